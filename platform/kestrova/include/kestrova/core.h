@@ -1,0 +1,48 @@
+// The telephony core: owns the callback queue that iterate() drains.
+#pragma once
+
+#include "kestrova/base.h"
+#include "kestrova/enums.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace kestrova {
+
+class CoreListener : public Listener {
+public:
+	virtual void onGlobalStateChanged(const std::shared_ptr<Core> &core, GlobalState state, const std::string &message) {
+		(void)core, (void)state, (void)message;
+	}
+};
+
+class Core : public Listenable<CoreListener>, public std::enable_shared_from_this<Core> {
+public:
+	Core();
+	~Core() override;
+
+	// Lifecycle. start() leaves the core On when it returns; stop() brings it back Off.
+	int start();
+	void stop();
+	GlobalState getGlobalState() const;
+
+	// Delivers every queued callback, first in first out. Callbacks queued while
+	// delivering are delivered in the same call.
+	void iterate();
+
+	// Queues a callback for the next iterate(); any thread may queue.
+	void post(std::function<void()> callback);
+	size_t pendingCallbacks() const;
+
+private:
+	void setGlobalState(GlobalState state, const std::string &message);
+
+	mutable std::mutex mQueueMutex;
+	std::deque<std::function<void()>> mQueue;
+	GlobalState mGlobalState = GlobalState::Off;
+};
+
+} // namespace kestrova

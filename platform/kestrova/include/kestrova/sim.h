@@ -1,0 +1,22 @@
+// Test-control side of the telephony core stand-in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrova::sim {
+
+// Brings the process-wide simulation back to its initial state between tests.
+void reset();
+
+struct ListenerCall {
+	bool added;           // addListener when true, removeListener otherwise
+	const void *object;   // the library object (its Listenable part)
+	const void *listener; // the listener object
+};
+
+// Every addListener/removeListener made since the last reset, in order.
+std::vector<ListenerCall> listenerCalls();
+void clearListenerCalls();
+
+} // namespace kestrova::sim

@@ -1,0 +1,134 @@
+// The only road between a UI-side object A and its core-side partner B: runs a closure in
+// the other side's thread only when both ends are alive, and keeps them alive until it ran.
+#pragma once
+
+#include "SafeSharedPointer.h"
+
+#include <QDebug>
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QObject>
+#include <QSharedPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+
+template <class A, class B> class SafeConnection : public QObject {
+public:
+	using Pointer = QSharedPointer<SafeConnection<A, B>>;
+
+	static Pointer create(const QSharedPointer<A> &core, const std::shared_ptr<B> &model) {
+		return adopt(new SafeConnection(core, model, core.get(), model.get()));
+	}
+	static Pointer create(const QSharedPointer<A> &core, const QSharedPointer<B> &model) {
+		return adopt(new SafeConnection(core, model, core.get(), model.get()));
+	}
+
+	~SafeConnection() override {
+		QMutexLocker guard(&mMutex);
+		const QString coreName = QString::fromLatin1(typeid(A).name());
+		const QString modelName = QString::fromLatin1(typeid(B).name());
+		// A posted call dropped without running never released its lock: report any end that
+		// outlives the connection by a second.
+		if (mModelSide.lockCount() > 0) {
+			QTimer::singleShot(1000, mModelSide.get(), [coreName, modelName] {
+				qCritical().noquote() << "[SafeConnection] Destroyed 1s ago but a Model is still in memory."
+				                      << "Core:" << coreName << "Model:" << modelName;
+			});
+		}
+		if (mCoreSide.lockCount() > 0) {
+			QTimer::singleShot(1000, mCoreSide.get(), [coreName, modelName] {
+				qCritical().noquote() << "[SafeConnection] Destroyed 1s ago but a Core is still in memory."
+				                      << "Core:" << coreName << "Model:" << modelName;
+			});
+		}
+	}
+
+	// Locks both sides or none.
+	bool tryLock() {
+		QMutexLocker guard(&mMutex);
+		const bool coreLocked = mCoreSide.lock();
+		const bool modelLocked = mModelSide.lock();
+		if (coreLocked && modelLocked) return true;
+		if (coreLocked) mCoreSide.unlock();
+		if (modelLocked) mModelSide.unlock();
+		return false;
+	}
+	static bool tryLock(const Pointer &connection) {
+		return connection && connection->tryLock();
+	}
+
+	void unlock() {
+		QMutexLocker guard(&mMutex);
+		mCoreSide.unlock();
+		mModelSide.unlock();
+	}
+
+	// Runs fn in B's thread (at once when already there).
+	void invokeToModel(std::function<void()> fn) {
+		invokeTo(false, std::move(fn));
+	}
+	// Runs fn in A's thread (at once when already there).
+	void invokeToCore(std::function<void()> fn) {
+		invokeTo(true, std::move(fn));
+	}
+
+	// Removes every signal connection between the two ends, both directions.
+	void disconnectBoth() {
+		if (!tryLock()) return;
+		QObject::disconnect(mModel, nullptr, mCore, nullptr);
+		QObject::disconnect(mCore, nullptr, mModel, nullptr);
+		unlock();
+	}
+
+	A *getCore() const {
+		return mCore;
+	}
+	B *getModel() const {
+		return mModel;
+	}
+	int coreLockCount() const {
+		QMutexLocker guard(&mMutex);
+		return mCoreSide.lockCount();
+	}
+	int modelLockCount() const {
+		QMutexLocker guard(&mMutex);
+		return mModelSide.lockCount();
+	}
+
+	// The raw ends: senders and contexts of the signal connections made across the bridge.
+	A *const mCore;
+	B *const mModel;
+
+private:
+	template <class PA, class PB>
+	SafeConnection(const PA &core, const PB &model, A *rawCore, B *rawModel)
+	    : mCore(rawCore), mModel(rawModel), mCoreSide(core), mModelSide(model) {
+	}
+
+	static Pointer adopt(SafeConnection *connection) {
+		Pointer pointer(connection, &QObject::deleteLater);
+		connection->mSelf = pointer;
+		return pointer;
+	}
+
+	void invokeTo(bool toCore, std::function<void()> fn) {
+		if (!tryLock()) return;
+		Pointer keepAlive = mSelf.toStrongRef();
+		QObject *target = toCore ? static_cast<QObject *>(mCoreSide.get()) : static_cast<QObject *>(mModelSide.get());
+		QMetaObject::invokeMethod(
+		    target,
+		    [fn = std::move(fn), keepAlive, connection = this]() {
+			    fn();
+			    connection->unlock();
+		    },
+		    Qt::AutoConnection);
+	}
+
+	mutable QMutex mMutex;
+	SafeSharedPointer<A> mCoreSide;
+	SafeSharedPointer<B> mModelSide;
+	QWeakPointer<SafeConnection<A, B>> mSelf;
+};

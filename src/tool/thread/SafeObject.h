@@ -1,0 +1,34 @@
+// A value holder used on both sides of a VariantObject.
+#pragma once
+
+#include "tool/AbstractObject.h"
+
+#include <QObject>
+#include <QVariant>
+#include <atomic>
+
+class SafeObject : public QObject, public AbstractObject {
+	Q_OBJECT
+public:
+	// A SafeObject never has a parent: it is held by a shared pointer and may change thread.
+	explicit SafeObject(QObject *parent = nullptr);
+	explicit SafeObject(const QVariant &defaultValue, QObject *parent = nullptr);
+
+	QVariant getValue() const;
+	void setDefaultValue(const QVariant &value);
+	void onSetValue(const QVariant &value);
+
+	// Written once by the owner in the UI thread, read by the result relay in both threads.
+	bool isDeleted() const;
+	void markDeleted();
+
+signals:
+	void requestValue();
+	void setValue(QVariant value);
+	void valueChanged(QVariant value);
+
+private:
+	std::atomic<bool> mDeleted{false};
+	QVariant mValue;
+	DECLARE_ABSTRACT_OBJECT
+};

@@ -1,0 +1,51 @@
+#include "Thread.h"
+
+#include "app/App.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <clocale>
+
+Thread::Thread(QObject *parent) : QThread(parent) {
+}
+
+Thread::~Thread() {
+	if (QObject *context = mThreadId.exchange(nullptr)) {
+		// A finished thread will never process a deferred deletion again.
+		if (isFinished() || !isRunning()) delete context;
+		else context->deleteLater();
+	}
+}
+
+QObject *Thread::getThreadId() const {
+	return mThreadId.load();
+}
+
+void Thread::run() {
+	qInfo() << "Thread is running";
+	mThreadId.store(new QObject());
+	setlocale(LC_CTYPE, "C.UTF-8");
+	// Exit codes above 0 ask for the loop to run again.
+	while (exec() > 0) {
+	}
+}
+
+bool Thread::isInKestrovaThread() {
+	QThread *coreThread = App::getKestrovaThread();
+	return coreThread && QThread::currentThread() == coreThread;
+}
+
+bool Thread::mustBeInKestrovaThread(const QString &context) {
+	if (!App::getInstance()) return true;
+	if (isInKestrovaThread()) return true;
+	qCritical().noquote() << "[Thread] Not processing in Kestrova thread from" << context;
+	return false;
+}
+
+bool Thread::mustBeInMainThread(const QString &context) {
+	QCoreApplication *application = QCoreApplication::instance();
+	if (!application) return true;
+	if (QThread::currentThread() == application->thread()) return true;
+	qCritical().noquote() << "[Thread] Not processing in Main thread from" << context;
+	return false;
+}

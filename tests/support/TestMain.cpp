@@ -1,0 +1,37 @@
+// Shared main of the grouped test executables: isolates the environment, creates the
+// application object and runs every registered test class (or those named by -class).
+#include "TestRegistry.h"
+
+#include "app/App.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+int main(int argc, char *argv[]) {
+	QTemporaryDir home;
+	orvelle::test::isolateEnvironment(home.path());
+
+	// "-class Name" limits the run to one test class; every other argument goes to Qt Test.
+	QStringList selected;
+	QStringList testArgs{QString::fromLocal8Bit(argv[0])};
+	for (int i = 1; i < argc; ++i) {
+		const QString arg = QString::fromLocal8Bit(argv[i]);
+		if (arg == "-class" && i + 1 < argc) selected << QString::fromLocal8Bit(argv[++i]);
+		else testArgs << arg;
+	}
+
+	orvelle::test::runBeforeAppHooks();
+
+	int appArgc = 1;
+	char *appArgv[] = {argv[0], nullptr};
+	App app(appArgc, appArgv);
+
+	int status = 0;
+	for (const auto &[name, factory] : orvelle::test::registeredTests()) {
+		if (!selected.isEmpty() && !selected.contains(QString::fromStdString(name))) continue;
+		QObject *test = factory();
+		status |= QTest::qExec(test, testArgs);
+		delete test;
+	}
+	return status;
+}

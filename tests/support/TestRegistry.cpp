@@ -1,0 +1,110 @@
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <map>
+#include <vector>
+
+namespace orvelle::test {
+namespace {
+std::map<std::string, TestFactory> &registry() {
+	static std::map<std::string, TestFactory> tests;
+	return tests;
+}
+std::vector<std::function<void()>> &beforeApp() {
+	static std::vector<std::function<void()>> hooks;
+	return hooks;
+}
+
+QMutex gCaptureMutex;
+QList<QPair<QtMsgType, QString>> gCaptured;
+int gCaptureDepth = 0;
+QtMessageHandler gPreviousHandler = nullptr;
+
+void captureHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+	{
+		QMutexLocker guard(&gCaptureMutex);
+		if (gCaptureDepth > 0) gCaptured.append({type, message});
+	}
+	if (gPreviousHandler) gPreviousHandler(type, context, message);
+}
+} // namespace
+
+int registerTest(const char *name, TestFactory factory) {
+	registry()[name] = std::move(factory);
+	return 0;
+}
+
+int registerBeforeApp(std::function<void()> fn) {
+	beforeApp().push_back(std::move(fn));
+	return 0;
+}
+
+MessageCapture::MessageCapture() {
+	QMutexLocker guard(&gCaptureMutex);
+	if (gCaptureDepth++ == 0) {
+		gCaptured.clear();
+		gPreviousHandler = qInstallMessageHandler(captureHandler);
+	}
+}
+
+MessageCapture::~MessageCapture() {
+	QMutexLocker guard(&gCaptureMutex);
+	if (--gCaptureDepth == 0) qInstallMessageHandler(gPreviousHandler);
+}
+
+QStringList MessageCapture::messages(QtMsgType type) const {
+	QMutexLocker guard(&gCaptureMutex);
+	QStringList result;
+	for (const auto &entry : gCaptured)
+		if (entry.first == type) result << entry.second;
+	return result;
+}
+
+QStringList MessageCapture::all() const {
+	QMutexLocker guard(&gCaptureMutex);
+	QStringList result;
+	for (const auto &entry : gCaptured)
+		result << entry.second;
+	return result;
+}
+
+void MessageCapture::clear() {
+	QMutexLocker guard(&gCaptureMutex);
+	gCaptured.clear();
+}
+
+int MessageCapture::count(QtMsgType type, const QString &contains) const {
+	int n = 0;
+	for (const auto &message : messages(type))
+		if (message.contains(contains)) ++n;
+	return n;
+}
+
+void isolateEnvironment(const QString &root) {
+	const QByteArray path = root.toUtf8();
+	qputenv("HOME", path);
+	qputenv("XDG_CONFIG_HOME", path + "/config");
+	qputenv("XDG_DATA_HOME", path + "/data");
+	qputenv("XDG_CACHE_HOME", path + "/cache");
+	qputenv("TOVIK7_DATA_DIR", path + "/tovik7");
+	QDir().mkpath(root + "/runtime");
+	QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+	qputenv("XDG_RUNTIME_DIR", path + "/runtime");
+	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+const std::map<std::string, TestFactory> &registeredTests() {
+	return registry();
+}
+
+void runBeforeAppHooks() {
+	for (const auto &hook : beforeApp())
+		hook();
+}
+
+} // namespace orvelle::test
+

@@ -1,0 +1,40 @@
+// Helpers for tests that cross between the UI thread and the core thread.
+#pragma once
+
+#include "app/App.h"
+#include "tool/thread/Thread.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <functional>
+#include <memory>
+
+namespace orvelle::test {
+
+inline QObject *coreContext() {
+	return App::getKestrovaThread()->getThreadId();
+}
+
+// Runs fn in the core thread and waits for it.
+inline void runInCoreThread(const std::function<void()> &fn) {
+	QMetaObject::invokeMethod(coreContext(), fn, Qt::BlockingQueuedConnection);
+}
+
+// Lets everything already queued to the core thread run, then delivers what it posted back.
+inline void syncCoreThread() {
+	runInCoreThread([] {});
+	QCoreApplication::processEvents();
+}
+
+// A core-side object: lives in the core thread, released with a deferred deletion there.
+template <class T, class... Args> std::shared_ptr<T> makeCoreSide(Args &&...args) {
+	T *object = new T(std::forward<Args>(args)...);
+	object->moveToThread(App::getKestrovaThread());
+	return std::shared_ptr<T>(object, [](T *o) { o->deleteLater(); });
+}
+
+template <class T, class... Args> QSharedPointer<T> makeUiSide(Args &&...args) {
+	return QSharedPointer<T>(new T(std::forward<Args>(args)...), &QObject::deleteLater);
+}
+
+} // namespace orvelle::test

@@ -1,0 +1,197 @@
+#include "CoreThreadHelpers.h"
+#include "TestRegistry.h"
+
+#include "tool/thread/SafeConnection.h"
+
+#include <QPointer>
+#include <QSemaphore>
+#include <QtTest>
+#include <atomic>
+
+using namespace orvelle::test;
+
+namespace {
+class UiSide : public QObject {
+	Q_OBJECT
+signals:
+	void lPing();
+};
+
+class ModelSide : public QObject {
+	Q_OBJECT
+signals:
+	void pinged();
+};
+
+using Bridge = SafeConnection<UiSide, ModelSide>;
+
+// Holds the core thread until released, so posted calls stay pending.
+class CoreBlocker {
+public:
+	CoreBlocker() {
+		QMetaObject::invokeMethod(coreContext(), [this] { mGate.acquire(); }, Qt::QueuedConnection);
+	}
+	~CoreBlocker() {
+		release();
+	}
+	void release() {
+		if (!mReleased) mGate.release();
+		mReleased = true;
+	}
+
+private:
+	QSemaphore mGate;
+	bool mReleased = false;
+};
+} // namespace
+
+class SafeConnectionTest : public QObject {
+	Q_OBJECT
+private slots:
+	void deadModelPostsNothing() {
+		auto ui = makeUiSide<UiSide>();
+		auto model = makeCoreSide<ModelSide>();
+		auto bridge = Bridge::create(ui, model);
+		model.reset();
+		bool ran = false;
+		bridge->invokeToModel([&] { ran = true; });
+		syncCoreThread();
+		QVERIFY(!ran);
+		QCOMPARE(bridge->coreLockCount(), 0);
+		QCOMPARE(bridge->modelLockCount(), 0);
+		QVERIFY(!bridge->tryLock());
+	}
+
+	void callFromTargetThreadRunsAtOnce() {
+		auto ui = makeUiSide<UiSide>();
+		auto model = makeCoreSide<ModelSide>();
+		auto bridge = Bridge::create(ui, model);
+
+		bool ranBeforeReturn = false;
+		runInCoreThread([&] {
+			bool ran = false;
+			bridge->invokeToModel([&] { ran = true; });
+			ranBeforeReturn = ran;
+		});
+		QVERIFY(ranBeforeReturn);
+
+		// From the UI thread, the same call is queued to the core thread.
+		std::atomic<QThread *> ranIn{nullptr};
+		{
+			CoreBlocker blocker;
+			bridge->invokeToModel([&] { ranIn = QThread::currentThread(); });
+			QCOMPARE(ranIn.load(), nullptr);
+		}
+		syncCoreThread();
+		QCOMPARE(ranIn.load(), App::getKestrovaThread());
+
+		// And back: invokeToCore from the core thread runs in the UI thread.
+		QThread *coreRanIn = nullptr;
+		runInCoreThread([&] { bridge->invokeToCore([&] { coreRanIn = QThread::currentThread(); }); });
+		QCOMPARE(coreRanIn, nullptr);
+		QTRY_COMPARE(coreRanIn, QThread::currentThread());
+		QCOMPARE(bridge->coreLockCount(), 0);
+		QCOMPARE(bridge->modelLockCount(), 0);
+	}
+
+	void pendingCallsCountLocks() {
+		auto ui = makeUiSide<UiSide>();
+		auto model = makeCoreSide<ModelSide>();
+		auto bridge = Bridge::create(ui, model);
+		std::atomic<int> runs{0};
+		{
+			CoreBlocker blocker;
+			for (int i = 0; i < 3; ++i)
+				bridge->invokeToModel([&] { ++runs; });
+			QCOMPARE(bridge->coreLockCount(), 3);
+			QCOMPARE(bridge->modelLockCount(), 3);
+		}
+		syncCoreThread();
+		QCOMPARE(runs.load(), 3);
+		QCOMPARE(bridge->coreLockCount(), 0);
+		QCOMPARE(bridge->modelLockCount(), 0);
+	}
+
+	void pendingCallsKeepBothEndsAlive() {
+		auto ui = makeUiSide<UiSide>();
+		auto model = makeCoreSide<ModelSide>();
+		QPointer<UiSide> uiWatch = ui.get();
+		std::weak_ptr<ModelSide> modelWatch = model;
+		auto bridge = Bridge::create(ui, model);
+		QPointer<QObject> bridgeWatch = bridge.get();
+
+		std::atomic<int> runs{0};
+		std::atomic<bool> endsAliveWhileRunning{true};
+		CoreBlocker blocker;
+		for (int i = 0; i < 3; ++i)
+			bridge->invokeToModel([&, uiWatch] {
+				if (modelWatch.expired() || !uiWatch) endsAliveWhileRunning = false;
+				++runs;
+			});
+		// The owner lets go of everything while the calls are pending.
+		bridge.reset();
+		ui.reset();
+		model.reset();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QVERIFY(uiWatch);
+		QVERIFY(!modelWatch.expired());
+		QVERIFY(bridgeWatch);
+
+		blocker.release();
+		QTRY_COMPARE(runs.load(), 3);
+		QVERIFY(endsAliveWhileRunning);
+		// Once the last call has run, both ends and the connection go away.
+		QTRY_VERIFY(modelWatch.expired());
+		QTRY_VERIFY(!uiWatch);
+		QTRY_VERIFY(!bridgeWatch);
+	}
+
+	void tooMuchUnlockingWarns() {
+		auto ui = makeUiSide<UiSide>();
+		auto model = makeCoreSide<ModelSide>();
+		auto bridge = Bridge::create(ui, model);
+		MessageCapture capture;
+		bridge->unlock();
+		QCOMPARE(capture.count(QtWarningMsg, "[SafeConnection] too much unlocking on"), 2);
+		QCOMPARE(bridge->coreLockCount(), 0);
+		QVERIFY(!Bridge::tryLock(Bridge::Pointer()));
+	}
+
+	void disconnectBothRemovesEveryConnection() {
+		auto ui = makeUiSide<UiSide>();
+		auto model = makeCoreSide<ModelSide>();
+		auto bridge = Bridge::create(ui, model);
+		int uiToModel = 0, modelToUi = 0;
+		connect(ui.get(), &UiSide::lPing, model.get(), [&] { ++uiToModel; }, Qt::DirectConnection);
+		connect(model.get(), &ModelSide::pinged, ui.get(), [&] { ++modelToUi; }, Qt::DirectConnection);
+		emit ui->lPing();
+		emit model->pinged();
+		QCOMPARE(uiToModel, 1);
+		QCOMPARE(modelToUi, 1);
+
+		bridge->disconnectBoth();
+		emit ui->lPing();
+		emit model->pinged();
+		QCOMPARE(uiToModel, 1);
+		QCOMPARE(modelToUi, 1);
+		QCOMPARE(bridge->coreLockCount(), 0);
+	}
+
+	void destroyedWhileLockedReportsLiveModel() {
+		auto ui = makeUiSide<UiSide>();
+		auto model = makeCoreSide<ModelSide>();
+		auto bridge = Bridge::create(ui, model);
+		MessageCapture capture;
+		// A lock that is never released stands for a posted call that was dropped.
+		QVERIFY(bridge->tryLock());
+		bridge.reset();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QTRY_COMPARE_WITH_TIMEOUT(capture.count(QtCriticalMsg, "Destroyed 1s ago but a Model is still in memory."), 1,
+		                          5000);
+		QTRY_COMPARE_WITH_TIMEOUT(capture.count(QtCriticalMsg, "Destroyed 1s ago but a Core is still in memory."), 1,
+		                          5000);
+	}
+};
+
+ORVELLE_TEST(SafeConnectionTest)
+#include "SafeConnectionTest.moc"
