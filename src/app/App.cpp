@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
 #include "tool/thread/VariantObject.h"
 
 #include <QDebug>
@@ -33,6 +34,11 @@ App *App::getInstance() {
 
 Thread *App::getKestrovaThread() {
 	return gKestrovaThread.load();
+}
+
+bool App::notify(QObject *receiver, QEvent *event) {
+	if (event->type() == QEvent::DeferredDelete) ThreadHandoff::acquire(receiver);
+	return QApplication::notify(receiver, event);
 }
 
 void App::init() {

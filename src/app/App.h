@@ -19,6 +19,8 @@ public:
 	// The core thread of the running App, null without one. Any thread.
 	static Thread *getKestrovaThread();
 
+	bool notify(QObject *receiver, QEvent *event) override;
+
 	void init();
 	// Registers the program's singletons and types with the QML type system.
 	void initCppInterfaces();

@@ -25,11 +25,13 @@ int gCaptureDepth = 0;
 QtMessageHandler gPreviousHandler = nullptr;
 
 void captureHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+	QtMessageHandler previous = nullptr;
 	{
 		QMutexLocker guard(&gCaptureMutex);
 		if (gCaptureDepth > 0) gCaptured.append({type, message});
+		previous = gPreviousHandler;
 	}
-	if (gPreviousHandler) gPreviousHandler(type, context, message);
+	if (previous) previous(type, context, message);
 }
 } // namespace
 

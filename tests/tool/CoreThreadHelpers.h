@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -17,7 +18,7 @@ inline QObject *coreContext() {
 
 // Runs fn in the core thread and waits for it.
 inline void runInCoreThread(const std::function<void()> &fn) {
-	QMetaObject::invokeMethod(coreContext(), fn, Qt::BlockingQueuedConnection);
+	ThreadHandoff::post(coreContext(), fn, Qt::BlockingQueuedConnection);
 }
 
 // Lets everything already queued to the core thread run, then delivers what it posted back.
@@ -30,11 +31,11 @@ inline void syncCoreThread() {
 template <class T, class... Args> std::shared_ptr<T> makeCoreSide(Args &&...args) {
 	T *object = new T(std::forward<Args>(args)...);
 	object->moveToThread(App::getKestrovaThread());
-	return std::shared_ptr<T>(object, [](T *o) { o->deleteLater(); });
+	return std::shared_ptr<T>(object, &ThreadHandoff::deleteLater);
 }
 
 template <class T, class... Args> QSharedPointer<T> makeUiSide(Args &&...args) {
-	return QSharedPointer<T>(new T(std::forward<Args>(args)...), &QObject::deleteLater);
+	return QSharedPointer<T>(new T(std::forward<Args>(args)...), &ThreadHandoff::deleteLater);
 }
 
 } // namespace orvelle::test

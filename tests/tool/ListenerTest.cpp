@@ -2,6 +2,7 @@
 
 #include "tool/AbstractObject.h"
 #include "tool/thread/Listener.h"
+#include "tool/thread/ThreadHandoff.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -22,7 +23,7 @@ public:
 };
 
 std::shared_ptr<CoreFollower> makeFollower(const std::shared_ptr<kestrova::Core> &core) {
-	return std::shared_ptr<CoreFollower>(new CoreFollower(core), [](CoreFollower *f) { f->deleteLater(); });
+	return std::shared_ptr<CoreFollower>(new CoreFollower(core), &ThreadHandoff::deleteLater);
 }
 
 // "+" for addListener, "-" for removeListener, with the object they were made on.

@@ -29,7 +29,7 @@ using Bridge = SafeConnection<UiSide, ModelSide>;
 class CoreBlocker {
 public:
 	CoreBlocker() {
-		QMetaObject::invokeMethod(coreContext(), [this] { mGate.acquire(); }, Qt::QueuedConnection);
+		ThreadHandoff::post(coreContext(), [this] { mGate.acquire(); }, Qt::QueuedConnection);
 	}
 	~CoreBlocker() {
 		release();

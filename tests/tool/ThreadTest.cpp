@@ -81,7 +81,7 @@ private slots:
 		thread.exit(2);
 		// The loop runs again: a closure posted now still runs.
 		bool ran = false;
-		QMetaObject::invokeMethod(thread.getThreadId(), [&] { ran = true; }, Qt::BlockingQueuedConnection);
+		ThreadHandoff::post(thread.getThreadId(), [&] { ran = true; }, Qt::BlockingQueuedConnection);
 		QVERIFY(ran);
 		QVERIFY(thread.isRunning());
 		thread.exit(0);

@@ -59,7 +59,7 @@ private slots:
 	void destroyedBeforeTheAnswerIsClean() {
 		QSemaphore gate;
 		std::atomic<int> runs{0};
-		QMetaObject::invokeMethod(coreContext(), [&] { gate.acquire(); }, Qt::QueuedConnection);
+		ThreadHandoff::post(coreContext(), [&] { gate.acquire(); }, Qt::QueuedConnection);
 		auto *object = new VariantObject("test", QVariant(0));
 		object->makeRequest([&] { return ++runs; });
 		object->requestValue();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SafeSharedPointer.h"
+#include "ThreadHandoff.h"
 
 #include <QDebug>
 #include <QMetaObject>
@@ -109,7 +110,7 @@ private:
 	}
 
 	static Pointer adopt(SafeConnection *connection) {
-		Pointer pointer(connection, &QObject::deleteLater);
+		Pointer pointer(connection, &ThreadHandoff::deleteLater);
 		connection->mSelf = pointer;
 		return pointer;
 	}
@@ -118,13 +119,10 @@ private:
 		if (!tryLock()) return;
 		Pointer keepAlive = mSelf.toStrongRef();
 		QObject *target = toCore ? static_cast<QObject *>(mCoreSide.get()) : static_cast<QObject *>(mModelSide.get());
-		QMetaObject::invokeMethod(
-		    target,
-		    [fn = std::move(fn), keepAlive, connection = this]() {
-			    fn();
-			    connection->unlock();
-		    },
-		    Qt::AutoConnection);
+		ThreadHandoff::post(target, [fn = std::move(fn), keepAlive, connection = this]() {
+			fn();
+			connection->unlock();
+		});
 	}
 
 	mutable QMutex mMutex;

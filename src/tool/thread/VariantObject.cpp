@@ -12,8 +12,8 @@ VariantObject::VariantObject(const QString &name, QObject *parent) : VariantObje
 
 VariantObject::VariantObject(const QString &name, const QVariant &defaultValue, QObject *) : QObject(nullptr) {
 	mName = name;
-	mCoreObject = QSharedPointer<SafeObject>(new SafeObject(defaultValue), &QObject::deleteLater);
-	mModelObject = QSharedPointer<SafeObject>(new SafeObject(), &QObject::deleteLater);
+	mCoreObject = QSharedPointer<SafeObject>(new SafeObject(defaultValue), &ThreadHandoff::deleteLater);
+	mModelObject = QSharedPointer<SafeObject>(new SafeObject(), &ThreadHandoff::deleteLater);
 	// The model side answers in the core thread.
 	if (QThread *coreThread = App::getKestrovaThread()) mModelObject->moveToThread(coreThread);
 	QQmlEngine::setObjectOwnership(mCoreObject.get(), QQmlEngine::CppOwnership);
