@@ -1,9 +1,16 @@
 #include "kestrova/core.h"
+#include "kestrova/config.h"
 
 namespace kestrova {
 
-Core::Core() = default;
+Core::Core(std::shared_ptr<Config> config) : mConfig(config ? std::move(config) : Config::newEmpty()) {
+}
+
 Core::~Core() = default;
+
+std::shared_ptr<Config> Core::getConfig() const {
+	return mConfig;
+}
 
 int Core::start() {
 	if (mGlobalState == GlobalState::On) return 0;
@@ -14,6 +21,7 @@ int Core::start() {
 void Core::stop() {
 	if (mGlobalState == GlobalState::Off) return;
 	setGlobalState(GlobalState::Shutdown, "Shutdown");
+	mConfig->sync();
 	setGlobalState(GlobalState::Off, "Off");
 }
 

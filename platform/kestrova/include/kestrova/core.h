@@ -12,6 +12,8 @@
 
 namespace kestrova {
 
+class Config;
+
 class CoreListener : public Listener {
 public:
 	virtual void onGlobalStateChanged(const std::shared_ptr<Core> &core, GlobalState state, const std::string &message) {
@@ -21,8 +23,10 @@ public:
 
 class Core : public Listenable<CoreListener>, public std::enable_shared_from_this<Core> {
 public:
-	Core();
+	explicit Core(std::shared_ptr<Config> config = nullptr);
 	~Core() override;
+
+	std::shared_ptr<Config> getConfig() const;
 
 	// Lifecycle. start() leaves the core On when it returns; stop() brings it back Off.
 	int start();
@@ -40,6 +44,7 @@ public:
 private:
 	void setGlobalState(GlobalState state, const std::string &message);
 
+	std::shared_ptr<Config> mConfig;
 	mutable std::mutex mQueueMutex;
 	std::deque<std::function<void()>> mQueue;
 	GlobalState mGlobalState = GlobalState::Off;

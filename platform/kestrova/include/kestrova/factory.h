@@ -1,19 +1,43 @@
-// Process-wide factory of the telephony core stand-in.
+// Process-wide factory of the telephony core stand-in. Safe to use from any thread.
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace kestrova {
 
+class Address;
 class Core;
 
 class Factory {
 public:
 	static std::shared_ptr<Factory> get();
 
+	// Creates a core over the user configuration file and the read-only factory file.
 	std::shared_ptr<Core> createCore(const std::string &configPath, const std::string &factoryConfigPath,
 	                                 void *systemContext);
+	// Null when text is not a valid address.
+	std::shared_ptr<Address> createAddress(const std::string &text) const;
+
+	void setFwpluginsDir(const std::string &path);
+	void setTopResourcesDir(const std::string &path);
+	void setDataDir(const std::string &path);
+	void setDownloadDir(const std::string &path);
+	void setConfigDir(const std::string &path);
+	std::string getFwpluginsDir() const;
+	std::string getTopResourcesDir() const;
+	std::string getDataDir() const;
+	std::string getDownloadDir() const;
+	std::string getConfigDir() const;
+
+private:
+	mutable std::mutex mMutex;
+	std::string mFwpluginsDir;
+	std::string mTopResourcesDir;
+	std::string mDataDir;
+	std::string mDownloadDir;
+	std::string mConfigDir;
 };
 
 } // namespace kestrova

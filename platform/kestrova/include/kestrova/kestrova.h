@@ -1,7 +1,9 @@
 // Umbrella header of the telephony core stand-in.
 #pragma once
 
+#include "kestrova/address.h"
 #include "kestrova/base.h"
+#include "kestrova/config.h"
 #include "kestrova/core.h"
 #include "kestrova/enums.h"
 #include "kestrova/factory.h"

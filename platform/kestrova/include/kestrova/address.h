@@ -1,0 +1,69 @@
+// A SIP address: optional display name and a sip/sips URI. Safe to read from any thread.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace kestrova {
+
+class Address : public std::enable_shared_from_this<Address> {
+public:
+	// Null when text is not a valid sip/sips address.
+	static std::shared_ptr<Address> parse(const std::string &text);
+
+	std::shared_ptr<Address> clone() const;
+
+	std::string getScheme() const;
+	std::string getDisplayName() const;
+	std::string getUsername() const;
+	std::string getPassword() const;
+	std::string getDomain() const;
+	int getPort() const; // 0 when absent
+	bool getSecure() const;
+	std::string getTransport() const; // "udp", "tcp", "tls" or "" when absent
+	std::string getUriParam(const std::string &name) const;
+	bool hasUriParam(const std::string &name) const;
+	std::string getHeader(const std::string &name) const;
+
+	void setDisplayName(const std::string &name);
+	void setUsername(const std::string &username);
+	void setDomain(const std::string &domain);
+	void setPort(int port);
+	void setSecure(bool secure);
+	void setTransport(const std::string &transport);
+	void setUriParam(const std::string &name, const std::string &value);
+	void removeUriParam(const std::string &name);
+	void setHeader(const std::string &name, const std::string &value);
+
+	// Drops the URI parameters (but the transport) and the headers.
+	void clean();
+
+	// "Display" <sip:user@domain> when a display name is set, else the URI alone.
+	std::string asString() const;
+	std::string asStringUriOnly() const;
+
+	// Same user, domain and port, whatever the display name, parameters and headers.
+	bool weakEqual(const std::shared_ptr<const Address> &other) const;
+	bool equal(const std::shared_ptr<const Address> &other) const;
+
+private:
+	struct Parts {
+		bool secure = false;
+		std::string displayName;
+		std::string username;
+		std::string password;
+		std::string domain;
+		int port = 0;
+		std::map<std::string, std::string> params; // value "" for a flag parameter
+		std::map<std::string, std::string> headers;
+	};
+	Parts snapshot() const;
+	static std::string uriOf(const Parts &parts);
+
+	mutable std::mutex mMutex;
+	Parts mParts;
+};
+
+} // namespace kestrova

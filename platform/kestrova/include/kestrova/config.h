@@ -1,0 +1,82 @@
+// The configuration file: sections of keys in an INI-like text file, over an optional
+// read-only factory file that supplies values the user file does not hold.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kestrova {
+
+class Config {
+public:
+	// Reads path (when it exists) and factoryPath (when given and it exists).
+	static std::shared_ptr<Config> newWithFactory(const std::string &path, const std::string &factoryPath);
+	// A configuration held only in memory.
+	static std::shared_ptr<Config> newEmpty();
+
+	int getInt(const std::string &section, const std::string &key, int defaultValue) const;
+	bool getBool(const std::string &section, const std::string &key, bool defaultValue) const;
+	float getFloat(const std::string &section, const std::string &key, float defaultValue) const;
+	std::string getString(const std::string &section, const std::string &key, const std::string &defaultValue) const;
+
+	bool hasEntry(const std::string &section, const std::string &key) const;
+	bool hasSection(const std::string &section) const;
+	std::list<std::string> getSectionsNamesList() const;
+	std::list<std::string> getKeysNamesList(const std::string &section) const;
+
+	void setInt(const std::string &section, const std::string &key, int value);
+	void setBool(const std::string &section, const std::string &key, bool value);
+	void setFloat(const std::string &section, const std::string &key, float value);
+	void setString(const std::string &section, const std::string &key, const std::string &value);
+
+	void cleanEntry(const std::string &section, const std::string &key);
+	void cleanSection(const std::string &section);
+
+	// Merges <config><section name=".."><entry name="..">value</entry></section></config>.
+	// Returns 0, or -1 when the file cannot be read or parsed (nothing is merged then).
+	int loadFromXmlFile(const std::string &path);
+	// Parses INI text into this configuration (entries of the text replace existing ones).
+	void readString(const std::string &text);
+	std::string dumpAsString() const;
+
+	// Writes the user file; 0 on success, -1 when it cannot be written.
+	int sync();
+	bool isDirty() const;
+	std::string getPath() const;
+	std::string getFactoryPath() const;
+
+	// Test side: makes every following sync() fail until cleared.
+	void simulateSyncFailure(bool fail);
+
+private:
+	struct Entry {
+		std::string key;
+		std::string value;
+	};
+	struct Section {
+		std::string name;
+		std::vector<Entry> entries;
+	};
+	using Sections = std::vector<Section>;
+
+	static void parseInto(const std::string &text, Sections &sections);
+	static Section *findSection(Sections &sections, const std::string &name);
+	static const Section *findSection(const Sections &sections, const std::string &name);
+	static const Entry *findEntry(const Sections &sections, const std::string &section, const std::string &key);
+	const Entry *lookup(const std::string &section, const std::string &key) const;
+	void setRaw(const std::string &section, const std::string &key, const std::string &value);
+
+	mutable std::mutex mMutex;
+	std::string mPath;
+	std::string mFactoryPath;
+	Sections mSections;
+	Sections mFactorySections;
+	bool mDirty = false;
+	bool mFailSync = false;
+};
+
+} // namespace kestrova
