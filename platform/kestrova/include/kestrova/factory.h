@@ -6,6 +6,7 @@
 
 namespace kestrova {
 
+class Content;
 class Core;
 
 class Factory {
@@ -14,6 +15,8 @@ public:
 
 	std::shared_ptr<Core> createCore(const std::string &configPath, const std::string &factoryConfigPath,
 	                                 void *systemContext);
+	// A content describing the file at filePath; null when there is no such file.
+	std::shared_ptr<Content> createContentFromFile(const std::string &filePath);
 };
 
 } // namespace kestrova
