@@ -28,6 +28,7 @@ void clearListenerCalls() {
 
 void reset() {
 	clearListenerCalls();
+	detail::resetContents();
 }
 
 } // namespace sim

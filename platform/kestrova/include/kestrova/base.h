@@ -21,6 +21,8 @@ public:
 namespace detail {
 // Records an add/remove of a listener for the test side (sim::listenerCalls()).
 void recordListenerCall(bool added, const void *object, const void *listener);
+// Brings the contents' simulated state back to its start (sim::reset()).
+void resetContents();
 } // namespace detail
 
 // A library object that listeners of interface L can follow.

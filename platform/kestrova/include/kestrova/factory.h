@@ -8,6 +8,7 @@
 namespace kestrova {
 
 class Address;
+class Content;
 class Core;
 
 class Factory {
@@ -30,6 +31,8 @@ public:
 	std::string getDataDir() const;
 	std::string getDownloadDir() const;
 	std::string getConfigDir() const;
+	// A content describing the file at filePath; null when there is no such file.
+	std::shared_ptr<Content> createContentFromFile(const std::string &filePath);
 
 private:
 	mutable std::mutex mMutex;

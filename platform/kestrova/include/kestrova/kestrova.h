@@ -4,6 +4,7 @@
 #include "kestrova/address.h"
 #include "kestrova/base.h"
 #include "kestrova/config.h"
+#include "kestrova/content.h"
 #include "kestrova/core.h"
 #include "kestrova/enums.h"
 #include "kestrova/factory.h"

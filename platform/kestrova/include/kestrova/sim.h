@@ -19,4 +19,8 @@ struct ListenerCall {
 std::vector<ListenerCall> listenerCalls();
 void clearListenerCalls();
 
+// Contents: which files the core keeps encrypted, and whether plain-file exports fail.
+void setFileEncrypted(const std::string &filePath, bool encrypted);
+void setPlainFileExportFails(bool fails);
+
 } // namespace kestrova::sim

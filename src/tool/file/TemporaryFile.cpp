@@ -1,0 +1,71 @@
+#include "TemporaryFile.h"
+
+#include "tool/Utils.h"
+#include "tool/thread/Thread.h"
+
+#include <QFile>
+#include <kestrova/content.h>
+#include <kestrova/factory.h>
+
+DEFINE_ABSTRACT_OBJECT(TemporaryFile)
+
+namespace {
+// File storage is never encrypted in this program (the settings store answers false), so a
+// plain copy is made only when asked for.
+constexpr bool VfsEncrypted = false;
+} // namespace
+
+TemporaryFile::TemporaryFile(QObject *parent) : QObject(parent) {
+}
+
+TemporaryFile::~TemporaryFile() {
+	deleteFile();
+}
+
+void TemporaryFile::createFile(const QString &filePath, const bool &exportPlainFile) {
+	createFileFromContent(kestrova::Factory::get()->createContentFromFile(Utils::appStringToCoreString(filePath)),
+						  exportPlainFile);
+}
+
+void TemporaryFile::createFileFromContent(std::shared_ptr<kestrova::Content> content, const bool &exportPlainFile) {
+	Thread::mustBeInKestrovaThread(
+		log().arg("void TemporaryFile::createFileFromContent(std::shared_ptr<kestrova::Content>, const bool &)"));
+	if (!content) return;
+
+	const bool mustExport = exportPlainFile || (VfsEncrypted && content->isFileEncrypted());
+	const QString exported = mustExport ? Utils::coreStringToAppString(content->exportPlainFile()) : QString();
+	if (!exported.isEmpty()) {
+		setIsReadable(true);
+		setFilePath(exported, true);
+	} else {
+		setIsReadable(!content->isFileEncrypted());
+		setFilePath(Utils::coreStringToAppString(content->getFilePath()), false);
+	}
+}
+
+QString TemporaryFile::getFilePath() const {
+	return mFilePath;
+}
+
+bool TemporaryFile::isReadable() const {
+	return mIsReadable;
+}
+
+void TemporaryFile::setFilePath(const QString &path, const bool &deleteFile) {
+	if (path == mFilePath) return;
+	if (!mFilePath.isEmpty() && mDeleteFile) QFile::remove(mFilePath);
+	mFilePath = path;
+	mDeleteFile = deleteFile;
+	emit filePathChanged();
+}
+
+void TemporaryFile::setIsReadable(const bool &readable) {
+	if (readable == mIsReadable) return;
+	mIsReadable = readable;
+	emit isReadableChanged();
+}
+
+void TemporaryFile::deleteFile() {
+	if (mDeleteFile && !mFilePath.isEmpty()) QFile::remove(mFilePath);
+	mFilePath.clear();
+}

@@ -1,0 +1,305 @@
+#include "LocalHttpServer.h"
+#include "TestRegistry.h"
+
+#include "tool/Utils.h"
+#include "tool/file/FileDownloader.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace orvelle::test;
+using Answer = LocalHttpServer::Answer;
+
+namespace {
+// The downloader's state and end signals, in the order they came.
+class Events : public QObject {
+public:
+	explicit Events(FileDownloader *downloader) {
+		connect(downloader, &FileDownloader::downloadingChanged, this,
+				[this](bool on) { mList << (on ? "downloading" : "idle"); });
+		connect(downloader, &FileDownloader::downloadFinished, this,
+				[this](const QString &path) { mList << "finished:" + path; });
+		connect(downloader, &FileDownloader::downloadFailed, this, [this] { mList << "failed"; });
+	}
+	bool ended() const {
+		return terminals() > 0;
+	}
+	int terminals() const {
+		int n = 0;
+		for (const QString &event : mList)
+			if (event == "failed" || event.startsWith("finished:")) ++n;
+		return n;
+	}
+	QStringList list() const {
+		return mList;
+	}
+
+private:
+	QStringList mList;
+};
+
+QByteArray sha256(const QByteArray &data) {
+	return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray contentOf(const QString &path) {
+	QFile file(path);
+	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString &folder) {
+	return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+} // namespace
+
+class FileDownloaderTest : public QObject {
+	Q_OBJECT
+private slots:
+	void transferOutcomes_data() {
+		const QByteArray payload = "codec payload bytes";
+		QTest::addColumn<Answer>("answer");
+		QTest::addColumn<QString>("checksum");
+		QTest::addColumn<bool>("checksumRequired");
+		QTest::addColumn<bool>("folderExists");
+		QTest::addColumn<QString>("message"); // expected log line (part), empty for success
+
+		QTest::newRow("success") << Answer{200, payload} << QString() << false << true << QString();
+		QTest::newRow("matching checksum")
+			<< Answer{200, payload} << QString(sha256(payload)) << true << true << QString();
+		QTest::newRow("304 counts as finished") << Answer{304, {}} << QString() << false << true << QString();
+		QTest::newRow("404") << Answer{404, "missing"} << QString() << false << true << "failed: ";
+		QTest::newRow("302 without location") << Answer{302, "moved"} << QString() << false << true << "failed: ";
+		QTest::newRow("stall") << Answer{200, payload, {}, 4} << QString() << false << true << "failed: timeout.";
+		QTest::newRow("bad checksum") << Answer{200, payload} << QString(64, '0') << false << true
+									  << "Bad checksum  " + QString(sha256(payload));
+		QTest::newRow("upper-case checksum")
+			<< Answer{200, payload} << QString(sha256(payload).toUpper()) << false << true << "Bad checksum";
+		// Guards against loading code that nothing verified.
+		QTest::newRow("required checksum missing")
+			<< Answer{200, payload} << QString() << true << true << "no checksum to verify it";
+		QTest::newRow("write failure") << Answer{200, payload} << QString() << false << false << "Could not write into";
+	}
+
+	void transferOutcomes() {
+		QFETCH(Answer, answer);
+		QFETCH(QString, checksum);
+		QFETCH(bool, checksumRequired);
+		QFETCH(bool, folderExists);
+		QFETCH(QString, message);
+		LocalHttpServer server;
+		server.setAnswer("/files/codec.bin", answer);
+		QTemporaryDir dir;
+		const QString folder = folderExists ? dir.path() : dir.filePath("missing");
+
+		MessageCapture capture;
+		FileDownloader downloader;
+		downloader.setWatchdogInterval(200);
+		downloader.setUrl(server.url("/files/codec.bin"));
+		downloader.setDownloadFolder(folder);
+		downloader.setChecksum(checksum);
+		downloader.setChecksumRequired(checksumRequired);
+		Events events(&downloader);
+		downloader.download();
+		QTRY_VERIFY(events.ended());
+		QCoreApplication::processEvents();
+
+		const QString path = dir.filePath("codec.bin");
+		if (message.isEmpty()) {
+			QCOMPARE(events.list(), (QStringList{"downloading", "idle", "finished:" + path}));
+			QCOMPARE(filesIn(dir.path()), QStringList{"codec.bin"});
+			QCOMPARE(contentOf(path), answer.body);
+		} else {
+			QCOMPARE(events.list(), (QStringList{"downloading", "idle", "failed"}));
+			QCOMPARE(filesIn(dir.path()), QStringList());
+			QVERIFY2(capture.count(QtWarningMsg, message) + capture.count(QtCriticalMsg, message) == 1,
+					 qPrintable(capture.all().join('\n')));
+		}
+		QVERIFY(!downloader.getDownloading());
+	}
+
+	void destinationNames_data() {
+		QTest::addColumn<QString>("urlPath");
+		QTest::addColumn<QStringList>("existing");
+		QTest::addColumn<QString>("expected");
+		QTest::newRow("free name") << "/d/codec.bin" << QStringList{} << "codec.bin";
+		QTest::newRow("taken") << "/d/codec.bin" << QStringList{"codec.bin"} << "codec(1).bin";
+		QTest::newRow("taken twice") << "/d/codec.bin" << QStringList{"codec.bin", "codec(1).bin"} << "codec(2).bin";
+		QTest::newRow("number before the last dot") << "/d/a.tar.gz" << QStringList{"a.tar.gz"} << "a.tar(1).gz";
+		QTest::newRow("no dot") << "/d/data" << QStringList{"data"} << "data(1)";
+		QTest::newRow("path ends in slash") << "/d/" << QStringList{} << "download";
+		QTest::newRow("encoded name") << "/d/my%20codec.so" << QStringList{} << "my codec.so";
+		QTest::newRow("dot-dot stays in the folder") << "/d/.." << QStringList{} << "download";
+	}
+
+	void destinationNames() {
+		QFETCH(QString, urlPath);
+		QFETCH(QStringList, existing);
+		QFETCH(QString, expected);
+		LocalHttpServer server;
+		server.setAnswer(server.url(urlPath).path(QUrl::FullyEncoded), Answer{200, "new"});
+		server.setAnswer("/", Answer{200, "new"}); // where the request for "/d/.." goes
+		QTemporaryDir dir;
+		for (const QString &name : existing) {
+			QFile file(dir.filePath(name));
+			QVERIFY(file.open(QIODevice::WriteOnly));
+			file.write("old");
+		}
+		FileDownloader downloader;
+		downloader.setUrl(server.url(urlPath));
+		downloader.setDownloadFolder(dir.path());
+		QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
+		downloader.download();
+		QTRY_COMPARE(finished.count(), 1);
+		QCOMPARE(finished.at(0).at(0).toString(), dir.filePath(expected));
+		QCOMPARE(contentOf(dir.filePath(expected)), QByteArray("new"));
+		for (const QString &name : existing)
+			QCOMPARE(contentOf(dir.filePath(name)), QByteArray("old"));
+	}
+
+	void followsRedirectOnTheSameScheme() {
+		LocalHttpServer server;
+		server.setAnswer("/codec.bin", Answer{302, "moved", {{"Location", "/store/codec-1.2.bin"}}});
+		server.setAnswer("/store/codec-1.2.bin", Answer{200, "payload"});
+		QTemporaryDir dir;
+		FileDownloader downloader;
+		downloader.setUrl(server.url("/codec.bin"));
+		downloader.setDownloadFolder(dir.path());
+		Events events(&downloader);
+		downloader.download();
+		QTRY_VERIFY(events.ended());
+		QCOMPARE(events.list(), (QStringList{"downloading", "idle", "finished:" + dir.filePath("codec.bin")}));
+		QCOMPARE(contentOf(dir.filePath("codec.bin")), QByteArray("payload"));
+	}
+
+	void overwriteReplacesExistingFile() {
+		LocalHttpServer server;
+		server.setAnswer("/codec.bin", Answer{200, "new"});
+		QTemporaryDir dir;
+		QFile old(dir.filePath("codec.bin"));
+		QVERIFY(old.open(QIODevice::WriteOnly));
+		old.write("old content");
+		old.close();
+		FileDownloader downloader;
+		downloader.setUrl(server.url("/codec.bin"));
+		downloader.setDownloadFolder(dir.path());
+		downloader.setOverwriteFile(true);
+		QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
+		downloader.download();
+		QTRY_COMPARE(finished.count(), 1);
+		QCOMPARE(filesIn(dir.path()), QStringList{"codec.bin"});
+		QCOMPARE(contentOf(dir.filePath("codec.bin")), QByteArray("new"));
+	}
+
+	void emptyFolderTakesTheDefault() {
+		LocalHttpServer server;
+		server.setAnswer("/default-folder.bin", Answer{200, "x"});
+		FileDownloader downloader;
+		downloader.setUrl(server.url("/default-folder.bin"));
+		QSignalSpy folderSpy(&downloader, &FileDownloader::downloadFolderChanged);
+		QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
+		downloader.download();
+		// Before any data can have arrived.
+		QCOMPARE(folderSpy.count(), 1);
+		const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+		QCOMPARE(downloader.getDownloadFolder(), folder);
+		QTRY_COMPARE(finished.count(), 1);
+		QCOMPARE(finished.at(0).at(0).toString(), folder + "/default-folder.bin");
+		QVERIFY(downloader.remove());
+	}
+
+	void steadyTrickleNeverTimesOut() {
+		LocalHttpServer server;
+		server.setAnswer("/slow.bin", Answer{200, "0123456789", {}, -1, 40});
+		QTemporaryDir dir;
+		FileDownloader downloader;
+		downloader.setWatchdogInterval(250);
+		downloader.setUrl(server.url("/slow.bin"));
+		downloader.setDownloadFolder(dir.path());
+		Events events(&downloader);
+		downloader.download();
+		QTRY_VERIFY(events.ended());
+		QCOMPARE(events.list().last(), "finished:" + dir.filePath("slow.bin"));
+		QCOMPARE(downloader.getReadBytes(), 10);
+		QCOMPARE(downloader.getTotalBytes(), 10);
+	}
+
+	void changesRefusedWhileDownloading() {
+		LocalHttpServer server;
+		server.setAnswer("/codec.bin", Answer{200, "payload"});
+		QTemporaryDir dir;
+		FileDownloader downloader;
+		const QUrl url = server.url("/codec.bin");
+		downloader.setUrl(url);
+		downloader.setDownloadFolder(dir.path());
+		Events events(&downloader);
+		MessageCapture capture;
+		downloader.download();
+		downloader.download();
+		downloader.setUrl(server.url("/other.bin"));
+		downloader.setDownloadFolder(dir.filePath("other"));
+		// Accepted while running, and checked at the end of this same transfer.
+		downloader.setChecksum(QString(64, 'f'));
+		QTRY_VERIFY(events.ended());
+		QCOMPARE(events.list(), (QStringList{"downloading", "idle", "failed"}));
+		QCOMPARE(server.requests(), QStringList{"/codec.bin"});
+		QCOMPARE(downloader.getUrl(), url);
+		QCOMPARE(downloader.getDownloadFolder(), dir.path());
+		QCOMPARE(capture.messages(QtWarningMsg),
+				 (QStringList{"[FileDownloader]: Unable to download file. Already downloading!",
+							  "[FileDownloader]: Unable to set url, a file is downloading.",
+							  "[FileDownloader]: Unable to set download folder, a file is downloading."}));
+	}
+
+	void removeAfterSuccess() {
+		LocalHttpServer server;
+		server.setAnswer("/codec.bin", Answer{200, "payload"});
+		QTemporaryDir dir;
+		FileDownloader downloader;
+		downloader.setUrl(server.url("/codec.bin"));
+		downloader.setDownloadFolder(dir.path());
+		QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
+		downloader.download();
+		QTRY_COMPARE(finished.count(), 1);
+		QVERIFY(downloader.remove());
+		QVERIFY(!QFile::exists(dir.filePath("codec.bin")));
+		QVERIFY(!downloader.remove());
+	}
+
+	void destructionCancelsAndCleansUp() {
+		LocalHttpServer server;
+		server.setAnswer("/codec.bin", Answer{200, "0123456789", {}, 3});
+		QTemporaryDir dir;
+		auto *downloader = new FileDownloader;
+		downloader->setUrl(server.url("/codec.bin"));
+		downloader->setDownloadFolder(dir.path());
+		Events events(downloader);
+		downloader->download();
+		QTRY_COMPARE(QFileInfo(dir.filePath("codec.bin")).size(), 3);
+		delete downloader;
+		QCOMPARE(events.list(), (QStringList{"downloading", "idle", "failed"}));
+		QCOMPARE(filesIn(dir.path()), QStringList());
+	}
+
+	void synchronousDownload() {
+		LocalHttpServer server;
+		server.setAnswer("/codec.bin", Answer{200, "payload"});
+		QTemporaryDir dir;
+		const QString path = FileDownloader::synchronousDownload(server.url("/codec.bin"), dir.path(), false);
+		QCOMPARE(path, dir.filePath("codec.bin"));
+		QCOMPARE(contentOf(path), QByteArray("payload"));
+
+		MessageCapture capture;
+		QCOMPARE(FileDownloader::synchronousDownload(server.url("/missing"), dir.path(), false), QString());
+		QCOMPARE(capture.count(QtWarningMsg, "FileDownloader: Cannot download the specified file"), 1);
+		QCOMPARE(FileDownloader::synchronousDownload(QUrl("relative/path"), dir.path(), false), QString());
+		QCOMPARE(capture.count(QtWarningMsg, "FileDownloader: The specified URL is not valid"), 1);
+	}
+};
+
+ORVELLE_TEST(FileDownloaderTest)
+#include "FileDownloaderTest.moc"

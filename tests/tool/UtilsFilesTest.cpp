@@ -1,0 +1,208 @@
+#include "TestRegistry.h"
+
+#include "tool/Utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// A 1×1 GIF with `frames` frames (an animation loop block when there are several).
+QByteArray makeGif(int frames) {
+	QByteArray gif("GIF89a");
+	gif += QByteArray::fromHex("01000100800000"); // 1×1, global table of 2 colours
+	gif += QByteArray::fromHex("ffffff000000");
+	if (frames > 1) gif += QByteArray::fromHex("21ff0b") + "NETSCAPE2.0" + QByteArray::fromHex("0301000000");
+	for (int i = 0; i < frames; ++i) {
+		gif += QByteArray::fromHex("21f904000a000000");				  // 10 cs delay
+		gif += QByteArray::fromHex("2c0000000001000100000202440100"); // one pixel
+	}
+	return gif + ";";
+}
+
+void writeFile(const QString &path, const QByteArray &content) {
+	QFile file(path);
+	QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+	file.write(content);
+}
+} // namespace
+
+class UtilsFilesTest : public QObject {
+	Q_OBJECT
+private:
+	QTemporaryDir mFixtures;
+
+	QString fixture(const QString &name) const {
+		return mFixtures.filePath(name);
+	}
+
+private slots:
+	void initTestCase() {
+		QVERIFY(mFixtures.isValid());
+		writeFile(fixture("one.gif"), makeGif(1));
+		writeFile(fixture("two.gif"), makeGif(2));
+		QImage png(4, 3, QImage::Format_RGB32);
+		png.fill(Qt::red);
+		QVERIFY(png.save(fixture("picture.png")));
+		QVERIFY(png.save(fixture("png-named.jpg"), "PNG"));
+		writeFile(fixture("plain.txt"), "hello\n");
+		writeFile(fixture("fake.png"), "not a picture\n");
+		writeFile(fixture("empty"), "");
+		writeFile(fixture("abc"), "abc");
+	}
+
+	void safeFilePath_data() {
+		QTest::addColumn<QStringList>("existing");
+		QTest::addColumn<QString>("wanted");
+		QTest::addColumn<QString>("expected");
+		QTest::addColumn<bool>("ok");
+
+		QStringList all99{"a.txt"};
+		for (int n = 1; n <= 99; ++n)
+			all99 << QString("a (%1).txt").arg(n);
+
+		QTest::newRow("free name") << QStringList{} << "a.txt"
+								   << "a.txt" << true;
+		QTest::newRow("next free number") << QStringList{"a.txt", "a (1).txt"} << "a.txt"
+										  << "a (2).txt" << true;
+		QTest::newRow("number before the first dot") << QStringList{"archive.tar.gz"} << "archive.tar.gz"
+													 << "archive (1).tar.gz" << true;
+		// Guards against a trailing dot on names without a suffix.
+		QTest::newRow("no dot") << QStringList{"notes"} << "notes"
+								<< "notes (1)" << true;
+		// Guards against "%" sequences in a name being taken for placeholders.
+		QTest::newRow("percent in name") << QStringList{"50%2.txt"} << "50%2.txt"
+										 << "50%2 (1).txt" << true;
+		QTest::newRow("all 99 taken") << all99 << "a.txt" << QString() << false;
+	}
+
+	void safeFilePath() {
+		QFETCH(QStringList, existing);
+		QFETCH(QString, wanted);
+		QFETCH(QString, expected);
+		QFETCH(bool, ok);
+		QTemporaryDir dir;
+		for (const QString &name : existing)
+			writeFile(dir.filePath(name), "x");
+
+		bool success = !ok;
+		const QString result = Utils::getSafeFilePath(dir.filePath(wanted), &success);
+		QCOMPARE(result, expected.isEmpty() ? QString() : dir.filePath(expected));
+		QCOMPARE(success, ok);
+		QCOMPARE(Utils::getSafeFilePath(dir.filePath(wanted)), result); // without a flag
+	}
+
+	void savedFilename() {
+		const QRegularExpression stamp("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_");
+		const QString empty = Utils::generateSavedFilename("john_doe-2", "");
+		QVERIFY2(stamp.match(empty).hasMatch(), qPrintable(empty));
+		QCOMPARE(empty.mid(19), QString("_johndoe2_"));
+		const QString unfit = Utils::generateSavedFilename("a<b>c:d\"e/f\\g?h*i+j|k", "x--y");
+		QCOMPARE(unfit.mid(19), QString("_abcdefghijk_xy"));
+	}
+
+	void checksum_data() {
+		QTest::addColumn<QString>("path");
+		QTest::addColumn<QString>("expected");
+		QTest::newRow("empty file") << fixture("empty")
+									<< "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+		QTest::newRow("abc") << fixture("abc") << "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+		QTest::newRow("missing file") << fixture("missing") << QString();
+		QTest::newRow("folder") << mFixtures.path() << QString();
+	}
+
+	void checksum() {
+		QFETCH(QString, path);
+		QFETCH(QString, expected);
+		QCOMPARE(Utils::getFileChecksum(path), expected);
+	}
+
+	void mediaTypes_data() {
+		QTest::addColumn<QString>("path");
+		QTest::addColumn<bool>("image");
+		QTest::addColumn<bool>("animated");
+		QTest::addColumn<bool>("video");
+		QTest::addColumn<bool>("pdf");
+		QTest::addColumn<bool>("text");
+		QTest::addColumn<bool>("thumbnail");
+
+		QTest::newRow("1-frame gif") << fixture("one.gif") << true << false << false << false << false << true;
+		QTest::newRow("2-frame gif") << fixture("two.gif") << false << true << false << false << false << true;
+		QTest::newRow("png") << fixture("picture.png") << true << false << false << false << false << true;
+		QTest::newRow("text named png") << fixture("fake.png") << false << false << false << false << false << false;
+		QTest::newRow("missing png, judged by name")
+			<< fixture("missing.png") << true << false << false << false << false << true;
+		QTest::newRow("plain text") << fixture("plain.txt") << false << false << false << false << true << false;
+		QTest::newRow("opendocument text")
+			<< fixture("letter.odt") << false << false << false << false << true << false;
+		QTest::newRow("video") << fixture("clip.mp4") << false << false << true << false << false << true;
+		QTest::newRow("pdf") << fixture("paper.pdf") << false << false << false << true << false << false;
+		QTest::newRow("empty path") << QString() << false << false << false << false << false << false;
+	}
+
+	void mediaTypes() {
+		QFETCH(QString, path);
+		QFETCH(bool, image);
+		QFETCH(bool, animated);
+		QFETCH(bool, video);
+		QFETCH(bool, pdf);
+		QFETCH(bool, text);
+		QFETCH(bool, thumbnail);
+		QCOMPARE(Utils::isImage(path), image);
+		QCOMPARE(Utils::isAnimatedImage(path), animated);
+		QCOMPARE(Utils::isVideo(path), video);
+		QCOMPARE(Utils::isPdf(path), pdf);
+		QCOMPARE(Utils::isText(path), text);
+		QCOMPARE(Utils::canHaveThumbnail(path), thumbnail);
+	}
+
+	void fileExists() {
+		QVERIFY(Utils::fileExists(fixture("abc")));
+		QVERIFY(Utils::fileExists(mFixtures.path()));
+		QVERIFY(!Utils::fileExists(fixture("missing")));
+		QVERIFY(!Utils::fileExists(QString()));
+	}
+
+	void image() {
+		QCOMPARE(Utils::getImage(fixture("picture.png")).size(), QSize(4, 3));
+		// The name says JPEG, the content is PNG: the reader falls back to the content.
+		QCOMPARE(Utils::getImage(fixture("png-named.jpg")).size(), QSize(4, 3));
+		QVERIFY(Utils::getImage(fixture("plain.txt")).isNull());
+		QVERIFY(Utils::getImage(fixture("missing.png")).isNull());
+	}
+
+	void filename() {
+		QCOMPARE(Utils::getFilename(QUrl("qrc:/emoji/1f600%20smile.svg")), QString("1f600 smile.svg"));
+		QCOMPARE(Utils::getFilename(QUrl("https://host/folder/")), QString());
+	}
+
+	void integer_data() {
+		QTest::addColumn<QString>("text");
+		QTest::addColumn<bool>("expected");
+		QTest::newRow("empty") << "" << false;
+		QTest::newRow("letter") << "12a" << false;
+		QTest::newRow("leading zeros") << "0042" << true;
+		QTest::newRow("space") << " 12" << false;
+		QTest::newRow("trailing newline") << "12\n" << false;
+		QTest::newRow("sign") << "-1" << false;
+	}
+
+	void integer() {
+		QFETCH(QString, text);
+		QFETCH(bool, expected);
+		QCOMPARE(Utils::isInteger(text), expected);
+	}
+
+	void matchFormat() {
+		QVERIFY(!Utils::stringMatchFormat("(", QRegularExpression("(")));
+		QVERIFY(!Utils::stringMatchFormat("", QRegularExpression("[")));
+		QVERIFY(Utils::stringMatchFormat("abbc", QRegularExpression("b+")));
+		QVERIFY(!Utils::stringMatchFormat("abbc", QRegularExpression("^b")));
+	}
+};
+
+ORVELLE_TEST(UtilsFilesTest)
+#include "UtilsFilesTest.moc"
