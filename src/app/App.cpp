@@ -54,6 +54,14 @@ void App::clean() {
 	mKestrovaThread->wait();
 }
 
+QQmlEngine *App::getEngine() const {
+	return mEngine;
+}
+
+void App::setEngine(QQmlEngine *engine) {
+	mEngine = engine;
+}
+
 void App::initCppInterfaces() {
 	const char *uri = "Kestrova";
 	qmlRegisterUncreatableType<VariantObject>(uri, 1, 0, "VariantObject", "Uncreatable");

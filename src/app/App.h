@@ -4,8 +4,10 @@
 #include "tool/AbstractObject.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <atomic>
 
+class QQmlEngine;
 class Thread;
 
 class App : public QApplication, public AbstractObject {
@@ -27,7 +29,12 @@ public:
 	// Ends the core thread and waits for it.
 	void clean();
 
+	// The QML engine of the windows; null before the user interface is set up.
+	QQmlEngine *getEngine() const;
+	void setEngine(QQmlEngine *engine);
+
 private:
+	QPointer<QQmlEngine> mEngine;
 	Thread *mKestrovaThread = nullptr;
 	static std::atomic<App *> gInstance;
 	static std::atomic<Thread *> gKestrovaThread;

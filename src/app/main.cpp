@@ -1,4 +1,6 @@
 #include "app/App.h"
+#include "tool/providers/EmojiProvider.h"
+#include "tool/providers/ImageProvider.h"
 
 #include <QDebug>
 #include <QQmlApplicationEngine>
@@ -16,6 +18,10 @@ int main(int argc, char *argv[]) {
 
 	QQmlApplicationEngine engine;
 	engine.addImportPath("qrc:/qt/qml");
+	app.setEngine(&engine);
+	engine.addImageProvider(ImageProvider::ProviderId, new ImageProvider());
+	engine.addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
+	EmojiProvider::registerPictures();
 	engine.load(QUrl("qrc:/qt/qml/Kestrova/view/Page/Window/Main/MainWindow.qml"));
 	if (engine.rootObjects().isEmpty()) return -1;
 	const int status = app.exec();

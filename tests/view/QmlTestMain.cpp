@@ -2,6 +2,8 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
+#include "tool/providers/EmojiProvider.h"
+#include "tool/providers/ImageProvider.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -16,7 +18,13 @@ class QmlTestSetup : public QObject {
 public slots:
 	void qmlEngineAvailable(QQmlEngine *engine) {
 		engine->addImportPath("qrc:/qt/qml");
-		App::getInstance()->initCppInterfaces();
+		// Registrations are process-wide and the module is locked once imported: register once,
+		// not for each test file's engine.
+		static bool registered = false;
+		if (!registered) App::getInstance()->initCppInterfaces();
+		registered = true;
+		engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());
+		engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
 	}
 };
 

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Copies the icon glyphs the program uses from the npm package @phosphor-icons/core (MIT) into
+# src/data/, under the program's own file names, with an explicit size and currentColor kept.
+# Run by hand when a glyph is added to the table below; the copies are committed, so neither the
+# build nor CI needs npm. Usage: scripts/import-icons.sh [path of an unpacked package]
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+version=2.1.1
+
+# destination (relative to src/data) | weight | glyph | size | colour ("" keeps currentColor)
+table=(
+	"image/gear.svg|regular|gear|24|"
+	"image/lock.svg|regular|lock|24|"
+	"image/users-three.svg|regular|users-three|24|"
+	"emoji/icons/search.svg|regular|magnifying-glass|24|"
+	"emoji/icons/close.svg|regular|x|24|"
+)
+# The emoji picker's category icons: a plain form and the selected ("-blue") form.
+for pair in smiley:smiley people:user animal:paw-print food:hamburger activity:basketball \
+	travel:airplane-tilt object:lightbulb symbol:heart flag:flag; do
+	table+=("emoji/icons/emoji-${pair%%:*}.svg|regular|${pair#*:}|24|")
+	table+=("emoji/icons/emoji-${pair%%:*}-blue.svg|regular|${pair#*:}|24|#4053C8")
+done
+
+package="${1:-}"
+if [ -z "$package" ]; then
+	scratch="$(mktemp -d)"
+	trap 'rm -rf "$scratch"' EXIT
+	(cd "$scratch" && npm pack --silent "@phosphor-icons/core@$version" >/dev/null && tar xzf ./*.tgz)
+	package="$scratch/package"
+fi
+
+for entry in "${table[@]}"; do
+	IFS='|' read -r destination weight glyph size colour <<<"$entry"
+	suffix=""
+	[ "$weight" = regular ] || suffix="-$weight"
+	source="$package/assets/$weight/$glyph$suffix.svg"
+	target="$root/src/data/$destination"
+	mkdir -p "$(dirname "$target")"
+	svg="$(sed "s|<svg |<svg width=\"$size\" height=\"$size\" |" "$source")"
+	[ -z "$colour" ] || svg="${svg//currentColor/$colour}"
+	printf '%s\n' "$svg" >"$target"
+done
+
+for folder in image emoji/icons; do
+	cp "$package/LICENSE" "$root/src/data/$folder/LICENSE.phosphor-icons.txt"
+done
+echo "Copied ${#table[@]} glyphs of @phosphor-icons/core $version."

@@ -1,0 +1,36 @@
+// Static helpers of the telephony layer, run in the core thread. This part holds the rich-text
+// form of message texts; the lookups, creation and summary helpers join it later.
+#pragma once
+
+#include "tool/AbstractObject.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+
+namespace kestrova {
+class Address;
+class ChatRoom;
+class Friend;
+} // namespace kestrova
+
+class ToolModel : public QObject, public AbstractObject {
+	Q_OBJECT
+public:
+	// The contact behind an address. The contact caches and the core's friend lists are not
+	// reachable from here yet, so there is none to find.
+	static std::shared_ptr<kestrova::Friend>
+	findFriendByAddress(const std::shared_ptr<const kestrova::Address> &address);
+
+	// The text as a paragraph of rich text: escaped, links as anchors (unless the option
+	// "noLink" is true), mentions of the room's participants as "mention:" anchors and the
+	// occurrences of textToBold in bold. Only plain text is ever searched for mentions and
+	// bold parts, so neither can reach into markup. chatRoom may be null (no mentions).
+	static QString encodeTextToQmlRichFormat(const QString &text, const QString &textToBold, const QVariantMap &options,
+											 const std::shared_ptr<kestrova::ChatRoom> &chatRoom);
+	// `text` escaped with the occurrences of `part` in bold (see Utils::boldTextPart).
+	static QString boldTextPart(const QString &text, const QString &part);
+
+	DECLARE_ABSTRACT_OBJECT
+};

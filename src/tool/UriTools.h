@@ -1,0 +1,31 @@
+// Link and mention grammar of chat text: IRI (RFC 3987) and URI (RFC 3986) patterns, with
+// "www." allowed in place of a scheme, a mention pattern, and the segmenter that cuts a text
+// into plain and matching pieces. The patterns are built once at load; any thread may parse.
+#pragma once
+
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+#include <utility>
+
+class UriTools {
+public:
+	// true: the text is a match of the pattern. Concatenated in order, the segments of a parse
+	// give back its input; no segment is empty except the single one of an empty input.
+	using Segment = std::pair<bool, QString>;
+
+	UriTools();
+
+	static QList<Segment> parseIri(const QString &text);
+	static QList<Segment> parseUri(const QString &text);
+	static QList<Segment> parseMention(const QString &text);
+	// Matches found left to right, each search starting where the previous match ended.
+	static QList<Segment> parse(const QString &text, QRegularExpression regex);
+
+private:
+	void initRegularExpressions();
+
+	QRegularExpression mIriRegularExpression;
+	QRegularExpression mUriRegularExpression;
+	QRegularExpression mMentionRegularExpression;
+};

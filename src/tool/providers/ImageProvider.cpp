@@ -1,0 +1,105 @@
+#include "ImageProvider.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQuickTextureFactory>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <limits>
+
+const QString ImageProvider::ProviderId = QStringLiteral("internal");
+
+namespace {
+const QString ImageFolder = QStringLiteral(":/data/image/");
+const QString FallbackPath = QStringLiteral(":/data/image/warning-circle.svg");
+
+int toPixels(qreal value) {
+	// Halves away from zero, within the range of an int.
+	const qreal rounded = std::round(value);
+	return int(qBound<qreal>(std::numeric_limits<int>::min(), rounded, std::numeric_limits<int>::max()));
+}
+
+QImage loadPlain(const QString &path) {
+	return QImage(path);
+}
+
+QImage renderSvg(const QString &path, const QSize &requestedSize) {
+	QSvgRenderer renderer(path);
+	if (!renderer.isValid()) {
+		qWarning().noquote() << QStringLiteral("Invalid svg file: `%1`.").arg(path);
+		return loadPlain(path);
+	}
+	renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+	QSize size = requestedSize;
+	if (size.width() < 1 || size.height() < 1) {
+		const QScreen *screen = QGuiApplication::primaryScreen();
+		const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+		const QSize defaultSize = renderer.defaultSize();
+		size = QSize(toPixels(defaultSize.width() * ratio), toPixels(defaultSize.height() * ratio));
+	}
+	QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+	if (canvas.isNull()) {
+		qWarning().noquote() << QStringLiteral("Unable to create image from path: `%1`.").arg(path);
+		return loadPlain(path);
+	}
+	canvas.fill(Qt::transparent);
+	QPainter painter(&canvas);
+	renderer.render(&painter);
+	return canvas;
+}
+
+// Every pixel takes the colour and keeps its own coverage.
+QImage tint(QImage image, const QColor &color) {
+	image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+	QPainter painter(&image);
+	painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+	painter.fillRect(image.rect(), color);
+	return image;
+}
+} // namespace
+
+QImage ImageAsyncImageResponse::loadResource(const QString &path, const QSize &requestedSize, const QString &logPrefix,
+											 const QString &missingName) {
+	if (!QFileInfo::exists(path)) {
+		qDebug().noquote() << QStringLiteral("[%1] File doesn't exist: `%2`.").arg(logPrefix, missingName);
+		return QImage();
+	}
+	QFile file(path);
+	if (!file.open(QIODevice::ReadOnly)) {
+		qWarning().noquote() << QStringLiteral("[%1] Unable to open file: `%2`.").arg(logPrefix, path);
+		return QImage();
+	}
+	file.close();
+	return QFileInfo(path).suffix() == QLatin1String("svg") ? renderSvg(path, requestedSize) : loadPlain(path);
+}
+
+QImage ImageAsyncImageResponse::fallbackImage() {
+	return loadPlain(FallbackPath);
+}
+
+ImageAsyncImageResponse::ImageAsyncImageResponse(const QString &id, const QSize &requestedSize) {
+	const QUrl url(QStringLiteral("image://internal/") + id, QUrl::TolerantMode);
+	const QColor color = QColor::fromString(QUrlQuery(url).queryItemValue("color", QUrl::FullyDecoded));
+	mPath = ImageFolder + url.path(QUrl::FullyDecoded).mid(1);
+	QImage image = loadResource(mPath, requestedSize, QStringLiteral("ImageProvider"), ImageFolder + id);
+	if (color.isValid() && !image.isNull()) image = tint(std::move(image), color);
+	imageGrabbed(image.isNull() ? fallbackImage() : image);
+}
+
+QQuickTextureFactory *ImageAsyncImageResponse::textureFactory() const {
+	return QQuickTextureFactory::textureFactoryForImage(mImage);
+}
+
+void ImageAsyncImageResponse::imageGrabbed(QImage image) {
+	mImage = std::move(image);
+	emit finished();
+}
+
+QQuickImageResponse *ImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize) {
+	return new ImageAsyncImageResponse(id, requestedSize);
+}

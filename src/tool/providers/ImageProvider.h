@@ -1,0 +1,40 @@
+// "image://internal/<file>[?color=<colour>]": the program's icons from ":/data/image/", SVG
+// drawn at the requested size, tinted on request, the warning circle when a file is missing.
+#pragma once
+
+#include <QImage>
+#include <QQuickAsyncImageProvider>
+#include <QQuickImageResponse>
+
+class ImageAsyncImageResponse : public QQuickImageResponse {
+	Q_OBJECT
+public:
+	// Does all the work here, in the calling (image-loading) thread: complete on return.
+	ImageAsyncImageResponse(const QString &id, const QSize &requestedSize);
+
+	QQuickTextureFactory *textureFactory() const override;
+
+	// The picture of a resource file: an SVG (suffix "svg", case-sensitive) rendered at
+	// requestedSize, or at its default size times the screen's pixel ratio when either side
+	// of requestedSize is below 1; any other file at its natural size. Null when unreadable.
+	// logPrefix names the provider in the messages of a missing or unreadable file.
+	static QImage loadResource(const QString &path, const QSize &requestedSize, const QString &logPrefix,
+							   const QString &missingName);
+	// The warning circle, untinted, at its natural size.
+	static QImage fallbackImage();
+
+public slots:
+	// Stores the picture and signals completion.
+	void imageGrabbed(QImage image);
+
+private:
+	QImage mImage;
+	QString mPath;
+};
+
+class ImageProvider : public QQuickAsyncImageProvider {
+public:
+	static const QString ProviderId;
+
+	QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
+};
