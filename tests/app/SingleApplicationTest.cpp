@@ -7,11 +7,12 @@
 #include <QDataStream>
 #include <QLocalSocket>
 #include <QSharedMemory>
-#include <QThread>
 #include <QUuid>
 #include <QtTest>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using orvelle::test::MessageCapture;
 using Role = SingleApplicationPrivate::Role;
@@ -69,15 +70,16 @@ private:
 };
 
 // Runs fn in a thread of its own: a secondary blocks in its waits while this thread's event
-// loop serves the primary.
+// loop serves the primary. A plain thread, so the join is visible to the thread sanitizer.
 bool runBeside(const std::function<void()> &fn) {
-	std::unique_ptr<QThread> thread(QThread::create(fn));
-	thread->start();
-	QElapsedTimer time;
-	time.start();
-	while (!thread->isFinished() && time.elapsed() < Timeout)
-		QTest::qWait(10);
-	return thread->wait(Timeout);
+	std::atomic<bool> done{false};
+	std::thread thread([&] {
+		fn();
+		done = true;
+	});
+	const bool finished = QTest::qWaitFor([&] { return done.load(); }, Timeout);
+	thread.join();
+	return finished;
 }
 } // namespace
 
@@ -270,6 +272,7 @@ private slots:
 		QTest::newRow("huge") << std::numeric_limits<qint64>::max();
 		QTest::newRow("negative") << qint64(-1);
 	}
+	// Regression: a length announced by another process was waited for and buffered without bound.
 	void frameLengthOutOfBoundsIsDropped() {
 		QFETCH(qint64, length);
 		auto primary = startPrimary();

@@ -39,6 +39,10 @@ public:
 		QStringList all = lines();
 		return all.mid(all.indexOf("ready") + 1);
 	}
+	// What it logged, for failure messages.
+	QByteArray errors() {
+		return mProcess.readAllStandardError();
+	}
 	// Closing its input ends it normally, so it releases the channel.
 	int stop() {
 		if (mProcess.state() == QProcess::NotRunning) return mProcess.exitCode();
@@ -105,7 +109,7 @@ private slots:
 		QCOMPARE(secondary.exitCode, 0);
 		QCOMPARE(secondary.output, QString());
 		QTRY_COMPARE_WITH_TIMEOUT(primary.received(), expected, ProcessTimeout);
-		QCOMPARE(primary.stop(), 0);
+		QVERIFY2(primary.stop() == 0, primary.errors().constData());
 	}
 
 	void instanceIdsFollowTheOrderOfStart() {
@@ -161,7 +165,7 @@ private slots:
 			QVERIFY2(result.output.contains(text), qPrintable(result.output));
 		for (const QString &text : notShown)
 			QVERIFY2(!result.output.contains(text), qPrintable(result.output));
-		QCOMPARE(primary.stop(), 0);
+		QVERIFY2(primary.stop() == 0, primary.errors().constData());
 		QCOMPARE(primary.received(), QStringList{});
 	}
 };
