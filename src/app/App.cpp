@@ -1,25 +1,56 @@
 #include "App.h"
 
+#include "app/event-count/EventCountNotifier.h"
+#include "core/account/AccountGui.h"
+#include "core/account/AccountList.h"
+#include "core/call-history/CallHistoryList.h"
+#include "core/call/CallList.h"
+#include "core/chat/ChatGui.h"
+#include "core/chat/ChatList.h"
+#include "core/conference/ConferenceInfoList.h"
+#include "model/cli/CliModel.h"
+#include "tool/Utils.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 #include "tool/thread/VariantObject.h"
 
+#include <QCommandLineParser>
 #include <QDebug>
+#include <QJSEngine>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <cstdio>
+#include <cstdlib>
 
 DEFINE_ABSTRACT_OBJECT(App)
 
 std::atomic<App *> App::gInstance{nullptr};
 std::atomic<Thread *> App::gKestrovaThread{nullptr};
 
-App::App(int &argc, char *argv[]) : QApplication(argc, argv) {
+namespace {
+const QString ShortApplicationVersion = QStringLiteral("1.0.5");
+const QString GitBranchName = QStringLiteral("fix/mac-codex-tool-approval-20261116");
+const QString SdkVersion = QStringLiteral("1.0.0");
+constexpr int OidcTimerInterval = 1000;
+
+// The secondaries allowed, one channel per user, whatever the version and the install path.
+constexpr SingleApplication::Options SingleInstanceOptions =
+	SingleApplication::UserScope | SingleApplication::OmitAppVersion | SingleApplication::OmitAppPath;
+constexpr int SingleInstanceTimeout = 1000;
+} // namespace
+
+App::App(int &argc, char *argv[])
+	: SingleApplication(argc, argv, true, SingleInstanceOptions, SingleInstanceTimeout, QString()) {
 	setApplicationName("orvelle");
 	setOrganizationDomain("orvelle");
-	setApplicationVersion("1.0.5");
+	setApplicationVersion(ShortApplicationVersion);
+	mOidcTimer.setInterval(OidcTimerInterval);
+	mOidcTimer.setSingleShot(false);
 	mKestrovaThread = new Thread(this);
 	gKestrovaThread.store(mKestrovaThread);
 	gInstance.store(this);
 	init();
+	mEventCountNotifier = new EventCountNotifier(this);
 }
 
 App::~App() {
@@ -42,10 +73,27 @@ bool App::notify(QObject *receiver, QEvent *event) {
 }
 
 void App::init() {
-	qInfo().noquote() << log().arg("Starting Thread");
-	mKestrovaThread->start();
-	while (!mKestrovaThread->getThreadId())
-		QThread::msleep(100);
+	// As QCommandLineParser::process and its show functions would, but ending through the
+	// single-instance channel, which they would leave behind.
+	createCommandParser();
+	if (!mParser->parse(arguments())) {
+		std::fputs(qPrintable(applicationName() + ": " + mParser->errorText() + '\n'), stderr);
+		exitInstance(EXIT_FAILURE);
+	}
+	if (mParser->isSet("help")) {
+		std::fputs(qPrintable(mParser->helpText()), stdout);
+		exitInstance(EXIT_SUCCESS);
+	} else if (mParser->isSet("version")) {
+		std::fputs(qPrintable(applicationName() + ' ' + applicationVersion() + '\n'), stdout);
+		exitInstance(EXIT_SUCCESS);
+	}
+
+	if (!mKestrovaThread->isRunning()) {
+		qInfo().noquote() << log().arg("Starting Thread");
+		mKestrovaThread->start();
+		while (!mKestrovaThread->getThreadId())
+			QThread::msleep(100);
+	}
 }
 
 void App::clean() {
@@ -64,5 +112,291 @@ void App::setEngine(QQmlEngine *engine) {
 
 void App::initCppInterfaces() {
 	const char *uri = "Kestrova";
+	qmlRegisterSingletonType<App>(uri, 1, 0, "AppCpp", [](QQmlEngine *, QJSEngine *) -> QObject * {
+		App *app = App::getInstance();
+		QJSEngine::setObjectOwnership(app, QJSEngine::CppOwnership);
+		return app;
+	});
 	qmlRegisterUncreatableType<VariantObject>(uri, 1, 0, "VariantObject", "Uncreatable");
+}
+
+// Command line ---------------------------------------------------------------------------
+
+namespace {
+struct CommandLineText {
+	const char *id;
+	const char *english;
+};
+
+// The texts are looked up in the installed catalogues; without one (the parser is built
+// before they are installed) the English text stands in for the bare identifier.
+QString commandLineText(const CommandLineText &text) {
+	const QString translated = QCoreApplication::translate("App", text.id);
+	return translated == QLatin1String(text.id) ? QString::fromUtf8(text.english) : translated;
+}
+
+const CommandLineText ApplicationDescription{"application_description",
+											 "A SIP video-phone and business-communications client."};
+const CommandLineText CommandArgument{"command_line_arg_order",
+									  "Send an order to the application towards a command line"};
+const CommandLineText HelpOption{"command_line_option_show_help", "Show this help"};
+const CommandLineText VersionOption{"command_line_option_show_app_version", "Show app version"};
+const CommandLineText FetchConfigValue{"command_line_option_config_to_fetch_arg", "URL, path or file"};
+const CommandLineText FetchConfigOption{
+	"command_line_option_config_to_fetch",
+	"Specify the kestrova configuration file to be fetched. It will be merged with the current configuration."};
+const CommandLineText MinimizedOption{"command_line_option_minimized", "Minimize"};
+const CommandLineText VerboseOption{"command_line_option_log_to_stdout",
+									"Log to stdout some debug information while running"};
+const CommandLineText QtLogsOnlyOption{"command_line_option_print_app_logs_only",
+									   "Print only logs from the application"};
+
+const QString FetchConfigCommand = QStringLiteral("fetch-config");
+const QByteArray ShowCommand = QByteArrayLiteral("show");
+} // namespace
+
+void App::createCommandParser() {
+	mParser = std::make_unique<QCommandLineParser>();
+	mParser->setApplicationDescription(commandLineText(ApplicationDescription));
+	mParser->addPositionalArgument("command", commandLineText(CommandArgument).replace("%1", "Orvelle"), "[command]");
+	// Ordinary options: the parser must not act on help and version by itself.
+	mParser->addOptions({
+		{{"h", "help"}, commandLineText(HelpOption)},
+		{{"v", "version"}, commandLineText(VersionOption)},
+		{FetchConfigCommand, commandLineText(FetchConfigOption).replace("%1", "orvelle"),
+		 commandLineText(FetchConfigValue)},
+		{"minimized", commandLineText(MinimizedOption)},
+		{{"V", "verbose"}, commandLineText(VerboseOption)},
+		{"qt-logs-only", commandLineText(QtLogsOnlyOption)},
+	});
+}
+
+QCommandLineParser *App::getCommandParser() const {
+	return mParser.get();
+}
+
+void App::sendCommand(bool withArguments) {
+	if (!withArguments) {
+		if (!isPrimary()) return;
+		qDebug().noquote() << log().arg("Run waiting process");
+		emit receivedMessage(0, QByteArray());
+		return;
+	}
+
+	QStringList commands;
+	if (mParser) {
+		commands = mParser->positionalArguments();
+		if (mParser->isSet(FetchConfigCommand))
+			commands.append(FetchConfigCommand + QLatin1Char('=') + mParser->value(FetchConfigCommand));
+	}
+	if (isSecondary()) {
+		if (commands.isEmpty()) {
+			qDebug().noquote() << log().arg("No arguments. Sending show command");
+			sendMessage(ShowCommand, -1, ReturnAfterAck);
+			return;
+		}
+		qDebug().noquote() << log().arg("Sending") << commands;
+		for (const QString &command : commands)
+			sendMessage(command.toLocal8Bit(), -1, ReturnAfterAck);
+	} else if (!commands.isEmpty()) {
+		qDebug().noquote() << log().arg("Executing ") << commands;
+		for (const QString &command : commands)
+			emit receivedMessage(0, command.toLocal8Bit());
+	}
+}
+
+void App::connectCliModel() {
+	CliModel *cliModel = mCliModelConnection->mModel;
+	// Runs in the emitting (UI) thread and only posts to the interpreter's thread.
+	connect(
+		this, &App::receivedMessage, cliModel,
+		[this](quint32 instanceId, const QByteArray &message) {
+			Q_UNUSED(instanceId)
+			const QString command = QString::fromUtf8(message);
+			if (!command.isEmpty()) {
+				qInfo().noquote() << log().arg("Received command from other application: `%1`.").arg(command);
+				mCliModelConnection->invokeToModel([command] { CliModel::getInstance()->executeCommand(command); });
+			} else {
+				qInfo().noquote() << log().arg("Check with CliModel for commands");
+				mCliModelConnection->invokeToModel([] { CliModel::getInstance()->runProcess(); });
+			}
+		},
+		Qt::DirectConnection);
+	// Runs in the core thread and only posts to the UI thread.
+	connect(
+		cliModel, &CliModel::showMainWindow, this,
+		[this] { mCliModelConnection->invokeToCore([this] { Utils::smartShowWindow(getMainWindow()); }); },
+		Qt::DirectConnection);
+}
+
+void App::setSelf(QSharedPointer<App> me) {
+	if (mCliModelConnection) return;
+	mCliModelConnection = SafeConnection<App, CliModel>::create(me, CliModel::getInstance());
+	connectCliModel();
+}
+
+// Members and the "AppCpp" properties -----------------------------------------------------
+
+template <class T> bool App::updateMember(T &member, const T &value) {
+	if (member == value) return false;
+	member = value;
+	return true;
+}
+
+template <class T> void App::setSharedList(QSharedPointer<T> &member, QSharedPointer<T> list, void (App::*changed)()) {
+	if (member == list) return;
+	member = std::move(list);
+	emit(this->*changed)();
+}
+
+Notifier *App::getNotifier() const {
+	return mNotifier;
+}
+
+EventCountNotifier *App::getEventCountNotifier() const {
+	return mEventCountNotifier;
+}
+
+int App::getEventCount() const {
+	return mEventCountNotifier ? mEventCountNotifier->getCurrentEventCount() : 0;
+}
+
+QQuickWindow *App::getMainWindow() const {
+	return mMainWindow;
+}
+
+void App::setMainWindow(QQuickWindow *window) {
+	if (mMainWindow == window) return;
+	mMainWindow = window;
+	emit mainWindowChanged();
+}
+
+QQuickWindow *App::getCallsWindow() const {
+	return mCallsWindow;
+}
+
+QQuickWindow *App::getLastActiveWindow() const {
+	return mLastActiveWindow;
+}
+
+void App::setLastActiveWindow(QQuickWindow *window) {
+	mLastActiveWindow = window;
+}
+
+QSharedPointer<SettingsCore> App::getSettings() const {
+	return mSettings;
+}
+
+QSharedPointer<AccountList> App::getAccountList() const {
+	return mAccountList;
+}
+
+void App::setAccountList(QSharedPointer<AccountList> list) {
+	setSharedList(mAccountList, std::move(list), &App::accountsChanged);
+}
+
+QSharedPointer<ConferenceInfoList> App::getConferenceInfoList() const {
+	return mConferenceInfoList;
+}
+
+void App::setConferenceInfoList(QSharedPointer<ConferenceInfoList> list) {
+	setSharedList(mConferenceInfoList, std::move(list), &App::conferenceInfosChanged);
+}
+
+QSharedPointer<ChatList> App::getChatList() const {
+	return mChatList;
+}
+
+void App::setChatList(QSharedPointer<ChatList> list) {
+	setSharedList(mChatList, std::move(list), &App::chatsChanged);
+}
+
+QSharedPointer<CallList> App::getCallList() const {
+	return mCallList;
+}
+
+void App::setCallList(QSharedPointer<CallList> list) {
+	setSharedList(mCallList, std::move(list), &App::callsChanged);
+}
+
+QSharedPointer<CallHistoryList> App::getCallHistoryList() const {
+	return mCallHistoryList;
+}
+
+void App::setCallHistoryList(QSharedPointer<CallHistoryList> list) {
+	setSharedList(mCallHistoryList, std::move(list), &App::callHistoryChanged);
+}
+
+AccountList *App::getAccounts() const {
+	return mAccountList.get();
+}
+
+CallList *App::getCalls() const {
+	return mCallList.get();
+}
+
+ChatList *App::getChats() const {
+	return mChatList.get();
+}
+
+AccountGui *App::getCurrentAccount() const {
+	return mAccountList ? mAccountList->getDefaultAccount() : nullptr;
+}
+
+ChatGui *App::getCurrentChat() const {
+	return mCurrentChat;
+}
+
+void App::setCurrentChat(ChatGui *chat) {
+	if (mCurrentChat == chat) return;
+	mCurrentChat = chat;
+	emit currentChatChanged();
+}
+
+bool App::getCoreStarted() const {
+	return mCoreStarted;
+}
+
+void App::setCoreStarted(bool started) {
+	if (updateMember(mCoreStarted, started)) emit coreStartedChanged(started);
+}
+
+int App::getCoreGlobalState() const {
+	return mCoreGlobalState;
+}
+
+void App::setCoreGlobalState(int state) {
+	if (updateMember(mCoreGlobalState, state)) emit coreGlobalStateChanged(state);
+}
+
+bool App::isRestarting() const {
+	return mIsRestarting;
+}
+
+void App::setIsRestarting(bool restarting) {
+	if (updateMember(mIsRestarting, restarting)) emit isRestartingChanged(restarting);
+}
+
+float App::getScreenRatio() const {
+	return mScreenRatio;
+}
+
+void App::setScreenRatio(float ratio) {
+	mScreenRatio = ratio;
+}
+
+QString App::getShortApplicationVersion() const {
+	return ShortApplicationVersion;
+}
+
+QString App::getGitBranchName() const {
+	return GitBranchName;
+}
+
+QString App::getSdkVersion() const {
+	return SdkVersion;
+}
+
+QString App::getQtVersion() const {
+	return QString::fromLatin1(qVersion());
 }

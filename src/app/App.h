@@ -1,17 +1,58 @@
-// The application object: one per process, owner of the core thread.
+// The application object: one per process, owner of the core thread and of the shared
+// lists, and the program's face to QML as "AppCpp".
 #pragma once
 
+#include "app/single-application/SingleApplication.h"
 #include "tool/AbstractObject.h"
+#include "tool/thread/SafeConnection.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QSharedPointer>
+#include <QTimer>
 #include <atomic>
+#include <memory>
 
+class AccountGui;
+class AccountList;
+class CallHistoryList;
+class CallList;
+class ChatGui;
+class ChatList;
+class CliModel;
+class ConferenceInfoList;
+class CoreModel;
+class EventCountNotifier;
+class Notifier;
+class QCommandLineParser;
 class QQmlEngine;
+class QQuickWindow;
+class QSystemTrayIcon;
+class SettingsCore;
 class Thread;
 
-class App : public QApplication, public AbstractObject {
+class App : public SingleApplication, public AbstractObject {
 	Q_OBJECT
+	Q_MOC_INCLUDE("core/account/AccountGui.h")
+	Q_MOC_INCLUDE("core/account/AccountList.h")
+	Q_MOC_INCLUDE("core/call/CallList.h")
+	Q_MOC_INCLUDE("core/chat/ChatGui.h")
+	Q_MOC_INCLUDE("core/chat/ChatList.h")
+
+	Q_PROPERTY(bool coreStarted READ getCoreStarted WRITE setCoreStarted NOTIFY coreStartedChanged)
+	Q_PROPERTY(int coreGlobalState READ getCoreGlobalState WRITE setCoreGlobalState NOTIFY coreGlobalStateChanged)
+	Q_PROPERTY(AccountList *accounts READ getAccounts NOTIFY accountsChanged)
+	Q_PROPERTY(AccountGui *currentAccount READ getCurrentAccount NOTIFY currentAccountChanged)
+	Q_PROPERTY(CallList *calls READ getCalls NOTIFY callsChanged)
+	Q_PROPERTY(ChatList *chats READ getChats NOTIFY chatsChanged)
+	Q_PROPERTY(QString shortApplicationVersion READ getShortApplicationVersion CONSTANT)
+	Q_PROPERTY(QString qtVersion READ getQtVersion CONSTANT)
+	Q_PROPERTY(QString gitBranchName READ getGitBranchName CONSTANT)
+	Q_PROPERTY(QString sdkVersion READ getSdkVersion CONSTANT)
+	Q_PROPERTY(ChatGui *currentChat READ getCurrentChat WRITE setCurrentChat NOTIFY currentChatChanged)
+	Q_PROPERTY(int remainingTimeBeforeOidcTimeout MEMBER mRemainingTimeBeforeOidcTimeout NOTIFY
+				   remainingTimeBeforeOidcTimeoutChanged)
+
 public:
 	App(int &argc, char *argv[]);
 	~App() override;
@@ -23,6 +64,7 @@ public:
 
 	bool notify(QObject *receiver, QEvent *event) override;
 
+	// Processes the command line (help and version end the program) and starts the core thread.
 	void init();
 	// Registers the program's singletons and types with the QML type system.
 	void initCppInterfaces();
@@ -33,9 +75,109 @@ public:
 	QQmlEngine *getEngine() const;
 	void setEngine(QQmlEngine *engine);
 
+	// Command line: the parser, sending the commands (to the primary, or to this instance's
+	// own interpreter) and the receiving side that hands them to the interpreter.
+	void createCommandParser();
+	QCommandLineParser *getCommandParser() const;
+	void sendCommand(bool withArguments);
+	void connectCliModel();
+	// Creates the bridge to the command interpreter and its connections, once.
+	void setSelf(QSharedPointer<App> me);
+
+	Notifier *getNotifier() const;
+	EventCountNotifier *getEventCountNotifier() const;
+	int getEventCount() const;
+
+	QQuickWindow *getMainWindow() const;
+	void setMainWindow(QQuickWindow *window);
+	QQuickWindow *getCallsWindow() const;
+	QQuickWindow *getLastActiveWindow() const;
+	void setLastActiveWindow(QQuickWindow *window);
+
+	QSharedPointer<SettingsCore> getSettings() const;
+
+	QSharedPointer<AccountList> getAccountList() const;
+	void setAccountList(QSharedPointer<AccountList> list);
+	QSharedPointer<ConferenceInfoList> getConferenceInfoList() const;
+	void setConferenceInfoList(QSharedPointer<ConferenceInfoList> list);
+	QSharedPointer<ChatList> getChatList() const;
+	void setChatList(QSharedPointer<ChatList> list);
+	QSharedPointer<CallList> getCallList() const;
+	void setCallList(QSharedPointer<CallList> list);
+	QSharedPointer<CallHistoryList> getCallHistoryList() const;
+	void setCallHistoryList(QSharedPointer<CallHistoryList> list);
+
+	Q_INVOKABLE AccountList *getAccounts() const;
+	Q_INVOKABLE CallList *getCalls() const;
+	ChatList *getChats() const;
+	AccountGui *getCurrentAccount() const;
+
+	ChatGui *getCurrentChat() const;
+	void setCurrentChat(ChatGui *chat);
+
+	bool getCoreStarted() const;
+	void setCoreStarted(bool started);
+	int getCoreGlobalState() const;
+	void setCoreGlobalState(int state);
+	bool isRestarting() const;
+	void setIsRestarting(bool restarting);
+
+	float getScreenRatio() const;
+	Q_INVOKABLE void setScreenRatio(float ratio);
+
+	QString getShortApplicationVersion() const;
+	QString getGitBranchName() const;
+	QString getSdkVersion() const;
+	QString getQtVersion() const;
+
+signals:
+	void mainWindowChanged();
+	void coreStartedChanged(bool coreStarted);
+	void coreGlobalStateChanged(int coreGlobalState);
+	void isRestartingChanged(bool restarting);
+	void accountsChanged();
+	void defaultAccountChanged();
+	void callsChanged();
+	void currentDateChanged();
+	void currentChatChanged();
+	void conferenceInfosChanged();
+	void chatsChanged();
+	void callHistoryChanged();
+	void lForceOidcTimeout();
+	void remainingTimeBeforeOidcTimeoutChanged();
+	void currentAccountChanged();
+	void restartCoreRequested();
+
 private:
-	QPointer<QQmlEngine> mEngine;
+	// Stores value and tells whether it changed.
+	template <class T> static bool updateMember(T &member, const T &value);
+	template <class T> void setSharedList(QSharedPointer<T> &member, QSharedPointer<T> list, void (App::*changed)());
+
 	Thread *mKestrovaThread = nullptr;
+	QPointer<QQmlEngine> mEngine;
+	std::unique_ptr<QCommandLineParser> mParser;
+	Notifier *mNotifier = nullptr;
+	EventCountNotifier *mEventCountNotifier = nullptr;
+	QSystemTrayIcon *mSystemTrayIcon = nullptr;
+	QPointer<QQuickWindow> mMainWindow;
+	QPointer<QQuickWindow> mCallsWindow;
+	QPointer<QQuickWindow> mLastActiveWindow;
+	QPointer<ChatGui> mCurrentChat;
+	QSharedPointer<SettingsCore> mSettings;
+	QSharedPointer<AccountList> mAccountList;
+	QSharedPointer<ConferenceInfoList> mConferenceInfoList;
+	QSharedPointer<ChatList> mChatList;
+	QSharedPointer<CallList> mCallList;
+	QSharedPointer<CallHistoryList> mCallHistoryList;
+	QSharedPointer<SafeConnection<App, CoreModel>> mCoreModelConnection;
+	QSharedPointer<SafeConnection<App, CliModel>> mCliModelConnection;
+	bool mCoreStarted = false;
+	int mCoreGlobalState = 0;
+	bool mIsRestarting = false;
+	float mScreenRatio = 1.0f;
+	int mRemainingTimeBeforeOidcTimeout = 0;
+	QTimer mOidcTimer;
+
 	static std::atomic<App *> gInstance;
 	static std::atomic<Thread *> gKestrovaThread;
 	DECLARE_ABSTRACT_OBJECT

@@ -1,5 +1,10 @@
 #include "Utils.h"
 
+#include "app/App.h"
+
+#include <QDebug>
+#include <QQuickWindow>
+
 DEFINE_ABSTRACT_OBJECT(Utils)
 
 Utils::Utils(QObject *parent) : QObject(parent) {
@@ -15,4 +20,15 @@ std::string Utils::appStringToCoreString(const QString &text) {
 
 QString Utils::coreStringToAppString(const std::string &text) {
 	return QString::fromStdString(text);
+}
+
+void Utils::smartShowWindow(QQuickWindow *window) {
+	if (!window) return;
+	if (window->visibility() == QWindow::Minimized) window->showNormal();
+	window->show();
+	qDebug() << "[Utils] : raise window";
+	window->raise();
+	qDebug() << "[Utils] : request activate";
+	window->requestActivate();
+	if (App *app = App::getInstance()) app->setLastActiveWindow(window);
 }

@@ -16,6 +16,8 @@
 #include <QVariant>
 #include <string>
 
+class QQuickWindow;
+
 class Utils : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
@@ -103,6 +105,12 @@ public:
 	Q_INVOKABLE static bool isOnlyEmojis(const QString &text);
 	// Membership of one code point in the emoji ranges; no allocation.
 	static bool codepointIsEmoji(uint codePoint);
+
+	// Calls, windows and popups (Utils.cpp).
+	// Restores a minimised window (a maximised or full-screen one keeps its state), shows,
+	// raises and activates it and records it as the last active window. Nothing for null.
+	// UI thread.
+	static void smartShowWindow(QQuickWindow *window);
 
 	DECLARE_ABSTRACT_OBJECT
 };

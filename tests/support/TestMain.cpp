@@ -25,6 +25,7 @@ int main(int argc, char *argv[]) {
 	int appArgc = 1;
 	char *appArgv[] = {argv[0], nullptr};
 	App app(appArgc, appArgv);
+	if (!app.isPrimary()) qFatal("The test run shares its single-instance channel with another process.");
 
 	int status = 0;
 	for (const auto &[name, factory] : orvelle::test::registeredTests()) {

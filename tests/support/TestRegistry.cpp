@@ -96,6 +96,10 @@ void isolateEnvironment(const QString &root) {
 	QDir().mkpath(root + "/runtime");
 	QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 	qputenv("XDG_RUNTIME_DIR", path + "/runtime");
+	// The single-instance channel's shared memory and local server live in the temporary
+	// folder: a run of its own never meets another run as primary or secondary.
+	QDir().mkpath(root + "/tmp");
+	qputenv("TMPDIR", path + "/tmp");
 	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 

@@ -35,6 +35,7 @@ int main(int argc, char *argv[]) {
 	int appArgc = 1;
 	char *appArgv[] = {argv[0], nullptr};
 	App app(appArgc, appArgv);
+	if (!app.isPrimary()) qFatal("The test run shares its single-instance channel with another process.");
 	QQuickStyle::setStyle("Basic");
 	QmlTestSetup setup;
 	return quick_test_main_with_setup(argc, argv, "view", QUICK_TEST_SOURCE_DIR, &setup);

@@ -1,0 +1,72 @@
+#include "SingleApplication.h"
+
+#include "SingleApplicationPrivate.h"
+
+#include <QDebug>
+#include <cstdlib>
+
+SingleApplication::SingleApplication(int &argc, char *argv[], bool allowSecondary, Options options, int timeout,
+									 const QString &userData)
+	: QApplication(argc, argv), d(new SingleApplicationPrivate(options, userData)) {
+	connect(d, &SingleApplicationPrivate::instanceStarted, this, &SingleApplication::instanceStarted);
+	connect(d, &SingleApplicationPrivate::receivedMessage, this, &SingleApplication::receivedMessage);
+
+	switch (d->start(allowSecondary, timeout)) {
+	case SingleApplicationPrivate::Role::Primary:
+	case SingleApplicationPrivate::Role::Secondary:
+		return;
+	case SingleApplicationPrivate::Role::Refused:
+		exitInstance(EXIT_SUCCESS);
+	case SingleApplicationPrivate::Role::Failed:
+		abortSafely();
+	}
+}
+
+SingleApplication::~SingleApplication() {
+	delete d;
+}
+
+bool SingleApplication::isPrimary() const {
+	return d->isPrimary();
+}
+
+bool SingleApplication::isSecondary() const {
+	return !d->isPrimary();
+}
+
+quint32 SingleApplication::instanceId() const {
+	return d->instanceId();
+}
+
+qint64 SingleApplication::primaryPid() const {
+	return d->primaryPid();
+}
+
+QString SingleApplication::primaryUser() const {
+	return d->primaryUser();
+}
+
+QString SingleApplication::currentUser() const {
+	return SingleApplicationPrivate::getUsername();
+}
+
+QStringList SingleApplication::userData() const {
+	return d->appData();
+}
+
+bool SingleApplication::sendMessage(const QByteArray &message, int timeout, SendMode sendMode) {
+	return d->sendMessage(message, timeout, sendMode);
+}
+
+void SingleApplication::abortSafely() {
+	qCritical().noquote() << "SingleApplication:" << d->sharedMemoryErrorText();
+	exitInstance(EXIT_FAILURE);
+}
+
+void SingleApplication::exitInstance(int status) {
+	// The shared memory's lock belongs to whichever instance last tried to create the block:
+	// ending without releasing it would leave the lock behind in the system.
+	delete d;
+	d = nullptr;
+	::exit(status);
+}

@@ -1,0 +1,58 @@
+// The application base that keeps one running instance per user: the first process (the
+// primary) runs a local server, later ones (secondaries) hand their messages to it.
+#pragma once
+
+#include <QApplication>
+#include <QFlags>
+
+class SingleApplicationPrivate;
+
+class SingleApplication : public QApplication {
+	Q_OBJECT
+public:
+	enum Mode {
+		UserScope = 1 << 0,
+		AnnounceSecondaries = 1 << 2,
+		OmitAppVersion = 1 << 3,
+		OmitAppPath = 1 << 4,
+	};
+	Q_DECLARE_FLAGS(Options, Mode)
+
+	enum SendMode {
+		ReturnAfterAck = 0,
+		WaitForPrimaryExit = 1,
+	};
+
+	// Decides the role before returning: a refused instance ends with status 0, a shared
+	// memory failure with status 1.
+	SingleApplication(int &argc, char *argv[], bool allowSecondary = false, Options options = UserScope,
+					  int timeout = 1000, const QString &userData = QString());
+	~SingleApplication() override;
+
+	bool isPrimary() const;
+	bool isSecondary() const;
+	quint32 instanceId() const;
+	qint64 primaryPid() const;
+	QString primaryUser() const;
+	QString currentUser() const;
+	QStringList userData() const;
+
+	// Delivers message to the primary; false in the primary itself, when no primary answers
+	// or when it refuses the connection. A negative timeout waits without limit.
+	bool sendMessage(const QByteArray &message, int timeout = 100, SendMode sendMode = ReturnAfterAck);
+
+	// Logs the shared memory error and ends the process with status 1.
+	[[noreturn]] void abortSafely();
+	// Ends the process with status, leaving the channel first (a primary frees it): for an
+	// instance that ends before its event loop runs.
+	[[noreturn]] void exitInstance(int status);
+
+signals:
+	void instanceStarted();
+	void receivedMessage(quint32 instanceId, QByteArray message);
+
+private:
+	SingleApplicationPrivate *d = nullptr;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(SingleApplication::Options)

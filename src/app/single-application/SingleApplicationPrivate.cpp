@@ -1,0 +1,482 @@
+#include "SingleApplicationPrivate.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDebug>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRandomGenerator>
+#include <QSharedMemory>
+#include <QThread>
+#include <cstddef>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+static_assert(sizeof(SingleApplicationPrivate::InstancesInfo) == SingleApplicationPrivate::BlockSize);
+static_assert(offsetof(SingleApplicationPrivate::InstancesInfo, secondary) == 4);
+static_assert(offsetof(SingleApplicationPrivate::InstancesInfo, primaryPid) == 8);
+static_assert(offsetof(SingleApplicationPrivate::InstancesInfo, primaryUser) == 16);
+static_assert(offsetof(SingleApplicationPrivate::InstancesInfo, checksum) == 144);
+
+namespace {
+constexpr char Ack = '\n';
+// The channel's wire format is the Qt 5.6 data stream format.
+constexpr QDataStream::Version StreamVersion = QDataStream::Qt_5_6;
+
+// Time left of a wait: no limit for a negative timeout, never less than zero otherwise (a
+// bounded wait must not turn into an endless one once its time has run out).
+int remainingTime(int timeout, const QElapsedTimer &timer) {
+	if (timeout < 0) return -1;
+	return static_cast<int>(qMax<qint64>(0, timeout - timer.elapsed()));
+}
+
+// An answer already buffered counts: waitForReadyRead only reports new data.
+bool waitForData(QLocalSocket *socket, int timeout) {
+	return socket->bytesAvailable() > 0 || socket->waitForReadyRead(timeout);
+}
+
+const char *sharedMemoryErrorName(QSharedMemory::SharedMemoryError error) {
+	switch (error) {
+	case QSharedMemory::NoError:
+		return "NoError";
+	case QSharedMemory::PermissionDenied:
+		return "PermissionDenied";
+	case QSharedMemory::InvalidSize:
+		return "InvalidSize";
+	case QSharedMemory::KeyError:
+		return "KeyError";
+	case QSharedMemory::AlreadyExists:
+		return "AlreadyExists";
+	case QSharedMemory::NotFound:
+		return "NotFound";
+	case QSharedMemory::LockError:
+		return "LockError";
+	case QSharedMemory::OutOfResources:
+		return "OutOfResources";
+	case QSharedMemory::UnknownError:
+		break;
+	}
+	return "UnknownError";
+}
+} // namespace
+
+void SingleApplicationPrivate::InstancesInfo::setPrimaryUser(const QString &user) {
+	const QByteArray utf8 = user.toUtf8().left(sizeof(primaryUser) - 1);
+	std::memcpy(primaryUser, utf8.constData(), utf8.size());
+	primaryUser[utf8.size()] = '\0';
+}
+
+SingleApplicationPrivate::SingleApplicationPrivate(SingleApplication::Options options, const QString &userData,
+												   QObject *parent)
+	: QObject(parent), mOptions(options) {
+	if (!userData.isEmpty()) addAppData(userData);
+	mBlockServerName = genBlockServerName();
+}
+
+SingleApplicationPrivate::~SingleApplicationPrivate() {
+	if (mSocket) {
+		mSocket->close();
+		delete mSocket;
+	}
+	if (mMemory && mMemory->isAttached()) {
+		const bool locked = mMemory->lock();
+		if (mServer) {
+			mServer->close();
+			InstancesInfo *info = block();
+			info->primary = false;
+			info->primaryPid = -1;
+			info->primaryUser[0] = '\0';
+			info->checksum = blockChecksum();
+		}
+		if (locked) mMemory->unlock();
+	}
+	// The server's client sockets report their end to this object: delete them while it is whole.
+	delete mServer;
+}
+
+SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSecondary, int timeout) {
+	randomSleep();
+	{
+		// Attaching and detaching once removes a block that its last holder left behind
+		// without detaching (a crash), so a fresh one is created below.
+		QSharedMemory stale(mBlockServerName);
+		stale.attach();
+	}
+	mMemory = std::make_unique<QSharedMemory>(mBlockServerName);
+	// Attaching first: creating a block that exists resets its lock, even while another
+	// instance holds it.
+	bool attached = mMemory->attach();
+	if (!attached) {
+		if (mMemory->create(BlockSize)) {
+			if (!mMemory->lock()) {
+				qCritical("SingleApplication: Unable to lock memory block after create.");
+				return Role::Failed;
+			}
+			initializeMemoryBlock();
+		} else if (mMemory->error() != QSharedMemory::AlreadyExists) {
+			qCritical("SingleApplication: Unable to create block.");
+			return Role::Failed;
+		} else if (!(attached = mMemory->attach())) {
+			qCritical("SingleApplication: Unable to attach to shared memory block.");
+			return Role::Failed;
+		}
+	}
+	if (attached && !mMemory->lock()) {
+		qCritical("SingleApplication: Unable to lock memory block after attach.");
+		return Role::Failed;
+	}
+
+	QElapsedTimer time;
+	time.start();
+	for (;;) {
+		InstancesInfo *info = block();
+		if (blockChecksum() == info->checksum) {
+			if (!info->primary) {
+				startPrimary();
+				if (!mMemory->unlock()) {
+					qDebug("SingleApplication: Unable to unlock memory after primary start.");
+					qDebug().noquote() << mMemory->errorString();
+				}
+				return Role::Primary;
+			}
+			if (!allowSecondary) {
+				if (!mMemory->unlock()) {
+					qDebug("SingleApplication: Unable to unlock memory at end of execution.");
+					qDebug().noquote() << mMemory->errorString();
+				}
+				connectToPrimary(timeout, DuplicateInstance);
+				return Role::Refused;
+			}
+			startSecondary();
+			if (mOptions & SingleApplication::AnnounceSecondaries) connectToPrimary(timeout, SecondaryStarted);
+			if (!mMemory->unlock()) {
+				qDebug("SingleApplication: Unable to unlock memory after secondary start.");
+				qDebug().noquote() << mMemory->errorString();
+			}
+			return Role::Secondary;
+		}
+		if (time.elapsed() > mResetDelay) {
+			qWarning("SingleApplication: Shared memory block has been in an inconsistent state from more than 5s. "
+					 "Assuming primary instance failure.");
+			initializeMemoryBlock();
+		}
+		if (!mMemory->unlock()) {
+			qDebug("SingleApplication: Unable to unlock memory for random wait.");
+			qDebug().noquote() << mMemory->errorString();
+		}
+		randomSleep();
+		if (!mMemory->lock()) {
+			qCritical("SingleApplication: Unable to lock memory after random wait.");
+			return Role::Failed;
+		}
+	}
+}
+
+QString SingleApplicationPrivate::genBlockServerName() const {
+	QCryptographicHash hash(QCryptographicHash::Sha256);
+	hash.addData(QByteArrayView("SingleApplication", 17));
+	hash.addData(QCoreApplication::applicationName().toUtf8());
+	hash.addData(QCoreApplication::organizationName().toUtf8());
+	hash.addData(QCoreApplication::organizationDomain().toUtf8());
+	if (!mAppData.isEmpty()) hash.addData(mAppData.join(QString()).toUtf8());
+	if (!(mOptions & SingleApplication::OmitAppVersion)) hash.addData(QCoreApplication::applicationVersion().toUtf8());
+	if (!(mOptions & SingleApplication::OmitAppPath)) hash.addData(QCoreApplication::applicationFilePath().toUtf8());
+	if (mOptions & SingleApplication::UserScope) hash.addData(getUsername().toUtf8());
+	return QString::fromLatin1(hash.result().toBase64().replace('/', '_'));
+}
+
+QString SingleApplicationPrivate::getUsername() {
+	QString name;
+#ifdef Q_OS_UNIX
+	passwd entry;
+	passwd *found = nullptr;
+	char buffer[4096];
+	if (getpwuid_r(geteuid(), &entry, buffer, sizeof(buffer), &found) == 0 && found)
+		name = QString::fromLocal8Bit(found->pw_name);
+#endif
+	if (name.isEmpty()) name = qEnvironmentVariable("USER");
+	return name;
+}
+
+SingleApplicationPrivate::InstancesInfo *SingleApplicationPrivate::block() const {
+	return static_cast<InstancesInfo *>(mMemory->data());
+}
+
+quint16 SingleApplicationPrivate::blockChecksum() const {
+	return qChecksum(QByteArrayView(static_cast<const char *>(mMemory->constData()), offsetof(InstancesInfo, checksum)),
+					 Qt::ChecksumIso3309);
+}
+
+void SingleApplicationPrivate::initializeMemoryBlock() {
+	InstancesInfo *info = block();
+	info->primary = false;
+	info->secondary = 0;
+	info->primaryPid = -1;
+	info->primaryUser[0] = '\0';
+	info->checksum = blockChecksum();
+}
+
+void SingleApplicationPrivate::startPrimary() {
+	InstancesInfo *info = block();
+	info->primary = true;
+	info->primaryPid = QCoreApplication::applicationPid();
+	info->setPrimaryUser(getUsername());
+	info->checksum = blockChecksum();
+	mInstanceNumber = 0;
+
+	// A former primary that crashed may have left its endpoint behind.
+	QLocalServer::removeServer(mBlockServerName);
+	mServer = new QLocalServer();
+	mServer->setSocketOptions(mOptions & SingleApplication::UserScope ? QLocalServer::UserAccessOption
+																	  : QLocalServer::WorldAccessOption);
+	if (!mServer->listen(mBlockServerName))
+		qWarning().noquote() << "SingleApplication: Unable to listen for other instances:" << mServer->errorString();
+	connect(mServer, &QLocalServer::newConnection, this, &SingleApplicationPrivate::slotConnectionEstablished);
+}
+
+void SingleApplicationPrivate::startSecondary() {
+	InstancesInfo *info = block();
+	info->secondary += 1;
+	info->checksum = blockChecksum();
+	mInstanceNumber = info->secondary;
+}
+
+bool SingleApplicationPrivate::connectToPrimary(int timeout, ConnectionType connectionType) {
+	QElapsedTimer time;
+	time.start();
+	if (!mSocket) mSocket = new QLocalSocket();
+	if (mSocket->state() == QLocalSocket::ConnectedState) return true;
+
+	for (;;) {
+		randomSleep();
+		if (mSocket->state() != QLocalSocket::ConnectingState)
+			mSocket->connectToServer(mBlockServerName, QIODevice::ReadWrite);
+		if (mSocket->state() == QLocalSocket::ConnectingState) mSocket->waitForConnected(remainingTime(timeout, time));
+		if (mSocket->state() == QLocalSocket::ConnectedState) break;
+		if (time.elapsed() >= timeout) return false;
+	}
+
+	QByteArray init;
+	QDataStream stream(&init, QIODevice::WriteOnly);
+	stream.setVersion(StreamVersion);
+	stream << mBlockServerName.toLatin1();
+	stream << static_cast<qint8>(connectionType);
+	stream << mInstanceNumber;
+	stream << qChecksum(QByteArrayView(init), Qt::ChecksumIso3309);
+	return writeConfirmedMessage(remainingTime(timeout, time), init);
+}
+
+void SingleApplicationPrivate::randomSleep() {
+	QThread::msleep(8 + QRandomGenerator::global()->bounded(10));
+}
+
+bool SingleApplicationPrivate::writeConfirmedMessage(int timeout, const QByteArray &message,
+													 SingleApplication::SendMode sendMode) {
+	QElapsedTimer time;
+	time.start();
+	QByteArray header;
+	QDataStream stream(&header, QIODevice::WriteOnly);
+	stream.setVersion(StreamVersion);
+	stream << static_cast<qint64>(message.size());
+	if (!writeConfirmedFrame(remainingTime(timeout, time), header)) return false;
+
+	mSocket->write(message);
+	mSocket->flush();
+	const bool acknowledged = waitForData(mSocket, remainingTime(timeout, time));
+	if (acknowledged) mSocket->read(1);
+	if (sendMode == SingleApplication::WaitForPrimaryExit && mSocket->state() != QLocalSocket::UnconnectedState)
+		mSocket->waitForDisconnected(-1);
+	return acknowledged;
+}
+
+bool SingleApplicationPrivate::writeConfirmedFrame(int timeout, const QByteArray &frame) {
+	mSocket->write(frame);
+	mSocket->flush();
+	const bool answered = waitForData(mSocket, timeout < 0 ? -1 : timeout);
+	if (answered) mSocket->read(1);
+	return answered;
+}
+
+void SingleApplicationPrivate::writeAck(QLocalSocket *socket) {
+	socket->putChar(Ack);
+	socket->flush();
+}
+
+bool SingleApplicationPrivate::readMessageHeader(QLocalSocket *socket, ConnectionStage nextStage) {
+	auto info = mConnectionMap.find(socket);
+	if (info == mConnectionMap.end() || socket->bytesAvailable() < HeaderSize) return false;
+
+	QDataStream stream(socket);
+	stream.setVersion(StreamVersion);
+	qint64 length = 0;
+	stream >> length;
+	if (length < 0 || length > MaxFrameLength) {
+		qWarning().noquote() << QStringLiteral("SingleApplication: Dropped a frame announcing %1 bytes (at most %2 "
+											   "are accepted); connection closed.")
+									.arg(length)
+									.arg(MaxFrameLength);
+		dropConnection(socket);
+		return false;
+	}
+	info->msgLen = length;
+	info->stage = nextStage;
+	writeAck(socket);
+	return true;
+}
+
+bool SingleApplicationPrivate::readInitMessageBody(QLocalSocket *socket) {
+	auto info = mConnectionMap.find(socket);
+	if (info == mConnectionMap.end() || !isFrameComplete(socket)) return false;
+
+	const QByteArray body = socket->readAll();
+	QDataStream stream(body);
+	stream.setVersion(StreamVersion);
+	QByteArray name;
+	qint8 connectionType = InvalidConnection;
+	quint32 instanceId = 0;
+	quint16 checksum = 0;
+	stream >> name >> connectionType >> instanceId >> checksum;
+
+	const QByteArray expectedName = mBlockServerName.toLatin1();
+	const bool valid = stream.status() == QDataStream::Ok && name.size() == expectedName.size() &&
+					   name == expectedName &&
+					   checksum == qChecksum(QByteArrayView(body).chopped(2), Qt::ChecksumIso3309);
+	if (!valid) {
+		qWarning("SingleApplication: Refused a connection whose init message is not valid.");
+		dropConnection(socket);
+		return false;
+	}
+
+	info->instanceId = instanceId;
+	info->stage = AwaitMessageHeader;
+	if (connectionType == DuplicateInstance ||
+		(connectionType == SecondaryStarted && (mOptions & SingleApplication::AnnounceSecondaries)))
+		emit instanceStarted();
+	writeAck(socket);
+	return true;
+}
+
+bool SingleApplicationPrivate::isFrameComplete(QLocalSocket *socket) const {
+	auto info = mConnectionMap.constFind(socket);
+	return info != mConnectionMap.constEnd() && socket->bytesAvailable() >= info->msgLen;
+}
+
+void SingleApplicationPrivate::addAppData(const QString &data) {
+	mAppData.push_back(data);
+}
+
+QStringList SingleApplicationPrivate::appData() const {
+	return mAppData;
+}
+
+qint64 SingleApplicationPrivate::primaryPid() const {
+	if (!mMemory || !mMemory->lock()) return -1;
+	const qint64 pid = block()->primaryPid;
+	mMemory->unlock();
+	return pid;
+}
+
+QString SingleApplicationPrivate::primaryUser() const {
+	if (!mMemory || !mMemory->lock()) return QString();
+	const InstancesInfo *info = block();
+	const QString user = QString::fromUtf8(info->primaryUser, qstrnlen(info->primaryUser, sizeof(info->primaryUser)));
+	mMemory->unlock();
+	return user;
+}
+
+bool SingleApplicationPrivate::sendMessage(const QByteArray &message, int timeout,
+										   SingleApplication::SendMode sendMode) {
+	if (isPrimary()) return false;
+	if (!connectToPrimary(timeout, MessageLink)) return false;
+	return writeConfirmedMessage(timeout, message, sendMode);
+}
+
+bool SingleApplicationPrivate::isPrimary() const {
+	return mServer != nullptr;
+}
+
+quint32 SingleApplicationPrivate::instanceId() const {
+	return mInstanceNumber;
+}
+
+QString SingleApplicationPrivate::blockServerName() const {
+	return mBlockServerName;
+}
+
+QString SingleApplicationPrivate::sharedMemoryErrorText() const {
+	if (!mMemory) return QStringLiteral("NoError");
+	return QString::fromLatin1(sharedMemoryErrorName(mMemory->error())) + QLatin1Char(' ') + mMemory->errorString();
+}
+
+void SingleApplicationPrivate::setInconsistentBlockResetDelay(int ms) {
+	mResetDelay = ms;
+}
+
+void SingleApplicationPrivate::slotConnectionEstablished() {
+	QLocalSocket *socket = mServer->nextPendingConnection();
+	if (!socket) return;
+	// Bounds what a client can make this process buffer; a valid frame always fits.
+	socket->setReadBufferSize(MaxFrameLength + HeaderSize);
+	mConnectionMap.insert(socket, ConnectionInfo());
+
+	connect(socket, &QLocalSocket::aboutToClose, this, [this, socket] {
+		if (socket->bytesAvailable() > 0) slotClientConnectionClosed(socket, mConnectionMap.value(socket).instanceId);
+	});
+	connect(socket, &QLocalSocket::disconnected, socket, &QLocalSocket::deleteLater);
+	connect(socket, &QLocalSocket::destroyed, this, [this, socket] { mConnectionMap.remove(socket); });
+	connect(socket, &QLocalSocket::readyRead, this, [this, socket] { processSocket(socket); });
+}
+
+void SingleApplicationPrivate::processSocket(QLocalSocket *socket) {
+	// Each step takes what it can; a frame already complete with its header (an empty
+	// body) is handled at once, as no further data would announce it.
+	bool progressed = true;
+	while (progressed) {
+		auto info = mConnectionMap.constFind(socket);
+		if (info == mConnectionMap.constEnd()) return;
+		switch (info->stage) {
+		case AwaitInitHeader:
+			progressed = readMessageHeader(socket, AwaitInitBody);
+			break;
+		case AwaitInitBody:
+			progressed = readInitMessageBody(socket);
+			break;
+		case AwaitMessageHeader:
+			progressed = readMessageHeader(socket, AwaitMessageBody);
+			break;
+		case AwaitMessageBody:
+			progressed = slotDataAvailable(socket, info->instanceId);
+			break;
+		default:
+			progressed = false;
+		}
+	}
+}
+
+bool SingleApplicationPrivate::slotDataAvailable(QLocalSocket *socket, quint32 instanceId) {
+	auto info = mConnectionMap.find(socket);
+	if (info == mConnectionMap.end() || !isFrameComplete(socket)) return false;
+	const QByteArray message = socket->readAll();
+	writeAck(socket);
+	info->stage = AwaitMessageHeader;
+	emit receivedMessage(instanceId, message);
+	return true;
+}
+
+void SingleApplicationPrivate::slotClientConnectionClosed(QLocalSocket *socket, quint32 instanceId) {
+	// Only a body can be delivered; the rest of a header or an init message means nothing.
+	auto info = mConnectionMap.constFind(socket);
+	if (info != mConnectionMap.constEnd() && info->stage == AwaitMessageBody) slotDataAvailable(socket, instanceId);
+}
+
+void SingleApplicationPrivate::dropConnection(QLocalSocket *socket) {
+	// Forgotten first, so nothing still buffered is taken for a message while it closes.
+	mConnectionMap.remove(socket);
+	socket->abort();
+	socket->deleteLater();
+}

@@ -1,0 +1,118 @@
+// State and protocol of the single-instance channel: the shared block that says whether a
+// primary runs, and the framed, acknowledged messages on the primary's local server.
+#pragma once
+
+#include "SingleApplication.h"
+
+#include <QElapsedTimer>
+#include <QMap>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+class QSharedMemory;
+
+class SingleApplicationPrivate : public QObject {
+	Q_OBJECT
+public:
+	enum ConnectionType : qint8 {
+		InvalidConnection = 0,
+		DuplicateInstance = 1,
+		SecondaryStarted = 2,
+		MessageLink = 3,
+	};
+	enum ConnectionStage : quint8 {
+		AwaitInitHeader = 0,
+		AwaitInitBody = 1,
+		AwaitMessageHeader = 2,
+		AwaitMessageBody = 3,
+	};
+	enum class Role { Primary, Secondary, Refused, Failed };
+
+	struct ConnectionInfo {
+		qint64 msgLen = 0;
+		quint32 instanceId = 0;
+		quint8 stage = AwaitInitHeader;
+	};
+
+	// The block shared by every instance of one scope; integers in the machine's byte order.
+	struct InstancesInfo {
+		bool primary;
+		quint32 secondary;
+		qint64 primaryPid;
+		char primaryUser[128];
+		quint16 checksum;
+
+		// Stores at most 127 bytes of UTF-8 and the terminating zero.
+		void setPrimaryUser(const QString &user);
+	};
+
+	static constexpr int BlockSize = 152;
+	static constexpr qint64 HeaderSize = 8;
+	// A frame announcing more than this is dropped: commands are short, and the length
+	// comes from another process.
+	static constexpr qint64 MaxFrameLength = 1 << 20;
+	static constexpr int InconsistentBlockResetDelay = 5000;
+
+	SingleApplicationPrivate(SingleApplication::Options options, const QString &userData, QObject *parent = nullptr);
+	~SingleApplicationPrivate() override;
+
+	// Joins the shared block and takes the primary or the secondary role (or is refused).
+	Role start(bool allowSecondary, int timeout);
+
+	QString genBlockServerName() const;
+	static QString getUsername();
+	quint16 blockChecksum() const;
+	void initializeMemoryBlock();
+	void startPrimary();
+	void startSecondary();
+	bool connectToPrimary(int timeout, ConnectionType connectionType);
+	static void randomSleep();
+	bool writeConfirmedMessage(int timeout, const QByteArray &message,
+							   SingleApplication::SendMode sendMode = SingleApplication::ReturnAfterAck);
+	bool writeConfirmedFrame(int timeout, const QByteArray &frame);
+	static void writeAck(QLocalSocket *socket);
+	bool readMessageHeader(QLocalSocket *socket, ConnectionStage nextStage);
+	bool readInitMessageBody(QLocalSocket *socket);
+	bool isFrameComplete(QLocalSocket *socket) const;
+	void addAppData(const QString &data);
+	QStringList appData() const;
+	qint64 primaryPid() const;
+	QString primaryUser() const;
+	bool sendMessage(const QByteArray &message, int timeout, SingleApplication::SendMode sendMode);
+
+	bool isPrimary() const;
+	quint32 instanceId() const;
+	QString blockServerName() const;
+	QString sharedMemoryErrorText() const;
+	// Lets tests shorten the wait before an inconsistent block counts as abandoned.
+	void setInconsistentBlockResetDelay(int ms);
+
+signals:
+	void instanceStarted();
+	void receivedMessage(quint32 instanceId, QByteArray message);
+
+public slots:
+	void slotConnectionEstablished();
+	bool slotDataAvailable(QLocalSocket *socket, quint32 instanceId);
+	void slotClientConnectionClosed(QLocalSocket *socket, quint32 instanceId);
+
+private:
+	InstancesInfo *block() const;
+	void processSocket(QLocalSocket *socket);
+	void dropConnection(QLocalSocket *socket);
+
+	std::unique_ptr<QSharedMemory> mMemory;
+	QLocalSocket *mSocket = nullptr;
+	QLocalServer *mServer = nullptr;
+	quint32 mInstanceNumber = 0;
+	QString mBlockServerName;
+	SingleApplication::Options mOptions;
+	QMap<QLocalSocket *, ConnectionInfo> mConnectionMap;
+	QStringList mAppData;
+	int mResetDelay = InconsistentBlockResetDelay;
+
+	friend class SingleApplicationTest;
+};

@@ -1,0 +1,163 @@
+// The application object's face to the rest of the program: its setters and the way the
+// command line reaches the command interpreter in the core thread.
+#include "../tool/CoreThreadHelpers.h"
+#include "TestRegistry.h"
+
+#include "app/App.h"
+#include "core/account/AccountList.h"
+#include "core/call-history/CallHistoryList.h"
+#include "core/call/CallList.h"
+#include "core/chat/ChatGui.h"
+#include "core/chat/ChatList.h"
+#include "core/conference/ConferenceInfoList.h"
+
+#include <QCommandLineParser>
+#include <QQuickWindow>
+#include <QtTest>
+#include <functional>
+
+using namespace orvelle::test;
+
+namespace {
+// One settable member of App: a way to set it to a new value, the signal that announces it,
+// and a way back to the value it had.
+struct Setter {
+	std::function<void(App *)> setNew;
+	const char *signal;
+	std::function<void(App *)> reset;
+};
+
+template <class T> Setter listSetter(void (App::*set)(QSharedPointer<T>), const char *signal) {
+	auto list = QSharedPointer<T>::create();
+	return {[set, list](App *app) { (app->*set)(list); }, signal, [set](App *app) { (app->*set)(nullptr); }};
+}
+
+QMap<QString, Setter> setters() {
+	static ChatGui chat;
+	return {
+		{"coreStarted",
+		 {[](App *app) { app->setCoreStarted(true); }, SIGNAL(coreStartedChanged(bool)),
+		  [](App *app) { app->setCoreStarted(false); }}},
+		{"coreGlobalState",
+		 {[](App *app) { app->setCoreGlobalState(2); }, SIGNAL(coreGlobalStateChanged(int)),
+		  [](App *app) { app->setCoreGlobalState(0); }}},
+		{"restarting",
+		 {[](App *app) { app->setIsRestarting(true); }, SIGNAL(isRestartingChanged(bool)),
+		  [](App *app) { app->setIsRestarting(false); }}},
+		{"currentChat",
+		 {[](App *app) { app->setCurrentChat(&chat); }, SIGNAL(currentChatChanged()),
+		  [](App *app) { app->setCurrentChat(nullptr); }}},
+		{"remainingTimeBeforeOidcTimeout",
+		 {[](App *app) { app->setProperty("remainingTimeBeforeOidcTimeout", 4000); },
+		  SIGNAL(remainingTimeBeforeOidcTimeoutChanged()),
+		  [](App *app) { app->setProperty("remainingTimeBeforeOidcTimeout", 0); }}},
+		{"accounts", listSetter(&App::setAccountList, SIGNAL(accountsChanged()))},
+		{"calls", listSetter(&App::setCallList, SIGNAL(callsChanged()))},
+		{"chats", listSetter(&App::setChatList, SIGNAL(chatsChanged()))},
+		{"callHistory", listSetter(&App::setCallHistoryList, SIGNAL(callHistoryChanged()))},
+		{"conferenceInfos", listSetter(&App::setConferenceInfoList, SIGNAL(conferenceInfosChanged()))},
+	};
+}
+
+int indexOf(const QStringList &lines, const QString &text) {
+	for (int i = 0; i < lines.size(); ++i)
+		if (lines.at(i).contains(text)) return i;
+	return -1;
+}
+} // namespace
+
+class AppTest : public QObject {
+	Q_OBJECT
+	// The App of the test run lives on the stack of main: shared here without ownership, for
+	// as long as the bridge to the interpreter must reach it.
+	QSharedPointer<App> mSelf{App::getInstance(), [](App *) {}};
+
+	App *app() const {
+		return App::getInstance();
+	}
+	// The command line the tests give the running App; always back to none afterwards.
+	void useCommandLine(const QStringList &arguments) {
+		app()->createCommandParser();
+		app()->getCommandParser()->process(QStringList{"orvelle"} + arguments);
+	}
+
+private slots:
+	void initTestCase() {
+		app()->setSelf(mSelf);
+	}
+	void cleanup() {
+		useCommandLine({});
+	}
+
+	void settersEmitOnlyOnChange_data() {
+		QTest::addColumn<QString>("member");
+		for (const QString &name : setters().keys())
+			QTest::newRow(qPrintable(name)) << name;
+	}
+	void settersEmitOnlyOnChange() {
+		QFETCH(QString, member);
+		const Setter setter = setters().value(member);
+		QSignalSpy changed(app(), setter.signal);
+		setter.setNew(app());
+		setter.setNew(app());
+		QCOMPARE(changed.size(), 1);
+		setter.reset(app());
+		setter.reset(app());
+		QCOMPARE(changed.size(), 2);
+	}
+
+	void currentAccountIsNullWithoutAccountList() {
+		QVERIFY(!app()->getAccountList());
+		QCOMPARE(app()->getCurrentAccount(), nullptr);
+		QCOMPARE(app()->property("currentAccount").value<QObject *>(), nullptr);
+	}
+
+	void primaryExecutesItsCommandsInOrder() {
+		useCommandLine({"--fetch-config", "remote.xml", "first", "second"});
+		MessageCapture capture;
+		app()->sendCommand(true);
+		syncCoreThread();
+		const QStringList lines = capture.all();
+		const QStringList expected{"first", "second", "fetch-config=remote.xml"};
+		int previous = -1;
+		for (const QString &command : expected) {
+			QVERIFY2(indexOf(lines, QString("Received command from other application: `%1`.").arg(command)) >= 0,
+					 qPrintable(command));
+			const int detected = indexOf(lines, QString("Detecting cli command: `%1`").arg(command));
+			QVERIFY2(detected > previous, qPrintable(command));
+			previous = detected;
+		}
+	}
+
+	void primaryWithoutCommandsSendsNothing() {
+		QSignalSpy received(app(), &SingleApplication::receivedMessage);
+		app()->sendCommand(true);
+		QCOMPARE(received.size(), 0);
+	}
+
+	void emptyMessageRunsTheWaitingCommand() {
+		QSignalSpy received(app(), &SingleApplication::receivedMessage);
+		MessageCapture capture;
+		app()->sendCommand(false);
+		syncCoreThread();
+		QCOMPARE(received.size(), 1);
+		QCOMPARE(received.at(0).at(0).value<quint32>(), 0u);
+		QCOMPARE(received.at(0).at(1).toByteArray(), QByteArray());
+		QCOMPARE(capture.count(QtInfoMsg, "Check with CliModel for commands"), 1);
+		QCOMPARE(capture.count(QtInfoMsg, "Queue is empty. Nothing to do."), 1);
+		QCOMPARE(capture.count(QtInfoMsg, "Detecting cli command"), 0);
+	}
+
+	void showCommandRaisesTheMainWindow() {
+		QQuickWindow window;
+		app()->setMainWindow(&window);
+		emit app()->receivedMessage(3, "show");
+		QTRY_VERIFY(window.isVisible());
+		QCOMPARE(app()->getLastActiveWindow(), &window);
+		app()->setMainWindow(nullptr);
+		app()->setLastActiveWindow(nullptr);
+	}
+};
+
+ORVELLE_TEST(AppTest)
+#include "AppTest.moc"

@@ -1,0 +1,330 @@
+// The single-instance channel inside one process: instances on channels of their own (named
+// by a unique user data string), secondaries and raw clients talking to a primary.
+#include "TestRegistry.h"
+
+#include "app/single-application/SingleApplicationPrivate.h"
+
+#include <QDataStream>
+#include <QLocalSocket>
+#include <QSharedMemory>
+#include <QUuid>
+#include <QtTest>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+using orvelle::test::MessageCapture;
+using Role = SingleApplicationPrivate::Role;
+
+namespace {
+constexpr int Timeout = 10000;
+
+QByteArray frameHeader(qint64 length) {
+	QByteArray header;
+	QDataStream stream(&header, QIODevice::WriteOnly);
+	stream.setVersion(QDataStream::Qt_5_6);
+	stream << length;
+	return header;
+}
+
+// An init message as the wire format describes it: name, type, id and the CRC-16 of them.
+QByteArray initBody(const QByteArray &name, qint8 type, quint32 instanceId, bool validChecksum = true) {
+	QByteArray body;
+	QDataStream stream(&body, QIODevice::WriteOnly);
+	stream.setVersion(QDataStream::Qt_5_6);
+	stream << name << type << instanceId;
+	const quint16 checksum = qChecksum(QByteArrayView(body), Qt::ChecksumIso3309);
+	stream << quint16(validChecksum ? checksum : checksum ^ 0x5a5a);
+	return body;
+}
+
+// A client that writes frames by hand and counts the acknowledgements it gets.
+class RawClient {
+public:
+	explicit RawClient(const QString &serverName) {
+		mSocket.connectToServer(serverName);
+		mSocket.waitForConnected(Timeout);
+		QObject::connect(&mSocket, &QLocalSocket::readyRead, [this] { mReceived += mSocket.readAll(); });
+	}
+	bool isConnected() const {
+		return mSocket.state() == QLocalSocket::ConnectedState;
+	}
+	void write(const QByteArray &bytes) {
+		mSocket.write(bytes);
+		mSocket.flush();
+	}
+	int acks() const {
+		return mReceived.count('\n');
+	}
+	QByteArray received() const {
+		return mReceived;
+	}
+	bool isDisconnected() const {
+		return mSocket.state() == QLocalSocket::UnconnectedState;
+	}
+
+private:
+	QLocalSocket mSocket;
+	QByteArray mReceived;
+};
+
+// Runs fn in a thread of its own: a secondary blocks in its waits while this thread's event
+// loop serves the primary. A plain thread, so the join is visible to the thread sanitizer.
+bool runBeside(const std::function<void()> &fn) {
+	std::atomic<bool> done{false};
+	std::thread thread([&] {
+		fn();
+		done = true;
+	});
+	const bool finished = QTest::qWaitFor([&] { return done.load(); }, Timeout);
+	thread.join();
+	return finished;
+}
+} // namespace
+
+class SingleApplicationTest : public QObject {
+	Q_OBJECT
+	QString mChannel;
+
+	std::unique_ptr<SingleApplicationPrivate>
+	makeInstance(SingleApplication::Options options = SingleApplication::UserScope) const {
+		return std::make_unique<SingleApplicationPrivate>(options, mChannel);
+	}
+	std::unique_ptr<SingleApplicationPrivate>
+	startPrimary(SingleApplication::Options options = SingleApplication::UserScope) {
+		auto primary = makeInstance(options);
+		return primary->start(true, 1000) == Role::Primary ? std::move(primary) : nullptr;
+	}
+	// A client whose init message was accepted.
+	std::unique_ptr<RawClient> linkedClient(SingleApplicationPrivate &primary) {
+		auto client = std::make_unique<RawClient>(primary.blockServerName());
+		const QByteArray init =
+			initBody(primary.blockServerName().toLatin1(), SingleApplicationPrivate::MessageLink, 7);
+		client->write(frameHeader(init.size()));
+		if (!QTest::qWaitFor([&] { return client->acks() == 1; }, Timeout)) return nullptr;
+		client->write(init);
+		if (!QTest::qWaitFor([&] { return client->acks() == 2; }, Timeout)) return nullptr;
+		return client;
+	}
+
+private slots:
+	void init() {
+		mChannel = QUuid::createUuid().toString(QUuid::WithoutBraces);
+	}
+
+	void blockNameIsPerScope() {
+		const QString name = makeInstance()->blockServerName();
+		QCOMPARE(name.size(), 44);
+		QVERIFY(!name.contains('/'));
+		QCOMPARE(makeInstance()->blockServerName(), name);
+		QVERIFY(SingleApplicationPrivate(SingleApplication::UserScope, "other").blockServerName() != name);
+		QVERIFY(makeInstance(SingleApplication::Options())->blockServerName() != name);
+	}
+
+	void primaryRecordsItselfAndReleasesTheBlock() {
+		auto primary = startPrimary();
+		QVERIFY(primary);
+		QVERIFY(primary->isPrimary());
+		QCOMPARE(primary->instanceId(), 0u);
+		QCOMPARE(primary->primaryPid(), QCoreApplication::applicationPid());
+		QCOMPARE(primary->primaryUser(), SingleApplicationPrivate::getUsername());
+		QVERIFY(!primary->sendMessage("show", 100, SingleApplication::ReturnAfterAck));
+		primary.reset();
+		QVERIFY(startPrimary());
+	}
+
+	void longUserNameIsCut() {
+		SingleApplicationPrivate::InstancesInfo info;
+		std::memset(&info, 'z', sizeof(info));
+		info.setPrimaryUser(QString(200, 'u'));
+		QCOMPARE(qstrnlen(info.primaryUser, sizeof(info.primaryUser)), size_t(127));
+		info.setPrimaryUser("ann");
+		QCOMPARE(QByteArray(info.primaryUser), QByteArray("ann"));
+	}
+
+	void secondariesDeliverTheirMessagesInOrder() {
+		auto primary = startPrimary();
+		QVERIFY(primary);
+		QSignalSpy received(primary.get(), &SingleApplicationPrivate::receivedMessage);
+
+		QList<bool> sent;
+		quint32 firstId = 0;
+		QVERIFY(runBeside([&] {
+			auto secondary = makeInstance();
+			if (secondary->start(true, 1000) != Role::Secondary) return;
+			firstId = secondary->instanceId();
+			for (const QByteArray &message : {QByteArray("a"), QByteArray("b"), QByteArray()})
+				sent << secondary->sendMessage(message, -1, SingleApplication::ReturnAfterAck);
+		}));
+		quint32 secondId = 0;
+		QVERIFY(runBeside([&] {
+			auto secondary = makeInstance();
+			if (secondary->start(true, 1000) != Role::Secondary) return;
+			secondId = secondary->instanceId();
+			sent << secondary->sendMessage("c", 1000, SingleApplication::ReturnAfterAck);
+		}));
+
+		QCOMPARE(sent, (QList<bool>{true, true, true, true}));
+		QCOMPARE(firstId, 1u);
+		QCOMPARE(secondId, 2u);
+		QCOMPARE(received.size(), 4);
+		const QList<QPair<quint32, QByteArray>> expected{{1, "a"}, {1, "b"}, {1, ""}, {2, "c"}};
+		for (int i = 0; i < expected.size(); ++i) {
+			QCOMPARE(received.at(i).at(0).value<quint32>(), expected.at(i).first);
+			QCOMPARE(received.at(i).at(1).toByteArray(), expected.at(i).second);
+		}
+	}
+
+	void startsThatThePrimaryHearsOf_data() {
+		QTest::addColumn<bool>("allowSecondary");
+		QTest::addColumn<int>("options");
+		QTest::addColumn<int>("role");
+		QTest::newRow("refused duplicate") << false << int(SingleApplication::UserScope) << int(Role::Refused);
+		QTest::newRow("announced secondary")
+			<< true << int(SingleApplication::UserScope | SingleApplication::AnnounceSecondaries)
+			<< int(Role::Secondary);
+	}
+	void startsThatThePrimaryHearsOf() {
+		QFETCH(bool, allowSecondary);
+		QFETCH(int, options);
+		QFETCH(int, role);
+		auto primary = startPrimary(SingleApplication::Options(options));
+		QVERIFY(primary);
+		QSignalSpy started(primary.get(), &SingleApplicationPrivate::instanceStarted);
+		Role result = Role::Failed;
+		QVERIFY(runBeside(
+			[&] { result = makeInstance(SingleApplication::Options(options))->start(allowSecondary, 1000); }));
+		QCOMPARE(int(result), role);
+		QTRY_COMPARE(started.size(), 1);
+	}
+
+	void invalidInitGetsNoAcknowledgement_data() {
+		QTest::addColumn<QString>("fault");
+		QTest::newRow("other channel's name") << "name";
+		QTest::newRow("wrong checksum") << "checksum";
+		QTest::newRow("too short for its fields") << "short";
+	}
+	void invalidInitGetsNoAcknowledgement() {
+		QFETCH(QString, fault);
+		auto primary = startPrimary();
+		QVERIFY(primary);
+		QSignalSpy received(primary.get(), &SingleApplicationPrivate::receivedMessage);
+		const QByteArray name = primary->blockServerName().toLatin1();
+		const QByteArray valid = initBody(name, SingleApplicationPrivate::MessageLink, 1);
+		QCOMPARE(valid.size(), 55);
+		QByteArray init;
+		if (fault == "name") {
+			const QString other = SingleApplicationPrivate(SingleApplication::UserScope, "other").blockServerName();
+			init = initBody(other.toLatin1(), SingleApplicationPrivate::MessageLink, 1);
+		} else if (fault == "checksum") {
+			init = initBody(name, SingleApplicationPrivate::MessageLink, 1, false);
+		} else {
+			init = valid.left(20);
+		}
+
+		MessageCapture capture;
+		RawClient client(primary->blockServerName());
+		QVERIFY(client.isConnected());
+		client.write(frameHeader(init.size()));
+		QTRY_COMPARE(client.acks(), 1);
+		client.write(init);
+		QTRY_VERIFY(client.isDisconnected());
+		QCOMPARE(client.acks(), 1);
+		QCOMPARE(received.size(), 0);
+		QCOMPARE(capture.count(QtWarningMsg, "init message is not valid"), 1);
+	}
+
+	void refusedInitMakesSendMessageFail() {
+		auto primary = startPrimary();
+		QVERIFY(primary);
+		// Still reachable under its old name, the primary now expects another one.
+		primary->mBlockServerName = SingleApplicationPrivate(SingleApplication::UserScope, "other").blockServerName();
+		bool sent = true;
+		QVERIFY(runBeside([&] {
+			auto secondary = makeInstance();
+			if (secondary->start(true, 1000) == Role::Secondary)
+				sent = secondary->sendMessage("show", -1, SingleApplication::ReturnAfterAck);
+		}));
+		QVERIFY(!sent);
+	}
+
+	void bodyArrivingInPiecesIsReassembled() {
+		auto primary = startPrimary();
+		QVERIFY(primary);
+		QSignalSpy received(primary.get(), &SingleApplicationPrivate::receivedMessage);
+		auto client = linkedClient(*primary);
+		QVERIFY(client);
+		client->write(frameHeader(10));
+		QTRY_COMPARE(client->acks(), 3);
+		client->write("hello");
+		QTest::qWait(50);
+		client->write("world");
+		QTRY_COMPARE(received.size(), 1);
+		QCOMPARE(received.at(0).at(0).value<quint32>(), 7u);
+		QCOMPARE(received.at(0).at(1).toByteArray(), QByteArray("helloworld"));
+		QTRY_COMPARE(client->acks(), 4);
+	}
+
+	void frameLengthOutOfBoundsIsDropped_data() {
+		QTest::addColumn<qint64>("length");
+		QTest::newRow("above the cap") << SingleApplicationPrivate::MaxFrameLength + 1;
+		QTest::newRow("huge") << std::numeric_limits<qint64>::max();
+		QTest::newRow("negative") << qint64(-1);
+	}
+	// Regression: a length announced by another process was waited for and buffered without bound.
+	void frameLengthOutOfBoundsIsDropped() {
+		QFETCH(qint64, length);
+		auto primary = startPrimary();
+		QVERIFY(primary);
+		QSignalSpy received(primary.get(), &SingleApplicationPrivate::receivedMessage);
+		auto client = linkedClient(*primary);
+		QVERIFY(client);
+		MessageCapture capture;
+		client->write(frameHeader(length) + "trailing bytes");
+		QTRY_VERIFY(client->isDisconnected());
+		QCOMPARE(client->acks(), 2);
+		QCOMPARE(received.size(), 0);
+		QCOMPARE(capture.count(QtWarningMsg, "Dropped a frame"), 1);
+	}
+
+	void frameAtTheCapIsAccepted() {
+		auto primary = startPrimary();
+		QVERIFY(primary);
+		QSignalSpy received(primary.get(), &SingleApplicationPrivate::receivedMessage);
+		auto client = linkedClient(*primary);
+		QVERIFY(client);
+		const QByteArray body(SingleApplicationPrivate::MaxFrameLength, 'x');
+		client->write(frameHeader(body.size()));
+		QTRY_COMPARE(client->acks(), 3);
+		client->write(body);
+		QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, Timeout);
+		QCOMPARE(received.at(0).at(1).toByteArray().size(), body.size());
+	}
+
+	void inconsistentBlockIsResetAfterTheDelay() {
+		auto instance = makeInstance();
+		QSharedMemory block(instance->blockServerName());
+		QVERIFY(block.create(SingleApplicationPrivate::BlockSize));
+		QVERIFY(block.lock());
+		// A primary that died while writing: present, but its checksum does not match.
+		auto *info = static_cast<SingleApplicationPrivate::InstancesInfo *>(block.data());
+		info->primary = true;
+		info->primaryPid = 1;
+		info->checksum =
+			quint16(~qChecksum(QByteArrayView(static_cast<const char *>(block.constData()), 144), Qt::ChecksumIso3309));
+		QVERIFY(block.unlock());
+
+		MessageCapture capture;
+		instance->setInconsistentBlockResetDelay(150);
+		QElapsedTimer time;
+		time.start();
+		QCOMPARE(instance->start(true, 1000), Role::Primary);
+		QVERIFY(time.elapsed() >= 150);
+		QCOMPARE(capture.count(QtWarningMsg, "inconsistent state from more than 5s"), 1);
+		QCOMPARE(instance->primaryPid(), QCoreApplication::applicationPid());
+	}
+};
+
+ORVELLE_TEST(SingleApplicationTest)
+#include "SingleApplicationTest.moc"

@@ -1,0 +1,174 @@
+// Two processes of the program meeting on the single-instance channel: the secondary's
+// command line reaches the primary, and the options that end the program at once.
+#include "TestRegistry.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+constexpr int ProcessTimeout = 20000;
+
+// A primary instance in its own temporary folder (so its own channel), collecting what it
+// prints.
+class Primary {
+public:
+	explicit Primary(const QString &tmpDir) {
+		QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+		environment.insert("TMPDIR", tmpDir);
+		mProcess.setProcessEnvironment(environment);
+		mProcess.setProcessChannelMode(QProcess::SeparateChannels);
+		QObject::connect(&mProcess, &QProcess::readyReadStandardOutput,
+						 [this] { mOutput += QString::fromUtf8(mProcess.readAllStandardOutput()); });
+		mProcess.start(ORVELLE_APP_INSTANCE, {});
+	}
+	~Primary() {
+		stop();
+	}
+	bool waitUntilReady() {
+		QElapsedTimer time;
+		time.start();
+		while (!lines().contains("ready") && time.elapsed() < ProcessTimeout &&
+			   mProcess.state() != QProcess::NotRunning)
+			QTest::qWait(20);
+		return lines().contains("ready");
+	}
+	// Lines after "ready".
+	QStringList received() const {
+		QStringList all = lines();
+		return all.mid(all.indexOf("ready") + 1);
+	}
+	// What it logged, for failure messages.
+	QByteArray errors() {
+		return mProcess.readAllStandardError();
+	}
+	// Closing its input ends it normally, so it releases the channel.
+	int stop() {
+		if (mProcess.state() == QProcess::NotRunning) return mProcess.exitCode();
+		mProcess.closeWriteChannel();
+		if (!mProcess.waitForFinished(ProcessTimeout)) mProcess.kill();
+		return mProcess.exitCode();
+	}
+
+private:
+	// Complete lines only.
+	QStringList lines() const {
+		QStringList all = mOutput.split('\n');
+		all.removeLast();
+		return all;
+	}
+	QProcess mProcess;
+	QString mOutput;
+};
+
+struct Result {
+	int exitCode = -1;
+	QString output;
+};
+
+Result runInstance(const QString &tmpDir, const QStringList &arguments) {
+	QProcess process;
+	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+	environment.insert("TMPDIR", tmpDir);
+	process.setProcessEnvironment(environment);
+	process.start(ORVELLE_APP_INSTANCE, arguments);
+	if (!process.waitForFinished(ProcessTimeout) || process.exitStatus() != QProcess::NormalExit) {
+		process.kill();
+		return {};
+	}
+	return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+}
+} // namespace
+
+class AppInstanceTest : public QObject {
+	Q_OBJECT
+private slots:
+	void secondaryHandsItsCommandLineOver_data() {
+		QTest::addColumn<QStringList>("arguments");
+		QTest::addColumn<QStringList>("expected");
+		QTest::newRow("no arguments") << QStringList{} << QStringList{"1 show"};
+		QTest::newRow("commands in order") << QStringList{"a", "b"} << QStringList{"1 a", "1 b"};
+		QTest::newRow("fetch-config last")
+			<< QStringList{"--fetch-config", "remote.xml", "a"} << QStringList{"1 a", "1 fetch-config=remote.xml"};
+		QTest::newRow("fetch-config alone, no show")
+			<< QStringList{"--fetch-config=file:///c.xml"} << QStringList{"1 fetch-config=file:///c.xml"};
+		QTest::newRow("command with blanks")
+			<< QStringList{"call sip:bob@example.org"} << QStringList{"1 call sip:bob@example.org"};
+		// Regression: an empty body announced no data, so the sender waited for its acknowledgement forever.
+		QTest::newRow("empty command") << QStringList{""} << QStringList{"1 "};
+	}
+	void secondaryHandsItsCommandLineOver() {
+		QFETCH(QStringList, arguments);
+		QFETCH(QStringList, expected);
+		QTemporaryDir tmp;
+		Primary primary(tmp.path());
+		QVERIFY(primary.waitUntilReady());
+
+		const Result secondary = runInstance(tmp.path(), arguments);
+		QCOMPARE(secondary.exitCode, 0);
+		QCOMPARE(secondary.output, QString());
+		QTRY_COMPARE_WITH_TIMEOUT(primary.received(), expected, ProcessTimeout);
+		QVERIFY2(primary.stop() == 0, primary.errors().constData());
+	}
+
+	void instanceIdsFollowTheOrderOfStart() {
+		QTemporaryDir tmp;
+		Primary primary(tmp.path());
+		QVERIFY(primary.waitUntilReady());
+		QCOMPARE(runInstance(tmp.path(), {"first"}).exitCode, 0);
+		QCOMPARE(runInstance(tmp.path(), {"second"}).exitCode, 0);
+		QTRY_COMPARE_WITH_TIMEOUT(primary.received(), (QStringList{"1 first", "2 second"}), ProcessTimeout);
+	}
+
+	void primaryEndingReleasesTheChannel() {
+		QTemporaryDir tmp;
+		{
+			Primary first(tmp.path());
+			QVERIFY(first.waitUntilReady());
+			QCOMPARE(first.stop(), 0);
+		}
+		Primary next(tmp.path());
+		QVERIFY(next.waitUntilReady());
+	}
+
+	void optionsThatEndTheProgram_data() {
+		QTest::addColumn<QStringList>("arguments");
+		QTest::addColumn<int>("exitCode");
+		QTest::addColumn<QStringList>("shown");
+		QTest::addColumn<QStringList>("notShown");
+		const QStringList helpTexts{"Show this help",	 "Show app version",
+									"URL, path or file", "Specify the kestrova configuration file",
+									"--qt-logs-only",	 "[command]"};
+		QTest::newRow("help") << QStringList{"--help"} << 0 << helpTexts << QStringList{"orvelle 1.0.5"};
+		QTest::newRow("short help") << QStringList{"-h"} << 0 << helpTexts << QStringList{};
+		QTest::newRow("version") << QStringList{"--version"} << 0 << QStringList{"orvelle 1.0.5"}
+								 << QStringList{"Show this help"};
+		QTest::newRow("help wins over version")
+			<< QStringList{"--version", "--help"} << 0 << helpTexts << QStringList{"orvelle 1.0.5"};
+		QTest::newRow("unknown option") << QStringList{"--no-such-option"} << 1 << QStringList{} << QStringList{};
+		QTest::newRow("missing value") << QStringList{"--fetch-config"} << 1 << QStringList{} << QStringList{};
+	}
+	void optionsThatEndTheProgram() {
+		QFETCH(QStringList, arguments);
+		QFETCH(int, exitCode);
+		QFETCH(QStringList, shown);
+		QFETCH(QStringList, notShown);
+		QTemporaryDir tmp;
+		// A running primary keeps the channel's block alive past these instances' abrupt end.
+		Primary primary(tmp.path());
+		QVERIFY(primary.waitUntilReady());
+
+		const Result result = runInstance(tmp.path(), arguments);
+		QCOMPARE(result.exitCode, exitCode);
+		for (const QString &text : shown)
+			QVERIFY2(result.output.contains(text), qPrintable(result.output));
+		for (const QString &text : notShown)
+			QVERIFY2(!result.output.contains(text), qPrintable(result.output));
+		QVERIFY2(primary.stop() == 0, primary.errors().constData());
+		QCOMPARE(primary.received(), QStringList{});
+	}
+};
+
+ORVELLE_TEST(AppInstanceTest)
+#include "AppInstanceTest.moc"
