@@ -176,7 +176,10 @@ private slots:
 		QVERIFY(loaded > Iterations / 4);
 		// A block is at most 65,527 bytes; its values take at most twice that.
 		QVERIFY(largest <= 2 * 65536);
+#if !defined(__SANITIZE_ADDRESS__)
+		// (AddressSanitizer keeps freed memory in quarantine, which makes the peak meaningless.)
 		QVERIFY(rssGrowthKb < 64 * 1024);
+#endif
 	}
 };
 
