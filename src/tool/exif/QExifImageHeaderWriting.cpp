@@ -153,9 +153,7 @@ struct ThumbnailValues {
 	QExifValue orientation;
 };
 
-} // namespace
-
-static ThumbnailValues thumbnailValues(const QExifImageHeaderPrivate *d, const QExifImageHeader &header) {
+ThumbnailValues thumbnailValues(const QExifImageHeaderPrivate *d, const QExifImageHeader &header) {
 	const auto orDefault = [](const QExifValue &stored, const QExifValue &fallback) {
 		return stored.isNull() ? fallback : stored;
 	};
@@ -167,6 +165,8 @@ static ThumbnailValues thumbnailValues(const QExifImageHeaderPrivate *d, const Q
 			inlineOrDefault(d->thumbnailResolutionUnit, QExifValue(quint16(2))),
 			inlineOrDefault(d->thumbnailOrientation, QExifValue(quint16(0)))};
 }
+
+} // namespace
 
 qint64 QExifImageHeader::size() const {
 	if (d->size >= 0) return d->size;
