@@ -1,0 +1,17 @@
+// "image://external/<percent-encoded path>": a local picture, upright, with extreme aspect
+// ratios cut down to the requested ratio. Not registered by the application.
+#pragma once
+
+#include <QQuickImageProvider>
+
+class ExternalImageProvider : public QQuickImageProvider {
+public:
+	static const QString ProviderId;
+
+	ExternalImageProvider();
+
+	QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+
+	// The picture at path, turned upright from its orientation metadata.
+	static QImage readUpright(const QString &path);
+};

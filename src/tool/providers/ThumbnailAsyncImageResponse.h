@@ -1,0 +1,35 @@
+// Thumbnail of a local image file, made at once in the engine's loading thread: at most
+// 285 x 345, upright from the file's EXIF orientation, transparency on white, extreme
+// aspect ratios cut to their top-left part. Always completes: with the picture, or with an
+// error text when the file gives none.
+#pragma once
+
+#include "tool/AbstractObject.h"
+
+#include <QImage>
+#include <QQuickImageResponse>
+
+class ThumbnailAsyncImageResponse : public QQuickImageResponse, public AbstractObject {
+	Q_OBJECT
+public:
+	// The thumbnail size (the application constants' ThumbnailImageFileWidth/Height).
+	static constexpr int ThumbnailWidth = 285;
+	static constexpr int ThumbnailHeight = 345;
+
+	explicit ThumbnailAsyncImageResponse(const QString &id);
+
+	QQuickTextureFactory *textureFactory() const override;
+	QString errorString() const override;
+
+	static QImage createThumbnail(const QString &path, const QImage &image);
+
+public slots:
+	// Stores the result and signals completion.
+	void imageGrabbed(QImage image);
+
+private:
+	QString mPath;
+	QImage mImage;
+	QString mError;
+	DECLARE_ABSTRACT_OBJECT
+};
