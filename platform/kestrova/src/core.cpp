@@ -1,4 +1,5 @@
 #include "kestrova/core.h"
+#include "kestrova/logging.h"
 
 namespace kestrova {
 
@@ -8,6 +9,7 @@ Core::~Core() = default;
 int Core::start() {
 	if (mGlobalState == GlobalState::On) return 0;
 	setGlobalState(GlobalState::On, "Started");
+	LoggingService::get()->write("kestrova", LogLevel::Message, "Core started");
 	return 0;
 }
 
@@ -15,6 +17,7 @@ void Core::stop() {
 	if (mGlobalState == GlobalState::Off) return;
 	setGlobalState(GlobalState::Shutdown, "Shutdown");
 	setGlobalState(GlobalState::Off, "Off");
+	LoggingService::get()->write("kestrova", LogLevel::Message, "Core stopped");
 }
 
 GlobalState Core::getGlobalState() const {

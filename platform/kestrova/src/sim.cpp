@@ -1,5 +1,6 @@
 #include "kestrova/sim.h"
 #include "kestrova/base.h"
+#include "kestrova/logging.h"
 
 #include <mutex>
 
@@ -28,6 +29,12 @@ void clearListenerCalls() {
 
 void reset() {
 	clearListenerCalls();
+	LoggingService::get()->reset();
+	detail::resetLogCollection();
+}
+
+void writeLibraryLog(const std::string &domain, LogLevel level, const std::string &message) {
+	LoggingService::get()->write(domain, level, message);
 }
 
 } // namespace sim
