@@ -1,5 +1,9 @@
 #include "App.h"
 
+#include "DefaultTranslatorCore.h"
+#include "QtLogger.h"
+#include "tool/EnumsToString.h"
+#include "tool/KestrovaEnums.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 #include "tool/thread/VariantObject.h"
@@ -16,10 +20,14 @@ App::App(int &argc, char *argv[]) : QApplication(argc, argv) {
 	setApplicationName("orvelle");
 	setOrganizationDomain("orvelle");
 	setApplicationVersion("1.0.5");
+	// Keeps the process-wide logger, and with it the message handler, linked into the program.
+	(void)QtLogger::getInstance();
+	initFonts();
 	mKestrovaThread = new Thread(this);
 	gKestrovaThread.store(mKestrovaThread);
 	gInstance.store(this);
 	init();
+	mAutoStart = autoStartEnabled();
 }
 
 App::~App() {
@@ -46,6 +54,9 @@ void App::init() {
 	mKestrovaThread->start();
 	while (!mKestrovaThread->getThreadId())
 		QThread::msleep(100);
+	mTranslator = new DefaultTranslatorCore(this);
+	mDefaultTranslator = new DefaultTranslatorCore(this);
+	initLocale();
 }
 
 void App::clean() {
@@ -55,6 +66,16 @@ void App::clean() {
 }
 
 void App::initCppInterfaces() {
-	const char *uri = "Kestrova";
+	const char *uri = Constants::MainQmlUri;
+	// Singletons living in modules of their own name; the engine owns what the factories make.
+	qmlRegisterSingletonType<Constants>(
+		"ConstantsCpp", 1, 0, "ConstantsCpp",
+		[](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
+	qmlRegisterSingletonType<EnumsToString>(
+		"EnumsToStringCpp", 1, 0, "EnumsToStringCpp",
+		[](QQmlEngine *engine, QJSEngine *) -> QObject * { return new EnumsToString(engine); });
+
 	qmlRegisterUncreatableType<VariantObject>(uri, 1, 0, "VariantObject", "Uncreatable");
+
+	KestrovaEnums::registerMetaTypes();
 }
