@@ -61,6 +61,7 @@ void writeFile(const QString &path, const QByteArray &content, const QDateTime &
 class LoggerModelTest : public QObject {
 	Q_OBJECT
 	std::shared_ptr<ServiceRecorder> mRecorder;
+	std::shared_ptr<LoggerModel> mModel; // in the core thread, released by cleanup()
 
 	// Lets the queued hand-overs run: UI → core (program messages, switches), then core → UI.
 	void settle() {
@@ -84,11 +85,14 @@ private slots:
 		QtLogger::enableVerbose(false);
 		QtLogger::enableQtOnly(false);
 		settle();
+		// Released once nothing is queued to it any more.
+		mModel.reset();
+		syncCoreThread();
 		kestrova::sim::reset();
 	}
 
 	void initConfiguresServiceAndCollection() {
-		auto model = makeLoggerModel();
+		mModel = makeLoggerModel();
 		auto service = kestrova::LoggingService::get();
 		QCOMPARE(service->getDomain(), std::string("app"));
 		QCOMPARE(service->getLogLevel(), kestrova::LogLevel::Debug);
@@ -105,7 +109,7 @@ private slots:
 		QCOMPARE(listener->qt_metacast("kestrova::LoggingServiceListener"),
 				 static_cast<void *>(static_cast<kestrova::LoggingServiceListener *>(listener)));
 
-		model.reset();
+		mModel.reset();
 		syncCoreThread();
 		QCOMPARE(service->getListeners().size(), size_t(1)); // the destructor removed its listener
 	}
@@ -121,13 +125,13 @@ private slots:
 	void programMessagesReachTheServiceSilently() {
 		QFETCH(int, type);
 		QFETCH(int, level);
-		auto model = makeLoggerModel();
+		mModel = makeLoggerModel();
 		ConsoleCapture console;
 		QtLogger::onQtLog(QtMsgType(type), QMessageLogContext(), "[Sample]: quiet");
 		settle();
 		QCOMPARE(mRecorder->count("app", kestrova::LogLevel(level), "[Sample]: quiet"), 1);
 		QCOMPARE(console.out() + console.err(), QString());
-		QVERIFY(model->getLogText().contains("[Sample]: quiet"));
+		QVERIFY(mModel->getLogText().contains("[Sample]: quiet"));
 	}
 
 	void consoleMatrix_data() {
@@ -145,12 +149,12 @@ private slots:
 		QFETCH(bool, qtOnly);
 		QFETCH(int, programLines);
 		QFETCH(int, libraryLines);
-		auto model = makeLoggerModel();
+		mModel = makeLoggerModel();
 		QtLogger::enableVerbose(verbose);
 		QtLogger::enableQtOnly(qtOnly);
 		settle();
-		QCOMPARE(inCore<bool>([&] { return model->isVerbose(); }), verbose);
-		QCOMPARE(inCore<bool>([&] { return model->qtOnlyEnabled(); }), qtOnly);
+		QCOMPARE(inCore<bool>([&] { return mModel->isVerbose(); }), verbose);
+		QCOMPARE(inCore<bool>([&] { return mModel->qtOnlyEnabled(); }), qtOnly);
 
 		ConsoleCapture console;
 		QtLogger::onQtLog(QtWarningMsg, QMessageLogContext(), "program line");
@@ -165,7 +169,7 @@ private slots:
 	void appMessagesAreNeverPrintedTwice() {
 		// Regression: switching qt-only off gave the service an empty domain, so the program's
 		// messages came back as library messages and were printed a second time.
-		auto model = makeLoggerModel();
+		mModel = makeLoggerModel();
 		QtLogger::enableVerbose(true);
 		QtLogger::enableQtOnly(true);
 		settle();
@@ -182,7 +186,7 @@ private slots:
 	}
 
 	void libraryMessagesFromAnyThreadArePrintedInTheUiThread() {
-		auto model = makeLoggerModel();
+		mModel = makeLoggerModel();
 		QtLogger::enableVerbose(true);
 		settle();
 		ConsoleCapture console;
@@ -197,7 +201,7 @@ private slots:
 	void programFatalIsPrintedAndCollectedAtOnce() {
 		// Regression: Qt aborts right after the handler returns, so a fatal message that was
 		// only handed over queued (and not printed with verbose off) was lost without a trace.
-		auto model = makeLoggerModel();
+		mModel = makeLoggerModel();
 		ConsoleCapture console;
 		QtLogger::onQtLog(QtFatalMsg, QMessageLogContext(), "cannot go on");
 		QVERIFY(console.err().contains("FATAL\033[0m cannot go on"));
