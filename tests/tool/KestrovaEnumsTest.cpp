@@ -82,7 +82,7 @@ private slots:
 		QTest::newRow("warning") << int(QtWarningMsg) << 8 << int(QtWarningMsg);
 		QTest::newRow("critical") << int(QtCriticalMsg) << 16 << int(QtCriticalMsg);
 		QTest::newRow("fatal") << int(QtFatalMsg) << 32 << int(QtFatalMsg);
-		QTest::newRow("unknown type") << 99 << 2 << int(QtInfoMsg);
+		QTest::newRow("unknown type") << 7 << 2 << int(QtInfoMsg);
 	}
 	void logLevels() {
 		QFETCH(int, type);
