@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include "DefaultTranslatorCore.h"
+#include "QtLogger.h"
 #include "app/event-count/EventCountNotifier.h"
 #include "core/account/AccountGui.h"
 #include "core/account/AccountList.h"
@@ -9,6 +11,8 @@
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "model/cli/CliModel.h"
+#include "tool/EnumsToString.h"
+#include "tool/KestrovaEnums.h"
 #include "tool/Utils.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
@@ -46,11 +50,15 @@ App::App(int &argc, char *argv[])
 	setApplicationVersion(ShortApplicationVersion);
 	mOidcTimer.setInterval(OidcTimerInterval);
 	mOidcTimer.setSingleShot(false);
+	// Keeps the process-wide logger, and with it the message handler, linked into the program.
+	(void)QtLogger::getInstance();
+	initFonts();
 	mKestrovaThread = new Thread(this);
 	gKestrovaThread.store(mKestrovaThread);
 	gInstance.store(this);
 	init();
 	mEventCountNotifier = new EventCountNotifier(this);
+	mAutoStart = autoStartEnabled();
 }
 
 App::~App() {
@@ -94,6 +102,9 @@ void App::init() {
 		while (!mKestrovaThread->getThreadId())
 			QThread::msleep(100);
 	}
+	mTranslator = new DefaultTranslatorCore(this);
+	mDefaultTranslator = new DefaultTranslatorCore(this);
+	initLocale();
 }
 
 void App::clean() {
@@ -111,13 +122,23 @@ void App::setEngine(QQmlEngine *engine) {
 }
 
 void App::initCppInterfaces() {
-	const char *uri = "Kestrova";
+	const char *uri = Constants::MainQmlUri;
 	qmlRegisterSingletonType<App>(uri, 1, 0, "AppCpp", [](QQmlEngine *, QJSEngine *) -> QObject * {
 		App *app = App::getInstance();
 		QJSEngine::setObjectOwnership(app, QJSEngine::CppOwnership);
 		return app;
 	});
+	// Singletons living in modules of their own name; the engine owns what the factories make.
+	qmlRegisterSingletonType<Constants>(
+		"ConstantsCpp", 1, 0, "ConstantsCpp",
+		[](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
+	qmlRegisterSingletonType<EnumsToString>(
+		"EnumsToStringCpp", 1, 0, "EnumsToStringCpp",
+		[](QQmlEngine *engine, QJSEngine *) -> QObject * { return new EnumsToString(engine); });
+
 	qmlRegisterUncreatableType<VariantObject>(uri, 1, 0, "VariantObject", "Uncreatable");
+
+	KestrovaEnums::registerMetaTypes();
 }
 
 // Command line ---------------------------------------------------------------------------

@@ -2,11 +2,13 @@
 // lists, and the program's face to QML as "AppCpp".
 #pragma once
 
+#include "app/Constants.h"
 #include "app/single-application/SingleApplication.h"
 #include "tool/AbstractObject.h"
 #include "tool/thread/SafeConnection.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
@@ -22,12 +24,14 @@ class ChatList;
 class CliModel;
 class ConferenceInfoList;
 class CoreModel;
+class DefaultTranslatorCore;
 class EventCountNotifier;
 class Notifier;
 class QCommandLineParser;
 class QQmlEngine;
 class QQuickWindow;
 class QSystemTrayIcon;
+class QTranslator;
 class SettingsCore;
 class Thread;
 
@@ -50,6 +54,7 @@ class App : public SingleApplication, public AbstractObject {
 	Q_PROPERTY(QString gitBranchName READ getGitBranchName CONSTANT)
 	Q_PROPERTY(QString sdkVersion READ getSdkVersion CONSTANT)
 	Q_PROPERTY(ChatGui *currentChat READ getCurrentChat WRITE setCurrentChat NOTIFY currentChatChanged)
+	Q_PROPERTY(QString localeAsString READ getLocaleAsString CONSTANT)
 	Q_PROPERTY(int remainingTimeBeforeOidcTimeout MEMBER mRemainingTimeBeforeOidcTimeout NOTIFY
 				   remainingTimeBeforeOidcTimeoutChanged)
 
@@ -130,6 +135,21 @@ public:
 	QString getSdkVersion() const;
 	QString getQtVersion() const;
 
+	// Locale, fonts and login item (AppLocale.cpp).
+	// Installs the English catalogue and the system language's, system language first.
+	void initLocale();
+	// The same for a given system locale and catalogue folder; may run again (tests).
+	void initLocale(const QLocale &systemLocale, const QString &catalogueDir);
+	// An empty name stands for the system locale. Catalogues are not changed.
+	void setLocale(QString locale);
+	QLocale getLocale() const;
+	QString getLocaleAsString() const;
+	void initFonts();
+	// Whether the program starts with the user's session (an XDG autostart entry).
+	bool autoStartEnabled();
+	void setAutoStart(bool enabled);
+	bool getAutoStart() const;
+
 signals:
 	void mainWindowChanged();
 	void coreStartedChanged(bool coreStarted);
@@ -143,6 +163,7 @@ signals:
 	void conferenceInfosChanged();
 	void chatsChanged();
 	void callHistoryChanged();
+	void localeChanged();
 	void lForceOidcTimeout();
 	void remainingTimeBeforeOidcTimeoutChanged();
 	void currentAccountChanged();
@@ -178,7 +199,16 @@ private:
 	int mRemainingTimeBeforeOidcTimeout = 0;
 	QTimer mOidcTimer;
 
+	DefaultTranslatorCore *mTranslator = nullptr;		 // system language
+	DefaultTranslatorCore *mDefaultTranslator = nullptr; // English
+	QLocale mLocale = QLocale::system();
+	bool mAutoStart = false;
 	static std::atomic<App *> gInstance;
 	static std::atomic<Thread *> gKestrovaThread;
 	DECLARE_ABSTRACT_OBJECT
 };
+
+// Loads the catalogue of a locale (falling back from "fr_FR" to "fr") into translator, installs
+// it and makes the locale the default. False when no catalogue was found or installed.
+bool installLocale(App &app, QTranslator &translator, const QLocale &locale,
+				   const QString &catalogueDir = Constants::LanguagePath);

@@ -93,6 +93,10 @@ void isolateEnvironment(const QString &root) {
 	qputenv("XDG_DATA_HOME", path + "/data");
 	qputenv("XDG_CACHE_HOME", path + "/cache");
 	qputenv("TOVIK7_DATA_DIR", path + "/tovik7");
+	// The same language everywhere: the system catalogue must not depend on the machine.
+	qputenv("LC_ALL", "C");
+	qputenv("LANG", "C");
+	qunsetenv("LANGUAGE");
 	QDir().mkpath(root + "/runtime");
 	QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 	qputenv("XDG_RUNTIME_DIR", path + "/runtime");

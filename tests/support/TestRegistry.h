@@ -15,7 +15,7 @@ int registerTest(const char *name, TestFactory factory);
 // Runs before the application object exists (for checks of behaviour without one).
 int registerBeforeApp(std::function<void()> fn);
 
-// Points HOME, the XDG folders, TOVIK7_DATA_DIR and TMPDIR into root; headless by default.
+// Points HOME, the XDG folders, TOVIK7_DATA_DIR and TMPDIR into root; headless, language C.
 void isolateEnvironment(const QString &root);
 const std::map<std::string, TestFactory> &registeredTests();
 void runBeforeAppHooks();

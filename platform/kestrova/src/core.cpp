@@ -1,5 +1,6 @@
 #include "kestrova/core.h"
 #include "kestrova/config.h"
+#include "kestrova/logging.h"
 
 namespace kestrova {
 
@@ -15,6 +16,7 @@ std::shared_ptr<Config> Core::getConfig() const {
 int Core::start() {
 	if (mGlobalState == GlobalState::On) return 0;
 	setGlobalState(GlobalState::On, "Started");
+	LoggingService::get()->write("kestrova", LogLevel::Message, "Core started");
 	return 0;
 }
 
@@ -23,6 +25,7 @@ void Core::stop() {
 	setGlobalState(GlobalState::Shutdown, "Shutdown");
 	mConfig->sync();
 	setGlobalState(GlobalState::Off, "Off");
+	LoggingService::get()->write("kestrova", LogLevel::Message, "Core stopped");
 }
 
 GlobalState Core::getGlobalState() const {

@@ -1,5 +1,6 @@
 #include "kestrova/sim.h"
 #include "kestrova/base.h"
+#include "kestrova/logging.h"
 
 #include <mutex>
 
@@ -29,6 +30,12 @@ void clearListenerCalls() {
 void reset() {
 	clearListenerCalls();
 	detail::resetContents();
+	LoggingService::get()->reset();
+	detail::resetLogCollection();
+}
+
+void writeLibraryLog(const std::string &domain, LogLevel level, const std::string &message) {
+	LoggingService::get()->write(domain, level, message);
 }
 
 } // namespace sim

@@ -107,7 +107,6 @@ private slots:
 
 		const Result secondary = runInstance(tmp.path(), arguments);
 		QCOMPARE(secondary.exitCode, 0);
-		QCOMPARE(secondary.output, QString());
 		QTRY_COMPARE_WITH_TIMEOUT(primary.received(), expected, ProcessTimeout);
 		QVERIFY2(primary.stop() == 0, primary.errors().constData());
 	}

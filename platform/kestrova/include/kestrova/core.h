@@ -16,7 +16,8 @@ class Config;
 
 class CoreListener : public Listener {
 public:
-	virtual void onGlobalStateChanged(const std::shared_ptr<Core> &core, GlobalState state, const std::string &message) {
+	virtual void onGlobalStateChanged(const std::shared_ptr<Core> &core, GlobalState state,
+									  const std::string &message) {
 		(void)core, (void)state, (void)message;
 	}
 };
@@ -40,6 +41,17 @@ public:
 	// Queues a callback for the next iterate(); any thread may queue.
 	void post(std::function<void()> callback);
 	size_t pendingCallbacks() const;
+
+	// Log collection, process-wide and usable from any thread: the logging service's messages
+	// are appended to "<path>/<prefix>1.log"; a full file becomes "<prefix>2.log".
+	static void setLogCollectionPath(const std::string &path);
+	static std::string getLogCollectionPath();
+	static void setLogCollectionPrefix(const std::string &prefix);
+	static std::string getLogCollectionPrefix();
+	static void setLogCollectionMaxFileSize(size_t size);
+	static size_t getLogCollectionMaxFileSize();
+	static void enableLogCollection(LogCollectionState state);
+	static LogCollectionState logCollectionEnabled();
 
 private:
 	void setGlobalState(GlobalState state, const std::string &message);

@@ -9,6 +9,8 @@ class Address;
 
 class Participant {
 public:
+	enum class Role { Speaker = 0, Listener = 1, Unknown = 2 };
+
 	explicit Participant(std::shared_ptr<const Address> address);
 
 	// Null for a participant known without an address.

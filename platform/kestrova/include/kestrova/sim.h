@@ -1,17 +1,23 @@
 // Test-control side of the telephony core stand-in.
 #pragma once
 
+#include "kestrova/enums.h"
+
 #include <string>
 #include <vector>
 
 namespace kestrova::sim {
 
-// Brings the process-wide simulation back to its initial state between tests.
+// Brings the process-wide simulation back to its initial state between tests: also the
+// logging service's domain and level and the log collection settings (not its listeners).
 void reset();
 
+// A message of the library itself (any domain), written from the calling thread.
+void writeLibraryLog(const std::string &domain, LogLevel level, const std::string &message);
+
 struct ListenerCall {
-	bool added;           // addListener when true, removeListener otherwise
-	const void *object;   // the library object (its Listenable part)
+	bool added;			  // addListener when true, removeListener otherwise
+	const void *object;	  // the library object (its Listenable part)
 	const void *listener; // the listener object
 };
 

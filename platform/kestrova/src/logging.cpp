@@ -1,0 +1,186 @@
+#include "kestrova/logging.h"
+#include "kestrova/core.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+namespace kestrova {
+namespace {
+
+struct Defaults {
+	std::string path;
+	std::string prefix = "kestrova";
+	size_t maxFileSize = 10 * 1024 * 1024;
+	LogCollectionState state = LogCollectionState::Disabled;
+};
+
+struct Collection : Defaults {
+	std::mutex mutex;
+};
+
+Collection &collection() {
+	static Collection instance;
+	return instance;
+}
+
+const char *levelName(LogLevel level) {
+	switch (level) {
+	case LogLevel::Debug:
+		return "debug";
+	case LogLevel::Trace:
+		return "trace";
+	case LogLevel::Message:
+		return "message";
+	case LogLevel::Warning:
+		return "warning";
+	case LogLevel::Error:
+		return "error";
+	case LogLevel::Fatal:
+		return "fatal";
+	}
+	return "";
+}
+
+std::string timestamp() {
+	using namespace std::chrono;
+	const auto now = system_clock::now();
+	const std::time_t seconds = system_clock::to_time_t(now);
+	const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+	std::tm local{};
+	localtime_r(&seconds, &local);
+	char text[32];
+	const size_t length = std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &local);
+	std::snprintf(text + length, sizeof(text) - length, ":%03d", int(millis));
+	return text;
+}
+
+} // namespace
+
+std::shared_ptr<LoggingService> LoggingService::get() {
+	static const auto instance = std::make_shared<LoggingService>();
+	return instance;
+}
+
+void LoggingService::setDomain(const std::string &domain) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mDomain = domain;
+}
+
+std::string LoggingService::getDomain() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mDomain;
+}
+
+void LoggingService::setLogLevel(LogLevel level) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mLevel = level;
+}
+
+LogLevel LoggingService::getLogLevel() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mLevel;
+}
+
+void LoggingService::debug(const std::string &text) {
+	write(getDomain(), LogLevel::Debug, text);
+}
+void LoggingService::trace(const std::string &text) {
+	write(getDomain(), LogLevel::Trace, text);
+}
+void LoggingService::message(const std::string &text) {
+	write(getDomain(), LogLevel::Message, text);
+}
+void LoggingService::warning(const std::string &text) {
+	write(getDomain(), LogLevel::Warning, text);
+}
+void LoggingService::error(const std::string &text) {
+	write(getDomain(), LogLevel::Error, text);
+}
+void LoggingService::fatal(const std::string &text) {
+	write(getDomain(), LogLevel::Fatal, text);
+}
+
+void LoggingService::write(const std::string &domain, LogLevel level, const std::string &text) {
+	if (int(level) < int(getLogLevel())) return;
+	detail::collectLog(domain, level, text);
+	auto self = shared_from_this();
+	forEachListener([&](const auto &listener) { listener->onLogMessageWritten(self, domain, level, text); });
+}
+
+void LoggingService::reset() {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mDomain = "kestrova";
+	mLevel = LogLevel::Message;
+}
+
+void detail::collectLog(const std::string &domain, LogLevel level, const std::string &text) {
+	Collection &c = collection();
+	std::lock_guard<std::mutex> guard(c.mutex);
+	if (c.state == LogCollectionState::Disabled || c.path.empty()) return;
+	const std::string line = timestamp() + " " + domain + "-" + levelName(level) + " " + text + "\n";
+	namespace fs = std::filesystem;
+	std::error_code error;
+	fs::create_directories(c.path, error);
+	const fs::path current = fs::path(c.path) / (c.prefix + "1.log");
+	const auto size = fs::file_size(current, error);
+	if (!error && size > 0 && size + line.size() > c.maxFileSize)
+		fs::rename(current, fs::path(c.path) / (c.prefix + "2.log"), error);
+	if (FILE *file = std::fopen(current.c_str(), "ab")) {
+		std::fwrite(line.data(), 1, line.size(), file);
+		std::fclose(file);
+	}
+}
+
+void detail::resetLogCollection() {
+	Collection &c = collection();
+	std::lock_guard<std::mutex> guard(c.mutex);
+	const Defaults defaults;
+	c.path = defaults.path;
+	c.prefix = defaults.prefix;
+	c.maxFileSize = defaults.maxFileSize;
+	c.state = defaults.state;
+}
+
+void Core::setLogCollectionPath(const std::string &path) {
+	std::lock_guard<std::mutex> guard(collection().mutex);
+	collection().path = path;
+}
+
+std::string Core::getLogCollectionPath() {
+	std::lock_guard<std::mutex> guard(collection().mutex);
+	return collection().path;
+}
+
+void Core::setLogCollectionPrefix(const std::string &prefix) {
+	std::lock_guard<std::mutex> guard(collection().mutex);
+	collection().prefix = prefix;
+}
+
+std::string Core::getLogCollectionPrefix() {
+	std::lock_guard<std::mutex> guard(collection().mutex);
+	return collection().prefix;
+}
+
+void Core::setLogCollectionMaxFileSize(size_t size) {
+	std::lock_guard<std::mutex> guard(collection().mutex);
+	collection().maxFileSize = size;
+}
+
+size_t Core::getLogCollectionMaxFileSize() {
+	std::lock_guard<std::mutex> guard(collection().mutex);
+	return collection().maxFileSize;
+}
+
+void Core::enableLogCollection(LogCollectionState state) {
+	std::lock_guard<std::mutex> guard(collection().mutex);
+	collection().state = state;
+}
+
+LogCollectionState Core::logCollectionEnabled() {
+	std::lock_guard<std::mutex> guard(collection().mutex);
+	return collection().state;
+}
+
+} // namespace kestrova

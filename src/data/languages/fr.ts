@@ -1,0 +1,220 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>media_encryption_none</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>media_encryption_srtp</source>
+        <translation>SRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_post_quantum</source>
+        <translation>ZRTP post-quantique</translation>
+    </message>
+    <message>
+        <source>media_encryption_dtls</source>
+        <translation>DTLS</translation>
+    </message>
+    <message>
+        <source>message_state_idle</source>
+        <translation>inactif</translation>
+    </message>
+    <message>
+        <source>message_state_in_progress</source>
+        <translation>envoi en cours</translation>
+    </message>
+    <message>
+        <source>message_state_delivered</source>
+        <translation>envoyé</translation>
+    </message>
+    <message>
+        <source>message_state_not_delivered</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>message_state_file_transfer_error</source>
+        <translation>impossible de récupérer le fichier depuis le serveur</translation>
+    </message>
+    <message>
+        <source>message_state_file_transfer_done</source>
+        <translation>le transfert de fichier s'est terminé avec succès</translation>
+    </message>
+    <message>
+        <source>message_state_delivered_to_user</source>
+        <translation>reçu</translation>
+    </message>
+    <message>
+        <source>message_state_displayed</source>
+        <translation>lu</translation>
+    </message>
+    <message>
+        <source>message_state_file_transfer__in_progress</source>
+        <translation>transfert de fichier en cours</translation>
+    </message>
+    <message>
+        <source>message_state_pending_delivery</source>
+        <translation>en attente d'envoi</translation>
+    </message>
+    <message>
+        <source>message_state_file_transfer_cancelling</source>
+        <translation>transfert de fichier annulé</translation>
+    </message>
+    <message>
+        <source>conference_layout_grid</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>conference_layout_active_speaker</source>
+        <translation>Intervenant actif</translation>
+    </message>
+    <message>
+        <source>conference_layout_audio_only</source>
+        <translation>Audio uniquement</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>Sortant</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>Entrant</translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>show_action</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>hide_action</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>mark_all_read_action</source>
+        <translation>Marquer tout comme lu</translation>
+    </message>
+    <message>
+        <source>check_for_update</source>
+        <translation>Rechercher une mise à jour</translation>
+    </message>
+    <message>
+        <source>quit_action</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>remote_provisioning_dialog</source>
+        <translation>Voulez-vous télécharger et appliquer la configuration distante depuis cette adresse ?</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>info_popup_configuration_failed_message</source>
+        <translation>La configuration distante a échoué : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_new_version_available_title</source>
+        <translation>Nouvelle version disponible !</translation>
+    </message>
+    <message>
+        <source>info_popup_new_version_available_message</source>
+        <translation>Une nouvelle version de Tovik7 (%1) est disponible sur %2</translation>
+    </message>
+    <message>
+        <source>info_popup_new_version_download_label</source>
+        <translation>Téléchargez-la !</translation>
+    </message>
+    <message>
+        <source>info_popup_error_checking_update</source>
+        <translation>Une erreur est survenue lors de la recherche de mise à jour. Veuillez réessayer plus tard ou contacter l'équipe du support.</translation>
+    </message>
+    <message>
+        <source>info_popup_version_up_to_date_title</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>info_popup_version_up_to_date_message</source>
+        <translation>À jour Votre version est à jour</translation>
+    </message>
+    <message>
+        <source>configuration_error_detail</source>
+        <translation>injoignable</translation>
+    </message>
+    <message>
+        <source>application_description</source>
+        <translation>Un visiophone SIP et client de communications professionnelles.</translation>
+    </message>
+    <message>
+        <source>command_line_arg_order</source>
+        <translation>Envoyer un ordre à l'application depuis la ligne de commande</translation>
+    </message>
+    <message>
+        <source>command_line_option_show_help</source>
+        <translation>Afficher cette aide</translation>
+    </message>
+    <message>
+        <source>command_line_option_show_app_version</source>
+        <translation>Afficher la version de l'application</translation>
+    </message>
+    <message>
+        <source>command_line_option_config_to_fetch</source>
+        <translation>Indiquer le fichier de configuration kestrova à récupérer. Il sera fusionné avec la configuration actuelle.</translation>
+    </message>
+    <message>
+        <source>command_line_option_config_to_fetch_arg</source>
+        <translation>URL, chemin ou fichier</translation>
+    </message>
+    <message>
+        <source>command_line_option_minimized</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>command_line_option_log_to_stdout</source>
+        <translation>Afficher des informations de débogage sur la sortie standard pendant l'exécution</translation>
+    </message>
+    <message>
+        <source>command_line_option_print_app_logs_only</source>
+        <translation>N'afficher que les journaux de l'application</translation>
+    </message>
+</context>
+<context>
+    <name>CoreModel</name>
+    <message>
+        <source>fetching_config_empty_path_failure_error_message</source>
+        <translation>Impossible de trouver le chemin du fichier de configuration à récupérer</translation>
+    </message>
+</context>
+<context>
+    <name>Notifier</name>
+    <message>
+        <source>new_call_alert_accessible_name</source>
+        <translation>Nouvel appel de %1</translation>
+    </message>
+    <message>
+        <source>new_chat_room_message</source>
+        <translation>Nouveau message reçu !</translation>
+    </message>
+    <message>
+        <source>new_chat_room_messages</source>
+        <translation>Nouveaux messages reçus !</translation>
+    </message>
+    <message>
+        <source>new_voice_message</source>
+        <translation>Message vocal reçu !</translation>
+    </message>
+    <message>
+        <source>new_file_message</source>
+        <translation>Fichier reçu !</translation>
+    </message>
+    <message>
+        <source>new_message_alert_accessible_name</source>
+        <translation>Nouveau message dans la conversation %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,150 @@
+#include "ConsoleCapture.h"
+#include "TestRegistry.h"
+
+#include "app/QtLogger.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+#include <kestrova/logging.h>
+
+using orvelle::test::ConsoleCapture;
+
+namespace {
+const QString Stamp = QStringLiteral(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}:\d{3})");
+
+// The whole console line: level colour, stamp, domain colour and domain, level, reset, message.
+QRegularExpression lineFor(const QString &levelColor, const QString &domainColor, const QString &domain,
+						   const QString &level, const QString &message) {
+	return QRegularExpression("^" + QRegularExpression::escape(levelColor) + " " + Stamp + " " +
+							  QRegularExpression::escape(domainColor + "[" + domain + "]" + levelColor + " " + level +
+														 "\033[0m " + message + "\n") +
+							  "$");
+}
+
+bool gHandlerInstalledAtStart = false;
+ORVELLE_BEFORE_APP([] {
+	QtMessageHandler current = qInstallMessageHandler(nullptr);
+	gHandlerInstalledAtStart = current == &QtLogger::onQtLog;
+	qInstallMessageHandler(current);
+})
+} // namespace
+
+class QtLoggerTest : public QObject {
+	Q_OBJECT
+private slots:
+	// No LoggerModel exists in these tests: the handler prints everything itself.
+	void cleanup() {
+		QtLogger::enableVerbose(false);
+		QtLogger::setFatalDialog({});
+		QtLogger::setFatalTerminate({});
+	}
+
+	void handlerIsInstalledBeforeMain() {
+		QVERIFY(gHandlerInstalledAtStart);
+	}
+
+	void programLines_data() {
+		QTest::addColumn<int>("type");
+		QTest::addColumn<QString>("color");
+		QTest::addColumn<QString>("level");
+		QTest::addColumn<bool>("toError");
+		QTest::newRow("debug") << int(QtDebugMsg) << "\033[1;32m"
+							   << "DEBUG" << false;
+		QTest::newRow("info") << int(QtInfoMsg) << "\033[1;34m"
+							  << "MESSAGE" << false;
+		QTest::newRow("warning") << int(QtWarningMsg) << "\033[1;31m"
+								 << "WARNING" << true;
+		QTest::newRow("critical") << int(QtCriticalMsg) << "\033[1;31m"
+								  << "ERROR" << true;
+	}
+	void programLines() {
+		// Before a LoggerModel exists every program message is printed at once, domain "app".
+		QFETCH(int, type);
+		QFETCH(QString, color);
+		QFETCH(QString, level);
+		QFETCH(bool, toError);
+		ConsoleCapture console;
+		QtLogger::onQtLog(QtMsgType(type), QMessageLogContext(), "[Sample]: value 100% é");
+		const QString line = toError ? console.err() : console.out();
+		QCOMPARE(toError ? console.out() : console.err(), QString());
+		QVERIFY2(lineFor(color, "\033[1;35m", "app", level, "[Sample]: value 100% é").match(line).hasMatch(),
+				 qPrintable(line));
+	}
+
+	void libraryLines_data() {
+		QTest::addColumn<int>("level");
+		QTest::addColumn<QString>("color");
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<bool>("toError");
+		QTest::newRow("debug") << 1 << "\033[1;32m"
+							   << "DEBUG" << false;
+		QTest::newRow("trace") << 2 << "\033[1;34m"
+							   << "TRACE" << false;
+		QTest::newRow("message") << 4 << "\033[1;34m"
+								 << "MESSAGE" << false;
+		QTest::newRow("warning") << 8 << "\033[1;31m"
+								 << "WARNING" << true;
+		QTest::newRow("error") << 16 << "\033[1;31m"
+							   << "ERROR" << true;
+		QTest::newRow("out of range") << 64 << ""
+									  << "" << false;
+	}
+	void libraryLines() {
+		QFETCH(int, level);
+		QFETCH(QString, color);
+		QFETCH(QString, name);
+		QFETCH(bool, toError);
+		ConsoleCapture console;
+		QString text;
+		QtLogger::getInstance()->printLog(&text, "kestrova", kestrova::LogLevel(level), "core said %1");
+		QCOMPARE(text, QStringLiteral("core said %1"));
+		const QString line = toError ? console.err() : console.out();
+		QCOMPARE(toError ? console.out() : console.err(), QString());
+		QVERIFY2(lineFor(color, "\033[1;33m", "kestrova", name, "core said %1").match(line).hasMatch(),
+				 qPrintable(line));
+	}
+
+	void fatalLibraryMessageShowsDialogThenEnds() {
+		QStringList steps;
+		QtLogger::setFatalDialog([&](const QString &title, const QString &message) { steps << title << message; });
+		QtLogger::setFatalTerminate([&] { steps << "terminate"; });
+		ConsoleCapture console;
+		QtLogger::getInstance()->onKestrovaLog("kestrova", kestrova::LogLevel::Fatal, "disk gone");
+		QCOMPARE(steps, (QStringList{"orvelle will crash", "disk gone", "terminate"}));
+		QVERIFY(console.err().contains("FATAL\033[0m disk gone"));
+	}
+
+	void fatalWithoutDisplayDoesNotBlock() {
+		// Regression: the message box waited forever for a click when no display could show it.
+		QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+		bool ended = false;
+		QtLogger::setFatalTerminate([&] { ended = true; });
+		ConsoleCapture console;
+		QtLogger::getInstance()->onKestrovaLog("kestrova", kestrova::LogLevel::Fatal, "headless");
+		QVERIFY(ended);
+	}
+
+	void nonFatalLibraryMessageDoesNotEnd() {
+		bool ended = false;
+		QtLogger::setFatalTerminate([&] { ended = true; });
+		ConsoleCapture console;
+		QtLogger::getInstance()->onKestrovaLog("kestrova", kestrova::LogLevel::Error, "bad but alive");
+		QVERIFY(!ended);
+		QVERIFY(console.err().contains("bad but alive"));
+	}
+
+	void switchesAreForwarded() {
+		QSignalSpy verbose(QtLogger::getInstance(), &QtLogger::requestVerboseEnabled);
+		QSignalSpy qtOnly(QtLogger::getInstance(), &QtLogger::requestQtOnlyEnabled);
+		QtLogger::enableVerbose(true);
+		QVERIFY(QtLogger::getInstance()->isVerbose());
+		QtLogger::enableQtOnly(true);
+		QCOMPARE(verbose.size(), 1);
+		QCOMPARE(verbose[0][0].toBool(), true);
+		QCOMPARE(qtOnly.size(), 1);
+		QCOMPARE(QtLogger::formatLog("file.cpp", 12, "kept"), QStringLiteral("kept"));
+	}
+};
+
+ORVELLE_TEST(QtLoggerTest)
+#include "QtLoggerTest.moc"

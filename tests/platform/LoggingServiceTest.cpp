@@ -1,0 +1,159 @@
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <kestrova/kestrova.h>
+#include <kestrova/sim.h>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace {
+struct Written {
+	std::string domain;
+	kestrova::LogLevel level;
+	std::string message;
+	std::thread::id thread;
+};
+
+class Recorder : public kestrova::LoggingServiceListener {
+public:
+	void onLogMessageWritten(const std::shared_ptr<kestrova::LoggingService> &service, const std::string &domain,
+							 kestrova::LogLevel level, const std::string &message) override {
+		std::lock_guard<std::mutex> guard(mutex);
+		lastService = service;
+		written.push_back({domain, level, message, std::this_thread::get_id()});
+	}
+	std::mutex mutex;
+	std::vector<Written> written;
+	std::shared_ptr<kestrova::LoggingService> lastService;
+};
+
+QString readAll(const QString &path) {
+	QFile file(path);
+	return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
+
+class LoggingServiceTest : public QObject {
+	Q_OBJECT
+	std::shared_ptr<Recorder> mRecorder;
+	QTemporaryDir mDir;
+
+private slots:
+	void init() {
+		kestrova::sim::reset();
+		mRecorder = std::make_shared<Recorder>();
+		kestrova::LoggingService::get()->addListener(mRecorder);
+	}
+	void cleanup() {
+		kestrova::LoggingService::get()->removeListener(mRecorder);
+		kestrova::sim::reset();
+	}
+
+	void writesCarryTheServiceDomainAndLevel() {
+		auto service = kestrova::LoggingService::get();
+		service->setDomain("app");
+		service->setLogLevel(kestrova::LogLevel::Debug);
+		service->debug("d");
+		service->trace("t");
+		service->message("m");
+		service->warning("w");
+		service->error("e");
+		service->fatal("f");
+		kestrova::sim::writeLibraryLog("kestrova", kestrova::LogLevel::Message, "own");
+		QCOMPARE(mRecorder->written.size(), size_t(7));
+		const std::vector<int> levels{1, 2, 4, 8, 16, 32, 4};
+		for (size_t i = 0; i < levels.size(); ++i)
+			QCOMPARE(int(mRecorder->written[i].level), levels[i]);
+		QCOMPARE(mRecorder->written[5].domain, std::string("app"));
+		QCOMPARE(mRecorder->written[6].domain, std::string("kestrova"));
+		QCOMPARE(mRecorder->lastService, service);
+	}
+
+	void messagesBelowTheLevelAreDropped() {
+		auto service = kestrova::LoggingService::get();
+		QCOMPARE(service->getLogLevel(), kestrova::LogLevel::Message);
+		kestrova::Core::setLogCollectionPath(mDir.path().toStdString());
+		kestrova::Core::setLogCollectionPrefix("dropped");
+		kestrova::Core::enableLogCollection(kestrova::LogCollectionState::Enabled);
+		service->debug("hidden debug");
+		service->trace("hidden trace");
+		service->message("shown");
+		QCOMPARE(mRecorder->written.size(), size_t(1));
+		QCOMPARE(mRecorder->written[0].message, std::string("shown"));
+		const QString collected = readAll(mDir.filePath("dropped1.log"));
+		QVERIFY(collected.contains("shown"));
+		QVERIFY(!collected.contains("hidden"));
+	}
+
+	void listenersRunInTheWritingThread() {
+		// Eight threads write at once: every message arrives exactly once, in its own thread.
+		constexpr int threads = 8, perThread = 200;
+		std::vector<std::thread> writers;
+		std::vector<std::thread::id> ids(threads);
+		for (int t = 0; t < threads; ++t)
+			writers.emplace_back([t, &ids] {
+				ids[size_t(t)] = std::this_thread::get_id();
+				for (int i = 0; i < perThread; ++i)
+					kestrova::sim::writeLibraryLog("kestrova", kestrova::LogLevel::Warning,
+												   std::to_string(t) + ":" + std::to_string(i));
+			});
+		for (auto &writer : writers)
+			writer.join();
+		QCOMPARE(mRecorder->written.size(), size_t(threads * perThread));
+		std::set<std::string> seen;
+		for (const auto &entry : mRecorder->written) {
+			seen.insert(entry.message);
+			const int writer = std::stoi(entry.message.substr(0, entry.message.find(':')));
+			QCOMPARE(entry.thread, ids[size_t(writer)]);
+		}
+		QCOMPARE(seen.size(), size_t(threads * perThread));
+	}
+
+	void collectionIsOffUntilEnabled() {
+		kestrova::Core::setLogCollectionPath(mDir.path().toStdString());
+		kestrova::Core::setLogCollectionPrefix("off");
+		kestrova::LoggingService::get()->warning("not collected");
+		QVERIFY(!QFile::exists(mDir.filePath("off1.log")));
+		kestrova::Core::enableLogCollection(kestrova::LogCollectionState::Enabled);
+		kestrova::LoggingService::get()->warning("collected é");
+		const QString text = readAll(mDir.filePath("off1.log"));
+		QVERIFY2(text.contains("kestrova-warning collected é"), qPrintable(text));
+		QCOMPARE(kestrova::Core::getLogCollectionPrefix(), std::string("off"));
+		QCOMPARE(kestrova::Core::getLogCollectionPath(), mDir.path().toStdString());
+	}
+
+	void fullFileRollsOver() {
+		QTemporaryDir dir;
+		kestrova::Core::setLogCollectionPath(dir.path().toStdString());
+		kestrova::Core::setLogCollectionPrefix("roll");
+		kestrova::Core::setLogCollectionMaxFileSize(300);
+		kestrova::Core::enableLogCollection(kestrova::LogCollectionState::Enabled);
+		for (int i = 0; i < 20; ++i)
+			kestrova::LoggingService::get()->warning("line " + std::to_string(i));
+		const QStringList files = QDir(dir.path()).entryList({"roll*.log"}, QDir::Files, QDir::Name);
+		QCOMPARE(files, (QStringList{"roll1.log", "roll2.log"}));
+		QVERIFY(QFileInfo(dir.filePath("roll1.log")).size() <= 300);
+		QVERIFY(readAll(dir.filePath("roll1.log")).contains("line 19"));
+		QVERIFY(readAll(dir.filePath("roll2.log")).contains("line"));
+	}
+
+	void resetRestoresDefaultsButKeepsListeners() {
+		auto service = kestrova::LoggingService::get();
+		service->setDomain("app");
+		service->setLogLevel(kestrova::LogLevel::Error);
+		kestrova::Core::enableLogCollection(kestrova::LogCollectionState::Enabled);
+		kestrova::sim::reset();
+		QCOMPARE(service->getDomain(), std::string("kestrova"));
+		QCOMPARE(service->getLogLevel(), kestrova::LogLevel::Message);
+		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Disabled);
+		service->message("still heard");
+		QCOMPARE(mRecorder->written.size(), size_t(1));
+	}
+};
+
+ORVELLE_TEST(LoggingServiceTest)
+#include "LoggingServiceTest.moc"
