@@ -1,6 +1,7 @@
 #include "ExternalImageProvider.h"
 
-#include <QImageReader>
+#include "tool/Utils.h"
+
 #include <QUrl>
 
 const QString ExternalImageProvider::ProviderId = QStringLiteral("external");
@@ -9,17 +10,9 @@ ExternalImageProvider::ExternalImageProvider()
 	: QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading) {
 }
 
-QImage ExternalImageProvider::readUpright(const QString &path) {
-	const bool loadsByName = !QImage(path).isNull();
-	QImageReader reader(path);
-	reader.setAutoTransform(true);
-	if (!loadsByName) reader.setDecideFormatFromContent(true);
-	return reader.read();
-}
-
 QImage ExternalImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize) {
 	const QString path = QUrl::fromPercentEncoding(id.toUtf8());
-	QImage image = readUpright(path);
+	QImage image = Utils::getImage(path);
 
 	if (!image.isNull()) {
 		// No requested size (or an empty one) asks for a square: a 0 must never divide.

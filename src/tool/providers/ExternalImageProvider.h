@@ -12,6 +12,4 @@ public:
 
 	QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
-	// The picture at path, turned upright from its orientation metadata.
-	static QImage readUpright(const QString &path);
 };

@@ -1,5 +1,6 @@
 #include "ThumbnailAsyncImageResponse.h"
 
+#include "app/Constants.h"
 #include "tool/exif/QExifImageHeader.h"
 
 #include <QFileInfo>
@@ -105,7 +106,7 @@ QImage ThumbnailAsyncImageResponse::createThumbnail(const QString &path, const Q
 	const double ratio = double(image.width()) / image.height();
 	const bool extreme = ratio > 5 || ratio < 0.2;
 	const Qt::AspectRatioMode mode = extreme ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
-	const QSize size(ThumbnailWidth, ThumbnailHeight);
+	const QSize size(Constants::ThumbnailImageFileWidth, Constants::ThumbnailImageFileHeight);
 
 	QImage thumbnail;
 	if (QImageReader(path).format() == "svg") thumbnail = renderSvg(path, image.format(), size, mode);

@@ -12,9 +12,6 @@
 class ThumbnailAsyncImageResponse : public QQuickImageResponse, public AbstractObject {
 	Q_OBJECT
 public:
-	// The thumbnail size (the application constants' ThumbnailImageFileWidth/Height).
-	static constexpr int ThumbnailWidth = 285;
-	static constexpr int ThumbnailHeight = 345;
 
 	explicit ThumbnailAsyncImageResponse(const QString &id);
 
