@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "tool/proxy/VariantList.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 #include "tool/thread/VariantObject.h"
@@ -57,4 +58,5 @@ void App::clean() {
 void App::initCppInterfaces() {
 	const char *uri = "Kestrova";
 	qmlRegisterUncreatableType<VariantObject>(uri, 1, 0, "VariantObject", "Uncreatable");
+	qmlRegisterType<VariantList>(uri, 1, 0, "VariantList");
 }

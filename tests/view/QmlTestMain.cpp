@@ -16,7 +16,10 @@ class QmlTestSetup : public QObject {
 public slots:
 	void qmlEngineAvailable(QQmlEngine *engine) {
 		engine->addImportPath("qrc:/qt/qml");
-		App::getInstance()->initCppInterfaces();
+		// Each test file gets its own engine; the types stay registered for the process, and the
+		// module refuses a second registration once an engine has loaded it.
+		static const bool registered = (App::getInstance()->initCppInterfaces(), true);
+		Q_UNUSED(registered)
 	}
 };
 
