@@ -49,8 +49,8 @@ public:
 		endResetModel();
 	}
 
-	template <class T> void add(QSharedPointer<T> item) {
-		Base::add(qSharedPointerCast<QObject>(std::move(item)));
+	template <class T> void add(const QSharedPointer<T> &item) {
+		Base::add(qSharedPointerCast<QObject>(item));
 	}
 
 	// The former last row is refreshed together with the new ones.
@@ -64,8 +64,8 @@ public:
 		emit dataChanged(index(qMax(first - 1, 0)), index(last));
 	}
 
-	template <class T> void prepend(QSharedPointer<T> item) {
-		Base::prepend(qSharedPointerCast<QObject>(std::move(item)));
+	template <class T> void prepend(const QSharedPointer<T> &item) {
+		Base::prepend(qSharedPointerCast<QObject>(item));
 	}
 
 	// oldItem must not be null. Row count unchanged: only dataChanged for the replaced row.

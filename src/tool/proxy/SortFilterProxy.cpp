@@ -10,10 +10,12 @@ SortFilterProxy::SortFilterProxy(QAbstractItemModel *list) : QSortFilterProxyMod
 }
 
 SortFilterProxy::SortFilterProxy(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list) {
+	// Sorting maps the rows at once, while the subclass's filter and comparison do not exist yet.
+	// Let no row pass for that mapping (so it costs nothing), then drop it: the first use maps the
+	// rows with the subclass's rules.
+	mBuilding = true;
 	sort(0, order);
-	// Sorting maps the rows at once, with this class's accept-all filter and plain comparison:
-	// the subclass is not built yet. Dropping that mapping makes the first use build it with the
-	// subclass's rules.
+	mBuilding = false;
 	invalidate();
 }
 
@@ -72,6 +74,10 @@ void SortFilterProxy::setSortOrder(Qt::SortOrder order) {
 
 void SortFilterProxy::remove(int index, int count) {
 	removeRows(index, count, QModelIndex());
+}
+
+bool SortFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const {
+	return !mBuilding && QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent);
 }
 
 void SortFilterProxy::invalidateFilter() {

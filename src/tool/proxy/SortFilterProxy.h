@@ -15,6 +15,7 @@ public:
 	SortFilterProxy();
 	// The list is both parent and source.
 	explicit SortFilterProxy(QAbstractItemModel *list);
+	// Sorted on column 0 by the subclass's lessThan.
 	SortFilterProxy(QAbstractItemModel *list, Qt::SortOrder order);
 	~SortFilterProxy() override;
 
@@ -25,6 +26,8 @@ public:
 
 	// Drops this proxy's own connections into the previous source.
 	void setSourceModel(QAbstractItemModel *source) override;
+	// Subclasses decide; every row passes here once the proxy is built.
+	bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 	// The source's role-0 value of the row shown at index; invalid outside the rows.
 	Q_INVOKABLE QVariant getAt(int index) const;
@@ -45,6 +48,7 @@ signals:
 	void filterTextChanged();
 
 private:
+	bool mBuilding = false;
 	int mFilterType = 0;
 	QString mFilterText;
 };
