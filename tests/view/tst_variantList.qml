@@ -78,6 +78,19 @@ TestCase {
 		verify(!addresses.remove(listView))
 	}
 
+	function test_countBindingFollowsChanges() {
+		const holder = Qt.createQmlObject(
+			'import QtQuick; import Kestrova; Item { property alias list: values; property int rows: values.count; property int length: values.length; VariantList { id: values } }',
+			testCase)
+		compare(holder.rows, 0)
+		holder.list.model = ["a", "b"]
+		compare(holder.rows, 2)
+		compare(holder.length, 2)
+		holder.list.clearData()
+		compare(holder.rows, 0)
+		holder.destroy()
+	}
+
 	function test_repeaterOverPlainValues() {
 		const repeater = Qt.createQmlObject(
 			'import QtQuick; import Kestrova; Row { property alias repeater: r; Repeater { id: r; model: VariantList { model: [3, 1, 2] } Text { required property var modelData; text: modelData } } }',

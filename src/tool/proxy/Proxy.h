@@ -16,5 +16,9 @@ public:
 	Q_INVOKABLE virtual void clearData();
 
 signals:
+	// Follows every rowsInserted, rowsRemoved and modelReset of the list.
 	void countChanged();
+
+protected:
+	void connectNotify(const QMetaMethod &signal) override;
 };

@@ -1,3 +1,4 @@
+#include "../CoreThreadHelpers.h"
 #include "ModelFixtures.h"
 #include "TestRegistry.h"
 
@@ -138,6 +139,25 @@ private slots:
 		connect(list, &QObject::destroyed, this, [&] { order << "destroyed"; });
 		delete list;
 		QCOMPARE(order, (QStringList{"reset", "count", "destroyed"}));
+	}
+
+	// The count is forwarded once someone listens, whichever way and from whichever thread they
+	// connect; guards against a receiver that never hears about a change.
+	void countReachesEveryKindOfReceiver() {
+		VariantList list;
+		QSignalSpy byName(&list, SIGNAL(countChanged()));
+		list.add(QVariant("a"));
+		QCOMPARE(byName.count(), 1);
+
+		// Connected from the core thread: the forwarding is set up there.
+		VariantList other;
+		QObject receiver;
+		int heard = 0;
+		runInCoreThread([&] { connect(&other, &Proxy::countChanged, &receiver, [&] { ++heard; }); });
+		other.add(QVariantList{"a", "b"});
+		other.removeRow(0);
+		other.clearData();
+		QCOMPARE(heard, 3);
 	}
 
 	void variantReplaceIsSilent() {
