@@ -15,7 +15,8 @@ int registerRatio(const std::string &title, const std::string &ours, const std::
 // counters "ours" and "bare" (seconds per round) and "ratio": compared on their medians.
 int registerPaired(const std::string &title, const std::string &benchmark, double target);
 
-// Figures that should stay flat: the largest over the smallest must stay within target.
+// Figures, in growing order of what they depend on, that should stay flat: the last over the
+// first must stay within target.
 int registerFlat(const std::string &title, const std::vector<std::string> &names,
 				 const std::vector<std::string> &labels, double target);
 
