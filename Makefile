@@ -1,5 +1,8 @@
-# make run  — install what is missing, configure, build and start Orvelle
-# make test — the same, then run the whole test suite
+# make run      — install what is missing, configure, build and start Orvelle
+# make test     — the same, then run the whole test suite
+# make bench    — build the benchmarks optimised (build-bench/) and print figures and ratios
+# make sanitize — the suite under ASan/UBSan (build-asan/), then the tool (thread bridge and
+#                 list models), platform and view tests under TSan (build-tsan/)
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
@@ -25,5 +28,35 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+BENCH_DIR ?= build-bench
+BENCH_ARGS ?=
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench_bridge bench_lists
+	$(BENCH_DIR)/bench/bench_bridge $(BENCH_ARGS)
+	$(BENCH_DIR)/bench/bench_lists $(BENCH_ARGS)
+
+# Qt comes from Debian without instrumentation: tests/tsan.supp holds the thread-sanitizer
+# reports that are Qt's own, each with its reason.
+ASAN_DIR ?= build-asan
+TSAN_DIR ?= build-tsan
+TSAN_TESTS ?= tool platform view
+empty :=
+space := $(empty) $(empty)
+
+sanitize: deps
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DORVELLE_SANITIZE=address,undefined -DORVELLE_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DORVELLE_SANITIZE=thread -DORVELLE_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(TSAN_DIR) -j $(JOBS) $(addprefix --target tst_,$(TSAN_TESTS))
+	cd $(TSAN_DIR) && \
+	  TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1" \
+	  ctest --output-on-failure -j $(JOBS) -R '^($(subst $(space),|,$(strip $(TSAN_TESTS))))$$'
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(TSAN_DIR)

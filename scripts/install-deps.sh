@@ -14,7 +14,7 @@ packages=(
   qml6-module-qt-labs-settings qml6-module-qtcore qml6-module-qtqml-models
   qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtmultimedia
   qml6-module-qtwebsockets qml6-module-qt5compat-graphicaleffects
-  qt6-qpa-plugins libsqlite3-dev bzip2 xvfb xauth fonts-noto-core fonts-noto-color-emoji
+  qt6-qpa-plugins libsqlite3-dev libbenchmark-dev bzip2 xvfb xauth fonts-noto-core fonts-noto-color-emoji
 )
 
 missing=()

@@ -14,6 +14,7 @@
 #include "tool/EnumsToString.h"
 #include "tool/KestrovaEnums.h"
 #include "tool/Utils.h"
+#include "tool/proxy/VariantList.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 #include "tool/thread/VariantObject.h"
@@ -137,6 +138,7 @@ void App::initCppInterfaces() {
 		[](QQmlEngine *engine, QJSEngine *) -> QObject * { return new EnumsToString(engine); });
 
 	qmlRegisterUncreatableType<VariantObject>(uri, 1, 0, "VariantObject", "Uncreatable");
+	qmlRegisterType<VariantList>(uri, 1, 0, "VariantList");
 
 	KestrovaEnums::registerMetaTypes();
 }

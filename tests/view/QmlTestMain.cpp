@@ -18,11 +18,10 @@ class QmlTestSetup : public QObject {
 public slots:
 	void qmlEngineAvailable(QQmlEngine *engine) {
 		engine->addImportPath("qrc:/qt/qml");
-		// Registrations are process-wide and the module is locked once imported: register once,
-		// not for each test file's engine.
-		static bool registered = false;
-		if (!registered) App::getInstance()->initCppInterfaces();
-		registered = true;
+		// Each test file gets its own engine; the types stay registered for the process, and the
+		// module refuses a second registration once an engine has loaded it.
+		static const bool registered = (App::getInstance()->initCppInterfaces(), true);
+		Q_UNUSED(registered)
 		engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());
 		engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
 	}

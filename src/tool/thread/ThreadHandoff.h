@@ -91,11 +91,19 @@ template <class F> struct HandoffTask {
 } // namespace detail
 
 template <class F> bool ThreadHandoff::post(QObject *target, F &&fn, Qt::ConnectionType type) {
+	// Run in place without Qt's dispatch, so only real hand-overs pass through the posting call
+	// that the sanitizer's suppressions name.
+	if (!target) return false;
+	const bool here = target->thread() == QThread::currentThread();
+	if (type == Qt::DirectConnection || (type == Qt::AutoConnection && here)) {
+		fn();
+		return true;
+	}
 	if (type != Qt::BlockingQueuedConnection) {
 		return QMetaObject::invokeMethod(target, detail::HandoffTask<std::decay_t<F>>{std::forward<F>(fn), nullptr, {}},
-		                                 type);
+										 type);
 	}
-	if (target->thread() == QThread::currentThread()) {
+	if (here) {
 		fn();
 		return true;
 	}
@@ -104,7 +112,7 @@ template <class F> bool ThreadHandoff::post(QObject *target, F &&fn, Qt::Connect
 	std::promise<void> done;
 	auto finished = done.get_future();
 	if (!QMetaObject::invokeMethod(target, detail::HandoffTask<std::decay_t<F>>{std::forward<F>(fn), &done, {}},
-	                               Qt::QueuedConnection))
+								   Qt::QueuedConnection))
 		return false;
 	finished.wait();
 	return true;

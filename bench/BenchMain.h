@@ -1,0 +1,23 @@
+// Shared main of the benchmark executables: runs every benchmark with the application object
+// (and so the core thread) in place, then prints the comparisons registered below on the
+// medians of the run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orvelle::bench {
+
+// ours / bare on the medians; target is the highest acceptable ratio (0: shown for information).
+int registerRatio(const std::string &title, const std::string &ours, const std::string &bare, double target);
+
+// A benchmark that timed ours and the bare primitive alternately in the same run and set the
+// counters "ours" and "bare" (seconds per round) and "ratio": compared on their medians.
+int registerPaired(const std::string &title, const std::string &benchmark, double target);
+
+// Figures, in growing order of what they depend on, that should stay flat: the last over the
+// first must stay within target.
+int registerFlat(const std::string &title, const std::vector<std::string> &names,
+				 const std::vector<std::string> &labels, double target);
+
+} // namespace orvelle::bench
