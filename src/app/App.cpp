@@ -1,11 +1,19 @@
 #include "App.h"
 
+#include "app/accessibility/AccessibilityHelper.h"
+#include "app/accessibility/FocusHelper.h"
+#include "app/desktop/DesktopTools.h"
+#include "app/item/DashRectangle.h"
+#include "app/item/RequestDialog.h"
+#include "app/qml/QmlRegistration.h"
+#include "tool/Utils.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 #include "tool/thread/VariantObject.h"
 
 #include <QDebug>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 DEFINE_ABSTRACT_OBJECT(App)
 
@@ -54,7 +62,46 @@ void App::clean() {
 	mKestrovaThread->wait();
 }
 
+QQuickWindow *App::getMainWindow() const {
+	return mMainWindow;
+}
+
+void App::setMainWindow(QQuickWindow *window) {
+	if (mMainWindow == window) return;
+	mMainWindow = window;
+	emit mainWindowChanged();
+}
+
+float App::getScreenRatio() const {
+	return mScreenRatio;
+}
+
+void App::setScreenRatio(float ratio) {
+	mScreenRatio = ratio;
+}
+
+// Singletons first, then types, then the shared enums, each group in the order below; a class
+// joins its group at its place once it exists.
 void App::initCppInterfaces() {
+	using namespace QmlRegistration;
 	const char *uri = "Kestrova";
-	qmlRegisterUncreatableType<VariantObject>(uri, 1, 0, "VariantObject", "Uncreatable");
+
+	// Main module: "Tovik7", "AppCpp", "LoginPageCpp", "RegisterPageCpp".
+	// Modules of their own: "ConstantsCpp", then:
+	ownModuleSingleton<Utils>("UtilsCpp");
+	ownModuleSingleton<DesktopTools>("DesktopToolsCpp");
+	// "EnumsToStringCpp", "SettingsCpp", then:
+	ownModuleSingleton<AccessibilityHelper>("AccessibilityHelperCpp");
+
+	creatable<FocusHelper>("CustomControls", "FocusHelper");
+	creatable<DashRectangle>(uri, "DashRectangle");
+	// PhoneNumberProxy, then:
+	named<VariantObject>(uri, "VariantObject");
+	// VariantList, the participant, conference, phone number, account, call, chat, event,
+	// message, friend, search, camera, emoji, sound, recording, time zone, device and screen
+	// types, VideoSourceDescriptorCore and VideoSourceDescriptorGui, then:
+	uncreatable<RequestDialog>(uri, "RequestDialog");
+	// The directory types (Ldap, Carddav) and the payload types.
+
+	// Then KestrovaEnums::registerMetaTypes().
 }

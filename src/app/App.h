@@ -4,8 +4,10 @@
 #include "tool/AbstractObject.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <atomic>
 
+class QQuickWindow;
 class Thread;
 
 class App : public QApplication, public AbstractObject {
@@ -27,8 +29,20 @@ public:
 	// Ends the core thread and waits for it.
 	void clean();
 
+	QQuickWindow *getMainWindow() const;
+	void setMainWindow(QQuickWindow *window);
+
+	// Scale of the user interface, computed by the style from the screen size.
+	float getScreenRatio() const;
+	Q_INVOKABLE void setScreenRatio(float ratio);
+
+signals:
+	void mainWindowChanged();
+
 private:
 	Thread *mKestrovaThread = nullptr;
+	QPointer<QQuickWindow> mMainWindow;
+	float mScreenRatio = 1.0f;
 	static std::atomic<App *> gInstance;
 	static std::atomic<Thread *> gKestrovaThread;
 	DECLARE_ABSTRACT_OBJECT
