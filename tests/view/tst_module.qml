@@ -7,7 +7,9 @@ TestCase {
 
 	function test_filesCompile_data() {
 		return [
-			{ tag: "main window", file: "Page/Window/Main/MainWindow.qml" }
+			{ tag: "main window", file: "Page/Window/Main/MainWindow.qml" },
+			{ tag: "call notification", file: "Control/Popup/Notification/NotificationReceivedCall.qml" },
+			{ tag: "message notification", file: "Control/Popup/Notification/NotificationReceivedMessage.qml" }
 		]
 	}
 
