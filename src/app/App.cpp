@@ -80,28 +80,35 @@ void App::setScreenRatio(float ratio) {
 	mScreenRatio = ratio;
 }
 
-// Singletons first, then types, then the shared enums, each group in the order below; a class
-// joins its group at its place once it exists.
+// Singletons first, then types, then the shared enums. Each class takes its place in the
+// order below (the comments name the places still empty) once it exists.
 void App::initCppInterfaces() {
 	using namespace QmlRegistration;
 	const char *uri = "Kestrova";
 
-	// Main module: "Tovik7", "AppCpp", "LoginPageCpp", "RegisterPageCpp".
-	// Modules of their own: "ConstantsCpp", then:
+	// "Tovik7", "AppCpp", "LoginPageCpp", "RegisterPageCpp" (main module), "ConstantsCpp".
 	ownModuleSingleton<Utils>("UtilsCpp");
 	ownModuleSingleton<DesktopTools>("DesktopToolsCpp");
-	// "EnumsToStringCpp", "SettingsCpp", then:
+	// "EnumsToStringCpp", "SettingsCpp".
 	ownModuleSingleton<AccessibilityHelper>("AccessibilityHelperCpp");
 
 	creatable<FocusHelper>("CustomControls", "FocusHelper");
 	creatable<DashRectangle>(uri, "DashRectangle");
-	// PhoneNumberProxy, then:
+	// PhoneNumberProxy.
 	named<VariantObject>(uri, "VariantObject");
-	// VariantList, the participant, conference, phone number, account, call, chat, event,
-	// message, friend, search, camera, emoji, sound, recording, time zone, device and screen
-	// types, VideoSourceDescriptorCore and VideoSourceDescriptorGui, then:
+	// VariantList; ParticipantInfoProxy, ParticipantProxy, ParticipantGui, ConferenceInfoProxy,
+	// ConferenceInfoGui; PhoneNumberProxy (again), PhoneNumber; AccountGui, AccountProxy,
+	// AccountDeviceProxy, AccountDeviceGui, AccountCore; CallCore, CallHistoryProxy, CallGui,
+	// CallProxy; ChatProxy, ChatGui, EventLogGui, ChatMessageGui, EventLogList, EventLogProxy,
+	// ChatMessageContentProxy, ChatMessageFileProxy, ChatMessageContentGui; ConferenceCore,
+	// ConferenceGui; FriendGui, FriendCore, MagicSearchProxy, MagicSearchList; CameraGui,
+	// FPSCounter; EmojiModel, EmojiProxy, ImdnStatusProxy; SoundPlayerGui, RecorderGui,
+	// RecordingGui, RecordingProxy, RecordingCore; TimeZoneProxy; ParticipantDeviceGui,
+	// ParticipantDeviceProxy; ScreenList, ScreenProxy; VideoSourceDescriptorCore,
+	// VideoSourceDescriptorGui.
 	uncreatable<RequestDialog>(uri, "RequestDialog");
-	// The directory types (Ldap, Carddav) and the payload types.
+	// LdapGui, LdapProxy, CarddavGui, CarddavProxy; PayloadTypeGui, PayloadTypeProxy,
+	// PayloadTypeCore, and PayloadTypeCore again as "DownloadablePayloadTypeCore".
 
 	// Then KestrovaEnums::registerMetaTypes().
 }

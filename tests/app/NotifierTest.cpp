@@ -238,9 +238,11 @@ private slots:
 
 	// Guards against the handle given to the windows outliving them (or dying before them).
 	void callHandleLivesAsLongAsItsWindows() {
+		QSharedPointer<CallCore> callCore(new CallCore);
 		Notifier::IncomingCall call;
-		call.createCallCore = [] { return QSharedPointer<CallCore>(new CallCore); };
+		call.createCallCore = [callCore] { return callCore; };
 		notifyInCore(call);
+		callCore.reset();
 		QTRY_VERIFY(!notificationWindows().isEmpty());
 		QPointer<CallGui> gui = dataOfOnlyWindow().value("call").value<CallGui *>();
 		QVERIFY(gui);
@@ -255,7 +257,7 @@ private slots:
 	void dndInTheUserInterfaceStopsEveryWindow() {
 		mDnd = true;
 		Notifier::IncomingCall call;
-		call.createCallCore = [] { return QSharedPointer<CallCore>(new CallCore); };
+		call.createCallCore = [callCore = QSharedPointer<CallCore>(new CallCore)] { return callCore; };
 		notifyInCore(call);
 		std::atomic<int> sounds{0};
 		Notifier::ReceivedMessages received = messages({text("Ada", {"Hi"})});
@@ -331,7 +333,10 @@ private slots:
 		Notifier::ReceivedMessages received = messages({text("Ada", {"Hi"})});
 		received.createChatCore = [&] {
 			madeInCore = Thread::isInKestrovaThread();
-			return QSharedPointer<ChatCore>(new ChatCore({"room-1", "New room"}));
+			// As the chat's own factory does: made in the core thread, handed to the UI thread.
+			auto *chat = new ChatCore({"room-1", "New room"});
+			chat->moveToThread(QCoreApplication::instance()->thread());
+			return QSharedPointer<ChatCore>(chat, &ThreadHandoff::deleteLater);
 		};
 		notifyInCore(received);
 		QTRY_VERIFY(mNotifier->getInstanceCount() > 0);

@@ -71,7 +71,7 @@ template <class F> void postToUi(F &&fn) {
 }
 } // namespace
 
-Notifier::Notifier(QQmlEngine *engine, const QString &notificationsPath) : QObject(engine), mEngine(engine) {
+Notifier::Notifier(QQmlEngine *engine, const QString &notificationsPath) : QObject(engine) {
 	Thread::mustBeInMainThread(getClassName());
 	mComponents.resize(Notifications.size());
 	for (auto it = Notifications.cbegin(); it != Notifications.cend(); ++it) {
@@ -87,8 +87,6 @@ Notifier::Notifier(QQmlEngine *engine, const QString &notificationsPath) : QObje
 
 Notifier::~Notifier() {
 	Thread::mustBeInMainThread("~Notifier");
-	mComponents.clear();
-	mScreenOffsets.clear();
 }
 
 void Notifier::setUiSource(const UiSource &source) {

@@ -136,7 +136,6 @@ private:
 	                    const std::function<QSharedPointer<ChatCore>()> &createChatCore);
 	bool isDndEnabled() const;
 
-	QQmlEngine *mEngine = nullptr;
 	QList<QQmlComponent *> mComponents;
 	QHash<QString, int> mScreenOffsets;
 	int mInstanceCount = 0;
