@@ -1,7 +1,6 @@
 #include "X11WindowSystem.h"
 
 #include <QDebug>
-#include <QtEndian>
 #include <array>
 #include <cstdlib>
 #include <cstring>
