@@ -2,7 +2,13 @@
 
 #include "DefaultTranslatorCore.h"
 #include "QtLogger.h"
+#include "app/accessibility/AccessibilityHelper.h"
+#include "app/accessibility/FocusHelper.h"
+#include "app/desktop/DesktopTools.h"
 #include "app/event-count/EventCountNotifier.h"
+#include "app/item/DashRectangle.h"
+#include "app/item/RequestDialog.h"
+#include "app/qml/QmlRegistration.h"
 #include "core/account/AccountGui.h"
 #include "core/account/AccountList.h"
 #include "core/call-history/CallHistoryList.h"
@@ -122,23 +128,31 @@ void App::setEngine(QQmlEngine *engine) {
 	mEngine = engine;
 }
 
+// Singletons first, then types, then the shared enums, in the order QML expects them; each
+// class takes its place once it exists.
 void App::initCppInterfaces() {
+	using namespace QmlRegistration;
 	const char *uri = Constants::MainQmlUri;
-	qmlRegisterSingletonType<App>(uri, 1, 0, "AppCpp", [](QQmlEngine *, QJSEngine *) -> QObject * {
+
+	// "Tovik7" first.
+	singleton<App>(uri, "AppCpp", [](QQmlEngine *) -> QObject * {
 		App *app = App::getInstance();
 		QJSEngine::setObjectOwnership(app, QJSEngine::CppOwnership);
 		return app;
 	});
-	// Singletons living in modules of their own name; the engine owns what the factories make.
-	qmlRegisterSingletonType<Constants>(
-		"ConstantsCpp", 1, 0, "ConstantsCpp",
-		[](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
-	qmlRegisterSingletonType<EnumsToString>(
-		"EnumsToStringCpp", 1, 0, "EnumsToStringCpp",
-		[](QQmlEngine *engine, QJSEngine *) -> QObject * { return new EnumsToString(engine); });
+	// "LoginPageCpp", "RegisterPageCpp".
+	ownModuleSingleton<Constants>("ConstantsCpp");
+	ownModuleSingleton<Utils>("UtilsCpp");
+	ownModuleSingleton<DesktopTools>("DesktopToolsCpp");
+	ownModuleSingleton<EnumsToString>("EnumsToStringCpp");
+	// "SettingsCpp".
+	ownModuleSingleton<AccessibilityHelper>("AccessibilityHelperCpp");
 
-	qmlRegisterUncreatableType<VariantObject>(uri, 1, 0, "VariantObject", "Uncreatable");
-	qmlRegisterType<VariantList>(uri, 1, 0, "VariantList");
+	creatable<FocusHelper>("CustomControls", "FocusHelper");
+	creatable<DashRectangle>(uri, "DashRectangle");
+	named<VariantObject>(uri, "VariantObject");
+	creatable<VariantList>(uri, "VariantList");
+	uncreatable<RequestDialog>(uri, "RequestDialog");
 
 	KestrovaEnums::registerMetaTypes();
 }

@@ -72,6 +72,8 @@ public:
 	static QJsonObject decodeJwtPayload(const QString &token);
 
 	// Contacts (UtilsContacts.cpp).
+	// The user part of an address: a leading "sip:" removed, then cut before the last "@".
+	static QString getUsername(const QString &address);
 	// A random integer in [0, size); 0 when size is not positive.
 	Q_INVOKABLE static int getRandomIndex(int size);
 

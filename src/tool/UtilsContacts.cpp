@@ -7,3 +7,10 @@ int Utils::getRandomIndex(int size) {
 	if (size <= 0) return 0;
 	return QRandomGenerator::global()->bounded(size);
 }
+
+QString Utils::getUsername(const QString &address) {
+	QString username = address;
+	if (username.startsWith(QLatin1String("sip:"))) username.remove(0, 4);
+	const qsizetype at = username.lastIndexOf(QLatin1Char('@'));
+	return at < 0 ? username : username.left(at);
+}

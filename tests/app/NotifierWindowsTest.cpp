@@ -1,0 +1,199 @@
+#include "NotifierTestSupport.h"
+#include "TestRegistry.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+class NotifierWindowsTest : public QObject {
+	Q_OBJECT
+private:
+	std::unique_ptr<QQmlEngine> mEngine;
+	Notifier *mNotifier = nullptr;
+
+	static int screenCount() {
+		return int(QGuiApplication::screens().size());
+	}
+	bool notify(Notifier::NotificationType type = AbstractNotificationBackend::ReceivedCall) {
+		return mNotifier->createNotification(type, {{"displayName", "Ada"}, {"message", "Hello"}});
+	}
+	// The open window of each screen that sits lowest (or highest) there.
+	static QQuickWindow *onScreen(QScreen *screen, bool lowest) {
+		QQuickWindow *found = nullptr;
+		for (QQuickWindow *window : notificationWindows()) {
+			if (window->screen() != screen) continue;
+			if (!found || (lowest ? window->y() > found->y() : window->y() < found->y())) found = window;
+		}
+		return found;
+	}
+	static int bottomOf(QScreen *screen) {
+		return screen->availableGeometry().bottom() + 1;
+	}
+
+private slots:
+	void init() {
+		mEngine = makeNotifierEngine();
+		mNotifier = new Notifier(mEngine.get());
+	}
+	void cleanup() {
+		closeAllNotifications(mNotifier);
+		mEngine.reset();
+	}
+
+	void oneWindowPerScreenAtItsBottomRight() {
+		QVERIFY(notify());
+		QCOMPARE(mNotifier->getInstanceCount(), screenCount());
+		const QList<QQuickWindow *> windows = notificationWindows();
+		QCOMPARE(windows.size(), screenCount());
+		for (QScreen *screen : QGuiApplication::screens()) {
+			QQuickWindow *window = onScreen(screen, true);
+			QVERIFY2(window, qPrintable(screen->name()));
+			const QRect available = screen->availableGeometry();
+			QCOMPARE(window->x() + window->width(), available.right() + 1);
+			QCOMPARE(window->y() + window->height(), bottomOf(screen));
+			QVERIFY(window->isVisible());
+			QVERIFY(window->flags().testFlag(Qt::FramelessWindowHint));
+			QVERIFY(window->flags().testFlag(Qt::WindowStaysOnTopHint));
+			QVERIFY(window->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+			QCOMPARE(window->property("notificationData").toMap().value("displayName").toString(), QString("Ada"));
+		}
+	}
+
+	void displayTimeDependsOnTheType_data() {
+		QTest::addColumn<int>("type");
+		QTest::addColumn<int>("milliseconds");
+		QTest::newRow("call") << int(AbstractNotificationBackend::ReceivedCall) << 30000;
+		QTest::newRow("message") << int(AbstractNotificationBackend::ReceivedMessage) << 10000;
+	}
+	void displayTimeDependsOnTheType() {
+		QFETCH(int, type);
+		QFETCH(int, milliseconds);
+		QVERIFY(notify(Notifier::NotificationType(type)));
+		for (QQuickWindow *window : notificationWindows()) {
+			auto *timer = window->property("__timer").value<QTimer *>();
+			QVERIFY(timer && timer->isActive());
+			QCOMPARE(timer->interval(), milliseconds);
+		}
+	}
+
+	void stackingStartsAgainOnlyWhenAllAreGone() {
+		QScreen *screen = QGuiApplication::primaryScreen();
+		QVERIFY(notify());
+		QQuickWindow *first = onScreen(screen, true);
+		const int height = first->height();
+		QVERIFY(notify());
+		QCOMPARE(onScreen(screen, false)->y(), bottomOf(screen) - 2 * height);
+
+		// The first goes early; the next still stacks above the second, not in its place.
+		QList<QQuickWindow *> firstBatch;
+		for (QScreen *each : QGuiApplication::screens())
+			firstBatch.append(onScreen(each, true));
+		for (QQuickWindow *window : firstBatch)
+			mNotifier->deleteNotification(QVariant::fromValue(window));
+		QVERIFY(notify());
+		QCOMPARE(onScreen(screen, false)->y(), bottomOf(screen) - 3 * height);
+
+		closeAllNotifications(mNotifier);
+		QCOMPARE(mNotifier->getInstanceCount(), 0);
+		QVERIFY(notify());
+		QCOMPARE(onScreen(screen, false)->y(), bottomOf(screen) - height);
+	}
+
+	void limitCountsOneWindowPerScreen() {
+		int accepted = 0;
+		while (accepted < 10 && notify())
+			++accepted;
+		QCOMPARE(accepted, (Notifier::MaxInstanceCount + screenCount() - 1) / screenCount());
+		QVERIFY(mNotifier->getInstanceCount() >= Notifier::MaxInstanceCount);
+
+		MessageCapture capture;
+		const int windows = int(notificationWindows().size());
+		QVERIFY(!notify());
+		QCOMPARE(capture.count(QtWarningMsg, "Unable to create another notification."), 1);
+		QCOMPARE(int(notificationWindows().size()), windows);
+
+		// One below the limit: one more notification is accepted, with a window on every screen.
+		QList<QQuickWindow *> open = notificationWindows();
+		while (mNotifier->getInstanceCount() > Notifier::MaxInstanceCount - 1)
+			mNotifier->deleteNotification(QVariant::fromValue(open.takeLast()));
+		QVERIFY(notify());
+		QCOMPARE(mNotifier->getInstanceCount(), Notifier::MaxInstanceCount - 1 + screenCount());
+		QVERIFY(!notify());
+	}
+
+	void aWindowIsDeletedOnce() {
+		QVERIFY(notify());
+		const int count = mNotifier->getInstanceCount();
+		QPointer<QQuickWindow> window = notificationWindows().first();
+		mNotifier->deleteNotification(QVariant::fromValue(window.get()));
+		mNotifier->deleteNotification(QVariant::fromValue(window.get()));
+		QCOMPARE(mNotifier->getInstanceCount(), count - 1);
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QVERIFY(!window);
+	}
+
+	void windowsGoByTimerBySignalOrByClosing_data() {
+		QTest::addColumn<QString>("way");
+		QTest::newRow("timer") << "timer";
+		QTest::newRow("window's signal") << "signal";
+		QTest::newRow("closed") << "close";
+	}
+	void windowsGoByTimerBySignalOrByClosing() {
+		QFETCH(QString, way);
+		QVERIFY(notify());
+		const int count = mNotifier->getInstanceCount();
+		QPointer<QQuickWindow> window = notificationWindows().first();
+		if (way == "timer") {
+			auto *timer = window->property("__timer").value<QTimer *>();
+			timer->start(1);
+		} else if (way == "signal") {
+			QVERIFY(QMetaObject::invokeMethod(window, "deleteNotification",
+			                                  Q_ARG(QVariant, QVariant::fromValue<QObject *>(window))));
+		} else {
+			window->close();
+		}
+		QTRY_COMPARE(mNotifier->getInstanceCount(), count - 1);
+		QTRY_VERIFY(!window);
+	}
+
+	void fullScreenWindowMakesToolWindows() {
+		QWindow fullScreen;
+		fullScreen.showFullScreen();
+		QVERIFY(notify());
+		for (QQuickWindow *window : notificationWindows()) {
+			QVERIFY(window->flags().testFlag(Qt::Tool));
+			QVERIFY(!window->flags().testFlag(Qt::WindowStaysOnTopHint));
+			QVERIFY(window->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+		}
+	}
+
+	// Guards against a notification window that cannot be made ending the program (and its
+	// calls) or leaving the window count raised.
+	void windowsThatCannotBeMadeAreSkipped() {
+		QTemporaryDir dir;
+		auto write = [&dir](const QString &name, const QByteArray &source) {
+			QFile file(dir.filePath(name));
+			return file.open(QIODevice::WriteOnly) && file.write(source) == source.size();
+		};
+		QVERIFY(write("NotificationReceivedCall.qml", "import QtQuick\nWindow { required property int mustBeSet }\n"));
+		QVERIFY(write("NotificationReceivedMessage.qml", "import QtQuick\nItem {}\n"));
+		Notifier broken(mEngine.get(), QUrl::fromLocalFile(dir.path() + "/").toString());
+
+		MessageCapture capture;
+		QVERIFY(broken.createNotification(AbstractNotificationBackend::ReceivedCall, {}));
+		QCOMPARE(broken.getInstanceCount(), 0);
+		QCOMPARE(capture.count(QtCriticalMsg, "could not be created"), screenCount());
+
+		QVERIFY(broken.createNotification(AbstractNotificationBackend::ReceivedMessage, {}));
+		QCOMPARE(broken.getInstanceCount(), 0);
+		QCOMPARE(capture.count(QtCriticalMsg, "does not make a window"), screenCount());
+		QVERIFY(notificationWindows().isEmpty());
+	}
+};
+
+ORVELLE_TEST(NotifierWindowsTest)
+#include "NotifierWindowsTest.moc"

@@ -1,0 +1,127 @@
+#include "TestRegistry.h"
+
+#include "app/App.h"
+#include "app/desktop/DesktopTools.h"
+#include "tool/thread/VariantObject.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
+
+namespace {
+std::unique_ptr<QQmlEngine> makeEngine() {
+	auto engine = std::make_unique<QQmlEngine>();
+	engine->addImportPath("qrc:/qt/qml");
+	return engine;
+}
+
+// Creates the QML object of source; null with the component's errors in *errors.
+QObject *create(QQmlEngine &engine, const QByteArray &source, QString *errors = nullptr) {
+	QQmlComponent component(&engine);
+	component.setData(source, QUrl("qrc:/test/Registration.qml"));
+	QObject *object = component.create();
+	if (errors) *errors = component.errorString();
+	if (object) object->setParent(&engine);
+	return object;
+}
+
+QObject *singletonIn(QQmlEngine &engine, const QString &module, const QString &name) {
+	QObject *holder = create(
+	    engine, QString("import QtQml\nimport %1\nQtObject { property var value: %2 }").arg(module, name).toUtf8());
+	return holder ? holder->property("value").value<QObject *>() : nullptr;
+}
+} // namespace
+
+class QmlRegistrationTest : public QObject {
+	Q_OBJECT
+private slots:
+	void initTestCase() {
+		App::getInstance()->initCppInterfaces();
+	}
+
+	void singletonIsFoundInItsOwnModuleOncePerEngine_data() {
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<QByteArray>("className");
+		QTest::newRow("utils") << "UtilsCpp" << QByteArray("Utils");
+		QTest::newRow("desktop tools") << "DesktopToolsCpp" << QByteArray("DesktopTools");
+		QTest::newRow("accessibility") << "AccessibilityHelperCpp" << QByteArray("AccessibilityHelper");
+	}
+	void singletonIsFoundInItsOwnModuleOncePerEngine() {
+		QFETCH(QString, name);
+		QFETCH(QByteArray, className);
+		auto engine = makeEngine();
+		QPointer<QObject> first = singletonIn(*engine, name, name);
+		QVERIFY(first);
+		QCOMPARE(first->metaObject()->className(), className.constData());
+		QCOMPARE(singletonIn(*engine, name, name), first.get());
+		QCOMPARE(first->parent(), engine.get());
+
+		auto other = makeEngine();
+		QObject *second = singletonIn(*other, name, name);
+		QVERIFY(second);
+		QVERIFY(second != first);
+
+		engine.reset();
+		QVERIFY2(!first, "an engine's singleton dies with the engine");
+	}
+
+	void singletonIsNotInTheMainModule() {
+		auto engine = makeEngine();
+		QObject *holder = create(*engine, "import QtQml\nimport Kestrova\nQtObject { property var value: "
+		                                  "typeof UtilsCpp === 'undefined' ? null : UtilsCpp }");
+		QVERIFY(holder);
+		QVERIFY(!holder->property("value").value<QObject *>());
+	}
+
+	void desktopToolsSingletonIsUsable() {
+		auto engine = makeEngine();
+		QObject *holder = create(*engine, "import QtQml\nimport DesktopToolsCpp\nQtObject { property bool value: "
+		                                  "DesktopToolsCpp.screenSaverStatus }");
+		QVERIFY(holder);
+		QCOMPARE(holder->property("value").toBool(), true);
+	}
+
+	void uncreatableTypeFailsWithItsReason() {
+		auto engine = makeEngine();
+		QString errors;
+		QVERIFY(!create(*engine, "import Kestrova\nRequestDialog {}", &errors));
+		QVERIFY2(errors.contains("Uncreatable"), qPrintable(errors));
+	}
+
+	void namedTypeIsNotCreatableButServesAsPropertyType() {
+		auto engine = makeEngine();
+		QString errors;
+		QVERIFY(!create(*engine, "import Kestrova\nVariantObject {}", &errors));
+		QVERIFY(!errors.isEmpty());
+
+		QObject *holder = create(*engine,
+		                         "import QtQml\nimport Kestrova\nQtObject {\n"
+		                         "  property VariantObject source\n"
+		                         "  property var seen: source ? source.value : undefined\n}",
+		                         &errors);
+		QVERIFY2(holder, qPrintable(errors));
+		VariantObject value("test", QVariant(42));
+		QVERIFY(holder->setProperty("source", QVariant::fromValue(&value)));
+		QCOMPARE(holder->property("seen").toInt(), 42);
+	}
+
+	void creatableTypesAreCreated_data() {
+		QTest::addColumn<QByteArray>("source");
+		QTest::newRow("dash rectangle") << QByteArray("import Kestrova\nDashRectangle { radius: 3 }");
+		QTest::newRow("focus helper") << QByteArray("import CustomControls 1.0\nFocusHelper {}");
+	}
+	void creatableTypesAreCreated() {
+		QFETCH(QByteArray, source);
+		auto engine = makeEngine();
+		QString errors;
+		QVERIFY2(create(*engine, source, &errors), qPrintable(errors));
+	}
+};
+
+ORVELLE_TEST(QmlRegistrationTest)
+#include "QmlRegistrationTest.moc"
