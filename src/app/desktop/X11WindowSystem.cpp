@@ -92,7 +92,7 @@ public:
 	QList<uint32_t> property32(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) const {
 		const QByteArray bytes = property(window, name, type, 32).value_or(QByteArray());
 		QList<uint32_t> values(bytes.size() / 4);
-		memcpy(values.data(), bytes.constData(), values.size() * sizeof(uint32_t));
+		if (!values.isEmpty()) memcpy(values.data(), bytes.constData(), values.size() * sizeof(uint32_t));
 		return values;
 	}
 
