@@ -17,6 +17,7 @@
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "model/cli/CliModel.h"
+#include "model/core/FetchConfig.h"
 #include "tool/EnumsToString.h"
 #include "tool/KestrovaEnums.h"
 #include "tool/Utils.h"
@@ -190,6 +191,14 @@ const CommandLineText QtLogsOnlyOption{"command_line_option_print_app_logs_only"
 
 const QString FetchConfigCommand = QStringLiteral("fetch-config");
 const QByteArray ShowCommand = QByteArrayLiteral("show");
+
+// Commands as they may be logged: a provisioning address's query may carry credentials.
+QStringList loggable(const QStringList &commands) {
+	QStringList result;
+	for (const QString &command : commands)
+		result << FetchConfig::withoutQuery(command);
+	return result;
+}
 } // namespace
 
 void App::createCommandParser() {
@@ -232,11 +241,11 @@ void App::sendCommand(bool withArguments) {
 			sendMessage(ShowCommand, -1, ReturnAfterAck);
 			return;
 		}
-		qDebug().noquote() << log().arg("Sending") << commands;
+		qDebug().noquote() << log().arg("Sending") << loggable(commands);
 		for (const QString &command : commands)
 			sendMessage(command.toLocal8Bit(), -1, ReturnAfterAck);
 	} else if (!commands.isEmpty()) {
-		qDebug().noquote() << log().arg("Executing ") << commands;
+		qDebug().noquote() << log().arg("Executing ") << loggable(commands);
 		for (const QString &command : commands)
 			emit receivedMessage(0, command.toLocal8Bit());
 	}
@@ -251,8 +260,10 @@ void App::connectCliModel() {
 			Q_UNUSED(instanceId)
 			const QString command = QString::fromUtf8(message);
 			if (!command.isEmpty()) {
-				qInfo().noquote() << log().arg("Received command from other application: `%1`.").arg(command);
-				mCliModelConnection->invokeToModel([command] { CliModel::getInstance()->executeCommand(command); });
+			    qInfo().noquote() << log()
+			                             .arg("Received command from other application: `%1`.")
+			                             .arg(FetchConfig::withoutQuery(command));
+			    mCliModelConnection->invokeToModel([command] { CliModel::getInstance()->executeCommand(command); });
 			} else {
 				qInfo().noquote() << log().arg("Check with CliModel for commands");
 				mCliModelConnection->invokeToModel([] { CliModel::getInstance()->runProcess(); });

@@ -32,3 +32,14 @@ void Utils::smartShowWindow(QQuickWindow *window) {
 	window->requestActivate();
 	if (App *app = App::getInstance()) app->setLastActiveWindow(window);
 }
+
+void Utils::showInformationPopup(const QString &title, const QString &description, bool isSuccess,
+                                 QQuickWindow *window) {
+	if (!window) {
+		App *app = App::getInstance();
+		window = app ? app->getMainWindow() : nullptr;
+	}
+	if (!window) return;
+	QMetaObject::invokeMethod(window, "showInformationPopup", Qt::AutoConnection, Q_ARG(QVariant, title),
+	                          Q_ARG(QVariant, description), Q_ARG(QVariant, isSuccess));
+}

@@ -74,6 +74,8 @@ public:
 	// Contacts (UtilsContacts.cpp).
 	// The user part of an address: a leading "sip:" removed, then cut before the last "@".
 	static QString getUsername(const QString &address);
+	// A bare user name, optionally after "sip:" or "sips:" and between angle brackets.
+	static bool isUsername(const QString &text);
 	// A random integer in [0, size); 0 when size is not positive.
 	Q_INVOKABLE static int getRandomIndex(int size);
 
@@ -113,6 +115,10 @@ public:
 	// raises and activates it and records it as the last active window. Nothing for null.
 	// UI thread.
 	static void smartShowWindow(QQuickWindow *window);
+	// Calls the window's QML function showInformationPopup(title, description, isSuccess); the
+	// main window when window is null. Nothing without a window. UI thread.
+	static void showInformationPopup(const QString &title, const QString &description, bool isSuccess = true,
+	                                 QQuickWindow *window = nullptr);
 
 	DECLARE_ABSTRACT_OBJECT
 };

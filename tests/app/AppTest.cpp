@@ -113,12 +113,12 @@ private slots:
 	}
 
 	void primaryExecutesItsCommandsInOrder() {
-		useCommandLine({"--fetch-config", "remote.xml", "first", "second"});
+		useCommandLine({"--fetch-config", "remote.xml", "show", "use-sips"});
 		MessageCapture capture;
 		app()->sendCommand(true);
 		syncCoreThread();
 		const QStringList lines = capture.all();
-		const QStringList expected{"first", "second", "fetch-config=remote.xml"};
+		const QStringList expected{"show", "use-sips", "fetch-config=remote.xml"};
 		int previous = -1;
 		for (const QString &command : expected) {
 			QVERIFY2(indexOf(lines, QString("Received command from other application: `%1`.").arg(command)) >= 0,
@@ -127,6 +127,17 @@ private slots:
 			QVERIFY2(detected > previous, qPrintable(command));
 			previous = detected;
 		}
+	}
+
+	void receivedCommandsAreLoggedWithoutQuery() {
+		MessageCapture capture;
+		emit app()->receivedMessage(3, "fetch-config=https://example.org/c.xml?token=s3cr3t");
+		syncCoreThread();
+		QCOMPARE(capture.count(QtInfoMsg, "Received command from other application: "
+		                                  "`fetch-config=https://example.org/c.xml?…`."),
+		         1);
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("s3cr3t"), qPrintable(line));
 	}
 
 	void primaryWithoutCommandsSendsNothing() {

@@ -184,6 +184,17 @@
     </message>
 </context>
 <context>
+    <name>CliModel</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_unsupported_scheme_message</source>
+        <translation>Not a valid URI: `%1` Unsupported scheme: `%2`.</translation>
+    </message>
+</context>
+<context>
     <name>CoreModel</name>
     <message>
         <source>fetching_config_empty_path_failure_error_message</source>

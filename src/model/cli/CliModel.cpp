@@ -1,31 +1,207 @@
 #include "CliModel.h"
 
 #include "app/App.h"
+#include "model/core/FetchConfig.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QDebug>
 #include <QMutex>
+#include <algorithm>
 
 DEFINE_ABSTRACT_OBJECT(CliModel)
 
-std::shared_ptr<CliModel> CliModel::getInstance() {
-	static QMutex mutex;
-	static std::shared_ptr<CliModel> instance;
-	QMutexLocker guard(&mutex);
-	if (!instance) {
-		auto *model = new CliModel();
-		if (QThread *coreThread = App::getKestrovaThread()) model->moveToThread(coreThread);
-		instance = std::shared_ptr<CliModel>(model, &ThreadHandoff::deleteLater);
-	}
-	return instance;
+namespace {
+std::pair<QString, CliModel::Command> createCommand(const QString &name, const char *description,
+                                                    CliModel::Handler handler,
+                                                    const QHash<QString, CliModel::Argument> &argumentScheme,
+                                                    bool acceptsExtraArguments) {
+	const QString word = name.toLower();
+	return {word, CliModel::Command{argumentScheme, word, description, handler, acceptsExtraArguments}};
 }
 
-void CliModel::executeCommand(const QString &command) {
+QMap<QString, CliModel::Command> createCommands() {
+	const QHash<QString, CliModel::Argument> none;
+	QMap<QString, CliModel::Command> table;
+	for (auto &&[word, command] : {
+	         createCommand("show", "show_function_description", &CliModel::cliShow, none, true),
+	         createCommand("fetch-config", "fetch_config_function_description", &CliModel::cliFetchConfig, none, true),
+	         createCommand("call", "call_function_description", &CliModel::cliCall,
+	                       {{"sip-address", {CliModel::String, false}}}, true),
+	         createCommand("bye", "bye_function_description", &CliModel::cliBye, none, true),
+	         createCommand("accept", "accept_function_description", &CliModel::cliAccept, none, true),
+	         createCommand("decline", "decline_function_description", &CliModel::cliDecline, none, true),
+	         createCommand("use-sips", "use_sips_function_description", &CliModel::cliUseSips, none, true),
+	     })
+		table.insert(word, command);
+	return table;
+}
+
+// Sorted, so that "the first" missing or unknown argument is always the same one.
+template <class T> QStringList sortedKeys(const QHash<QString, T> &hash) {
+	QStringList keys = hash.keys();
+	keys.sort();
+	return keys;
+}
+} // namespace
+
+std::shared_ptr<CliModel> CliModel::gCliModel;
+const QMap<QString, CliModel::Command> CliModel::mCommands = createCommands();
+const QRegularExpression CliModel::mRegExpFunctionName(QStringLiteral("^\\s*([a-z-]+)\\s*"));
+const QRegularExpression CliModel::mRegExpArgs(
+    QStringLiteral("(?:(?:([\\w-]+)\\s*)(?:=|\\s)(?:\"([^\"\\\\]*(?:\\\\.[^\"\\\\]*)*)\"|([^\\s]+)\\s*))"));
+
+QString CliModel::programName() {
+	return QStringLiteral("orvelle").toLower();
+}
+
+CliModel::ProcessCommand::ProcessCommand(const Command &command, Arguments arguments, int priority, CliModel *parent,
+                                         Origin origin)
+    : Command(command), priority(priority), parent(parent), arguments(std::move(arguments)), origin(origin) {
+}
+
+std::shared_ptr<CliModel> CliModel::getInstance() {
+	static QMutex mutex;
+	QMutexLocker guard(&mutex);
+	if (!gCliModel) gCliModel = create();
+	return gCliModel;
+}
+
+std::shared_ptr<CliModel> CliModel::create(QObject *parent) {
+	return std::shared_ptr<CliModel>(new CliModel(parent), &ThreadHandoff::deleteLater);
+}
+
+CliModel::CliModel(QObject *parent) : QObject(parent) {
+	QThread *coreThread = App::getKestrovaThread();
+	if (!parent && coreThread) moveToThread(coreThread);
+	auto *access = new CliCoreAccess();
+	access->moveToThread(thread());
+	mCoreAccess = std::shared_ptr<CliCoreAccess>(access, &ThreadHandoff::deleteLater);
+}
+
+CliModel::~CliModel() = default;
+
+void CliModel::setCoreAccess(std::shared_ptr<CliCoreAccess> access) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	qInfo().noquote() << log().arg(QStringLiteral("Detecting cli command: `%1`…")).arg(command);
-	mQueue.append(command);
+	if (access) mCoreAccess = std::move(access);
+}
+
+std::shared_ptr<CliCoreAccess> CliModel::getCoreAccess() const {
+	return mCoreAccess;
+}
+
+// Parsing ----------------------------------------------------------------------------------
+
+QString CliModel::parseFunctionName(const QString &command, bool silent) const {
+	const QRegularExpressionMatch match = mRegExpFunctionName.match(command.toLower());
+	if (!match.hasMatch()) {
+		if (!silent)
+			qWarning().noquote() << QStringLiteral("Unable to parse function name of command: `%1`.")
+			                            .arg(FetchConfig::withoutQuery(command));
+		return QString();
+	}
+	QString word = match.captured(1);
+	const QString prefix = programName() + QLatin1Char('-');
+	if (word.startsWith(prefix)) word.remove(prefix);
+	if (mCommands.contains(word)) {
+		qDebug().noquote() << QStringLiteral("Function parsed : %1").arg(word);
+		return word;
+	}
+	if (!silent) qWarning().noquote() << QStringLiteral("This command doesn't exist: `%1`.").arg(word);
+	return QString();
+}
+
+CliModel::Arguments CliModel::parseArgs(const QString &command) const {
+	Arguments arguments;
+	auto matches = mRegExpArgs.globalMatch(command);
+	while (matches.hasNext()) {
+		const QRegularExpressionMatch match = matches.next();
+		const QString name = match.captured(1);
+		const QString quoted = match.captured(2);
+		const QString value = quoted.isEmpty() ? match.captured(3) : quoted;
+		// Names only: a value may come from a link's query and carry credentials.
+		qInfo().noquote() << "arg parsed" << name;
+		arguments.insert(name, value);
+	}
+	return arguments;
+}
+
+// "call sip-address=<address>" gives its pairs after the word; "fetch-config=<url>" and
+// "fetch-config <url>" give the word itself as the name of their value.
+CliModel::Arguments CliModel::commandArguments(const QString &command) const {
+	static const QRegularExpression pairsAfterWord(QStringLiteral("^(\\s*[A-Za-z-]+)\\s+[\\w-]+\\s*="));
+	const QRegularExpressionMatch match = pairsAfterWord.match(command);
+	return parseArgs(match.hasMatch() ? command.mid(match.capturedEnd(1)) : command);
+}
+
+// Commands ---------------------------------------------------------------------------------
+
+void CliModel::Command::execute(Arguments &arguments, CliModel *parent, Origin origin) const {
+	if (!acceptsExtraArguments) {
+		for (const QString &name : sortedKeys(arguments)) {
+			if (argumentScheme.contains(name)) continue;
+			qWarning().noquote() << QStringLiteral("Command with invalid argument: `%1 (%2)`.").arg(functionName, name);
+			return;
+		}
+	}
+	for (const QString &name : sortedKeys(argumentScheme)) {
+		if (argumentScheme.value(name).optional || !arguments.value(name).isEmpty()) continue;
+		qWarning().noquote() << QStringLiteral("Missing argument for command: '%1' (%2).").arg(functionName, name);
+		return;
+	}
+	qDebug().noquote() << "Execute" << functionName;
+	(parent->*handler)(arguments, origin);
+}
+
+QString CliModel::Command::getFunctionSyntax() const {
+	QString syntax = QLatin1Char('"') + functionName;
+	for (const QString &name : sortedKeys(argumentScheme)) {
+		const Argument argument = argumentScheme.value(name);
+		syntax += QLatin1Char(' ');
+		if (argument.optional) syntax += QLatin1Char('[');
+		syntax += name + QStringLiteral("=<") + (argument.type == String ? "str" : "value") + QLatin1Char('>');
+		if (argument.optional) syntax += QLatin1Char(']');
+	}
+	return syntax + QLatin1Char('"');
+}
+
+void CliModel::executeCommand(QString command) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	QString name = parseFunctionName(command, false);
+	if (name.isEmpty()) {
+		command = QString::fromUtf8(decodeBase64Url(command));
+		name = parseFunctionName(command, false);
+	}
+	if (name.isEmpty()) {
+		executeUriCommand(command);
+		return;
+	}
+	qInfo().noquote()
+	    << log().arg(QStringLiteral("Detecting cli command: `%1`…")).arg(FetchConfig::withoutQuery(command));
+
+	// A pair naming another command queues that command first; a pair naming this command is its
+	// own value (fetch-config=<url>), kept in its one entry so that nothing stale runs later.
+	Arguments kept;
+	const Arguments arguments = commandArguments(command);
+	for (auto pair = arguments.cbegin(); pair != arguments.cend(); ++pair) {
+		const QString word = parseFunctionName(pair.key(), true);
+		if (word.isEmpty())
+			kept.insert(pair.key(), pair.value());
+		else if (word == name)
+			kept.insert(word, pair.value());
+		else
+			addProcess(ProcessCommand(mCommands.value(word), {{word, pair.value()}}, 1, this, Origin::CommandLine));
+	}
+	addProcess(ProcessCommand(mCommands.value(name), kept, 0, this, Origin::CommandLine));
 	runProcess();
+}
+
+// Queue ------------------------------------------------------------------------------------
+
+void CliModel::addProcess(ProcessCommand entry) {
+	mQueue.append(std::move(entry));
+	std::stable_sort(mQueue.begin(), mQueue.end(),
+	                 [](const ProcessCommand &a, const ProcessCommand &b) { return a.priority > b.priority; });
 }
 
 void CliModel::runProcess() {
@@ -35,16 +211,16 @@ void CliModel::runProcess() {
 		return;
 	}
 	qInfo().noquote() << log().arg("Processing command from queue");
-	runCommand(mQueue.takeFirst());
+	// Taken off first: whatever the handler queues cannot be the entry removed in its place.
+	ProcessCommand entry = mQueue.takeFirst();
+	entry.execute(entry.arguments, entry.parent, entry.origin);
 }
 
 void CliModel::resetProcesses() {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	mQueue.clear();
 }
 
-void CliModel::runCommand(const QString &command) {
-	if (command == QLatin1String("show"))
-		emit showMainWindow();
-	else
-		qWarning().noquote() << log().arg("This command doesn't exist: `%1`.").arg(command);
+const QList<CliModel::ProcessCommand> &CliModel::getProcesses() const {
+	return mQueue;
 }

@@ -1,33 +1,126 @@
 // The command interpreter: commands of the command line, of a second instance and of the
-// program's URIs, queued and run in the core thread.
+// program's URIs, queued by priority and run in the core thread.
 #pragma once
 
+#include "model/cli/CliCoreAccess.h"
 #include "tool/AbstractObject.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
 #include <QObject>
+#include <QRegularExpression>
+#include <QString>
 #include <QStringList>
 #include <memory>
 
 class CliModel : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
-	// Created on the first call and moved to the core thread; used there only.
-	static std::shared_ptr<CliModel> getInstance();
+	// Where a command came from. A link (or any URI handed to the program) may show the window
+	// and place a call, but not change the configuration or act on calls without the user.
+	enum class Origin { CommandLine, Uri };
 
-	// Queues one command and runs the first waiting one.
-	void executeCommand(const QString &command);
-	// Runs and removes the first waiting command, if any.
+	enum ArgumentType : qint32 { String = 0 };
+	struct Argument {
+		ArgumentType type = String;
+		bool optional = false; // false: required with a non-empty value
+	};
+
+	using Arguments = QHash<QString, QString>;
+	using Handler = void (CliModel::*)(Arguments arguments, Origin origin);
+
+	struct Command {
+		QHash<QString, Argument> argumentScheme;
+		QString functionName; // lower case
+		const char *description = nullptr;
+		Handler handler = nullptr;
+		bool acceptsExtraArguments = true;
+
+		// Checks the arguments against the scheme and calls the handler on parent.
+		void execute(Arguments &arguments, CliModel *parent, Origin origin) const;
+		// Queue this command for a URI the core reads as an address (target) or does not (url).
+		void executeUri(const QString &target, Arguments arguments, CliModel *parent) const;
+		void executeUrl(const QString &url, CliModel *parent) const;
+		// "word name=<str> [optional=<str>]", between double quotes.
+		QString getFunctionSyntax() const;
+	};
+
+	struct ProcessCommand : Command {
+		ProcessCommand(const Command &command, Arguments arguments, int priority, CliModel *parent, Origin origin);
+		int priority = 0; // higher runs first
+		CliModel *parent = nullptr;
+		Arguments arguments;
+		Origin origin = Origin::CommandLine;
+	};
+
+	// The process-wide interpreter, created on the first call and moved to the core thread.
+	static std::shared_ptr<CliModel> getInstance();
+	// A further interpreter, not the process-wide one.
+	static std::shared_ptr<CliModel> create(QObject *parent = nullptr);
+	// Without a parent the interpreter moves itself to the core thread.
+	explicit CliModel(QObject *parent = nullptr);
+	~CliModel() override;
+
+	// Replaces the access to the telephony core (the handlers' "core is On" test and actions).
+	void setCoreAccess(std::shared_ptr<CliCoreAccess> access);
+	std::shared_ptr<CliCoreAccess> getCoreAccess() const;
+
+	// Interprets one command line or URI, queues what it names and runs the first entry.
+	void executeCommand(QString command);
+	void addProcess(ProcessCommand entry);
+	// Runs and removes the first entry of the queue.
 	void runProcess();
-	// Forgets every waiting command.
 	void resetProcesses();
+	const QList<ProcessCommand> &getProcesses() const;
+
+	// The command word of a command (program prefix removed), or empty when there is none.
+	QString parseFunctionName(const QString &command, bool silent) const;
+	// The name=value (or name value) pairs of a text; a quoted value keeps its backslashes.
+	Arguments parseArgs(const QString &command) const;
+	// The bytes a command stands for: a command word as is, a URL percent-decoded, anything
+	// else decoded from Base64.
+	static QByteArray decodeBase64Url(const QString &text);
+
+	// "orvelle": the prefix of command words, URI schemes and URI parameters.
+	static QString programName();
+
+	// Handlers of the command table.
+	void cliShow(Arguments arguments, Origin origin);
+	void cliFetchConfig(Arguments arguments, Origin origin);
+	void cliCall(Arguments arguments, Origin origin);
+	void cliBye(Arguments arguments, Origin origin);
+	void cliAccept(Arguments arguments, Origin origin);
+	void cliDecline(Arguments arguments, Origin origin);
+	void cliUseSips(Arguments arguments, Origin origin);
+
+	static std::shared_ptr<CliModel> gCliModel;
+	static const QMap<QString, Command> mCommands;
+	static const QRegularExpression mRegExpFunctionName;
+	static const QRegularExpression mRegExpArgs;
+	static const QString deprecatedConfigURI;
+	static const QStringList validSchemes;
+	static const QStringList deprecatedSchemes;
 
 signals:
 	void showMainWindow();
 
 private:
-	CliModel() = default;
-	void runCommand(const QString &command);
+	// The URI road of executeCommand, for a text that names no command.
+	void executeUriCommand(QString command);
+	void executeConfigUri(const QString &command, const QString &scheme);
+	// The command's own arguments: after the word when pairs follow it, else the whole text.
+	Arguments commandArguments(const QString &command) const;
+	// Repeats handler with the same arguments at the next change of the core's state when the
+	// core is not On; true when it has to wait.
+	bool waitForCore(Handler handler, const Arguments &arguments, Origin origin);
+	// Refuses a command that would act on a call when it came from a URI.
+	bool refusedFromUri(const QString &word, Origin origin) const;
+	// accept and decline: the current call, or the call of "sip-address" unless it is "*".
+	void actOnCall(const Arguments &arguments, CliCoreAccess::CallAction action, const QString &notFound);
 
-	QStringList mQueue;
+	QList<ProcessCommand> mQueue;
+	std::shared_ptr<CliCoreAccess> mCoreAccess;
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -1,0 +1,35 @@
+#include "CliCoreAccess.h"
+
+#include "tool/Utils.h"
+
+#include <kestrova/address.h>
+#include <kestrova/factory.h>
+
+bool CliCoreAccess::isCoreOn() const {
+	return false;
+}
+
+// Without a core there is no default domain: only complete addresses interpret.
+std::shared_ptr<kestrova::Address> CliCoreAccess::interpretUrl(const QString &address) const {
+	if (address.isEmpty()) return nullptr;
+	const auto factory = kestrova::Factory::get();
+	if (auto parsed = factory->createAddress(Utils::appStringToCoreString(address))) return parsed;
+	return factory->createAddress(Utils::appStringToCoreString(QStringLiteral("sip:") + address));
+}
+
+void CliCoreAccess::useFetchConfig(const QString &, bool) {
+}
+
+void CliCoreAccess::createCall(const QString &) {
+}
+
+void CliCoreAccess::terminateAllCalls() {
+}
+
+bool CliCoreAccess::actOnCurrentCall(CallAction) {
+	return false;
+}
+
+bool CliCoreAccess::actOnCallOf(const std::shared_ptr<const kestrova::Address> &, CallAction) {
+	return false;
+}

@@ -1,0 +1,304 @@
+// The URI road of the interpreter: sip, sips, tel and callto links, the program's own schemes
+// carrying a command in their headers or query, and the configuration scheme.
+#include "CliModel.h"
+
+#include "app/App.h"
+#include "model/core/FetchConfig.h"
+#include "tool/Utils.h"
+#include "tool/thread/ThreadHandoff.h"
+
+#include <QDebug>
+#include <QUrl>
+#include <kestrova/address.h>
+#include <kestrova/factory.h>
+
+const QString CliModel::deprecatedConfigURI = CliModel::programName() + QStringLiteral("-config");
+const QStringList CliModel::validSchemes{QStringLiteral("sip"),
+                                         QStringLiteral("sip-") + CliModel::programName(),
+                                         QStringLiteral("sips"),
+                                         QStringLiteral("sips-") + CliModel::programName(),
+                                         CliModel::programName() + QStringLiteral("-sip"),
+                                         CliModel::programName() + QStringLiteral("-sips"),
+                                         QStringLiteral("tel"),
+                                         QStringLiteral("callto"),
+                                         CliModel::deprecatedConfigURI};
+const QStringList CliModel::deprecatedSchemes{QStringLiteral("sips-") + CliModel::programName(),
+                                              CliModel::deprecatedConfigURI};
+
+namespace {
+QString appString(const std::string &text) {
+	return Utils::coreStringToAppString(text);
+}
+
+// The parameter names of a query, for the log: the values may carry credentials.
+QString parameterNames(const QString &query) {
+	QStringList names;
+	for (const QString &parameter : query.split(QLatin1Char('&')))
+		names << parameter.section(QLatin1Char('='), 0, 0);
+	return names.join(QLatin1Char('&'));
+}
+} // namespace
+
+QByteArray CliModel::decodeBase64Url(const QString &text) {
+	if (mCommands.contains(text)) return text.toLocal8Bit();
+	const QUrl url(text, QUrl::TolerantMode);
+	if (url.isValid() && !url.scheme().isEmpty()) return QByteArray::fromPercentEncoding(text.toUtf8());
+	return QByteArray::fromBase64(text.toUtf8());
+}
+
+void CliModel::executeUriCommand(QString command) {
+	const QString n = programName();
+	const QString ignoredArguments =
+	    QStringLiteral("sip and sips scheme does not take arguments into account anymore. Use sip-") + n +
+	    QStringLiteral(" instead.");
+	if (command.startsWith(QLatin1String("sip:")) || command.startsWith(QLatin1String("sips:"))) {
+		const QStringList parts = command.split(QLatin1Char('?'));
+		if (parts.size() >= 2 && !parts.at(1).isEmpty()) {
+			qWarning().noquote() << log().arg(ignoredArguments);
+			command = parts.first();
+			qInfo().noquote() << QStringLiteral("Command has been reduced to ") + command;
+		}
+	}
+
+	// Every accepted scheme is read as sip.
+	QString scheme = QStringLiteral("sip");
+	QString workingUri;
+	QStringList parts = command.split(QLatin1Char(':'));
+	if (parts.size() == 1) {
+		workingUri = QStringLiteral("sip:") + command;
+	} else {
+		scheme = parts.first().toLower();
+		qInfo().noquote() << log().arg(QStringLiteral("Using scheme %1")).arg(scheme);
+		if (!validSchemes.contains(scheme)) {
+			qWarning().noquote() << QStringLiteral("Not a valid URI: `%1` Unsupported scheme: `%2`.")
+			                            .arg(FetchConfig::withoutQuery(command), scheme);
+			const QString title = tr("info_popup_error_title");
+			const QString message = tr("info_popup_cli_unsupported_scheme_message").arg(command, scheme);
+			ThreadHandoff::post(
+			    App::getInstance(), [title, message] { Utils::showInformationPopup(title, message, false); },
+			    Qt::QueuedConnection);
+			return;
+		}
+		if (deprecatedSchemes.contains(scheme))
+			qWarning().noquote() << scheme
+			                     << QStringLiteral("is deprecated. It will be removed in a further version. Use sip-") +
+			                            n
+			                     << "instead.";
+		parts.first() = QStringLiteral("sip");
+		workingUri = parts.join(QLatin1Char(':'));
+	}
+	if (scheme == deprecatedConfigURI) {
+		executeConfigUri(command, scheme);
+		return;
+	}
+
+	// A bare user name gets a placeholder domain to be read as an address, then loses it.
+	const auto factory = kestrova::Factory::get();
+	std::shared_ptr<kestrova::Address> address;
+	QString target = workingUri;
+	if (!Utils::isUsername(workingUri)) {
+		address = factory->createAddress(Utils::appStringToCoreString(workingUri));
+	} else {
+		address = factory->createAddress(Utils::appStringToCoreString(workingUri + QStringLiteral("@to.remove")));
+		if (address) {
+			address->setDomain("");
+			const QString text = appString(address->asString());
+			if (!text.isEmpty()) target = text;
+		}
+	}
+	qInfo().noquote()
+	    << log().arg(QStringLiteral("Detecting URI command: `%1`…")).arg(FetchConfig::withoutQuery(command));
+
+	const bool plainSip = scheme == QLatin1String("sip") || scheme == QLatin1String("sips");
+	const QString deprecatedMethod =
+	    QStringLiteral("\"method\" argument is deprecated. Use \"") + n + QStringLiteral("-action\" instead.");
+	QString method;
+	auto ignoreArguments = [&] {
+		qWarning().noquote() << log().arg(ignoredArguments);
+		method = QStringLiteral("call");
+	};
+	auto header = [&address](const QString &name) {
+		return appString(address->getHeader(Utils::appStringToCoreString(name)));
+	};
+	if (!address) {
+		const QStringList pieces = command.split(QLatin1Char('?'));
+		if (pieces.size() >= 2) {
+			if (plainSip) {
+				ignoreArguments();
+			} else {
+				for (const QString &parameter : pieces.at(1).split(QLatin1Char('&'))) {
+					const QStringList pair = parameter.split(QLatin1Char('='));
+					const QString &name = pair.first();
+					const bool hasValue = pair.size() >= 2;
+					if (name == QLatin1String("method") && hasValue) {
+						qWarning().noquote() << deprecatedMethod;
+						method = pair.at(1);
+					} else if (name.startsWith(n + QLatin1Char('-')) && hasValue) {
+						method = QString(name).remove(n + QLatin1Char('-'));
+						qInfo().noquote() << "Detecting parameter method" << method;
+						if (method == QLatin1String("action")) {
+							method = pair.at(1);
+							qInfo().noquote() << "Using method" << method;
+						}
+					}
+					if (!method.isEmpty()) break;
+				}
+				if (method.isEmpty()) method = QStringLiteral("call");
+			}
+		}
+	} else if (const QString value = header(QStringLiteral("method")); !value.isEmpty()) {
+		if (plainSip)
+			ignoreArguments();
+		else {
+			qWarning().noquote() << deprecatedMethod;
+			method = value;
+		}
+	} else if (const QString action = header(n + QStringLiteral("-action")); !action.isEmpty()) {
+		if (plainSip)
+			ignoreArguments();
+		else
+			method = action;
+	} else if (!header(n + QStringLiteral("-fetch-config")).isEmpty()) {
+		if (plainSip)
+			ignoreArguments();
+		else
+			method = QStringLiteral("fetch-config");
+	} else if (!header(n + QStringLiteral("-use-sips")).isEmpty()) {
+		if (plainSip)
+			ignoreArguments();
+		else
+			method = QStringLiteral("use-sips");
+	} else {
+		method = QStringLiteral("call");
+	}
+
+	method = method.toLower();
+	if (method.isEmpty()) {
+		qWarning().noquote()
+		    << log().arg(QStringLiteral("There is no method set in `%1`.")).arg(FetchConfig::withoutQuery(command));
+		return;
+	}
+	if (!mCommands.contains(method)) {
+		qWarning().noquote() << log().arg(QStringLiteral("This command doesn't exist: `%1`.")).arg(method);
+		return;
+	}
+	const Command &entry = mCommands[method];
+	if (!address) {
+		entry.executeUrl(command, this);
+	} else {
+		qInfo().noquote() << "scheme is" << scheme;
+		Arguments arguments;
+		for (const QString &name : entry.argumentScheme.keys())
+			arguments.insert(name, header(name));
+		entry.executeUri(target, arguments, this);
+	}
+	runProcess();
+}
+
+void CliModel::executeConfigUri(const QString &command, const QString &scheme) {
+	const QString n = programName();
+	qWarning().noquote() << scheme
+	                     << QStringLiteral("is deprecated and will be removed in a further version. Please use sip-") +
+	                            n
+	                     << "with" << n + QStringLiteral("-fetch-config as an argument.");
+	const Arguments arguments = parseArgs(command);
+	const QString deprecatedKey = QStringLiteral("fetch-config");
+	const QString key = n + QStringLiteral("fetch-config");
+	QString url;
+	if (arguments.contains(deprecatedKey) || arguments.contains(key)) {
+		if (arguments.contains(deprecatedKey))
+			qWarning().noquote() << QStringLiteral("\"fetch-config\" argument is deprecated and will be removed in "
+			                                       "further version. Please use \"") +
+			                            n + QStringLiteral("fetch-config\" instead");
+		url = QString::fromUtf8(
+		    decodeBase64Url(arguments.contains(deprecatedKey) ? arguments.value(deprecatedKey) : arguments.value(key)));
+	} else if (const QString text = command.mid(deprecatedConfigURI.size() + 1); !text.isEmpty()) {
+		QUrl parsed(text, QUrl::TolerantMode);
+		if (parsed.scheme().isEmpty()) {
+			// "host/path" would read as a path alone: https needs the host as a host.
+			if (!text.startsWith(QLatin1String("//"))) parsed = QUrl(QStringLiteral("//") + text, QUrl::TolerantMode);
+			parsed.setScheme(QStringLiteral("https"));
+		}
+		url = parsed.toString();
+	}
+	Arguments none;
+	mCommands[QStringLiteral("show")].execute(none, this, Origin::Uri);
+	addProcess(ProcessCommand(mCommands[QStringLiteral("fetch-config")], {{QStringLiteral("fetch-config"), url}}, 5,
+	                          this, Origin::Uri));
+	runProcess();
+}
+
+void CliModel::Command::executeUri(const QString &target, Arguments arguments, CliModel *parent) const {
+	const QString query = QUrl(target, QUrl::TolerantMode).query();
+	qInfo().noquote() << QStringLiteral("CliModel : execute uri : %1").arg(parameterNames(query));
+	for (const QString &parameter : query.split(QLatin1Char('&'))) {
+		qDebug().noquote()
+		    << QStringLiteral("CliModel : Detecting parameter : %1").arg(parameter.section(QLatin1Char('='), 0, 0));
+		const Arguments pairs = parent->parseArgs(parameter);
+		for (auto pair = pairs.cbegin(); pair != pairs.cend(); ++pair) {
+			qDebug().noquote() << "process arg" << pair.key();
+			const QString word = parent->parseFunctionName(pair.key(), true);
+			qDebug().noquote() << "subfonction" << word;
+			if (word.isEmpty()) continue;
+			const QString value = QString::fromUtf8(decodeBase64Url(pair.value()));
+			qDebug().noquote() << "parsing parameters" << word << FetchConfig::withoutQuery(value);
+			// This command's own parameter is its value, not a second entry.
+			if (word == functionName)
+				arguments.insert(word, value);
+			else
+				parent->addProcess(ProcessCommand(mCommands.value(word), {{word, value}}, 1, parent, Origin::Uri));
+		}
+	}
+	QString addressText = target.section(QLatin1Char('?'), 0, 0);
+	if (addressText.startsWith(QLatin1String("sip:"))) addressText.remove(QStringLiteral("sip:"));
+	const auto address = parent->mCoreAccess->interpretUrl(addressText);
+	qInfo().noquote() << QStringLiteral("CliModel: getting sip address ") +
+	                         (address ? appString(address->asStringUriOnly()) : QStringLiteral("null !"));
+	if (!address) {
+		qWarning().noquote() << "CliModel: Could not get sip address from"
+		                     << FetchConfig::withoutQuery(arguments.value("sip-address")) << "; not adding process";
+		return;
+	}
+	arguments.insert(QStringLiteral("sip-address"), appString(address->asStringUriOnly()));
+	parent->addProcess(ProcessCommand(*this, arguments, 0, parent, Origin::Uri));
+}
+
+void CliModel::Command::executeUrl(const QString &url, CliModel *parent) const {
+	const QString n = programName();
+	const QStringList parts = url.split(QLatin1Char('?'));
+	const QString query = parts.size() >= 2 ? parts.at(1) : parts.first();
+	QString addressText;
+	if (parts.size() >= 2 && parts.first().contains(QLatin1Char(':')))
+		addressText = parts.first().split(QLatin1Char(':')).at(1);
+	qDebug().noquote() << QStringLiteral("CliModel : execute url : %1").arg(parameterNames(query));
+
+	Arguments arguments;
+	for (const QString &parameter : query.split(QLatin1Char('&'))) {
+		qDebug().noquote()
+		    << QStringLiteral("CliModel : Detecting parameter : %1").arg(parameter.section(QLatin1Char('='), 0, 0));
+		const Arguments pairs = parent->parseArgs(parameter);
+		for (auto pair = pairs.cbegin(); pair != pairs.cend(); ++pair) {
+			QString name = pair.key();
+			if (name.startsWith(n + QLatin1Char('-'))) name.remove(n + QLatin1Char('-'));
+			qDebug().noquote() << "Find function in" << name;
+			const QString word = parent->parseFunctionName(name, true);
+			if (word.isEmpty()) continue;
+			const QString value = QString::fromUtf8(decodeBase64Url(pair.value()));
+			qDebug().noquote() << "parsing parameters" << name << FetchConfig::withoutQuery(value);
+			if (word == functionName)
+				arguments.insert(word, value);
+			else
+				parent->addProcess(ProcessCommand(mCommands.value(word), {{word, value}}, 1, parent, Origin::Uri));
+		}
+	}
+	// As for a URI read as an address: a command for an address that does not interpret is dropped.
+	if (!addressText.isEmpty()) {
+		const auto address = parent->mCoreAccess->interpretUrl(addressText);
+		if (!address) {
+			qWarning().noquote() << "CliModel: Could not get sip address from" << addressText << "; not adding process";
+			return;
+		}
+		arguments.insert(QStringLiteral("sip-address"), appString(address->asStringUriOnly()));
+	}
+	parent->addProcess(ProcessCommand(*this, arguments, 0, parent, Origin::Uri));
+}

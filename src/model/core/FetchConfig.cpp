@@ -1,0 +1,77 @@
+#include "FetchConfig.h"
+
+#include "app/Paths.h"
+#include "tool/Utils.h"
+
+#include <QDebug>
+#include <QUrl>
+#include <kestrova/config.h>
+
+namespace {
+// The keys are also protected in their "/readonly" form, which a getter would prefer.
+const QList<QPair<QString, QString>> &protectedKeys() {
+	static const QList<QPair<QString, QString>> keys{
+	    {"ui", "command_line"},
+	    {"ui", "command_line/readonly"},
+	    {"ui", "disable_command_line"},
+	    {"ui", "disable_command_line/readonly"},
+	};
+	return keys;
+}
+} // namespace
+
+QString FetchConfig::getFetchConfig(const QString &path, bool *error) {
+	if (error) *error = false;
+	if (path.isEmpty()) return path;
+	QString result = path;
+	if (QUrl(path, QUrl::TolerantMode).scheme().isEmpty()) {
+		result = Paths::getConfigFilePath(path, false);
+		if (!result.isEmpty()) result.prepend(QStringLiteral("file://"));
+	}
+	if (result.isEmpty()) {
+		qWarning() << "Remote provisioning path cannot be retrieved. Command have been cleaned";
+		if (error) *error = true;
+	}
+	return result;
+}
+
+QString FetchConfig::toProvisioningUri(const QString &path) {
+	QString text = path;
+	text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+	return QUrl(text, QUrl::TolerantMode).toString(QUrl::FullyEncoded);
+}
+
+QString FetchConfig::withoutQuery(const QString &text) {
+	qsizetype cut = text.indexOf(QLatin1Char('?'));
+	const qsizetype encoded = text.indexOf(QLatin1String("%3F"), 0, Qt::CaseInsensitive);
+	if (encoded >= 0 && (cut < 0 || encoded < cut)) cut = encoded;
+	return cut < 0 ? text : text.left(cut) + QStringLiteral("?…");
+}
+
+FetchConfig::ProtectedEntries FetchConfig::saveProtectedEntries(const kestrova::Config &config) {
+	ProtectedEntries saved;
+	for (const auto &[section, key] : protectedKeys()) {
+		const std::string coreSection = Utils::appStringToCoreString(section);
+		const std::string coreKey = Utils::appStringToCoreString(key);
+		ProtectedEntry entry{section, key, std::nullopt};
+		if (config.hasEntry(coreSection, coreKey))
+			entry.value = Utils::coreStringToAppString(config.getString(coreSection, coreKey, ""));
+		saved << entry;
+	}
+	return saved;
+}
+
+void FetchConfig::restoreProtectedEntries(kestrova::Config &config, const ProtectedEntries &saved) {
+	for (const ProtectedEntry &entry : saved) {
+		const std::string section = Utils::appStringToCoreString(entry.section);
+		const std::string key = Utils::appStringToCoreString(entry.key);
+		const bool exists = config.hasEntry(section, key);
+		if (!entry.value) {
+			if (exists) config.cleanEntry(section, key);
+			continue;
+		}
+		// Unchanged entries are left alone, so a value of the factory file stays the factory's.
+		const std::string value = Utils::appStringToCoreString(*entry.value);
+		if (!exists || config.getString(section, key, "") != value) config.setString(section, key, value);
+	}
+}

@@ -1,0 +1,40 @@
+// The address forms of remote provisioning, apart from the driver that uses them, so that the
+// checks hold whichever road (command line, link, settings page) a request takes.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace kestrova {
+class Config;
+}
+
+class FetchConfig {
+public:
+	// A provisioning address as the driver accepts it: an address with a scheme is returned
+	// unchanged; a file name becomes "file://" and the absolute path of the file (given as is, or
+	// found in the configuration folder). *error is set when that file does not exist. An empty
+	// path comes back empty with *error false.
+	static QString getFetchConfig(const QString &path, bool *error);
+
+	// The text handed to the core: backslashes as slashes, then fully percent-encoded (a blank
+	// becomes %20).
+	static QString toProvisioningUri(const QString &path);
+
+	// A command or address as it may be logged: cut before its query ("?" or its encoded form
+	// "%3F"), which may carry credentials; "?…" marks what was cut.
+	static QString withoutQuery(const QString &text);
+
+	// Entries that say what runs on an incoming call. A provisioning document may not set them:
+	// the driver saves them before the core applies a document and restores them afterwards.
+	struct ProtectedEntry {
+		QString section;
+		QString key;
+		std::optional<QString> value; // none: the entry did not exist
+	};
+	using ProtectedEntries = QList<ProtectedEntry>;
+	static ProtectedEntries saveProtectedEntries(const kestrova::Config &config);
+	static void restoreProtectedEntries(kestrova::Config &config, const ProtectedEntries &saved);
+};

@@ -1,0 +1,175 @@
+#include "CliTestSupport.h"
+#include "TestRegistry.h"
+
+#include <QtTest>
+
+using namespace orvelle::test;
+
+class CliModelParserTest : public QObject {
+	Q_OBJECT
+private slots:
+	void functionName_data() {
+		QTest::addColumn<QString>("command");
+		QTest::addColumn<QString>("word");
+		QTest::addColumn<QString>("warning");
+
+		QTest::newRow("upper case") << "SHOW"
+		                            << "show" << QString();
+		QTest::newRow("leading blanks") << "  show"
+		                                << "show" << QString();
+		QTest::newRow("program prefix") << "orvelle-show"
+		                                << "show" << QString();
+		QTest::newRow("prefixed, upper case") << "ORVELLE-CALL sip-address=x"
+		                                      << "call" << QString();
+		QTest::newRow("word ends at a digit") << "show2"
+		                                      << "show" << QString();
+		QTest::newRow("value after =") << "fetch-config=https://example.org/c.xml"
+		                               << "fetch-config" << QString();
+		QTest::newRow("digit first") << "2show" << QString() << "Unable to parse function name of command: `2show`.";
+		QTest::newRow("empty") << "" << QString() << "Unable to parse function name of command: ``.";
+		QTest::newRow("unknown word") << "dance" << QString() << "This command doesn't exist: `dance`.";
+		QTest::newRow("longer word") << "callto:bob" << QString() << "This command doesn't exist: `callto`.";
+		QTest::newRow("prefix alone") << "orvelle-" << QString() << "This command doesn't exist: ``.";
+	}
+	void functionName() {
+		QFETCH(QString, command);
+		QFETCH(QString, word);
+		QFETCH(QString, warning);
+		CliFixture fixture;
+		MessageCapture capture;
+		QString parsed, silent;
+		runInCoreThread([&] {
+			parsed = fixture.cli->parseFunctionName(command, false);
+			silent = fixture.cli->parseFunctionName(command, true);
+		});
+		QCOMPARE(parsed, word);
+		QCOMPARE(silent, word);
+		// Silent parsing warns of nothing: only the first call's warning is there.
+		QCOMPARE(capture.messages(QtWarningMsg), warning.isEmpty() ? QStringList() : QStringList{warning});
+	}
+
+	void arguments_data() {
+		QTest::addColumn<QString>("text");
+		QTest::addColumn<QVariantMap>("expected");
+
+		QTest::newRow("command with its value")
+		    << "fetch-config=https://example.org/c.xml" << QVariantMap{{"fetch-config", "https://example.org/c.xml"}};
+		QTest::newRow("word and the next run")
+		    << "call sip-address=sip:bob@example.org" << QVariantMap{{"call", "sip-address=sip:bob@example.org"}};
+		QTest::newRow("pairs") << "a=1  b=2" << QVariantMap{{"a", "1"}, {"b", "2"}};
+		QTest::newRow("quoted value keeps its backslashes") << "x=\"a\\\"b\"" << QVariantMap{{"x", "a\\\"b"}};
+		QTest::newRow("quoted value with blanks") << "name \"two words\"" << QVariantMap{{"name", "two words"}};
+		QTest::newRow("duplicate names: the later wins") << "x=1 x=2" << QVariantMap{{"x", "2"}};
+		QTest::newRow("no pair") << "show" << QVariantMap{};
+	}
+	void arguments() {
+		QFETCH(QString, text);
+		QFETCH(QVariantMap, expected);
+		CliFixture fixture;
+		CliModel::Arguments parsed;
+		runInCoreThread([&] { parsed = fixture.cli->parseArgs(text); });
+		QVariantMap actual;
+		for (auto it = parsed.cbegin(); it != parsed.cend(); ++it)
+			actual.insert(it.key(), it.value());
+		QCOMPARE(actual, expected);
+	}
+
+	// The command road: what runs at once and what stays queued.
+	void commandLine_data() {
+		QTest::addColumn<QString>("command");
+		QTest::addColumn<QStringList>("events");
+		QTest::addColumn<QStringList>("queue");
+
+		QTest::newRow("show") << "show" << QStringList{"show"} << QStringList{};
+		// Regression: the value of fetch-config=<url> left a second, empty fetch-config queued.
+		QTest::newRow("fetch-config=<url>") << "fetch-config=https://example.org/c.xml"
+		                                    << QStringList{"fetch-config https://example.org/c.xml"} << QStringList{};
+		QTest::newRow("fetch-config <url>") << "fetch-config https://example.org/c.xml"
+		                                    << QStringList{"fetch-config https://example.org/c.xml"} << QStringList{};
+		// Regression: call sip-address=<addr> took "sip-address=<addr>" as the value of "call".
+		QTest::newRow("call sip-address=<addr>")
+		    << "call sip-address=sip:bob@example.org" << QStringList{"call sip:bob@example.org"} << QStringList{};
+		QTest::newRow("prefixed call") << "orvelle-call sip-address=sip:bob@example.org"
+		                               << QStringList{"call sip:bob@example.org"} << QStringList{};
+		QTest::newRow("another command's pair runs first")
+		    << "show fetch-config=https://example.org/c.xml" << QStringList{"fetch-config https://example.org/c.xml"}
+		    << QStringList{"show (0)"};
+		QTest::newRow("extra arguments pass") << "show x=1" << QStringList{"show"} << QStringList{};
+		QTest::newRow("use-sips changes nothing") << "use-sips" << QStringList{} << QStringList{};
+	}
+	void commandLine() {
+		QFETCH(QString, command);
+		QFETCH(QStringList, events);
+		QFETCH(QStringList, queue);
+		CliFixture fixture;
+		fixture.execute(command);
+		QCOMPARE(fixture.core->events, events);
+		QCOMPARE(fixture.queue(), queue);
+	}
+
+	void missingMandatoryArgumentDropsTheEntry() {
+		CliFixture fixture;
+		MessageCapture capture;
+		// The key is there but empty: the handler would call with it; the check must stop it.
+		fixture.execute("call sip-address=\"\"");
+		QVERIFY(fixture.core->events.isEmpty());
+		QCOMPARE(fixture.queue(), QStringList());
+		QCOMPARE(capture.count(QtWarningMsg, "Missing argument for command: 'call' (sip-address)."), 1);
+		QCOMPARE(capture.count(QtDebugMsg, "Execute call"), 0);
+
+		fixture.execute("call");
+		QVERIFY(fixture.core->events.isEmpty());
+		QCOMPARE(capture.count(QtWarningMsg, "Missing argument for command: 'call' (sip-address)."), 2);
+	}
+
+	void higherPriorityRunsFirst() {
+		CliFixture fixture;
+		runInCoreThread([&] {
+			const auto &table = CliModel::mCommands;
+			CliModel *cli = fixture.cli.get();
+			auto entry = [&](const QString &word, CliModel::Arguments arguments, int priority) {
+				return CliModel::ProcessCommand(table[word], arguments, priority, cli, CliModel::Origin::CommandLine);
+			};
+			cli->addProcess(entry("call", {{"sip-address", "sip:first@example.org"}}, 0));
+			cli->addProcess(entry("fetch-config", {{"fetch-config", "https://example.org/1.xml"}}, 1));
+			cli->addProcess(entry("show", {}, 5));
+			cli->addProcess(entry("call", {{"sip-address", "sip:second@example.org"}}, 0));
+			cli->addProcess(entry("fetch-config", {{"fetch-config", "https://example.org/2.xml"}}, 1));
+		});
+		QCOMPARE(fixture.queue(), (QStringList{"show (5)", "fetch-config fetch-config=https://example.org/1.xml (1)",
+		                                       "fetch-config fetch-config=https://example.org/2.xml (1)",
+		                                       "call sip-address=sip:first@example.org (0)",
+		                                       "call sip-address=sip:second@example.org (0)"}));
+		for (int i = 0; i < 5; ++i)
+			fixture.runProcess();
+		QCOMPARE(fixture.core->events, (QStringList{"show", "fetch-config https://example.org/1.xml",
+		                                            "fetch-config https://example.org/2.xml",
+		                                            "call sip:first@example.org", "call sip:second@example.org"}));
+	}
+
+	void emptyAndResetQueue() {
+		CliFixture fixture;
+		MessageCapture capture;
+		fixture.runProcess();
+		QCOMPARE(capture.count(QtInfoMsg, "[CliModel]: Queue is empty. Nothing to do."), 1);
+
+		fixture.execute("show fetch-config=https://example.org/c.xml");
+		QCOMPARE(fixture.queue().size(), 1);
+		runInCoreThread([&] { fixture.cli->resetProcesses(); });
+		fixture.runProcess();
+		QCOMPARE(capture.count(QtInfoMsg, "[CliModel]: Queue is empty. Nothing to do."), 2);
+		QCOMPARE(fixture.core->events, QStringList{"fetch-config https://example.org/c.xml"});
+	}
+
+	void syntax() {
+		QCOMPARE(CliModel::mCommands["call"].getFunctionSyntax(), "\"call sip-address=<str>\"");
+		QCOMPARE(CliModel::mCommands["show"].getFunctionSyntax(), "\"show\"");
+		CliModel::Command command;
+		command.functionName = "x";
+		command.argumentScheme = {{"b", {CliModel::String, true}}, {"a", {CliModel::String, false}}};
+		QCOMPARE(command.getFunctionSyntax(), "\"x a=<str> [b=<str>]\"");
+	}
+};
+
+ORVELLE_TEST(CliModelParserTest)
+#include "CliModelParserTest.moc"

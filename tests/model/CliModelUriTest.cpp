@@ -1,0 +1,181 @@
+#include "CliTestSupport.h"
+#include "TestRegistry.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+namespace {
+QString base64(const QString &text) {
+	return QString::fromLatin1(text.toUtf8().toBase64());
+}
+const QString Secret = QStringLiteral("s3cr3t");
+const QString Provisioning = QStringLiteral("https://example.org/c.xml?token=") + Secret;
+} // namespace
+
+class CliModelUriTest : public QObject {
+	Q_OBJECT
+private slots:
+	// With the core On: what each URI runs (the chosen method, through the fake core's record)
+	// and what it leaves queued.
+	void uri_data() {
+		QTest::addColumn<QString>("uri");
+		QTest::addColumn<QStringList>("events");
+		QTest::addColumn<QStringList>("queue");
+		QTest::addColumn<QString>("warning");
+
+		const QStringList callBob{"call sip:bob@example.org"};
+		QTest::newRow("sip: with a query") << "sip:bob@example.org?y=1" << callBob << QStringList()
+		                                   << "sip and sips scheme does not take arguments into account anymore.";
+		QTest::newRow("sip: cannot carry a bye")
+		    << "sip:bob@example.org?orvelle-action=bye" << callBob << QStringList() << "Use sip-orvelle instead.";
+		QTest::newRow("upper-case SIP:") << "SIP:bob@example.org" << callBob << QStringList() << QString();
+		QTest::newRow("upper-case SIP: ignores its action")
+		    << "SIP:bob@example.org?orvelle-action=bye" << callBob << QStringList()
+		    << "sip and sips scheme does not take arguments into account anymore.";
+		QTest::newRow("sips: placed as sip:") << "sips:bob@example.org" << callBob << QStringList() << QString();
+		QTest::newRow("tel:") << "tel:+123" << QStringList{"call sip:+123@example.org"} << QStringList() << QString();
+		QTest::newRow("callto:") << "callto:bob@example.org" << callBob << QStringList() << QString();
+		QTest::newRow("deprecated sips-orvelle:")
+		    << "sips-orvelle:bob@example.org" << callBob << QStringList()
+		    << "sips-orvelle is deprecated. It will be removed in a further version. Use sip-orvelle instead.";
+		QTest::newRow("own scheme, action show")
+		    << "sip-orvelle:bob@example.org?orvelle-action=show" << QStringList{"show"} << QStringList() << QString();
+		QTest::newRow("own scheme, deprecated method")
+		    << "orvelle-sip:bob@example.org?method=show" << QStringList{"show"} << QStringList()
+		    << "\"method\" argument is deprecated. Use \"orvelle-action\" instead.";
+		QTest::newRow("own scheme, action bye is refused")
+		    << "sip-orvelle:bob@example.org?orvelle-action=bye" << QStringList() << QStringList()
+		    << "`bye` from a URI is refused";
+		QTest::newRow("own scheme, unknown action")
+		    << "sip-orvelle:bob@example.org?orvelle-action=dance" << QStringList() << QStringList()
+		    << "[CliModel]: This command doesn't exist: `dance`.";
+		// Regression: the parameter's fetch-config ran, and an empty one stayed queued for later.
+		QTest::newRow("own scheme, fetch-config header")
+		    << "sip-orvelle:bob@example.org?orvelle-fetch-config=" + base64(Provisioning)
+		    << QStringList{"fetch-config " + Provisioning + " ask"} << QStringList() << QString();
+		QTest::newRow("URL road, fetch-config")
+		    << "sip-orvelle:?orvelle-fetch-config=" + base64(Provisioning)
+		    << QStringList{"fetch-config " + Provisioning + " ask"} << QStringList() << QString();
+		QTest::newRow("URL road, action")
+		    << "sip-orvelle:?orvelle-action=show" << QStringList{"show"} << QStringList() << QString();
+		QTest::newRow("URL road, address that does not interpret")
+		    << "sip-orvelle:not an address?orvelle-action=show" << QStringList() << QStringList()
+		    << "CliModel: Could not get sip address from not an address ; not adding process";
+		QTest::newRow("URL without ?") << "sip-orvelle:not an address" << QStringList() << QStringList()
+		                               << "[CliModel]: There is no method set in `sip-orvelle:not an address`.";
+		const QStringList configured{"show", "fetch-config https://example.org/remote.xml ask"};
+		QTest::newRow("configuration scheme, https added")
+		    << "orvelle-config:example.org/remote.xml" << configured << QStringList()
+		    << "orvelle-config is deprecated and will be removed in a further version.";
+		QTest::newRow("configuration scheme, // form, https added")
+		    << "orvelle-config://example.org/remote.xml" << configured << QStringList() << QString();
+		QTest::newRow("configuration scheme keeps its own scheme")
+		    << "orvelle-config:http://example.org/remote.xml"
+		    << QStringList{"show", "fetch-config http://example.org/remote.xml ask"} << QStringList() << QString();
+		QTest::newRow("configuration scheme, fetch-config argument wins")
+		    << "orvelle-config:https://example.org/a.xml?fetch-config=" + base64(Provisioning)
+		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList()
+		    << "\"fetch-config\" argument is deprecated";
+		QTest::newRow("configuration scheme, orvellefetch-config argument")
+		    << "orvelle-config:https://example.org/a.xml?orvellefetch-config=" + base64(Provisioning)
+		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList() << QString();
+		QTest::newRow("unknown scheme") << "foo:bar" << QStringList() << QStringList()
+		                                << "Not a valid URI: `foo:bar` Unsupported scheme: `foo`.";
+		QTest::newRow("Base64 of a command") << base64("show") << QStringList{"show"} << QStringList() << QString();
+		QTest::newRow("Base64 of a sip URI") << base64("sip:bob@example.org") << callBob << QStringList() << QString();
+		QTest::newRow("Base64 of a user name")
+		    << base64("alice") << QStringList{"call sip:alice@example.org"} << QStringList() << QString();
+		QTest::newRow("percent-encoded URI") << "sip:bob%40example.org" << callBob << QStringList() << QString();
+	}
+	void uri() {
+		QFETCH(QString, uri);
+		QFETCH(QStringList, events);
+		QFETCH(QStringList, queue);
+		QFETCH(QString, warning);
+		CliFixture fixture;
+		MessageCapture capture;
+		fixture.execute(uri);
+		QCOMPARE(fixture.core->events, events);
+		QCOMPARE(fixture.queue(), queue);
+		if (!warning.isEmpty())
+			QVERIFY2(capture.count(QtWarningMsg, warning) > 0, qPrintable(capture.all().join('\n')));
+	}
+
+	void rejectedUriLeavesTheQueueAlone() {
+		CliFixture fixture;
+		runInCoreThread([&] {
+			fixture.cli->addProcess(CliModel::ProcessCommand(CliModel::mCommands["show"], {}, 0, fixture.cli.get(),
+			                                                 CliModel::Origin::CommandLine));
+		});
+		for (const QString uri :
+		     {"foo:bar", "sip-orvelle:not an address", "sip-orvelle:bob@example.org?orvelle-action=x"})
+			fixture.execute(uri);
+		QVERIFY(fixture.core->events.isEmpty());
+		QCOMPARE(fixture.queue(), QStringList{"show (0)"});
+	}
+
+	void unsupportedSchemeShowsAnErrorPopup() {
+		QQmlEngine engine;
+		QQmlComponent component(&engine);
+		component.setData("import QtQuick\n"
+		                  "Window {\n"
+		                  "    property var shown: []\n"
+		                  "    function showInformationPopup(title, description, isSuccess) {\n"
+		                  "        shown = [title, description, isSuccess]\n"
+		                  "    }\n"
+		                  "}\n",
+		                  QUrl());
+		std::unique_ptr<QObject> root(component.create());
+		auto *window = qobject_cast<QQuickWindow *>(root.get());
+		QVERIFY2(window, qPrintable(component.errorString()));
+		App::getInstance()->setMainWindow(window);
+		CliFixture fixture;
+		fixture.execute("foo:bar");
+		QTRY_COMPARE(window->property("shown").toList().size(), 3);
+		App::getInstance()->setMainWindow(nullptr);
+		QCOMPARE(window->property("shown").toList(),
+		         (QVariantList{"Error", "Not a valid URI: `foo:bar` Unsupported scheme: `foo`.", false}));
+	}
+
+	void provisioningAddressesAreLoggedWithoutQuery() {
+		CliFixture fixture;
+		MessageCapture capture;
+		fixture.execute("fetch-config=" + Provisioning);
+		fixture.execute("orvelle-config:" + Provisioning);
+		fixture.execute("sip-orvelle:bob@example.org?orvelle-fetch-config=" + base64(Provisioning));
+		fixture.execute("sip-orvelle:?orvelle-fetch-config=" + base64(Provisioning));
+		QCOMPARE(fixture.core->events.size(), 5);
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains(Secret) && !line.contains(base64(Provisioning)), qPrintable(line));
+	}
+
+	// Each URI that the desktop entry hands to the program must be one the interpreter accepts,
+	// and the reverse.
+	void desktopEntryDeclaresTheSchemes() {
+		QFile file(QStringLiteral(ORVELLE_DESKTOP_FILE));
+		QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+		QStringList schemes;
+		QString exec;
+		for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+			if (line.startsWith("Exec=")) exec = line.mid(5);
+			if (!line.startsWith("MimeType=")) continue;
+			for (const QString &type : line.mid(9).split(';', Qt::SkipEmptyParts)) {
+				QVERIFY2(type.startsWith("x-scheme-handler/"), qPrintable(type));
+				schemes << type.mid(17);
+			}
+		}
+		schemes.sort();
+		QStringList valid = CliModel::validSchemes;
+		valid.sort();
+		QCOMPARE(schemes, valid);
+		QVERIFY2(exec.endsWith(" %u"), qPrintable(exec));
+	}
+};
+
+ORVELLE_TEST(CliModelUriTest)
+#include "CliModelUriTest.moc"
