@@ -133,6 +133,8 @@ void App::initCppInterfaces() {
 	qmlRegisterSingletonType<Constants>(
 		"ConstantsCpp", 1, 0, "ConstantsCpp",
 		[](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
+	qmlRegisterSingletonType<Utils>("UtilsCpp", 1, 0, "UtilsCpp",
+									[](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Utils(engine); });
 	qmlRegisterSingletonType<EnumsToString>(
 		"EnumsToStringCpp", 1, 0, "EnumsToStringCpp",
 		[](QQmlEngine *engine, QJSEngine *) -> QObject * { return new EnumsToString(engine); });
@@ -308,6 +310,10 @@ void App::setLastActiveWindow(QQuickWindow *window) {
 
 QSharedPointer<SettingsCore> App::getSettings() const {
 	return mSettings;
+}
+
+void App::setSettings(QSharedPointer<SettingsCore> settings) {
+	mSettings = std::move(settings);
 }
 
 QSharedPointer<AccountList> App::getAccountList() const {
