@@ -335,6 +335,10 @@ QSharedPointer<SettingsCore> App::getSettings() const {
 	return mSettings;
 }
 
+void App::setSettings(QSharedPointer<SettingsCore> settings) {
+	mSettings = std::move(settings);
+}
+
 QSharedPointer<AccountList> App::getAccountList() const {
 	return mAccountList;
 }

@@ -100,6 +100,7 @@ public:
 	void setLastActiveWindow(QQuickWindow *window);
 
 	QSharedPointer<SettingsCore> getSettings() const;
+	void setSettings(QSharedPointer<SettingsCore> settings);
 
 	QSharedPointer<AccountList> getAccountList() const;
 	void setAccountList(QSharedPointer<AccountList> list);

@@ -4,22 +4,33 @@
 
 #include "tool/AbstractObject.h"
 #include "tool/KestrovaEnums.h"
+#include "tool/thread/ThreadHandoff.h"
+#include "tool/thread/VariantObject.h"
 
 #include <QColor>
+#include <QDate>
+#include <QDateTime>
 #include <QImage>
 #include <QJsonObject>
+#include <QLocale>
 #include <QObject>
 #include <QRegularExpression>
 #include <QSize>
 #include <QString>
+#include <QTime>
+#include <QTimeZone>
 #include <QUrl>
 #include <QVariant>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
 #include <string>
 
 class QQuickWindow;
 
 class Utils : public QObject, public AbstractObject {
 	Q_OBJECT
+	Q_MOC_INCLUDE(<QQuickWindow>)
 public:
 	explicit Utils(QObject *parent = nullptr);
 
@@ -29,6 +40,26 @@ public:
 	// Text passed to and received from the telephony core (UTF-8).
 	static std::string appStringToCoreString(const QString &text);
 	static QString coreStringToAppString(const std::string &text);
+
+	// A QObject owned by a std::shared_ptr that releases it with a deferred deletion in the
+	// object's own thread (the core-thread models are made this way).
+	template <class T, class... Args> static std::shared_ptr<T> makeQObject_ptr(Args &&...args) {
+		return std::shared_ptr<T>(new T(std::forward<Args>(args)...), &ThreadHandoff::deleteLater);
+	}
+
+	// Asynchronous answers. The object starts with `initial` (QML reads it at once) and takes
+	// each result of `request`, run in the core thread, as its value; an equal result changes
+	// nothing. Null, with nothing started, while the telephony core is not started. The object
+	// has no parent: QML owns what it receives, a C++ caller deletes it. UI thread.
+	static VariantObject *createAnswer(const QString &name, const QVariant &initial = QVariant());
+	template <class Request>
+	static VariantObject *answerLater(const QString &name, const QVariant &initial, Request request) {
+		VariantObject *answer = createAnswer(name, initial);
+		if (!answer) return nullptr;
+		answer->makeRequest(std::move(request));
+		answer->requestValue();
+		return answer;
+	}
 
 	// Files, media types and checksums (UtilsFiles.cpp).
 	// A free path next to `path`: the path itself, or "stem (n).suffix" for n up to 99 (numbered
@@ -71,11 +102,38 @@ public:
 	// over TLS. Empty for any malformed token.
 	static QJsonObject decodeJwtPayload(const QString &token);
 
+	// Names, initials and address checks (UtilsNames.cpp). Pure; any thread.
+	// The user part: every "sip:" removed when the text starts with one, then cut before the
+	// last "@". Other schemes stay.
+	Q_INVOKABLE static QString getUsername(const QString &address);
+	// A full name cut at its first single space: "Anna Maria Berg" gives "Anna" and "Maria Berg".
+	Q_INVOKABLE static QString getGivenNameFromFullName(const QString &fullName);
+	Q_INVOKABLE static QString getFamilyNameFromFullName(const QString &fullName);
+	// The first code point of the first words (split at blanks and dots), upper-cased: at most
+	// two of them and never more than letterCount (one at least); a leading emoji stands alone.
+	Q_INVOKABLE static QString getInitials(const QString &username, int letterCount = 2);
+	// A bare user name, optionally behind "sip:" or "sips:" (lower case, optionally in angle
+	// brackets): letters, digits and + _ . - only.
+	Q_INVOKABLE static bool isUsername(const QString &txt);
+	Q_INVOKABLE static bool isValidURL(const QString &url);
+	// The first "address" of the maps that contains filter (case-sensitive); defaultAddress when
+	// none does or the filter is empty.
+	Q_INVOKABLE static QString getAddressToDisplay(const QVariantList &addressList, const QString &filter,
+	                                               const QString &defaultAddress);
+	// The last occurrence of pattern in text; null when there is none.
+	static const char *rstrstr(const char *text, const char *pattern);
+	static QVariantMap createFriendAddressVariant(const QString &label, const QString &address);
+	static QVariantMap createFriendDeviceVariant(const QString &name, const QString &address,
+	                                             KestrovaEnums::SecurityLevel securityLevel);
+	static QVariantMap createDeviceVariant(const QString &id, const QString &name);
+	// What a display name shows until the core has answered: the first part after an optional
+	// "sip" scheme, up to its "@". None when nothing remains ("sip" alone).
+	static std::optional<QString> getDisplayNamePlaceholder(const QString &address);
+	// The final answer of an address interpretation that needs no core: a text with an "@" is
+	// already an address ("sip:" put in front when it does not start with it). None otherwise.
+	static std::optional<QString> interpretUrlAtOnce(const QString &uri);
+
 	// Contacts (UtilsContacts.cpp).
-	// The user part of an address: a leading "sip:" removed, then cut before the last "@".
-	static QString getUsername(const QString &address);
-	// A bare user name, optionally after "sip:" or "sips:" and between angle brackets.
-	static bool isUsername(const QString &text);
 	// A random integer in [0, size); 0 when size is not positive.
 	Q_INVOKABLE static int getRandomIndex(int size);
 
@@ -105,20 +163,85 @@ public:
 	// of the plain text `part` in bold, in the text's own letter case, left to right without
 	// overlap. The search runs on the plain text, so it can never match inside markup.
 	Q_INVOKABLE static QString boldTextPart(const QString &text, const QString &part);
+	// The HTML of a chat text (links as anchors, textPartToBold in bold), made in the core
+	// thread; the value is invalid until it arrives. Null while the core is not started.
+	Q_INVOKABLE static VariantObject *encodeTextToQmlRichFormat(const QString &text,
+	                                                            const QString &textPartToBold = QString(),
+	                                                            const QVariantMap &options = QVariantMap());
 	// True when every code point above U+0020 is emoji (false for the empty text).
 	Q_INVOKABLE static bool isOnlyEmojis(const QString &text);
 	// Membership of one code point in the emoji ranges; no allocation.
 	static bool codepointIsEmoji(uint codePoint);
 
-	// Calls, windows and popups (Utils.cpp).
-	// Restores a minimised window (a maximised or full-screen one keeps its state), shows,
-	// raises and activates it and records it as the last active window. Nothing for null.
-	// UI thread.
-	static void smartShowWindow(QQuickWindow *window);
-	// Calls the window's QML function showInformationPopup(title, description, isSuccess); the
-	// main window when window is null. Nothing without a window. UI thread.
-	static void showInformationPopup(const QString &title, const QString &description, bool isSuccess = true,
-	                                 QQuickWindow *window = nullptr);
+	// Windows and popups (UtilsWindows.cpp). UI thread, except showInformationPopup.
+	Q_INVOKABLE static QQuickWindow *getMainWindow();
+	Q_INVOKABLE static QQuickWindow *getLastActiveWindow();
+	Q_INVOKABLE static void setLastActiveWindow(QQuickWindow *data);
+	// Calls the window's QML function showInformationPopup(title, description, isSuccess) on
+	// `window`, or on the main window when it is null. Any thread: from another thread the
+	// windows are looked up in the UI thread, and a given window that is gone by then gets nothing.
+	Q_INVOKABLE static void showInformationPopup(const QString &title, const QString &description,
+	                                             bool isSuccess = true, QQuickWindow *window = nullptr);
+	// The one way a window comes to the front: a minimised one comes back at normal size (a
+	// maximised or full-screen one keeps its state); shown, raised, activated and recorded as
+	// the last active window. Nothing for null.
+	Q_INVOKABLE static void smartShowWindow(QQuickWindow *window);
+	// As smartShowWindow, unless the settings keep the calls window in the background: then a
+	// hidden window is shown minimised and a visible one is left as it is.
+	Q_INVOKABLE static void showCallsWindow(QQuickWindow *window);
+
+	// Dates, times and durations (UtilsDates.cpp). Any thread.
+	// "now" of the date functions: the system clock, or a clock a test pins (null restores).
+	using DateClock = QDateTime (*)();
+	static void setDateClock(DateClock clock);
+	// "00:05", "01:02:05" (dotsSeparator) or "5s", "1h 2min 5s"; from one day on "2 days",
+	// "one week", "3 months", "one year" (30-day months, 360-day years).
+	Q_INVOKABLE static QString formatElapsedTime(int seconds, bool dotsSeparator = true);
+	// "Today", "Yesterday" or the date (with the year when not this year), then " | hh:mm".
+	Q_INVOKABLE static QString formatDate(const QDateTime &date, bool includeTime = true,
+	                                      bool includeDateIfToday = true, const QString &format = QString());
+	// How long ago: "5 s", "3 m", "7 h", the weekday name, or the date from 8 days on.
+	Q_INVOKABLE static QString formatDateElapsedTime(const QDateTime &date);
+	Q_INVOKABLE static QString formatTime(const QDateTime &date);
+	// "mm:ss" or "hh:mm:ss" below a day, then "Tomorrow" and "%n days" by whole days elapsed.
+	Q_INVOKABLE static QString formatDuration(int durationMs);
+	Q_INVOKABLE static QString getEphemeralFormatedTime(int selectedTime);
+	Q_INVOKABLE static QString toDateString(const QDateTime &date, const QString &format = QString());
+	Q_INVOKABLE static QString toDateString(const QDate &date, const QString &format = QString());
+	Q_INVOKABLE static QString toDateDayString(const QDateTime &date);
+	Q_INVOKABLE static QString toDateHourString(const QDateTime &date);
+	Q_INVOKABLE static QString toDateDayNameString(const QDateTime &date);
+	Q_INVOKABLE static QString toDateMonthString(const QDateTime &date);
+	Q_INVOKABLE static QString toDateMonthAndYearString(const QDateTime &date);
+	Q_INVOKABLE static QString toDateTimeString(const QDateTime &date,
+	                                            const QString &format = QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+	Q_INVOKABLE static QString toTimeString(const QDateTime &date, const QString &format = QStringLiteral("hh:mm:ss"));
+	Q_INVOKABLE static bool isCurrentDay(const QDateTime &date);
+	Q_INVOKABLE static bool isCurrentDay(const QDate &date);
+	Q_INVOKABLE static bool isCurrentMonth(const QDate &date);
+	Q_INVOKABLE static bool isCurrentYear(const QDate &date);
+	Q_INVOKABLE static bool datesAreEqual(const QDate &a, const QDate &b);
+	Q_INVOKABLE static bool dateIsInMonth(const QDate &a, int month, int year);
+	Q_INVOKABLE static QDateTime createDateTime(const QDate &date, int hour, int min,
+	                                            const QTimeZone &timeZone = QTimeZone::systemTimeZone());
+	Q_INVOKABLE static QDateTime getCurrentDateTimeLocal();
+	Q_INVOKABLE static QDateTime getCurrentDateTimeUtc();
+	Q_INVOKABLE static int getYear(const QDate &date);
+	// Seconds between two "hh:mm" texts; 0 when either cannot be read.
+	Q_INVOKABLE static int secsTo(const QString &start, const QString &end);
+	Q_INVOKABLE static QDateTime addSecs(const QDateTime &date, int secs);
+	Q_INVOKABLE static QDateTime addYears(const QDateTime &date, int years);
+	Q_INVOKABLE static int timeOffset(const QTime &start, const QTime &end);
+	Q_INVOKABLE static int timeOffset(const QDateTime &start, const QDateTime &end);
+	Q_INVOKABLE static int daysOffset(const QDateTime &start, const QDateTime &end);
+	// The same instant and wall-clock reading, in a fixed-offset zone of the date's offset at
+	// that instant (no daylight-saving rule any more).
+	static QDateTime getOffsettedUTC(const QDateTime &date);
+
+	// Countries (UtilsCountries.cpp). Any thread.
+	// The catalogue's name of the country (context "country"), or Qt's territory name.
+	static QString getCountryName(const QLocale::Country &country);
+	static QVariantMap createDialPlanVariant(const QString &flag, const QString &text);
 
 	DECLARE_ABSTRACT_OBJECT
 };

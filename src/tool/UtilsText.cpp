@@ -1,6 +1,8 @@
 // Rich text of message bodies: highlighting, emoji detection and the escaping they share.
 #include "Utils.h"
 
+#include "model/tool/ToolModel.h"
+
 namespace {
 // Escaping of plain text for the rich-text items; "&" first so that the entities made later
 // are not escaped again. The invisible separator before "<" and ">" keeps a text that looks
@@ -40,6 +42,13 @@ QString Utils::escapeRichText(const QString &text) {
 	return escapeToRichText(text);
 }
 
+VariantObject *Utils::encodeTextToQmlRichFormat(const QString &text, const QString &textPartToBold,
+                                                const QVariantMap &options) {
+	return answerLater(QStringLiteral("encodeTextToQmlRichFormat"), QVariant(), [text, textPartToBold, options] {
+		return ToolModel::encodeTextToQmlRichFormat(text, textPartToBold, options, nullptr);
+	});
+}
+
 QString Utils::encodeEmojiToQmlRichFormat(const QString &body) {
 	return body;
 }
@@ -50,10 +59,10 @@ QString Utils::boldTextPart(const QString &text, const QString &part) {
 	QString result;
 	qsizetype from = 0;
 	for (qsizetype at = text.indexOf(part, 0, Qt::CaseInsensitive); at >= 0;
-		 at = text.indexOf(part, from, Qt::CaseInsensitive)) {
+	     at = text.indexOf(part, from, Qt::CaseInsensitive)) {
 		result += escapeToRichText(QStringView(text).mid(from, at - from));
 		result +=
-			QLatin1String("<b>") + escapeToRichText(QStringView(text).mid(at, part.size())) + QLatin1String("</b>");
+		    QLatin1String("<b>") + escapeToRichText(QStringView(text).mid(at, part.size())) + QLatin1String("</b>");
 		from = at + part.size();
 	}
 	result += escapeToRichText(QStringView(text).mid(from));
@@ -64,9 +73,9 @@ bool Utils::codepointIsEmoji(uint codePoint) {
 	static constexpr struct {
 		uint from;
 		uint to;
-	} ranges[] = {{0x200D, 0x200D},	  {0x2194, 0x2199},	  {0x21A9, 0x21AA},	  {0x2300, 0x23FF},	 {0x25AA, 0x25AB},
-				  {0x25B6, 0x25C0},	  {0x25FB, 0x25FE},	  {0x2600, 0x27BF},	  {0xFE0F, 0xFE0F},	 {0x1F000, 0x1F02F},
-				  {0x1F0A0, 0x1F64F}, {0x1F680, 0x1F77F}, {0x1F800, 0x1F9FF}, {0x1FA70, 0x1FAFF}};
+	} ranges[] = {{0x200D, 0x200D},   {0x2194, 0x2199},   {0x21A9, 0x21AA},   {0x2300, 0x23FF},  {0x25AA, 0x25AB},
+	              {0x25B6, 0x25C0},   {0x25FB, 0x25FE},   {0x2600, 0x27BF},   {0xFE0F, 0xFE0F},  {0x1F000, 0x1F02F},
+	              {0x1F0A0, 0x1F64F}, {0x1F680, 0x1F77F}, {0x1F800, 0x1F9FF}, {0x1FA70, 0x1FAFF}};
 	for (const auto &range : ranges)
 		if (codePoint >= range.from && codePoint <= range.to) return true;
 	return false;
