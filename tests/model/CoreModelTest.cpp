@@ -292,10 +292,9 @@ private slots:
 			driver->searchInMagicSearch("ANN", int(KestrovaEnums::MagicSearchSource::Friends),
 			                            KestrovaEnums::MagicSearchAggregation::Friend, 50);
 		});
-		QTRY_COMPARE(results.size(), 1);
-		QCOMPARE(results.at(0).at(0).toString(), QString("ann"));
 		fixture().pump();
 		QCOMPARE(results.size(), 1); // the models of earlier cores are gone
+		QCOMPARE(results.at(0).at(0).toString(), QString("ann"));
 	}
 
 	void downloadFolderAfterCreation_data() {

@@ -223,7 +223,7 @@ void CoreModel::setConfigPath(const QString &path) {
 
 void CoreModel::searchInMagicSearch(const QString &filter, int sourceFlags,
                                     KestrovaEnums::MagicSearchAggregation aggregation, int maxResults) {
-	mMagicSearch->search(filter, sourceFlags, aggregation, maxResults);
+	if (mMagicSearch) mMagicSearch->search(filter, sourceFlags, aggregation, maxResults);
 }
 
 // Listener of the core -------------------------------------------------------------------

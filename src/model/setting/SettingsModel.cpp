@@ -1,6 +1,6 @@
 #include "SettingsModel.h"
 
-#include "SettingsModelKeys.h"
+#include "SettingsModelEntries.h"
 #include "app/Constants.h"
 #include "model/core/CoreModel.h"
 #include "model/logger/LoggerModel.h"

@@ -1,6 +1,6 @@
 // Shortcuts, folders, the chat notification sound and the message fonts.
 #include "SettingsModel.h"
-#include "SettingsModelKeys.h"
+#include "SettingsModelEntries.h"
 #include "app/App.h"
 #include "app/Constants.h"
 #include "app/Paths.h"

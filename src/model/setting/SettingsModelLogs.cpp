@@ -1,6 +1,6 @@
 // Log settings and the collected log files.
 #include "SettingsModel.h"
-#include "SettingsModelKeys.h"
+#include "SettingsModelEntries.h"
 #include "app/Paths.h"
 #include "model/logger/LoggerModel.h"
 #include "tool/thread/Thread.h"
