@@ -241,6 +241,7 @@ private slots:
 		auto config = std::make_shared<kestrova::Config>();
 		config->setString("ui", "logs_folder", folder.path().toStdString());
 		config->setInt("ui", "full_logs_enabled", 1);
+		config->setInt("ui", "logs_enabled", 1);
 		LoggerModel model;
 		model.init();
 		model.enable(false);
@@ -249,6 +250,14 @@ private slots:
 		QCOMPARE(kestrova::LoggingService::get()->getLogLevel(), kestrova::LogLevel::Debug);
 		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
 
+		// Regression: collection was switched on at start whatever "logs_enabled" held.
+		config->setInt("ui", "logs_enabled", 0);
+		model.applyConfig(config);
+		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Disabled);
+		config->cleanEntry("ui", "logs_enabled"); // absent reads as off
+		model.applyConfig(config);
+		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Disabled);
+
 		model.enableFullLogs(false);
 		QCOMPARE(kestrova::LoggingService::get()->getLogLevel(), kestrova::LogLevel::Message);
 		model.enable(false);
@@ -256,10 +265,11 @@ private slots:
 		model.enable(true);
 		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
 
-		// Without a configuration: the default folder and no full logs.
+		// Without a configuration: the default folder, no full logs, collection on.
 		model.applyConfig(nullptr);
 		QCOMPARE(QString::fromStdString(kestrova::Core::getLogCollectionPath()), Paths::getLogsDirPath());
 		QCOMPARE(kestrova::LoggingService::get()->getLogLevel(), kestrova::LogLevel::Message);
+		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
 	}
 
 	void logTextIsOldestFirstAndUtf8() {

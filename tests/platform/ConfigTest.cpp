@@ -96,6 +96,26 @@ private slots:
 		QCOMPARE(config->loadFromXmlFile(xml.toStdString()), -1);
 		QCOMPARE(config->getInt("sip", "expires", 0), 600); // nothing merged from a broken file
 		QCOMPARE(config->loadFromXmlFile(dir.filePath("none.xml").toStdString()), -1);
+
+		QCOMPARE(config->loadFromXmlString("<config><section name=\"sip\"><entry name=\"expires\">30</entry>"
+		                                   "</section></config>"),
+		         0);
+		QCOMPARE(config->getInt("sip", "expires", 0), 30);
+		QCOMPARE(config->loadFromXmlString("[sip]\nexpires=1\n"), -1); // not XML
+		QCOMPARE(config->getInt("sip", "expires", 0), 30);
+	}
+
+	void writeCountCountsEveryWrite() {
+		auto config = kestrova::Config::newEmpty();
+		config->setInt("ui", "x", 1);
+		config->setInt("ui", "x", 1); // the same value still counts
+		config->setBool("ui", "y", true);
+		config->setString("ui", "z", "text");
+		config->setFloat("ui", "w", 0.5f);
+		QCOMPARE(config->getWriteCount(), size_t(5));
+		config->cleanEntry("ui", "x");
+		config->getInt("ui", "y", 0);
+		QCOMPARE(config->getWriteCount(), size_t(5));
 	}
 };
 

@@ -170,6 +170,7 @@ void Config::setRaw(const std::string &section, const std::string &key, const st
 	if (it == s->entries.end()) s->entries.push_back({key, value});
 	else it->value = value;
 	mDirty = true;
+	++mWrites;
 }
 
 void Config::setInt(const std::string &section, const std::string &key, int value) {
@@ -218,7 +219,11 @@ void Config::cleanSection(const std::string &section) {
 int Config::loadFromXmlFile(const std::string &path) {
 	QFile file(QString::fromStdString(path));
 	if (!file.open(QIODevice::ReadOnly)) return -1;
-	QXmlStreamReader xml(&file);
+	return loadFromXmlString(file.readAll().toStdString());
+}
+
+int Config::loadFromXmlString(const std::string &text) {
+	QXmlStreamReader xml(QByteArray::fromStdString(text));
 	std::vector<std::tuple<std::string, std::string, std::string>> entries;
 	std::string section;
 	while (!xml.atEnd()) {
@@ -289,6 +294,11 @@ std::string Config::getPath() const {
 std::string Config::getFactoryPath() const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	return mFactoryPath;
+}
+
+size_t Config::getWriteCount() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mWrites;
 }
 
 void Config::simulateSyncFailure(bool fail) {

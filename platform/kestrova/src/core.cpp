@@ -1,10 +1,17 @@
 #include "kestrova/core.h"
+#include "kestrova/account.h"
+#include "kestrova/auth_info.h"
 #include "kestrova/config.h"
 #include "kestrova/logging.h"
+#include "kestrova/magic_search.h"
+#include "sim_state.h"
+
+#include <algorithm>
 
 namespace kestrova {
 
-Core::Core(std::shared_ptr<Config> config) : mConfig(config ? std::move(config) : Config::newEmpty()) {
+Core::Core(std::shared_ptr<Config> config, std::string dataDir)
+    : mConfig(config ? std::move(config) : Config::newEmpty()), mDataDir(std::move(dataDir)) {
 }
 
 Core::~Core() = default;
@@ -15,6 +22,11 @@ std::shared_ptr<Config> Core::getConfig() const {
 
 int Core::start() {
 	if (mGlobalState == GlobalState::On) return 0;
+	if (!getProvisioningUri().empty()) {
+		setGlobalState(GlobalState::Configuring, "Configuring");
+		applyProvisioning();
+	}
+	loadFriendLists();
 	setGlobalState(GlobalState::On, "Started");
 	LoggingService::get()->write("kestrova", LogLevel::Message, "Core started");
 	return 0;
@@ -23,6 +35,7 @@ int Core::start() {
 void Core::stop() {
 	if (mGlobalState == GlobalState::Off) return;
 	setGlobalState(GlobalState::Shutdown, "Shutdown");
+	saveFriendLists();
 	mConfig->sync();
 	setGlobalState(GlobalState::Off, "Off");
 	LoggingService::get()->write("kestrova", LogLevel::Message, "Core stopped");
@@ -34,10 +47,15 @@ GlobalState Core::getGlobalState() const {
 
 void Core::setGlobalState(GlobalState state, const std::string &message) {
 	mGlobalState = state;
+	notify([state, message](const auto &listener, const auto &core) {
+		listener->onGlobalStateChanged(core, state, message);
+	});
+}
+
+void Core::notify(std::function<void(const std::shared_ptr<CoreListener> &, const std::shared_ptr<Core> &)> fn) {
 	std::weak_ptr<Core> weak = weak_from_this();
-	post([weak, state, message] {
-		if (auto core = weak.lock())
-			core->forEachListener([&](const auto &listener) { listener->onGlobalStateChanged(core, state, message); });
+	post([weak, fn = std::move(fn)] {
+		if (auto core = weak.lock()) core->forEachListener([&](const auto &listener) { fn(listener, core); });
 	});
 }
 
@@ -52,6 +70,7 @@ size_t Core::pendingCallbacks() const {
 }
 
 void Core::iterate() {
+	++mIterations;
 	for (;;) {
 		std::function<void()> callback;
 		{
@@ -62,6 +81,144 @@ void Core::iterate() {
 		}
 		callback();
 	}
+}
+
+size_t Core::getIterateCount() const {
+	return mIterations;
+}
+
+// User agent, media switches and security paths: the switches live in the core's sections of
+// the configuration file, so a new core over the same file has them back.
+
+void Core::setUserAgent(const std::string &name, const std::string &version) {
+	mUserAgentName = name;
+	mUserAgentVersion = version;
+}
+
+std::string Core::getUserAgent() const {
+	return mUserAgentName + "/" + mUserAgentVersion;
+}
+
+void Core::usePreviewWindow(bool yes) {
+	mPreviewWindow = yes;
+}
+
+bool Core::previewWindowUsed() const {
+	return mPreviewWindow;
+}
+
+void Core::enableVideoPreview(bool enabled) {
+	mVideoPreview = enabled;
+}
+
+bool Core::videoPreviewEnabled() const {
+	return mVideoPreview;
+}
+
+#define KESTROVA_CORE_SWITCH(Setter, Getter, section, key, defaultValue)                                               \
+	void Core::Setter(bool enabled) {                                                                                  \
+		mConfig->setInt(section, key, enabled ? 1 : 0);                                                                \
+	}                                                                                                                  \
+	bool Core::Getter() const {                                                                                        \
+		return mConfig->getInt(section, key, defaultValue) != 0;                                                       \
+	}
+
+KESTROVA_CORE_SWITCH(enableVideoCapture, videoCaptureEnabled, "video", "capture", 1)
+KESTROVA_CORE_SWITCH(enableVideoDisplay, videoDisplayEnabled, "video", "display", 1)
+KESTROVA_CORE_SWITCH(enableEchoCancellation, echoCancellationEnabled, "sound", "echocancellation", 1)
+KESTROVA_CORE_SWITCH(enableNoiseSuppression, noiseSuppressionEnabled, "sound", "noise_suppression", 0)
+KESTROVA_CORE_SWITCH(enableCallToneIndications, callToneIndicationsEnabled, "misc", "tone_indications", 1)
+KESTROVA_CORE_SWITCH(enableIpv6, ipv6Enabled, "sip", "use_ipv6", 0)
+#undef KESTROVA_CORE_SWITCH
+
+bool Core::videoEnabled() const {
+	return videoCaptureEnabled() || videoDisplayEnabled();
+}
+
+int Core::startEchoCancellerCalibration() {
+	// A plausible delay for a desktop sound card.
+	const int delay = 80;
+	mConfig->setInt("sound", "ec_delay", delay);
+	notify([delay](const auto &listener, const auto &core) {
+		listener->onEcCalibrationResult(core, EcCalibratorStatus::Done, delay);
+	});
+	return 0;
+}
+
+int Core::getEchoCancellationCalibration() const {
+	return mConfig->getInt("sound", "ec_delay", -1);
+}
+
+void Core::setMaxSizeForAutoDownloadIncomingFiles(int size) {
+	mConfig->setInt("misc", "max_size_for_auto_download_incoming_files", size);
+}
+
+int Core::getMaxSizeForAutoDownloadIncomingFiles() const {
+	return mConfig->getInt("misc", "max_size_for_auto_download_incoming_files", -1);
+}
+
+#define KESTROVA_CORE_PATH(Setter, Getter, section, key)                                                               \
+	void Core::Setter(const std::string &path) {                                                                       \
+		mConfig->setString(section, key, path);                                                                        \
+	}                                                                                                                  \
+	std::string Core::Getter() const {                                                                                 \
+		return mConfig->getString(section, key, "");                                                                   \
+	}
+
+KESTROVA_CORE_PATH(setZrtpSecretsFile, getZrtpSecretsFile, "zrtp", "secrets_file")
+KESTROVA_CORE_PATH(setUserCertificatesPath, getUserCertificatesPath, "sip", "user_certificates_path")
+KESTROVA_CORE_PATH(setRootCa, getRootCa, "sip", "root_ca")
+#undef KESTROVA_CORE_PATH
+
+bool Core::limeX3DhAvailable() const {
+	return sim::detail::limeAvailable();
+}
+
+// Accounts.
+
+std::shared_ptr<AccountParams> Core::createAccountParams() const {
+	return std::make_shared<AccountParams>();
+}
+
+std::shared_ptr<Account> Core::createAccount(const std::shared_ptr<AccountParams> &params) const {
+	return params ? std::make_shared<Account>(params) : nullptr;
+}
+
+int Core::addAccount(const std::shared_ptr<Account> &account) {
+	if (!account || std::find(mAccounts.begin(), mAccounts.end(), account) != mAccounts.end()) return -1;
+	mAccounts.push_back(account);
+	return 0;
+}
+
+void Core::removeAccount(const std::shared_ptr<Account> &account) {
+	mAccounts.remove(account);
+	if (mDefaultAccount == account) setDefaultAccount(nullptr);
+}
+
+std::list<std::shared_ptr<Account>> Core::getAccountList() const {
+	return mAccounts;
+}
+
+void Core::setDefaultAccount(const std::shared_ptr<Account> &account) {
+	if (account == mDefaultAccount) return;
+	mDefaultAccount = account;
+	notify([account](const auto &listener, const auto &core) { listener->onDefaultAccountChanged(core, account); });
+}
+
+std::shared_ptr<Account> Core::getDefaultAccount() const {
+	return mDefaultAccount;
+}
+
+void Core::abortAuthentication(const std::shared_ptr<const AuthInfo> &authInfo) {
+	if (authInfo) sim::detail::recordAbortedAuthentication(authInfo->getUsername());
+}
+
+int Core::getCallsNb() const {
+	return 0;
+}
+
+std::shared_ptr<MagicSearch> Core::createMagicSearch() {
+	return std::make_shared<MagicSearch>(weak_from_this());
 }
 
 } // namespace kestrova

@@ -12,7 +12,7 @@ std::shared_ptr<Factory> Factory::get() {
 
 std::shared_ptr<Core> Factory::createCore(const std::string &configPath, const std::string &factoryConfigPath,
                                           void *) {
-	return std::make_shared<Core>(Config::newWithFactory(configPath, factoryConfigPath));
+	return std::make_shared<Core>(Config::newWithFactory(configPath, factoryConfigPath), getDataDir());
 }
 
 std::shared_ptr<Address> Factory::createAddress(const std::string &text) const {
@@ -34,5 +34,10 @@ KESTROVA_FACTORY_DIR(TopResourcesDir, mTopResourcesDir)
 KESTROVA_FACTORY_DIR(DataDir, mDataDir)
 KESTROVA_FACTORY_DIR(DownloadDir, mDownloadDir)
 KESTROVA_FACTORY_DIR(ConfigDir, mConfigDir)
+
+std::string Factory::getSoundResourcesDir() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mTopResourcesDir + "/sounds/kestrova";
+}
 
 } // namespace kestrova

@@ -1,7 +1,9 @@
 #include "kestrova/sim.h"
 #include "kestrova/base.h"
 #include "kestrova/logging.h"
+#include "sim_state.h"
 
+#include <map>
 #include <mutex>
 
 namespace kestrova {
@@ -16,6 +18,111 @@ void detail::recordListenerCall(bool added, const void *object, const void *list
 }
 
 namespace sim {
+namespace {
+struct VersionAnswer {
+	std::string latestVersion;
+	std::string downloadUrl;
+};
+
+struct Servers {
+	std::mutex mutex;
+	std::map<std::string, std::string> provisioning;
+	std::map<std::string, VersionAnswer> versions;
+	std::map<std::string, std::string> logServers;
+	std::map<std::string, std::vector<std::string>> uploads;
+	bool limeAvailable = true;
+	std::vector<std::string> abortedAuthentications;
+};
+
+Servers &servers() {
+	static Servers instance;
+	return instance;
+}
+} // namespace
+
+void setProvisioningAnswer(const std::string &uri, const std::string &content) {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	servers().provisioning[uri] = content;
+}
+
+void setVersionServer(const std::string &urlRoot, const std::string &latestVersion, const std::string &downloadUrl) {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	servers().versions[urlRoot] = {latestVersion, downloadUrl};
+}
+
+void setLogUploadServer(const std::string &url, const std::string &link) {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	servers().logServers[url] = link;
+}
+
+std::vector<std::string> uploadedLogs(const std::string &url) {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	const auto it = servers().uploads.find(url);
+	return it == servers().uploads.end() ? std::vector<std::string>() : it->second;
+}
+
+void setLimeAvailable(bool available) {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	servers().limeAvailable = available;
+}
+
+std::vector<std::string> abortedAuthentications() {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	return servers().abortedAuthentications;
+}
+
+namespace detail {
+bool provisioningAnswer(const std::string &uri, std::string &content) {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	const auto it = servers().provisioning.find(uri);
+	if (it == servers().provisioning.end()) return false;
+	content = it->second;
+	return true;
+}
+
+bool versionServer(const std::string &urlRoot, std::string &latestVersion, std::string &downloadUrl) {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	const auto it = servers().versions.find(urlRoot);
+	if (it == servers().versions.end()) return false;
+	latestVersion = it->second.latestVersion;
+	downloadUrl = it->second.downloadUrl;
+	return true;
+}
+
+bool logUploadServer(const std::string &url, std::string &link) {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	const auto it = servers().logServers.find(url);
+	if (it == servers().logServers.end()) return false;
+	link = it->second;
+	return true;
+}
+
+void recordLogUpload(const std::string &url, const std::string &content) {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	servers().uploads[url].push_back(content);
+}
+
+bool limeAvailable() {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	return servers().limeAvailable;
+}
+
+void recordAbortedAuthentication(const std::string &username) {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	servers().abortedAuthentications.push_back(username);
+}
+
+void resetServers() {
+	Servers &s = servers();
+	std::lock_guard<std::mutex> guard(s.mutex);
+	s.provisioning.clear();
+	s.versions.clear();
+	s.logServers.clear();
+	s.uploads.clear();
+	s.limeAvailable = true;
+	s.abortedAuthentications.clear();
+}
+} // namespace detail
 
 std::vector<ListenerCall> listenerCalls() {
 	std::lock_guard<std::mutex> guard(gListenerCallsMutex);
@@ -29,9 +136,10 @@ void clearListenerCalls() {
 
 void reset() {
 	clearListenerCalls();
-	detail::resetContents();
+	kestrova::detail::resetContents();
 	LoggingService::get()->reset();
-	detail::resetLogCollection();
+	kestrova::detail::resetLogCollection();
+	detail::resetServers();
 }
 
 void writeLibraryLog(const std::string &domain, LogLevel level, const std::string &message) {

@@ -41,7 +41,8 @@ void LoggerModel::init() {
 void LoggerModel::applyConfig(const std::shared_ptr<kestrova::Config> &config) {
 	kestrova::Core::setLogCollectionPath(SettingsModel::getLogsFolder(config).toStdString());
 	enableFullLogs(SettingsModel::getFullLogsEnabled(config));
-	kestrova::Core::enableLogCollection(kestrova::LogCollectionState::Enabled);
+	// Collection follows the user's "logs enabled" setting (on without a configuration).
+	enable(SettingsModel::getLogsEnabled(config));
 }
 
 void LoggerModel::onQtLog(QtMsgType type, QString message) {

@@ -1,15 +1,265 @@
-// The settings model of the core thread. Only the class-level reads that logging needs exist so
-// far; the settings work completes the class.
+// The settings of the core thread: a typed view of the telephony core's configuration file (and
+// of the values the core keeps itself), one per process. Every getter reads the configuration
+// on each call; a setter either compares with the current value and writes and signals only on
+// a change, or writes and signals on every call.
 #pragma once
 
-#include <QString>
-#include <kestrova/config.h>
-#include <memory>
+#include "tool/AbstractObject.h"
 
-class SettingsModel {
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <kestrova/config.h>
+#include <kestrova/core.h>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace kestrova {
+class Account;
+class FriendList;
+} // namespace kestrova
+
+// The plain keys, one row each. Columns: value type, getter, setter, signal, section, key, read
+// as, written as (Int: 0/1 for a flag, Bool, String), default, setter kind (Compared: write and
+// signal only on a change; Unconditional: on every call).
+// clang-format off
+#define SETTINGS_MODEL_KEYS(X) \
+	X(bool, getDisplayNotificationContent, setDisplayNotificationContent, displayNotificationContentChanged, UiSection, "display_notification_content", Int, Int, true, Unconditional) \
+	X(bool, getAutomaticallyRecordCallsEnabled, setAutomaticallyRecordCallsEnabled, automaticallyRecordCallsEnabledChanged, UiSection, "automatically_record_calls", Int, Int, false, Unconditional) \
+	X(bool, getAutoAnswerEnabled, setAutoAnswerEnabled, autoAnswerEnabledChanged, UiSection, "auto_answer", Int, Int, false, Compared) \
+	X(bool, getKeepCallViewInBackground, setKeepCallViewInBackground, keepCallViewInBackgroundChanged, UiSection, "keep_calls_window_in_background", Int, Int, false, Compared) \
+	X(bool, getVfsEnabled, setVfsEnabled, vfsEnabledChanged, UiSection, "vfs_enabled", Int, Int, false, Unconditional) \
+	X(bool, getDisableMeetingsFeature, setDisableMeetingsFeature, disableMeetingsFeatureChanged, UiSection, "disable_meetings_feature", Int, Bool, false, Unconditional) \
+	X(bool, getShowPastMeetings, setShowPastMeetings, showPastMeetingsChanged, UiSection, "show_past_meetings", Int, Bool, false, Unconditional) \
+	X(bool, autoCheckForUpdateOnStart, setAutoCheckForUpdateOnStart, autoCheckForUpdateOnStartChanged, UiSection, "auto_check_for_update_on_start", Int, Int, false, Unconditional) \
+	X(bool, isCheckForUpdateEnabled, setCheckForUpdateEnabled, checkForUpdateEnabledChanged, UiSection, "check_for_update_enabled", Int, Int, false, Unconditional) \
+	X(int, getMaxAccount, setMaxAccount, maxAccountChanged, UiSection, "max_account", Int, Int, 0, Compared) \
+	X(int, getShortcutCount, setShortcutCount, shortcutCountChanged, UiSection, "shortcut_count", Int, Int, 0, Compared) \
+	X(QString, getCallForwardToAddress, setCallForwardToAddress, callForwardToAddressChanged, UiSection, "call_forward_to_address", String, String, "", Unconditional) \
+	X(bool, getDisableChatFeature, setDisableChatFeature, disableChatFeatureChanged, UiSection, "disable_chat_feature", Bool, Bool, false, Compared) \
+	X(bool, getDisableBroadcastFeature, setDisableBroadcastFeature, disableBroadcastFeatureChanged, UiSection, "disable_broadcast_feature", Bool, Bool, true, Compared) \
+	X(bool, getDisableCallForward, setDisableCallForward, disableCallForwardChanged, UiSection, "disable_call_forward", Bool, Bool, true, Compared) \
+	X(bool, getHideSettings, setHideSettings, hideSettingsChanged, UiSection, "hide_settings", Bool, Bool, false, Compared) \
+	X(bool, getHideAccountSettings, setHideAccountSettings, hideAccountSettingsChanged, UiSection, "hide_account_settings", Bool, Bool, false, Compared) \
+	X(bool, getHideFps, setHideFps, hideFpsChanged, UiSection, "hide_fps", Bool, Bool, true, Compared) \
+	X(bool, getDisableCallRecordings, setDisableCallRecordings, disableCallRecordingsChanged, UiSection, "disable_call_recordings_feature", Bool, Bool, false, Compared) \
+	X(bool, getAssistantHideCreateAccount, setAssistantHideCreateAccount, assistantHideCreateAccountChanged, UiSection, "assistant_hide_create_account", Bool, Bool, false, Compared) \
+	X(bool, getAssistantDisableQrCode, setAssistantDisableQrCode, assistantDisableQrCodeChanged, UiSection, "assistant_disable_qr_code", Bool, Bool, true, Compared) \
+	X(bool, getAssistantHideThirdPartyAccount, setAssistantHideThirdPartyAccount, assistantHideThirdPartyAccountChanged, UiSection, "assistant_hide_third_party_account", Bool, Bool, false, Compared) \
+	X(bool, getHideSipAddresses, setHideSipAddresses, hideSipAddressesChanged, UiSection, "hide_sip_addresses", Bool, Bool, false, Compared) \
+	X(bool, getDarkModeAllowed, setDarkModeAllowed, darkModeAllowedChanged, UiSection, "dark_mode_allowed", Bool, Bool, false, Compared) \
+	X(bool, getAssistantGoDirectlyToThirdPartySipAccountLogin, setAssistantGoDirectlyToThirdPartySipAccountLogin, assistantGoDirectlyToThirdPartySipAccountLoginChanged, UiSection, "assistant_go_directly_to_third_party_sip_account_login", Bool, Bool, false, Compared) \
+	X(bool, getAutoStart, setAutoStart, autoStartChanged, UiSection, "auto_start", Bool, Bool, false, Compared) \
+	X(bool, getExitOnClose, setExitOnClose, exitOnCloseChanged, UiSection, "exit_on_close", Bool, Bool, false, Compared) \
+	X(bool, getSyncLdapContacts, setSyncLdapContacts, syncLdapContactsChanged, UiSection, "sync_ldap_contacts", Bool, Bool, false, Compared) \
+	X(bool, getUsernameOnlyForLdapLookupsInCalls, setUsernameOnlyForLdapLookupsInCalls, usernameOnlyForLdapLookupsInCallsChanged, UiSection, "username_only_for_ldap_lookups_in_calls", Bool, Bool, false, Compared) \
+	X(bool, getUsernameOnlyForCardDAVLookupsInCalls, setUsernameOnlyForCardDAVLookupsInCalls, usernameOnlyForCardDAVLookupsInCallsChanged, UiSection, "username_only_for_carddav_lookups_in_calls", Bool, Bool, false, Compared) \
+	X(bool, getDisableCommandLine, setDisableCommandLine, disableCommandLineChanged, UiSection, "disable_command_line", Bool, Bool, false, Compared) \
+	X(QString, getAssistantThirdPartySipAccountDomain, setAssistantThirdPartySipAccountDomain, assistantThirdPartySipAccountDomainChanged, UiSection, "assistant_third_party_sip_account_domain", String, String, "", Compared) \
+	X(QString, getAssistantThirdPartySipAccountTransport, setAssistantThirdPartySipAccountTransport, assistantThirdPartySipAccountTransportChanged, UiSection, "assistant_third_party_sip_account_transport", String, String, "TLS", Compared) \
+	X(QString, getConfigLocale, setConfigLocale, configLocaleChanged, UiSection, "locale", String, String, "", Compared) \
+	X(QString, getCommandLine, setCommandLine, commandLineChanged, UiSection, "command_line", String, String, "", Compared) \
+	X(QString, getThemeMainColor, setThemeMainColor, themeMainColorChanged, UiSection, "theme_main_color", String, String, "orange", Compared) \
+	X(QString, getThemeAboutPictureUrl, setThemeAboutPictureUrl, themeAboutPictureUrlChanged, UiSection, "theme_about_picture_url", String, String, "", Compared) \
+	X(int, getCardDAVMinCharResearch, setCardDAVMinCharResearch, cardDAVMinCharResearchChanged, CardDAVSection, "min_characters", Int, Int, 0, Unconditional) \
+	X(bool, getCrashReporterEnabled, setCrashReporterEnabled, crashReporterEnabledChanged, AppSection, "send_logs_to_crashlytics", Int, Int, true, Unconditional)
+
+// Keys without a generic setter. Columns: value type, getter, section, key, read as, default.
+#define SETTINGS_MODEL_READ_KEYS(X) \
+	X(bool, isSystrayNotificationBlinkEnabled, UiSection, "systray_notification_blink", Int, true) \
+	X(bool, isSystrayNotificationGlobal, UiSection, "systray_notification_global", Int, true) \
+	X(bool, isSystrayNotificationFiltered, UiSection, "systray_notification_filtered", Int, false) \
+	X(QString, getDefaultDomain, AppSection, "default_domain", String, "") \
+	X(QString, getOverriddenBZipPath, MiscSection, "bzip_download_path", String, "") \
+	X(int, getEphemeralNotReadLifetime, MiscSection, "ephemeral_not_read_lifetime", Int, -1) \
+	X(QString, getLogsEmail, UiSection, "logs_email", String, Constants::DefaultLogsEmail) \
+	X(QString, getDownloadFolder, UiSection, "download_folder", String, "") \
+	X(int, getEmojiFontSize, UiSection, "emoji_font_size", Int, 10) \
+	X(int, getTextMessageFontSize, UiSection, "text_message_font_size", Int, 10)
+// clang-format on
+
+#define SETTINGS_MODEL_DECLARE_KEY(Type, Getter, Setter, ...)                                                          \
+	Type Getter() const;                                                                                               \
+	void Setter(const Type &value);
+#define SETTINGS_MODEL_DECLARE_READ_KEY(Type, Getter, ...) Type Getter() const;
+
+class SettingsModel : public QObject, public AbstractObject {
+	Q_OBJECT
 public:
-	// ui "logs_folder"; the default logs folder when unset or without a configuration.
-	static QString getLogsFolder(const std::shared_ptr<kestrova::Config> &config);
-	// ui "full_logs_enabled" (integer, default 0); false without a configuration.
+	static const std::string UiSection;
+	static const std::string AppSection;
+	static const std::string CardDAVSection;
+
+	// Core thread, once the core has started.
+	SettingsModel();
+	~SettingsModel() override;
+
+	// The process-wide model, made on the first call (core thread); released when the core
+	// thread ends.
+	static std::shared_ptr<SettingsModel> create();
+	// Null before create() and once the core thread has ended. Any thread.
+	static std::shared_ptr<SettingsModel> getInstance();
+	static QString sLog();
+
+	// Read-only convention: a provisioned value stands under "<key>/readonly" when it exists.
+	bool isReadOnly(const std::string &section, const std::string &name) const;
+	std::string getEntryFullName(const std::string &section, const std::string &name) const;
+
+	bool dndEnabled() const;
+	static bool dndEnabled(const std::shared_ptr<kestrova::Config> &config);
+	// Call tones and ringing off while on; announces the state on every call.
+	void enableDnd(bool enable);
+	bool getIsInCall() const;
+	// Re-announces the interface values that provisioning may have changed.
+	void notifyConfigReady();
+
+	SETTINGS_MODEL_KEYS(SETTINGS_MODEL_DECLARE_KEY)
+	SETTINGS_MODEL_READ_KEYS(SETTINGS_MODEL_DECLARE_READ_KEY)
+
+	// Values the core keeps.
+	bool getVideoEnabled() const;
+	void setVideoEnabled(bool enabled);
+	bool getAutoDownloadReceivedFiles() const;
+	void setAutoDownloadReceivedFiles(bool enabled);
+	bool getEchoCancellationEnabled() const;
+	void setEchoCancellationEnabled(bool enabled);
+	bool getNoiseSuppressionEnabled() const;
+	void setNoiseSuppressionEnabled(bool enabled);
+	bool getCallToneIndicationsEnabled() const;
+	void setCallToneIndicationsEnabled(const bool &enabled);
+	bool getIpv6Enabled() const;
+	void setIpv6Enabled(const bool &enabled);
+	int getEchoCancellationCalibration() const;
+	// The result comes as CoreModel::ecCalibrationResult.
+	void startEchoCancellerCalibration();
+
+	// Derived and special keys.
+	bool getStandardChatEnabled() const;
+	bool getSecureChatEnabled() const;
+	bool getLimeIsSupported() const;
+	bool getGroupChatEnabled() const;
+	// Falls back on the built-in release address, which is then written to the file.
+	QString getVersionCheckUrl();
+	void setVersionCheckUrl(const QString &url);
+	void setOverriddenBZipPath(const QString &path);
+	// "sound" "disable_ringing", the inverse of enable.
+	void enableRinging(bool enable);
+	bool getVfsEncrypted() const;
+	bool isCheckForUpdateAvailable() const;
+	static bool clearLocalLdapFriendsUponStartup(const std::shared_ptr<kestrova::Config> &config);
+	static QString getDeviceName(const std::shared_ptr<kestrova::Config> &config);
+	// The list that receives newly created contacts; null without a core or a name.
+	static std::shared_ptr<kestrova::FriendList> getCardDAVListForNewFriends();
+	static void setCardDAVListForNewFriends(std::string name);
+
+	// Logs (SettingsModelLogs.cpp).
+	bool getLogsEnabled() const;
+	void setLogsEnabled(bool enabled);
+	static bool getLogsEnabled(const std::shared_ptr<kestrova::Config> &config);
+	bool getFullLogsEnabled() const;
+	void setFullLogsEnabled(bool enabled);
 	static bool getFullLogsEnabled(const std::shared_ptr<kestrova::Config> &config);
+	static bool getCrashReporterEnabled(const std::shared_ptr<kestrova::Config> &config);
+	QString getLogsFolder() const;
+	static QString getLogsFolder(const std::shared_ptr<kestrova::Config> &config);
+	QString getLogsUploadUrl() const;
+	void setLogsUploadUrl(const QString &url);
+	// The outcome comes as CoreModel::logCollectionUploadStateChanged.
+	void sendLogs() const;
+	void cleanLogs() const;
+
+	// Shortcuts, folders and fonts (SettingsModelFiles.cpp).
+	QVariantList getShortcuts() const;
+	void setShortcuts(const QVariantList &shortcuts);
+	void setDownloadFolder(const QString &folder);
+	static QString getDownloadFolder(const std::shared_ptr<kestrova::Config> &config);
+	QString getSavedCallsFolder() const;
+	QString getChatNotificationSoundPath() const;
+	void setChatNotificationSoundPath(const QString &path);
+	QFont getEmojiFont() const;
+	QFont getTextMessageFont() const;
+
+signals:
+	void disableChatFeatureChanged(bool value);
+	void disableBroadcastFeatureChanged(bool value);
+	void disableCallForwardChanged(bool value);
+	void hideSettingsChanged(bool value);
+	void hideAccountSettingsChanged(bool value);
+	void hideFpsChanged(bool value);
+	void disableCallRecordingsChanged(bool value);
+	void assistantHideCreateAccountChanged(bool value);
+	void assistantDisableQrCodeChanged(bool value);
+	void assistantHideThirdPartyAccountChanged(bool value);
+	void hideSipAddressesChanged(bool value);
+	void darkModeAllowedChanged(bool value);
+	void maxAccountChanged(int value);
+	void assistantGoDirectlyToThirdPartySipAccountLoginChanged(bool value);
+	void assistantThirdPartySipAccountDomainChanged(QString value);
+	void assistantThirdPartySipAccountTransportChanged(QString value);
+	void autoStartChanged(bool value);
+	void exitOnCloseChanged(bool value);
+	void syncLdapContactsChanged(bool value);
+	void ipv6EnabledChanged(bool value);
+	void configLocaleChanged(QString value);
+	void downloadFolderChanged(QString value);
+	void shortcutCountChanged(int value);
+	void shortcutsChanged(QVariantList value);
+	void usernameOnlyForLdapLookupsInCallsChanged(bool value);
+	void usernameOnlyForCardDAVLookupsInCallsChanged(bool value);
+	void commandLineChanged(QString value);
+	void disableCommandLineChanged(bool value);
+	void callForwardToAddressChanged(QString value);
+	void chatNotificationSoundPathChanged(QString value);
+	void themeMainColorChanged(QString value);
+	void themeAboutPictureUrlChanged(QString value);
+	void logsUploadUrlChanged();
+	void vfsEnabledChanged(bool value);
+	void videoEnabledChanged(bool value);
+	void captureGraphRunningChanged(bool running);
+	void playbackGainChanged(float gain);
+	void captureGainChanged(float gain);
+	void captureDevicesChanged(QVariantList devices);
+	void playbackDevicesChanged(QVariantList devices);
+	void ringerDevicesChanged(QVariantList devices);
+	void videoDevicesChanged(QStringList devices);
+	void captureDeviceChanged(QVariantMap device);
+	void playbackDeviceChanged(QVariantMap device);
+	void ringerDeviceChanged(QVariantMap device);
+	void videoDeviceChanged(QString device);
+	void ringtoneChanged(QString ringtonePath);
+	void conferenceLayoutChanged();
+	void mediaEncryptionChanged();
+	void mediaEncryptionMandatoryChanged();
+	void createEndToEndEncryptedMeetingsAndGroupCallsChanged(bool endtoend);
+	void cardDAVMinCharResearchChanged(int value);
+	void echoCancellationEnabledChanged(bool value);
+	void noiseSuppressionEnabledChanged(bool value);
+	void automaticallyRecordCallsEnabledChanged(bool value);
+	void autoAnswerEnabledChanged(bool value);
+	void keepCallViewInBackgroundChanged(bool keep);
+	void callToneIndicationsEnabledChanged(bool value);
+	void showAudioCodecsChanged(bool status);
+	void micVolumeChanged(float volume);
+	void logsEnabledChanged(bool value);
+	void fullLogsEnabledChanged(bool value);
+	void crashReporterEnabledChanged(bool value);
+	void dndChanged(bool value);
+	void disableMeetingsFeatureChanged();
+	void showPastMeetingsChanged(bool value);
+	void autoCheckForUpdateOnStartChanged();
+	void checkForUpdateEnabledChanged();
+	void versionCheckUrlChanged();
+	void setCaptureDeviceFailed(const QString &error);
+	void autoDownloadReceivedFilesChanged(bool value);
+	void displayNotificationContentChanged(bool display);
+
+private:
+	std::shared_ptr<kestrova::Config> mConfig;
+
+	static std::mutex gSettingsModelMutex;
+	static std::shared_ptr<SettingsModel> gSettingsModel;
+	DECLARE_ABSTRACT_OBJECT
 };

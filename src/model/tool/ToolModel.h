@@ -12,6 +12,7 @@
 namespace kestrova {
 class Address;
 class ChatRoom;
+class Config;
 class Friend;
 } // namespace kestrova
 
@@ -22,6 +23,11 @@ public:
 	// reachable from here yet, so there is none to find.
 	static std::shared_ptr<kestrova::Friend>
 	findFriendByAddress(const std::shared_ptr<const kestrova::Address> &address);
+
+	// The product part of the SIP user agent: "<product>/<version> (<device>) <os>/<version>
+	// Qt/<version> KestrovaSDK", the device name with its backslashes and parentheses escaped,
+	// without apostrophes.
+	static QString computeUserAgent(const std::shared_ptr<kestrova::Config> &config);
 
 	// The text as a paragraph of rich text: escaped, links as anchors (unless the option
 	// "noLink" is true), mentions of the room's participants as "mention:" anchors and the

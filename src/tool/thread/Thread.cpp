@@ -23,7 +23,9 @@ QObject *Thread::getThreadId() const {
 
 void Thread::run() {
 	qInfo() << "Thread is running";
-	mThreadId.store(new QObject());
+	// A thread started again gets a new context; the one of its previous run goes (it lives
+	// here). The new one is made first, so the two never share an address.
+	delete mThreadId.exchange(new QObject());
 	setlocale(LC_CTYPE, "C.UTF-8");
 	// Exit codes above 0 ask for the loop to run again.
 	while (exec() > 0) {

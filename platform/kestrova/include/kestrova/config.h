@@ -39,6 +39,8 @@ public:
 	// Merges <config><section name=".."><entry name="..">value</entry></section></config>.
 	// Returns 0, or -1 when the file cannot be read or parsed (nothing is merged then).
 	int loadFromXmlFile(const std::string &path);
+	// The same from XML text.
+	int loadFromXmlString(const std::string &text);
 	// Parses INI text into this configuration (entries of the text replace existing ones).
 	void readString(const std::string &text);
 	std::string dumpAsString() const;
@@ -51,6 +53,8 @@ public:
 
 	// Test side: makes every following sync() fail until cleared.
 	void simulateSyncFailure(bool fail);
+	// Test side: how many entries were written (set…) since creation, changed or not.
+	size_t getWriteCount() const;
 
 private:
 	struct Entry {
@@ -77,6 +81,7 @@ private:
 	Sections mFactorySections;
 	bool mDirty = false;
 	bool mFailSync = false;
+	size_t mWrites = 0;
 };
 
 } // namespace kestrova

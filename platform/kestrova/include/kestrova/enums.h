@@ -5,10 +5,21 @@ namespace kestrova {
 
 enum class GlobalState { Off = 0, Startup = 1, On = 2, Shutdown = 3, Configuring = 4, Ready = 5 };
 
+// Outcome of remote provisioning at start.
+enum class ConfiguringState { Successful = 0, Failed = 1, Skipped = 2 };
+
+enum class VersionUpdateCheckResult { UpToDate = 0, NewVersionAvailable = 1, Error = 2 };
+
+enum class EcCalibratorStatus { InProgress = 0, Done = 1, Failed = 2, DoneNoEcho = 3 };
+
+enum class AuthMethod { HttpDigest = 0, Tls = 1, Bearer = 2, Basic = 3 };
+
 // Bit values: a level mask may combine them.
 enum class LogLevel { Debug = 1, Trace = 2, Message = 4, Warning = 8, Error = 16, Fatal = 32 };
 
 enum class LogCollectionState { Disabled = 0, Enabled = 1, EnabledWithoutPreviousLogHandler = 2 };
+
+enum class LogCollectionUploadState { InProgress = 0, Delivered = 1, NotDelivered = 2 };
 
 enum class MediaEncryption { None = 0, SRTP = 1, ZRTP = 2, DTLS = 3 };
 

@@ -15,7 +15,8 @@ class Factory {
 public:
 	static std::shared_ptr<Factory> get();
 
-	// Creates a core over the user configuration file and the read-only factory file.
+	// Creates a core over the user configuration file and the read-only factory file; its
+	// databases go to the data folder set now.
 	std::shared_ptr<Core> createCore(const std::string &configPath, const std::string &factoryConfigPath,
 	                                 void *systemContext);
 	// Null when text is not a valid address.
@@ -31,6 +32,8 @@ public:
 	std::string getDataDir() const;
 	std::string getDownloadDir() const;
 	std::string getConfigDir() const;
+	// The library's own sounds, under the top resources folder.
+	std::string getSoundResourcesDir() const;
 	// A content describing the file at filePath; null when there is no such file.
 	std::shared_ptr<Content> createContentFromFile(const std::string &filePath);
 

@@ -1,6 +1,7 @@
 // Contacts of the telephony core stand-in.
 #pragma once
 
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +25,35 @@ private:
 	mutable std::mutex mMutex;
 	std::string mName;
 	std::shared_ptr<Address> mAddress;
+};
+
+// A named list of contacts. The core keeps the lists it was given (addFriendList) in its friends
+// database and hands the same objects back by name.
+class FriendList {
+public:
+	// ApplicationCache marks a list that mirrors a remote directory.
+	enum class Type { Default = -1, CardDAV = 0, VCard4 = 1, ApplicationCache = 2 };
+
+	std::string getDisplayName() const;
+	void setDisplayName(const std::string &name);
+	Type getType() const;
+	void setType(Type type);
+	bool subscriptionsEnabled() const;
+	void enableSubscriptions(bool enabled);
+
+	// In the order they were added.
+	std::list<std::shared_ptr<Friend>> getFriends() const;
+	// 0, or -1 for a null contact or one already in the list.
+	int addFriend(const std::shared_ptr<Friend> &contact);
+	// 0, or -1 when the contact is not in the list.
+	int removeFriend(const std::shared_ptr<Friend> &contact);
+
+private:
+	mutable std::mutex mMutex;
+	std::string mDisplayName;
+	Type mType = Type::Default;
+	bool mSubscriptions = false;
+	std::list<std::shared_ptr<Friend>> mFriends;
 };
 
 } // namespace kestrova

@@ -1,7 +1,9 @@
 // Umbrella header of the telephony core stand-in.
 #pragma once
 
+#include "kestrova/account.h"
 #include "kestrova/address.h"
+#include "kestrova/auth_info.h"
 #include "kestrova/base.h"
 #include "kestrova/call.h"
 #include "kestrova/chat_message.h"

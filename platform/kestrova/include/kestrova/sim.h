@@ -9,7 +9,8 @@
 namespace kestrova::sim {
 
 // Brings the process-wide simulation back to its initial state between tests: also the
-// logging service's domain and level and the log collection settings (not its listeners).
+// logging service's domain and level, the log collection settings (not its listeners) and the
+// simulated servers.
 void reset();
 
 // A message of the library itself (any domain), written from the calling thread.
@@ -28,5 +29,23 @@ void clearListenerCalls();
 // Contents: which files the core keeps encrypted, and whether plain-file exports fail.
 void setFileEncrypted(const std::string &filePath, bool encrypted);
 void setPlainFileExportFails(bool fails);
+
+// Remote provisioning server: content answered at an http(s) URI, XML ("<config>…") or INI.
+// A URI without an answer fails; file: URIs are read from disk.
+void setProvisioningAnswer(const std::string &uri, const std::string &content);
+
+// Version server answering under urlRoot (the core's "misc" "version_check_url_root").
+void setVersionServer(const std::string &urlRoot, const std::string &latestVersion, const std::string &downloadUrl);
+
+// Log server accepting uploads at url and answering with link.
+void setLogUploadServer(const std::string &url, const std::string &link);
+// Everything uploaded to url, one entry per upload (the collected files, oldest first).
+std::vector<std::string> uploadedLogs(const std::string &url);
+
+// Whether the end-to-end encryption engine is available (default true).
+void setLimeAvailable(bool available);
+
+// User names of the authentications aborted through Core::abortAuthentication, in order.
+std::vector<std::string> abortedAuthentications();
 
 } // namespace kestrova::sim

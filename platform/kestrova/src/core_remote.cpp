@@ -1,0 +1,160 @@
+// What the core fetches from or sends to servers: remote provisioning, the version check and
+// the upload of the collected logs. The servers are the simulated ones of kestrova::sim.
+#include "kestrova/config.h"
+#include "kestrova/core.h"
+#include "sim_state.h"
+
+#include <QFile>
+#include <QUrl>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace kestrova {
+namespace {
+constexpr char ProvisioningSection[] = "misc";
+constexpr char ProvisioningKey[] = "config-uri";
+
+// Negative, zero or positive as a is older than, the same as or newer than b ("1.2.10" > "1.2.9").
+int compareVersions(const std::string &a, const std::string &b) {
+	std::istringstream left(a), right(b);
+	std::string l, r;
+	for (;;) {
+		const bool hasLeft = bool(std::getline(left, l, '.'));
+		const bool hasRight = bool(std::getline(right, r, '.'));
+		if (!hasLeft && !hasRight) return 0;
+		const long lv = hasLeft ? std::strtol(l.c_str(), nullptr, 10) : 0;
+		const long rv = hasRight ? std::strtol(r.c_str(), nullptr, 10) : 0;
+		if (lv != rv) return lv < rv ? -1 : 1;
+	}
+}
+
+std::vector<std::filesystem::path> collectedLogFiles() {
+	namespace fs = std::filesystem;
+	std::vector<fs::path> files;
+	const std::string folder = Core::getLogCollectionPath();
+	const std::string prefix = Core::getLogCollectionPrefix();
+	std::error_code error;
+	if (folder.empty() || !fs::is_directory(folder, error)) return files;
+	for (const auto &entry : fs::directory_iterator(folder, error)) {
+		const std::string name = entry.path().filename().string();
+		if (entry.is_regular_file(error) && name.rfind(prefix, 0) == 0 && entry.path().extension() == ".log")
+			files.push_back(entry.path());
+	}
+	// "<prefix>2.log" holds older lines than "<prefix>1.log".
+	std::sort(files.begin(), files.end(), std::greater<>());
+	return files;
+}
+} // namespace
+
+int Core::setProvisioningUri(const std::string &uri) {
+	if (uri.empty()) {
+		mConfig->cleanEntry(ProvisioningSection, ProvisioningKey);
+		return 0;
+	}
+	const QUrl url(QString::fromStdString(uri), QUrl::StrictMode);
+	const QString scheme = url.scheme().toLower();
+	const bool usable = url.isValid() && ((scheme == "file" && !url.toLocalFile().isEmpty()) ||
+	                                      ((scheme == "http" || scheme == "https") && !url.host().isEmpty()));
+	if (!usable) return -1;
+	mConfig->setString(ProvisioningSection, ProvisioningKey, uri);
+	return 0;
+}
+
+std::string Core::getProvisioningUri() const {
+	return mConfig->getString(ProvisioningSection, ProvisioningKey, "");
+}
+
+void Core::applyProvisioning() {
+	const std::string uri = getProvisioningUri();
+	const QUrl url(QString::fromStdString(uri));
+	std::string content;
+	std::string error;
+	if (url.isLocalFile()) {
+		QFile file(url.toLocalFile());
+		if (file.open(QIODevice::ReadOnly))
+			content = file.readAll().toStdString();
+		else
+			error = "Cannot read the provisioning file " + url.toLocalFile().toStdString();
+	} else if (!sim::detail::provisioningAnswer(uri, content)) {
+		error = "No answer from the provisioning server " + uri;
+	}
+	if (error.empty()) {
+		const auto first = content.find_first_not_of(" \t\r\n");
+		if (first != std::string::npos && content[first] == '<') {
+			if (mConfig->loadFromXmlString(content) != 0) error = "Invalid provisioning document from " + uri;
+		} else {
+			mConfig->readString(content);
+		}
+	}
+	const ConfiguringState status = error.empty() ? ConfiguringState::Successful : ConfiguringState::Failed;
+	notify([status, error](const auto &listener, const auto &core) {
+		listener->onConfiguringStatus(core, status, error);
+	});
+}
+
+void Core::checkForUpdate(const std::string &currentVersion) {
+	const std::string root = mConfig->getString("misc", "version_check_url_root", "");
+	std::string latest, downloadUrl;
+	VersionUpdateCheckResult result = VersionUpdateCheckResult::Error;
+	if (!root.empty() && sim::detail::versionServer(root, latest, downloadUrl)) {
+		result = compareVersions(latest, currentVersion) > 0 ? VersionUpdateCheckResult::NewVersionAvailable
+		                                                     : VersionUpdateCheckResult::UpToDate;
+	}
+	if (result != VersionUpdateCheckResult::NewVersionAvailable) latest.clear(), downloadUrl.clear();
+	notify([result, latest, downloadUrl](const auto &listener, const auto &core) {
+		listener->onVersionUpdateCheckResultReceived(core, result, latest, downloadUrl);
+	});
+}
+
+void Core::setLogCollectionUploadServerUrl(const std::string &url) {
+	mLogUploadUrl = url;
+}
+
+std::string Core::getLogCollectionUploadServerUrl() const {
+	return mLogUploadUrl;
+}
+
+void Core::uploadLogCollection() {
+	const std::string url = mLogUploadUrl;
+	notify([](const auto &listener, const auto &core) {
+		listener->onLogCollectionUploadStateChanged(core, LogCollectionUploadState::InProgress, "");
+	});
+	std::string content;
+	for (const auto &file : collectedLogFiles()) {
+		std::ifstream in(file, std::ios::binary);
+		content.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+	}
+	std::string link;
+	std::string failure;
+	if (content.empty())
+		failure = "No collected logs to upload";
+	else if (url.empty())
+		failure = "No log upload server is set";
+	else if (!sim::detail::logUploadServer(url, link))
+		failure = "The log upload server " + url + " did not answer";
+
+	if (!failure.empty()) {
+		notify([failure](const auto &listener, const auto &core) {
+			listener->onLogCollectionUploadStateChanged(core, LogCollectionUploadState::NotDelivered, failure);
+		});
+		return;
+	}
+	sim::detail::recordLogUpload(url, content);
+	const size_t total = content.size();
+	notify([total](const auto &listener, const auto &core) {
+		listener->onLogCollectionUploadProgressIndication(core, total, total);
+	});
+	notify([link](const auto &listener, const auto &core) {
+		listener->onLogCollectionUploadStateChanged(core, LogCollectionUploadState::Delivered, link);
+	});
+}
+
+void Core::resetLogCollection() {
+	std::error_code error;
+	for (const auto &file : collectedLogFiles())
+		std::filesystem::remove(file, error);
+}
+
+} // namespace kestrova

@@ -1,0 +1,94 @@
+#include "kestrova/magic_search.h"
+#include "kestrova/address.h"
+#include "kestrova/core.h"
+#include "kestrova/friend.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace kestrova {
+namespace {
+std::string lower(std::string text) {
+	std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+	return text;
+}
+} // namespace
+
+SearchResult::SearchResult(std::shared_ptr<Friend> contact, std::shared_ptr<const Address> address, int sourceFlags)
+    : mFriend(std::move(contact)), mAddress(std::move(address)), mSourceFlags(sourceFlags) {
+}
+
+std::shared_ptr<Friend> SearchResult::getFriend() const {
+	return mFriend;
+}
+
+std::shared_ptr<const Address> SearchResult::getAddress() const {
+	return mAddress;
+}
+
+int SearchResult::getSourceFlags() const {
+	return mSourceFlags;
+}
+
+MagicSearch::MagicSearch(std::weak_ptr<Core> core) : mCore(std::move(core)) {
+}
+
+void MagicSearch::setLimitedSearch(bool limited) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mLimited = limited;
+}
+
+bool MagicSearch::getLimitedSearch() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mLimited;
+}
+
+void MagicSearch::setSearchLimit(int limit) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mLimit = limit;
+}
+
+int MagicSearch::getSearchLimit() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mLimit;
+}
+
+void MagicSearch::getContactsListAsync(const std::string &filter, const std::string &domain, int sourceFlags,
+                                       Aggregation) {
+	auto core = mCore.lock();
+	if (!core) return;
+	const std::string needle = lower(filter);
+	std::list<std::shared_ptr<SearchResult>> results;
+	if (sourceFlags & int(Source::Friends)) {
+		for (const auto &list : core->getFriendsLists()) {
+			for (const auto &contact : list->getFriends()) {
+				const auto address = contact->getAddress();
+				if (!domain.empty() && (!address || address->getDomain() != domain)) continue;
+				const std::string text = lower(contact->getName() + " " + (address ? address->asString() : ""));
+				if (text.find(needle) == std::string::npos) continue;
+				results.push_back(std::make_shared<SearchResult>(contact, address, int(Source::Friends)));
+			}
+		}
+	}
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		if (mLimited && mLimit >= 0 && results.size() > size_t(mLimit)) results.resize(size_t(mLimit));
+	}
+	std::weak_ptr<MagicSearch> weak = weak_from_this();
+	core->post([weak, results] {
+		auto self = weak.lock();
+		if (!self) return;
+		{
+			std::lock_guard<std::mutex> guard(self->mMutex);
+			self->mLastSearch = results;
+		}
+		self->forEachListener([&](const auto &listener) { listener->onSearchResultsReceived(self); });
+	});
+}
+
+std::list<std::shared_ptr<SearchResult>> MagicSearch::getLastSearch() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mLastSearch;
+}
+
+} // namespace kestrova

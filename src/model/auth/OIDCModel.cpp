@@ -1,0 +1,33 @@
+#include "OIDCModel.h"
+
+#include "model/core/CoreModel.h"
+
+#include <QDebug>
+
+DEFINE_ABSTRACT_OBJECT(OIDCModel)
+
+OIDCModel::OIDCModel(const std::shared_ptr<kestrova::AuthInfo> &authInfo, QObject *parent)
+    : QObject(parent), mAuthInfo(authInfo), mTimeout(this) {
+	mTimeout.setSingleShot(true);
+	mTimeout.setInterval(TimeoutMs);
+	connect(&mTimeout, &QTimer::timeout, this, &OIDCModel::forceTimeout);
+	mTimeout.start();
+	emit timeoutTimerStarted();
+}
+
+bool OIDCModel::isTimerRunning() const {
+	return mTimeout.isActive();
+}
+
+int OIDCModel::getRemainingTimeBeforeTimeOut() const {
+	return mTimeout.remainingTime();
+}
+
+void OIDCModel::forceTimeout() {
+	qInfo().noquote() << log().arg("Froce timeout for OpenID connection.");
+	mTimeout.stop();
+	emit timeoutTimerStopped();
+	if (auto model = CoreModel::getInstance())
+		if (auto core = model->getCore()) core->abortAuthentication(mAuthInfo);
+	emit finished();
+}

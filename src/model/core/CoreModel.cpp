@@ -1,0 +1,262 @@
+#include "CoreModel.h"
+
+#include "app/Constants.h"
+#include "app/Paths.h"
+#include "model/auth/OIDCModel.h"
+#include "model/logger/LoggerModel.h"
+#include "model/search/MagicSearchModel.h"
+#include "model/setting/SettingsModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
+
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+#include <kestrova/config.h>
+#include <kestrova/factory.h>
+#include <kestrova/friend.h>
+#include <kestrova/magic_search.h>
+
+DEFINE_ABSTRACT_OBJECT(CoreModel)
+
+std::mutex CoreModel::gCoreModelMutex;
+std::shared_ptr<CoreModel> CoreModel::gCoreModel;
+
+namespace {
+// The version of the configuration file this program writes.
+constexpr int RcVersion = Constants::RcVersionCurrent;
+const std::string LdapFriendList = "ldap_friends";
+
+void logFactoryPath(const QString &name, const QString &path) {
+	qInfo().noquote() << QStringLiteral("[CoreModel] Set `%1` factory path: `%2`").arg(name, path);
+}
+} // namespace
+
+CoreModel::CoreModel(const QString &configPath, QThread *coreThread)
+    : ::Listener<kestrova::Core, kestrova::CoreListener>(nullptr) {
+	// Emitted in the core thread itself, right before it ends.
+	connect(coreThread, &QThread::finished, this, [this] {
+		if (mCore && mCore->getGlobalState() == kestrova::GlobalState::On) mCore->stop();
+		// The core holds the listener, which shares ownership of this object: without letting go
+		// of it the instance could never be released.
+		setSelf(nullptr);
+		std::lock_guard<std::mutex> guard(gCoreModelMutex);
+		gCoreModel.reset();
+	});
+	mConfigPath = configPath;
+	// A Qt child so that it moves to the core thread along (see the destructor for its end).
+	mLogger = std::shared_ptr<LoggerModel>(new LoggerModel(this), &ThreadHandoff::deleteLater);
+	mLogger->init();
+	moveToThread(coreThread);
+}
+
+CoreModel::~CoreModel() {
+	for (OIDCModel *model : std::as_const(mOpenIdConnections))
+		model->deleteLater();
+	mOpenIdConnections.clear();
+	if (mMagicSearch) mMagicSearch->onRemoveListener();
+	mMagicSearch.reset();
+	// The logger is also a Qt child: it goes with this object unless someone else still holds
+	// it, in which case the shared pointer alone owns it from now on.
+	if (mLogger && mLogger.use_count() > 1) mLogger->setParent(nullptr);
+	mLogger.reset();
+	mCore.reset();
+}
+
+std::shared_ptr<CoreModel> CoreModel::create(const QString &configPath, QThread *coreThread) {
+	std::lock_guard<std::mutex> guard(gCoreModelMutex);
+	if (gCoreModel) return gCoreModel;
+	auto model = std::shared_ptr<CoreModel>(new CoreModel(configPath, coreThread), &ThreadHandoff::deleteLater);
+	// The listener half shares ownership with the driver; it is registered once a core exists.
+	model->setSelf(std::shared_ptr<kestrova::CoreListener>(model, model.get()));
+	gCoreModel = model;
+	return model;
+}
+
+std::shared_ptr<CoreModel> CoreModel::getInstance() {
+	std::lock_guard<std::mutex> guard(gCoreModelMutex);
+	return gCoreModel;
+}
+
+std::shared_ptr<kestrova::Core> CoreModel::getCore() {
+	Thread::mustBeInKestrovaThread(log().arg("std::shared_ptr<kestrova::Core> CoreModel::getCore()"));
+	return mCore;
+}
+
+std::shared_ptr<LoggerModel> CoreModel::getLogger() {
+	Thread::mustBeInKestrovaThread(log().arg("std::shared_ptr<LoggerModel> CoreModel::getLogger()"));
+	return mLogger;
+}
+
+bool CoreModel::isInitialized() const {
+	return mStarted;
+}
+
+kestrova::ConfiguringState CoreModel::getLastConfiguringStatus() const {
+	return mConfigStatus;
+}
+
+QString CoreModel::getLastConfiguringMessage() const {
+	return mConfigMessage;
+}
+
+void CoreModel::start() {
+	setPathBeforeCreation();
+	const std::string configPath = Utils::appStringToCoreString(Paths::getConfigFilePath(mConfigPath, true));
+	const std::string factoryPath = Utils::appStringToCoreString(Paths::getFactoryConfigFilePath());
+	mCore = kestrova::Factory::get()->createCore(configPath, factoryPath, nullptr);
+	setMonitor(mCore);
+	mCore->usePreviewWindow(true);
+	mCore->enableVideoPreview(false);
+	mCore->setUserAgent(Utils::appStringToCoreString(ToolModel::computeUserAgent(mCore->getConfig())), "1.0.0");
+	mCore->setLogCollectionUploadServerUrl("");
+	mCore->start();
+	migrate();
+	setPathAfterStart();
+	if (SettingsModel::clearLocalLdapFriendsUponStartup(mCore->getConfig())) {
+		if (auto ldapFriends = mCore->getFriendListByName(LdapFriendList)) mCore->removeFriendList(ldapFriends);
+	}
+	mCore->enableFriendListSubscription(true);
+
+	if (!mIterateTimer) {
+		mIterateTimer = new QTimer(this);
+		mIterateTimer->setInterval(Constants::CbsCallInterval);
+		connect(
+		    mIterateTimer, &QTimer::timeout, mIterateTimer,
+		    [this] {
+			    if (mCore) mCore->iterate();
+		    },
+		    Qt::DirectConnection);
+	}
+	mIterateTimer->start();
+
+	auto search = mCore->createMagicSearch();
+	search->setLimitedSearch(true);
+	// The previous search object's listener shares ownership with its model.
+	if (mMagicSearch) mMagicSearch->onRemoveListener();
+	mMagicSearch = MagicSearchModel::create(search);
+	connect(mMagicSearch.get(), &MagicSearchModel::searchResultsReceived, this,
+	        [this, model = mMagicSearch.get()] { emit magicSearchResultReceived(model->getLastSearchText()); });
+	mStarted = true;
+}
+
+void CoreModel::setPathBeforeCreation() {
+	const auto factory = kestrova::Factory::get();
+	const struct {
+		const char *name;
+		QString path;
+		void (kestrova::Factory::*set)(const std::string &);
+	} rows[] = {
+	    {"Fwplugins", Paths::getPackageFwPluginsDirPath(), &kestrova::Factory::setFwpluginsDir},
+	    {"TopResources", Paths::getPackageTopDirPath(), &kestrova::Factory::setTopResourcesDir},
+	    {"Data", Paths::getAppLocalDirPath(), &kestrova::Factory::setDataDir},
+	    {"Download", Paths::getDownloadDirPath(), &kestrova::Factory::setDownloadDir},
+	    {"Config", Paths::getConfigDirPath(true), &kestrova::Factory::setConfigDir},
+	};
+	for (const auto &row : rows) {
+		logFactoryPath(row.name, row.path);
+		((*factory).*(row.set))(Utils::appStringToCoreString(row.path));
+	}
+}
+
+void CoreModel::migrate() {
+	const auto config = mCore->getConfig();
+	const int version = config->getInt("ui", Constants::RcVersionName, 0);
+	if (version == RcVersion) return;
+	if (version > RcVersion) {
+		qWarning().noquote() << log()
+		                            .arg("RC file version (%1) is more recent than app rc file version (%2)!!!")
+		                            .arg(version)
+		                            .arg(RcVersion);
+		return;
+	}
+	qInfo().noquote() << log().arg("Migrate from old rc file (%1 to %2).").arg(version).arg(RcVersion);
+	// Video policy: entries already in the file keep their values.
+	if (!config->hasEntry("video", "automatically_accept")) config->setInt("video", "automatically_accept", 1);
+	if (!config->hasEntry("video", "automatically_initiate")) config->setInt("video", "automatically_initiate", 0);
+	config->setInt("video", "automatically_accept_direction", 2);
+	qInfo().noquote() << log().arg("Migrating) Video Policy for version 7.");
+	config->setInt("ui", Constants::RcVersionName, RcVersion);
+}
+
+void CoreModel::setPathAfterStart() {
+	const auto usable = [](const std::string &path) {
+		const QString text = Utils::coreStringToAppString(path);
+		return !text.isEmpty() && Paths::filePathExists(text, true);
+	};
+	if (!usable(mCore->getZrtpSecretsFile()))
+		mCore->setZrtpSecretsFile(Utils::appStringToCoreString(Paths::getZrtpSecretsFilePath()));
+	qInfo().noquote() << "[CoreModel] Using ZrtpSecrets path : " +
+	                         Utils::coreStringToAppString(mCore->getZrtpSecretsFile());
+
+	if (!usable(mCore->getUserCertificatesPath()))
+		mCore->setUserCertificatesPath(Utils::appStringToCoreString(Paths::getUserCertificatesDirPath()));
+	qInfo().noquote() << "[CoreModel] Using UserCertificate path : " +
+	                         Utils::coreStringToAppString(mCore->getUserCertificatesPath());
+
+	const QString rootCa = Utils::coreStringToAppString(mCore->getRootCa());
+	const QString appRootCa = Paths::getAppRootCaFilePath();
+	qDebug().noquote() << "[CoreModel] Getting rootCa paths: " + rootCa + " VS " + appRootCa;
+	if (!Paths::filePathExists(rootCa, false) || Paths::isSameRelativeFile(rootCa, appRootCa)) {
+		qInfo().noquote() << "[CoreModel] Reset rootCa path to: " + appRootCa;
+		mCore->setRootCa(Utils::appStringToCoreString(appRootCa));
+	}
+	qInfo().noquote() << "[CoreModel] Using RootCa path : " + Utils::coreStringToAppString(mCore->getRootCa());
+}
+
+void CoreModel::setPathsAfterCreation() {
+	// Runs before the settings model exists: the folder is read from the core's configuration.
+	QString folder = SettingsModel::getDownloadFolder(mCore ? mCore->getConfig() : nullptr);
+	if (folder.isEmpty()) folder = Paths::getDownloadDirPath();
+	if (!folder.endsWith('/')) folder += '/';
+	logFactoryPath("Download", folder);
+	kestrova::Factory::get()->setDownloadDir(Utils::appStringToCoreString(folder));
+}
+
+void CoreModel::setConfigPath(const QString &path) {
+	if (path == mConfigPath) return;
+	mConfigPath = path;
+	if (mCore) qWarning().noquote() << log().arg("Setting config path after core creation is not yet supported");
+}
+
+void CoreModel::searchInMagicSearch(const QString &filter, int sourceFlags,
+                                    KestrovaEnums::MagicSearchAggregation aggregation, int maxResults) {
+	if (mMagicSearch) mMagicSearch->search(filter, sourceFlags, aggregation, maxResults);
+}
+
+// Listener of the core -------------------------------------------------------------------
+
+void CoreModel::onConfiguringStatus(const std::shared_ptr<kestrova::Core> &core, kestrova::ConfiguringState status,
+                                    const std::string &message) {
+	mConfigStatus = status;
+	mConfigMessage = Utils::coreStringToAppString(message);
+	emit configuringStatus(core, status, message);
+}
+
+void CoreModel::onDefaultAccountChanged(const std::shared_ptr<kestrova::Core> &core,
+                                        const std::shared_ptr<kestrova::Account> &account) {
+	emit defaultAccountChanged(core, account);
+}
+
+void CoreModel::onEcCalibrationResult(const std::shared_ptr<kestrova::Core> &core, kestrova::EcCalibratorStatus status,
+                                      int delayMs) {
+	emit ecCalibrationResult(core, status, delayMs);
+}
+
+void CoreModel::onGlobalStateChanged(const std::shared_ptr<kestrova::Core> &core, kestrova::GlobalState state,
+                                     const std::string &message) {
+	emit globalStateChanged(core, state, message);
+}
+
+void CoreModel::onLogCollectionUploadStateChanged(const std::shared_ptr<kestrova::Core> &core,
+                                                  kestrova::Core::LogCollectionUploadState state,
+                                                  const std::string &info) {
+	emit logCollectionUploadStateChanged(core, state, info);
+}
+
+void CoreModel::onLogCollectionUploadProgressIndication(const std::shared_ptr<kestrova::Core> &core, size_t offset,
+                                                        size_t total) {
+	emit logCollectionUploadProgressIndication(core, offset, total);
+}

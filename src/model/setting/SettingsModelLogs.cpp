@@ -1,0 +1,92 @@
+// Log settings and the collected log files.
+#include "SettingsModel.h"
+#include "SettingsModelEntries.h"
+#include "app/Paths.h"
+#include "model/logger/LoggerModel.h"
+#include "tool/thread/Thread.h"
+
+#include <QDebug>
+
+using namespace settings;
+
+namespace {
+constexpr char LogsEnabledKey[] = "logs_enabled";
+constexpr char FullLogsEnabledKey[] = "full_logs_enabled";
+constexpr char CrashReporterKey[] = "send_logs_to_crashlytics";
+constexpr char LogsFolderKey[] = "logs_folder";
+} // namespace
+
+bool SettingsModel::getLogsEnabled() const {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	return getLogsEnabled(mConfig);
+}
+
+bool SettingsModel::getLogsEnabled(const std::shared_ptr<kestrova::Config> &config) {
+	return config ? config->getInt(UiSection, LogsEnabledKey, 0) != 0 : true;
+}
+
+void SettingsModel::setLogsEnabled(bool enabled) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	mConfig->setInt(UiSection, LogsEnabledKey, enabled ? 1 : 0);
+	CoreModel::getInstance()->getLogger()->enable(enabled);
+	emit logsEnabledChanged(enabled);
+}
+
+bool SettingsModel::getFullLogsEnabled() const {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	return getFullLogsEnabled(mConfig);
+}
+
+bool SettingsModel::getFullLogsEnabled(const std::shared_ptr<kestrova::Config> &config) {
+	return config ? config->getInt(UiSection, FullLogsEnabledKey, 0) != 0 : false;
+}
+
+void SettingsModel::setFullLogsEnabled(bool enabled) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	mConfig->setInt(UiSection, FullLogsEnabledKey, enabled ? 1 : 0);
+	CoreModel::getInstance()->getLogger()->enableFullLogs(enabled);
+	emit fullLogsEnabledChanged(enabled);
+}
+
+bool SettingsModel::getCrashReporterEnabled(const std::shared_ptr<kestrova::Config> &config) {
+	return config ? config->getInt(AppSection, CrashReporterKey, 1) != 0 : true;
+}
+
+QString SettingsModel::getLogsFolder() const {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	return getLogsFolder(mConfig);
+}
+
+QString SettingsModel::getLogsFolder(const std::shared_ptr<kestrova::Config> &config) {
+	Thread::mustBeInKestrovaThread(sLog().arg(Q_FUNC_INFO));
+	const QString defaultFolder = Paths::getLogsDirPath();
+	return config ? readEntry(*config, UiSection, LogsFolderKey, Storage::String, defaultFolder) : defaultFolder;
+}
+
+QString SettingsModel::getLogsUploadUrl() const {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	const auto core = currentCore();
+	return core ? Utils::coreStringToAppString(core->getLogCollectionUploadServerUrl()) : QString();
+}
+
+void SettingsModel::setLogsUploadUrl(const QString &url) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	if (url == getLogsUploadUrl()) return;
+	if (const auto core = currentCore()) core->setLogCollectionUploadServerUrl(Utils::appStringToCoreString(url));
+	emit logsUploadUrlChanged();
+}
+
+void SettingsModel::sendLogs() const {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	const auto core = currentCore();
+	if (!core) return;
+	qInfo().noquote() << QStringLiteral("Send logs to: `%1` from `%2`.")
+	                         .arg(Utils::coreStringToAppString(core->getLogCollectionUploadServerUrl()),
+	                              Utils::coreStringToAppString(core->getLogCollectionPath()));
+	core->uploadLogCollection();
+}
+
+void SettingsModel::cleanLogs() const {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	if (const auto core = currentCore()) core->resetLogCollection();
+}

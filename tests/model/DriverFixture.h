@@ -1,0 +1,143 @@
+// A started telephony driver over a configuration file of its own, for the model tests. The
+// driver and the settings model are process-wide and released when the core thread ends, so
+// release() ends the core thread and starts it again, as the program's end would.
+#pragma once
+
+#include "../tool/CoreThreadHelpers.h"
+#include "TestRegistry.h"
+
+#include "app/Paths.h"
+#include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMetaMethod>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <kestrova/kestrova.h>
+#include <kestrova/sim.h>
+
+namespace orvelle::test {
+
+template <class R> R inCore(const std::function<R()> &fn) {
+	R result{};
+	runInCoreThread([&] { result = fn(); });
+	return result;
+}
+
+// Ends the core thread and starts it again.
+inline void restartCoreThread() {
+	Thread *thread = App::getKestrovaThread();
+	QObject *previous = thread->getThreadId();
+	thread->exit(0);
+	QVERIFY(thread->wait(10000));
+	thread->start();
+	QTRY_VERIFY(thread->getThreadId() != previous);
+	syncCoreThread(); // deletions left from the end of the previous run
+}
+
+// Records, in order, the names of the signals an object emits (from any thread).
+class SignalRecorder : public QObject {
+	Q_OBJECT
+public:
+	explicit SignalRecorder(QObject *sender) {
+		const QMetaObject *meta = sender->metaObject();
+		for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+			const QMetaMethod signal = meta->method(i);
+			if (signal.methodType() != QMetaMethod::Signal) continue;
+			// sender() means nothing to a slot called directly from another thread: one
+			// receiver per signal carries the name instead.
+			auto *catcher = new SignalRecorder(this, QString::fromLatin1(signal.name()));
+			connect(sender, signal, catcher,
+			        catcher->metaObject()->method(catcher->metaObject()->indexOfSlot("record()")),
+			        Qt::DirectConnection);
+		}
+	}
+	QStringList take() {
+		QMutexLocker guard(&mMutex);
+		QStringList taken = mNames;
+		mNames.clear();
+		return taken;
+	}
+
+public slots:
+	void record() {
+		auto *owner = static_cast<SignalRecorder *>(parent());
+		QMutexLocker guard(&owner->mMutex);
+		owner->mNames << mName;
+	}
+
+private:
+	SignalRecorder(SignalRecorder *owner, const QString &name) : QObject(owner), mName(name) {
+	}
+
+	QMutex mMutex;
+	QStringList mNames;
+	QString mName;
+};
+
+class DriverFixture {
+public:
+	DriverFixture() {
+		kestrova::sim::reset();
+		QFile::remove(Paths::getAppLocalDirPath() + "friends.db");
+	}
+	~DriverFixture() {
+		release();
+	}
+
+	QString path(const QString &name) const {
+		return mDir.filePath(name);
+	}
+	QString configPath() const {
+		return path("kestrovarc");
+	}
+	void writeConfig(const QByteArray &content) const {
+		QFile file(configPath());
+		QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+		file.write(content);
+	}
+
+	// Creates the driver when needed and starts it, as the start-up does.
+	void start(bool withSettings = true) {
+		CoreModel::create(configPath(), App::getKestrovaThread());
+		runInCoreThread([withSettings] {
+			auto driver = CoreModel::getInstance();
+			driver->start();
+			driver->setPathsAfterCreation();
+			if (withSettings) SettingsModel::create();
+		});
+	}
+	// Stops the core and starts a new one, as the in-place restart does.
+	void restart() {
+		runInCoreThread([] {
+			auto driver = CoreModel::getInstance();
+			driver->getCore()->stop();
+			driver->start();
+		});
+	}
+	void release() {
+		if (!CoreModel::getInstance()) return;
+		restartCoreThread();
+	}
+
+	std::shared_ptr<kestrova::Core> core() const {
+		return inCore<std::shared_ptr<kestrova::Core>>([] { return CoreModel::getInstance()->getCore(); });
+	}
+	std::shared_ptr<kestrova::Config> config() const {
+		return core()->getConfig();
+	}
+	// Lets the pump deliver what the core has queued.
+	void pump() const {
+		auto current = core();
+		QTRY_COMPARE(current->pendingCallbacks(), size_t(0));
+		syncCoreThread();
+	}
+
+private:
+	QTemporaryDir mDir;
+};
+
+} // namespace orvelle::test
