@@ -1,6 +1,7 @@
 #include "kestrova/sim.h"
 #include "kestrova/base.h"
 #include "kestrova/logging.h"
+#include "sim_media.h"
 #include "sim_state.h"
 
 #include <map>
@@ -140,6 +141,7 @@ void reset() {
 	LoggingService::get()->reset();
 	kestrova::detail::resetLogCollection();
 	detail::resetServers();
+	detail::resetMediaDevices();
 }
 
 void writeLibraryLog(const std::string &domain, LogLevel level, const std::string &message) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kestrova/base.h"
+#include "kestrova/conference.h"
 #include "kestrova/enums.h"
 
 #include <atomic>
@@ -17,6 +18,7 @@ namespace kestrova {
 
 class Account;
 class AccountParams;
+class AudioDevice;
 class AuthInfo;
 class Config;
 class FriendList;
@@ -55,6 +57,12 @@ public:
 	}
 	virtual void onFriendListRemoved(const std::shared_ptr<Core> &core, const std::shared_ptr<FriendList> &list) {
 		(void)core, (void)list;
+	}
+	virtual void onAudioDevicesListUpdated(const std::shared_ptr<Core> &core) {
+		(void)core;
+	}
+	virtual void onAudioDeviceChanged(const std::shared_ptr<Core> &core, const std::shared_ptr<AudioDevice> &device) {
+		(void)core, (void)device;
 	}
 };
 
@@ -125,6 +133,36 @@ public:
 	void enableIpv6(bool enabled);
 	bool ipv6Enabled() const;
 
+	// Sound and video devices (core_media.cpp), listed from the simulated ones (sim.h). The
+	// default devices are kept in the "sound" section; the input and output devices in use fall
+	// back on them while unset. reloadSoundDevices() reports onAudioDevicesListUpdated when the
+	// list changed; a new input or output device in use is reported by onAudioDeviceChanged.
+	std::list<std::shared_ptr<AudioDevice>> getExtendedAudioDevices() const;
+	void reloadSoundDevices();
+	std::shared_ptr<AudioDevice> getInputAudioDevice() const;
+	void setInputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+	std::shared_ptr<AudioDevice> getDefaultInputAudioDevice() const;
+	void setDefaultInputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+	std::shared_ptr<AudioDevice> getOutputAudioDevice() const;
+	void setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+	std::shared_ptr<AudioDevice> getDefaultOutputAudioDevice() const;
+	void setDefaultOutputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+	std::list<std::string> getVideoDevicesList() const;
+	void reloadVideoDevices();
+	// An identifier the core does not list leaves it without a camera ("").
+	int setVideoDevice(const std::string &id);
+	std::string getVideoDevice() const;
+	// The ring file, "" for none.
+	void setRing(const std::string &path);
+	std::string getRing() const;
+	// Defaults of new conferences and calls.
+	void setDefaultConferenceLayout(Conference::Layout layout);
+	Conference::Layout getDefaultConferenceLayout() const;
+	int setMediaEncryption(MediaEncryption encryption);
+	MediaEncryption getMediaEncryption() const;
+	void setMediaEncryptionMandatory(bool mandatory);
+	bool isMediaEncryptionMandatory() const;
+
 	// -1: never download incoming files by themselves; 0: always; above: up to that size.
 	void setMaxSizeForAutoDownloadIncomingFiles(int size);
 	int getMaxSizeForAutoDownloadIncomingFiles() const;
@@ -192,6 +230,8 @@ public:
 	size_t getIterateCount() const;
 
 private:
+	struct MediaDevices;
+
 	void setGlobalState(GlobalState state, const std::string &message);
 	// Posts a callback that calls fn(listener, core) on every listener.
 	void notify(std::function<void(const std::shared_ptr<CoreListener> &, const std::shared_ptr<Core> &)> fn);
@@ -220,6 +260,10 @@ private:
 
 	std::list<std::shared_ptr<Account>> mAccounts;
 	std::shared_ptr<Account> mDefaultAccount;
+
+	// Read on first use (core_media.cpp).
+	MediaDevices &media() const;
+	mutable std::shared_ptr<MediaDevices> mMedia;
 };
 
 } // namespace kestrova

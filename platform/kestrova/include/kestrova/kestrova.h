@@ -18,6 +18,7 @@
 #include "kestrova/friend.h"
 #include "kestrova/logging.h"
 #include "kestrova/magic_search.h"
+#include "kestrova/media.h"
 #include "kestrova/participant.h"
 #include "kestrova/recorder.h"
 #include "kestrova/tunnel.h"

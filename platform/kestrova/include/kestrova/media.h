@@ -1,0 +1,37 @@
+// Media devices of the telephony core stand-in: the sound devices a core lists (see
+// sim::setAudioDevices for the simulated ones) and what they are used for.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+namespace kestrova {
+
+// One object per identifier and core: the core hands out the same object every time it lists
+// the device. Identifier, name and capabilities never change; any thread may read them.
+class AudioDevice {
+public:
+	// Bit values: a device that records and plays has both.
+	enum class Capabilities { CapabilityRecord = 1, CapabilityPlay = 2, CapabilityAll = 3 };
+
+	AudioDevice(std::string id, std::string deviceName, unsigned int capabilities);
+
+	std::string getId() const;
+	std::string getDeviceName() const;
+	// The simulated driver's name, "sim".
+	std::string getDriverName() const;
+	Capabilities getCapabilities() const;
+	bool hasCapability(Capabilities capability) const;
+
+	// Whether the core rings on this device.
+	bool getUseForRinging() const;
+	void setUseForRinging(bool use);
+
+private:
+	const std::string mId;
+	const std::string mDeviceName;
+	const unsigned int mCapabilities;
+	std::atomic<bool> mUseForRinging{false};
+};
+
+} // namespace kestrova

@@ -1,0 +1,119 @@
+#include "TestRegistry.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <kestrova/kestrova.h>
+#include <kestrova/sim.h>
+
+namespace {
+using kestrova::AudioDevice;
+constexpr unsigned int Record = unsigned(AudioDevice::Capabilities::CapabilityRecord);
+constexpr unsigned int Play = unsigned(AudioDevice::Capabilities::CapabilityPlay);
+
+class DeviceEvents : public kestrova::CoreListener {
+public:
+	void onAudioDevicesListUpdated(const std::shared_ptr<kestrova::Core> &) override {
+		events << "list";
+	}
+	void onAudioDeviceChanged(const std::shared_ptr<kestrova::Core> &,
+	                          const std::shared_ptr<AudioDevice> &device) override {
+		events << "device " + QString::fromStdString(device ? device->getId() : "");
+	}
+	QStringList events;
+};
+
+QStringList ids(const std::list<std::shared_ptr<AudioDevice>> &devices) {
+	QStringList result;
+	for (const auto &device : devices)
+		result << QString::fromStdString(device->getId());
+	return result;
+}
+} // namespace
+
+class CoreMediaTest : public QObject {
+	Q_OBJECT
+	QTemporaryDir mDir;
+	std::shared_ptr<kestrova::Core> mCore;
+	std::shared_ptr<DeviceEvents> mEvents;
+
+	std::shared_ptr<kestrova::Core> newCore() {
+		return std::make_shared<kestrova::Core>(
+		    kestrova::Config::newWithFactory(mDir.filePath("rc").toStdString(), ""));
+	}
+
+private slots:
+	void init() {
+		kestrova::sim::reset();
+		QFile::remove(mDir.filePath("rc"));
+		mCore = newCore();
+		mEvents = std::make_shared<DeviceEvents>();
+		mCore->addListener(mEvents);
+	}
+	void cleanup() {
+		mCore.reset();
+	}
+
+	void defaultDevices() {
+		QCOMPARE(ids(mCore->getExtendedAudioDevices()), QStringList({"sim:mic", "sim:speaker", "sim:headset"}));
+		QCOMPARE(mCore->getDefaultInputAudioDevice()->getId(), "sim:mic");
+		QCOMPARE(mCore->getDefaultOutputAudioDevice()->getId(), "sim:speaker");
+		QVERIFY(!mCore->getInputAudioDevice());
+		QVERIFY(mCore->getDefaultOutputAudioDevice()->getUseForRinging());
+		QCOMPARE(mCore->getVideoDevice(), "sim:camera");
+		QCOMPARE(mCore->getVideoDevicesList(), std::list<std::string>{"sim:camera"});
+		// The same objects every time the core lists them.
+		QCOMPARE(mCore->getExtendedAudioDevices().front(), mCore->getDefaultInputAudioDevice());
+	}
+
+	void choicesAreCheckedAndKept() {
+		const auto devices = mCore->getExtendedAudioDevices();
+		const auto speaker = *std::next(devices.begin());
+		const auto headset = devices.back();
+		mCore->setInputAudioDevice(speaker); // cannot record: refused
+		QVERIFY(!mCore->getInputAudioDevice());
+		mCore->setInputAudioDevice(headset);
+		mCore->setInputAudioDevice(headset);
+		mCore->setDefaultOutputAudioDevice(headset);
+		mCore->iterate();
+		QCOMPARE(mEvents->events, QStringList{"device sim:headset"});
+
+		QCOMPARE(mCore->setVideoDevice("nowhere"), -1);
+		QCOMPARE(mCore->getVideoDevice(), "");
+		mCore->setRing("/tmp/ring.wav");
+		mCore->setDefaultConferenceLayout(kestrova::Conference::Layout::Grid);
+		mCore->setMediaEncryption(kestrova::MediaEncryption::ZRTP);
+		mCore->setMediaEncryptionMandatory(true);
+		mCore->getConfig()->sync();
+
+		// The defaults and the call-media choices are in the file; the device in use is not.
+		auto again = newCore();
+		QCOMPARE(again->getDefaultOutputAudioDevice()->getId(), "sim:headset");
+		QVERIFY(!again->getInputAudioDevice());
+		QCOMPARE(again->getRing(), "/tmp/ring.wav");
+		QCOMPARE(again->getDefaultConferenceLayout(), kestrova::Conference::Layout::Grid);
+		QCOMPARE(again->getMediaEncryption(), kestrova::MediaEncryption::ZRTP);
+		QVERIFY(again->isMediaEncryptionMandatory());
+	}
+
+	void reloadFollowsTheSimulatedDevices() {
+		const auto headset = mCore->getExtendedAudioDevices().back();
+		mCore->setInputAudioDevice(headset);
+		mCore->iterate();
+		mEvents->events.clear();
+
+		mCore->reloadSoundDevices(); // nothing changed: nothing reported
+		kestrova::sim::setSoundDevices({{"sim:speaker", "Simulated speaker", Play}, {"usb:1", "USB", Record | Play}});
+		kestrova::sim::setVideoDevices({});
+		mCore->reloadSoundDevices();
+		mCore->reloadVideoDevices();
+		mCore->iterate();
+		QCOMPARE(mEvents->events, QStringList{"list"});
+		QCOMPARE(ids(mCore->getExtendedAudioDevices()), QStringList({"sim:speaker", "usb:1"}));
+		QVERIFY(!mCore->getInputAudioDevice()); // unplugged
+		QCOMPARE(mCore->getDefaultInputAudioDevice()->getId(), "usb:1");
+		QCOMPARE(mCore->getVideoDevice(), "");
+	}
+};
+
+ORVELLE_TEST(CoreMediaTest)
+#include "CoreMediaTest.moc"
