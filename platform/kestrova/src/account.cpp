@@ -1,4 +1,5 @@
 #include "kestrova/account.h"
+#include "kestrova/address.h"
 
 namespace kestrova {
 
@@ -8,6 +9,7 @@ std::shared_ptr<AccountParams> AccountParams::clone() const {
 	copy->mIdentity = mIdentity;
 	copy->mLimeServerUrl = mLimeServerUrl;
 	copy->mConferenceFactoryUri = mConferenceFactoryUri;
+	copy->mAudioVideoConferenceFactory = mAudioVideoConferenceFactory;
 	return copy;
 }
 
@@ -40,6 +42,21 @@ std::string AccountParams::getConferenceFactoryUri() const {
 void AccountParams::setConferenceFactoryUri(const std::string &uri) {
 	std::lock_guard<std::mutex> guard(mMutex);
 	mConferenceFactoryUri = uri;
+}
+
+std::string AccountParams::getDomain() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mIdentity ? mIdentity->getDomain() : std::string();
+}
+
+std::shared_ptr<const Address> AccountParams::getAudioVideoConferenceFactoryAddress() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mAudioVideoConferenceFactory;
+}
+
+void AccountParams::setAudioVideoConferenceFactoryAddress(const std::shared_ptr<const Address> &address) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mAudioVideoConferenceFactory = address;
 }
 
 Account::Account(std::shared_ptr<const AccountParams> params) : mParams(std::move(params)) {

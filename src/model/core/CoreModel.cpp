@@ -260,3 +260,12 @@ void CoreModel::onLogCollectionUploadProgressIndication(const std::shared_ptr<ke
                                                         size_t total) {
 	emit logCollectionUploadProgressIndication(core, offset, total);
 }
+
+void CoreModel::onAudioDevicesListUpdated(const std::shared_ptr<kestrova::Core> &core) {
+	emit audioDevicesListUpdated(core);
+}
+
+void CoreModel::onAudioDeviceChanged(const std::shared_ptr<kestrova::Core> &core,
+                                     const std::shared_ptr<kestrova::AudioDevice> &device) {
+	emit audioDeviceChanged(core, device);
+}

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <kestrova/call.h>
 #include <kestrova/core.h>
 #include <memory>
 #include <mutex>
@@ -23,7 +24,8 @@ class QTimer;
 
 namespace kestrova {
 class Account;
-}
+class AudioDevice;
+} // namespace kestrova
 
 class CoreModel : public ::Listener<kestrova::Core, kestrova::CoreListener>,
                   public kestrova::CoreListener,
@@ -70,6 +72,9 @@ public:
 	                                       const std::string &info) override;
 	void onLogCollectionUploadProgressIndication(const std::shared_ptr<kestrova::Core> &core, size_t offset,
 	                                             size_t total) override;
+	void onAudioDevicesListUpdated(const std::shared_ptr<kestrova::Core> &core) override;
+	void onAudioDeviceChanged(const std::shared_ptr<kestrova::Core> &core,
+	                          const std::shared_ptr<kestrova::AudioDevice> &device) override;
 
 signals:
 	void magicSearchResultReceived(QString filter);
@@ -85,6 +90,14 @@ signals:
 	                                     kestrova::Core::LogCollectionUploadState state, const std::string &info);
 	void logCollectionUploadProgressIndication(const std::shared_ptr<kestrova::Core> &core, size_t offset,
 	                                           size_t total);
+	// Calls: the settings follow them (microphone test, gains).
+	void callStateChanged(const std::shared_ptr<kestrova::Core> &core, const std::shared_ptr<kestrova::Call> &call,
+	                      kestrova::Call::State state, const std::string &message);
+	void firstCallStarted();
+	void lastCallEnded();
+	void audioDevicesListUpdated(const std::shared_ptr<kestrova::Core> &core);
+	void audioDeviceChanged(const std::shared_ptr<kestrova::Core> &core,
+	                        const std::shared_ptr<kestrova::AudioDevice> &device);
 
 private:
 	CoreModel(const QString &configPath, QThread *coreThread);

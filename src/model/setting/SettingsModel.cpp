@@ -4,6 +4,7 @@
 #include "app/Constants.h"
 #include "model/core/CoreModel.h"
 #include "model/logger/LoggerModel.h"
+#include "model/tool/FluxwaneUtils.h"
 #include "tool/Utils.h"
 #include "tool/thread/Thread.h"
 
@@ -56,6 +57,7 @@ SettingsModel::SettingsModel() {
 		emit disableMeetingsFeatureChanged();
 	});
 	emit disableMeetingsFeatureChanged();
+	connectCallEvents();
 }
 
 SettingsModel::~SettingsModel() {

@@ -22,6 +22,10 @@ class Account;
 class FriendList;
 } // namespace kestrova
 
+namespace FluxwaneUtils {
+class SimpleCaptureGraph;
+}
+
 // The plain keys, one row each. Columns: value type, getter, setter, signal, section, key, read
 // as, written as (Int: 0/1 for a flag, Bool, String), default, setter kind (Compared: write and
 // signal only on a change; Unconditional: on every call).
@@ -65,7 +69,8 @@ class FriendList;
 	X(QString, getThemeMainColor, setThemeMainColor, themeMainColorChanged, UiSection, "theme_main_color", String, String, "orange", Compared) \
 	X(QString, getThemeAboutPictureUrl, setThemeAboutPictureUrl, themeAboutPictureUrlChanged, UiSection, "theme_about_picture_url", String, String, "", Compared) \
 	X(int, getCardDAVMinCharResearch, setCardDAVMinCharResearch, cardDAVMinCharResearchChanged, CardDAVSection, "min_characters", Int, Int, 0, Unconditional) \
-	X(bool, getCrashReporterEnabled, setCrashReporterEnabled, crashReporterEnabledChanged, AppSection, "send_logs_to_crashlytics", Int, Int, true, Unconditional)
+	X(bool, getCrashReporterEnabled, setCrashReporterEnabled, crashReporterEnabledChanged, AppSection, "send_logs_to_crashlytics", Int, Int, true, Unconditional) \
+	X(bool, getCreateEndToEndEncryptedMeetingsAndGroupCalls, setCreateEndToEndEncryptedMeetingsAndGroupCalls, createEndToEndEncryptedMeetingsAndGroupCallsChanged, AppSection, "create_e2e_encrypted_conferences", Bool, Bool, false, Unconditional)
 
 // Keys without a generic setter. Columns: value type, getter, section, key, read as, default.
 #define SETTINGS_MODEL_READ_KEYS(X) \
@@ -182,6 +187,56 @@ public:
 	QFont getEmojiFont() const;
 	QFont getTextMessageFont() const;
 
+	// Devices, gains and the microphone test (SettingsModelDevices.cpp). Devices are maps
+	// {"id", "display_name"}; gains are linear factors in [0, 1].
+	QVariantList getCaptureDevices() const;
+	QVariantList getPlaybackDevices() const;
+	QVariantList getRingerDevices() const;
+	QStringList getVideoDevices() const;
+	QVariantMap getCaptureDevice() const;
+	QVariantMap getPlaybackDevice() const;
+	QVariantMap getRingerDevice() const;
+	QString getVideoDevice() const;
+	// An unknown identifier is reported by setCaptureDeviceFailed.
+	void setCaptureDevice(const QVariantMap &device);
+	void setPlaybackDevice(const QVariantMap &device);
+	// The one device that rings; an unknown identifier leaves none.
+	void setRingerDevice(QVariantMap device);
+	void setVideoDevice(QString id);
+	QString getRingtone() const;
+	// Ignored unless path names an existing file.
+	void setRingtone(QString path);
+
+	float getPlaybackGain() const;
+	float getCaptureGain() const;
+	// Stored, and applied to the running test; announced when it moved at the third decimal.
+	void setPlaybackGain(float gain);
+	void setCaptureGain(float gain);
+	// Level of the microphone in [0, 1], also announced by micVolumeChanged.
+	float getMicVolume();
+
+	// The device form: opening takes a reference on the microphone test and refreshes the
+	// devices, closing drops it; the test pauses during calls.
+	void accessCallSettings();
+	void closeCallSettings();
+	void updateCallSettings();
+	void startCaptureGraph();
+	void stopCaptureGraph();
+	void stopCaptureGraphs();
+	void createCaptureGraph();
+	void deleteCaptureGraph();
+	void resetCaptureGraph();
+	bool getCaptureGraphRunning() const;
+	int getCaptureGraphRefCount() const;
+
+	// Defaults of calls and conferences, kept by the core; announced on every call.
+	kestrova::Conference::Layout getDefaultConferenceLayout() const;
+	void setDefaultConferenceLayout(kestrova::Conference::Layout layout);
+	kestrova::MediaEncryption getDefaultMediaEncryption() const;
+	void setDefaultMediaEncryption(kestrova::MediaEncryption encryption);
+	bool getMediaEncryptionMandatory() const;
+	void setMediaEncryptionMandatory(bool mandatory);
+
 signals:
 	void disableChatFeatureChanged(bool value);
 	void disableBroadcastFeatureChanged(bool value);
@@ -257,7 +312,12 @@ signals:
 	void displayNotificationContentChanged(bool display);
 
 private:
+	// Follows the core's calls and devices.
+	void connectCallEvents();
+
 	std::shared_ptr<kestrova::Config> mConfig;
+	std::unique_ptr<FluxwaneUtils::SimpleCaptureGraph> mCaptureGraph;
+	int mCaptureGraphRefCount = 0;
 
 	static std::mutex gSettingsModelMutex;
 	static std::shared_ptr<SettingsModel> gSettingsModel;

@@ -9,6 +9,8 @@
 #include <QVariantMap>
 #include <memory>
 
+#include <kestrova/media.h>
+
 namespace kestrova {
 class Address;
 class ChatRoom;
@@ -37,6 +39,13 @@ public:
 											 const std::shared_ptr<kestrova::ChatRoom> &chatRoom);
 	// `text` escaped with the occurrences of `part` in bold (see Utils::boldTextPart).
 	static QString boldTextPart(const QString &text, const QString &part);
+
+	// Audio devices (ToolModelAudio.cpp). The first of the core's devices with that exact
+	// identifier and that capability; null without a core or a match.
+	static std::shared_ptr<kestrova::AudioDevice> findAudioDevice(const QString &id,
+	                                                              kestrova::AudioDevice::Capabilities capability);
+	// {"id", "display_name"} of a device; a null device has an empty id and the unknown-device name.
+	static QVariantMap createVariant(const std::shared_ptr<const kestrova::AudioDevice> &device);
 
 	DECLARE_ABSTRACT_OBJECT
 };

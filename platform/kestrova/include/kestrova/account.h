@@ -21,12 +21,18 @@ public:
 	void setLimeServerUrl(const std::string &url);
 	std::string getConferenceFactoryUri() const;
 	void setConferenceFactoryUri(const std::string &uri);
+	// The identity's domain, "" without an identity.
+	std::string getDomain() const;
+	// Where audio and video conferences are created; null when the account has none.
+	std::shared_ptr<const Address> getAudioVideoConferenceFactoryAddress() const;
+	void setAudioVideoConferenceFactoryAddress(const std::shared_ptr<const Address> &address);
 
 private:
 	mutable std::mutex mMutex;
 	std::shared_ptr<const Address> mIdentity;
 	std::string mLimeServerUrl;
 	std::string mConferenceFactoryUri;
+	std::shared_ptr<const Address> mAudioVideoConferenceFactory;
 };
 
 class Account {

@@ -1,0 +1,279 @@
+// What moves the whole form between the mirror and the model (reload, save, undo), the
+// interface state of the platform settings store, ringtones and the requests of the forms.
+#include "SettingsCore.h"
+
+#include "app/App.h"
+#include "app/Paths.h"
+#include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
+#include "service/Tovik7Ringtone.h"
+#include "tool/Utils.h"
+#include "tool/thread/Thread.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+const QString FirstLaunchKey = QStringLiteral("firstLaunch");
+const QString LastActiveTabIndexKey = QStringLiteral("lastActiveTabIndex");
+const QString DisplayDeviceCheckConfirmationKey = QStringLiteral("displayDeviceCheckConfirmation");
+} // namespace
+
+void SettingsCore::showError(const QString &message) const {
+	App *app = App::getInstance();
+	Utils::showInformationPopup(tr("info_popup_error_title"), message, false,
+	                            app ? app->getLastActiveWindow() : nullptr);
+}
+
+// Reload and undo: the model's values are read in the core thread and applied here. ----------
+
+void SettingsCore::reloadSettings() {
+	if (!mModelConnection) return;
+	mModelConnection->invokeToModel([bridge = mModelConnection.get()] {
+		const SettingsValues values = SettingsValues::read(*bridge->getModel());
+		bridge->invokeToCore([bridge, values] { bridge->getCore()->applyReload(values); });
+	});
+}
+
+void SettingsCore::applyReload(const SettingsValues &values) {
+	setVfsEnabled(values.vfsEnabled);
+	setVideoEnabled(values.videoEnabled);
+	setEchoCancellationEnabled(values.echoCancellationEnabled);
+	setNoiseSuppressionEnabled(values.noiseSuppressionEnabled);
+	setAutoDownloadReceivedFiles(values.autoDownloadReceivedFiles);
+	setDisplayNotificationContent(values.displayNotificationContent);
+	setAutomaticallyRecordCallsEnabled(values.automaticallyRecordCallsEnabled);
+	setAutoAnswerEnabled(values.autoAnswerEnabled);
+	setAutoAnswerActive(values.autoAnswerActive);
+	setKeepCallViewInBackground(values.keepCallViewInBackground);
+	mValues.keepCallViewInBackgroundInForce = values.keepCallViewInBackgroundInForce;
+	setRingtone(values.ringtonePath);
+	setIpv6Enabled(values.ipv6Enabled);
+	setAutoStart(values.autoStart);
+	setHideFps(values.hideFps);
+
+	setCaptureDevices(values.captureDevices);
+	setPlaybackDevices(values.playbackDevices);
+	setRingerDevices(values.ringerDevices);
+	applyCaptureDeviceFromModel(values.captureDevice, false);
+	applyPlaybackDeviceFromModel(values.playbackDevice);
+	setRingerDevice(values.ringerDevice);
+	applyConferenceLayoutFromModel(values.conferenceLayout);
+	setMediaEncryption(values.mediaEncryption);
+	setMediaEncryptionMandatory(values.mediaEncryptionMandatory);
+	setCreateEndToEndEncryptedMeetingsAndGroupCalls(values.createEndToEndEncryptedMeetingsAndGroupCalls);
+	setCaptureGain(values.captureGain);
+	setPlaybackGain(values.playbackGain);
+	applyVideoDeviceFromModel(values.videoDevice);
+	setVideoDevices(values.videoDevices);
+
+	setLogsEnabled(values.logsEnabled);
+	setFullLogsEnabled(values.fullLogsEnabled);
+	setCrashReporterEnabled(values.crashReporterEnabled);
+	if (mirror(mValues.logsFolder, values.logsFolder, &SettingsCore::logsFolderChanged)) markUnsaved();
+	mValues.logsEmail = values.logsEmail;
+	setDndEnabled(values.dnd);
+	setDisableMeetingsFeature(values.disableMeetingsFeature);
+	mValues.defaultDomain = values.defaultDomain;
+	if (values.hasDefaultAccount) setShowAccountDevices(values.showAccountDevices);
+	mValues.emojiFont = values.emojiFont;
+	mValues.textMessageFont = values.textMessageFont;
+	mValues.checkForUpdateAvailable = values.checkForUpdateAvailable;
+	mValues.autoCheckForUpdateOnStart = values.autoCheckForUpdateOnStart;
+
+	// The model's own values go back to it: they change nothing there. The mirror's direct
+	// values follow the model's announcements only.
+#define SETTINGS_CORE_RESEND(Type, name, Name, Restored) emit set##Name(values.name);
+	SETTINGS_CORE_DIRECT(SETTINGS_CORE_RESEND)
+#undef SETTINGS_CORE_RESEND
+	setShowPastMeetings(values.showPastMeetings);
+	setAutoStart(values.autoStart);
+	setDownloadFolder(values.downloadFolder);
+	setCallToneIndicationsEnabled(values.callToneIndicationsEnabled);
+	setCallForwardToAddress(values.callForwardToAddress);
+}
+
+void SettingsCore::undo() {
+	if (!SettingsModel::getInstance() || !mModelConnection) return;
+	mModelConnection->invokeToModel([bridge = mModelConnection.get()] {
+		const SettingsValues values = SettingsValues::read(*bridge->getModel());
+		bridge->invokeToCore([bridge, values] { bridge->getCore()->reset(values); });
+	});
+}
+
+void SettingsCore::writeFromModel(const std::shared_ptr<SettingsModel> &model) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	if (model) mValues = SettingsValues::read(*model);
+}
+
+void SettingsCore::reset(const SettingsCore &other) {
+	reset(other.mValues);
+}
+
+void SettingsCore::reset(const SettingsValues &values) {
+	setVfsEnabled(values.vfsEnabled);
+	setVideoEnabled(values.videoEnabled);
+	setEchoCancellationEnabled(values.echoCancellationEnabled);
+	setNoiseSuppressionEnabled(values.noiseSuppressionEnabled);
+	setAutomaticallyRecordCallsEnabled(values.automaticallyRecordCallsEnabled);
+	setAutoAnswerEnabled(values.autoAnswerEnabled);
+	setAutoAnswerActive(values.autoAnswerActive);
+	setKeepCallViewInBackground(values.keepCallViewInBackground);
+	mValues.keepCallViewInBackgroundInForce = values.keepCallViewInBackgroundInForce;
+	setRingtone(values.ringtonePath);
+	setAutoDownloadReceivedFiles(values.autoDownloadReceivedFiles);
+	setDisplayNotificationContent(values.displayNotificationContent);
+
+	setCaptureDevices(values.captureDevices);
+	setPlaybackDevices(values.playbackDevices);
+	setRingerDevices(values.ringerDevices);
+	applyCaptureDeviceFromModel(values.captureDevice, false);
+	applyPlaybackDeviceFromModel(values.playbackDevice);
+	setRingerDevice(values.ringerDevice);
+	setConferenceLayouts(values.conferenceLayouts);
+	applyConferenceLayoutFromModel(values.conferenceLayout);
+	setMediaEncryptions(values.mediaEncryptions);
+	setMediaEncryption(values.mediaEncryption);
+	setMediaEncryptionMandatory(values.mediaEncryptionMandatory);
+	setCreateEndToEndEncryptedMeetingsAndGroupCalls(values.createEndToEndEncryptedMeetingsAndGroupCalls);
+	setCaptureGain(values.captureGain);
+	setPlaybackGain(values.playbackGain);
+	applyVideoDeviceFromModel(values.videoDevice);
+	setVideoDevices(values.videoDevices);
+
+	setLogsEnabled(values.logsEnabled);
+	setFullLogsEnabled(values.fullLogsEnabled);
+	setCrashReporterEnabled(values.crashReporterEnabled);
+	if (mirror(mValues.logsFolder, values.logsFolder, &SettingsCore::logsFolderChanged)) markUnsaved();
+	setDndEnabled(values.dnd);
+
+	setDisableMeetingsFeature(values.disableMeetingsFeature);
+	setShowPastMeetings(values.showPastMeetings);
+	setHideFps(values.hideFps);
+#define SETTINGS_CORE_RESTORE(Type, name, Name, Restored)                                                              \
+	if (Restored) emit set##Name(values.name);
+	SETTINGS_CORE_DIRECT(SETTINGS_CORE_RESTORE)
+#undef SETTINGS_CORE_RESTORE
+
+	setCardDAVMinCharForResearch(values.cardDAVMinCharForResearch);
+	setIpv6Enabled(values.ipv6Enabled);
+	setAutoStart(values.autoStart);
+	setDownloadFolder(values.downloadFolder);
+	setCallToneIndicationsEnabled(values.callToneIndicationsEnabled);
+	setCallForwardToAddress(values.callForwardToAddress);
+}
+
+// Save ---------------------------------------------------------------------------------------
+
+void SettingsCore::save() {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	if (!mValues.ringtonePath.isEmpty()) {
+		const QFileInfo ringtone(mValues.ringtonePath);
+		if (!ringtone.isFile() || !ringtone.isReadable()) {
+			markUnsaved();
+			showError(tr("The selected ringtone is unavailable. Choose another audio file before saving."));
+			return;
+		}
+	}
+	const SettingsValues snapshot = mValues;
+	emit autoStartChanged();
+	if (!SettingsModel::getInstance() || !mModelConnection) return;
+	mModelConnection->invokeToModel([bridge = mModelConnection.get(), snapshot] {
+		Thread::mustBeInKestrovaThread(QStringLiteral("[SettingsCore]: save"));
+		snapshot.writeInto(*bridge->getModel());
+		const auto driver = CoreModel::getInstance();
+		const auto core = driver ? driver->getCore() : nullptr;
+		const bool saved = core && core->getConfig()->sync() == 0;
+		// Runs after what the model announced while the values were written.
+		bridge->invokeToCore([bridge, saved] {
+			SettingsCore *settings = bridge->getCore();
+			settings->setIsSaved(saved);
+			if (!saved) settings->showError(tr("Could not save settings. Check the storage location and try again."));
+		});
+	});
+}
+
+void SettingsCore::writeIntoModel(std::shared_ptr<SettingsModel> model) const {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	if (model) mValues.writeInto(*model);
+}
+
+// Interface state ----------------------------------------------------------------------------
+
+bool SettingsCore::getFirstLaunch() const {
+	return QSettings().value(FirstLaunchKey, 1).toInt() != 0;
+}
+
+void SettingsCore::setFirstLaunch(bool first) {
+	if (getFirstLaunch() == first) return;
+	QSettings settings;
+	settings.setValue(FirstLaunchKey, first ? 1 : 0);
+	settings.sync();
+	emit firstLaunchChanged(first);
+}
+
+bool SettingsCore::getDisplayDeviceCheckConfirmation() const {
+	return QSettings().value(DisplayDeviceCheckConfirmationKey, 1).toInt() != 0;
+}
+
+void SettingsCore::setDisplayDeviceCheckConfirmation(bool display) {
+	if (getDisplayDeviceCheckConfirmation() == display) return;
+	QSettings settings;
+	settings.setValue(DisplayDeviceCheckConfirmationKey, display);
+	settings.sync();
+	emit showVerifyDeviceConfirmationChanged(display);
+}
+
+int SettingsCore::getLastActiveTabIndex() {
+	return QSettings().value(LastActiveTabIndexKey, 1).toInt();
+}
+
+void SettingsCore::setLastActiveTabIndex(int index) {
+	if (getLastActiveTabIndex() == index) return;
+	QSettings settings;
+	settings.setValue(LastActiveTabIndexKey, index);
+	settings.sync();
+	emit lastActiveTabIndexChanged();
+}
+
+// Ringtones ------------------------------------------------------------------------------------
+
+QVariantList SettingsCore::getRingtonePresets() const {
+	const QString package = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(Paths::getPackageTopDirPath());
+	return Tovik7Ringtone::presets(package, mValues.ringtonePath);
+}
+
+QString SettingsCore::importRingtone(QUrl source) {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	const auto result = Tovik7Ringtone::importFile(source, Paths::getAppLocalDirPath() + "/ringtones");
+	if (result.error.isEmpty()) setRingtone(result.path);
+	return result.error;
+}
+
+// Requests of the forms --------------------------------------------------------------------------
+
+void SettingsCore::startEchoCancellerCalibration() {
+	runOnModel([](SettingsModel &model) { model.startEchoCancellerCalibration(); });
+}
+
+void SettingsCore::accessCallSettings() {
+	runOnModel([](SettingsModel &model) { model.accessCallSettings(); });
+}
+
+void SettingsCore::closeCallSettings() {
+	runOnModel([](SettingsModel &model) { model.closeCallSettings(); });
+}
+
+void SettingsCore::updateMicVolume() const {
+	runOnModel([](SettingsModel &model) { model.getMicVolume(); });
+}
+
+void SettingsCore::cleanLogs() const {
+	runOnModel([](SettingsModel &model) { model.cleanLogs(); });
+}
+
+void SettingsCore::sendLogs() const {
+	runOnModel([](SettingsModel &model) { model.sendLogs(); });
+}
