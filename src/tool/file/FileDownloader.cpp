@@ -1,7 +1,6 @@
 #include "FileDownloader.h"
 
 #include "app/Constants.h"
-
 #include "tool/Utils.h"
 
 #include <QDebug>
