@@ -23,9 +23,9 @@ bool findField(FwFilter *filter, unsigned int method, Field &field) {
 	case FilterType::Reader:
 	case FilterType::Writer:
 		if (method == FW_FILTER_GET_SAMPLE_RATE)
-			read(&card->spec.sampleRate, nullptr);
+			read(&card->info.sampleRate, nullptr);
 		else if (method == FW_FILTER_GET_NCHANNELS)
-			read(&card->spec.channels, nullptr);
+			read(&card->info.channels, nullptr);
 		else if (filter->type == FilterType::Reader && method == FW_AUDIO_CAPTURE_SET_VOLUME_GAIN)
 			write(nullptr, &card->captureGain);
 		else if (filter->type == FilterType::Reader && method == FW_AUDIO_CAPTURE_GET_VOLUME_GAIN)

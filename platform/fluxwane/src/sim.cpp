@@ -63,19 +63,19 @@ void reset() {
 	resetLocked(s);
 }
 
-void addCard(const Card &spec) {
-	removeCard(spec.id);
+void addCard(const Card &info) {
+	removeCard(info.id);
 	auto &s = state();
 	std::lock_guard<std::mutex> lock(s.mutex);
 	auto card = std::make_unique<FwSndCard>();
-	card->spec = spec;
+	card->info = info;
 	s.cards.push_back(std::move(card));
 }
 
 void removeCard(const std::string &id) {
 	auto &s = state();
 	std::lock_guard<std::mutex> lock(s.mutex);
-	auto it = std::find_if(s.cards.begin(), s.cards.end(), [&](const auto &card) { return card->spec.id == id; });
+	auto it = std::find_if(s.cards.begin(), s.cards.end(), [&](const auto &card) { return card->info.id == id; });
 	if (it == s.cards.end()) return;
 	s.retiredCards.push_back(std::move(*it));
 	s.cards.erase(it);
@@ -86,14 +86,14 @@ std::vector<Card> cards() {
 	std::lock_guard<std::mutex> lock(s.mutex);
 	std::vector<Card> result;
 	for (const auto &card : s.cards)
-		result.push_back(card->spec);
+		result.push_back(card->info);
 	return result;
 }
 
 void setCardFormat(const std::string &id, int sampleRate, int channels) {
 	raise(id, FW_FILTER_OUTPUT_FMT_CHANGED, [&](FwSndCard *card) {
-		card->spec.sampleRate = sampleRate;
-		card->spec.channels = channels;
+		card->info.sampleRate = sampleRate;
+		card->info.channels = channels;
 	});
 }
 
@@ -113,7 +113,7 @@ std::optional<CardState> cardState(const std::string &id) {
 	const FwSndCard *card = findCardLocked(s, id);
 	if (!card) return std::nullopt;
 	return CardState{
-	    card->spec.sampleRate, card->spec.channels,    card->level,          card->captureGain, card->playbackGain,
+	    card->info.sampleRate, card->info.channels,    card->level,          card->captureGain, card->playbackGain,
 	    card->playedLevel,     card->playedSampleRate, card->playedChannels, card->playedTicks, card->formatErrors};
 }
 
@@ -134,7 +134,7 @@ std::optional<FilterState> filterState(const std::string &name) {
 	FilterState state;
 	state.name = filter->name;
 	state.type = typeName(filter->type);
-	state.cardId = filter->card ? filter->card->spec.id : std::string();
+	state.cardId = filter->card ? filter->card->info.id : std::string();
 	state.inputSampleRate = filter->inputSampleRate;
 	state.inputChannels = filter->inputChannels;
 	state.outputSampleRate = filter->outputSampleRate;

@@ -4,14 +4,14 @@ using namespace fluxwane::detail;
 
 namespace {
 std::string cardName(const FwSndCard *card) {
-	return card ? card->spec.id : "null";
+	return card ? card->info.id : "null";
 }
 
 FwFilter *createCardFilter(FwSndCard *card, FilterType type, unsigned int capability, const char *function) {
 	auto &s = state();
 	std::lock_guard<std::mutex> lock(s.mutex);
 	FwFilter *filter = nullptr;
-	if (card && (card->spec.capabilities & capability)) filter = newFilterLocked(s, type, card);
+	if (card && (card->info.capabilities & capability)) filter = newFilterLocked(s, type, card);
 	record(s, std::string(function) + "(" + cardName(card) + ") -> " + nameOf(filter));
 	return filter;
 }
@@ -27,15 +27,15 @@ FwSndCard *fw_snd_card_manager_get_card(FwSndCardManager *manager, const char *i
 
 // A card's identity never changes: no lock needed to read it.
 const char *fw_snd_card_get_string_id(const FwSndCard *card) {
-	return card ? card->spec.id.c_str() : "";
+	return card ? card->info.id.c_str() : "";
 }
 
 const char *fw_snd_card_get_name(const FwSndCard *card) {
-	return card ? card->spec.name.c_str() : "";
+	return card ? card->info.name.c_str() : "";
 }
 
 unsigned int fw_snd_card_get_capabilities(const FwSndCard *card) {
-	return card ? card->spec.capabilities : 0;
+	return card ? card->info.capabilities : 0;
 }
 
 FwFilter *fw_snd_card_create_reader(FwSndCard *card) {

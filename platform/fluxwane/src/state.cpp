@@ -21,9 +21,9 @@ void resetLocked(State &s) {
 	    {"sim:speaker", "Simulated speaker", FW_SND_CARD_CAP_PLAYBACK, 48000, 2},
 	    {"sim:headset", "Simulated headset", FW_SND_CARD_CAP_CAPTURE | FW_SND_CARD_CAP_PLAYBACK, 44100, 1},
 	};
-	for (const auto &spec : defaults) {
+	for (const auto &info : defaults) {
 		auto card = std::make_unique<FwSndCard>();
-		card->spec = spec;
+		card->info = info;
 		s.cards.push_back(std::move(card));
 	}
 	s.calls.clear();
@@ -57,14 +57,14 @@ FwFilter *newFilterLocked(State &s, FilterType type, FwSndCard *card) {
 	filter->type = type;
 	filter->card = card;
 	filter->name = kTypeNames[index] + std::to_string(++s.filterCounters[index]);
-	if (card) filter->name += "(" + card->spec.id + ")";
+	if (card) filter->name += "(" + card->info.id + ")";
 	s.filters.push_back(filter);
 	return filter;
 }
 
 FwSndCard *findCardLocked(State &s, const std::string &id) {
 	for (const auto &card : s.cards)
-		if (card->spec.id == id) return card.get();
+		if (card->info.id == id) return card.get();
 	return nullptr;
 }
 

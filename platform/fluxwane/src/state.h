@@ -14,7 +14,7 @@
 #include <vector>
 
 struct FwSndCard {
-	fluxwane::sim::Card spec;
+	fluxwane::sim::Card info;
 	float level = -40;
 	float captureGain = 1;
 	float playbackGain = 1;

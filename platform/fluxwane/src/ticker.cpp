@@ -29,7 +29,7 @@ void flow(FwFilter *filter, const Signal *input, std::vector<FwFilter *> &visite
 	switch (filter->type) {
 	case FilterType::Reader: {
 		const FwSndCard *card = filter->card;
-		output = {withGain(card->level, card->captureGain), card->spec.sampleRate, card->spec.channels};
+		output = {withGain(card->level, card->captureGain), card->info.sampleRate, card->info.channels};
 		break;
 	}
 	case FilterType::Writer: {
@@ -39,7 +39,7 @@ void flow(FwFilter *filter, const Signal *input, std::vector<FwFilter *> &visite
 		card->playedSampleRate = input->sampleRate;
 		card->playedChannels = input->channels;
 		++card->playedTicks;
-		if (input->sampleRate != card->spec.sampleRate || input->channels != card->spec.channels) ++card->formatErrors;
+		if (input->sampleRate != card->info.sampleRate || input->channels != card->info.channels) ++card->formatErrors;
 		return;
 	}
 	case FilterType::Volume:
