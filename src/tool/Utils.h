@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 
+class DownloadablePayloadTypeCore;
 class QQuickWindow;
 
 class Utils : public QObject, public AbstractObject {
@@ -90,6 +91,15 @@ public:
 	// Shows the folder (the home folder when empty) in the desktop's file browser.
 	Q_INVOKABLE static void openNativeDialog(const QString &currentFolder = QString());
 	Q_INVOKABLE static void forceCrash();
+	// Hands "fetch-config=<configUrl>" to the command interpreter, as a second instance's
+	// fetch-config option would be.
+	Q_INVOKABLE static void useFetchConfig(const QString &configUrl);
+	// The folder of call recordings and snapshots.
+	Q_INVOKABLE static QString getCaptureDirpaths();
+	// Downloadable video codecs: none are offered.
+	static QList<QSharedPointer<DownloadablePayloadTypeCore>> getDownloadableVideoPayloadTypes();
+	// Core thread, once after start-up: hands every codec that wants an update to the UI thread.
+	static void checkDownloadedCodecsUpdates();
 	// Starts a program detached, without a shell: `command` is split into the program and its
 	// arguments (QProcess::splitCommand: blanks separate, double quotes group). After the split, "$1".."$9" inside each
 	// argument are replaced by values[0..8], so a value stays within its argument whatever it contains.

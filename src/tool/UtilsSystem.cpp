@@ -1,6 +1,11 @@
 // System and process helpers: clipboard, cursor, child programs, product names, tokens.
 #include "Utils.h"
 
+#include "app/App.h"
+#include "app/Paths.h"
+#include "core/payload-type/DownloadablePayloadTypeCore.h"
+#include "tool/thread/ThreadHandoff.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
@@ -84,4 +89,23 @@ QJsonObject Utils::decodeJwtPayload(const QString &token) {
 	// base64url, with or without padding; undecodable characters are skipped.
 	const QByteArray payload = QByteArray::fromBase64(parts.at(1).toUtf8(), QByteArray::Base64UrlEncoding);
 	return QJsonDocument::fromJson(payload).object();
+}
+
+void Utils::useFetchConfig(const QString &configUrl) {
+	if (App *app = App::getInstance()) emit app->receivedMessage(0, "fetch-config=" + configUrl.toLocal8Bit());
+}
+
+QString Utils::getCaptureDirpaths() {
+	return Paths::getCapturesDirPath();
+}
+
+QList<QSharedPointer<DownloadablePayloadTypeCore>> Utils::getDownloadableVideoPayloadTypes() {
+	return {};
+}
+
+void Utils::checkDownloadedCodecsUpdates() {
+	for (const auto &codec : getDownloadableVideoPayloadTypes()) {
+		if (!codec->shouldDownloadUpdate()) continue;
+		ThreadHandoff::post(App::getInstance(), [codec] { codec->downloadAndExtract(true); }, Qt::QueuedConnection);
+	}
 }

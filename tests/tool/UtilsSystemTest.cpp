@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "app/App.h"
+#include "app/Paths.h"
 #include "tool/Utils.h"
 
 #include <QCursor>
@@ -40,6 +42,20 @@ QStringList readLines(const QString &path) {
 class UtilsSystemTest : public QObject {
 	Q_OBJECT
 private slots:
+	void fetchConfigTravelsAsASecondInstanceWould() {
+		QSignalSpy received(App::getInstance(), &App::receivedMessage);
+		Utils::useFetchConfig("https://example.org/remote.xml?x=1");
+		QCOMPARE(received.count(), 1);
+		QCOMPARE(received.at(0).at(0).toUInt(), 0u);
+		QCOMPARE(received.at(0).at(1).toByteArray(), QByteArray("fetch-config=https://example.org/remote.xml?x=1"));
+	}
+
+	void captureFolderAndDownloadableCodecs() {
+		QCOMPARE(Utils::getCaptureDirpaths(), Paths::getCapturesDirPath());
+		QVERIFY(Utils::getDownloadableVideoPayloadTypes().isEmpty());
+		Utils::checkDownloadedCodecsUpdates(); // nothing to download, nothing posted
+	}
+
 	void clipboard() {
 		MessageCapture capture;
 		QVERIFY(!Utils::copyToClipboard(QString()));

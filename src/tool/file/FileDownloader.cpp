@@ -1,5 +1,6 @@
 #include "FileDownloader.h"
 
+#include "app/Constants.h"
 #include "tool/Utils.h"
 
 #include <QDebug>
@@ -14,9 +15,6 @@
 DEFINE_ABSTRACT_OBJECT(FileDownloader)
 
 namespace {
-// The name used when the URL's path has none.
-const QString DownloadDefaultFileName = QStringLiteral("download");
-
 // The settings' download folder. Until the settings mirror exists, the user's download folder,
 // created when missing as the application's own folders are.
 QString defaultDownloadFolder() {
@@ -63,12 +61,12 @@ void FileDownloader::download() {
 	const QString folder = QDir::cleanPath(mDownloadFolder) + "/";
 	QString fileName = QFileInfo(mUrl.path(QUrl::FullyDecoded)).fileName();
 	// "." and ".." would name the folder itself or its parent.
-	if (fileName.isEmpty() || fileName == "." || fileName == "..") fileName = DownloadDefaultFileName;
+	if (fileName.isEmpty() || fileName == "." || fileName == "..") fileName = QString::fromLatin1(Constants::DownloadDefaultFileName);
 	QString destination = folder + fileName;
 	if (mOverwriteFile && QFileInfo::exists(destination)) QFile::remove(destination);
 	if (QFileInfo::exists(destination)) {
 		const QFileInfo info(fileName);
-		const QString base = info.completeBaseName().isEmpty() ? DownloadDefaultFileName : info.completeBaseName();
+		const QString base = info.completeBaseName().isEmpty() ? QString::fromLatin1(Constants::DownloadDefaultFileName) : info.completeBaseName();
 		const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
 		for (int n = 1; QFileInfo::exists(destination); ++n)
 			destination = folder + base + "(" + QString::number(n) + ")" + suffix;

@@ -1,0 +1,7 @@
+/* The media library: sound cards, filters and tickers (C interface). */
+#pragma once
+
+#include "fluxwane/factory.h"
+#include "fluxwane/filter.h"
+#include "fluxwane/snd_card.h"
+#include "fluxwane/ticker.h"
