@@ -16,6 +16,7 @@
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/setting/SettingsCore.h"
 #include "model/cli/CliModel.h"
 #include "model/core/FetchConfig.h"
 #include "tool/EnumsToString.h"
@@ -146,7 +147,13 @@ void App::initCppInterfaces() {
 	ownModuleSingleton<Utils>("UtilsCpp");
 	ownModuleSingleton<DesktopTools>("DesktopToolsCpp");
 	ownModuleSingleton<EnumsToString>("EnumsToStringCpp");
-	// "SettingsCpp".
+	// The settings of the running App, in a module of their own; owned by the App.
+	singleton<SettingsCore>("SettingsCpp", "SettingsCpp", [](QQmlEngine *) -> QObject * {
+		App *app = App::getInstance();
+		SettingsCore *settings = app ? app->getSettings().get() : nullptr;
+		if (settings) QJSEngine::setObjectOwnership(settings, QJSEngine::CppOwnership);
+		return settings;
+	});
 	ownModuleSingleton<AccessibilityHelper>("AccessibilityHelperCpp");
 
 	creatable<FocusHelper>("CustomControls", "FocusHelper");

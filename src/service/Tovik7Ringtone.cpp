@@ -47,7 +47,8 @@ QVariantList Tovik7Ringtone::presets(const QString &packageFolder, const QString
 		    !anySelected && (file.absoluteFilePath() == currentAbsolute ||
 		                     (!digest.isEmpty() && entry.value("sha256").toString().toLatin1() == digest));
 		anySelected = anySelected || selected;
-		list << QVariantMap{{"name", name}, {"source", QUrl::fromLocalFile(file.absoluteFilePath())}, {"selected", selected}};
+		list << QVariantMap{
+		    {"name", name}, {"source", QUrl::fromLocalFile(file.absoluteFilePath())}, {"selected", selected}};
 	}
 	if (!anySelected && !currentPath.isEmpty())
 		list.prepend(QVariantMap{{"name", QFileInfo(currentPath).fileName() + QStringLiteral(" (custom)")},

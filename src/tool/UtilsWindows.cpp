@@ -76,7 +76,7 @@ void Utils::showCallsWindow(QQuickWindow *window) {
 	if (!window) return;
 	const App *app = App::getInstance();
 	const QSharedPointer<SettingsCore> settings = app ? app->getSettings() : nullptr;
-	if (settings && settings->getKeepCallViewInBackground()) {
+	if (settings && settings->getKeepCallViewInBackgroundInForce()) {
 		qInfo().noquote() << "[Utils] : keep calls window in background" << window;
 		if (!window->isVisible()) window->showMinimized();
 		return;

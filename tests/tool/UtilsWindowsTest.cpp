@@ -138,8 +138,11 @@ private slots:
 		QFETCH(StartState, state);
 		QFETCH(bool, visible);
 		QFETCH(QWindow::Visibility, expected);
+		// The calls window follows the value in force (the model's), as an undo brings it back.
 		auto settings = QSharedPointer<SettingsCore>::create();
-		settings->setKeepCallViewInBackground(true);
+		SettingsValues inForce = SettingsValues::empty();
+		inForce.keepCallViewInBackgroundInForce = true;
+		settings->reset(inForce);
 		App::getInstance()->setSettings(settings);
 		auto window = makeWindow();
 		putInState(window.get(), state);

@@ -19,8 +19,10 @@ QSharedPointer<SettingsCore> SettingsCore::create() {
 
 SettingsCore::SettingsCore(QObject *parent) : QObject(parent) {
 	Thread::mustBeInKestrovaThread(getClassName());
-	if (const auto model = SettingsModel::getInstance()) mValues = SettingsValues::read(*model);
-	else mValues = SettingsValues::empty(); // no settings running: nothing to mirror
+	if (const auto model = SettingsModel::getInstance())
+		mValues = SettingsValues::read(*model);
+	else
+		mValues = SettingsValues::empty(); // no settings running: nothing to mirror
 }
 
 SettingsCore::SettingsCore(const SettingsCore &other) : QObject(nullptr), AbstractObject(), mValues(other.mValues) {
@@ -35,8 +37,10 @@ void SettingsCore::markUnsaved() {
 }
 
 void SettingsCore::modelChanged(LiveRequest request) {
-	if (mLiveRequests & request) mLiveRequests &= ~unsigned(request);
-	else markUnsaved();
+	if (mLiveRequests & request)
+		mLiveRequests &= ~unsigned(request);
+	else
+		markUnsaved();
 }
 
 // Staged and direct values of the tables ---------------------------------------------------
@@ -68,8 +72,8 @@ void SettingsCore::setDisableMeetingsFeature(bool disable) {
 }
 
 QString SettingsCore::getDownloadFolder() const {
-	QString folder = QDir::cleanPath(mValues.downloadFolder.isEmpty() ? Paths::getDownloadDirPath()
-	                                                                  : mValues.downloadFolder);
+	QString folder =
+	    QDir::cleanPath(mValues.downloadFolder.isEmpty() ? Paths::getDownloadDirPath() : mValues.downloadFolder);
 	if (!folder.endsWith('/')) folder += '/';
 	return folder;
 }

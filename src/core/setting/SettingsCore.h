@@ -39,8 +39,8 @@ class SettingsCore : public QObject, public AbstractObject {
 	Q_PROPERTY(bool disableMeetingsFeature READ getDisableMeetingsFeature WRITE setDisableMeetingsFeature NOTIFY
 	               disableMeetingsFeatureChanged)
 	Q_PROPERTY(QString downloadFolder READ getDownloadFolder WRITE setDownloadFolder NOTIFY downloadFolderChanged)
-	Q_PROPERTY(int echoCancellationCalibration READ getEchoCancellationCalibration NOTIFY
-	               echoCancellationCalibrationChanged)
+	Q_PROPERTY(
+	    int echoCancellationCalibration READ getEchoCancellationCalibration NOTIFY echoCancellationCalibrationChanged)
 	Q_PROPERTY(bool autoAnswerActive READ getAutoAnswerActive NOTIFY autoAnswerActiveChanged)
 	Q_PROPERTY(bool captureGraphRunning READ getCaptureGraphRunning NOTIFY captureGraphRunningChanged)
 	Q_PROPERTY(QVariantList captureDevices READ getCaptureDevices NOTIFY captureDevicesChanged)
@@ -54,10 +54,10 @@ class SettingsCore : public QObject, public AbstractObject {
 	Q_PROPERTY(QVariantMap playbackDevice READ getPlaybackDevice WRITE setPlaybackDevice NOTIFY playbackDeviceChanged)
 	Q_PROPERTY(QVariantMap ringerDevice READ getRingerDevice WRITE setRingerDevice NOTIFY ringerDeviceChanged)
 	Q_PROPERTY(bool autoStart READ getAutoStart WRITE setAutoStart NOTIFY autoStartChanged)
-	Q_PROPERTY(QVariantMap conferenceLayout READ getConferenceLayout WRITE setConferenceLayout NOTIFY
-	               conferenceLayoutChanged)
-	Q_PROPERTY(QVariantMap mediaEncryption READ getMediaEncryption WRITE setMediaEncryption NOTIFY
-	               mediaEncryptionChanged)
+	Q_PROPERTY(
+	    QVariantMap conferenceLayout READ getConferenceLayout WRITE setConferenceLayout NOTIFY conferenceLayoutChanged)
+	Q_PROPERTY(
+	    QVariantMap mediaEncryption READ getMediaEncryption WRITE setMediaEncryption NOTIFY mediaEncryptionChanged)
 	Q_PROPERTY(QStringList videoDevices READ getVideoDevices NOTIFY videoDevicesChanged)
 	Q_PROPERTY(QString videoDevice READ getVideoDevice WRITE setVideoDevice NOTIFY videoDeviceChanged)
 	Q_PROPERTY(int videoDeviceIndex READ getVideoDeviceIndex NOTIFY videoDeviceChanged)
@@ -70,8 +70,8 @@ class SettingsCore : public QObject, public AbstractObject {
 	Q_PROPERTY(QVariantList ringtonePresets READ getRingtonePresets NOTIFY ringtoneChanged)
 	Q_PROPERTY(bool dnd READ dndEnabled WRITE lEnableDnd NOTIFY dndChanged)
 	Q_PROPERTY(bool isSaved READ isSaved WRITE setIsSaved NOTIFY isSavedChanged)
-	Q_PROPERTY(bool showAccountDevices READ showAccountDevices WRITE setShowAccountDevices NOTIFY
-	               showAccountDevicesChanged)
+	Q_PROPERTY(
+	    bool showAccountDevices READ showAccountDevices WRITE setShowAccountDevices NOTIFY showAccountDevicesChanged)
 	Q_PROPERTY(int shortcutCount READ getShortcutCount WRITE setShortcutCount NOTIFY shortcutCountChanged)
 	Q_PROPERTY(QVariantList shortcuts READ getShortcuts WRITE setShortcuts NOTIFY shortcutsChanged)
 	Q_PROPERTY(QFont emojiFont READ getEmojiFont CONSTANT)
@@ -310,8 +310,10 @@ private:
 };
 
 template <class Signal, class T> void SettingsCore::emitNotify(Signal notify, const T &value) {
-	if constexpr (std::is_invocable_v<Signal, SettingsCore *, const T &>) emit(this->*notify)(value);
-	else emit(this->*notify)();
+	if constexpr (std::is_invocable_v<Signal, SettingsCore *, const T &>)
+		emit(this->*notify)(value);
+	else
+		emit(this->*notify)();
 }
 
 template <class T, class Signal> bool SettingsCore::mirror(T &member, const T &value, Signal notify) {

@@ -241,7 +241,8 @@ void SettingsCore::setLastActiveTabIndex(int index) {
 // Ringtones ------------------------------------------------------------------------------------
 
 QVariantList SettingsCore::getRingtonePresets() const {
-	const QString package = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(Paths::getPackageTopDirPath());
+	const QString package =
+	    QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(Paths::getPackageTopDirPath());
 	return Tovik7Ringtone::presets(package, mValues.ringtonePath);
 }
 

@@ -28,7 +28,8 @@ void SettingsCore::link(Sender *sender, Signal signal, Read read, Apply apply) {
 		    const auto bridge = weak.toStrongRef();
 		    if (!bridge) return;
 		    auto value = read(args...);
-		    bridge->invokeToCore([bridge = bridge.get(), apply, value = std::move(value)] { apply(bridge->getCore(), value); });
+		    bridge->invokeToCore(
+		        [bridge = bridge.get(), apply, value = std::move(value)] { apply(bridge->getCore(), value); });
 	    },
 	    Qt::DirectConnection);
 }
@@ -66,8 +67,9 @@ void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {
 	using Model = SettingsModel;
 	using Core = SettingsCore;
 
-	fromModel(&Model::captureGraphRunningChanged,
-	          [](Core *core, bool running) { core->overwrite(core->mCaptureGraphRunning, running, &Core::captureGraphRunningChanged); });
+	fromModel(&Model::captureGraphRunningChanged, [](Core *core, bool running) {
+		core->overwrite(core->mCaptureGraphRunning, running, &Core::captureGraphRunningChanged);
+	});
 #define SETTINGS_CORE_STAGED_ROW(name, Name)                                                                           \
 	fromModel(&Model::name##Changed, [](Core *core, const auto &value) { core->set##Name(value); });
 	SETTINGS_CORE_STAGED_FROM_MODEL(SETTINGS_CORE_STAGED_ROW)
@@ -85,7 +87,8 @@ void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {
 		emit core->autoStartChanged();
 	});
 	// Two rows: the edit rule, then the text exactly as the model has it.
-	fromModel(&Model::downloadFolderChanged, [](Core *core, const QString &folder) { core->setDownloadFolder(folder); });
+	fromModel(&Model::downloadFolderChanged,
+	          [](Core *core, const QString &folder) { core->setDownloadFolder(folder); });
 	fromModel(&Model::downloadFolderChanged, [](Core *core, const QString &folder) {
 		core->overwrite(core->mValues.downloadFolder, folder, &Core::downloadFolderChanged);
 	});
@@ -124,15 +127,18 @@ void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {
 	    PlaybackDeviceRequest);
 	fromModel(&Model::playbackDeviceChanged,
 	          [](Core *core, const QVariantMap &device) { core->applyPlaybackDeviceFromModel(device); });
-	fromModel(&Model::ringerDeviceChanged, [](Core *core, const QVariantMap &device) { core->setRingerDevice(device); });
+	fromModel(&Model::ringerDeviceChanged,
+	          [](Core *core, const QVariantMap &device) { core->setRingerDevice(device); });
 	// A gain's answer never marks the mirror unsaved: nothing to wait for.
 	toModel(&Core::lSetPlaybackGain, [](Model &m, float gain) { m.setPlaybackGain(gain); });
 	fromModel(&Model::playbackGainChanged, [](Core *core, float gain) { core->setPlaybackGainFromModel(gain); });
 	toModel(&Core::lSetCaptureGain, [](Model &m, float gain) { m.setCaptureGain(gain); });
 	fromModel(&Model::captureGainChanged, [](Core *core, float gain) { core->setCaptureGainFromModel(gain); });
 	fromModel(&Model::micVolumeChanged, [](Core *core, float volume) { emit core->micVolumeChanged(volume); });
-	fromModel(&Model::captureDevicesChanged, [](Core *core, const QVariantList &list) { core->setCaptureDevices(list); });
-	fromModel(&Model::playbackDevicesChanged, [](Core *core, const QVariantList &list) { core->setPlaybackDevices(list); });
+	fromModel(&Model::captureDevicesChanged,
+	          [](Core *core, const QVariantList &list) { core->setCaptureDevices(list); });
+	fromModel(&Model::playbackDevicesChanged,
+	          [](Core *core, const QVariantList &list) { core->setPlaybackDevices(list); });
 	fromModel(&Model::ringerDevicesChanged, [](Core *core, const QVariantList &list) { core->setRingerDevices(list); });
 	toModel(
 	    &Core::lSetVideoDevice, [](Model &m, const QString &id) { m.setVideoDevice(id); }, VideoDeviceRequest);
@@ -151,8 +157,8 @@ void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {
 	    &Core::lSetConferenceLayout,
 	    [](Model &m, const QVariantMap &layout) {
 		    // No audio-only layout in the core: it gets the grid, as does a map without an id.
-		    m.setDefaultConferenceLayout(KestrovaEnums::toKestrova(
-		        KestrovaEnums::ConferenceLayout(layout.value(QStringLiteral("id")).toInt())));
+		    m.setDefaultConferenceLayout(
+		        KestrovaEnums::toKestrova(KestrovaEnums::ConferenceLayout(layout.value(QStringLiteral("id")).toInt())));
 	    },
 	    ConferenceLayoutRequest);
 	link(

@@ -45,8 +45,7 @@ SettingsValues SettingsValues::read(const SettingsModel &model) {
 	values.playbackGain = model.getPlaybackGain();
 	values.videoDevices = model.getVideoDevices();
 	values.videoDevice = model.getVideoDevice();
-	values.conferenceLayout =
-	    KestrovaEnums::toVariant(KestrovaEnums::fromKestrova(model.getDefaultConferenceLayout()));
+	values.conferenceLayout = KestrovaEnums::toVariant(KestrovaEnums::fromKestrova(model.getDefaultConferenceLayout()));
 	values.mediaEncryption = KestrovaEnums::toVariant(KestrovaEnums::fromKestrova(model.getDefaultMediaEncryption()));
 
 	values.ringtonePath = model.getRingtone();
@@ -93,8 +92,8 @@ void SettingsValues::writeInto(SettingsModel &model) const {
 	model.setRingtone(ringtonePath);
 	model.setDefaultConferenceLayout(KestrovaEnums::toKestrova(
 	    KestrovaEnums::ConferenceLayout(conferenceLayout.value(QStringLiteral("id")).toInt())));
-	model.setDefaultMediaEncryption(KestrovaEnums::toKestrova(
-	    KestrovaEnums::MediaEncryption(mediaEncryption.value(QStringLiteral("id")).toInt())));
+	model.setDefaultMediaEncryption(
+	    KestrovaEnums::toKestrova(KestrovaEnums::MediaEncryption(mediaEncryption.value(QStringLiteral("id")).toInt())));
 	model.setMediaEncryptionMandatory(mediaEncryptionMandatory);
 	model.setCreateEndToEndEncryptedMeetingsAndGroupCalls(createEndToEndEncryptedMeetingsAndGroupCalls);
 	model.setCaptureGain(captureGain);

@@ -229,6 +229,27 @@
     </message>
 </context>
 <context>
+    <name>SettingsCore</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>set_capture_device_error</source>
+        <translation>Cannot set Capture device. The ID cannot be matched with an existant device : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolModel</name>
+    <message>
+        <source>unknown_audio_device_name</source>
+        <translation>Unknown device name</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>today</source>

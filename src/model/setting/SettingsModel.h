@@ -314,6 +314,8 @@ signals:
 private:
 	// Follows the core's calls and devices.
 	void connectCallEvents();
+	// The audio devices, the ones in use and the gains.
+	void announceAudioDevices();
 
 	std::shared_ptr<kestrova::Config> mConfig;
 	std::unique_ptr<FluxwaneUtils::SimpleCaptureGraph> mCaptureGraph;

@@ -107,7 +107,11 @@ void SettingsModel::setCaptureDevice(const QVariantMap &device) {
 	qInfo().noquote() << log().arg("Trying to set capture device with id :") << id;
 	const auto found = ToolModel::findAudioDevice(id, Record);
 	if (!found) {
-		const QString message = tr("set_capture_device_error").arg(id);
+		// The identifier must reach the user even without a catalogue.
+		QString text = tr("set_capture_device_error");
+		if (text == QLatin1String("set_capture_device_error"))
+			text = QStringLiteral("Cannot set Capture device. The ID cannot be matched with an existant device : %1");
+		const QString message = text.arg(id);
 		qWarning().noquote() << log().arg(message) << device;
 		emit setCaptureDeviceFailed(message);
 		return;
@@ -226,7 +230,7 @@ void SettingsModel::accessCallSettings() {
 	startCaptureGraph();
 	const auto core = currentCore();
 	if (core) core->reloadSoundDevices();
-	updateCallSettings();
+	announceAudioDevices();
 	if (!core) return;
 	core->reloadVideoDevices();
 	const std::string video = core->getVideoDevice();
@@ -235,6 +239,11 @@ void SettingsModel::accessCallSettings() {
 }
 
 void SettingsModel::updateCallSettings() {
+	announceAudioDevices();
+	emit videoDevicesChanged(getVideoDevices());
+}
+
+void SettingsModel::announceAudioDevices() {
 	emit captureDevicesChanged(getCaptureDevices());
 	emit playbackDevicesChanged(getPlaybackDevices());
 	emit playbackDeviceChanged(getPlaybackDevice());
@@ -267,7 +276,8 @@ void SettingsModel::stopCaptureGraph() {
 	// An unbalanced close must not leave a debt: the next open would then build a graph that
 	// its own close could never release.
 	if (mCaptureGraphRefCount <= 0) {
-		qCritical().noquote() << log().arg("Removing too much capture graph reference [%1]").arg(mCaptureGraphRefCount - 1);
+		qCritical().noquote()
+		    << log().arg("Removing too much capture graph reference [%1]").arg(mCaptureGraphRefCount - 1);
 		mCaptureGraphRefCount = 0;
 		deleteCaptureGraph();
 		return;
