@@ -246,7 +246,7 @@ private slots:
 		QCOMPARE(fixture().config()->getString("video", "device", ""), "sim:camera");
 
 		// A device plugged in: the core reports the new list, the model announces it.
-		kestrova::sim::setSoundDevices(
+		kestrova::sim::setAudioDevices(
 		    {{"sim:mic", "Simulated microphone", 1}, {"sim:speaker", "Simulated speaker", 2}, {"usb:1", "USB", 3}});
 		runInCoreThread([] { CoreModel::getInstance()->getCore()->reloadSoundDevices(); });
 		fixture().pump();

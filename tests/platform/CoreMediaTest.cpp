@@ -7,8 +7,8 @@
 
 namespace {
 using kestrova::AudioDevice;
-constexpr unsigned int Record = unsigned(AudioDevice::Capabilities::CapabilityRecord);
-constexpr unsigned int Play = unsigned(AudioDevice::Capabilities::CapabilityPlay);
+constexpr int Record = AudioDevice::CapabilityRecord;
+constexpr int Play = AudioDevice::CapabilityPlay;
 
 class DeviceEvents : public kestrova::CoreListener {
 public:
@@ -102,7 +102,7 @@ private slots:
 		mEvents->events.clear();
 
 		mCore->reloadSoundDevices(); // nothing changed: nothing reported
-		kestrova::sim::setSoundDevices({{"sim:speaker", "Simulated speaker", Play}, {"usb:1", "USB", Record | Play}});
+		kestrova::sim::setAudioDevices({{"sim:speaker", "Simulated speaker", Play}, {"usb:1", "USB", Record | Play}});
 		kestrova::sim::setVideoDevices({});
 		mCore->reloadSoundDevices();
 		mCore->reloadVideoDevices();

@@ -2,7 +2,7 @@
 #include "kestrova/config.h"
 #include "kestrova/core.h"
 #include "kestrova/media.h"
-#include "kestrova/sim.h"
+#include "sim_media.h"
 
 #include <algorithm>
 #include <map>
@@ -37,10 +37,9 @@ struct Core::MediaDevices {
 	// True when the list changed.
 	bool readSoundDevices() {
 		std::vector<std::shared_ptr<AudioDevice>> list;
-		for (const auto &spec : sim::soundDevices()) {
+		for (const auto &spec : sim::detail::audioDeviceSpecs()) {
 			auto &device = known[spec.id];
-			if (!device || device->getDeviceName() != spec.name ||
-			    unsigned(device->getCapabilities()) != spec.capabilities)
+			if (!device || device->getDeviceName() != spec.name || device->getCapabilities() != spec.capabilities)
 				device = std::make_shared<AudioDevice>(spec.id, spec.name, spec.capabilities);
 			list.push_back(device);
 		}
@@ -53,8 +52,8 @@ struct Core::MediaDevices {
 };
 
 namespace {
-constexpr auto Record = AudioDevice::Capabilities::CapabilityRecord;
-constexpr auto Play = AudioDevice::Capabilities::CapabilityPlay;
+constexpr auto Record = AudioDevice::CapabilityRecord;
+constexpr auto Play = AudioDevice::CapabilityPlay;
 } // namespace
 
 Core::MediaDevices &Core::media() const {
@@ -69,7 +68,7 @@ Core::MediaDevices &Core::media() const {
 	if (media.defaultOutput && !std::any_of(media.audio.begin(), media.audio.end(),
 	                                        [](const auto &device) { return device->getUseForRinging(); }))
 		media.defaultOutput->setUseForRinging(true);
-	const auto video = sim::videoDevices();
+	const auto video = sim::detail::videoDeviceIds();
 	media.video.assign(video.begin(), video.end());
 	const std::string stored = mConfig->getString("video", "device", "");
 	media.videoDevice = std::find(media.video.begin(), media.video.end(), stored) != media.video.end()
@@ -142,7 +141,7 @@ std::list<std::string> Core::getVideoDevicesList() const {
 
 void Core::reloadVideoDevices() {
 	MediaDevices &devices = media();
-	const auto video = sim::videoDevices();
+	const auto video = sim::detail::videoDeviceIds();
 	devices.video.assign(video.begin(), video.end());
 	if (std::find(devices.video.begin(), devices.video.end(), devices.videoDevice) == devices.video.end())
 		devices.videoDevice = devices.video.empty() ? std::string() : devices.video.front();

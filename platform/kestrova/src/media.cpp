@@ -2,7 +2,7 @@
 
 namespace kestrova {
 
-AudioDevice::AudioDevice(std::string id, std::string deviceName, unsigned int capabilities)
+AudioDevice::AudioDevice(std::string id, std::string deviceName, int capabilities)
     : mId(std::move(id)), mDeviceName(std::move(deviceName)), mCapabilities(capabilities) {
 }
 
@@ -18,12 +18,12 @@ std::string AudioDevice::getDriverName() const {
 	return "sim";
 }
 
-AudioDevice::Capabilities AudioDevice::getCapabilities() const {
-	return Capabilities(mCapabilities);
+int AudioDevice::getCapabilities() const {
+	return mCapabilities;
 }
 
 bool AudioDevice::hasCapability(Capabilities capability) const {
-	return (mCapabilities & unsigned(capability)) != 0;
+	return (mCapabilities & capability) == capability;
 }
 
 bool AudioDevice::getUseForRinging() const {

@@ -6,16 +6,16 @@
 
 namespace kestrova::sim {
 namespace {
-constexpr unsigned int Record = unsigned(AudioDevice::Capabilities::CapabilityRecord);
-constexpr unsigned int Play = unsigned(AudioDevice::Capabilities::CapabilityPlay);
+constexpr int Record = AudioDevice::CapabilityRecord;
+constexpr int Play = AudioDevice::CapabilityPlay;
 
 struct Devices {
 	std::mutex mutex;
-	std::vector<SoundDevice> sound;
+	std::vector<AudioDeviceSpec> sound;
 	std::vector<std::string> video;
 };
 
-std::vector<SoundDevice> defaultSoundDevices() {
+std::vector<AudioDeviceSpec> defaultSoundDevices() {
 	return {{"sim:mic", "Simulated microphone", Record},
 	        {"sim:speaker", "Simulated speaker", Play},
 	        {"sim:headset", "Simulated headset", Record | Play}};
@@ -27,12 +27,12 @@ Devices &devices() {
 }
 } // namespace
 
-void setSoundDevices(const std::vector<SoundDevice> &list) {
+void setAudioDevices(const std::vector<AudioDeviceSpec> &list) {
 	std::lock_guard<std::mutex> guard(devices().mutex);
 	devices().sound = list;
 }
 
-std::vector<SoundDevice> soundDevices() {
+std::vector<AudioDeviceSpec> detail::audioDeviceSpecs() {
 	std::lock_guard<std::mutex> guard(devices().mutex);
 	return devices().sound;
 }
@@ -42,7 +42,7 @@ void setVideoDevices(const std::vector<std::string> &ids) {
 	devices().video = ids;
 }
 
-std::vector<std::string> videoDevices() {
+std::vector<std::string> detail::videoDeviceIds() {
 	std::lock_guard<std::mutex> guard(devices().mutex);
 	return devices().video;
 }

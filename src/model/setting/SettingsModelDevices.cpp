@@ -18,8 +18,8 @@ using namespace settings;
 namespace {
 constexpr char PlaybackGainKey[] = "tovik7_playback_volume";
 constexpr char CaptureGainKey[] = "tovik7_capture_volume";
-constexpr auto Record = kestrova::AudioDevice::Capabilities::CapabilityRecord;
-constexpr auto Play = kestrova::AudioDevice::Capabilities::CapabilityPlay;
+constexpr auto Record = kestrova::AudioDevice::CapabilityRecord;
+constexpr auto Play = kestrova::AudioDevice::CapabilityPlay;
 
 float clampGain(float gain) {
 	return std::clamp(gain, 0.0f, 1.0f);

@@ -12,15 +12,15 @@ namespace kestrova {
 class AudioDevice {
 public:
 	// Bit values: a device that records and plays has both.
-	enum class Capabilities { CapabilityRecord = 1, CapabilityPlay = 2, CapabilityAll = 3 };
+	enum Capabilities { CapabilityRecord = 1, CapabilityPlay = 2, CapabilityAll = 3 };
 
-	AudioDevice(std::string id, std::string deviceName, unsigned int capabilities);
+	AudioDevice(std::string id, std::string deviceName, int capabilities);
 
 	std::string getId() const;
 	std::string getDeviceName() const;
 	// The simulated driver's name, "sim".
 	std::string getDriverName() const;
-	Capabilities getCapabilities() const;
+	int getCapabilities() const;
 	bool hasCapability(Capabilities capability) const;
 
 	// Whether the core rings on this device.
@@ -30,7 +30,7 @@ public:
 private:
 	const std::string mId;
 	const std::string mDeviceName;
-	const unsigned int mCapabilities;
+	const int mCapabilities;
 	std::atomic<bool> mUseForRinging{false};
 };
 

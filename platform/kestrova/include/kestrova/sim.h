@@ -48,15 +48,13 @@ void setLimeAvailable(bool available);
 // Media devices. By default the sound devices "sim:mic" (records), "sim:speaker" (plays) and
 // "sim:headset" (both), and the camera "sim:camera". A core reads them when it first lists its
 // devices and again at reloadSoundDevices() / reloadVideoDevices().
-struct SoundDevice {
+struct AudioDeviceSpec {
 	std::string id;
 	std::string name;
-	unsigned int capabilities = 0; // AudioDevice::Capabilities bits
+	int capabilities = 0; // AudioDevice::Capabilities bits
 };
-void setSoundDevices(const std::vector<SoundDevice> &devices);
-std::vector<SoundDevice> soundDevices();
+void setAudioDevices(const std::vector<AudioDeviceSpec> &devices);
 void setVideoDevices(const std::vector<std::string> &ids);
-std::vector<std::string> videoDevices();
 
 // User names of the authentications aborted through Core::abortAuthentication, in order.
 std::vector<std::string> abortedAuthentications();
