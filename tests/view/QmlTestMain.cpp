@@ -2,9 +2,15 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
+#include "core/setting/SettingsCore.h"
+#include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
 #include "tool/providers/EmojiProvider.h"
 #include "tool/providers/ImageProvider.h"
+#include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
 
+#include <QDir>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
@@ -27,6 +33,22 @@ public slots:
 	}
 };
 
+// The settings the pages see ("SettingsCpp"), as the start-up makes them, over a configuration
+// file of the run's own.
+QSharedPointer<SettingsCore> startSettings(const QString &configPath) {
+	CoreModel::create(configPath, App::getKestrovaThread());
+	QSharedPointer<SettingsCore> settings;
+	ThreadHandoff::post(
+	    App::getKestrovaThread()->getThreadId(),
+	    [&settings] {
+		    CoreModel::getInstance()->start();
+		    SettingsModel::create();
+		    settings = SettingsCore::create();
+	    },
+	    Qt::BlockingQueuedConnection);
+	return settings;
+}
+
 int main(int argc, char *argv[]) {
 	QTemporaryDir home;
 	orvelle::test::isolateEnvironment(home.path());
@@ -36,8 +58,12 @@ int main(int argc, char *argv[]) {
 	App app(appArgc, appArgv);
 	if (!app.isPrimary()) qFatal("The test run shares its single-instance channel with another process.");
 	QQuickStyle::setStyle("Basic");
+	app.setSettings(startSettings(QDir(home.path()).filePath("kestrovarc")));
 	QmlTestSetup setup;
-	return quick_test_main_with_setup(argc, argv, "view", QUICK_TEST_SOURCE_DIR, &setup);
+	const int status = quick_test_main_with_setup(argc, argv, "view", QUICK_TEST_SOURCE_DIR, &setup);
+	app.setSettings(nullptr);
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	return status;
 }
 
 #include "QmlTestMain.moc"
