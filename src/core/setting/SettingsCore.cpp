@@ -18,11 +18,12 @@ QSharedPointer<SettingsCore> SettingsCore::create() {
 }
 
 SettingsCore::SettingsCore(QObject *parent) : QObject(parent) {
-	Thread::mustBeInKestrovaThread(getClassName());
-	if (const auto model = SettingsModel::getInstance())
+	if (const auto model = SettingsModel::getInstance()) {
+		Thread::mustBeInKestrovaThread(getClassName());
 		mValues = SettingsValues::read(*model);
-	else
+	} else {
 		mValues = SettingsValues::empty(); // no settings running: nothing to mirror
+	}
 }
 
 SettingsCore::SettingsCore(const SettingsCore &other) : QObject(nullptr), AbstractObject(), mValues(other.mValues) {

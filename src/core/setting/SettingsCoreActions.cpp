@@ -248,7 +248,7 @@ QVariantList SettingsCore::getRingtonePresets() const {
 
 QString SettingsCore::importRingtone(QUrl source) {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
-	const auto result = Tovik7Ringtone::importFile(source, Paths::getAppLocalDirPath() + "/ringtones");
+	const auto result = Tovik7Ringtone::importFile(source, QDir(Paths::getAppLocalDirPath()).filePath("ringtones"));
 	if (result.error.isEmpty()) setRingtone(result.path);
 	return result.error;
 }

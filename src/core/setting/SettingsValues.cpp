@@ -19,7 +19,6 @@ SettingsValues SettingsValues::empty() {
 }
 
 SettingsValues SettingsValues::read(const SettingsModel &model) {
-	Thread::mustBeInKestrovaThread(QStringLiteral("[SettingsValues]: read"));
 	SettingsValues values = empty();
 #define SETTINGS_VALUES_READ_STAGED(Type, name, Name, ...) values.name = model.get##Name();
 #define SETTINGS_VALUES_READ_DIRECT(Type, name, Name, ...) values.name = model.get##Name();
