@@ -44,7 +44,7 @@ void FriendsManager::appendKnownFriend(const std::shared_ptr<const kestrova::Add
                                        const std::shared_ptr<kestrova::Friend> &contact) {
 	const QString key = keyOf(address);
 	if (mKnownFriends.contains(key)) {
-		qDebug().noquote() << log().arg("friend is already in known list, return");
+		qDebug().noquote() << log().arg("friend is already in konwn list, return");
 		return;
 	}
 	mKnownFriends.insert(key, contact);
