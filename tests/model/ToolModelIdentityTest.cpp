@@ -10,6 +10,28 @@
 using namespace orvelle::test;
 
 namespace {
+// The filters of the driver's contact-search results, as they arrive in the core thread.
+class SearchResults : public QObject {
+public:
+	SearchResults() {
+		connect(
+		    CoreModel::getInstance().get(), &CoreModel::magicSearchResultReceived, this,
+		    [this](const QString &filter) {
+			    QMutexLocker guard(&mMutex);
+			    mFilters << filter;
+		    },
+		    Qt::DirectConnection);
+	}
+	QStringList filters() const {
+		QMutexLocker guard(&mMutex);
+		return mFilters;
+	}
+
+private:
+	mutable QMutex mMutex;
+	QStringList mFilters;
+};
+
 QString uri(const std::shared_ptr<const kestrova::Address> &address) {
 	return address ? QString::fromStdString(address->asStringUriOnly()) : QString();
 }
@@ -121,14 +143,13 @@ private slots:
 			core->addRemoteContactDirectory(std::make_shared<kestrova::RemoteContactDirectory>(
 			    kestrova::RemoteContactDirectory::Type::Ldap, "ldap://dir.test"));
 		});
-		QSignalSpy results(CoreModel::getInstance().get(), &CoreModel::magicSearchResultReceived);
+		SearchResults results;
 		const auto lookup = [](const QString &address) {
 			return inCore<std::shared_ptr<kestrova::Friend>>([&] { return ToolModel::findFriendByAddress(address); });
 		};
 		QVERIFY(!lookup("sip:carol@remote.org"));
 		QVERIFY(!lookup("sip:carol@remote.org")); // before the answer: no second search
-		QTRY_COMPARE(results.size(), 1);
-		QCOMPARE(results.at(0).at(0).toString(), "sip:carol@remote.org");
+		QTRY_COMPARE(results.filters(), QStringList{"sip:carol@remote.org"});
 		fixture().pump();
 		const auto carol = lookup("sip:carol@remote.org");
 		QVERIFY(carol);
@@ -141,15 +162,15 @@ private slots:
 		QVERIFY(!lookup("sip:zoe@remote.org"));
 		fixture().pump();
 		QCOMPARE(kestrova::sim::directorySearchCount("ldap://dir.test"), 2);
-		QCOMPARE(results.size(), 2);
+		QCOMPARE(results.filters().size(), 2);
 	}
 
 	void withoutDirectoriesNothingIsSearched() {
-		QSignalSpy results(CoreModel::getInstance().get(), &CoreModel::magicSearchResultReceived);
+		SearchResults results;
 		QVERIFY(!inCore<std::shared_ptr<kestrova::Friend>>(
 		    [] { return ToolModel::findFriendByAddress(QStringLiteral("sip:zoe@remote.org")); }));
 		fixture().pump();
-		QCOMPARE(results.size(), 0);
+		QVERIFY(results.filters().isEmpty());
 		QVERIFY(inCore<bool>([] { return FriendsManager::getInstance()->isInOtherAddresses("sip:zoe@remote.org"); }));
 	}
 
