@@ -140,6 +140,7 @@ void reset() {
 	LoggingService::get()->reset();
 	kestrova::detail::resetLogCollection();
 	detail::resetServers();
+	detail::resetNetwork();
 }
 
 void writeLibraryLog(const std::string &domain, LogLevel level, const std::string &message) {

@@ -229,6 +229,13 @@
     </message>
 </context>
 <context>
+    <name>ToolModel</name>
+    <message>
+        <source>unknown_audio_device_name</source>
+        <translation>Unknown device name</translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>today</source>
