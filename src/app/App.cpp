@@ -308,6 +308,10 @@ Notifier *App::getNotifier() const {
 	return mNotifier;
 }
 
+void App::setNotifier(Notifier *notifier) {
+	mNotifier = notifier;
+}
+
 EventCountNotifier *App::getEventCountNotifier() const {
 	return mEventCountNotifier;
 }
@@ -328,6 +332,10 @@ void App::setMainWindow(QQuickWindow *window) {
 
 QQuickWindow *App::getCallsWindow() const {
 	return mCallsWindow;
+}
+
+void App::setCallsWindow(QQuickWindow *window) {
+	mCallsWindow = window;
 }
 
 QQuickWindow *App::getLastActiveWindow() const {

@@ -89,13 +89,17 @@ public:
 	// Creates the bridge to the command interpreter and its connections, once.
 	void setSelf(QSharedPointer<App> me);
 
+	// The in-app notifier, null until the user interface made one. Any thread: the telephony
+	// driver reads it in the core thread. Whoever sets it clears it before deleting it.
 	Notifier *getNotifier() const;
+	void setNotifier(Notifier *notifier);
 	EventCountNotifier *getEventCountNotifier() const;
 	int getEventCount() const;
 
 	QQuickWindow *getMainWindow() const;
 	void setMainWindow(QQuickWindow *window);
 	QQuickWindow *getCallsWindow() const;
+	void setCallsWindow(QQuickWindow *window);
 	QQuickWindow *getLastActiveWindow() const;
 	void setLastActiveWindow(QQuickWindow *window);
 
@@ -178,7 +182,7 @@ private:
 	Thread *mKestrovaThread = nullptr;
 	QPointer<QQmlEngine> mEngine;
 	std::unique_ptr<QCommandLineParser> mParser;
-	Notifier *mNotifier = nullptr;
+	std::atomic<Notifier *> mNotifier{nullptr};
 	EventCountNotifier *mEventCountNotifier = nullptr;
 	QSystemTrayIcon *mSystemTrayIcon = nullptr;
 	QPointer<QQuickWindow> mMainWindow;

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 
+class CallGui;
 class DownloadablePayloadTypeCore;
 class QQuickWindow;
 
@@ -199,6 +200,9 @@ public:
 	// As smartShowWindow, unless the settings keep the calls window in the background: then a
 	// hidden window is shown minimised and a visible one is left as it is.
 	Q_INVOKABLE static void showCallsWindow(QQuickWindow *window);
+	// Shows the calls window (App::getCallsWindow) on the call: its property "call" takes the
+	// handle, which the window then owns. Without a calls window the handle is dropped.
+	static void openCallsWindow(CallGui *call);
 
 	// Dates, times and durations (UtilsDates.cpp). Any thread.
 	// "now" of the date functions: the system clock, or a clock a test pins (null restores).

@@ -2,6 +2,7 @@
 #include "Utils.h"
 
 #include "app/App.h"
+#include "core/call/CallGui.h"
 #include "core/setting/SettingsCore.h"
 
 #include <QDebug>
@@ -82,4 +83,18 @@ void Utils::showCallsWindow(QQuickWindow *window) {
 		return;
 	}
 	smartShowWindow(window);
+}
+
+void Utils::openCallsWindow(CallGui *call) {
+	if (!call) return;
+	const App *app = App::getInstance();
+	QQuickWindow *window = app ? app->getCallsWindow() : nullptr;
+	if (!window) {
+		qWarning().noquote() << "[Utils] : no calls window to show the call in";
+		call->deleteLater();
+		return;
+	}
+	call->setParent(window);
+	window->setProperty("call", QVariant::fromValue(call));
+	showCallsWindow(window);
 }

@@ -299,7 +299,7 @@ private slots:
 		settle();
 		QVERIFY(settings().getHideFps());
 		QCOMPARE(settings().getCaptureDevice(), Mic);
-		QCOMPARE(settings().getRingerDevice().value("id").toString(), "sim:speaker");
+		QCOMPARE(settings().getRingerDevice().value("id").toString(), QString()); // none rang
 		QVERIFY(!settings().getIpv6Enabled());
 		const QStringList emitted = recorder.take();
 		for (const char *notify :

@@ -61,6 +61,11 @@ public:
 		mNames.clear();
 		return taken;
 	}
+	// Records an entry of the test's own among the signals (any thread).
+	void note(const QString &entry) {
+		QMutexLocker guard(&mMutex);
+		mNames << entry;
+	}
 
 public slots:
 	void record() {

@@ -104,6 +104,7 @@ private slots:
 	}
 
 	void oneRingerAtATime() {
+		run([](SettingsModel &m) { m.setRingerDevice(Speaker); });
 		QCOMPARE(read<QVariantMap>([](SettingsModel &m) { return m.getRingerDevice(); }), Speaker);
 		run([](SettingsModel &m) { m.setRingerDevice(Headset); });
 		QCOMPARE(read<QVariantMap>([](SettingsModel &m) { return m.getRingerDevice(); }), Headset);

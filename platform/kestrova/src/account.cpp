@@ -1,5 +1,6 @@
 #include "kestrova/account.h"
 #include "kestrova/address.h"
+#include "kestrova/core.h"
 
 namespace kestrova {
 
@@ -7,9 +8,13 @@ std::shared_ptr<AccountParams> AccountParams::clone() const {
 	auto copy = std::make_shared<AccountParams>();
 	std::lock_guard<std::mutex> guard(mMutex);
 	copy->mIdentity = mIdentity;
+	copy->mServer = mServer;
+	copy->mRegisterEnabled = mRegisterEnabled;
+	copy->mVoicemail = mVoicemail;
 	copy->mLimeServerUrl = mLimeServerUrl;
 	copy->mConferenceFactoryUri = mConferenceFactoryUri;
 	copy->mAudioVideoConferenceFactory = mAudioVideoConferenceFactory;
+	copy->mImEncryptionMandatory = mImEncryptionMandatory;
 	return copy;
 }
 
@@ -22,6 +27,42 @@ int AccountParams::setIdentityAddress(const std::shared_ptr<const Address> &addr
 	std::lock_guard<std::mutex> guard(mMutex);
 	mIdentity = address;
 	return 0;
+}
+
+std::string AccountParams::getDomain() const {
+	const auto identity = getIdentityAddress();
+	return identity ? identity->getDomain() : std::string();
+}
+
+std::shared_ptr<const Address> AccountParams::getServerAddress() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mServer;
+}
+
+int AccountParams::setServerAddress(const std::shared_ptr<const Address> &address) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mServer = address;
+	return 0;
+}
+
+bool AccountParams::registerEnabled() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mRegisterEnabled;
+}
+
+void AccountParams::enableRegister(bool enabled) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mRegisterEnabled = enabled;
+}
+
+std::shared_ptr<const Address> AccountParams::getVoicemailAddress() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mVoicemail;
+}
+
+void AccountParams::setVoicemailAddress(const std::shared_ptr<const Address> &address) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mVoicemail = address;
 }
 
 std::string AccountParams::getLimeServerUrl() const {
@@ -44,11 +85,6 @@ void AccountParams::setConferenceFactoryUri(const std::string &uri) {
 	mConferenceFactoryUri = uri;
 }
 
-std::string AccountParams::getDomain() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mIdentity ? mIdentity->getDomain() : std::string();
-}
-
 std::shared_ptr<const Address> AccountParams::getAudioVideoConferenceFactoryAddress() const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	return mAudioVideoConferenceFactory;
@@ -59,7 +95,18 @@ void AccountParams::setAudioVideoConferenceFactoryAddress(const std::shared_ptr<
 	mAudioVideoConferenceFactory = address;
 }
 
-Account::Account(std::shared_ptr<const AccountParams> params) : mParams(std::move(params)) {
+bool AccountParams::getInstantMessagingEncryptionMandatory() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mImEncryptionMandatory;
+}
+
+void AccountParams::setInstantMessagingEncryptionMandatory(bool mandatory) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mImEncryptionMandatory = mandatory;
+}
+
+Account::Account(std::shared_ptr<const AccountParams> params, std::weak_ptr<Core> core)
+    : mParams(std::move(params)), mCore(std::move(core)) {
 }
 
 std::shared_ptr<const AccountParams> Account::getParams() const {
@@ -69,9 +116,33 @@ std::shared_ptr<const AccountParams> Account::getParams() const {
 
 int Account::setParams(const std::shared_ptr<const AccountParams> &params) {
 	if (!params) return -1;
-	std::lock_guard<std::mutex> guard(mMutex);
-	mParams = params;
+	std::shared_ptr<const AccountParams> previous;
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		previous = mParams;
+		mParams = params;
+	}
+	if (auto core = getCore()) core->onAccountParamsChanged(shared_from_this(), previous);
 	return 0;
+}
+
+std::shared_ptr<Core> Account::getCore() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mCore.lock();
+}
+
+RegistrationState Account::getState() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mState;
+}
+
+std::shared_ptr<const Address> Account::getContactAddress() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mContact;
+}
+
+void Account::refreshRegister() {
+	if (auto core = getCore()) core->startRegistration(shared_from_this());
 }
 
 } // namespace kestrova

@@ -21,7 +21,8 @@ std::string trim(const std::string &text) {
 bool validHost(const std::string &host) {
 	if (host.empty()) return false;
 	if (host.front() == '[') return host.back() == ']' && host.size() > 2;
-	return std::all_of(host.begin(), host.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.'; });
+	return std::all_of(host.begin(), host.end(),
+	                   [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.'; });
 }
 
 bool validUserChar(unsigned char c) {
@@ -35,8 +36,10 @@ void splitPairs(const std::string &text, char separator, std::map<std::string, s
 		const std::string item = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 		if (!item.empty()) {
 			const auto eq = item.find('=');
-			if (eq == std::string::npos) into[lower(item)] = "";
-			else into[lower(item.substr(0, eq))] = item.substr(eq + 1);
+			if (eq == std::string::npos)
+				into[lower(item)] = "";
+			else
+				into[lower(item.substr(0, eq))] = item.substr(eq + 1);
 		}
 		if (end == std::string::npos) break;
 		start = end + 1;
@@ -72,8 +75,10 @@ std::shared_ptr<Address> Address::parse(const std::string &input) {
 	const auto colon = text.find(':');
 	if (colon == std::string::npos) return nullptr;
 	const std::string scheme = lower(text.substr(0, colon));
-	if (scheme == "sips") parts.secure = true;
-	else if (scheme != "sip") return nullptr;
+	if (scheme == "sips")
+		parts.secure = true;
+	else if (scheme != "sip")
+		return nullptr;
 	std::string rest = text.substr(colon + 1);
 
 	const auto question = rest.find('?');
@@ -188,8 +193,10 @@ void Address::setSecure(bool secure) {
 }
 void Address::setTransport(const std::string &transport) {
 	std::lock_guard<std::mutex> guard(mMutex);
-	if (transport.empty() || lower(transport) == "udp") mParts.params.erase("transport");
-	else mParts.params["transport"] = lower(transport);
+	if (transport.empty() || lower(transport) == "udp")
+		mParts.params.erase("transport");
+	else
+		mParts.params["transport"] = lower(transport);
 }
 void Address::setUriParam(const std::string &name, const std::string &value) {
 	std::lock_guard<std::mutex> guard(mMutex);

@@ -67,8 +67,10 @@ void Config::parseInto(const std::string &text, Sections &sections) {
 		if (key.empty()) continue;
 		auto it = std::find_if(current->entries.begin(), current->entries.end(),
 		                       [&](const Entry &entry) { return entry.key == key; });
-		if (it == current->entries.end()) current->entries.push_back({key, value});
-		else it->value = value;
+		if (it == current->entries.end())
+			current->entries.push_back({key, value});
+		else
+			it->value = value;
 	}
 }
 
@@ -167,8 +169,10 @@ void Config::setRaw(const std::string &section, const std::string &key, const st
 		s = &mSections.back();
 	}
 	auto it = std::find_if(s->entries.begin(), s->entries.end(), [&](const Entry &e) { return e.key == key; });
-	if (it == s->entries.end()) s->entries.push_back({key, value});
-	else it->value = value;
+	if (it == s->entries.end())
+		s->entries.push_back({key, value});
+	else
+		it->value = value;
 	mDirty = true;
 	++mWrites;
 }

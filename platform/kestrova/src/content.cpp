@@ -20,6 +20,25 @@ bool gExportFails = false;
 Content::Content(std::string filePath) : mFilePath(std::move(filePath)) {
 }
 
+std::shared_ptr<Content> Content::createText(const std::string &utf8Text) {
+	auto content = std::make_shared<Content>(std::string());
+	content->mText = utf8Text;
+	content->mIsText = true;
+	return content;
+}
+
+bool Content::isText() const {
+	return mIsText;
+}
+
+bool Content::isFile() const {
+	return !mFilePath.empty();
+}
+
+std::string Content::getUtf8Text() const {
+	return mText;
+}
+
 std::string Content::getFilePath() const {
 	return mFilePath;
 }

@@ -1,6 +1,5 @@
 #include "kestrova/core.h"
 #include "kestrova/account.h"
-#include "kestrova/auth_info.h"
 #include "kestrova/config.h"
 #include "kestrova/logging.h"
 #include "kestrova/magic_search.h"
@@ -27,14 +26,21 @@ int Core::start() {
 		applyProvisioning();
 	}
 	loadFriendLists();
+	loadAccounts();
 	setGlobalState(GlobalState::On, "Started");
 	LoggingService::get()->write("kestrova", LogLevel::Message, "Core started");
+	for (const auto &account : mAccounts)
+		startRegistration(account);
 	return 0;
 }
 
 void Core::stop() {
 	if (mGlobalState == GlobalState::Off) return;
 	setGlobalState(GlobalState::Shutdown, "Shutdown");
+	terminateAllCalls();
+	for (const auto &account : mAccounts)
+		if (account->getState() != RegistrationState::None)
+			setRegistrationState(account, RegistrationState::Cleared, "Unregistration done");
 	saveFriendLists();
 	mConfig->sync();
 	setGlobalState(GlobalState::Off, "Off");
@@ -71,6 +77,8 @@ size_t Core::pendingCallbacks() const {
 
 void Core::iterate() {
 	++mIterations;
+	// The network first: what it answers is reported in this same call.
+	processRegistrations();
 	for (;;) {
 		std::function<void()> callback;
 		{
@@ -172,49 +180,6 @@ KESTROVA_CORE_PATH(setRootCa, getRootCa, "sip", "root_ca")
 
 bool Core::limeX3DhAvailable() const {
 	return sim::detail::limeAvailable();
-}
-
-// Accounts.
-
-std::shared_ptr<AccountParams> Core::createAccountParams() const {
-	return std::make_shared<AccountParams>();
-}
-
-std::shared_ptr<Account> Core::createAccount(const std::shared_ptr<AccountParams> &params) const {
-	return params ? std::make_shared<Account>(params) : nullptr;
-}
-
-int Core::addAccount(const std::shared_ptr<Account> &account) {
-	if (!account || std::find(mAccounts.begin(), mAccounts.end(), account) != mAccounts.end()) return -1;
-	mAccounts.push_back(account);
-	return 0;
-}
-
-void Core::removeAccount(const std::shared_ptr<Account> &account) {
-	mAccounts.remove(account);
-	if (mDefaultAccount == account) setDefaultAccount(nullptr);
-}
-
-std::list<std::shared_ptr<Account>> Core::getAccountList() const {
-	return mAccounts;
-}
-
-void Core::setDefaultAccount(const std::shared_ptr<Account> &account) {
-	if (account == mDefaultAccount) return;
-	mDefaultAccount = account;
-	notify([account](const auto &listener, const auto &core) { listener->onDefaultAccountChanged(core, account); });
-}
-
-std::shared_ptr<Account> Core::getDefaultAccount() const {
-	return mDefaultAccount;
-}
-
-void Core::abortAuthentication(const std::shared_ptr<const AuthInfo> &authInfo) {
-	if (authInfo) sim::detail::recordAbortedAuthentication(authInfo->getUsername());
-}
-
-int Core::getCallsNb() const {
-	return 0;
 }
 
 std::shared_ptr<MagicSearch> Core::createMagicSearch() {

@@ -1,136 +1,103 @@
-// Sound and video devices, the ring file and the call-media defaults of a core.
+// Sound and video devices in use, the ring file and the call-media defaults of a core.
 #include "kestrova/config.h"
 #include "kestrova/core.h"
 #include "kestrova/media.h"
 #include "sim_media.h"
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 namespace kestrova {
 
 struct Core::MediaDevices {
-	// Every device listed so far by identifier: a device listed again is the same object.
-	std::map<std::string, std::shared_ptr<AudioDevice>> known;
-	std::vector<std::shared_ptr<AudioDevice>> audio;
 	std::shared_ptr<AudioDevice> input;
 	std::shared_ptr<AudioDevice> output;
 	std::shared_ptr<AudioDevice> defaultInput;
 	std::shared_ptr<AudioDevice> defaultOutput;
 	std::vector<std::string> video;
 	std::string videoDevice;
-
-	bool listed(const std::shared_ptr<AudioDevice> &device) const {
-		return device && std::find(audio.begin(), audio.end(), device) != audio.end();
-	}
-	std::shared_ptr<AudioDevice> find(const std::string &id, AudioDevice::Capabilities capability) const {
-		for (const auto &device : audio)
-			if (device->getId() == id && device->hasCapability(capability)) return device;
-		return nullptr;
-	}
-	std::shared_ptr<AudioDevice> first(AudioDevice::Capabilities capability) const {
-		for (const auto &device : audio)
-			if (device->hasCapability(capability)) return device;
-		return nullptr;
-	}
-	// True when the list changed.
-	bool readSoundDevices() {
-		std::vector<std::shared_ptr<AudioDevice>> list;
-		for (const auto &spec : sim::detail::audioDeviceSpecs()) {
-			auto &device = known[spec.id];
-			if (!device || device->getDeviceName() != spec.name || device->getCapabilities() != spec.capabilities)
-				device = std::make_shared<AudioDevice>(spec.id, spec.name, spec.capabilities);
-			list.push_back(device);
-		}
-		const bool changed = list != audio;
-		audio = std::move(list);
-		if (!listed(input)) input.reset();
-		if (!listed(output)) output.reset();
-		return changed;
-	}
 };
 
 namespace {
 constexpr auto Record = AudioDevice::CapabilityRecord;
 constexpr auto Play = AudioDevice::CapabilityPlay;
+
+bool listed(const std::list<std::shared_ptr<AudioDevice>> &devices, const std::shared_ptr<AudioDevice> &device) {
+	return device && std::find(devices.begin(), devices.end(), device) != devices.end();
+}
+
+std::shared_ptr<AudioDevice> find(const std::list<std::shared_ptr<AudioDevice>> &devices, const std::string &id,
+                                  AudioDevice::Capabilities capability) {
+	for (const auto &device : devices)
+		if (device->hasCapability(capability) && (id.empty() || device->getId() == id)) return device;
+	return nullptr;
+}
+
+// The chosen device while it is plugged in, else the first that can do the same.
+std::shared_ptr<AudioDevice> chosenOrFirst(const std::list<std::shared_ptr<AudioDevice>> &devices,
+                                           const std::shared_ptr<AudioDevice> &chosen,
+                                           AudioDevice::Capabilities capability) {
+	return listed(devices, chosen) ? chosen : find(devices, "", capability);
+}
 } // namespace
 
 Core::MediaDevices &Core::media() const {
 	if (mMedia) return *mMedia;
 	mMedia = std::make_shared<MediaDevices>();
 	MediaDevices &media = *mMedia;
-	media.readSoundDevices();
-	media.defaultInput = media.find(mConfig->getString("sound", "capture_dev_id", ""), Record);
-	if (!media.defaultInput) media.defaultInput = media.first(Record);
-	media.defaultOutput = media.find(mConfig->getString("sound", "playback_dev_id", ""), Play);
-	if (!media.defaultOutput) media.defaultOutput = media.first(Play);
-	if (media.defaultOutput && !std::any_of(media.audio.begin(), media.audio.end(),
-	                                        [](const auto &device) { return device->getUseForRinging(); }))
-		media.defaultOutput->setUseForRinging(true);
-	const auto video = sim::detail::videoDeviceIds();
-	media.video.assign(video.begin(), video.end());
+	const auto devices = getExtendedAudioDevices();
+	media.defaultInput = find(devices, mConfig->getString("sound", "capture_dev_id", ""), Record);
+	media.defaultOutput = find(devices, mConfig->getString("sound", "playback_dev_id", ""), Play);
+	if (!media.defaultInput) media.defaultInput = find(devices, "", Record);
+	if (!media.defaultOutput) media.defaultOutput = find(devices, "", Play);
+	media.video = sim::detail::videoDeviceIds();
 	const std::string stored = mConfig->getString("video", "device", "");
-	media.videoDevice = std::find(media.video.begin(), media.video.end(), stored) != media.video.end()
-	                        ? stored
-	                        : (media.video.empty() ? std::string() : media.video.front());
+	const bool known = std::find(media.video.begin(), media.video.end(), stored) != media.video.end();
+	media.videoDevice = known ? stored : (media.video.empty() ? std::string() : media.video.front());
 	return media;
 }
 
-std::list<std::shared_ptr<AudioDevice>> Core::getExtendedAudioDevices() const {
-	const auto &audio = media().audio;
-	return {audio.begin(), audio.end()};
-}
-
-void Core::reloadSoundDevices() {
-	MediaDevices &devices = media();
-	if (!devices.readSoundDevices()) return;
-	if (!devices.listed(devices.defaultInput)) devices.defaultInput = devices.first(Record);
-	if (!devices.listed(devices.defaultOutput)) devices.defaultOutput = devices.first(Play);
-	notify([](const auto &listener, const auto &core) { listener->onAudioDevicesListUpdated(core); });
-}
-
 std::shared_ptr<AudioDevice> Core::getInputAudioDevice() const {
-	return media().input;
+	const auto &input = media().input;
+	return listed(getExtendedAudioDevices(), input) ? input : nullptr;
 }
 
 void Core::setInputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
 	MediaDevices &devices = media();
-	if (!devices.listed(device) || !device->hasCapability(Record) || devices.input == device) return;
+	if (!listed(getExtendedAudioDevices(), device) || !device->hasCapability(Record) || devices.input == device) return;
 	devices.input = device;
 	notify([device](const auto &listener, const auto &core) { listener->onAudioDeviceChanged(core, device); });
 }
 
 std::shared_ptr<AudioDevice> Core::getDefaultInputAudioDevice() const {
-	return media().defaultInput;
+	return chosenOrFirst(getExtendedAudioDevices(), media().defaultInput, Record);
 }
 
 void Core::setDefaultInputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
-	MediaDevices &devices = media();
-	if (!devices.listed(device) || !device->hasCapability(Record)) return;
-	devices.defaultInput = device;
+	if (!listed(getExtendedAudioDevices(), device) || !device->hasCapability(Record)) return;
+	media().defaultInput = device;
 	mConfig->setString("sound", "capture_dev_id", device->getId());
 }
 
 std::shared_ptr<AudioDevice> Core::getOutputAudioDevice() const {
-	return media().output;
+	const auto &output = media().output;
+	return listed(getExtendedAudioDevices(), output) ? output : nullptr;
 }
 
 void Core::setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
 	MediaDevices &devices = media();
-	if (!devices.listed(device) || !device->hasCapability(Play) || devices.output == device) return;
+	if (!listed(getExtendedAudioDevices(), device) || !device->hasCapability(Play) || devices.output == device) return;
 	devices.output = device;
 	notify([device](const auto &listener, const auto &core) { listener->onAudioDeviceChanged(core, device); });
 }
 
 std::shared_ptr<AudioDevice> Core::getDefaultOutputAudioDevice() const {
-	return media().defaultOutput;
+	return chosenOrFirst(getExtendedAudioDevices(), media().defaultOutput, Play);
 }
 
 void Core::setDefaultOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
-	MediaDevices &devices = media();
-	if (!devices.listed(device) || !device->hasCapability(Play)) return;
-	devices.defaultOutput = device;
+	if (!listed(getExtendedAudioDevices(), device) || !device->hasCapability(Play)) return;
+	media().defaultOutput = device;
 	mConfig->setString("sound", "playback_dev_id", device->getId());
 }
 
@@ -141,8 +108,7 @@ std::list<std::string> Core::getVideoDevicesList() const {
 
 void Core::reloadVideoDevices() {
 	MediaDevices &devices = media();
-	const auto video = sim::detail::videoDeviceIds();
-	devices.video.assign(video.begin(), video.end());
+	devices.video = sim::detail::videoDeviceIds();
 	if (std::find(devices.video.begin(), devices.video.end(), devices.videoDevice) == devices.video.end())
 		devices.videoDevice = devices.video.empty() ? std::string() : devices.video.front();
 }

@@ -10,8 +10,7 @@ std::shared_ptr<Factory> Factory::get() {
 	return instance;
 }
 
-std::shared_ptr<Core> Factory::createCore(const std::string &configPath, const std::string &factoryConfigPath,
-                                          void *) {
+std::shared_ptr<Core> Factory::createCore(const std::string &configPath, const std::string &factoryConfigPath, void *) {
 	return std::make_shared<Core>(Config::newWithFactory(configPath, factoryConfigPath), getDataDir());
 }
 

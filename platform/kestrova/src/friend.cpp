@@ -24,6 +24,16 @@ void Friend::setAddress(const std::shared_ptr<Address> &address) {
 	mAddress = address;
 }
 
+std::shared_ptr<const PresenceModel> Friend::getPresenceModel() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mPresence;
+}
+
+void Friend::setPresenceModel(const std::shared_ptr<const PresenceModel> &model) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mPresence = model;
+}
+
 std::string FriendList::getDisplayName() const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	return mDisplayName;
@@ -72,6 +82,18 @@ int FriendList::removeFriend(const std::shared_ptr<Friend> &contact) {
 	if (it == mFriends.end()) return -1;
 	mFriends.erase(it);
 	return 0;
+}
+
+RemoteContactDirectory::RemoteContactDirectory(Type type, std::string serverUrl)
+    : mType(type), mServerUrl(std::move(serverUrl)) {
+}
+
+RemoteContactDirectory::Type RemoteContactDirectory::getType() const {
+	return mType;
+}
+
+std::string RemoteContactDirectory::getServerUrl() const {
+	return mServerUrl;
 }
 
 } // namespace kestrova

@@ -2,6 +2,7 @@
 #include "kestrova/address.h"
 #include "kestrova/core.h"
 #include "kestrova/friend.h"
+#include "sim_state.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,6 +69,20 @@ void MagicSearch::getContactsListAsync(const std::string &filter, const std::str
 				if (text.find(needle) == std::string::npos) continue;
 				results.push_back(std::make_shared<SearchResult>(contact, address, int(Source::Friends)));
 			}
+		}
+	}
+	// Remote directories: an LDAP server answers the LdapServers source, a CardDAV address book
+	// the RemoteCardDAV one.
+	for (const auto &directory : core->getRemoteContactDirectories()) {
+		const bool ldap = directory->getType() == RemoteContactDirectory::Type::Ldap;
+		const int source = ldap ? int(Source::LdapServers) : int(Source::RemoteCardDAV);
+		if (!(sourceFlags & source)) continue;
+		for (const auto &contact : sim::detail::searchDirectory(directory->getServerUrl())) {
+			const auto address = contact->getAddress();
+			if (!domain.empty() && (!address || address->getDomain() != domain)) continue;
+			const std::string text = lower(contact->getName() + " " + (address ? address->asString() : ""));
+			if (text.find(needle) == std::string::npos) continue;
+			results.push_back(std::make_shared<SearchResult>(contact, address, source));
 		}
 	}
 	{

@@ -141,6 +141,7 @@ void reset() {
 	LoggingService::get()->reset();
 	kestrova::detail::resetLogCollection();
 	detail::resetServers();
+	detail::resetNetwork();
 	detail::resetMediaDevices();
 }
 

@@ -1,56 +1,36 @@
 #include "sim_media.h"
-#include "kestrova/media.h"
 #include "kestrova/sim.h"
 
 #include <mutex>
 
 namespace kestrova::sim {
 namespace {
-constexpr int Record = AudioDevice::CapabilityRecord;
-constexpr int Play = AudioDevice::CapabilityPlay;
+const std::vector<std::string> DefaultCameras{"sim:camera"};
 
-struct Devices {
+struct Cameras {
 	std::mutex mutex;
-	std::vector<AudioDeviceSpec> sound;
-	std::vector<std::string> video;
+	std::vector<std::string> ids = DefaultCameras;
 };
 
-std::vector<AudioDeviceSpec> defaultSoundDevices() {
-	return {{"sim:mic", "Simulated microphone", Record},
-	        {"sim:speaker", "Simulated speaker", Play},
-	        {"sim:headset", "Simulated headset", Record | Play}};
-}
-
-Devices &devices() {
-	static Devices instance{{}, defaultSoundDevices(), {"sim:camera"}};
+Cameras &cameras() {
+	static Cameras instance;
 	return instance;
 }
 } // namespace
 
-void setAudioDevices(const std::vector<AudioDeviceSpec> &list) {
-	std::lock_guard<std::mutex> guard(devices().mutex);
-	devices().sound = list;
-}
-
-std::vector<AudioDeviceSpec> detail::audioDeviceSpecs() {
-	std::lock_guard<std::mutex> guard(devices().mutex);
-	return devices().sound;
-}
-
 void setVideoDevices(const std::vector<std::string> &ids) {
-	std::lock_guard<std::mutex> guard(devices().mutex);
-	devices().video = ids;
+	std::lock_guard<std::mutex> guard(cameras().mutex);
+	cameras().ids = ids;
 }
 
 std::vector<std::string> detail::videoDeviceIds() {
-	std::lock_guard<std::mutex> guard(devices().mutex);
-	return devices().video;
+	std::lock_guard<std::mutex> guard(cameras().mutex);
+	return cameras().ids;
 }
 
 void detail::resetMediaDevices() {
-	std::lock_guard<std::mutex> guard(devices().mutex);
-	devices().sound = defaultSoundDevices();
-	devices().video = {"sim:camera"};
+	std::lock_guard<std::mutex> guard(cameras().mutex);
+	cameras().ids = DefaultCameras;
 }
 
 } // namespace kestrova::sim

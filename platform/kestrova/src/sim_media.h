@@ -1,12 +1,12 @@
-// The simulated media devices behind kestrova::sim, as the library itself reads them.
+// The simulated cameras behind kestrova::sim, as the library itself reads them.
 #pragma once
 
-#include "kestrova/sim.h"
+#include <string>
+#include <vector>
 
 namespace kestrova::sim::detail {
 
 void resetMediaDevices();
-std::vector<AudioDeviceSpec> audioDeviceSpecs();
 std::vector<std::string> videoDeviceIds();
 
 } // namespace kestrova::sim::detail

@@ -1,7 +1,18 @@
 // The simulated servers and switches behind kestrova::sim, as the library itself reads them.
 #pragma once
 
+#include "kestrova/sim.h"
+
+#include <list>
+#include <memory>
 #include <string>
+
+namespace kestrova {
+class Address;
+class AudioDevice;
+class ConferenceInfo;
+class Friend;
+} // namespace kestrova
 
 namespace kestrova::sim::detail {
 
@@ -15,5 +26,17 @@ void recordLogUpload(const std::string &url, const std::string &content);
 bool limeAvailable();
 void recordAbortedAuthentication(const std::string &username);
 void resetServers();
+
+// The simulated clock, milliseconds.
+long long nowMs();
+// The registrar of the domain; false when it has none.
+bool registrar(const std::string &domain, Registrar &registrar);
+// What the peer at the address does with calls placed to it (Ring without a peer).
+Peer::Answer peerAnswer(const std::shared_ptr<const Address> &address);
+std::shared_ptr<ConferenceInfo> meetingAt(const std::shared_ptr<const Address> &uri);
+// The entries of the directory at serverUrl, one contact object per entry; counts a search.
+std::list<std::shared_ptr<Friend>> searchDirectory(const std::string &serverUrl);
+std::list<std::shared_ptr<AudioDevice>> audioDevices();
+void resetNetwork();
 
 } // namespace kestrova::sim::detail

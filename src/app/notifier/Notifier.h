@@ -107,9 +107,9 @@ public:
 
 	void setUiSource(const UiSource &source);
 
-	// Core thread.
-	void notifyReceivedCall(const IncomingCall &call);
-	void notifyReceivedMessages(const ReceivedMessages &received);
+	// Core thread. Virtual so that tests can stand in for the windows.
+	virtual void notifyReceivedCall(const IncomingCall &call);
+	virtual void notifyReceivedMessages(const ReceivedMessages &received);
 	// The message rules alone, in the order they apply (any thread).
 	MessagesOutcome evaluateMessages(const ReceivedMessages &received) const;
 

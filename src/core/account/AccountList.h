@@ -1,14 +1,15 @@
-// The shared list of SIP accounts.
+// The shared list of SIP accounts: rows of AccountCore. Stand-in of the accounts subsystem.
 #pragma once
 
-#include <QObject>
+#include "AccountCore.h"
+#include "tool/proxy/ListProxy.h"
 
 class AccountGui;
 
-class AccountList : public QObject {
+class AccountList : public ListProxy {
 	Q_OBJECT
 public:
-	explicit AccountList(QObject *parent = nullptr) : QObject(parent) {
+	explicit AccountList(QObject *parent = nullptr) : ListProxy(parent) {
 	}
 
 	// A new handle of the default account, null when there is none (no accounts are loaded yet).

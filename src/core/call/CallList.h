@@ -1,5 +1,5 @@
 // The shared list of running calls. Stand-in of the calls subsystem: the calls in list order and
-// the lookup the keyboard shortcuts use.
+// the lookups the keyboard shortcuts and the auto-answered call view use.
 #pragma once
 
 #include "CallCore.h"
@@ -25,6 +25,13 @@ public:
 	QSharedPointer<CallCore> getFirstIncommingPendingCall() const {
 		for (const auto &call : mCalls)
 			if (call && call->getState() == IncomingReceived) return call;
+		return {};
+	}
+
+	// The call of that identifier; empty when none has it.
+	QSharedPointer<CallCore> findCallByCallId(const QString &callId) const {
+		for (const auto &call : mCalls)
+			if (call && call->getCallId() == callId) return call;
 		return {};
 	}
 

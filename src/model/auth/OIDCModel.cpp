@@ -9,6 +9,8 @@ DEFINE_ABSTRACT_OBJECT(OIDCModel)
 OIDCModel::OIDCModel(const std::shared_ptr<kestrova::AuthInfo> &authInfo, QObject *parent)
     : QObject(parent), mAuthInfo(authInfo), mTimeout(this) {
 	mTimeout.setSingleShot(true);
+	// A coarse timer may be scheduled up to 5% late: the countdown would start above two minutes.
+	mTimeout.setTimerType(Qt::PreciseTimer);
 	mTimeout.setInterval(TimeoutMs);
 	connect(&mTimeout, &QTimer::timeout, this, &OIDCModel::forceTimeout);
 	mTimeout.start();

@@ -102,6 +102,10 @@ QString CoreModel::getLastConfiguringMessage() const {
 	return mConfigMessage;
 }
 
+bool CoreModel::isCheckVersionRequestedByUser() const {
+	return mCheckVersionRequestedByUser;
+}
+
 void CoreModel::start() {
 	setPathBeforeCreation();
 	const std::string configPath = Utils::appStringToCoreString(Paths::getConfigFilePath(mConfigPath, true));
@@ -224,48 +228,4 @@ void CoreModel::setConfigPath(const QString &path) {
 void CoreModel::searchInMagicSearch(const QString &filter, int sourceFlags,
                                     KestrovaEnums::MagicSearchAggregation aggregation, int maxResults) {
 	if (mMagicSearch) mMagicSearch->search(filter, sourceFlags, aggregation, maxResults);
-}
-
-// Listener of the core -------------------------------------------------------------------
-
-void CoreModel::onConfiguringStatus(const std::shared_ptr<kestrova::Core> &core, kestrova::ConfiguringState status,
-                                    const std::string &message) {
-	mConfigStatus = status;
-	mConfigMessage = Utils::coreStringToAppString(message);
-	emit configuringStatus(core, status, message);
-}
-
-void CoreModel::onDefaultAccountChanged(const std::shared_ptr<kestrova::Core> &core,
-                                        const std::shared_ptr<kestrova::Account> &account) {
-	emit defaultAccountChanged(core, account);
-}
-
-void CoreModel::onEcCalibrationResult(const std::shared_ptr<kestrova::Core> &core, kestrova::EcCalibratorStatus status,
-                                      int delayMs) {
-	emit ecCalibrationResult(core, status, delayMs);
-}
-
-void CoreModel::onGlobalStateChanged(const std::shared_ptr<kestrova::Core> &core, kestrova::GlobalState state,
-                                     const std::string &message) {
-	emit globalStateChanged(core, state, message);
-}
-
-void CoreModel::onLogCollectionUploadStateChanged(const std::shared_ptr<kestrova::Core> &core,
-                                                  kestrova::Core::LogCollectionUploadState state,
-                                                  const std::string &info) {
-	emit logCollectionUploadStateChanged(core, state, info);
-}
-
-void CoreModel::onLogCollectionUploadProgressIndication(const std::shared_ptr<kestrova::Core> &core, size_t offset,
-                                                        size_t total) {
-	emit logCollectionUploadProgressIndication(core, offset, total);
-}
-
-void CoreModel::onAudioDevicesListUpdated(const std::shared_ptr<kestrova::Core> &core) {
-	emit audioDevicesListUpdated(core);
-}
-
-void CoreModel::onAudioDeviceChanged(const std::shared_ptr<kestrova::Core> &core,
-                                     const std::shared_ptr<kestrova::AudioDevice> &device) {
-	emit audioDeviceChanged(core, device);
 }

@@ -1,7 +1,8 @@
 // The driver of the telephony core: creates the core from the configuration file and the
 // factory file, brings old files up to date, starts it, pumps it every 20 ms in the core thread
-// and re-emits its callbacks as signals. One per process; everything but create() and
-// getInstance() runs in the core thread.
+// and re-emits its callbacks as signals (the event bus of the telephony layer), applying the
+// incoming-call policy and starting the OpenID sign-ins on the way. One per process; everything
+// but create() and getInstance() runs in the core thread.
 #pragma once
 
 #include "tool/AbstractObject.h"
@@ -11,7 +12,6 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
-#include <kestrova/call.h>
 #include <kestrova/core.h>
 #include <memory>
 #include <mutex>
@@ -25,6 +25,15 @@ class QTimer;
 namespace kestrova {
 class Account;
 class AudioDevice;
+class AuthInfo;
+class CallLog;
+class CallStats;
+class ChatMessage;
+class ChatMessageReaction;
+class EventLog;
+class Friend;
+class FriendList;
+class PresenceModel;
 } // namespace kestrova
 
 class CoreModel : public ::Listener<kestrova::Core, kestrova::CoreListener>,
@@ -32,6 +41,8 @@ class CoreModel : public ::Listener<kestrova::Core, kestrova::CoreListener>,
                   public AbstractObject {
 	Q_OBJECT
 public:
+	using CorePtr = std::shared_ptr<kestrova::Core>;
+
 	// The existing instance (configPath is then ignored), or a new one made in the calling thread
 	// and moved to coreThread. The instance is released when coreThread finishes.
 	static std::shared_ptr<CoreModel> create(const QString &configPath, QThread *coreThread);
@@ -58,46 +69,156 @@ public:
 	kestrova::ConfiguringState getLastConfiguringStatus() const;
 	QString getLastConfiguringMessage() const;
 
-	// Listener of the core; each relays as the signal of the same name without "on".
-	void onConfiguringStatus(const std::shared_ptr<kestrova::Core> &core, kestrova::ConfiguringState status,
+	// Whether the last version check was asked for by the user (checkForUpdate sets it).
+	bool isCheckVersionRequestedByUser() const;
+
+	// The remaining time of every running OpenID sign-in, as oidcRemainingTimeBeforeTimeoutChanged.
+	void refreshOidcRemainingTime();
+
+	// Listener of the core: each callback is emitted as the signal of the same name without
+	// "on" (see the signals); the ones that decide something say so.
+	void onAccountAdded(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account) override;
+	// Makes the first remaining account the default when none is left, then announces.
+	void onAccountRemoved(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account) override;
+	void onAccountRegistrationStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account,
+	                                       kestrova::RegistrationState state, const std::string &message) override;
+	// A bearer request with an authorization server starts an OpenID sign-in first.
+	void onAuthenticationRequested(const CorePtr &core, const std::shared_ptr<kestrova::AuthInfo> &authInfo,
+	                               kestrova::AuthMethod method) override;
+	void onCallEncryptionChanged(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call, bool on,
+	                             const std::string &authenticationToken) override;
+	// A missed call first announces unread notifications.
+	void onCallLogUpdated(const CorePtr &core, const std::shared_ptr<kestrova::CallLog> &callLog) override;
+	// The incoming-call policy (auto-answer, notification, configured command, presence).
+	void onCallStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call,
+	                        kestrova::Call::State state, const std::string &message) override;
+	void onCallStatsUpdated(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call,
+	                        const std::shared_ptr<const kestrova::CallStats> &stats) override;
+	void onCallCreated(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call) override;
+	void onChatRoomRead(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &chatRoom) override;
+	void onChatRoomStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &chatRoom,
+	                            kestrova::ChatRoom::State state) override;
+	void onConferenceInfoReceived(const CorePtr &core,
+	                              const std::shared_ptr<const kestrova::ConferenceInfo> &conferenceInfo) override;
+	void onConferenceStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::Conference> &conference,
+	                              kestrova::Conference::State state) override;
+	// Stores the outcome as the last configuring status first.
+	void onConfiguringStatus(const CorePtr &core, kestrova::ConfiguringState status,
 	                         const std::string &message) override;
-	void onDefaultAccountChanged(const std::shared_ptr<kestrova::Core> &core,
-	                             const std::shared_ptr<kestrova::Account> &account) override;
-	void onEcCalibrationResult(const std::shared_ptr<kestrova::Core> &core, kestrova::EcCalibratorStatus status,
-	                           int delayMs) override;
-	void onGlobalStateChanged(const std::shared_ptr<kestrova::Core> &core, kestrova::GlobalState state,
-	                          const std::string &message) override;
-	void onLogCollectionUploadStateChanged(const std::shared_ptr<kestrova::Core> &core,
-	                                       kestrova::Core::LogCollectionUploadState state,
+	void onDefaultAccountChanged(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account) override;
+	void onDtmfReceived(const CorePtr &lc, const std::shared_ptr<kestrova::Call> &call, int dtmf) override;
+	void onEcCalibrationResult(const CorePtr &core, kestrova::EcCalibratorStatus status, int delayMs) override;
+	void onFirstCallStarted(const CorePtr &core) override;
+	void onGlobalStateChanged(const CorePtr &core, kestrova::GlobalState state, const std::string &message) override;
+	void onIsComposingReceived(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &room) override;
+	void onLastCallEnded(const CorePtr &core) override;
+	void onLogCollectionUploadStateChanged(const CorePtr &core, kestrova::Core::LogCollectionUploadState state,
 	                                       const std::string &info) override;
-	void onLogCollectionUploadProgressIndication(const std::shared_ptr<kestrova::Core> &core, size_t offset,
-	                                             size_t total) override;
-	void onAudioDevicesListUpdated(const std::shared_ptr<kestrova::Core> &core) override;
-	void onAudioDeviceChanged(const std::shared_ptr<kestrova::Core> &core,
-	                          const std::shared_ptr<kestrova::AudioDevice> &device) override;
+	void onLogCollectionUploadProgressIndication(const CorePtr &lc, size_t offset, size_t total) override;
+	// Nothing with the chat disabled or for an account not registered; notifies incoming messages.
+	void onMessageReceived(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &room,
+	                       const std::shared_ptr<kestrova::ChatMessage> &message) override;
+	void onMessagesReceived(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &room,
+	                        const std::list<std::shared_ptr<kestrova::ChatMessage>> &messages) override;
+	// Reactions are relayed unless the chat is disabled.
+	void onNewMessageReaction(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &chatRoom,
+	                          const std::shared_ptr<kestrova::ChatMessage> &message,
+	                          const std::shared_ptr<const kestrova::ChatMessageReaction> &reaction) override;
+	void
+	onNotifyPresenceReceivedForUriOrTel(const CorePtr &core, const std::shared_ptr<kestrova::Friend> &contact,
+	                                    const std::string &uriOrTel,
+	                                    const std::shared_ptr<const kestrova::PresenceModel> &presenceModel) override;
+	void onNotifyPresenceReceived(const CorePtr &core, const std::shared_ptr<kestrova::Friend> &contact) override;
+	void onQrcodeFound(const CorePtr &core, const std::string &result) override;
+	void onReactionRemoved(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &chatRoom,
+	                       const std::shared_ptr<kestrova::ChatMessage> &message,
+	                       const std::shared_ptr<const kestrova::Address> &address) override;
+	void onTransferStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call,
+	                            kestrova::Call::State state) override;
+	// Adds the check-requested-by-user flag.
+	void onVersionUpdateCheckResultReceived(const CorePtr &core, kestrova::VersionUpdateCheckResult result,
+	                                        const std::string &version, const std::string &url) override;
+	// The list and then each of its contacts, 500 ms later.
+	void onFriendListRemoved(const CorePtr &core, const std::shared_ptr<kestrova::FriendList> &friendList) override;
+	void onFriendListCreated(const CorePtr &core, const std::shared_ptr<kestrova::FriendList> &friendList) override;
+	void onAudioDevicesListUpdated(const CorePtr &core) override;
+	void onAudioDeviceChanged(const CorePtr &core, const std::shared_ptr<kestrova::AudioDevice> &device) override;
 
 signals:
+	// Raised by the program itself.
+	void friendCreated(const std::shared_ptr<kestrova::Friend> &f);
+	void friendRemoved(const std::shared_ptr<kestrova::Friend> &f);
+	void friendUpdated(const std::shared_ptr<kestrova::Friend> &f);
+	void bearerAccountAdded();
+	void unreadNotificationsChanged();
 	void magicSearchResultReceived(QString filter);
-	void configuringStatus(const std::shared_ptr<kestrova::Core> &core, kestrova::ConfiguringState status,
-	                       const std::string &message);
-	void defaultAccountChanged(const std::shared_ptr<kestrova::Core> &core,
-	                           const std::shared_ptr<kestrova::Account> &account);
-	void ecCalibrationResult(const std::shared_ptr<kestrova::Core> &core, kestrova::EcCalibratorStatus status,
-	                         int delayMs);
-	void globalStateChanged(const std::shared_ptr<kestrova::Core> &core, kestrova::GlobalState gstate,
-	                        const std::string &message);
-	void logCollectionUploadStateChanged(const std::shared_ptr<kestrova::Core> &core,
-	                                     kestrova::Core::LogCollectionUploadState state, const std::string &info);
-	void logCollectionUploadProgressIndication(const std::shared_ptr<kestrova::Core> &core, size_t offset,
-	                                           size_t total);
-	// Calls: the settings follow them (microphone test, gains).
-	void callStateChanged(const std::shared_ptr<kestrova::Core> &core, const std::shared_ptr<kestrova::Call> &call,
-	                      kestrova::Call::State state, const std::string &message);
+	void messageReadInChatRoom(const std::shared_ptr<kestrova::ChatRoom> &chatRoom);
+	void oidcRemainingTimeBeforeTimeoutChanged(int remainingTime);
+	void forceOidcTimeout();
+	void timeoutTimerStarted();
+	void timeoutTimerStopped();
+	void oidcRequestFailed(QString error);
+
+	// The core's callbacks.
+	void accountAdded(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account);
+	void accountRemoved(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account);
+	void accountRegistrationStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account,
+	                                     kestrova::RegistrationState state, const std::string &message);
+	void authenticationRequested(const CorePtr &core, const std::shared_ptr<kestrova::AuthInfo> &authInfo,
+	                             kestrova::AuthMethod method);
+	void callEncryptionChanged(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call, bool on,
+	                           const std::string &authenticationToken);
+	void callLogUpdated(const CorePtr &core, const std::shared_ptr<kestrova::CallLog> &callLog);
+	void callStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call, kestrova::Call::State state,
+	                      const std::string &message);
+	void callStatsUpdated(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call,
+	                      const std::shared_ptr<const kestrova::CallStats> &stats);
+	void callCreated(const std::shared_ptr<kestrova::Call> &call);
+	void chatRoomRead(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &chatRoom);
+	void chatRoomStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &chatRoom,
+	                          kestrova::ChatRoom::State state);
+	void conferenceInfoReceived(const CorePtr &core,
+	                            const std::shared_ptr<const kestrova::ConferenceInfo> &conferenceInfo);
+	void conferenceStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::Conference> &conference,
+	                            kestrova::Conference::State state);
+	void configuringStatus(const CorePtr &core, kestrova::ConfiguringState status, const std::string &message);
+	void defaultAccountChanged(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account);
+	void dtmfReceived(const CorePtr &lc, const std::shared_ptr<kestrova::Call> &call, int dtmf);
+	void ecCalibrationResult(const CorePtr &core, kestrova::EcCalibratorStatus status, int delayMs);
 	void firstCallStarted();
+	void globalStateChanged(const CorePtr &core, kestrova::GlobalState gstate, const std::string &message);
+	void isComposingReceived(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &room);
 	void lastCallEnded();
-	void audioDevicesListUpdated(const std::shared_ptr<kestrova::Core> &core);
-	void audioDeviceChanged(const std::shared_ptr<kestrova::Core> &core,
-	                        const std::shared_ptr<kestrova::AudioDevice> &device);
+	void logCollectionUploadStateChanged(const CorePtr &core, kestrova::Core::LogCollectionUploadState state,
+	                                     const std::string &info);
+	void logCollectionUploadProgressIndication(const CorePtr &lc, size_t offset, size_t total);
+	void messageReceived(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &room,
+	                     const std::shared_ptr<kestrova::ChatMessage> &message);
+	// Raised by the chat mirror when its room reports a message it sent.
+	void messageSent(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &room,
+	                 const std::shared_ptr<const kestrova::EventLog> &message);
+	void messagesReceived(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &room,
+	                      const std::list<std::shared_ptr<kestrova::ChatMessage>> &messages);
+	void newMessageReaction(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &chatRoom,
+	                        const std::shared_ptr<kestrova::ChatMessage> &message,
+	                        const std::shared_ptr<const kestrova::ChatMessageReaction> &reaction);
+	void notifyPresenceReceivedForUriOrTel(const CorePtr &core, const std::shared_ptr<kestrova::Friend> &kestrovaFriend,
+	                                       const std::string &uriOrTel,
+	                                       const std::shared_ptr<const kestrova::PresenceModel> &presenceModel);
+	void notifyPresenceReceived(const CorePtr &core, const std::shared_ptr<kestrova::Friend> &kestrovaFriend);
+	void qrcodeFound(const CorePtr &core, const std::string &result);
+	void reactionRemoved(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &chatRoom,
+	                     const std::shared_ptr<kestrova::ChatMessage> &message,
+	                     const std::shared_ptr<const kestrova::Address> &address);
+	void transferStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call,
+	                          kestrova::Call::State state);
+	void versionUpdateCheckResultReceived(const CorePtr &core, kestrova::VersionUpdateCheckResult result,
+	                                      const std::string &version, const std::string &url,
+	                                      bool checkRequestedByUser);
+	void friendListRemoved(const CorePtr &core, const std::shared_ptr<kestrova::FriendList> &friendList);
+	void friendListCreated(const CorePtr &core, const std::shared_ptr<kestrova::FriendList> &friendList);
+	void audioDevicesListUpdated(const CorePtr &core);
+	void audioDeviceChanged(const CorePtr &core, const std::shared_ptr<kestrova::AudioDevice> &device);
 
 private:
 	CoreModel(const QString &configPath, QThread *coreThread);
@@ -105,6 +226,12 @@ private:
 	void setPathBeforeCreation();
 	void migrate();
 	void setPathAfterStart();
+	// Emitted 500 ms after a friend-list callback: the list's signal, then one per contact.
+	void announceFriendList(const CorePtr &core, const std::shared_ptr<kestrova::FriendList> &friendList, bool created);
+	// Incoming-call policy steps (CoreModelCallPolicy.cpp).
+	bool autoAnswer(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call);
+	void notifyIncomingCall(const std::shared_ptr<kestrova::Call> &call);
+	void runConfiguredCommand(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call);
 
 	std::shared_ptr<kestrova::Core> mCore;
 	std::shared_ptr<LoggerModel> mLogger;
@@ -115,8 +242,13 @@ private:
 	kestrova::ConfiguringState mConfigStatus = kestrova::ConfiguringState::Skipped;
 	QString mConfigMessage;
 	bool mStarted = false;
+	bool mCheckVersionRequestedByUser = false;
 
 	static std::mutex gCoreModelMutex;
 	static std::shared_ptr<CoreModel> gCoreModel;
 	DECLARE_ABSTRACT_OBJECT
 };
+
+// Opens the calls window on the call of that identifier once the call list shows it; tries once
+// more (at once, from the UI thread) when retry is set. UI thread.
+void openAutoAnsweredCallView(const QString &callId, bool retry);

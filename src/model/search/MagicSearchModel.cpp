@@ -1,7 +1,12 @@
 #include "MagicSearchModel.h"
 
+#include "model/friend/FriendsManager.h"
 #include "tool/Utils.h"
 #include "tool/thread/ThreadHandoff.h"
+
+#include <QDebug>
+#include <kestrova/address.h>
+#include <kestrova/friend.h>
 
 DEFINE_ABSTRACT_OBJECT(MagicSearchModel)
 
@@ -29,6 +34,16 @@ QString MagicSearchModel::getLastSearchText() const {
 	return mLastSearch;
 }
 
-void MagicSearchModel::onSearchResultsReceived(const std::shared_ptr<kestrova::MagicSearch> &) {
+void MagicSearchModel::onSearchResultsReceived(const std::shared_ptr<kestrova::MagicSearch> &magicSearch) {
+	// Contacts found this way answer later lookups of their address without a new search.
+	const auto friends = FriendsManager::getInstance();
+	for (const auto &result : magicSearch->getLastSearch()) {
+		const auto contact = result->getFriend();
+		const auto address = contact ? contact->getAddress() : nullptr;
+		if (!address) continue;
+		qDebug().noquote() << log().arg("friend exists, append to unknown map");
+		friends->appendUnknownFriend(address, contact);
+		friends->removeOtherAddress(Utils::coreStringToAppString(address->asStringUriOnly()));
+	}
 	emit searchResultsReceived();
 }

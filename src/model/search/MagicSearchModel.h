@@ -1,5 +1,5 @@
-// A contact search of the core, as a model of the core thread: starts searches and announces
-// their results. The contact caches it will also fill do not exist yet.
+// A contact search of the core, as a model of the core thread: starts searches, puts the contacts
+// they find into the contact cache (FriendsManager) and announces their results.
 #pragma once
 
 #include "tool/AbstractObject.h"

@@ -58,10 +58,6 @@ QString encodeMentions(const QString &text, const QString &textToBold,
 }
 } // namespace
 
-std::shared_ptr<kestrova::Friend> ToolModel::findFriendByAddress(const std::shared_ptr<const kestrova::Address> &) {
-	return nullptr;
-}
-
 QString ToolModel::boldTextPart(const QString &text, const QString &part) {
 	return Utils::boldTextPart(text, part);
 }

@@ -1,51 +1,105 @@
-// Static helpers of the telephony layer, run in the core thread. This part holds the rich-text
-// form of message texts; the lookups, creation and summary helpers join it later.
+// Static helpers of the telephony layer, run in the core thread: reading addresses, the names
+// shown for them, the contacts and local accounts behind them, presence in both directions, the
+// user agent, the program's friend lists, sound devices, and the rich-text form of message
+// texts. No instance is ever made.
 #pragma once
 
 #include "tool/AbstractObject.h"
+#include "tool/KestrovaEnums.h"
 
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
-#include <memory>
-
 #include <kestrova/media.h>
+#include <memory>
+#include <string>
 
 namespace kestrova {
+class Account;
 class Address;
+class Call;
 class ChatRoom;
+class Conference;
 class Config;
 class Friend;
+class FriendList;
+class ParticipantDevice;
+class PresenceModel;
 } // namespace kestrova
 
 class ToolModel : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
-	// The contact behind an address. The contact caches and the core's friend lists are not
-	// reachable from here yet, so there is none to find.
+	// Addresses (ToolModelIdentity.cpp). Null when the text does not interpret; a text the core
+	// refuses is tried once more without its "sip:" prefix (lower case only).
+	static std::shared_ptr<kestrova::Address> interpretUrl(const QString &address);
+	// First non-empty of: the contact's name, the address's display name, the display name of
+	// the identity of the local account at that address, its user name, its URI. Empty only for
+	// a null address.
+	static QString getDisplayName(const std::shared_ptr<const kestrova::Address> &address);
+	// The same for a text; the text itself when it does not interpret.
+	static QString getDisplayName(QString address);
+
+	// The contact behind an address: from the contact caches, else from the core (then cached).
+	// An unresolved address is searched in the remote directories once, in the background; a
+	// later lookup finds what the search brought.
 	static std::shared_ptr<kestrova::Friend>
 	findFriendByAddress(const std::shared_ptr<const kestrova::Address> &address);
+	static std::shared_ptr<kestrova::Friend> findFriendByAddress(const QString &address);
+	// The first local account (in list order) whose identity weakly equals the address.
+	static std::shared_ptr<kestrova::Account> findAccount(const std::shared_ptr<const kestrova::Address> &address);
+	static std::shared_ptr<kestrova::Account> findAccount(const QString &address);
+
+	// Whether the address is one of the user's own: the default account's contact address, or,
+	// without a default account, the contact address of any account (text) / a local identity
+	// (address).
+	static bool isMe(const QString &address);
+	static bool isMe(const std::shared_ptr<const kestrova::Address> &address);
+	// Whether the address is the default account's contact address.
+	static bool isLocal(const QString &address);
+	// Whether the device is this client in the conference: its address is exactly the contact
+	// address of the local account of the conference's own participant (false without one).
+	static bool isLocal(const std::shared_ptr<kestrova::Conference> &conference,
+	                    const std::shared_ptr<const kestrova::ParticipantDevice> &device);
 
 	// The product part of the SIP user agent: "<product>/<version> (<device>) <os>/<version>
 	// Qt/<version> KestrovaSDK", the device name with its backslashes and parentheses escaped,
 	// without apostrophes.
 	static QString computeUserAgent(const std::shared_ptr<kestrova::Config> &config);
+	// "proxy_<position in the core's account list>", or "account" for an account not in it.
+	static std::string configAccountSection(const std::shared_ptr<kestrova::Account> &account);
 
+	// Friend lists and presence (ToolModelLookup.cpp).
+	// The core's list of that name, made (and for "ldap_friends" typed as a cache of a remote
+	// directory) when missing.
+	static std::shared_ptr<kestrova::FriendList> getFriendList(const std::string &name);
+	static std::shared_ptr<kestrova::FriendList> getAppFriendList();
+	static std::shared_ptr<kestrova::FriendList> getLdapFriendList();
+	// Whether that very contact object is in the list.
+	static bool friendIsInFriendList(const std::shared_ptr<kestrova::FriendList> &list,
+	                                 const std::shared_ptr<kestrova::Friend> &contact);
+	static KestrovaEnums::Presence corePresenceModelToAppPresence(std::shared_ptr<const kestrova::PresenceModel> model);
+	// Null for Undefined. A non-empty note goes to the model's first service in the current
+	// locale's language.
+	static std::shared_ptr<kestrova::PresenceModel> appPresenceToCorePresenceModel(KestrovaEnums::Presence presence,
+	                                                                               QString note);
+
+	// Sound devices and calls (ToolModelLookup.cpp).
+	static std::shared_ptr<kestrova::AudioDevice> findAudioDevice(const QString &id,
+	                                                              kestrova::AudioDevice::Capabilities capability);
+	// {"id", "display_name"}; a null device reads "Unknown device name".
+	static QVariantMap createVariant(const std::shared_ptr<const kestrova::AudioDevice> &device);
+	static std::shared_ptr<kestrova::Call> getCallByRemoteAddress(const QString &address);
+
+	// Rich text (ToolModel.cpp).
 	// The text as a paragraph of rich text: escaped, links as anchors (unless the option
 	// "noLink" is true), mentions of the room's participants as "mention:" anchors and the
 	// occurrences of textToBold in bold. Only plain text is ever searched for mentions and
 	// bold parts, so neither can reach into markup. chatRoom may be null (no mentions).
 	static QString encodeTextToQmlRichFormat(const QString &text, const QString &textToBold, const QVariantMap &options,
-											 const std::shared_ptr<kestrova::ChatRoom> &chatRoom);
+	                                         const std::shared_ptr<kestrova::ChatRoom> &chatRoom);
 	// `text` escaped with the occurrences of `part` in bold (see Utils::boldTextPart).
 	static QString boldTextPart(const QString &text, const QString &part);
-
-	// Audio devices (ToolModelAudio.cpp). The first of the core's devices with that exact
-	// identifier and that capability; null without a core or a match.
-	static std::shared_ptr<kestrova::AudioDevice> findAudioDevice(const QString &id,
-	                                                              kestrova::AudioDevice::Capabilities capability);
-	// {"id", "display_name"} of a device; a null device has an empty id and the unknown-device name.
-	static QVariantMap createVariant(const std::shared_ptr<const kestrova::AudioDevice> &device);
 
 	DECLARE_ABSTRACT_OBJECT
 };

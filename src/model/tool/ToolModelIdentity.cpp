@@ -1,8 +1,163 @@
-// Identity helpers of ToolModel.
+// Identity helpers of ToolModel: addresses, display names, the contact and the local account
+// behind an address, and the user agent.
 #include "ToolModel.h"
 
+#include "model/core/CoreModel.h"
+#include "model/friend/FriendsManager.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
+#include "tool/thread/Thread.h"
+
+#include <QDebug>
+#include <kestrova/account.h>
+#include <kestrova/address.h>
+#include <kestrova/conference.h>
+#include <kestrova/core.h>
+#include <kestrova/friend.h>
+
+namespace {
+const QString Log = QStringLiteral("[ToolModel]: %1");
+
+// LDAP servers and remote CardDAV address books.
+constexpr int RemoteDirectorySources =
+    int(KestrovaEnums::MagicSearchSource::LdapServers) | int(KestrovaEnums::MagicSearchSource::RemoteCardDAV);
+constexpr int RemoteSearchLimit = 50;
+
+std::shared_ptr<kestrova::Core> currentCore() {
+	const auto driver = CoreModel::getInstance();
+	return driver ? driver->getCore() : nullptr;
+}
+
+QString uriOnly(const std::shared_ptr<const kestrova::Address> &address) {
+	return Utils::coreStringToAppString(address->asStringUriOnly());
+}
+} // namespace
+
+std::shared_ptr<kestrova::Address> ToolModel::interpretUrl(const QString &address) {
+	if (address.isEmpty()) return nullptr;
+	const auto core = currentCore();
+	if (!core) return nullptr;
+	if (auto interpreted = core->interpretUrl(Utils::appStringToCoreString(address), false)) return interpreted;
+	// A "sip:" the core did not take may stand before a text it takes alone (a phone number).
+	QStringList parts = address.split(':');
+	if (parts.takeFirst() != QLatin1String("sip")) return nullptr;
+	return core->interpretUrl(Utils::appStringToCoreString(parts.join(':')), false);
+}
+
+QString ToolModel::getDisplayName(const std::shared_ptr<const kestrova::Address> &address) {
+	if (!address) return {};
+	if (const auto contact = findFriendByAddress(address)) {
+		const QString name = Utils::coreStringToAppString(contact->getName());
+		if (!name.isEmpty()) return name;
+	}
+	const QString displayName = Utils::coreStringToAppString(address->getDisplayName());
+	if (!displayName.isEmpty()) return displayName;
+	if (const auto core = currentCore()) {
+		for (const auto &account : core->getAccountList()) {
+			const auto params = account->getParams();
+			const auto identity = params ? params->getIdentityAddress() : nullptr;
+			if (!identity || !address->weakEqual(identity)) continue;
+			const QString name = Utils::coreStringToAppString(identity->getDisplayName());
+			if (!name.isEmpty()) return name;
+			break;
+		}
+	}
+	const QString username = Utils::coreStringToAppString(address->getUsername());
+	return username.isEmpty() ? uriOnly(address) : username;
+}
+
+QString ToolModel::getDisplayName(QString address) {
+	Thread::mustBeInKestrovaThread(QStringLiteral("%1 : %2").arg(gClassName, Q_FUNC_INFO));
+	const QString name = getDisplayName(interpretUrl(address));
+	return name.isEmpty() ? address : name;
+}
+
+std::shared_ptr<kestrova::Friend>
+ToolModel::findFriendByAddress(const std::shared_ptr<const kestrova::Address> &address) {
+	const auto core = currentCore();
+	if (!address || !core) return nullptr;
+	const auto friends = FriendsManager::getInstance();
+	const QString key = uriOnly(address);
+	if (friends->isInKnownFriends(key)) return friends->getKnownFriendAtKey(key);
+	if (friends->isInUnknownFriends(key)) return friends->getUnknownFriendAtKey(key);
+	if (auto contact = core->findFriend(address)) {
+		friends->appendKnownFriend(address, contact);
+		return contact;
+	}
+	// Asked of the remote directories once per address, whatever they answer.
+	if (!friends->isInOtherAddresses(key)) {
+		friends->appendOtherAddress(key);
+		if (!core->getRemoteContactDirectories().empty()) {
+			qDebug().noquote() << Log.arg("Couldn't find friend") << key << "in core or in maps, use magic search";
+			CoreModel::getInstance()->searchInMagicSearch(
+			    key, RemoteDirectorySources, KestrovaEnums::MagicSearchAggregation::Friend, RemoteSearchLimit);
+		}
+	}
+	return nullptr;
+}
+
+std::shared_ptr<kestrova::Friend> ToolModel::findFriendByAddress(const QString &address) {
+	const auto interpreted = interpretUrl(address);
+	return interpreted ? findFriendByAddress(interpreted) : nullptr;
+}
+
+std::shared_ptr<kestrova::Account> ToolModel::findAccount(const std::shared_ptr<const kestrova::Address> &address) {
+	const auto core = currentCore();
+	if (!address || !core) return nullptr;
+	for (const auto &account : core->getAccountList()) {
+		const auto params = account->getParams();
+		const auto identity = params ? params->getIdentityAddress() : nullptr;
+		if (identity && identity->weakEqual(address)) return account;
+	}
+	return nullptr;
+}
+
+std::shared_ptr<kestrova::Account> ToolModel::findAccount(const QString &address) {
+	return findAccount(interpretUrl(address));
+}
+
+bool ToolModel::isMe(const QString &address) {
+	const auto core = currentCore();
+	const auto interpreted = interpretUrl(address);
+	if (!core || !interpreted) return false;
+	if (const auto defaultAccount = core->getDefaultAccount()) {
+		const auto contact = defaultAccount->getContactAddress();
+		return contact && contact->weakEqual(interpreted);
+	}
+	for (const auto &account : core->getAccountList()) {
+		const auto contact = account->getContactAddress();
+		if (contact && contact->weakEqual(interpreted)) return true;
+	}
+	return false;
+}
+
+bool ToolModel::isMe(const std::shared_ptr<const kestrova::Address> &address) {
+	const auto core = currentCore();
+	if (!core || !address) return false;
+	if (const auto defaultAccount = core->getDefaultAccount()) {
+		const auto contact = defaultAccount->getContactAddress();
+		return contact && contact->weakEqual(address);
+	}
+	return bool(findAccount(address));
+}
+
+bool ToolModel::isLocal(const QString &address) {
+	const auto core = currentCore();
+	const auto defaultAccount = core ? core->getDefaultAccount() : nullptr;
+	const auto contact = defaultAccount ? defaultAccount->getContactAddress() : nullptr;
+	const auto interpreted = contact ? interpretUrl(address) : nullptr;
+	return interpreted && contact->weakEqual(interpreted);
+}
+
+bool ToolModel::isLocal(const std::shared_ptr<kestrova::Conference> &conference,
+                        const std::shared_ptr<const kestrova::ParticipantDevice> &device) {
+	if (!conference || !device || !device->getAddress()) return false;
+	const auto me = conference->getMe();
+	// No local account for our own participant: nothing can be told local.
+	const auto account = findAccount(me ? me->getAddress() : nullptr);
+	const auto contact = account ? account->getContactAddress() : nullptr;
+	return contact && device->getAddress()->equal(contact);
+}
 
 QString ToolModel::computeUserAgent(const std::shared_ptr<kestrova::Config> &config) {
 	QString deviceName = SettingsModel::getDeviceName(config);
@@ -11,4 +166,16 @@ QString ToolModel::computeUserAgent(const std::shared_ptr<kestrova::Config> &con
 	return QStringLiteral("%1 (%2) %3 Qt/%4 KestrovaSDK")
 	    .arg(Utils::getApplicationProduct(), deviceName, Utils::getOsProduct(), QString::fromLatin1(qVersion()))
 	    .remove('\'');
+}
+
+std::string ToolModel::configAccountSection(const std::shared_ptr<kestrova::Account> &account) {
+	const auto core = currentCore();
+	if (core && account) {
+		int index = 0;
+		for (const auto &candidate : core->getAccountList()) {
+			if (candidate == account) return "proxy_" + std::to_string(index);
+			++index;
+		}
+	}
+	return "account";
 }

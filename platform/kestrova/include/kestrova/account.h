@@ -1,6 +1,11 @@
-// Accounts of the telephony core stand-in. Only what the settings read so far: the identity and
-// the servers that decide whether secure and group chat are possible. Not persisted yet.
+// Accounts of the telephony core stand-in: the identity, the server it registers with and the
+// servers that decide whether secure and group chat are possible. The core keeps its accounts
+// in the "proxy_<n>" sections of the configuration file, so a new core over the same file has
+// them back; credentials are never written there.
 #pragma once
+
+#include "kestrova/base.h"
+#include "kestrova/enums.h"
 
 #include <memory>
 #include <mutex>
@@ -8,7 +13,9 @@
 
 namespace kestrova {
 
+class Account;
 class Address;
+class Core;
 
 // A value object: any thread may read it.
 class AccountParams {
@@ -17,12 +24,21 @@ public:
 
 	std::shared_ptr<const Address> getIdentityAddress() const;
 	int setIdentityAddress(const std::shared_ptr<const Address> &address);
+	// The domain of the identity address; empty without one.
+	std::string getDomain() const;
+	// Where the account registers; the identity's domain when none is set.
+	std::shared_ptr<const Address> getServerAddress() const;
+	int setServerAddress(const std::shared_ptr<const Address> &address);
+	bool registerEnabled() const;
+	void enableRegister(bool enabled);
+	std::shared_ptr<const Address> getVoicemailAddress() const;
+	void setVoicemailAddress(const std::shared_ptr<const Address> &address);
 	std::string getLimeServerUrl() const;
 	void setLimeServerUrl(const std::string &url);
 	std::string getConferenceFactoryUri() const;
 	void setConferenceFactoryUri(const std::string &uri);
-	// The identity's domain, "" without an identity.
-	std::string getDomain() const;
+	bool getInstantMessagingEncryptionMandatory() const;
+	void setInstantMessagingEncryptionMandatory(bool mandatory);
 	// Where audio and video conferences are created; null when the account has none.
 	std::shared_ptr<const Address> getAudioVideoConferenceFactoryAddress() const;
 	void setAudioVideoConferenceFactoryAddress(const std::shared_ptr<const Address> &address);
@@ -30,21 +46,54 @@ public:
 private:
 	mutable std::mutex mMutex;
 	std::shared_ptr<const Address> mIdentity;
+	std::shared_ptr<const Address> mServer;
+	bool mRegisterEnabled = true;
+	std::shared_ptr<const Address> mVoicemail;
 	std::string mLimeServerUrl;
 	std::string mConferenceFactoryUri;
+	bool mImEncryptionMandatory = false;
 	std::shared_ptr<const Address> mAudioVideoConferenceFactory;
 };
 
-class Account {
+class AccountListener : public Listener {
 public:
-	explicit Account(std::shared_ptr<const AccountParams> params);
+	virtual void onRegistrationStateChanged(const std::shared_ptr<Account> &account, RegistrationState state,
+	                                        const std::string &message) {
+		(void)account, (void)state, (void)message;
+	}
+};
+
+// Registration runs in the core's iterate(): an added account with an identity and register
+// enabled goes to Progress, then to what the simulated registrar of its server's domain answers
+// (see sim::setRegistrar). Core thread only, except getParams().
+class Account : public Listenable<AccountListener>, public std::enable_shared_from_this<Account> {
+public:
+	explicit Account(std::shared_ptr<const AccountParams> params, std::weak_ptr<Core> core = {});
 
 	std::shared_ptr<const AccountParams> getParams() const;
+	// Registers again when the new parameters change the identity, the server or the switch.
 	int setParams(const std::shared_ptr<const AccountParams> &params);
+	// Null once the core is gone.
+	std::shared_ptr<Core> getCore() const;
+
+	RegistrationState getState() const;
+	// The address the account is reached at while registered; null otherwise.
+	std::shared_ptr<const Address> getContactAddress() const;
+	// Registers again now.
+	void refreshRegister();
 
 private:
+	friend class Core;
+
 	mutable std::mutex mMutex;
 	std::shared_ptr<const AccountParams> mParams;
+	std::weak_ptr<Core> mCore;
+	RegistrationState mState = RegistrationState::None;
+	std::shared_ptr<const Address> mContact;
+	// Registration in progress, handled in the core's iterate() (core thread only).
+	bool mAttemptDue = false;
+	bool mWaitingForCredentials = false;
+	long long mTimeoutAt = -1; // simulated clock, -1: none
 };
 
 } // namespace kestrova

@@ -2,11 +2,25 @@
 // which authorization server for a bearer token. A value object: any thread may read it.
 #pragma once
 
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
 
 namespace kestrova {
+
+// An access token handed out by an authorization server. Immutable.
+class BearerToken {
+public:
+	BearerToken(std::string token, time_t expirationTime);
+
+	std::string getToken() const;
+	time_t getExpirationTime() const;
+
+private:
+	const std::string mToken;
+	const time_t mExpirationTime;
+};
 
 class AuthInfo {
 public:
@@ -20,6 +34,16 @@ public:
 	void setDomain(const std::string &domain);
 	std::string getAuthorizationServer() const;
 	void setAuthorizationServer(const std::string &server);
+	// Digest credentials.
+	std::string getPassword() const;
+	void setPassword(const std::string &password);
+	// Bearer credentials; null when none.
+	std::shared_ptr<const BearerToken> getAccessToken() const;
+	void setAccessToken(const std::shared_ptr<const BearerToken> &token);
+
+	// The record answers a request for that user, realm and domain (an empty realm or domain
+	// of the record matches any).
+	bool matches(const std::string &username, const std::string &realm, const std::string &domain) const;
 
 private:
 	mutable std::mutex mMutex;
@@ -27,6 +51,8 @@ private:
 	std::string mRealm;
 	std::string mDomain;
 	std::string mAuthorizationServer;
+	std::string mPassword;
+	std::shared_ptr<const BearerToken> mAccessToken;
 };
 
 } // namespace kestrova

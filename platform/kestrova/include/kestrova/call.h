@@ -1,9 +1,82 @@
-// Calls of the telephony core stand-in.
+// Calls of the telephony core stand-in. A call goes through the states of Call::State as the
+// core and the simulated remote party (sim::Peer) act on it; every change is reported in the
+// core's iterate(), to the call's listeners first, then to the core's. The call and its log are
+// one object each for the whole life of the call (the core hands out the same pointers).
 #pragma once
+
+#include "kestrova/base.h"
+#include "kestrova/enums.h"
+
+#include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
 
 namespace kestrova {
 
-class Call {
+class Account;
+class Address;
+class Call;
+class Conference;
+class ConferenceInfo;
+class Core;
+namespace sim {
+class Peer;
+}
+
+// Parameters of a call: what a new or accepted call is to use. A value object.
+class CallParams {
+public:
+	std::shared_ptr<CallParams> clone() const;
+
+	bool videoEnabled() const;
+	void enableVideo(bool enabled);
+	bool cameraEnabled() const;
+	void enableCamera(bool enabled);
+	MediaDirection getVideoDirection() const;
+	void setVideoDirection(MediaDirection direction);
+	bool micEnabled() const;
+	void enableMic(bool enabled);
+	bool screenSharingEnabled() const;
+	void enableScreenSharing(bool enabled);
+	MediaEncryption getMediaEncryption() const;
+	void setMediaEncryption(MediaEncryption encryption);
+	std::string getRecordFile() const;
+	void setRecordFile(const std::string &path);
+	// Empty when the header was not added.
+	std::string getCustomHeader(const std::string &name) const;
+	void addCustomHeader(const std::string &name, const std::string &value);
+	std::shared_ptr<Account> getAccount() const;
+	void setAccount(const std::shared_ptr<Account> &account);
+
+private:
+	mutable std::mutex mMutex;
+	bool mVideo = false;
+	bool mCamera = true;
+	MediaDirection mVideoDirection = MediaDirection::SendRecv;
+	bool mMic = true;
+	bool mScreenSharing = false;
+	MediaEncryption mEncryption = MediaEncryption::None;
+	std::string mRecordFile;
+	std::map<std::string, std::string> mHeaders;
+	std::shared_ptr<Account> mAccount;
+};
+
+// Media statistics of a call.
+class CallStats {
+public:
+	enum class Type { Audio = 0, Video = 1, Text = 2 };
+	explicit CallStats(Type type);
+	Type getType() const;
+
+private:
+	const Type mType;
+};
+
+class CallListener;
+
+class Call : public Listenable<CallListener>, public std::enable_shared_from_this<Call> {
 public:
 	enum class State {
 		Idle = 0,
@@ -39,6 +112,106 @@ public:
 		DeclinedElsewhere = 6
 	};
 	enum class Dir { Outgoing = 0, Incoming = 1 };
+
+	// Made by the core (Core::inviteAddressWithParams, or a remote party calling in).
+	Call(std::weak_ptr<Core> core, Dir dir, std::shared_ptr<const Address> local, std::shared_ptr<const Address> remote,
+	     std::shared_ptr<CallParams> params, std::string callId, std::shared_ptr<ConferenceInfo> meeting = nullptr);
+
+	std::shared_ptr<Core> getCore() const;
+	State getState() const;
+	Dir getDir() const;
+	// The other party.
+	std::shared_ptr<const Address> getRemoteAddress() const;
+	// Who was called: the local address for an incoming call, the remote one for an outgoing call.
+	std::shared_ptr<const Address> getToAddress() const;
+	std::shared_ptr<class CallLog> getCallLog() const;
+	// What the call was placed or accepted with.
+	std::shared_ptr<const CallParams> getParams() const;
+	std::shared_ptr<const CallParams> getCurrentParams() const;
+	// What the remote party offered.
+	std::shared_ptr<const CallParams> getRemoteParams() const;
+	Reason getReason() const;
+	// Seconds since the call was answered; 0 before.
+	int getDuration() const;
+	// Null: conferences are not simulated yet.
+	std::shared_ptr<Conference> getConference() const;
+
+	// Incoming calls ringing in: 0, or -1 in any other state.
+	int accept();
+	int acceptWithParams(const std::shared_ptr<const CallParams> &params);
+	int decline(Reason reason);
+	// Ends the call in any state but End, Error and Released: 0, or -1.
+	int terminate();
+	// Hands the remote party over to target; the call ends. 0, or -1 for a call not running.
+	int transferTo(const std::shared_ptr<const Address> &target);
+	// The target of the last transfer (test side).
+	std::shared_ptr<const Address> getTransferTarget() const;
+
+private:
+	friend class Core;
+	friend class sim::Peer;
+
+	// Changes the state now and reports it in the next iterate(). End, Error and Released take
+	// the call off the core's running calls.
+	void setState(State state, const std::string &message);
+	void end(Status status, Reason reason, const std::string &message, bool error = false);
+	void notifyDtmf(int dtmf);
+
+	const std::weak_ptr<Core> mCore;
+	const Dir mDir;
+	const std::shared_ptr<const Address> mRemote;
+	std::shared_ptr<class CallLog> mLog;
+	mutable std::mutex mMutex;
+	State mState = State::Idle;
+	Reason mReason = Reason::None;
+	std::shared_ptr<CallParams> mParams;
+	std::shared_ptr<CallParams> mCurrentParams;
+	std::shared_ptr<CallParams> mRemoteParams;
+	std::shared_ptr<const Address> mTransferTarget;
+	long long mConnectedAt = -1; // simulated clock
+};
+
+class CallListener : public Listener {
+public:
+	virtual void onStateChanged(const std::shared_ptr<Call> &call, Call::State state, const std::string &message) {
+		(void)call, (void)state, (void)message;
+	}
+	virtual void onDtmfReceived(const std::shared_ptr<Call> &call, int dtmf) {
+		(void)call, (void)dtmf;
+	}
+};
+
+// The record of one call in the history.
+class CallLog {
+public:
+	CallLog(std::string callId, Call::Dir dir, std::shared_ptr<const Address> local,
+	        std::shared_ptr<const Address> remote, std::shared_ptr<ConferenceInfo> conferenceInfo);
+
+	std::string getCallId() const;
+	Call::Dir getDir() const;
+	Call::Status getStatus() const;
+	std::shared_ptr<const Address> getFromAddress() const;
+	std::shared_ptr<const Address> getToAddress() const;
+	std::shared_ptr<const Address> getLocalAddress() const;
+	std::shared_ptr<const Address> getRemoteAddress() const;
+	time_t getStartDate() const;
+	// Seconds the call was answered for.
+	int getDuration() const;
+	// The meeting the call went to; null for a plain call.
+	std::shared_ptr<ConferenceInfo> getConferenceInfo() const;
+
+private:
+	friend class Call;
+
+	const std::string mCallId;
+	const Call::Dir mDir;
+	const std::shared_ptr<const Address> mLocal;
+	const std::shared_ptr<const Address> mRemote;
+	const std::shared_ptr<ConferenceInfo> mConferenceInfo;
+	const time_t mStartDate;
+	mutable std::mutex mMutex;
+	Call::Status mStatus = Call::Status::Success;
+	int mDuration = 0;
 };
 
 } // namespace kestrova

@@ -1,5 +1,5 @@
 // A content of the telephony core: a file (a chat attachment, for instance) the core may keep
-// encrypted on disk.
+// encrypted on disk, or the text of a message.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,12 @@ namespace kestrova {
 class Content {
 public:
 	explicit Content(std::string filePath);
+	// A text content ("text/plain").
+	static std::shared_ptr<Content> createText(const std::string &utf8Text);
+
+	bool isText() const;
+	bool isFile() const;
+	std::string getUtf8Text() const;
 
 	// Path of the content's own file (possibly encrypted).
 	std::string getFilePath() const;
@@ -20,6 +26,8 @@ public:
 
 private:
 	std::string mFilePath;
+	std::string mText;
+	bool mIsText = false;
 };
 
 } // namespace kestrova

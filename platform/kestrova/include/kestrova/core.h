@@ -3,6 +3,7 @@
 
 #include "kestrova/base.h"
 #include "kestrova/conference.h"
+#include "kestrova/core_listener.h"
 #include "kestrova/enums.h"
 
 #include <atomic>
@@ -18,53 +19,19 @@ namespace kestrova {
 
 class Account;
 class AccountParams;
+class Address;
 class AudioDevice;
 class AuthInfo;
+class CallParams;
+class ChatMessage;
 class Config;
+class ConferenceInfo;
+class Friend;
 class FriendList;
 class MagicSearch;
-
-class CoreListener : public Listener {
-public:
-	virtual void onGlobalStateChanged(const std::shared_ptr<Core> &core, GlobalState state,
-	                                  const std::string &message) {
-		(void)core, (void)state, (void)message;
-	}
-	virtual void onConfiguringStatus(const std::shared_ptr<Core> &core, ConfiguringState status,
-	                                 const std::string &message) {
-		(void)core, (void)status, (void)message;
-	}
-	virtual void onDefaultAccountChanged(const std::shared_ptr<Core> &core, const std::shared_ptr<Account> &account) {
-		(void)core, (void)account;
-	}
-	virtual void onEcCalibrationResult(const std::shared_ptr<Core> &core, EcCalibratorStatus status, int delayMs) {
-		(void)core, (void)status, (void)delayMs;
-	}
-	virtual void onLogCollectionUploadStateChanged(const std::shared_ptr<Core> &core, LogCollectionUploadState state,
-	                                               const std::string &info) {
-		(void)core, (void)state, (void)info;
-	}
-	virtual void onLogCollectionUploadProgressIndication(const std::shared_ptr<Core> &core, size_t offset,
-	                                                     size_t total) {
-		(void)core, (void)offset, (void)total;
-	}
-	virtual void onVersionUpdateCheckResultReceived(const std::shared_ptr<Core> &core, VersionUpdateCheckResult result,
-	                                                const std::string &version, const std::string &url) {
-		(void)core, (void)result, (void)version, (void)url;
-	}
-	virtual void onFriendListCreated(const std::shared_ptr<Core> &core, const std::shared_ptr<FriendList> &list) {
-		(void)core, (void)list;
-	}
-	virtual void onFriendListRemoved(const std::shared_ptr<Core> &core, const std::shared_ptr<FriendList> &list) {
-		(void)core, (void)list;
-	}
-	virtual void onAudioDevicesListUpdated(const std::shared_ptr<Core> &core) {
-		(void)core;
-	}
-	virtual void onAudioDeviceChanged(const std::shared_ptr<Core> &core, const std::shared_ptr<AudioDevice> &device) {
-		(void)core, (void)device;
-	}
-};
+class PresenceModel;
+class PresenceNote;
+class RemoteContactDirectory;
 
 // Created by Factory::createCore over a configuration file; used in one thread (start, iterate,
 // stop and every call), except post() and the static log-collection calls.
@@ -133,12 +100,10 @@ public:
 	void enableIpv6(bool enabled);
 	bool ipv6Enabled() const;
 
-	// Sound and video devices (core_media.cpp), listed from the simulated ones (sim.h). The
+	// Sound and video devices in use (core_media.cpp), among the simulated ones (sim.h). The
 	// default devices are kept in the "sound" section; the input and output devices in use fall
-	// back on them while unset. reloadSoundDevices() reports onAudioDevicesListUpdated when the
-	// list changed; a new input or output device in use is reported by onAudioDeviceChanged.
-	std::list<std::shared_ptr<AudioDevice>> getExtendedAudioDevices() const;
-	void reloadSoundDevices();
+	// back on them while unset or unplugged. A new input or output device in use is reported by
+	// onAudioDeviceChanged.
 	std::shared_ptr<AudioDevice> getInputAudioDevice() const;
 	void setInputAudioDevice(const std::shared_ptr<AudioDevice> &device);
 	std::shared_ptr<AudioDevice> getDefaultInputAudioDevice() const;
@@ -210,35 +175,112 @@ public:
 
 	std::shared_ptr<MagicSearch> createMagicSearch();
 
-	// Accounts, in memory only so far.
+	// Accounts, kept in the "proxy_<n>" sections of the configuration ("sip" "default_proxy"
+	// holds the default's position). An account with an identity and register enabled starts
+	// registering when it is added or the core starts (see Account).
 	std::shared_ptr<AccountParams> createAccountParams() const;
-	std::shared_ptr<Account> createAccount(const std::shared_ptr<AccountParams> &params) const;
-	// 0, or -1 for a null account or one already added.
+	std::shared_ptr<Account> createAccount(const std::shared_ptr<AccountParams> &params);
+	// 0, or -1 for a null account or one already added. Reports onAccountAdded.
 	int addAccount(const std::shared_ptr<Account> &account);
+	// Unregisters the account (Cleared) and reports onAccountRemoved; a removed default leaves
+	// no default.
 	void removeAccount(const std::shared_ptr<Account> &account);
 	std::list<std::shared_ptr<Account>> getAccountList() const;
 	// Reports onDefaultAccountChanged when the default changes.
 	void setDefaultAccount(const std::shared_ptr<Account> &account);
 	std::shared_ptr<Account> getDefaultAccount() const;
 
-	// Ends the authentication an authentication request asked for (no answer will come).
+	// Credentials, in memory only (never written to the configuration). Adding one retries the
+	// registrations that wait for credentials.
+	void addAuthInfo(const std::shared_ptr<const AuthInfo> &authInfo);
+	void removeAuthInfo(const std::shared_ptr<const AuthInfo> &authInfo);
+	std::list<std::shared_ptr<const AuthInfo>> getAuthInfoList() const;
+	// The first record for that user whose realm and domain match (empty ones match any).
+	std::shared_ptr<const AuthInfo> findAuthInfo(const std::string &realm, const std::string &username,
+	                                             const std::string &domain) const;
+	void clearAllAuthInfo();
+	// Ends the authentication an authentication request asked for: the registrations waiting
+	// for that user's credentials fail.
 	void abortAuthentication(const std::shared_ptr<const AuthInfo> &authInfo);
 
+	// Addresses: a full sip/sips address, or "user", "user@domain" or a phone number (blanks,
+	// dots, dashes and parentheses dropped) completed with the default account's domain. A text
+	// with a scheme must name a user and a domain. Null when it does not interpret.
+	// applyInternationalPrefix is accepted and has no effect.
+	std::shared_ptr<Address> interpretUrl(const std::string &text, bool applyInternationalPrefix) const;
+
+	// Calls. Running calls are those not yet ended (End, Error, Released).
+	std::shared_ptr<CallParams> createCallParams(const std::shared_ptr<Call> &call) const;
+	// Places an outgoing call (OutgoingInit, OutgoingProgress, then what the remote party does:
+	// see sim::Peer); null when the core is not On or the address is null.
+	std::shared_ptr<Call> inviteAddressWithParams(const std::shared_ptr<const Address> &address,
+	                                              const std::shared_ptr<const CallParams> &params);
 	int getCallsNb() const;
+	std::list<std::shared_ptr<Call>> getCalls() const;
+	// The running call that is answered and not paused; null when none is.
+	std::shared_ptr<Call> getCurrentCall() const;
+	// The running call whose remote address weakly equals the address; null when none does.
+	std::shared_ptr<Call> getCallByRemoteAddress2(const std::shared_ptr<const Address> &remoteAddress) const;
+	void terminateAllCalls();
+	// The logs of ended calls, newest first (in memory only so far).
+	std::list<std::shared_ptr<CallLog>> getCallLogs() const;
+	// The meeting at that address (sim::addMeeting); null for a plain address.
+	std::shared_ptr<ConferenceInfo> findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const;
+
+	// Chat rooms made for messages received so far (see sim::Peer::sendMessage).
+	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const;
+
+	// Contacts: the first contact of the friend lists whose address weakly equals the address.
+	std::shared_ptr<Friend> findFriend(const std::shared_ptr<const Address> &address) const;
+	void addRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory);
+	void removeRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory);
+	std::list<std::shared_ptr<RemoteContactDirectory>> getRemoteContactDirectories() const;
+
+	// Presence.
+	std::shared_ptr<PresenceModel> createPresenceModel() const;
+	std::shared_ptr<PresenceNote> createPresenceNote(const std::string &content, const std::string &lang) const;
+
+	// Sound devices: the simulated ones (sim::setAudioDevices). reloadSoundDevices() reports
+	// onAudioDevicesListUpdated.
+	std::list<std::shared_ptr<AudioDevice>> getExtendedAudioDevices() const;
+	void reloadSoundDevices();
 
 	// Test side: how many times iterate() ran.
 	size_t getIterateCount() const;
+
+	// Library-internal (the objects of the core report through these).
+	void notify(std::function<void(const std::shared_ptr<CoreListener> &, const std::shared_ptr<Core> &)> fn);
+	void onAccountParamsChanged(const std::shared_ptr<Account> &account,
+	                            const std::shared_ptr<const AccountParams> &previous);
+	void startRegistration(const std::shared_ptr<Account> &account);
+	void onCallEnded(const std::shared_ptr<Call> &call);
+	void notifyChatRoomRead(const std::shared_ptr<ChatRoom> &room);
+	// A call that came in from the network (sim::Peer::call); null when the core is not On.
+	std::shared_ptr<Call> receiveCall(const std::shared_ptr<const Address> &from,
+	                                  const std::shared_ptr<const Address> &to, std::shared_ptr<ConferenceInfo> meeting,
+	                                  bool withVideo);
+	// The room between local and peer, made when missing.
+	std::shared_ptr<ChatRoom> getOrCreateChatRoom(const std::shared_ptr<const Address> &local,
+	                                              const std::shared_ptr<const Address> &peer);
+	void appendMessage(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<ChatMessage> &message);
+	std::string nextId(const std::string &prefix);
 
 private:
 	struct MediaDevices;
 
 	void setGlobalState(GlobalState state, const std::string &message);
-	// Posts a callback that calls fn(listener, core) on every listener.
-	void notify(std::function<void(const std::shared_ptr<CoreListener> &, const std::shared_ptr<Core> &)> fn);
 	void applyProvisioning();
 	void loadFriendLists() const;
 	void saveFriendLists() const;
 	std::string friendsDatabasePath() const;
+	// Accounts (core_accounts.cpp).
+	void loadAccounts() const;
+	void saveAccounts();
+	void processRegistrations();
+	void attemptRegistration(const std::shared_ptr<Account> &account);
+	void setRegistrationState(const std::shared_ptr<Account> &account, RegistrationState state,
+	                          const std::string &message);
+	void registerCall(const std::shared_ptr<Call> &call);
 
 	std::shared_ptr<Config> mConfig;
 	const std::string mDataDir;
@@ -258,8 +300,16 @@ private:
 	mutable std::list<std::shared_ptr<FriendList>> mFriendLists;
 	bool mFriendListSubscription = false;
 
-	std::list<std::shared_ptr<Account>> mAccounts;
-	std::shared_ptr<Account> mDefaultAccount;
+	mutable bool mAccountsLoaded = false;
+	mutable std::list<std::shared_ptr<Account>> mAccounts;
+	mutable std::shared_ptr<Account> mDefaultAccount;
+	std::list<std::shared_ptr<const AuthInfo>> mAuthInfos;
+
+	std::list<std::shared_ptr<Call>> mCalls;
+	std::list<std::shared_ptr<CallLog>> mCallLogs;
+	std::list<std::shared_ptr<ChatRoom>> mChatRooms;
+	std::list<std::shared_ptr<RemoteContactDirectory>> mDirectories;
+	std::atomic<unsigned> mNextId{1};
 
 	// Read on first use (core_media.cpp).
 	MediaDevices &media() const;

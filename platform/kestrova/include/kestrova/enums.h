@@ -66,4 +66,9 @@ enum class TransportType { Udp = 0, Tcp = 1, Tls = 2, Dtls = 3 };
 
 enum class VideoSourceScreenSharingType { Display = 0, Window = 1, Area = 2 };
 
+enum class MediaDirection { Invalid = -1, Inactive = 0, SendOnly = 1, RecvOnly = 2, SendRecv = 3 };
+
+// Basic status of a presence: Open is "reachable".
+enum class PresenceBasicStatus { Open = 0, Closed = 1 };
+
 } // namespace kestrova

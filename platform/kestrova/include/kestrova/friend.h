@@ -9,6 +9,7 @@
 namespace kestrova {
 
 class Address;
+class PresenceModel;
 
 class Friend {
 public:
@@ -20,11 +21,15 @@ public:
 	// The contact's main address, null when it has none.
 	std::shared_ptr<Address> getAddress() const;
 	void setAddress(const std::shared_ptr<Address> &address);
+	// The last presence the contact published; null before any.
+	std::shared_ptr<const PresenceModel> getPresenceModel() const;
+	void setPresenceModel(const std::shared_ptr<const PresenceModel> &model);
 
 private:
 	mutable std::mutex mMutex;
 	std::string mName;
 	std::shared_ptr<Address> mAddress;
+	std::shared_ptr<const PresenceModel> mPresence;
 };
 
 // A named list of contacts. The core keeps the lists it was given (addFriendList) in its friends
@@ -54,6 +59,22 @@ private:
 	Type mType = Type::Default;
 	bool mSubscriptions = false;
 	std::list<std::shared_ptr<Friend>> mFriends;
+};
+
+// A remote directory of contacts (an LDAP server or a CardDAV address book) that contact searches
+// may query (MagicSearch sources LdapServers and RemoteCardDAV). Its entries are those of the
+// simulated directory at its server URL (sim::addDirectoryContact).
+class RemoteContactDirectory {
+public:
+	enum class Type { CardDav = 0, Ldap = 1 };
+
+	RemoteContactDirectory(Type type, std::string serverUrl);
+	Type getType() const;
+	std::string getServerUrl() const;
+
+private:
+	const Type mType;
+	const std::string mServerUrl;
 };
 
 } // namespace kestrova

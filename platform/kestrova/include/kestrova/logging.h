@@ -17,7 +17,7 @@ class LoggingServiceListener : public Listener {
 public:
 	// Called synchronously in the thread that wrote the message.
 	virtual void onLogMessageWritten(const std::shared_ptr<LoggingService> &service, const std::string &domain,
-									 LogLevel level, const std::string &message) {
+	                                 LogLevel level, const std::string &message) {
 		(void)service, (void)domain, (void)level, (void)message;
 	}
 };

@@ -1,5 +1,5 @@
-// Contact search of the telephony core stand-in. Only the core's own friend lists are searched
-// so far; the remote directories join when they exist.
+// Contact search of the telephony core stand-in: the core's own friend lists and its remote
+// contact directories.
 #pragma once
 
 #include "kestrova/base.h"

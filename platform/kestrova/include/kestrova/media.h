@@ -1,5 +1,6 @@
-// Media devices of the telephony core stand-in: the sound devices a core lists (see
-// sim::setAudioDevices for the simulated ones) and what they are used for.
+// Media devices of the telephony core stand-in: the simulated sound devices of kestrova::sim
+// ("sim:mic", "sim:speaker", "sim:headset" unless a test sets others), one object per device
+// identifier, and what they are used for.
 #pragma once
 
 #include <atomic>
@@ -7,8 +8,7 @@
 
 namespace kestrova {
 
-// One object per identifier and core: the core hands out the same object every time it lists
-// the device. Identifier, name and capabilities never change; any thread may read them.
+// Identifier, name and capabilities never change; any thread may read them.
 class AudioDevice {
 public:
 	// Bit values: a device that records and plays has both.

@@ -3,8 +3,20 @@
 
 #include "kestrova/enums.h"
 
+#include <list>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+namespace kestrova {
+class Address;
+class Call;
+class ChatMessage;
+class ConferenceInfo;
+class Core;
+class PresenceModel;
+} // namespace kestrova
 
 namespace kestrova::sim {
 
@@ -17,8 +29,8 @@ void reset();
 void writeLibraryLog(const std::string &domain, LogLevel level, const std::string &message);
 
 struct ListenerCall {
-	bool added;			  // addListener when true, removeListener otherwise
-	const void *object;	  // the library object (its Listenable part)
+	bool added;           // addListener when true, removeListener otherwise
+	const void *object;   // the library object (its Listenable part)
 	const void *listener; // the listener object
 };
 
@@ -45,18 +57,115 @@ std::vector<std::string> uploadedLogs(const std::string &url);
 // Whether the end-to-end encryption engine is available (default true).
 void setLimeAvailable(bool available);
 
-// Media devices. By default the sound devices "sim:mic" (records), "sim:speaker" (plays) and
-// "sim:headset" (both), and the camera "sim:camera". A core reads them when it first lists its
-// devices and again at reloadSoundDevices() / reloadVideoDevices().
-struct AudioDeviceSpec {
-	std::string id;
-	std::string name;
-	int capabilities = 0; // AudioDevice::Capabilities bits
-};
-void setAudioDevices(const std::vector<AudioDeviceSpec> &devices);
+// The cameras, by default "sim:camera". A core reads them when it first lists its devices and
+// again at reloadVideoDevices(); the sound devices (setAudioDevices below) likewise at
+// reloadSoundDevices().
 void setVideoDevices(const std::vector<std::string> &ids);
 
 // User names of the authentications aborted through Core::abortAuthentication, in order.
 std::vector<std::string> abortedAuthentications();
+
+// The simulated clock (milliseconds) that registration and call time-outs follow. It runs with
+// the system's steady clock until useManualClock(); from then on only advance() moves it, until
+// reset().
+void useManualClock();
+void advance(long long ms);
+long long now();
+
+// Registrars, one per domain (the domain of an account's server address, else of its identity).
+// An account whose domain has none fails to register with "Service Unavailable".
+struct Registrar {
+	enum class Mode {
+		Accept,        // registers at once
+		RequireDigest, // asks for a password (onAuthenticationRequested, HttpDigest)
+		RequireBearer, // asks for an access token from authorizationServer (Bearer)
+		Reject,        // fails with reason
+		NoAnswer       // stays in progress, fails after RegistrationTimeoutMs
+	};
+	Mode mode = Mode::Accept;
+	std::string realm; // the domain when empty
+	std::string password;
+	std::string authorizationServer;
+	std::string token;
+	std::string reason = "Forbidden";
+};
+constexpr long long RegistrationTimeoutMs = 32000;
+void setRegistrar(const std::string &domain, const Registrar &registrar);
+
+// How a peer calls in.
+struct CallOptions {
+	std::shared_ptr<ConferenceInfo> meeting; // the call comes from that meeting
+	bool video = false;
+};
+
+// A simulated remote party at one address: it calls in, answers, declines and hangs up, sends
+// messages, reactions and DTMF, and publishes its presence. Whatever it does is reported in the
+// core's next iterate().
+class Peer {
+public:
+	// What the peer does with a call placed to it.
+	enum class Answer { Ring, Accept, Decline, Busy };
+
+	explicit Peer(std::shared_ptr<const Address> address);
+	std::shared_ptr<const Address> getAddress() const;
+	void setAnswer(Answer answer);
+	Answer getAnswer() const;
+
+	// A call from this peer ringing in on core to the address `to`; null when the core is not On
+	// or `to` is not an address.
+	std::shared_ptr<Call> call(const std::shared_ptr<Core> &core, const std::string &to,
+	                           const CallOptions &options = {});
+	// The remote side of a call: answers an outgoing call ringing at the peer, declines it, or
+	// hangs up (an incoming call still ringing is then missed).
+	void answer(const std::shared_ptr<Call> &call);
+	void decline(const std::shared_ptr<Call> &call);
+	void hangUp(const std::shared_ptr<Call> &call);
+	void sendDtmf(const std::shared_ptr<Call> &call, char dtmf);
+
+	// A text message to the address `to` (onMessageReceived), in the room between them.
+	std::shared_ptr<ChatMessage> sendMessage(const std::shared_ptr<Core> &core, const std::string &to,
+	                                         const std::string &text);
+	void react(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message, const std::string &body);
+	void removeReaction(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message);
+	// Every contact of the core's friend lists at this address takes the model
+	// (onNotifyPresenceReceivedForUriOrTel, then onNotifyPresenceReceived, per contact).
+	void publishPresence(const std::shared_ptr<Core> &core, const std::shared_ptr<const PresenceModel> &model);
+
+private:
+	const std::shared_ptr<const Address> mAddress;
+	mutable std::mutex mMutex;
+	Answer mAnswer = Answer::Ring;
+};
+
+// The peer at that address (one per address until reset()); null when address is not one.
+// A call placed to an address without a peer rings until it is ended.
+std::shared_ptr<Peer> peer(const std::string &address);
+
+// A batch of messages of one room as the core's message aggregation delivers it
+// (onMessagesReceived). outgoing marks one the local user sent from another device.
+struct ReceivedMessage {
+	std::string from;
+	std::string to;
+	std::string text;
+	bool outgoing = false;
+};
+std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Core> &core,
+                                                        const std::vector<ReceivedMessage> &messages);
+
+// A scheduled meeting at uri (Core::findConferenceInformationFromUri finds it).
+std::shared_ptr<ConferenceInfo> addMeeting(const std::string &uri, const std::string &subject);
+
+// An entry of the simulated directory at serverUrl (an LDAP server or CardDAV address book).
+void addDirectoryContact(const std::string &serverUrl, const std::string &name, const std::string &address);
+// How many searches reached the directory at serverUrl.
+int directorySearchCount(const std::string &serverUrl);
+
+// The sound devices the cores see (Core::getExtendedAudioDevices).
+struct AudioDeviceSpec {
+	std::string id;
+	std::string name;
+	int capabilities; // AudioDevice::Capabilities bits
+};
+void setAudioDevices(const std::vector<AudioDeviceSpec> &devices);
 
 } // namespace kestrova::sim

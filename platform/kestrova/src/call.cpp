@@ -1,0 +1,289 @@
+#include "kestrova/call.h"
+#include "kestrova/address.h"
+#include "kestrova/core.h"
+#include "sim_state.h"
+
+namespace kestrova {
+
+// Parameters --------------------------------------------------------------------------------
+
+std::shared_ptr<CallParams> CallParams::clone() const {
+	auto copy = std::make_shared<CallParams>();
+	std::lock_guard<std::mutex> guard(mMutex);
+	copy->mVideo = mVideo;
+	copy->mCamera = mCamera;
+	copy->mVideoDirection = mVideoDirection;
+	copy->mMic = mMic;
+	copy->mScreenSharing = mScreenSharing;
+	copy->mEncryption = mEncryption;
+	copy->mRecordFile = mRecordFile;
+	copy->mHeaders = mHeaders;
+	copy->mAccount = mAccount;
+	return copy;
+}
+
+#define KESTROVA_CALL_PARAM(Type, Getter, Setter, member)                                                              \
+	Type CallParams::Getter() const {                                                                                  \
+		std::lock_guard<std::mutex> guard(mMutex);                                                                     \
+		return member;                                                                                                 \
+	}                                                                                                                  \
+	void CallParams::Setter(Type value) {                                                                              \
+		std::lock_guard<std::mutex> guard(mMutex);                                                                     \
+		member = value;                                                                                                \
+	}
+
+KESTROVA_CALL_PARAM(bool, videoEnabled, enableVideo, mVideo)
+KESTROVA_CALL_PARAM(bool, cameraEnabled, enableCamera, mCamera)
+KESTROVA_CALL_PARAM(MediaDirection, getVideoDirection, setVideoDirection, mVideoDirection)
+KESTROVA_CALL_PARAM(bool, micEnabled, enableMic, mMic)
+KESTROVA_CALL_PARAM(bool, screenSharingEnabled, enableScreenSharing, mScreenSharing)
+KESTROVA_CALL_PARAM(MediaEncryption, getMediaEncryption, setMediaEncryption, mEncryption)
+#undef KESTROVA_CALL_PARAM
+
+std::string CallParams::getRecordFile() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mRecordFile;
+}
+
+void CallParams::setRecordFile(const std::string &path) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mRecordFile = path;
+}
+
+std::string CallParams::getCustomHeader(const std::string &name) const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	const auto it = mHeaders.find(name);
+	return it == mHeaders.end() ? std::string() : it->second;
+}
+
+void CallParams::addCustomHeader(const std::string &name, const std::string &value) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mHeaders[name] = value;
+}
+
+std::shared_ptr<Account> CallParams::getAccount() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mAccount;
+}
+
+void CallParams::setAccount(const std::shared_ptr<Account> &account) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mAccount = account;
+}
+
+CallStats::CallStats(Type type) : mType(type) {
+}
+
+CallStats::Type CallStats::getType() const {
+	return mType;
+}
+
+// Calls ----------------------------------------------------------------------------------------
+
+Call::Call(std::weak_ptr<Core> core, Dir dir, std::shared_ptr<const Address> local,
+           std::shared_ptr<const Address> remote, std::shared_ptr<CallParams> params, std::string callId,
+           std::shared_ptr<ConferenceInfo> meeting)
+    : mCore(std::move(core)), mDir(dir), mRemote(remote),
+      mLog(std::make_shared<CallLog>(std::move(callId), dir, std::move(local), remote, std::move(meeting))),
+      mParams(params ? std::move(params) : std::make_shared<CallParams>()), mCurrentParams(mParams->clone()),
+      mRemoteParams(std::make_shared<CallParams>()) {
+}
+
+std::shared_ptr<Core> Call::getCore() const {
+	return mCore.lock();
+}
+
+Call::State Call::getState() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mState;
+}
+
+Call::Dir Call::getDir() const {
+	return mDir;
+}
+
+std::shared_ptr<const Address> Call::getRemoteAddress() const {
+	return mRemote;
+}
+
+std::shared_ptr<const Address> Call::getToAddress() const {
+	return mDir == Dir::Incoming ? mLog->getLocalAddress() : mRemote;
+}
+
+std::shared_ptr<CallLog> Call::getCallLog() const {
+	return mLog;
+}
+
+std::shared_ptr<const CallParams> Call::getParams() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mParams;
+}
+
+std::shared_ptr<const CallParams> Call::getCurrentParams() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mCurrentParams;
+}
+
+std::shared_ptr<const CallParams> Call::getRemoteParams() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mRemoteParams;
+}
+
+Reason Call::getReason() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mReason;
+}
+
+int Call::getDuration() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	if (mState == State::End || mState == State::Error || mState == State::Released) return mLog->getDuration();
+	return mConnectedAt < 0 ? 0 : int((sim::detail::nowMs() - mConnectedAt) / 1000);
+}
+
+std::shared_ptr<Conference> Call::getConference() const {
+	return nullptr;
+}
+
+int Call::accept() {
+	return acceptWithParams(nullptr);
+}
+
+int Call::acceptWithParams(const std::shared_ptr<const CallParams> &params) {
+	const State state = getState();
+	if (state != State::IncomingReceived && state != State::IncomingEarlyMedia) return -1;
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		mCurrentParams = params ? params->clone() : mParams->clone();
+	}
+	setState(State::Connected, "Connected");
+	setState(State::StreamsRunning, "Streams running");
+	return 0;
+}
+
+int Call::decline(Reason reason) {
+	const State state = getState();
+	if (state != State::IncomingReceived && state != State::IncomingEarlyMedia) return -1;
+	end(Status::Declined, reason, "Call declined");
+	return 0;
+}
+
+int Call::terminate() {
+	const State state = getState();
+	if (state == State::End || state == State::Error || state == State::Released) return -1;
+	bool answered;
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		answered = mConnectedAt >= 0;
+	}
+	const Status status = answered ? Status::Success : mDir == Dir::Incoming ? Status::Declined : Status::Aborted;
+	end(status, Reason::None, "Call terminated");
+	return 0;
+}
+
+int Call::transferTo(const std::shared_ptr<const Address> &target) {
+	const State state = getState();
+	if (!target || state == State::End || state == State::Error || state == State::Released) return -1;
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		mTransferTarget = target;
+	}
+	end(Status::Success, Reason::Transferred, "Call transferred");
+	return 0;
+}
+
+std::shared_ptr<const Address> Call::getTransferTarget() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mTransferTarget;
+}
+
+void Call::setState(State state, const std::string &message) {
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		mState = state;
+		if (state == State::Connected) mConnectedAt = sim::detail::nowMs();
+	}
+	const auto core = getCore();
+	if (!core) return;
+	const auto self = shared_from_this();
+	core->post([self, state, message] {
+		self->forEachListener([&](const auto &listener) { listener->onStateChanged(self, state, message); });
+	});
+	core->notify([self, state, message](const auto &listener, const auto &current) {
+		listener->onCallStateChanged(current, self, state, message);
+	});
+}
+
+void Call::end(Status status, Reason reason, const std::string &message, bool error) {
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		mReason = reason;
+		std::lock_guard<std::mutex> logGuard(mLog->mMutex);
+		mLog->mStatus = status;
+		mLog->mDuration = mConnectedAt < 0 ? 0 : int((sim::detail::nowMs() - mConnectedAt) / 1000);
+	}
+	setState(error ? State::Error : State::End, message);
+	if (const auto core = getCore()) core->onCallEnded(shared_from_this());
+	setState(State::Released, "Call released");
+}
+
+void Call::notifyDtmf(int dtmf) {
+	const auto core = getCore();
+	if (!core) return;
+	const auto self = shared_from_this();
+	core->post(
+	    [self, dtmf] { self->forEachListener([&](const auto &listener) { listener->onDtmfReceived(self, dtmf); }); });
+	core->notify(
+	    [self, dtmf](const auto &listener, const auto &current) { listener->onDtmfReceived(current, self, dtmf); });
+}
+
+// Logs -----------------------------------------------------------------------------------------
+
+CallLog::CallLog(std::string callId, Call::Dir dir, std::shared_ptr<const Address> local,
+                 std::shared_ptr<const Address> remote, std::shared_ptr<ConferenceInfo> conferenceInfo)
+    : mCallId(std::move(callId)), mDir(dir), mLocal(std::move(local)), mRemote(std::move(remote)),
+      mConferenceInfo(std::move(conferenceInfo)), mStartDate(std::time(nullptr)) {
+}
+
+std::string CallLog::getCallId() const {
+	return mCallId;
+}
+
+Call::Dir CallLog::getDir() const {
+	return mDir;
+}
+
+Call::Status CallLog::getStatus() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mStatus;
+}
+
+std::shared_ptr<const Address> CallLog::getFromAddress() const {
+	return mDir == Call::Dir::Incoming ? mRemote : mLocal;
+}
+
+std::shared_ptr<const Address> CallLog::getToAddress() const {
+	return mDir == Call::Dir::Incoming ? mLocal : mRemote;
+}
+
+std::shared_ptr<const Address> CallLog::getLocalAddress() const {
+	return mLocal;
+}
+
+std::shared_ptr<const Address> CallLog::getRemoteAddress() const {
+	return mRemote;
+}
+
+time_t CallLog::getStartDate() const {
+	return mStartDate;
+}
+
+int CallLog::getDuration() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mDuration;
+}
+
+std::shared_ptr<ConferenceInfo> CallLog::getConferenceInfo() const {
+	return mConferenceInfo;
+}
+
+} // namespace kestrova

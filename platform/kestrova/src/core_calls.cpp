@@ -1,0 +1,130 @@
+// Calls of the core: placing, receiving and ending them, and the history of ended calls.
+#include "kestrova/account.h"
+#include "kestrova/address.h"
+#include "kestrova/call.h"
+#include "kestrova/core.h"
+#include "sim_state.h"
+
+#include <algorithm>
+
+namespace kestrova {
+
+std::string Core::nextId(const std::string &prefix) {
+	return prefix + std::to_string(mNextId++);
+}
+
+std::shared_ptr<CallParams> Core::createCallParams(const std::shared_ptr<Call> &call) const {
+	auto params = std::make_shared<CallParams>();
+	std::shared_ptr<Account> account;
+	if (call) {
+		const auto local = call->getCallLog()->getLocalAddress();
+		for (const auto &candidate : getAccountList()) {
+			const auto identity = candidate->getParams()->getIdentityAddress();
+			if (identity && identity->weakEqual(local)) {
+				account = candidate;
+				break;
+			}
+		}
+	}
+	params->setAccount(account ? account : getDefaultAccount());
+	return params;
+}
+
+std::shared_ptr<Call> Core::inviteAddressWithParams(const std::shared_ptr<const Address> &address,
+                                                    const std::shared_ptr<const CallParams> &params) {
+	if (!address || mGlobalState != GlobalState::On) return nullptr;
+	auto callParams = params ? params->clone() : createCallParams(nullptr);
+	const auto account = callParams->getAccount() ? callParams->getAccount() : getDefaultAccount();
+	const auto identity = account ? account->getParams()->getIdentityAddress() : nullptr;
+	std::shared_ptr<const Address> local =
+	    identity ? identity->clone() : Address::parse("sip:anonymous@anonymous.invalid");
+	auto call = std::make_shared<Call>(weak_from_this(), Call::Dir::Outgoing, local, address->clone(), callParams,
+	                                   nextId("call-"), findConferenceInformationFromUri(address));
+	registerCall(call);
+	call->setState(Call::State::OutgoingInit, "Starting outgoing call");
+	call->setState(Call::State::OutgoingProgress, "Outgoing call in progress");
+	switch (sim::detail::peerAnswer(address)) {
+	case sim::Peer::Answer::Ring:
+		call->setState(Call::State::OutgoingRinging, "Remote ringing");
+		break;
+	case sim::Peer::Answer::Accept:
+		call->setState(Call::State::OutgoingRinging, "Remote ringing");
+		call->setState(Call::State::Connected, "Connected");
+		call->setState(Call::State::StreamsRunning, "Streams running");
+		break;
+	case sim::Peer::Answer::Decline:
+		call->end(Call::Status::Declined, Reason::Declined, "Call declined", true);
+		break;
+	case sim::Peer::Answer::Busy:
+		call->end(Call::Status::Declined, Reason::Busy, "Busy Here", true);
+		break;
+	}
+	return call;
+}
+
+std::shared_ptr<Call> Core::receiveCall(const std::shared_ptr<const Address> &from,
+                                        const std::shared_ptr<const Address> &to,
+                                        std::shared_ptr<ConferenceInfo> meeting, bool withVideo) {
+	if (!from || !to || mGlobalState != GlobalState::On) return nullptr;
+	auto call = std::make_shared<Call>(weak_from_this(), Call::Dir::Incoming, to->clone(), from->clone(),
+	                                   std::make_shared<CallParams>(), nextId("call-"), std::move(meeting));
+	call->mRemoteParams->enableVideo(withVideo);
+	registerCall(call);
+	call->setState(Call::State::IncomingReceived, "Incoming call received");
+	return call;
+}
+
+void Core::registerCall(const std::shared_ptr<Call> &call) {
+	mCalls.push_back(call);
+	notify([call](const auto &listener, const auto &core) { listener->onCallCreated(core, call); });
+	if (mCalls.size() == 1) notify([](const auto &listener, const auto &core) { listener->onFirstCallStarted(core); });
+}
+
+void Core::onCallEnded(const std::shared_ptr<Call> &call) {
+	const auto it = std::find(mCalls.begin(), mCalls.end(), call);
+	if (it == mCalls.end()) return;
+	mCalls.erase(it);
+	const auto log = call->getCallLog();
+	mCallLogs.push_front(log);
+	notify([log](const auto &listener, const auto &core) { listener->onCallLogUpdated(core, log); });
+	if (mCalls.empty()) notify([](const auto &listener, const auto &core) { listener->onLastCallEnded(core); });
+}
+
+int Core::getCallsNb() const {
+	return int(mCalls.size());
+}
+
+std::list<std::shared_ptr<Call>> Core::getCalls() const {
+	return mCalls;
+}
+
+std::shared_ptr<Call> Core::getCurrentCall() const {
+	for (const auto &call : mCalls) {
+		const auto state = call->getState();
+		if (state == Call::State::Connected || state == Call::State::StreamsRunning) return call;
+	}
+	return nullptr;
+}
+
+std::shared_ptr<Call> Core::getCallByRemoteAddress2(const std::shared_ptr<const Address> &remoteAddress) const {
+	if (!remoteAddress) return nullptr;
+	for (const auto &call : mCalls)
+		if (call->getRemoteAddress()->weakEqual(remoteAddress)) return call;
+	return nullptr;
+}
+
+void Core::terminateAllCalls() {
+	for (const auto &call : std::list<std::shared_ptr<Call>>(mCalls))
+		call->terminate();
+}
+
+std::list<std::shared_ptr<CallLog>> Core::getCallLogs() const {
+	return mCallLogs;
+}
+
+std::shared_ptr<ConferenceInfo>
+Core::findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const {
+	return sim::detail::meetingAt(uri);
+}
+
+} // namespace kestrova

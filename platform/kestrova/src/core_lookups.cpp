@@ -1,0 +1,126 @@
+// Address interpretation, contacts and their directories, presence, sound devices and the chat
+// rooms the core keeps.
+#include "kestrova/account.h"
+#include "kestrova/address.h"
+#include "kestrova/chat_message.h"
+#include "kestrova/chat_room.h"
+#include "kestrova/core.h"
+#include "kestrova/friend.h"
+#include "kestrova/media.h"
+#include "kestrova/presence.h"
+#include "sim_state.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace kestrova {
+namespace {
+std::string trim(const std::string &text) {
+	const auto begin = text.find_first_not_of(" \t\r\n");
+	if (begin == std::string::npos) return {};
+	const auto end = text.find_last_not_of(" \t\r\n");
+	return text.substr(begin, end - begin + 1);
+}
+
+// A phone number's digits (and a leading "+"), or empty when the text is not one.
+std::string phoneNumber(const std::string &text) {
+	std::string digits;
+	for (char c : text) {
+		if (std::isdigit(static_cast<unsigned char>(c)) || (c == '+' && digits.empty()))
+			digits += c;
+		else if (std::string(" .-()").find(c) == std::string::npos)
+			return {};
+	}
+	return digits.find_first_of("0123456789") == std::string::npos ? std::string() : digits;
+}
+} // namespace
+
+std::shared_ptr<Address> Core::interpretUrl(const std::string &input, bool) const {
+	const std::string text = trim(input);
+	if (text.empty()) return nullptr;
+	const auto colon = text.find(':');
+	const auto at = text.find('@');
+	// A scheme: a complete address or nothing.
+	if (colon != std::string::npos && (at == std::string::npos || colon < at)) {
+		auto address = Address::parse(text);
+		return address && !address->getUsername().empty() ? address : nullptr;
+	}
+	if (at != std::string::npos) return Address::parse("sip:" + text);
+	const auto account = getDefaultAccount();
+	const std::string domain = account ? account->getParams()->getDomain() : std::string();
+	if (domain.empty()) return nullptr;
+	const std::string number = phoneNumber(text);
+	return Address::parse("sip:" + (number.empty() ? text : number) + "@" + domain);
+}
+
+// Contacts ----------------------------------------------------------------------------------
+
+std::shared_ptr<Friend> Core::findFriend(const std::shared_ptr<const Address> &address) const {
+	if (!address) return nullptr;
+	for (const auto &list : getFriendsLists())
+		for (const auto &contact : list->getFriends())
+			if (address->weakEqual(contact->getAddress())) return contact;
+	return nullptr;
+}
+
+void Core::addRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory) {
+	if (directory && std::find(mDirectories.begin(), mDirectories.end(), directory) == mDirectories.end())
+		mDirectories.push_back(directory);
+}
+
+void Core::removeRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory) {
+	mDirectories.remove(directory);
+}
+
+std::list<std::shared_ptr<RemoteContactDirectory>> Core::getRemoteContactDirectories() const {
+	return mDirectories;
+}
+
+// Presence and devices ------------------------------------------------------------------------
+
+std::shared_ptr<PresenceModel> Core::createPresenceModel() const {
+	return std::make_shared<PresenceModel>();
+}
+
+std::shared_ptr<PresenceNote> Core::createPresenceNote(const std::string &content, const std::string &lang) const {
+	return std::make_shared<PresenceNote>(content, lang);
+}
+
+std::list<std::shared_ptr<AudioDevice>> Core::getExtendedAudioDevices() const {
+	return sim::detail::audioDevices();
+}
+
+void Core::reloadSoundDevices() {
+	notify([](const auto &listener, const auto &core) { listener->onAudioDevicesListUpdated(core); });
+}
+
+// Chat rooms --------------------------------------------------------------------------------
+
+std::list<std::shared_ptr<ChatRoom>> Core::getChatRooms() const {
+	return mChatRooms;
+}
+
+std::shared_ptr<ChatRoom> Core::getOrCreateChatRoom(const std::shared_ptr<const Address> &local,
+                                                    const std::shared_ptr<const Address> &peer) {
+	for (const auto &room : mChatRooms)
+		if (room->getLocalAddress()->weakEqual(local) && room->getPeerAddress()->weakEqual(peer)) return room;
+	auto cleanLocal = local->clone();
+	cleanLocal->clean();
+	cleanLocal->setDisplayName("");
+	auto cleanPeer = peer->clone();
+	cleanPeer->clean();
+	cleanPeer->setDisplayName("");
+	auto room = std::make_shared<ChatRoom>(weak_from_this(), cleanLocal, cleanPeer);
+	mChatRooms.push_back(room);
+	return room;
+}
+
+void Core::appendMessage(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<ChatMessage> &message) {
+	if (room) room->append(message);
+}
+
+void Core::notifyChatRoomRead(const std::shared_ptr<ChatRoom> &room) {
+	notify([room](const auto &listener, const auto &core) { listener->onChatRoomRead(core, room); });
+}
+
+} // namespace kestrova

@@ -1,0 +1,80 @@
+#include "kestrova/presence.h"
+
+namespace kestrova {
+
+PresenceNote::PresenceNote(std::string content, std::string lang)
+    : mContent(std::move(content)), mLang(std::move(lang)) {
+}
+
+std::string PresenceNote::getContent() const {
+	return mContent;
+}
+
+std::string PresenceNote::getLang() const {
+	return mLang;
+}
+
+PresenceActivity::PresenceActivity(int type, std::string description)
+    : mType(type), mDescription(std::move(description)) {
+}
+
+int PresenceActivity::getType() const {
+	return mType;
+}
+
+std::string PresenceActivity::getDescription() const {
+	return mDescription;
+}
+
+int PresenceService::addNote(const std::shared_ptr<PresenceNote> &note) {
+	if (!note) return -1;
+	std::lock_guard<std::mutex> guard(mMutex);
+	mNotes.push_back(note);
+	return 0;
+}
+
+unsigned int PresenceService::getNbNotes() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return unsigned(mNotes.size());
+}
+
+std::shared_ptr<PresenceNote> PresenceService::getNthNote(unsigned int index) const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return index < mNotes.size() ? mNotes[index] : nullptr;
+}
+
+PresenceModel::PresenceModel() : mServices{std::make_shared<PresenceService>()} {
+}
+
+PresenceBasicStatus PresenceModel::getBasicStatus() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mBasicStatus;
+}
+
+void PresenceModel::setBasicStatus(PresenceBasicStatus status) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mBasicStatus = status;
+}
+
+std::shared_ptr<PresenceActivity> PresenceModel::getActivity() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mActivity;
+}
+
+int PresenceModel::setActivity(int type, const std::string &description) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mActivity = std::make_shared<PresenceActivity>(type, description);
+	return 0;
+}
+
+unsigned int PresenceModel::getNbServices() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return unsigned(mServices.size());
+}
+
+std::shared_ptr<PresenceService> PresenceModel::getNthService(unsigned int index) const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return index < mServices.size() ? mServices[index] : nullptr;
+}
+
+} // namespace kestrova

@@ -1,0 +1,336 @@
+// The simulated network of kestrova::sim: the clock, registrars, remote peers, meetings,
+// directories and sound devices.
+#include "kestrova/address.h"
+#include "kestrova/call.h"
+#include "kestrova/chat_message.h"
+#include "kestrova/chat_room.h"
+#include "kestrova/conference.h"
+#include "kestrova/content.h"
+#include "kestrova/core.h"
+#include "kestrova/friend.h"
+#include "kestrova/media.h"
+#include "kestrova/presence.h"
+#include "sim_state.h"
+
+#include <chrono>
+#include <map>
+
+namespace kestrova::sim {
+namespace {
+struct DirectoryEntry {
+	std::string name;
+	std::string address;
+	std::shared_ptr<Friend> contact; // made on first search, then the same object
+};
+
+struct Network {
+	std::mutex mutex;
+	bool manualClock = false;
+	long long manualNow = 0;
+	std::map<std::string, Registrar> registrars;
+	std::map<std::string, std::shared_ptr<Peer>> peers; // by URI
+	std::map<std::string, std::shared_ptr<ConferenceInfo>> meetings;
+	std::map<std::string, std::vector<DirectoryEntry>> directories;
+	std::map<std::string, int> directorySearches;
+	std::vector<std::shared_ptr<AudioDevice>> audioDevices;
+};
+
+std::vector<std::shared_ptr<AudioDevice>> defaultAudioDevices() {
+	return {std::make_shared<AudioDevice>("sim:mic", "Simulated microphone", AudioDevice::CapabilityRecord),
+	        std::make_shared<AudioDevice>("sim:speaker", "Simulated speaker", AudioDevice::CapabilityPlay),
+	        std::make_shared<AudioDevice>("sim:headset", "Simulated headset", AudioDevice::CapabilityAll)};
+}
+
+Network &network() {
+	static Network instance;
+	static std::once_flag devices;
+	std::call_once(devices, [] { instance.audioDevices = defaultAudioDevices(); });
+	return instance;
+}
+
+long long steadyMs() {
+	using namespace std::chrono;
+	return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Peers and meetings are found the way addresses compare weakly: user, domain and port.
+std::string uriKey(const std::shared_ptr<const Address> &address) {
+	if (!address) return {};
+	return address->getUsername() + "@" + address->getDomain() + ":" + std::to_string(address->getPort());
+}
+} // namespace
+
+void useManualClock() {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	if (!n.manualClock) n.manualNow = steadyMs();
+	n.manualClock = true;
+}
+
+void advance(long long ms) {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	n.manualNow += ms;
+}
+
+long long now() {
+	return detail::nowMs();
+}
+
+void setRegistrar(const std::string &domain, const Registrar &registrar) {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	n.registrars[domain] = registrar;
+}
+
+std::shared_ptr<Peer> peer(const std::string &address) {
+	auto parsed = Address::parse(address);
+	if (!parsed) return nullptr;
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	auto &slot = n.peers[uriKey(parsed)];
+	if (!slot) slot = std::make_shared<Peer>(parsed);
+	return slot;
+}
+
+std::shared_ptr<ConferenceInfo> addMeeting(const std::string &uri, const std::string &subject) {
+	auto address = Address::parse(uri);
+	if (!address) return nullptr;
+	auto info = std::make_shared<ConferenceInfo>();
+	info->setSubject(subject);
+	info->setUri(address);
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	n.meetings[uriKey(address)] = info;
+	return info;
+}
+
+void addDirectoryContact(const std::string &serverUrl, const std::string &name, const std::string &address) {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	n.directories[serverUrl].push_back({name, address, nullptr});
+}
+
+int directorySearchCount(const std::string &serverUrl) {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	const auto it = n.directorySearches.find(serverUrl);
+	return it == n.directorySearches.end() ? 0 : it->second;
+}
+
+void setAudioDevices(const std::vector<AudioDeviceSpec> &devices) {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	n.audioDevices.clear();
+	for (const auto &device : devices)
+		n.audioDevices.push_back(std::make_shared<AudioDevice>(device.id, device.name, device.capabilities));
+}
+
+namespace detail {
+long long nowMs() {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	return n.manualClock ? n.manualNow : steadyMs();
+}
+
+bool registrar(const std::string &domain, Registrar &registrar) {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	const auto it = n.registrars.find(domain);
+	if (it == n.registrars.end()) return false;
+	registrar = it->second;
+	return true;
+}
+
+Peer::Answer peerAnswer(const std::shared_ptr<const Address> &address) {
+	std::shared_ptr<Peer> found;
+	{
+		Network &n = network();
+		std::lock_guard<std::mutex> guard(n.mutex);
+		const auto it = n.peers.find(uriKey(address));
+		if (it != n.peers.end()) found = it->second;
+	}
+	return found ? found->getAnswer() : Peer::Answer::Ring;
+}
+
+std::shared_ptr<ConferenceInfo> meetingAt(const std::shared_ptr<const Address> &uri) {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	const auto it = n.meetings.find(uriKey(uri));
+	return it == n.meetings.end() ? nullptr : it->second;
+}
+
+std::list<std::shared_ptr<Friend>> searchDirectory(const std::string &serverUrl) {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	++n.directorySearches[serverUrl];
+	std::list<std::shared_ptr<Friend>> contacts;
+	for (auto &entry : n.directories[serverUrl]) {
+		if (!entry.contact) {
+			entry.contact = std::make_shared<Friend>();
+			entry.contact->setName(entry.name);
+			entry.contact->setAddress(Address::parse(entry.address));
+		}
+		contacts.push_back(entry.contact);
+	}
+	return contacts;
+}
+
+std::list<std::shared_ptr<AudioDevice>> audioDevices() {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	return {n.audioDevices.begin(), n.audioDevices.end()};
+}
+
+void resetNetwork() {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	n.manualClock = false;
+	n.manualNow = 0;
+	n.registrars.clear();
+	n.peers.clear();
+	n.meetings.clear();
+	n.directories.clear();
+	n.directorySearches.clear();
+	n.audioDevices = defaultAudioDevices();
+}
+} // namespace detail
+
+// Peers -------------------------------------------------------------------------------------
+
+Peer::Peer(std::shared_ptr<const Address> address) : mAddress(std::move(address)) {
+}
+
+std::shared_ptr<const Address> Peer::getAddress() const {
+	return mAddress;
+}
+
+void Peer::setAnswer(Answer answer) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mAnswer = answer;
+}
+
+Peer::Answer Peer::getAnswer() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mAnswer;
+}
+
+std::shared_ptr<Call> Peer::call(const std::shared_ptr<Core> &core, const std::string &to, const CallOptions &options) {
+	const auto toAddress = Address::parse(to);
+	if (!core || !toAddress) return nullptr;
+	return core->receiveCall(mAddress, toAddress, options.meeting, options.video);
+}
+
+void Peer::answer(const std::shared_ptr<Call> &call) {
+	if (!call || call->getDir() != Call::Dir::Outgoing) return;
+	const auto state = call->getState();
+	if (state != Call::State::OutgoingProgress && state != Call::State::OutgoingRinging) return;
+	call->setState(Call::State::Connected, "Connected");
+	call->setState(Call::State::StreamsRunning, "Streams running");
+}
+
+void Peer::decline(const std::shared_ptr<Call> &call) {
+	if (!call || call->getDir() != Call::Dir::Outgoing) return;
+	const auto state = call->getState();
+	if (state != Call::State::OutgoingProgress && state != Call::State::OutgoingRinging) return;
+	call->end(Call::Status::Declined, Reason::Declined, "Call declined", true);
+}
+
+void Peer::hangUp(const std::shared_ptr<Call> &call) {
+	if (!call) return;
+	switch (call->getState()) {
+	case Call::State::IncomingReceived:
+	case Call::State::IncomingEarlyMedia:
+		call->end(Call::Status::Missed, Reason::None, "Call missed");
+		break;
+	case Call::State::OutgoingInit:
+	case Call::State::OutgoingProgress:
+	case Call::State::OutgoingRinging:
+		decline(call);
+		break;
+	case Call::State::End:
+	case Call::State::Error:
+	case Call::State::Released:
+		break;
+	default:
+		call->end(Call::Status::Success, Reason::None, "Call ended");
+		break;
+	}
+}
+
+void Peer::sendDtmf(const std::shared_ptr<Call> &call, char dtmf) {
+	if (call) call->notifyDtmf(dtmf);
+}
+
+std::shared_ptr<ChatMessage> Peer::sendMessage(const std::shared_ptr<Core> &core, const std::string &to,
+                                               const std::string &text) {
+	const auto toAddress = Address::parse(to);
+	if (!core || !toAddress) return nullptr;
+	const auto room = core->getOrCreateChatRoom(toAddress, mAddress);
+	auto message = std::make_shared<ChatMessage>(room, core->nextId("msg-"), mAddress, toAddress, false,
+	                                             std::list<std::shared_ptr<Content>>{Content::createText(text)});
+	core->appendMessage(room, message);
+	core->notify([room, message](const auto &listener, const auto &current) {
+		listener->onMessageReceived(current, room, message);
+	});
+	return message;
+}
+
+void Peer::react(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message,
+                 const std::string &body) {
+	if (!core || !message) return;
+	const auto room = message->getChatRoom();
+	const auto reaction = std::make_shared<const ChatMessageReaction>(body, mAddress);
+	core->notify([room, message, reaction](const auto &listener, const auto &current) {
+		listener->onNewMessageReaction(current, room, message, reaction);
+	});
+}
+
+void Peer::removeReaction(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message) {
+	if (!core || !message) return;
+	const auto room = message->getChatRoom();
+	core->notify([room, message, address = mAddress](const auto &listener, const auto &current) {
+		listener->onReactionRemoved(current, room, message, address);
+	});
+}
+
+void Peer::publishPresence(const std::shared_ptr<Core> &core, const std::shared_ptr<const PresenceModel> &model) {
+	if (!core) return;
+	const std::string uri = mAddress->asStringUriOnly();
+	for (const auto &list : core->getFriendsLists()) {
+		for (const auto &contact : list->getFriends()) {
+			if (!mAddress->weakEqual(contact->getAddress())) continue;
+			contact->setPresenceModel(model);
+			core->notify([contact, uri, model](const auto &listener, const auto &current) {
+				listener->onNotifyPresenceReceivedForUriOrTel(current, contact, uri, model);
+				listener->onNotifyPresenceReceived(current, contact);
+			});
+		}
+	}
+}
+
+std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Core> &core,
+                                                        const std::vector<ReceivedMessage> &specs) {
+	std::list<std::shared_ptr<ChatMessage>> messages;
+	if (!core || specs.empty()) return messages;
+	std::shared_ptr<ChatRoom> room;
+	for (const auto &spec : specs) {
+		const auto from = Address::parse(spec.from);
+		const auto to = Address::parse(spec.to);
+		if (!from || !to) continue;
+		if (!room) room = spec.outgoing ? core->getOrCreateChatRoom(from, to) : core->getOrCreateChatRoom(to, from);
+		auto message =
+		    std::make_shared<ChatMessage>(room, core->nextId("msg-"), from, to, spec.outgoing,
+		                                  std::list<std::shared_ptr<Content>>{Content::createText(spec.text)});
+		core->appendMessage(room, message);
+		messages.push_back(message);
+	}
+	if (room) {
+		core->notify([room, messages](const auto &listener, const auto &current) {
+			listener->onMessagesReceived(current, room, messages);
+		});
+	}
+	return messages;
+}
+
+} // namespace kestrova::sim

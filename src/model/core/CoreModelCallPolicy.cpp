@@ -1,0 +1,130 @@
+// What happens to a call the moment the core reports it: automatic answering, the incoming-call
+// notification and the configured command for a new incoming call, one do-not-disturb rule at
+// the end of a call, and the presence of the accounts on every change.
+#include "CoreModel.h"
+
+#include "NotifierValues.h"
+#include "app/App.h"
+#include "core/account/AccountCore.h"
+#include "core/account/AccountList.h"
+#include "core/call/CallGui.h"
+#include "core/call/CallList.h"
+#include "model/account/AccountModel.h"
+#include "model/call/CallModel.h"
+#include "model/setting/SettingsModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "tool/thread/ThreadHandoff.h"
+
+#include <QDebug>
+#include <kestrova/address.h>
+#include <kestrova/call.h>
+#include <kestrova/conference.h>
+#include <kestrova/config.h>
+
+namespace {
+const std::string UiSection = "ui";
+
+bool autoAnswerEnabled(const std::shared_ptr<kestrova::Config> &config) {
+	const auto settings = SettingsModel::getInstance();
+	return settings ? settings->getAutoAnswerEnabled() : config->getInt(UiSection, "auto_answer", 0) != 0;
+}
+
+void switchCallTonesOff(const std::shared_ptr<kestrova::Core> &core) {
+	if (const auto settings = SettingsModel::getInstance())
+		settings->setCallToneIndicationsEnabled(false);
+	else
+		core->enableCallToneIndications(false);
+}
+
+// UI thread: every account publishes Busy while a call exists, Online otherwise.
+void publishCallPresence(int callCount) {
+	const App *app = App::getInstance();
+	const auto accounts = app ? app->getAccountList() : nullptr;
+	if (!accounts) return;
+	const auto presence = callCount > 0 ? KestrovaEnums::Presence::Busy : KestrovaEnums::Presence::Online;
+	for (int row = 0; row < accounts->rowCount(); ++row)
+		if (const auto account = accounts->getAt<AccountCore>(row)) emit account->lSetPresence(presence, false, false);
+}
+} // namespace
+
+void CoreModel::onCallStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call,
+                                   kestrova::Call::State state, const std::string &message) {
+	qInfo().noquote() << log().arg("Call state changed") << call.get() << int(state);
+	if (state == kestrova::Call::State::End) {
+		if (SettingsModel::dndEnabled(core->getConfig()) && core->getCallsNb() == 0) switchCallTonesOff(core);
+	} else if (state == kestrova::Call::State::IncomingReceived) {
+		if (!autoAnswer(core, call)) notifyIncomingCall(call);
+		runConfiguredCommand(core, call);
+	}
+	// Counted now: by the time the closure runs the core may have moved on.
+	const int callCount = core->getCallsNb();
+	ThreadHandoff::post(App::getInstance(), [callCount] { publishCallPresence(callCount); });
+	emit callStateChanged(core, call, state, message);
+}
+
+bool CoreModel::autoAnswer(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call) {
+	if (!autoAnswerEnabled(core->getConfig())) return false;
+	const auto account = ToolModel::findAccount(call->getToAddress());
+	if (account && !Utils::makeQObject_ptr<AccountModel>(account)->getNotificationsAllowed()) {
+		qInfo().noquote() << log().arg("Auto answer is enabled but notifications are disabled for the called account "
+		                               ": let the account settings handle the call");
+		return false;
+	}
+	// Do-not-disturb means nobody answers: the notifier's rules take the call.
+	if (SettingsModel::dndEnabled(core->getConfig())) {
+		qInfo().noquote() << log().arg("Auto answer is enabled but do not disturb is on : let the notifier handle "
+		                               "the call");
+		return false;
+	}
+	if (core->getCallsNb() >= 2) {
+		qInfo().noquote() << log().arg("Auto answer is enabled but another call is running : let the user choose");
+		return false;
+	}
+	qInfo().noquote() << log().arg("Auto answer is enabled, accepting incoming call");
+	call->acceptWithParams(CallModel::createAcceptParams(call, false));
+	const QString callId = Utils::coreStringToAppString(call->getCallLog()->getCallId());
+	ThreadHandoff::post(App::getInstance(), [callId] { openAutoAnsweredCallView(callId, true); });
+	return true;
+}
+
+void CoreModel::notifyIncomingCall(const std::shared_ptr<kestrova::Call> &call) {
+	const App *app = App::getInstance();
+	Notifier *notifier = app ? app->getNotifier() : nullptr;
+	if (!notifier) {
+		qWarning().noquote() << log().arg("App notifier is null ! Cannot display call notification");
+		return;
+	}
+	qInfo().noquote() << log().arg("Incoming received, display call notification");
+	notifier->notifyReceivedCall(NotifierValues::incomingCall(call));
+}
+
+void CoreModel::runConfiguredCommand(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call) {
+	const auto config = core->getConfig();
+	if (config->getBool(UiSection, "disable_command_line", false)) return;
+	const QString command = Utils::coreStringToAppString(config->getString(UiSection, "command_line", ""));
+	if (command.isEmpty()) return;
+	const auto remote = call->getRemoteAddress();
+	const QString username = Utils::coreStringToAppString(remote->getUsername());
+	const auto log = call->getCallLog();
+	const auto meeting = log ? log->getConferenceInfo() : nullptr;
+	const QString name = Utils::coreStringToAppString(meeting ? meeting->getSubject() : remote->getDisplayName());
+	// No shell: the caller's names fill "$1" and "$2" as whole arguments and cannot reach beyond.
+	Utils::runCommandLine(command, {username, name});
+}
+
+void openAutoAnsweredCallView(const QString &callId, bool retry) {
+	App *app = App::getInstance();
+	const auto calls = app ? app->getCallList() : nullptr;
+	if (!calls) return;
+	if (const auto call = calls->findCallByCallId(callId)) {
+		Utils::openCallsWindow(new CallGui(call));
+		return;
+	}
+	if (retry) {
+		ThreadHandoff::post(app, [callId] { openAutoAnsweredCallView(callId, false); });
+		return;
+	}
+	qWarning().noquote() << "[CoreModel] Auto answered call" << callId
+	                     << "not found in call list, no call view displayed";
+}

@@ -1,0 +1,251 @@
+// The event bus: the core's callbacks as the driver's signals, with the few rules the driver
+// applies on the way (default account, missed calls, configuring status, message gating, friend
+// lists). The incoming-call policy and the authentication requests have files of their own.
+#include "CoreModel.h"
+
+#include "NotifierValues.h"
+#include "app/App.h"
+#include "model/setting/SettingsModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QTimer>
+#include <kestrova/account.h>
+#include <kestrova/chat_message.h>
+#include <kestrova/friend.h>
+
+namespace {
+constexpr int FriendListAnnounceDelayMs = 500;
+
+// With the chat feature off, nothing of the chat reaches the program.
+bool chatDisabled() {
+	const auto settings = SettingsModel::getInstance();
+	return settings && settings->getDisableChatFeature();
+}
+
+bool registered(const std::shared_ptr<kestrova::Account> &account) {
+	return account && account->getState() == kestrova::RegistrationState::Ok;
+}
+
+void notifyMessages(const std::shared_ptr<kestrova::ChatRoom> &room,
+                    const std::list<std::shared_ptr<kestrova::ChatMessage>> &messages) {
+	const App *app = App::getInstance();
+	if (Notifier *notifier = app ? app->getNotifier() : nullptr)
+		notifier->notifyReceivedMessages(NotifierValues::receivedMessages(room, messages));
+}
+} // namespace
+
+// Accounts ------------------------------------------------------------------------------------
+
+void CoreModel::onAccountAdded(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account) {
+	emit accountAdded(core, account);
+}
+
+void CoreModel::onAccountRemoved(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account) {
+	if (!core->getDefaultAccount()) {
+		const auto accounts = core->getAccountList();
+		if (!accounts.empty()) core->setDefaultAccount(accounts.front());
+	}
+	emit accountRemoved(core, account);
+}
+
+void CoreModel::onAccountRegistrationStateChanged(const CorePtr &core,
+                                                  const std::shared_ptr<kestrova::Account> &account,
+                                                  kestrova::RegistrationState state, const std::string &message) {
+	emit accountRegistrationStateChanged(core, account, state, message);
+}
+
+void CoreModel::onDefaultAccountChanged(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account) {
+	emit defaultAccountChanged(core, account);
+}
+
+// Calls ---------------------------------------------------------------------------------------
+
+void CoreModel::onCallEncryptionChanged(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call, bool on,
+                                        const std::string &authenticationToken) {
+	emit callEncryptionChanged(core, call, on, authenticationToken);
+}
+
+void CoreModel::onCallLogUpdated(const CorePtr &core, const std::shared_ptr<kestrova::CallLog> &callLog) {
+	if (callLog->getStatus() == kestrova::Call::Status::Missed) emit unreadNotificationsChanged();
+	emit callLogUpdated(core, callLog);
+}
+
+void CoreModel::onCallStatsUpdated(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call,
+                                   const std::shared_ptr<const kestrova::CallStats> &stats) {
+	emit callStatsUpdated(core, call, stats);
+}
+
+void CoreModel::onCallCreated(const CorePtr &, const std::shared_ptr<kestrova::Call> &call) {
+	emit callCreated(call);
+}
+
+void CoreModel::onDtmfReceived(const CorePtr &lc, const std::shared_ptr<kestrova::Call> &call, int dtmf) {
+	emit dtmfReceived(lc, call, dtmf);
+}
+
+void CoreModel::onFirstCallStarted(const CorePtr &) {
+	emit firstCallStarted();
+}
+
+void CoreModel::onLastCallEnded(const CorePtr &) {
+	emit lastCallEnded();
+}
+
+void CoreModel::onTransferStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call,
+                                       kestrova::Call::State state) {
+	emit transferStateChanged(core, call, state);
+}
+
+// Chat ----------------------------------------------------------------------------------------
+
+void CoreModel::onChatRoomRead(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &chatRoom) {
+	emit chatRoomRead(core, chatRoom);
+}
+
+void CoreModel::onChatRoomStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &chatRoom,
+                                       kestrova::ChatRoom::State state) {
+	emit chatRoomStateChanged(core, chatRoom, state);
+}
+
+void CoreModel::onIsComposingReceived(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &room) {
+	emit isComposingReceived(core, room);
+}
+
+void CoreModel::onMessageReceived(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &room,
+                                  const std::shared_ptr<kestrova::ChatMessage> &message) {
+	if (chatDisabled()) return;
+	if (!registered(ToolModel::findAccount(message->getToAddress()))) {
+		qInfo().noquote() << log().arg("Account not registered, do not display message notification.");
+		return;
+	}
+	if (message->isOutgoing()) return;
+	emit unreadNotificationsChanged();
+	notifyMessages(room, {message});
+	emit messageReceived(core, room, message);
+}
+
+void CoreModel::onMessagesReceived(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &room,
+                                   const std::list<std::shared_ptr<kestrova::ChatMessage>> &messages) {
+	if (chatDisabled()) return;
+	std::list<std::shared_ptr<kestrova::ChatMessage>> incoming;
+	for (const auto &message : messages)
+		if (!message->isOutgoing()) incoming.push_back(message);
+	if (!incoming.empty()) {
+		if (!registered(ToolModel::findAccount(incoming.front()->getToAddress()))) {
+			qInfo().noquote() << log().arg("Account not registered, do not display messages notification.");
+			return;
+		}
+		emit unreadNotificationsChanged();
+		emit messagesReceived(core, room, incoming);
+	}
+	notifyMessages(room, incoming);
+}
+
+void CoreModel::onNewMessageReaction(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &chatRoom,
+                                     const std::shared_ptr<kestrova::ChatMessage> &message,
+                                     const std::shared_ptr<const kestrova::ChatMessageReaction> &reaction) {
+	if (!chatDisabled()) emit newMessageReaction(core, chatRoom, message, reaction);
+}
+
+void CoreModel::onReactionRemoved(const CorePtr &core, const std::shared_ptr<kestrova::ChatRoom> &chatRoom,
+                                  const std::shared_ptr<kestrova::ChatMessage> &message,
+                                  const std::shared_ptr<const kestrova::Address> &address) {
+	if (!chatDisabled()) emit reactionRemoved(core, chatRoom, message, address);
+}
+
+// Conferences ---------------------------------------------------------------------------------
+
+void CoreModel::onConferenceInfoReceived(const CorePtr &core,
+                                         const std::shared_ptr<const kestrova::ConferenceInfo> &conferenceInfo) {
+	emit conferenceInfoReceived(core, conferenceInfo);
+}
+
+void CoreModel::onConferenceStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::Conference> &conference,
+                                         kestrova::Conference::State state) {
+	emit conferenceStateChanged(core, conference, state);
+}
+
+// Core and logs -------------------------------------------------------------------------------
+
+void CoreModel::onConfiguringStatus(const CorePtr &core, kestrova::ConfiguringState status,
+                                    const std::string &message) {
+	mConfigStatus = status;
+	mConfigMessage = Utils::coreStringToAppString(message);
+	emit configuringStatus(core, status, message);
+}
+
+void CoreModel::onEcCalibrationResult(const CorePtr &core, kestrova::EcCalibratorStatus status, int delayMs) {
+	emit ecCalibrationResult(core, status, delayMs);
+}
+
+void CoreModel::onGlobalStateChanged(const CorePtr &core, kestrova::GlobalState state, const std::string &message) {
+	emit globalStateChanged(core, state, message);
+}
+
+void CoreModel::onLogCollectionUploadStateChanged(const CorePtr &core, kestrova::Core::LogCollectionUploadState state,
+                                                  const std::string &info) {
+	emit logCollectionUploadStateChanged(core, state, info);
+}
+
+void CoreModel::onLogCollectionUploadProgressIndication(const CorePtr &lc, size_t offset, size_t total) {
+	emit logCollectionUploadProgressIndication(lc, offset, total);
+}
+
+void CoreModel::onQrcodeFound(const CorePtr &core, const std::string &result) {
+	emit qrcodeFound(core, result);
+}
+
+void CoreModel::onVersionUpdateCheckResultReceived(const CorePtr &core, kestrova::VersionUpdateCheckResult result,
+                                                   const std::string &version, const std::string &url) {
+	emit versionUpdateCheckResultReceived(core, result, version, url, mCheckVersionRequestedByUser);
+}
+
+// Contacts and presence -----------------------------------------------------------------------
+
+void CoreModel::onNotifyPresenceReceivedForUriOrTel(
+    const CorePtr &core, const std::shared_ptr<kestrova::Friend> &contact, const std::string &uriOrTel,
+    const std::shared_ptr<const kestrova::PresenceModel> &presenceModel) {
+	emit notifyPresenceReceivedForUriOrTel(core, contact, uriOrTel, presenceModel);
+}
+
+void CoreModel::onNotifyPresenceReceived(const CorePtr &core, const std::shared_ptr<kestrova::Friend> &contact) {
+	emit notifyPresenceReceived(core, contact);
+}
+
+void CoreModel::onFriendListRemoved(const CorePtr &core, const std::shared_ptr<kestrova::FriendList> &friendList) {
+	announceFriendList(core, friendList, false);
+}
+
+void CoreModel::onFriendListCreated(const CorePtr &core, const std::shared_ptr<kestrova::FriendList> &friendList) {
+	announceFriendList(core, friendList, true);
+}
+
+void CoreModel::announceFriendList(const CorePtr &core, const std::shared_ptr<kestrova::FriendList> &friendList,
+                                   bool created) {
+	// Precise: the announcement must not come before its time.
+	QTimer::singleShot(FriendListAnnounceDelayMs, Qt::PreciseTimer, this, [this, core, friendList, created] {
+		if (created)
+			emit friendListCreated(core, friendList);
+		else
+			emit friendListRemoved(core, friendList);
+		for (const auto &contact : friendList->getFriends()) {
+			if (created)
+				emit friendCreated(contact);
+			else
+				emit friendRemoved(contact);
+		}
+	});
+}
+
+// Devices -------------------------------------------------------------------------------------
+
+void CoreModel::onAudioDevicesListUpdated(const CorePtr &core) {
+	emit audioDevicesListUpdated(core);
+}
+
+void CoreModel::onAudioDeviceChanged(const CorePtr &core, const std::shared_ptr<kestrova::AudioDevice> &device) {
+	emit audioDeviceChanged(core, device);
+}

@@ -1,0 +1,92 @@
+// Pieces of the event-bus tests: a notifier that records what the driver hands it among the
+// driver's signals, and accounts registered with the simulated registrar.
+#pragma once
+
+#include "DriverFixture.h"
+
+#include "app/notifier/Notifier.h"
+
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <kestrova/kestrova.h>
+#include <kestrova/sim.h>
+
+namespace orvelle::test {
+
+// Stands in for the notification windows: each call is noted in the recorder as "notifier call"
+// or "notifier messages <count>", and the values are kept.
+class RecordingNotifier : public Notifier {
+public:
+	RecordingNotifier(QQmlEngine *engine, const QString &path, SignalRecorder *recorder)
+	    : Notifier(engine, path), mRecorder(recorder) {
+	}
+	void notifyReceivedCall(const IncomingCall &call) override {
+		QMutexLocker guard(&mMutex);
+		mCalls << call;
+		mRecorder->note("notifier call");
+	}
+	void notifyReceivedMessages(const ReceivedMessages &received) override {
+		QMutexLocker guard(&mMutex);
+		mMessages << received;
+		mRecorder->note(QString("notifier messages %1").arg(received.messages.size()));
+	}
+	QList<IncomingCall> calls() const {
+		QMutexLocker guard(&mMutex);
+		return mCalls;
+	}
+	QList<ReceivedMessages> messages() const {
+		QMutexLocker guard(&mMutex);
+		return mMessages;
+	}
+
+private:
+	SignalRecorder *mRecorder;
+	mutable QMutex mMutex;
+	QList<IncomingCall> mCalls;
+	QList<ReceivedMessages> mMessages;
+};
+
+// A recording notifier made the application's notifier for the life of this object, over
+// window files that make plain windows.
+class NotifierStandIn {
+public:
+	explicit NotifierStandIn(SignalRecorder *recorder) {
+		for (const char *name : {"NotificationReceivedMessage.qml", "NotificationReceivedCall.qml"}) {
+			QFile file(mDir.filePath(name));
+			if (file.open(QIODevice::WriteOnly)) file.write("import QtQuick\nWindow {}\n");
+		}
+		mEngine.addImportPath("qrc:/qt/qml");
+		mNotifier = new RecordingNotifier(&mEngine, QUrl::fromLocalFile(mDir.path()).toString() + "/", recorder);
+		App::getInstance()->setNotifier(mNotifier);
+	}
+	~NotifierStandIn() {
+		App::getInstance()->setNotifier(nullptr);
+		syncCoreThread(); // nothing in the core thread holds it any more
+	}
+	RecordingNotifier *get() const {
+		return mNotifier;
+	}
+
+private:
+	QTemporaryDir mDir;
+	QQmlEngine mEngine;
+	RecordingNotifier *mNotifier = nullptr; // a child of the engine
+};
+
+// An account of the driver's core with that identity; registration has run when it returns.
+inline std::shared_ptr<kestrova::Account> addAccount(DriverFixture &fixture, const QString &identity,
+                                                     bool makeDefault = false) {
+	const auto core = fixture.core();
+	std::shared_ptr<kestrova::Account> account;
+	runInCoreThread([&] {
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(kestrova::Address::parse(identity.toStdString()));
+		account = core->createAccount(params);
+		core->addAccount(account);
+		if (makeDefault) core->setDefaultAccount(account);
+	});
+	fixture.pump();
+	return account;
+}
+
+} // namespace orvelle::test

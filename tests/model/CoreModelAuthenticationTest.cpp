@@ -1,0 +1,135 @@
+// Authentication requests of the core as the driver relays them, and the OpenID countdown of
+// the bearer-token sign-ins.
+#include "BusTestSupport.h"
+
+#include "model/auth/OIDCModel.h"
+#include "model/core/CoreModel.h"
+
+using namespace orvelle::test;
+
+class CoreModelAuthenticationTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mFixture;
+	std::unique_ptr<SignalRecorder> mBus;
+
+	DriverFixture &fixture() {
+		return *mFixture;
+	}
+	std::shared_ptr<CoreModel> driver() const {
+		return CoreModel::getInstance();
+	}
+	void useRegistrar(kestrova::sim::Registrar::Mode mode, const std::string &server) {
+		kestrova::sim::Registrar registrar;
+		registrar.mode = mode;
+		registrar.realm = "sip.example.org";
+		registrar.authorizationServer = server;
+		kestrova::sim::setRegistrar("example.org", registrar);
+	}
+	// The signals of the sign-in since the last call.
+	QStringList take() {
+		fixture().pump();
+		QStringList kept;
+		for (const QString &name : mBus->take())
+			if (name != "accountAdded" && name != "accountRegistrationStateChanged") kept << name;
+		return kept;
+	}
+	QList<int> refresh() {
+		QSignalSpy remaining(driver().get(), &CoreModel::oidcRemainingTimeBeforeTimeoutChanged);
+		runInCoreThread([this] { driver()->refreshOidcRemainingTime(); });
+		QList<int> values;
+		for (const auto &arguments : remaining)
+			values << arguments.at(0).toInt();
+		return values;
+	}
+
+private slots:
+	void init() {
+		mFixture = std::make_unique<DriverFixture>();
+		fixture().start();
+		mBus = std::make_unique<SignalRecorder>(driver().get());
+		fixture().pump();
+		mBus->take();
+	}
+	void cleanup() {
+		mBus.reset();
+		mFixture.reset();
+	}
+
+	void requestsWithoutASignInAreOnlyRelayed_data() {
+		QTest::addColumn<int>("mode");
+		QTest::addColumn<QString>("server");
+		QTest::newRow("digest") << int(kestrova::sim::Registrar::Mode::RequireDigest) << "https://auth.example.org";
+		QTest::newRow("bearer without server") << int(kestrova::sim::Registrar::Mode::RequireBearer) << "";
+	}
+	void requestsWithoutASignInAreOnlyRelayed() {
+		QFETCH(int, mode);
+		QFETCH(QString, server);
+		useRegistrar(kestrova::sim::Registrar::Mode(mode), server.toStdString());
+		QSignalSpy requests(driver().get(), &CoreModel::authenticationRequested);
+		addAccount(fixture(), "sip:ann@example.org");
+		QCOMPARE(take(), QStringList{"authenticationRequested"});
+		QCOMPARE(requests.at(0).at(2).value<kestrova::AuthMethod>(),
+		         mode == int(kestrova::sim::Registrar::Mode::RequireDigest) ? kestrova::AuthMethod::HttpDigest
+		                                                                    : kestrova::AuthMethod::Bearer);
+		QVERIFY(refresh().isEmpty());
+	}
+
+	void bearerRequestStartsTheCountdown() {
+		useRegistrar(kestrova::sim::Registrar::Mode::RequireBearer, "https://auth.example.org");
+		addAccount(fixture(), "sip:ann@example.org");
+		// Started in the model's constructor, announced all the same, before the request.
+		QCOMPARE(take(), (QStringList{"timeoutTimerStarted", "authenticationRequested"}));
+		const QList<int> remaining = refresh();
+		QCOMPARE(remaining.size(), 1);
+		QVERIFY2(remaining[0] > 0 && remaining[0] <= OIDCModel::TimeoutMs, qPrintable(QString::number(remaining[0])));
+	}
+
+	void sameUserRealmAndServerKeepOneEntry() {
+		useRegistrar(kestrova::sim::Registrar::Mode::RequireBearer, "https://auth.example.org");
+		const auto ann = addAccount(fixture(), "sip:ann@example.org");
+		runInCoreThread([&] { ann->refreshRegister(); });
+		QCOMPARE(take(), (QStringList{"timeoutTimerStarted", "authenticationRequested", "timeoutTimerStarted",
+		                              "authenticationRequested"}));
+		QCOMPARE(refresh().size(), 1); // the newer model only
+		// Another user is another entry.
+		addAccount(fixture(), "sip:bob@example.org");
+		QCOMPARE(refresh().size(), 2);
+	}
+
+	void cancellingStopsTheCountdown() {
+		useRegistrar(kestrova::sim::Registrar::Mode::RequireBearer, "https://auth.example.org");
+		const auto ann = addAccount(fixture(), "sip:ann@example.org");
+		take();
+		// The replaced model is still reached by a cancel.
+		runInCoreThread([&] { ann->refreshRegister(); });
+		take();
+		runInCoreThread([this] { emit driver()->forceOidcTimeout(); });
+		QCOMPARE(take(), (QStringList{"forceOidcTimeout", "timeoutTimerStopped", "timeoutTimerStopped"}));
+		QVERIFY(refresh().isEmpty());
+		QCOMPARE(ann->getState(), kestrova::RegistrationState::Failed); // the core gave up the registration
+		QCOMPARE(kestrova::sim::abortedAuthentications(), (std::vector<std::string>{"ann", "ann"}));
+		// A second cancel finds nothing running.
+		runInCoreThread([this] { emit driver()->forceOidcTimeout(); });
+		QCOMPARE(take(), QStringList{"forceOidcTimeout"});
+	}
+
+	void failedRequestEndsTheSignIn() {
+		useRegistrar(kestrova::sim::Registrar::Mode::RequireBearer, "https://auth.example.org");
+		addAccount(fixture(), "sip:ann@example.org");
+		take();
+		QSignalSpy failures(driver().get(), &CoreModel::oidcRequestFailed);
+		MessageCapture capture;
+		runInCoreThread([this] {
+			for (OIDCModel *model : driver()->findChildren<OIDCModel *>())
+				emit model->requestFailed("invalid_grant");
+		});
+		QCOMPARE(take(), (QStringList{"oidcRequestFailed", "timeoutTimerStopped"}));
+		QCOMPARE(failures.at(0).at(0).toString(), "invalid_grant");
+		QCOMPARE(capture.count(QtWarningMsg, "[CoreModel]: Request failed"), 1);
+		QCOMPARE(capture.count(QtInfoMsg, "[CoreModel]: Request finished"), 1);
+		QVERIFY(refresh().isEmpty());
+	}
+};
+
+ORVELLE_TEST(CoreModelAuthenticationTest)
+#include "CoreModelAuthenticationTest.moc"

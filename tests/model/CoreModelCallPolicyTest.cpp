@@ -1,0 +1,281 @@
+// The incoming-call policy of the driver: automatic answering, the incoming-call notification,
+// the configured command, the presence of the accounts and the tones after the last call.
+#include "BusTestSupport.h"
+
+#include "core/account/AccountList.h"
+#include "core/call/CallGui.h"
+#include "core/call/CallList.h"
+#include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
+
+#include <QQuickWindow>
+
+using namespace orvelle::test;
+
+namespace {
+// Records the presence requests an account mirror receives.
+class PresenceRecorder : public QObject {
+public:
+	explicit PresenceRecorder(AccountCore *account) {
+		connect(account, &AccountCore::lSetPresence, this,
+		        [this](KestrovaEnums::Presence presence, bool userInitiated, bool resetToAuto) {
+			        requests << QString("%1 %2 %3").arg(int(presence)).arg(userInitiated).arg(resetToAuto);
+		        });
+	}
+	QStringList requests;
+};
+} // namespace
+
+class CoreModelCallPolicyTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mFixture;
+	std::unique_ptr<SignalRecorder> mBus;
+	std::unique_ptr<NotifierStandIn> mNotifier;
+
+	DriverFixture &fixture() {
+		return *mFixture;
+	}
+	std::shared_ptr<kestrova::Call> callFrom(const std::string &peer, const kestrova::sim::CallOptions &options = {}) {
+		std::shared_ptr<kestrova::Call> call;
+		const auto core = fixture().core();
+		runInCoreThread([&] { call = kestrova::sim::peer(peer)->call(core, "sip:ann@example.org", options); });
+		fixture().pump();
+		return call;
+	}
+	void writeUi(const std::string &key, const std::string &value) {
+		const auto config = fixture().config();
+		runInCoreThread([&] { config->setString("ui", key, value); });
+	}
+	// A script that writes the count of its further arguments, then each, one per line, into the
+	// file its first argument names.
+	QString argumentsScript() {
+		const QString path = fixture().path("args.sh");
+		QFile script(path);
+		if (!script.open(QIODevice::WriteOnly)) return {};
+		script.write("out=\"$1\"; shift\nprintf '%s\\n' \"$#\" \"$@\" > \"$out.part\" && mv \"$out.part\" \"$out\"\n");
+		return path;
+	}
+	static QStringList readLines(const QString &path) {
+		QFile file(path);
+		if (!file.open(QIODevice::ReadOnly)) return {};
+		QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+		if (lines.last().isEmpty()) lines.removeLast();
+		return lines;
+	}
+
+private slots:
+	void init() {
+		mFixture = std::make_unique<DriverFixture>();
+		fixture().start();
+		kestrova::sim::setRegistrar("example.org", {});
+		mBus = std::make_unique<SignalRecorder>(CoreModel::getInstance().get());
+		mNotifier = std::make_unique<NotifierStandIn>(mBus.get());
+		addAccount(fixture(), "sip:ann@example.org", true);
+		mBus->take();
+	}
+	void cleanup() {
+		App::getInstance()->setCallList(nullptr);
+		App::getInstance()->setAccountList(nullptr);
+		App::getInstance()->setCallsWindow(nullptr);
+		mNotifier.reset();
+		mBus.reset();
+		mFixture.reset();
+	}
+
+	void autoAnswer_data() {
+		QTest::addColumn<bool>("autoAnswer");
+		QTest::addColumn<bool>("notificationsAllowed");
+		QTest::addColumn<bool>("otherCall");
+		QTest::addColumn<bool>("dnd");
+		QTest::addColumn<bool>("accepted");
+		QTest::newRow("off") << false << true << false << false << false;
+		QTest::newRow("on, one call") << true << true << false << false << true;
+		QTest::newRow("on, notifications off") << true << false << false << false << false;
+		QTest::newRow("on, another call") << true << true << true << false << false;
+		QTest::newRow("on, do not disturb") << true << true << false << true << false;
+		QTest::newRow("off, another call") << false << true << true << false << false;
+	}
+	void autoAnswer() {
+		QFETCH(bool, autoAnswer);
+		QFETCH(bool, notificationsAllowed);
+		QFETCH(bool, otherCall);
+		QFETCH(bool, dnd);
+		QFETCH(bool, accepted);
+		const auto config = fixture().config();
+		runInCoreThread([&] {
+			config->setInt("ui", "auto_answer", autoAnswer ? 1 : 0);
+			config->setBool("ui_sip:ann@example.org", "notifications_allowed", notificationsAllowed);
+			if (dnd) SettingsModel::getInstance()->enableDnd(true);
+		});
+		if (otherCall) callFrom("sip:carol@remote.org");
+		mBus->take();
+		const int notificationsBefore = int(mNotifier->get()->calls().size());
+		const auto call = callFrom("sip:bob@remote.org");
+		QCOMPARE(call->getState() == kestrova::Call::State::StreamsRunning, accepted);
+		// Answered by itself: no notification; otherwise the notifier applies its own rules.
+		QCOMPARE(int(mNotifier->get()->calls().size()) - notificationsBefore, accepted ? 0 : 1);
+		if (accepted) {
+			QVERIFY(!call->getCurrentParams()->cameraEnabled()); // without video
+			QCOMPARE(call->getCurrentParams()->getVideoDirection(), kestrova::MediaDirection::RecvOnly);
+			QVERIFY(QString::fromStdString(call->getCurrentParams()->getRecordFile()).endsWith("_ann_.mkv"));
+		} else {
+			const auto rules = mNotifier->get()->calls().last();
+			QVERIFY(rules.account);
+			QCOMPARE(rules.account->notificationsAllowed, notificationsAllowed);
+			QCOMPARE(rules.remoteAddress, "sip:bob@remote.org");
+		}
+	}
+
+	void autoAnsweredCallOpensTheCallsWindow() {
+		runInCoreThread([this] { fixture().config()->setInt("ui", "auto_answer", 1); });
+		auto calls = QSharedPointer<CallList>::create();
+		App::getInstance()->setCallList(calls);
+		QQuickWindow window;
+		App::getInstance()->setCallsWindow(&window);
+		// The call list learns of new calls from the bus, in the UI thread, as the call subsystem does.
+		auto mirror = QSharedPointer<CallCore>::create();
+		connect(
+		    CoreModel::getInstance().get(), &CoreModel::callCreated, calls.get(),
+		    [calls, mirror](const std::shared_ptr<kestrova::Call> &call) {
+			    const QString callId = QString::fromStdString(call->getCallLog()->getCallId());
+			    ThreadHandoff::post(calls.get(), [calls, mirror, callId] {
+				    mirror->setCallId(callId);
+				    calls->setCalls({mirror});
+			    });
+		    },
+		    Qt::DirectConnection);
+		const auto call = callFrom("sip:bob@remote.org");
+		QCOMPARE(call->getState(), kestrova::Call::State::StreamsRunning);
+		QTRY_VERIFY(window.property("call").value<CallGui *>());
+		QCOMPARE(window.property("call").value<CallGui *>()->getCore(), mirror);
+		QVERIFY(window.isVisible());
+	}
+
+	void autoAnsweredCallMissingFromTheList() {
+		App::getInstance()->setCallList(QSharedPointer<CallList>::create());
+		MessageCapture capture;
+		openAutoAnsweredCallView("call-x", true); // tried twice, at once
+		QCOMPARE(capture.count(QtWarningMsg,
+		                       "[CoreModel] Auto answered call call-x not found in call list, no call view displayed"),
+		         1);
+	}
+
+	void everyAccountPublishesBusyWhileACallRuns() {
+		auto accounts = QSharedPointer<AccountList>::create();
+		auto first = QSharedPointer<AccountCore>::create();
+		auto second = QSharedPointer<AccountCore>::create();
+		accounts->add(QList<QSharedPointer<AccountCore>>{first, second});
+		App::getInstance()->setAccountList(accounts);
+		PresenceRecorder firstRequests(first.get()), secondRequests(second.get());
+		auto bob = kestrova::sim::peer("sip:bob@remote.org");
+		const auto call = callFrom("sip:bob@remote.org");
+		runInCoreThread([&] { call->accept(); });
+		fixture().pump();
+		runInCoreThread([&] { bob->hangUp(call); });
+		fixture().pump();
+		// Ringing, connected, streams running, then end and release with no call left.
+		const QString busy = QString("%1 0 0").arg(int(KestrovaEnums::Presence::Busy));
+		const QString online = QString("%1 0 0").arg(int(KestrovaEnums::Presence::Online));
+		const QStringList expected{busy, busy, busy, online, online};
+		QTRY_COMPARE(firstRequests.requests, expected);
+		QCOMPARE(secondRequests.requests, expected);
+	}
+
+	void tonesGoOffAfterTheLastCallUnderDoNotDisturb_data() {
+		QTest::addColumn<bool>("dnd");
+		QTest::newRow("do not disturb") << true;
+		QTest::newRow("available") << false;
+	}
+	void tonesGoOffAfterTheLastCallUnderDoNotDisturb() {
+		QFETCH(bool, dnd);
+		const auto core = fixture().core();
+		runInCoreThread([&] {
+			if (dnd) SettingsModel::getInstance()->enableDnd(true);
+			core->enableCallToneIndications(true); // as placing a call does
+		});
+		auto bob = kestrova::sim::peer("sip:bob@remote.org");
+		auto carol = kestrova::sim::peer("sip:carol@remote.org");
+		const auto first = callFrom("sip:bob@remote.org");
+		const auto second = callFrom("sip:carol@remote.org");
+		runInCoreThread([&] { bob->hangUp(first); });
+		fixture().pump();
+		QVERIFY(core->callToneIndicationsEnabled()); // a call remains
+		runInCoreThread([&] { carol->hangUp(second); });
+		fixture().pump();
+		QCOMPARE(core->callToneIndicationsEnabled(), !dnd);
+	}
+
+	// Regression: the caller's names went into a shell command line; they must stay arguments.
+	void configuredCommandTakesNamesAsWholeArguments_data() {
+		QTest::addColumn<QString>("peer");
+		QTest::addColumn<bool>("meeting");
+		QTest::addColumn<QStringList>("arguments");
+		const QString hostile = "Eve $(touch pwned1) `touch pwned2`; touch pwned3 \"q\" 'r' | x & $2";
+		QTest::newRow("plain") << "\"Bob Lee\" <sip:bob@remote.org>" << false << QStringList{"bob", "Bob Lee"};
+		QTest::newRow("hostile display name")
+		    << QString("\"%1\" <sip:eve@remote.org>").arg(QString(hostile).replace('"', "\\\"")) << false
+		    << QStringList{"eve", hostile};
+		QTest::newRow("placeholder in the user name") << "sip:a$2b@remote.org" << false << QStringList{"a$2b", ""};
+		QTest::newRow("meeting subject") << "\"Bob\" <sip:bob@remote.org>" << true << QStringList{"bob", "Weekly sync"};
+	}
+	void configuredCommandTakesNamesAsWholeArguments() {
+		QFETCH(QString, peer);
+		QFETCH(bool, meeting);
+		QFETCH(QStringList, arguments);
+		const QString script = argumentsScript();
+		const QString output = fixture().path("out.txt");
+		writeUi("command_line", QString("/bin/sh \"%1\" \"%2\" $1 \"$2\"").arg(script, output).toStdString());
+		kestrova::sim::CallOptions options;
+		if (meeting) options.meeting = kestrova::sim::addMeeting("sip:conf@example.org", "Weekly sync");
+		callFrom(peer.toStdString(), options);
+		QTRY_VERIFY(QFile::exists(output));
+		QCOMPARE(readLines(output), QStringList{QString::number(arguments.size())} + arguments);
+		QDir work(QDir::currentPath());
+		for (const char *name : {"pwned1", "pwned2", "pwned3"})
+			QVERIFY2(!work.exists(name) && !QFile::exists(fixture().path(name)), name);
+	}
+
+	void configuredCommandCanBeOff_data() {
+		QTest::addColumn<QString>("command");
+		QTest::addColumn<bool>("disabled");
+		QTest::addColumn<bool>("runs");
+		QTest::newRow("set") << "touch" << false << true;
+		QTest::newRow("disabled") << "touch" << true << false;
+		QTest::newRow("empty") << "" << false << false;
+	}
+	void configuredCommandCanBeOff() {
+		QFETCH(QString, command);
+		QFETCH(bool, disabled);
+		QFETCH(bool, runs);
+		const QString marker = fixture().path("ran");
+		// A template without "$1" or "$2" runs as it stands.
+		writeUi("command_line", command.isEmpty() ? "" : QString("%1 \"%2\"").arg(command, marker).toStdString());
+		writeUi("disable_command_line", disabled ? "1" : "0");
+		callFrom("sip:bob@remote.org");
+		if (runs) {
+			QTRY_VERIFY(QFile::exists(marker));
+			return;
+		}
+		// A later command that does run: one started before it would have run by then.
+		const QString sentinel = fixture().path("sentinel");
+		writeUi("command_line", QString("touch \"%1\"").arg(sentinel).toStdString());
+		writeUi("disable_command_line", "0");
+		callFrom("sip:carol@remote.org");
+		QTRY_VERIFY(QFile::exists(sentinel));
+		QVERIFY(!QFile::exists(marker));
+	}
+
+	void withoutANotifierTheCommandAndPresenceStillRun() {
+		mNotifier.reset();
+		const QString marker = fixture().path("ran");
+		writeUi("command_line", QString("touch \"%1\"").arg(marker).toStdString());
+		MessageCapture capture;
+		callFrom("sip:bob@remote.org");
+		QCOMPARE(capture.count(QtWarningMsg, "App notifier is null ! Cannot display call notification"), 1);
+		QTRY_VERIFY(QFile::exists(marker));
+		QCOMPARE(mBus->take().last(), "callStateChanged");
+	}
+};
+
+ORVELLE_TEST(CoreModelCallPolicyTest)
+#include "CoreModelCallPolicyTest.moc"
