@@ -1,4 +1,4 @@
-#include "DriverFixture.h"
+#include "BusTestSupport.h"
 
 #include "model/setting/SettingsModel.h"
 
@@ -254,6 +254,52 @@ private slots:
 		const QStringList updated = recorder.take();
 		QCOMPARE(updated.mid(0, 8), expected.mid(1, 8));
 		QCOMPARE(updated.last(), "videoDevicesChanged");
+	}
+
+	void openDuringACall() {
+		addAccount(fixture(), "sip:ann@example.org");
+		const auto core = fixture().core();
+		std::shared_ptr<kestrova::Call> call;
+		runInCoreThread([&] {
+			call = kestrova::sim::peer("sip:bob@remote.org")->call(core, "sip:ann@example.org");
+			call->accept();
+		});
+		fixture().pump();
+		run([](SettingsModel &m) { m.accessCallSettings(); });
+		QCOMPARE(references(), 1);
+		QVERIFY(!graphRunning());
+		QCOMPARE(fluxwane::sim::liveFilters(), std::vector<std::string>());
+		runInCoreThread([&] { kestrova::sim::peer("sip:bob@remote.org")->hangUp(call); });
+		fixture().pump();
+		QVERIFY(graphRunning()); // built when the last call ended
+	}
+
+	void gainsFollowCalls() {
+		fixture().config()->setFloat("sound", "tovik7_playback_volume", 0.3f);
+		addAccount(fixture(), "sip:ann@example.org");
+		const auto core = fixture().core();
+		std::shared_ptr<kestrova::Call> call;
+		runInCoreThread([&] {
+			call = kestrova::sim::peer("sip:bob@remote.org")->call(core, "sip:ann@example.org");
+			call->accept();
+		});
+		fixture().pump();
+		QCOMPARE(call->getState(), kestrova::Call::State::StreamsRunning);
+		// The stored gain reached the call; the one never stored is the call's own.
+		QCOMPARE(call->getSpeakerVolumeGain(), 0.3f);
+		QCOMPARE(call->getMicrophoneVolumeGain(), 1.0f);
+		QCOMPARE(read<float>([](SettingsModel &m) { return m.getCaptureGain(); }), 1.0f);
+
+		// During a call a gain applies to it, and is stored.
+		run([](SettingsModel &m) { m.setCaptureGain(0.6f); });
+		QCOMPARE(call->getMicrophoneVolumeGain(), 0.6f);
+		QCOMPARE(fixture().config()->getFloat("sound", "tovik7_capture_volume", -1), 0.6f);
+
+		// The level is what the call's microphone hears.
+		fluxwane::sim::setCardLevel("sim:mic", -10);
+		QCOMPARE(read<float>([](SettingsModel &m) { return m.getMicVolume(); }), 0.5f);
+		runInCoreThread([&] { call->terminate(); });
+		fixture().pump();
 	}
 
 	// Gains ------------------------------------------------------------------------------------

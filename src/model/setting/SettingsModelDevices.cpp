@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <kestrova/call.h>
 #include <kestrova/media.h>
 
 using namespace settings;
@@ -36,6 +37,11 @@ QVariantList devicesWith(const std::shared_ptr<kestrova::Core> &core, kestrova::
 	for (const auto &device : core->getExtendedAudioDevices())
 		if (device->hasCapability(capability)) list << ToolModel::createVariant(device);
 	return list;
+}
+
+std::shared_ptr<kestrova::Call> currentCall() {
+	const auto core = currentCore();
+	return core ? core->getCurrentCall() : nullptr;
 }
 
 // Microphone level in dB as a fraction of the range [-20, 0] dB.
@@ -182,6 +188,7 @@ float SettingsModel::getPlaybackGain() const {
 	if (mConfig->hasEntry(SoundSection, PlaybackGainKey))
 		return clampGain(mConfig->getFloat(SoundSection, PlaybackGainKey, 1.0f));
 	if (mCaptureGraph && mCaptureGraph->isRunning()) return mCaptureGraph->getPlaybackGain();
+	if (const auto call = currentCall()) return call->getSpeakerVolumeGain();
 	return 0;
 }
 
@@ -190,34 +197,42 @@ float SettingsModel::getCaptureGain() const {
 	if (mConfig->hasEntry(SoundSection, CaptureGainKey))
 		return clampGain(mConfig->getFloat(SoundSection, CaptureGainKey, 1.0f));
 	if (mCaptureGraph && mCaptureGraph->isRunning()) return mCaptureGraph->getCaptureGain();
+	if (const auto call = currentCall()) return call->getMicrophoneVolumeGain();
 	return 0;
 }
 
 void SettingsModel::setPlaybackGain(float gain) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const bool applies = mConfig->hasEntry(SoundSection, PlaybackGainKey) || getCaptureGraphRunning();
+	const auto call = currentCall();
+	const bool applies = mConfig->hasEntry(SoundSection, PlaybackGainKey) || getCaptureGraphRunning() || call;
 	if (!applies || !std::isfinite(gain)) return;
 	const float before = getPlaybackGain();
 	const float after = clampGain(gain);
 	mConfig->setFloat(SoundSection, PlaybackGainKey, after);
 	if (mCaptureGraph && mCaptureGraph->isRunning()) mCaptureGraph->setPlaybackGain(after);
+	if (call) call->setSpeakerVolumeGain(after);
 	if (movedAtThirdDecimal(before, after)) emit playbackGainChanged(after);
 }
 
 void SettingsModel::setCaptureGain(float gain) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const bool applies = mConfig->hasEntry(SoundSection, CaptureGainKey) || getCaptureGraphRunning();
+	const auto call = currentCall();
+	const bool applies = mConfig->hasEntry(SoundSection, CaptureGainKey) || getCaptureGraphRunning() || call;
 	if (!applies || !std::isfinite(gain)) return;
 	const float before = getCaptureGain();
 	const float after = clampGain(gain);
 	mConfig->setFloat(SoundSection, CaptureGainKey, after);
 	if (mCaptureGraph && mCaptureGraph->isRunning()) mCaptureGraph->setCaptureGain(after);
+	if (call) call->setMicrophoneVolumeGain(after);
 	if (movedAtThirdDecimal(before, after)) emit captureGainChanged(after);
 }
 
 float SettingsModel::getMicVolume() {
 	float dB = -120;
-	if (mCaptureGraph && mCaptureGraph->isRunning()) dB = mCaptureGraph->getCaptureVolume();
+	if (mCaptureGraph && mCaptureGraph->isRunning())
+		dB = mCaptureGraph->getCaptureVolume();
+	else if (const auto call = currentCall())
+		dB = call->getRecordVolume();
 	const float level = levelFromDb(dB);
 	emit micVolumeChanged(level);
 	return level;
@@ -373,6 +388,14 @@ void SettingsModel::setMediaEncryptionMandatory(bool mandatory) {
 void SettingsModel::connectCallEvents() {
 	const auto coreModel = CoreModel::getInstance();
 	connect(coreModel.get(), &CoreModel::firstCallStarted, this, [this] { deleteCaptureGraph(); });
+	// The stored gains reach every call once its media run.
+	connect(coreModel.get(), &CoreModel::callStateChanged, this,
+	        [this](const std::shared_ptr<kestrova::Core> &, const std::shared_ptr<kestrova::Call> &call,
+	               kestrova::Call::State state, const std::string &) {
+		        if (state != kestrova::Call::State::StreamsRunning || !call) return;
+		        if (mConfig->hasEntry(SoundSection, PlaybackGainKey)) call->setSpeakerVolumeGain(getPlaybackGain());
+		        if (mConfig->hasEntry(SoundSection, CaptureGainKey)) call->setMicrophoneVolumeGain(getCaptureGain());
+	        });
 	connect(coreModel.get(), &CoreModel::lastCallEnded, this, [this] {
 		if (mCaptureGraphRefCount > 0 && !mCaptureGraph) createCaptureGraph();
 	});

@@ -147,6 +147,15 @@ public:
 	// The target of the last transfer (test side).
 	std::shared_ptr<const Address> getTransferTarget() const;
 
+	// Linear gains of the call's speaker and microphone, 1 until set (call_media.cpp).
+	float getSpeakerVolumeGain() const;
+	void setSpeakerVolumeGain(float gain);
+	float getMicrophoneVolumeGain() const;
+	void setMicrophoneVolumeGain(float gain);
+	// What the microphone in use hears, in dB (the simulated card's level); -120 when the
+	// microphone is off or there is none.
+	float getRecordVolume() const;
+
 private:
 	friend class Core;
 	friend class sim::Peer;
@@ -169,6 +178,8 @@ private:
 	std::shared_ptr<CallParams> mRemoteParams;
 	std::shared_ptr<const Address> mTransferTarget;
 	long long mConnectedAt = -1; // simulated clock
+	float mSpeakerGain = 1;
+	float mMicrophoneGain = 1;
 };
 
 class CallListener : public Listener {
