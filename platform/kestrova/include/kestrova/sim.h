@@ -57,9 +57,8 @@ std::vector<std::string> uploadedLogs(const std::string &url);
 // Whether the end-to-end encryption engine is available (default true).
 void setLimeAvailable(bool available);
 
-// The cameras, by default "sim:camera". A core reads them when it first lists its devices and
-// again at reloadVideoDevices(); the sound devices (setAudioDevices below) likewise at
-// reloadSoundDevices().
+// The cameras, by default "sim:camera". A core reads them when it first lists its cameras and
+// again at reloadVideoDevices().
 void setVideoDevices(const std::vector<std::string> &ids);
 
 // User names of the authentications aborted through Core::abortAuthentication, in order.
