@@ -1,8 +1,8 @@
 # make run      — install what is missing, configure, build and start Orvelle
 # make test     — the same, then run the whole test suite
 # make bench    — build the benchmarks optimised (build-bench/) and print figures and ratios
-# make sanitize — the suite under ASan/UBSan (build-asan/), then the tool (thread bridge and
-#                 list models), platform and view tests under TSan (build-tsan/)
+# make sanitize — the suite under ASan/UBSan (build-asan/), then the threaded test groups (tool,
+#                 platform, view, app, model) under TSan (build-tsan/)
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
@@ -37,11 +37,15 @@ bench: deps
 	$(BENCH_DIR)/bench/bench_bridge $(BENCH_ARGS)
 	$(BENCH_DIR)/bench/bench_lists $(BENCH_ARGS)
 
-# Qt comes from Debian without instrumentation: tests/tsan.supp holds the thread-sanitizer
-# reports that are Qt's own, each with its reason.
+# Qt comes from Debian without instrumentation, and its mutexes are futexes the thread sanitizer
+# cannot see: ignore_noninstrumented_modules drops the memory accesses uninstrumented libraries
+# make through intercepted calls (their allocations, frees and copies of the events and arguments
+# their queues hand between threads) and keeps their synchronisation and every access of ours.
+# tests/tsan.supp holds what is left that is Qt's or a system library's own, each with its reason;
+# tests/lsan.supp the same for leaks.
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
-TSAN_TESTS ?= tool platform view
+TSAN_TESTS ?= tool platform view app model
 empty :=
 space := $(empty) $(empty)
 
@@ -56,7 +60,7 @@ sanitize: deps
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DORVELLE_SANITIZE=thread -DORVELLE_BUILD_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(TSAN_DIR) -j $(JOBS) $(addprefix --target tst_,$(TSAN_TESTS))
 	cd $(TSAN_DIR) && \
-	  TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1" \
+	  TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp ignore_noninstrumented_modules=1 halt_on_error=1 second_deadlock_stack=1" \
 	  ctest --output-on-failure -j $(JOBS) -R '^($(subst $(space),|,$(strip $(TSAN_TESTS))))$$'
 
 clean:

@@ -149,5 +149,5 @@ private slots:
 	}
 };
 
-ORVELLE_TEST(DBusScreenSaverInhibitorTest)
+ORVELLE_TEST_STARTING_PROCESSES(DBusScreenSaverInhibitorTest)
 #include "DBusScreenSaverInhibitorTest.moc"

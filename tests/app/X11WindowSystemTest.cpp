@@ -56,11 +56,15 @@ private:
 	}
 
 private slots:
+	// Skipped function by function (a skip in initTestCase would stop the later classes of the run).
 	void initTestCase() {
-		if (!qEnvironmentVariableIsSet("ORVELLE_X11_TEST")) QSKIP("needs its own X server: ctest -R app_x11");
+		if (!qEnvironmentVariableIsSet("ORVELLE_X11_TEST")) return;
 		mConnection = xcb_connect(nullptr, nullptr);
 		QVERIFY(!xcb_connection_has_error(mConnection));
 		mScreen = xcb_setup_roots_iterator(xcb_get_setup(mConnection)).data;
+	}
+	void init() {
+		if (!mConnection) QSKIP("needs its own X server: ctest -R app_x11");
 	}
 	void cleanupTestCase() {
 		if (mConnection) xcb_disconnect(mConnection);

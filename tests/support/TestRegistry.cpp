@@ -6,13 +6,23 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <map>
+#include <set>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace orvelle::test {
 namespace {
 std::map<std::string, TestFactory> &registry() {
 	static std::map<std::string, TestFactory> tests;
 	return tests;
+}
+std::set<std::string> &startingProcesses() {
+	static std::set<std::string> names;
+	return names;
 }
 std::vector<std::function<void()>> &beforeApp() {
 	static std::vector<std::function<void()>> hooks;
@@ -38,6 +48,15 @@ void captureHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 int registerTest(const char *name, TestFactory factory) {
 	registry()[name] = std::move(factory);
 	return 0;
+}
+
+int markStartingProcesses(const char *name) {
+	startingProcesses().insert(name);
+	return 0;
+}
+
+bool startsProcesses(const std::string &name) {
+	return startingProcesses().count(name) > 0;
 }
 
 int registerBeforeApp(std::function<void()> fn) {
@@ -114,6 +133,18 @@ const std::map<std::string, TestFactory> &registeredTests() {
 void runBeforeAppHooks() {
 	for (const auto &hook : beforeApp())
 		hook();
+}
+
+void keepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+	dl_iterate_phdr(
+	    [](dl_phdr_info *info, size_t, void *) {
+		    // A second reference that is never released, marked never to unload.
+		    if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+		    return 0;
+	    },
+	    nullptr);
+#endif
 }
 
 } // namespace orvelle::test

@@ -12,6 +12,9 @@ namespace orvelle::test {
 using TestFactory = std::function<QObject *()>;
 
 int registerTest(const char *name, TestFactory factory);
+// Classes that start child processes (QProcess::start), see ORVELLE_TEST_STARTING_PROCESSES.
+int markStartingProcesses(const char *name);
+bool startsProcesses(const std::string &name);
 // Runs before the application object exists (for checks of behaviour without one).
 int registerBeforeApp(std::function<void()> fn);
 
@@ -19,6 +22,10 @@ int registerBeforeApp(std::function<void()> fn);
 void isolateEnvironment(const QString &root);
 const std::map<std::string, TestFactory> &registeredTests();
 void runBeforeAppHooks();
+// Under the leak sanitizer: keeps every library loaded so far mapped until the process ends. A
+// library unloaded at exit (the GL driver, when the display closes) leaves its caches without a
+// root and its frames without a name, so the leak check would blame memory it cannot attribute.
+void keepLibrariesLoaded();
 
 // Messages written through Qt's handler while a MessageCapture lives (any thread).
 class MessageCapture {
@@ -36,9 +43,18 @@ public:
 #define ORVELLE_TEST_CONCAT_(a, b) a##b
 #define ORVELLE_TEST_CONCAT(a, b) ORVELLE_TEST_CONCAT_(a, b)
 
+// Qt 6.4 keeps the skip of an initTestCase for the rest of the process: every later class of the
+// executable would then run nothing and report nothing. Skip in init() instead.
 #define ORVELLE_TEST(Class)                                                                                            \
 	static const int ORVELLE_TEST_CONCAT(gRegistered, Class) =                                                         \
 	    orvelle::test::registerTest(#Class, [] { return static_cast<QObject *>(new Class); });
+
+// Qt 6.4 starts a child process with a vfork-style clone: under the thread sanitizer the child runs
+// on its parent thread's sanitizer state and leaves it blind (and the process dies at its next new
+// thread). The shared main skips such classes in thread-sanitizer builds; the ASan run covers them.
+#define ORVELLE_TEST_STARTING_PROCESSES(Class)                                                                         \
+	ORVELLE_TEST(Class)                                                                                                \
+	static const int ORVELLE_TEST_CONCAT(gStartsProcesses, Class) = orvelle::test::markStartingProcesses(#Class);
 
 #define ORVELLE_BEFORE_APP(fn)                                                                                         \
 	static const int ORVELLE_TEST_CONCAT(gBeforeApp, __LINE__) = orvelle::test::registerBeforeApp(fn);

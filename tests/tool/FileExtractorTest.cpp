@@ -219,5 +219,5 @@ private slots:
 	}
 };
 
-ORVELLE_TEST(FileExtractorTest)
+ORVELLE_TEST_STARTING_PROCESSES(FileExtractorTest)
 #include "FileExtractorTest.moc"

@@ -48,6 +48,13 @@ private slots:
 						 qAbs(ring.blue() - expected.blue()) <=
 					 24,
 				 qPrintable(ring.name()));
+
+		// Qt's software scene graph (offscreen) deletes the textures of released pictures on its
+		// next frame only, never with the window: drop the page, purge the picture cache and draw
+		// once more, so the leak check at exit holds every picture to account.
+		view.setSource(QUrl());
+		view.releaseResources();
+		view.grabWindow();
 	}
 };
 

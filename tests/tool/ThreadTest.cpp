@@ -5,6 +5,8 @@
 #include "tool/thread/Thread.h"
 
 #include <QtTest>
+#include <clocale>
+#include <langinfo.h>
 
 using namespace orvelle::test;
 
@@ -62,6 +64,15 @@ private slots:
 		bool inCore = false;
 		runInCoreThread([&] { inCore = Thread::isInKestrovaThread(); });
 		QVERIFY(inCore);
+	}
+
+	// Regression: the core thread set the process's locale while the UI thread was reading it.
+	void utf8CharactersInTheCoreThreadOnly() {
+		QByteArray codeset;
+		runInCoreThread([&] { codeset = nl_langinfo(CODESET); });
+		QCOMPARE(codeset, QByteArray("UTF-8"));
+		// The test main runs in the C locale (LC_ALL=C), which the UI thread keeps.
+		QCOMPARE(QByteArray(setlocale(LC_CTYPE, nullptr)), QByteArray("C"));
 	}
 
 	void contextObjectLivesInTheThread() {

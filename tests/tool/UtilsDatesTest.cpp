@@ -23,18 +23,24 @@ QDateTime fixedNow() {
 // Runs as the ctest entry "tool-dates" with TZ fixed; skipped in runs of another zone.
 class UtilsDatesTest : public QObject {
 	Q_OBJECT
+	static bool inFixedZone() {
+		return qgetenv("TZ") == "Europe/Paris";
+	}
 private slots:
+	// Skipped function by function (a skip in initTestCase would stop the later classes of the run).
 	void initTestCase() {
-		if (qgetenv("TZ") != "Europe/Paris") QSKIP("runs as tool-dates, with TZ=Europe/Paris");
+		if (!inFixedZone()) return;
 		QCOMPARE(QTimeZone::systemTimeZoneId(), QByteArray("Europe/Paris"));
 		// English catalogue and locale, whatever the machine's language.
 		App::getInstance()->initLocale(QLocale::c(), Constants::LanguagePath);
 		Utils::setDateClock([] { return gNow; });
 	}
 	void init() {
+		if (!inFixedZone()) QSKIP("runs as tool-dates, with TZ=Europe/Paris");
 		gNow = fixedNow();
 	}
 	void cleanupTestCase() {
+		if (!inFixedZone()) return;
 		Utils::setDateClock(nullptr);
 		App::getInstance()->initLocale();
 	}

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <clocale>
+#include <locale.h>
 
 Thread::Thread(QObject *parent) : QThread(parent) {
 }
@@ -26,9 +27,22 @@ void Thread::run() {
 	// A thread started again gets a new context; the one of its previous run goes (it lives
 	// here). The new one is made first, so the two never share an address.
 	delete mThreadId.exchange(new QObject());
-	setlocale(LC_CTYPE, "C.UTF-8");
+	// UTF-8 characters for this thread only: setlocale would switch the whole process under the
+	// other threads (it is not thread-safe, and it frees the name they may be reading).
+	locale_t base = duplocale(LC_GLOBAL_LOCALE);
+	locale_t utf8 = base ? newlocale(LC_CTYPE_MASK, "C.UTF-8", base) : locale_t(nullptr);
+	if (utf8) {
+		uselocale(utf8);
+	} else {
+		if (base) freelocale(base);
+		qWarning() << "[Thread] No C.UTF-8 character locale for the core thread";
+	}
 	// Exit codes above 0 ask for the loop to run again.
 	while (exec() > 0) {
+	}
+	if (utf8) {
+		uselocale(LC_GLOBAL_LOCALE);
+		freelocale(utf8);
 	}
 }
 

@@ -169,5 +169,5 @@ private slots:
 	}
 };
 
-ORVELLE_TEST(AppInstanceTest)
+ORVELLE_TEST_STARTING_PROCESSES(AppInstanceTest)
 #include "AppInstanceTest.moc"

@@ -12,10 +12,11 @@
 #include <QQuickItem>
 #include <QQuickTextureFactory>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QtTest>
 #include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace exiftest;
 
@@ -241,15 +242,18 @@ private slots:
 		writeJpeg(path, quadrants(80, 40), 6);
 		ThumbnailProvider provider;
 		std::atomic<int> good{0};
-		QThreadPool pool;
-		pool.setMaxThreadCount(4);
-		for (int i = 0; i < 16; ++i)
-			pool.start([&] {
-				std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(path, QSize()));
-				std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
-				if (factory && factory->image().size() == QSize(142, 285)) ++good;
+		// Plain threads: the thread sanitizer sees their start and join (not a thread pool's queue).
+		std::vector<std::thread> threads;
+		for (int t = 0; t < 4; ++t)
+			threads.emplace_back([&] {
+				for (int i = 0; i < 4; ++i) {
+					std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(path, QSize()));
+					std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+					if (factory && factory->image().size() == QSize(142, 285)) ++good;
+				}
 			});
-		pool.waitForDone();
+		for (std::thread &thread : threads)
+			thread.join();
 		QCOMPARE(good.load(), 16);
 	}
 
