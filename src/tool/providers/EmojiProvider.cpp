@@ -11,10 +11,10 @@
 
 const QString EmojiProvider::ProviderId = QStringLiteral("emoji");
 
-EmojiAsyncImageResponse::EmojiAsyncImageResponse(const QString &id, const QSize &requestedSize) {
+EmojiAsyncImageResponse::EmojiAsyncImageResponse(const QString &id, const QSize &requestedSize, qreal pixelRatio) {
 	mPath = QStringLiteral(":/data/emoji/") + id;
-	const QImage image =
-		ImageAsyncImageResponse::loadResource(mPath, requestedSize, QStringLiteral("EmojiProvider"), mPath);
+	const QImage image = ImageAsyncImageResponse::loadResource(mPath, requestedSize, pixelRatio,
+															   QStringLiteral("EmojiProvider"), mPath);
 	imageGrabbed(image.isNull() ? ImageAsyncImageResponse::fallbackImage() : image);
 }
 
@@ -27,8 +27,11 @@ void EmojiAsyncImageResponse::imageGrabbed(QImage image) {
 	emit finished();
 }
 
+EmojiProvider::EmojiProvider() : mPixelRatio(ImageAsyncImageResponse::screenPixelRatio()) {
+}
+
 QQuickImageResponse *EmojiProvider::requestImageResponse(const QString &id, const QSize &requestedSize) {
-	return new EmojiAsyncImageResponse(id, requestedSize);
+	return new EmojiAsyncImageResponse(id, requestedSize, mPixelRatio);
 }
 
 QString EmojiProvider::defaultPicturesPath() {

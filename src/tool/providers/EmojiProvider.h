@@ -10,7 +10,7 @@ class EmojiAsyncImageResponse : public QQuickImageResponse {
 	Q_OBJECT
 public:
 	// Complete on return, like the internal provider's response.
-	EmojiAsyncImageResponse(const QString &id, const QSize &requestedSize);
+	EmojiAsyncImageResponse(const QString &id, const QSize &requestedSize, qreal pixelRatio);
 
 	QQuickTextureFactory *textureFactory() const override;
 
@@ -26,6 +26,9 @@ class EmojiProvider : public QQuickAsyncImageProvider {
 public:
 	static const QString ProviderId;
 
+	// UI thread.
+	EmojiProvider();
+
 	// The emoji pictures come in a binary resource of their own (scripts/generate-emoji-resource.sh),
 	// "emoji.rcc" in the package folder. Registers it under ":/data/emoji/"; false, with a log
 	// line, when the file is absent or not a resource (the provider then answers its fallback).
@@ -35,4 +38,7 @@ public:
 	static QString defaultPicturesPath();
 
 	QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
+
+private:
+	const qreal mPixelRatio;
 };

@@ -28,7 +28,7 @@ QImage loadPlain(const QString &path) {
 	return QImage(path);
 }
 
-QImage renderSvg(const QString &path, const QSize &requestedSize) {
+QImage renderSvg(const QString &path, const QSize &requestedSize, qreal pixelRatio) {
 	QSvgRenderer renderer(path);
 	if (!renderer.isValid()) {
 		qWarning().noquote() << QStringLiteral("Invalid svg file: `%1`.").arg(path);
@@ -37,10 +37,8 @@ QImage renderSvg(const QString &path, const QSize &requestedSize) {
 	renderer.setAspectRatioMode(Qt::KeepAspectRatio);
 	QSize size = requestedSize;
 	if (size.width() < 1 || size.height() < 1) {
-		const QScreen *screen = QGuiApplication::primaryScreen();
-		const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
 		const QSize defaultSize = renderer.defaultSize();
-		size = QSize(toPixels(defaultSize.width() * ratio), toPixels(defaultSize.height() * ratio));
+		size = QSize(toPixels(defaultSize.width() * pixelRatio), toPixels(defaultSize.height() * pixelRatio));
 	}
 	QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
 	if (canvas.isNull()) {
@@ -63,8 +61,13 @@ QImage tint(QImage image, const QColor &color) {
 }
 } // namespace
 
-QImage ImageAsyncImageResponse::loadResource(const QString &path, const QSize &requestedSize, const QString &logPrefix,
-											 const QString &missingName) {
+qreal ImageAsyncImageResponse::screenPixelRatio() {
+	const QScreen *screen = QGuiApplication::primaryScreen();
+	return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QImage ImageAsyncImageResponse::loadResource(const QString &path, const QSize &requestedSize, qreal pixelRatio,
+											 const QString &logPrefix, const QString &missingName) {
 	if (!QFileInfo::exists(path)) {
 		qDebug().noquote() << QStringLiteral("[%1] File doesn't exist: `%2`.").arg(logPrefix, missingName);
 		return QImage();
@@ -75,18 +78,18 @@ QImage ImageAsyncImageResponse::loadResource(const QString &path, const QSize &r
 		return QImage();
 	}
 	file.close();
-	return QFileInfo(path).suffix() == QLatin1String("svg") ? renderSvg(path, requestedSize) : loadPlain(path);
+	return QFileInfo(path).suffix() == QLatin1String("svg") ? renderSvg(path, requestedSize, pixelRatio) : loadPlain(path);
 }
 
 QImage ImageAsyncImageResponse::fallbackImage() {
 	return loadPlain(FallbackPath);
 }
 
-ImageAsyncImageResponse::ImageAsyncImageResponse(const QString &id, const QSize &requestedSize) {
+ImageAsyncImageResponse::ImageAsyncImageResponse(const QString &id, const QSize &requestedSize, qreal pixelRatio) {
 	const QUrl url(QStringLiteral("image://internal/") + id, QUrl::TolerantMode);
 	const QColor color = QColor::fromString(QUrlQuery(url).queryItemValue("color", QUrl::FullyDecoded));
 	mPath = ImageFolder + url.path(QUrl::FullyDecoded).mid(1);
-	QImage image = loadResource(mPath, requestedSize, QStringLiteral("ImageProvider"), ImageFolder + id);
+	QImage image = loadResource(mPath, requestedSize, pixelRatio, QStringLiteral("ImageProvider"), ImageFolder + id);
 	if (color.isValid() && !image.isNull()) image = tint(std::move(image), color);
 	imageGrabbed(image.isNull() ? fallbackImage() : image);
 }
@@ -100,6 +103,9 @@ void ImageAsyncImageResponse::imageGrabbed(QImage image) {
 	emit finished();
 }
 
+ImageProvider::ImageProvider() : mPixelRatio(ImageAsyncImageResponse::screenPixelRatio()) {
+}
+
 QQuickImageResponse *ImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize) {
-	return new ImageAsyncImageResponse(id, requestedSize);
+	return new ImageAsyncImageResponse(id, requestedSize, mPixelRatio);
 }

@@ -10,16 +10,19 @@ class ImageAsyncImageResponse : public QQuickImageResponse {
 	Q_OBJECT
 public:
 	// Does all the work here, in the calling (image-loading) thread: complete on return.
-	ImageAsyncImageResponse(const QString &id, const QSize &requestedSize);
+	ImageAsyncImageResponse(const QString &id, const QSize &requestedSize, qreal pixelRatio);
 
 	QQuickTextureFactory *textureFactory() const override;
 
 	// The picture of a resource file: an SVG (suffix "svg", case-sensitive) rendered at
-	// requestedSize, or at its default size times the screen's pixel ratio when either side
-	// of requestedSize is below 1; any other file at its natural size. Null when unreadable.
-	// logPrefix names the provider in the messages of a missing or unreadable file.
-	static QImage loadResource(const QString &path, const QSize &requestedSize, const QString &logPrefix,
-							   const QString &missingName);
+	// requestedSize, or at its default size times pixelRatio when either side of requestedSize
+	// is below 1; any other file at its natural size. Null when unreadable. logPrefix names the
+	// provider in the messages of a missing or unreadable file.
+	static QImage loadResource(const QString &path, const QSize &requestedSize, qreal pixelRatio,
+							   const QString &logPrefix, const QString &missingName);
+	// The primary screen's pixel ratio; UI thread only (the providers read it when they are made,
+	// never from the image-loading thread).
+	static qreal screenPixelRatio();
 	// The warning circle, untinted, at its natural size.
 	static QImage fallbackImage();
 
@@ -36,5 +39,11 @@ class ImageProvider : public QQuickAsyncImageProvider {
 public:
 	static const QString ProviderId;
 
+	// UI thread.
+	ImageProvider();
+
 	QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
+
+private:
+	const qreal mPixelRatio;
 };
