@@ -18,15 +18,6 @@ EmojiAsyncImageResponse::EmojiAsyncImageResponse(const QString &id, const QSize 
 	imageGrabbed(image.isNull() ? ImageAsyncImageResponse::fallbackImage() : image);
 }
 
-QQuickTextureFactory *EmojiAsyncImageResponse::textureFactory() const {
-	return QQuickTextureFactory::textureFactoryForImage(mImage);
-}
-
-void EmojiAsyncImageResponse::imageGrabbed(QImage image) {
-	mImage = std::move(image);
-	emit finished();
-}
-
 EmojiProvider::EmojiProvider() : mPixelRatio(ImageAsyncImageResponse::screenPixelRatio()) {
 }
 

@@ -2,23 +2,18 @@
 // the id taken literally (no decoding, no query), the warning circle when a file is missing.
 #pragma once
 
+#include "ImmediateImageResponse.h"
+
 #include <QImage>
 #include <QQuickAsyncImageProvider>
-#include <QQuickImageResponse>
 
-class EmojiAsyncImageResponse : public QQuickImageResponse {
+class EmojiAsyncImageResponse : public ImmediateImageResponse {
 	Q_OBJECT
 public:
 	// Complete on return, like the internal provider's response.
 	EmojiAsyncImageResponse(const QString &id, const QSize &requestedSize, qreal pixelRatio);
 
-	QQuickTextureFactory *textureFactory() const override;
-
-public slots:
-	void imageGrabbed(QImage image);
-
 private:
-	QImage mImage;
 	QString mPath;
 };
 

@@ -94,15 +94,6 @@ ImageAsyncImageResponse::ImageAsyncImageResponse(const QString &id, const QSize 
 	imageGrabbed(image.isNull() ? fallbackImage() : image);
 }
 
-QQuickTextureFactory *ImageAsyncImageResponse::textureFactory() const {
-	return QQuickTextureFactory::textureFactoryForImage(mImage);
-}
-
-void ImageAsyncImageResponse::imageGrabbed(QImage image) {
-	mImage = std::move(image);
-	emit finished();
-}
-
 ImageProvider::ImageProvider() : mPixelRatio(ImageAsyncImageResponse::screenPixelRatio()) {
 }
 

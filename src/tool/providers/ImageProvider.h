@@ -2,17 +2,16 @@
 // drawn at the requested size, tinted on request, the warning circle when a file is missing.
 #pragma once
 
+#include "ImmediateImageResponse.h"
+
 #include <QImage>
 #include <QQuickAsyncImageProvider>
-#include <QQuickImageResponse>
 
-class ImageAsyncImageResponse : public QQuickImageResponse {
+class ImageAsyncImageResponse : public ImmediateImageResponse {
 	Q_OBJECT
 public:
 	// Does all the work here, in the calling (image-loading) thread: complete on return.
 	ImageAsyncImageResponse(const QString &id, const QSize &requestedSize, qreal pixelRatio);
-
-	QQuickTextureFactory *textureFactory() const override;
 
 	// The picture of a resource file: an SVG (suffix "svg", case-sensitive) rendered at
 	// requestedSize, or at its default size times pixelRatio when either side of requestedSize
@@ -26,12 +25,7 @@ public:
 	// The warning circle, untinted, at its natural size.
 	static QImage fallbackImage();
 
-public slots:
-	// Stores the picture and signals completion.
-	void imageGrabbed(QImage image);
-
 private:
-	QImage mImage;
 	QString mPath;
 };
 

@@ -76,24 +76,10 @@ ThumbnailAsyncImageResponse::ThumbnailAsyncImageResponse(const QString &id) : mP
 	}
 	const QImage thumbnail = createThumbnail(mPath, image);
 	if (thumbnail.isNull()) {
-		mError = QStringLiteral("No thumbnail can be made from `%1`.").arg(mPath);
-		emit finished();
+		fail(QStringLiteral("No thumbnail can be made from `%1`.").arg(mPath));
 	} else {
 		imageGrabbed(thumbnail);
 	}
-}
-
-QQuickTextureFactory *ThumbnailAsyncImageResponse::textureFactory() const {
-	return QQuickTextureFactory::textureFactoryForImage(mImage);
-}
-
-QString ThumbnailAsyncImageResponse::errorString() const {
-	return mError;
-}
-
-void ThumbnailAsyncImageResponse::imageGrabbed(QImage image) {
-	mImage = image;
-	emit finished();
 }
 
 QImage ThumbnailAsyncImageResponse::createThumbnail(const QString &path, const QImage &image) {

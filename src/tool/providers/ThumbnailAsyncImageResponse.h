@@ -4,29 +4,19 @@
 // error text when the file gives none.
 #pragma once
 
+#include "ImmediateImageResponse.h"
 #include "tool/AbstractObject.h"
 
 #include <QImage>
-#include <QQuickImageResponse>
 
-class ThumbnailAsyncImageResponse : public QQuickImageResponse, public AbstractObject {
+class ThumbnailAsyncImageResponse : public ImmediateImageResponse, public AbstractObject {
 	Q_OBJECT
 public:
-
 	explicit ThumbnailAsyncImageResponse(const QString &id);
-
-	QQuickTextureFactory *textureFactory() const override;
-	QString errorString() const override;
 
 	static QImage createThumbnail(const QString &path, const QImage &image);
 
-public slots:
-	// Stores the result and signals completion.
-	void imageGrabbed(QImage image);
-
 private:
 	QString mPath;
-	QImage mImage;
-	QString mError;
 	DECLARE_ABSTRACT_OBJECT
 };
