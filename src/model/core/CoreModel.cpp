@@ -3,6 +3,7 @@
 #include "app/Constants.h"
 #include "app/Paths.h"
 #include "model/auth/OIDCModel.h"
+#include "model/call/DeferredCallQueue.h"
 #include "model/logger/LoggerModel.h"
 #include "model/search/MagicSearchModel.h"
 #include "model/setting/SettingsModel.h"
@@ -49,6 +50,7 @@ CoreModel::CoreModel(const QString &configPath, QThread *coreThread)
 	// A Qt child so that it moves to the core thread along (see the destructor for its end).
 	mLogger = std::shared_ptr<LoggerModel>(new LoggerModel(this), &ThreadHandoff::deleteLater);
 	mLogger->init();
+	mDeferredCalls = new DeferredCallQueue(this);
 	moveToThread(coreThread);
 }
 
@@ -104,6 +106,18 @@ QString CoreModel::getLastConfiguringMessage() const {
 
 bool CoreModel::isCheckVersionRequestedByUser() const {
 	return mCheckVersionRequestedByUser;
+}
+
+DeferredCallQueue *CoreModel::getDeferredCalls() const {
+	return mDeferredCalls;
+}
+
+std::shared_ptr<kestrova::ChatRoom> CoreModel::getLastCreatedChatRoom() const {
+	return mLastCreatedChatRoom;
+}
+
+void CoreModel::setLastCreatedChatRoom(const std::shared_ptr<kestrova::ChatRoom> &chatRoom) {
+	mLastCreatedChatRoom = chatRoom;
 }
 
 void CoreModel::start() {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 
+class DeferredCallQueue;
 class LoggerModel;
 class MagicSearchModel;
 class OIDCModel;
@@ -71,6 +72,12 @@ public:
 
 	// Whether the last version check was asked for by the user (checkForUpdate sets it).
 	bool isCheckVersionRequestedByUser() const;
+
+	// The calls waiting for the default account's registration.
+	DeferredCallQueue *getDeferredCalls() const;
+	// The chat room created last through ToolModel, kept alive until the next one.
+	std::shared_ptr<kestrova::ChatRoom> getLastCreatedChatRoom() const;
+	void setLastCreatedChatRoom(const std::shared_ptr<kestrova::ChatRoom> &chatRoom);
 
 	// The remaining time of every running OpenID sign-in, as oidcRemainingTimeBeforeTimeoutChanged.
 	void refreshOidcRemainingTime();
@@ -238,6 +245,8 @@ private:
 	QString mConfigPath;
 	QTimer *mIterateTimer = nullptr;
 	std::shared_ptr<MagicSearchModel> mMagicSearch;
+	DeferredCallQueue *mDeferredCalls = nullptr;
+	std::shared_ptr<kestrova::ChatRoom> mLastCreatedChatRoom;
 	QMap<QString, OIDCModel *> mOpenIdConnections;
 	kestrova::ConfiguringState mConfigStatus = kestrova::ConfiguringState::Skipped;
 	QString mConfigMessage;
