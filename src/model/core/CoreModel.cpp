@@ -4,6 +4,8 @@
 #include "app/Paths.h"
 #include "model/auth/OIDCModel.h"
 #include "model/call/DeferredCallQueue.h"
+#include "model/cli/DriverCliAccess.h"
+#include "model/core/FetchConfig.h"
 #include "model/logger/LoggerModel.h"
 #include "model/search/MagicSearchModel.h"
 #include "model/setting/SettingsModel.h"
@@ -104,10 +106,6 @@ QString CoreModel::getLastConfiguringMessage() const {
 	return mConfigMessage;
 }
 
-bool CoreModel::isCheckVersionRequestedByUser() const {
-	return mCheckVersionRequestedByUser;
-}
-
 DeferredCallQueue *CoreModel::getDeferredCalls() const {
 	return mDeferredCalls;
 }
@@ -125,12 +123,16 @@ void CoreModel::start() {
 	const std::string configPath = Utils::appStringToCoreString(Paths::getConfigFilePath(mConfigPath, true));
 	const std::string factoryPath = Utils::appStringToCoreString(Paths::getFactoryConfigFilePath());
 	mCore = kestrova::Factory::get()->createCore(configPath, factoryPath, nullptr);
+	// What runs on an incoming call is the user's own choice: a provisioning document applied
+	// by start() cannot change it.
+	const auto protectedEntries = FetchConfig::saveProtectedEntries(*mCore->getConfig());
 	setMonitor(mCore);
 	mCore->usePreviewWindow(true);
 	mCore->enableVideoPreview(false);
 	mCore->setUserAgent(Utils::appStringToCoreString(ToolModel::computeUserAgent(mCore->getConfig())), "1.0.0");
 	mCore->setLogCollectionUploadServerUrl("");
 	mCore->start();
+	FetchConfig::restoreProtectedEntries(*mCore->getConfig(), protectedEntries);
 	migrate();
 	setPathAfterStart();
 	if (SettingsModel::clearLocalLdapFriendsUponStartup(mCore->getConfig())) {
@@ -157,6 +159,7 @@ void CoreModel::start() {
 	mMagicSearch = MagicSearchModel::create(search);
 	connect(mMagicSearch.get(), &MagicSearchModel::searchResultsReceived, this,
 	        [this, model = mMagicSearch.get()] { emit magicSearchResultReceived(model->getLastSearchText()); });
+	DriverCliAccess::install(this);
 	mStarted = true;
 }
 

@@ -70,6 +70,19 @@ public:
 	kestrova::ConfiguringState getLastConfiguringStatus() const;
 	QString getLastConfiguringMessage() const;
 
+	// Remote provisioning and version check (CoreModelProvisioning.cpp).
+	// A provisioning address as the core takes it (see FetchConfig::getFetchConfig).
+	QString getFetchConfig(QString path, bool *error);
+	// Checks the address and asks the shell to apply it (requestFetchConfig, or
+	// fetchConfigFailed). While the core does not run the request is parked until the next
+	// change of its global state, and is then always confirmed by the user.
+	void useFetchConfig(QString path, bool askForConfirmation);
+	// Hands the address to the core and asks for a restart (requestRestart); false when there
+	// is no address or core, or the core refused it.
+	bool setFetchConfig(QString path);
+	// Asks the core whether a newer version exists, when the settings allow checking; the
+	// answer comes as versionUpdateCheckResultReceived.
+	void checkForUpdate(const std::string &version, bool requestedByUser);
 	// Whether the last version check was asked for by the user (checkForUpdate sets it).
 	bool isCheckVersionRequestedByUser() const;
 
@@ -165,6 +178,11 @@ signals:
 	void timeoutTimerStarted();
 	void timeoutTimerStopped();
 	void oidcRequestFailed(QString error);
+	// Remote provisioning, for the shell: apply the address (after asking when told to), tell
+	// the user it failed, restart the core.
+	void requestFetchConfig(QString path, bool askForConfirmation);
+	void fetchConfigFailed(QString message);
+	void requestRestart();
 
 	// The core's callbacks.
 	void accountAdded(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account);
