@@ -297,6 +297,26 @@
 <context>
     <name>Utils</name>
     <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>information_popup_call_not_created_message</source>
+        <translation>Call could not be created</translation>
+    </message>
+    <message>
+        <source>information_popup_group_call_not_created_message</source>
+        <translation>Group call couldn&apos;t be created</translation>
+    </message>
+    <message>
+        <source>information_popup_call_pending_title</source>
+        <translation>Waiting for registration</translation>
+    </message>
+    <message>
+        <source>information_popup_call_pending_message</source>
+        <translation>The call to %1 will start once your account is registered.</translation>
+    </message>
+    <message>
         <source>today</source>
         <translation>Today</translation>
     </message>
