@@ -151,7 +151,7 @@ int Conference::inviteParticipants(const std::list<std::shared_ptr<Address>> &ad
 		if (!call) continue;
 		{
 			std::lock_guard<std::mutex> guard(call->mMutex);
-			call->mConference = std::static_pointer_cast<Conference>(shared_from_this());
+			call->mConference = shared_from_this();
 		}
 		addParticipant(address);
 	}
