@@ -144,6 +144,22 @@ public:
 	// already an address ("sip:" put in front when it does not start with it). None otherwise.
 	static std::optional<QString> interpretUrlAtOnce(const QString &uri);
 
+	// Addresses answered by the core (UtilsIdentity.cpp); asynchronous answers, null while the
+	// telephony core is not started. UI thread.
+	// The name shown for an address, starting as its user part; null for "sip" alone.
+	Q_INVOKABLE static VariantObject *getDisplayName(const QString &address);
+	// The local account whose identity is the address, as a new AccountGui the QML engine owns;
+	// invalid when there is none.
+	Q_INVOKABLE static VariantObject *findLocalAccountByAddress(const QString &address);
+	// Whether the core has any account; follows accounts being added and removed.
+	Q_INVOKABLE static VariantObject *haveAccount();
+	// The address as a bare URI. A text with an "@" is answered at once, for good; any other is
+	// asked of the core and stays itself when the core cannot read it.
+	Q_INVOKABLE static VariantObject *interpretUrl(QString uri);
+	// Whether the address is one of the user's own / the default account's; false until known.
+	Q_INVOKABLE static VariantObject *isMe(const QString &address);
+	Q_INVOKABLE static VariantObject *isLocal(const QString &address);
+
 	// Contacts (UtilsContacts.cpp).
 	// A random integer in [0, size); 0 when size is not positive.
 	Q_INVOKABLE static int getRandomIndex(int size);
@@ -183,6 +199,15 @@ public:
 	Q_INVOKABLE static bool isOnlyEmojis(const QString &text);
 	// Membership of one code point in the emoji ranges; no allocation.
 	static bool codepointIsEmoji(uint codePoint);
+
+	// Calls (UtilsCalls.cpp). UI thread; the call is placed in the core thread and only a toast
+	// comes back: an error when it could not be placed, a notice when it waits for the default
+	// account's registration. None as encryption stands for the one chosen in the settings.
+	Q_INVOKABLE static void
+	createCall(const QString &sipAddress, const QVariantMap &options = QVariantMap(),
+	           KestrovaEnums::MediaEncryption mediaEncryption = KestrovaEnums::MediaEncryption::None,
+	           const QString &prepareTransfertAddress = QString(), const QVariantMap &headers = QVariantMap());
+	Q_INVOKABLE static void createGroupCall(const QString &subject, const QStringList &participantAddresses);
 
 	// Windows and popups (UtilsWindows.cpp). UI thread, except showInformationPopup.
 	Q_INVOKABLE static QQuickWindow *getMainWindow();

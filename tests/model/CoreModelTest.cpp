@@ -258,7 +258,9 @@ private slots:
 			QVERIFY(cores[i]->getListeners().empty()); // the listener moved on
 		}
 		QCOMPARE(current->getListeners().size(), size_t(1));
-		const auto timers = inCore<QList<QTimer *>>([] { return CoreModel::getInstance()->findChildren<QTimer *>(); });
+		// The driver's own timers (its helpers, such as the waiting calls, have theirs).
+		const auto timers = inCore<QList<QTimer *>>(
+		    [] { return CoreModel::getInstance()->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly); });
 		QCOMPARE(timers.size(), 1);
 		QCOMPARE(timers.first()->interval(), 20);
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Kestrova
 import UtilsCpp
 
 TestCase {
@@ -101,5 +102,20 @@ TestCase {
 		compare(UtilsCpp.encodeTextToQmlRichFormat("text"), null)
 		compare(richText.answer, null)
 		compare(richText.shown, "fallback")
+		compare(UtilsCpp.getDisplayName("sip:alice@example.org"), null)
+		compare(UtilsCpp.findLocalAccountByAddress("sip:alice@example.org"), null)
+		compare(UtilsCpp.haveAccount(), null)
+		compare(UtilsCpp.interpretUrl("alice@example.org"), null)
+		compare(UtilsCpp.isMe("sip:alice@example.org"), null)
+		compare(UtilsCpp.isLocal("sip:alice@example.org"), null)
+	}
+
+	function test_callsWithDefaults() {
+		// No telephony driver in this runner: each is refused with a toast, and no main window
+		// shows it. What matters here is that QML can make the calls as the pages do.
+		UtilsCpp.createCall("sip:bob@example.org")
+		UtilsCpp.createCall("sip:bob@example.org", { "localVideoEnabled": true })
+		UtilsCpp.createCall("sip:bob@example.org", {}, KestrovaEnums.MediaEncryption.Zrtp, "", { "X-Ticket": "42" })
+		UtilsCpp.createGroupCall("Standup", ["sip:bob@example.org", "carol"])
 	}
 }

@@ -141,7 +141,8 @@ int Call::getDuration() const {
 }
 
 std::shared_ptr<Conference> Call::getConference() const {
-	return nullptr;
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mConference;
 }
 
 int Call::accept() {

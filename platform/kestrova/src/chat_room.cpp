@@ -1,6 +1,7 @@
 #include "kestrova/chat_room.h"
 #include "kestrova/address.h"
 #include "kestrova/chat_message.h"
+#include "kestrova/conference_params.h"
 #include "kestrova/content.h"
 #include "kestrova/core.h"
 #include "kestrova/participant.h"
@@ -14,9 +15,29 @@ std::shared_ptr<const Address> Participant::getAddress() const {
 	return mAddress;
 }
 
+namespace {
+// What a room that came from the network is: a basic one-to-one room.
+std::shared_ptr<const ConferenceParams> basicRoomParams() {
+	auto params = std::make_shared<ConferenceParams>();
+	params->enableChat(true);
+	params->enableAudio(false);
+	params->getChatParams()->deactivateEphemeral();
+	return params;
+}
+} // namespace
+
 ChatRoom::ChatRoom(std::weak_ptr<Core> core, std::shared_ptr<const Address> local, std::shared_ptr<const Address> peer)
-    : mCore(std::move(core)), mLocal(std::move(local)), mPeer(std::move(peer)) {
+    : mCore(std::move(core)), mLocal(std::move(local)), mPeer(std::move(peer)), mParams(basicRoomParams()) {
 	if (mPeer) mParticipants.push_back(std::make_shared<Participant>(mPeer));
+}
+
+ChatRoom::ChatRoom(std::weak_ptr<Core> core, std::shared_ptr<const Address> local, std::shared_ptr<const Address> peer,
+                   std::shared_ptr<const ConferenceParams> params,
+                   const std::list<std::shared_ptr<const Address>> &participants)
+    : mCore(std::move(core)), mLocal(std::move(local)), mPeer(std::move(peer)),
+      mParams(params ? params->clone() : basicRoomParams()) {
+	for (const auto &address : participants)
+		mParticipants.push_back(std::make_shared<Participant>(address));
 }
 
 std::shared_ptr<Core> ChatRoom::getCore() const {
@@ -48,6 +69,14 @@ bool ChatRoom::getMuted() const {
 void ChatRoom::setMuted(bool muted) {
 	std::lock_guard<std::mutex> guard(mMutex);
 	mMuted = muted;
+}
+
+std::shared_ptr<const ConferenceParams> ChatRoom::getCurrentParams() const {
+	return mParams;
+}
+
+std::string ChatRoom::getSubject() const {
+	return mParams->getSubject();
 }
 
 std::list<std::shared_ptr<Participant>> ChatRoom::getParticipants() const {
@@ -152,6 +181,16 @@ bool ChatMessage::hasFileContent() const {
 	for (const auto &content : mContents)
 		if (content->isFile()) return true;
 	return false;
+}
+
+bool ChatMessage::isRetracted() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mRetracted;
+}
+
+void ChatMessage::retract() {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mRetracted = true;
 }
 
 ChatMessageReaction::ChatMessageReaction(std::string body, std::shared_ptr<const Address> from)

@@ -1,5 +1,6 @@
 #include "kestrova/content.h"
 #include "kestrova/base.h"
+#include "kestrova/conference.h"
 #include "kestrova/factory.h"
 #include "kestrova/sim.h"
 
@@ -27,6 +28,33 @@ std::shared_ptr<Content> Content::createText(const std::string &utf8Text) {
 	return content;
 }
 
+std::shared_ptr<Content> Content::createVoiceRecording(const std::string &filePath, int durationMs) {
+	auto content = std::make_shared<Content>(filePath);
+	content->mVoiceDurationMs = durationMs < 0 ? 0 : durationMs;
+	return content;
+}
+
+std::shared_ptr<Content> Content::createFileTransfer(const std::string &name) {
+	auto content = std::make_shared<Content>(std::string());
+	content->mName = name;
+	content->mIsFileTransfer = true;
+	return content;
+}
+
+std::shared_ptr<Content> Content::createIcalendar(std::shared_ptr<ConferenceInfo> meeting) {
+	auto content = std::make_shared<Content>(std::string());
+	content->mMeeting = std::move(meeting);
+	content->mIsIcalendar = true;
+	return content;
+}
+
+std::shared_ptr<Content> Content::createMultipart(std::list<std::shared_ptr<Content>> parts) {
+	auto content = std::make_shared<Content>(std::string());
+	content->mParts = std::move(parts);
+	content->mIsMultipart = true;
+	return content;
+}
+
 bool Content::isText() const {
 	return mIsText;
 }
@@ -35,8 +63,37 @@ bool Content::isFile() const {
 	return !mFilePath.empty();
 }
 
+bool Content::isFileTransfer() const {
+	return mIsFileTransfer;
+}
+
+bool Content::isVoiceRecording() const {
+	return mVoiceDurationMs >= 0;
+}
+
+bool Content::isIcalendar() const {
+	return mIsIcalendar;
+}
+
+bool Content::isMultipart() const {
+	return mIsMultipart;
+}
+
 std::string Content::getUtf8Text() const {
 	return mText;
+}
+
+std::string Content::getName() const {
+	if (!mName.empty() || mFilePath.empty()) return mName;
+	return QFileInfo(QString::fromStdString(mFilePath)).fileName().toStdString();
+}
+
+int Content::getFileDuration() const {
+	return mVoiceDurationMs < 0 ? 0 : mVoiceDurationMs;
+}
+
+std::list<std::shared_ptr<Content>> Content::getParts() const {
+	return mParts;
 }
 
 std::string Content::getFilePath() const {
@@ -67,6 +124,11 @@ std::string Content::exportPlainFile() const {
 std::shared_ptr<Content> Factory::createContentFromFile(const std::string &filePath) {
 	if (filePath.empty() || !QFileInfo(QString::fromStdString(filePath)).isFile()) return nullptr;
 	return std::make_shared<Content>(filePath);
+}
+
+std::shared_ptr<ConferenceInfo>
+Factory::createConferenceInfoFromIcalendarContent(const std::shared_ptr<Content> &content) {
+	return content && content->mIsIcalendar ? content->mMeeting : nullptr;
 }
 
 void detail::resetContents() {

@@ -182,6 +182,14 @@ bool Core::limeX3DhAvailable() const {
 	return sim::detail::limeAvailable();
 }
 
+void Core::enableLimeX3Dh(bool enabled) {
+	mConfig->setInt("lime", "enabled", enabled ? 1 : 0);
+}
+
+bool Core::limeX3DhEnabled() const {
+	return limeX3DhAvailable() && mConfig->getInt("lime", "enabled", 1) != 0;
+}
+
 std::shared_ptr<MagicSearch> Core::createMagicSearch() {
 	return std::make_shared<MagicSearch>(weak_from_this());
 }

@@ -243,14 +243,93 @@
     </message>
 </context>
 <context>
+    <name>DeferredCallQueue</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>deferred_call_timeout_message</source>
+        <translation>The call to %1 was cancelled: your account did not register within %2 seconds.</translation>
+    </message>
+    <message>
+        <source>deferred_call_failed_message</source>
+        <translation>Call could not be created</translation>
+    </message>
+</context>
+<context>
     <name>ToolModel</name>
     <message>
         <source>unknown_audio_device_name</source>
         <translation>Unknown device name</translation>
     </message>
+    <message>
+        <source>call_error_uninterpretable_sip_address</source>
+        <translation>The calling address is not an interpretable SIP address : %1</translation>
+    </message>
+    <message>
+        <source>group_call_error_no_account</source>
+        <translation>No default account found, can&apos;t create group call</translation>
+    </message>
+    <message>
+        <source>group_call_error_participants_invite</source>
+        <translation>Couldn&apos;t invite participants to group call</translation>
+    </message>
+    <message>
+        <source>group_call_error_creation</source>
+        <translation>Group call couldn&apos;t be created</translation>
+    </message>
+    <message>
+        <source>Dummy subject</source>
+        <translation>Dummy subject</translation>
+    </message>
+    <message>
+        <source>voice_recording_duration</source>
+        <translation>Voice recording (%1)</translation>
+    </message>
+    <message>
+        <source>conference_invitation</source>
+        <translation>Meeting invitation</translation>
+    </message>
+    <message>
+        <source>conference_invitation_updated</source>
+        <translation>Meeting modification</translation>
+    </message>
+    <message>
+        <source>conference_invitation_cancelled</source>
+        <translation>Meeting cancellation</translation>
+    </message>
+    <message>
+        <source>conversation_message_content_deleted_label</source>
+        <translation>&lt;i&gt;This message has been deleted&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>conversation_message_content_deleted_by_us_label</source>
+        <translation>&lt;i&gt;You have deleted this message&lt;/i&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>information_popup_call_not_created_message</source>
+        <translation>Call could not be created</translation>
+    </message>
+    <message>
+        <source>information_popup_group_call_not_created_message</source>
+        <translation>Group call couldn&apos;t be created</translation>
+    </message>
+    <message>
+        <source>information_popup_call_pending_title</source>
+        <translation>Waiting for registration</translation>
+    </message>
+    <message>
+        <source>information_popup_call_pending_message</source>
+        <translation>The call to %1 will start once your account is registered.</translation>
+    </message>
     <message>
         <source>today</source>
         <translation>Today</translation>

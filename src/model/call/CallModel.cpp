@@ -17,6 +17,14 @@ namespace {
 const QString Log = QStringLiteral("[CallModel]: %1");
 }
 
+CallModel::CallModel(const std::shared_ptr<kestrova::Call> &call, QObject *parent)
+    : ::Listener<kestrova::Call, kestrova::CallListener>(call, parent) {
+}
+
+std::shared_ptr<kestrova::Conference> CallModel::getConference() const {
+	return mMonitor ? mMonitor->getConference() : nullptr;
+}
+
 std::shared_ptr<kestrova::CallParams> CallModel::createAcceptParams(const std::shared_ptr<kestrova::Call> &call,
                                                                     bool withVideo) {
 	const auto core = CoreModel::getInstance()->getCore();

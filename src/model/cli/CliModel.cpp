@@ -83,7 +83,11 @@ CliModel::~CliModel() = default;
 
 void CliModel::setCoreAccess(std::shared_ptr<CliCoreAccess> access) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	if (access) mCoreAccess = std::move(access);
+	if (!access || access == mCoreAccess) return;
+	const auto previous = std::exchange(mCoreAccess, std::move(access));
+	// Commands waiting on the previous access (one that never runs, before the driver started)
+	// test again now, against this one.
+	if (previous) emit previous->globalStateChanged();
 }
 
 std::shared_ptr<CliCoreAccess> CliModel::getCoreAccess() const {

@@ -3,6 +3,9 @@
 #include "app/Constants.h"
 #include "app/Paths.h"
 #include "model/auth/OIDCModel.h"
+#include "model/call/DeferredCallQueue.h"
+#include "model/cli/DriverCliAccess.h"
+#include "model/core/FetchConfig.h"
 #include "model/logger/LoggerModel.h"
 #include "model/search/MagicSearchModel.h"
 #include "model/setting/SettingsModel.h"
@@ -49,6 +52,7 @@ CoreModel::CoreModel(const QString &configPath, QThread *coreThread)
 	// A Qt child so that it moves to the core thread along (see the destructor for its end).
 	mLogger = std::shared_ptr<LoggerModel>(new LoggerModel(this), &ThreadHandoff::deleteLater);
 	mLogger->init();
+	mDeferredCalls = new DeferredCallQueue(this);
 	moveToThread(coreThread);
 }
 
@@ -102,8 +106,16 @@ QString CoreModel::getLastConfiguringMessage() const {
 	return mConfigMessage;
 }
 
-bool CoreModel::isCheckVersionRequestedByUser() const {
-	return mCheckVersionRequestedByUser;
+DeferredCallQueue *CoreModel::getDeferredCalls() const {
+	return mDeferredCalls;
+}
+
+std::shared_ptr<kestrova::ChatRoom> CoreModel::getLastCreatedChatRoom() const {
+	return mLastCreatedChatRoom;
+}
+
+void CoreModel::setLastCreatedChatRoom(const std::shared_ptr<kestrova::ChatRoom> &chatRoom) {
+	mLastCreatedChatRoom = chatRoom;
 }
 
 void CoreModel::start() {
@@ -111,12 +123,16 @@ void CoreModel::start() {
 	const std::string configPath = Utils::appStringToCoreString(Paths::getConfigFilePath(mConfigPath, true));
 	const std::string factoryPath = Utils::appStringToCoreString(Paths::getFactoryConfigFilePath());
 	mCore = kestrova::Factory::get()->createCore(configPath, factoryPath, nullptr);
+	// What runs on an incoming call is the user's own choice: a provisioning document applied
+	// by start() cannot change it.
+	const auto protectedEntries = FetchConfig::saveProtectedEntries(*mCore->getConfig());
 	setMonitor(mCore);
 	mCore->usePreviewWindow(true);
 	mCore->enableVideoPreview(false);
 	mCore->setUserAgent(Utils::appStringToCoreString(ToolModel::computeUserAgent(mCore->getConfig())), "1.0.0");
 	mCore->setLogCollectionUploadServerUrl("");
 	mCore->start();
+	FetchConfig::restoreProtectedEntries(*mCore->getConfig(), protectedEntries);
 	migrate();
 	setPathAfterStart();
 	if (SettingsModel::clearLocalLdapFriendsUponStartup(mCore->getConfig())) {
@@ -143,6 +159,7 @@ void CoreModel::start() {
 	mMagicSearch = MagicSearchModel::create(search);
 	connect(mMagicSearch.get(), &MagicSearchModel::searchResultsReceived, this,
 	        [this, model = mMagicSearch.get()] { emit magicSearchResultReceived(model->getLastSearchText()); });
+	DriverCliAccess::install(this);
 	mStarted = true;
 }
 

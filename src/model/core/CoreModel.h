@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 
+class DeferredCallQueue;
 class LoggerModel;
 class MagicSearchModel;
 class OIDCModel;
@@ -69,8 +70,27 @@ public:
 	kestrova::ConfiguringState getLastConfiguringStatus() const;
 	QString getLastConfiguringMessage() const;
 
+	// Remote provisioning and version check (CoreModelProvisioning.cpp).
+	// A provisioning address as the core takes it (see FetchConfig::getFetchConfig).
+	QString getFetchConfig(QString path, bool *error);
+	// Checks the address and asks the shell to apply it (requestFetchConfig, or
+	// fetchConfigFailed). While the core does not run the request is parked until the next
+	// change of its global state, and is then always confirmed by the user.
+	void useFetchConfig(QString path, bool askForConfirmation);
+	// Hands the address to the core and asks for a restart (requestRestart); false when there
+	// is no address or core, or the core refused it.
+	bool setFetchConfig(QString path);
+	// Asks the core whether a newer version exists, when the settings allow checking; the
+	// answer comes as versionUpdateCheckResultReceived.
+	void checkForUpdate(const std::string &version, bool requestedByUser);
 	// Whether the last version check was asked for by the user (checkForUpdate sets it).
 	bool isCheckVersionRequestedByUser() const;
+
+	// The calls waiting for the default account's registration.
+	DeferredCallQueue *getDeferredCalls() const;
+	// The chat room created last through ToolModel, kept alive until the next one.
+	std::shared_ptr<kestrova::ChatRoom> getLastCreatedChatRoom() const;
+	void setLastCreatedChatRoom(const std::shared_ptr<kestrova::ChatRoom> &chatRoom);
 
 	// The remaining time of every running OpenID sign-in, as oidcRemainingTimeBeforeTimeoutChanged.
 	void refreshOidcRemainingTime();
@@ -158,6 +178,11 @@ signals:
 	void timeoutTimerStarted();
 	void timeoutTimerStopped();
 	void oidcRequestFailed(QString error);
+	// Remote provisioning, for the shell: apply the address (after asking when told to), tell
+	// the user it failed, restart the core.
+	void requestFetchConfig(QString path, bool askForConfirmation);
+	void fetchConfigFailed(QString message);
+	void requestRestart();
 
 	// The core's callbacks.
 	void accountAdded(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account);
@@ -238,6 +263,8 @@ private:
 	QString mConfigPath;
 	QTimer *mIterateTimer = nullptr;
 	std::shared_ptr<MagicSearchModel> mMagicSearch;
+	DeferredCallQueue *mDeferredCalls = nullptr;
+	std::shared_ptr<kestrova::ChatRoom> mLastCreatedChatRoom;
 	QMap<QString, OIDCModel *> mOpenIdConnections;
 	kestrova::ConfiguringState mConfigStatus = kestrova::ConfiguringState::Skipped;
 	QString mConfigMessage;

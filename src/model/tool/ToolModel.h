@@ -1,26 +1,35 @@
 // Static helpers of the telephony layer, run in the core thread: reading addresses, the names
 // shown for them, the contacts and local accounts behind them, presence in both directions, the
-// user agent, the program's friend lists, sound devices, and the rich-text form of message
-// texts. No instance is ever made.
+// user agent, the program's friend lists, sound devices, placing calls and conferences, finding
+// and creating chat rooms, and the rich-text form and summaries of messages. No instance is ever
+// made.
 #pragma once
 
 #include "tool/AbstractObject.h"
 #include "tool/KestrovaEnums.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <kestrova/enums.h>
 #include <kestrova/media.h>
+#include <list>
 #include <memory>
 #include <string>
+
+class CallModel;
 
 namespace kestrova {
 class Account;
 class Address;
 class Call;
+class ChatMessage;
 class ChatRoom;
 class Conference;
+class ConferenceParams;
 class Config;
+class Content;
 class Friend;
 class FriendList;
 class ParticipantDevice;
@@ -100,6 +109,65 @@ public:
 	                                         const std::shared_ptr<kestrova::ChatRoom> &chatRoom);
 	// `text` escaped with the occurrences of `part` in bold (see Utils::boldTextPart).
 	static QString boldTextPart(const QString &text, const QString &part);
+
+	// Message summaries (ToolModelMessages.cpp): the one line that stands for a message in
+	// notifications, conversation lists and replies. A list of contents reads as its first
+	// non-empty text, a voice recording, a meeting invitation, the summary of a multipart, or
+	// else the names of its files joined by ", ".
+	static QString getMessageFromContent(const std::list<std::shared_ptr<kestrova::Content>> &contents);
+	static QString getMessageFromContent(const std::shared_ptr<kestrova::Content> &content);
+	// A retracted message reads as deleted (by the user or by the sender); empty for null.
+	static QString getMessageFromMessage(const std::shared_ptr<kestrova::ChatMessage> &message);
+
+	// Start-up hooks for downloaded codecs: nothing to do beyond checking the thread.
+	static void loadDownloadedCodecs();
+	static void updateCodecs();
+
+	// Calls and conferences (ToolModelCalls.cpp).
+	enum class CallCreation {
+		Placed,   // the core placed the call
+		Deferred, // waits for the default account's registration (see DeferredCallQueue)
+		Failed    // refused; *error holds the message when one applies
+	};
+	// Places a call to the address with the options "localVideoEnabled" (video, camera and a
+	// direction that sends; default false) and "microEnabled" (default true), the headers and
+	// the encryption (ZRTP for a meeting's address whatever is asked). While the default account
+	// is not registered the call is deferred instead. transferAddress is carried along only.
+	static CallCreation createCall(const QString &address, const QVariantMap &options = {},
+	                               const QString &transferAddress = {}, const QHash<QString, QString> &headers = {},
+	                               kestrova::MediaEncryption encryption = kestrova::MediaEncryption::None,
+	                               QString *error = nullptr);
+	// A conference of the default account, with video and chat; null (and *error) without one.
+	static std::shared_ptr<kestrova::Conference> createConference(const QString &subject, QString *error = nullptr);
+	// A conference with the participants invited. True once the conference exists, even when the
+	// invitation failed (then *error says so). Participants that do not interpret are left out.
+	static bool createGroupCall(const QString &subject, const std::list<QString> &participants,
+	                            QString *error = nullptr);
+
+	// Chat rooms (ToolModelChats.cpp).
+	// LIME enabled in the core, a default account, and that account's LIME server and conference
+	// factory set.
+	static bool isEndToEndEncryptedChatAvailable();
+	// The parameters of a one-to-one room with the remote address (the call's remote party when
+	// null): end to end (backend 2, level 2) for an account in secure mode whose domain and the
+	// configured default domain are the remote's, basic (1, 0) in interop mode unless end-to-end
+	// chat is available; null in secure mode towards another domain, or without an account.
+	// Either argument may be null.
+	static std::shared_ptr<kestrova::ConferenceParams>
+	getChatRoomParams(const std::shared_ptr<kestrova::Call> &call,
+	                  const std::shared_ptr<kestrova::Address> &remoteAddress);
+	// The room of a call: its conference's, or the one-to-one room with its remote party.
+	static std::shared_ptr<kestrova::ChatRoom> lookupCurrentCallChat(const std::shared_ptr<CallModel> &callModel);
+	static std::shared_ptr<kestrova::ChatRoom> createCurrentCallChat(const std::shared_ptr<CallModel> &callModel);
+	// The one-to-one room with an address, for the default account. The lookup cleans the given
+	// address in place.
+	static std::shared_ptr<kestrova::ChatRoom>
+	lookupChatForAddress(const std::shared_ptr<kestrova::Address> &remoteAddress);
+	static std::shared_ptr<kestrova::ChatRoom>
+	createChatForAddress(const std::shared_ptr<kestrova::Address> &remoteAddress);
+	// An end-to-end group room of the default account (null participants are left out).
+	static std::shared_ptr<kestrova::ChatRoom>
+	createGroupChatRoom(const QString &subject, const std::list<std::shared_ptr<kestrova::Address>> &participants);
 
 	DECLARE_ABSTRACT_OBJECT
 };

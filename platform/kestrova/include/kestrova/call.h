@@ -133,7 +133,7 @@ public:
 	Reason getReason() const;
 	// Seconds since the call was answered; 0 before.
 	int getDuration() const;
-	// Null: conferences are not simulated yet.
+	// The conference that placed this call (Conference::inviteParticipants); null otherwise.
 	std::shared_ptr<Conference> getConference() const;
 
 	// Incoming calls ringing in: 0, or -1 in any other state.
@@ -157,6 +157,7 @@ public:
 	float getRecordVolume() const;
 
 private:
+	friend class Conference;
 	friend class Core;
 	friend class sim::Peer;
 
@@ -177,6 +178,7 @@ private:
 	std::shared_ptr<CallParams> mCurrentParams;
 	std::shared_ptr<CallParams> mRemoteParams;
 	std::shared_ptr<const Address> mTransferTarget;
+	std::shared_ptr<Conference> mConference;
 	long long mConnectedAt = -1; // simulated clock
 	float mSpeakerGain = 1;
 	float mMicrophoneGain = 1;

@@ -47,6 +47,9 @@ public:
 	std::string getUtf8Text() const;
 	bool hasTextContent() const;
 	bool hasFileContent() const;
+	// Deleted for everyone by its sender: the contents stay, the message reads as deleted.
+	bool isRetracted() const;
+	void retract();
 
 private:
 	friend class ChatRoom;
@@ -61,6 +64,7 @@ private:
 	mutable std::mutex mMutex;
 	bool mRead;
 	State mState;
+	bool mRetracted = false;
 };
 
 // A reaction (an emoji) of a participant to a message. Immutable.

@@ -1,9 +1,11 @@
-// Conferences and scheduled meetings of the telephony core stand-in. The core does not host or
-// join conferences yet: these are the objects the program reads, made directly where needed.
+// Conferences and scheduled meetings of the telephony core stand-in. The core hosts the
+// conferences it creates (Core::createConferenceWithParams): inviting participants calls each of
+// them, and those calls belong to the conference.
 #pragma once
 
 #include "kestrova/participant.h"
 
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,6 +13,10 @@
 namespace kestrova {
 
 class Address;
+class CallParams;
+class ChatRoom;
+class ConferenceParams;
+class Core;
 
 // A device of a conference participant.
 class ParticipantDevice {
@@ -34,7 +40,7 @@ private:
 	const std::shared_ptr<const Address> mAddress;
 };
 
-class Conference {
+class Conference : public std::enable_shared_from_this<Conference> {
 public:
 	enum class SecurityLevel { None = 0, PointToPoint = 1, EndToEnd = 2 };
 	enum class Layout { Grid = 0, ActiveSpeaker = 1 };
@@ -52,10 +58,35 @@ public:
 
 	// me: the local participant.
 	explicit Conference(std::shared_ptr<Participant> me = nullptr);
+	// Made by the core over its parameters (copied), with the chat room the parameters ask for.
+	Conference(std::weak_ptr<Core> core, std::shared_ptr<Participant> me,
+	           std::shared_ptr<const ConferenceParams> params, std::shared_ptr<ChatRoom> chatRoom);
+
 	std::shared_ptr<Participant> getMe() const;
+	std::shared_ptr<Core> getCore() const;
+	// Null for a conference not made by a core.
+	std::shared_ptr<const ConferenceParams> getCurrentParams() const;
+	std::string getSubject() const;
+	// Null when the conference has no chat.
+	std::shared_ptr<ChatRoom> getChatRoom() const;
+	// The remote participants, in the order they were invited.
+	std::list<std::shared_ptr<Participant>> getParticipantList() const;
+
+	// Calls each address with the parameters (the core's defaults when null): 0, or -1 when the
+	// list is empty, holds a null address or the core cannot place the calls (nobody is invited
+	// then).
+	int inviteParticipants(const std::list<std::shared_ptr<Address>> &addresses,
+	                       const std::shared_ptr<const CallParams> &params);
+	// Test side: a participant joining by other means; null stands for one without an address.
+	void addParticipant(const std::shared_ptr<const Address> &address);
 
 private:
+	const std::weak_ptr<Core> mCore;
 	const std::shared_ptr<Participant> mMe;
+	const std::shared_ptr<const ConferenceParams> mParams;
+	const std::shared_ptr<ChatRoom> mChatRoom;
+	mutable std::mutex mMutex;
+	std::list<std::shared_ptr<Participant>> mParticipants;
 };
 
 // A scheduled meeting.
@@ -67,11 +98,14 @@ public:
 	void setSubject(const std::string &subject);
 	std::shared_ptr<const Address> getUri() const;
 	void setUri(const std::shared_ptr<const Address> &uri);
+	State getState() const;
+	void setState(State state);
 
 private:
 	mutable std::mutex mMutex;
 	std::string mSubject;
 	std::shared_ptr<const Address> mUri;
+	State mState = State::New;
 };
 
 class ConferenceScheduler {

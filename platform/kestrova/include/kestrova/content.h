@@ -1,21 +1,43 @@
 // A content of the telephony core: a file (a chat attachment, for instance) the core may keep
-// encrypted on disk, or the text of a message.
+// encrypted on disk, the text of a message, a voice recording, a file announced for download, a
+// meeting invitation or a multipart of several of them.
 #pragma once
 
+#include <list>
 #include <memory>
 #include <string>
 
 namespace kestrova {
+
+class ConferenceInfo;
 
 class Content {
 public:
 	explicit Content(std::string filePath);
 	// A text content ("text/plain").
 	static std::shared_ptr<Content> createText(const std::string &utf8Text);
+	// A voice message recorded into filePath, durationMs long.
+	static std::shared_ptr<Content> createVoiceRecording(const std::string &filePath, int durationMs);
+	// A file offered for download, not on disk yet.
+	static std::shared_ptr<Content> createFileTransfer(const std::string &name);
+	// The iCalendar invitation to a meeting (Factory::createConferenceInfoFromIcalendarContent
+	// reads it back; a null meeting makes an invitation that cannot be read).
+	static std::shared_ptr<Content> createIcalendar(std::shared_ptr<ConferenceInfo> meeting);
+	static std::shared_ptr<Content> createMultipart(std::list<std::shared_ptr<Content>> parts);
 
 	bool isText() const;
+	// A file on disk (a voice recording is one too).
 	bool isFile() const;
+	bool isFileTransfer() const;
+	bool isVoiceRecording() const;
+	bool isIcalendar() const;
+	bool isMultipart() const;
 	std::string getUtf8Text() const;
+	// The file's name: the last part of its path, or the name of a file offered for download.
+	std::string getName() const;
+	// Milliseconds of a voice recording; 0 for any other content.
+	int getFileDuration() const;
+	std::list<std::shared_ptr<Content>> getParts() const;
 
 	// Path of the content's own file (possibly encrypted).
 	std::string getFilePath() const;
@@ -25,9 +47,18 @@ public:
 	std::string exportPlainFile() const;
 
 private:
+	friend class Factory;
+
 	std::string mFilePath;
 	std::string mText;
+	std::string mName;
 	bool mIsText = false;
+	bool mIsFileTransfer = false;
+	bool mIsIcalendar = false;
+	int mVoiceDurationMs = -1; // -1: not a voice recording
+	std::shared_ptr<ConferenceInfo> mMeeting;
+	std::list<std::shared_ptr<Content>> mParts;
+	bool mIsMultipart = false;
 };
 
 } // namespace kestrova

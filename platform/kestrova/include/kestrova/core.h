@@ -24,6 +24,9 @@ class AudioDevice;
 class AuthInfo;
 class CallParams;
 class ChatMessage;
+class ChatRoom;
+class Conference;
+class ConferenceParams;
 class Config;
 class ConferenceInfo;
 class Friend;
@@ -139,8 +142,11 @@ public:
 	std::string getUserCertificatesPath() const;
 	void setRootCa(const std::string &path);
 	std::string getRootCa() const;
-	// The end-to-end encryption engine (see sim::setLimeAvailable).
+	// The end-to-end encryption engine (see sim::setLimeAvailable), and whether this core uses
+	// it ("lime" "enabled", on by default; never while the engine is unavailable).
 	bool limeX3DhAvailable() const;
+	void enableLimeX3Dh(bool enabled);
+	bool limeX3DhEnabled() const;
 
 	// Log collection, process-wide and usable from any thread: the logging service's messages
 	// are appended to "<path>/<prefix>1.log"; a full file becomes "<prefix>2.log".
@@ -227,8 +233,32 @@ public:
 	// The meeting at that address (sim::addMeeting); null for a plain address.
 	std::shared_ptr<ConferenceInfo> findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const;
 
-	// Chat rooms made for messages received so far (see sim::Peer::sendMessage).
+	// Chat rooms made for messages received so far (see sim::Peer::sendMessage) and those
+	// created (core_conferences.cpp).
 	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const;
+
+	// Conferences and chat rooms made from parameters (core_conferences.cpp).
+	// Defaults (audio only, no chat), or a copy of the conference's own parameters.
+	std::shared_ptr<ConferenceParams> createConferenceParams(const std::shared_ptr<Conference> &conference) const;
+	// A conference hosted by this core, with its chat room when the parameters enable chat; null
+	// for null parameters, without an account (the parameters' or the default) or when the core
+	// is not On. Reports onConferenceStateChanged (Created).
+	std::shared_ptr<Conference> createConferenceWithParams(const std::shared_ptr<const ConferenceParams> &params);
+	// The first room of this core with that local address (when given), that remote address (when
+	// given, the room's peer), exactly those participants (weakly equal, any order) and, when
+	// parameters are given, the same group flag and chat backend. Null parameters match any kind
+	// of room.
+	std::shared_ptr<ChatRoom> searchChatRoom(const std::shared_ptr<const ConferenceParams> &params,
+	                                         const std::shared_ptr<const Address> &localAddress,
+	                                         const std::shared_ptr<const Address> &remoteAddress,
+	                                         const std::list<std::shared_ptr<Address>> &participants) const;
+	// A new room of the parameters' account (the default one when they name none) with these
+	// participants. Null when the core is not On, for null parameters or parameters without chat,
+	// without an account, for a null or missing participant, for a basic room that is not
+	// one-to-one, and for a hosted room (group or end-to-end backend) of an account without a
+	// conference factory. Reports onChatRoomStateChanged (Created).
+	std::shared_ptr<ChatRoom> createChatRoom(const std::shared_ptr<const ConferenceParams> &params,
+	                                         const std::list<std::shared_ptr<Address>> &participants);
 
 	// Contacts: the first contact of the friend lists whose address weakly equals the address.
 	std::shared_ptr<Friend> findFriend(const std::shared_ptr<const Address> &address) const;

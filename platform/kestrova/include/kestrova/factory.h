@@ -8,6 +8,7 @@
 namespace kestrova {
 
 class Address;
+class ConferenceInfo;
 class Content;
 class Core;
 
@@ -36,6 +37,8 @@ public:
 	std::string getSoundResourcesDir() const;
 	// A content describing the file at filePath; null when there is no such file.
 	std::shared_ptr<Content> createContentFromFile(const std::string &filePath);
+	// The meeting of an invitation; null for any other content or one that cannot be read.
+	std::shared_ptr<ConferenceInfo> createConferenceInfoFromIcalendarContent(const std::shared_ptr<Content> &content);
 
 private:
 	mutable std::mutex mMutex;

@@ -9,6 +9,7 @@
 #include "kestrova/chat_message.h"
 #include "kestrova/chat_room.h"
 #include "kestrova/conference.h"
+#include "kestrova/conference_params.h"
 #include "kestrova/config.h"
 #include "kestrova/content.h"
 #include "kestrova/core.h"

@@ -1,0 +1,61 @@
+// Calls asked for while the default account is not registered. Each waits for the first
+// registration change (or change of default account) that finds the default account registered
+// and is then placed once; one that is still waiting after WaitingTimeMs is dropped with a
+// warning and an error toast. A second request to an address that already waits joins it
+// instead of making a second call. Core thread; owned by the driver.
+#pragma once
+
+#include "tool/AbstractObject.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariantMap>
+#include <kestrova/enums.h>
+
+class CoreModel;
+
+class DeferredCallQueue : public QObject, public AbstractObject {
+	Q_OBJECT
+public:
+	// How long a call may wait for the registration.
+	static constexpr int WaitingTimeMs = 30000;
+	// How often waiting calls are checked against their time.
+	static constexpr int ExpiryCheckIntervalMs = 1000;
+
+	struct Request {
+		QString address;
+		QVariantMap options;
+		QString transferAddress;
+		QHash<QString, QString> headers;
+		kestrova::MediaEncryption encryption = kestrova::MediaEncryption::None;
+	};
+
+	// Milliseconds of a monotonic clock. Tests give the telephony simulation's clock; null
+	// restores the steady clock.
+	using Clock = long long (*)();
+	static void setClock(Clock clock);
+
+	explicit DeferredCallQueue(CoreModel *driver);
+
+	// Queues the request; false (and nothing queued) when a call to that address already waits.
+	bool add(const Request &request);
+	int count() const;
+	// Places every waiting call when the default account is registered.
+	void placeWhenRegistered();
+	// Drops the calls that waited WaitingTimeMs or more.
+	void expire();
+
+private:
+	struct Waiting {
+		Request request;
+		long long deadline = 0;
+	};
+
+	CoreModel *mDriver = nullptr;
+	QList<Waiting> mWaiting;
+	QTimer *mExpiryTimer = nullptr; // a child: it follows the queue to the core thread
+	DECLARE_ABSTRACT_OBJECT
+};

@@ -1,0 +1,72 @@
+// Remote provisioning and the version check of the driver: the address checked and normalised,
+// the request handed to the shell once the core runs, the address handed to the core, and the
+// check for a newer version.
+#include "CoreModel.h"
+
+#include "FetchConfig.h"
+#include "app/Constants.h"
+#include "model/setting/SettingsModel.h"
+#include "tool/Utils.h"
+#include "tool/thread/Thread.h"
+
+#include <QDebug>
+
+QString CoreModel::getFetchConfig(QString path, bool *error) {
+	return FetchConfig::getFetchConfig(path, error);
+}
+
+void CoreModel::useFetchConfig(QString path, bool askForConfirmation) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	bool error = false;
+	const QString address = getFetchConfig(path, &error);
+	if (error || address.isEmpty()) {
+		qWarning().noquote() << log().arg("Could not get file path for fetching config");
+		emit fetchConfigFailed(tr("fetching_config_empty_path_failure_error_message"));
+		return;
+	}
+	if (mCore && mCore->getGlobalState() == kestrova::GlobalState::On) {
+		emit requestFetchConfig(address, askForConfirmation);
+		return;
+	}
+	// Whoever asked, a request that had to wait is confirmed by the user when it comes back.
+	qInfo().noquote() << log()
+	                         .arg("The core does not run: provisioning from %1 waits for it.")
+	                         .arg(FetchConfig::withoutQuery(address));
+	connect(
+	    this, &CoreModel::globalStateChanged, this, [this, address] { useFetchConfig(address, true); },
+	    Qt::SingleShotConnection);
+}
+
+bool CoreModel::setFetchConfig(QString path) {
+	qDebug().noquote() << "setFetchConfig with " + FetchConfig::withoutQuery(path);
+	if (!path.isEmpty() && mCore) {
+		const QString uri = FetchConfig::toProvisioningUri(path);
+		if (mCore->setProvisioningUri(Utils::appStringToCoreString(uri)) == 0) {
+			emit requestRestart();
+			return true;
+		}
+	}
+	qWarning().noquote() << "Remote provisionning cannot be retrieved. Command have been cleaned";
+	return false;
+}
+
+void CoreModel::checkForUpdate(const std::string &version, bool requestedByUser) {
+	mCheckVersionRequestedByUser = requestedByUser;
+	const auto settings = SettingsModel::getInstance();
+	if (!settings || !settings->isCheckForUpdateEnabled()) {
+		qInfo().noquote() << log().arg("Check for update settings is not set");
+		return;
+	}
+	if (!mCore) {
+		qWarning().noquote() << log().arg("No core to check for update with");
+		return;
+	}
+	if (settings->getVersionCheckUrl().isEmpty())
+		settings->setVersionCheckUrl(QString::fromUtf8(Constants::VersionCheckReleaseUrl));
+	qInfo().noquote() << log().arg("Checking for update for version") << Utils::coreStringToAppString(version);
+	mCore->checkForUpdate(version);
+}
+
+bool CoreModel::isCheckVersionRequestedByUser() const {
+	return mCheckVersionRequestedByUser;
+}

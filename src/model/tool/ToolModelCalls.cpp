@@ -1,0 +1,133 @@
+// Calls and conferences of ToolModel: placing a call with the options the UI chose (or deferring
+// it until the default account is registered), conferences of the default account and group
+// calls.
+#include "ToolModel.h"
+
+#include "app/Paths.h"
+#include "model/call/DeferredCallQueue.h"
+#include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
+#include "tool/Utils.h"
+
+#include <QDebug>
+#include <kestrova/account.h>
+#include <kestrova/address.h>
+#include <kestrova/call.h>
+#include <kestrova/conference.h>
+#include <kestrova/conference_params.h>
+#include <kestrova/config.h>
+#include <kestrova/core.h>
+
+namespace {
+const QString Log = QStringLiteral("[ToolModel]: %1");
+
+std::shared_ptr<kestrova::Core> currentCore() {
+	const auto driver = CoreModel::getInstance();
+	return driver ? driver->getCore() : nullptr;
+}
+
+// "app" "create_e2e_encrypted_conferences": end-to-end rather than point-to-point conferences.
+bool endToEndConferences(const std::shared_ptr<kestrova::Core> &core) {
+	return core->getConfig()->getBool(SettingsModel::AppSection, "create_e2e_encrypted_conferences", false);
+}
+
+void enableCallToneIndications(const std::shared_ptr<kestrova::Core> &core) {
+	if (const auto settings = SettingsModel::getInstance())
+		settings->setCallToneIndicationsEnabled(true);
+	else
+		core->enableCallToneIndications(true);
+}
+} // namespace
+
+ToolModel::CallCreation ToolModel::createCall(const QString &address, const QVariantMap &options,
+                                              const QString &transferAddress, const QHash<QString, QString> &headers,
+                                              kestrova::MediaEncryption encryption, QString *error) {
+	qInfo().noquote() << "ToolModel: create call with" << address;
+	const auto driver = CoreModel::getInstance();
+	const auto core = driver ? driver->getCore() : nullptr;
+	if (!core) {
+		qWarning().noquote() << Log.arg("No telephony core: the call to %1 cannot be placed.").arg(address);
+		return CallCreation::Failed;
+	}
+	// Interpreted before anything waits: an address that can never be called is refused now
+	// rather than after the registration.
+	const auto interpreted = interpretUrl(address);
+	if (!interpreted) {
+		qCritical().noquote() << "[ToolModel] The calling address is not an interpretable SIP address: " + address;
+		if (error) *error = tr("call_error_uninterpretable_sip_address").arg(address);
+		return CallCreation::Failed;
+	}
+	const auto account = core->getDefaultAccount();
+	if (!account || account->getState() != kestrova::RegistrationState::Ok) {
+		driver->getDeferredCalls()->add({address, options, transferAddress, headers, encryption});
+		return CallCreation::Deferred;
+	}
+
+	const bool video = options.value(QStringLiteral("localVideoEnabled"), false).toBool();
+	const bool meeting = core->findConferenceInformationFromUri(interpreted) != nullptr;
+	if (SettingsModel::dndEnabled(core->getConfig())) enableCallToneIndications(core);
+
+	auto params = core->createCallParams(nullptr);
+	params->enableVideo(video);
+	params->enableCamera(video);
+	params->setVideoDirection(video ? kestrova::MediaDirection::SendRecv : kestrova::MediaDirection::RecvOnly);
+	params->enableMic(options.value(QStringLiteral("microEnabled"), true).toBool());
+	// A meeting is always joined with ZRTP, whatever was asked.
+	params->setMediaEncryption(meeting ? kestrova::MediaEncryption::ZRTP : encryption);
+	if (params->getRecordFile().empty()) {
+		const QString username = Utils::coreStringToAppString(interpreted->getUsername());
+		params->setRecordFile(Utils::appStringToCoreString(Paths::getCapturesDirPath() +
+		                                                   Utils::generateSavedFilename(username, QString()) + ".mkv"));
+	}
+	for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+		params->addCustomHeader(Utils::appStringToCoreString(it.key()), Utils::appStringToCoreString(it.value()));
+	params->setAccount(account);
+
+	if (core->inviteAddressWithParams(interpreted, params)) return CallCreation::Placed;
+	qWarning().noquote() << Log.arg("The core did not place the call to %1.").arg(address);
+	return CallCreation::Failed;
+}
+
+std::shared_ptr<kestrova::Conference> ToolModel::createConference(const QString &subject, QString *error) {
+	const auto core = currentCore();
+	const auto account = core ? core->getDefaultAccount() : nullptr;
+	if (!account) {
+		qWarning().noquote() << Log.arg("No default account found, can't create group call");
+		if (error) *error = tr("group_call_error_no_account");
+		return nullptr;
+	}
+	auto params = core->createConferenceParams(nullptr);
+	params->enableVideo(true);
+	params->setAccount(account);
+	params->setSubject(Utils::appStringToCoreString(subject));
+	params->setSecurityLevel(endToEndConferences(core) ? kestrova::Conference::SecurityLevel::EndToEnd
+	                                                   : kestrova::Conference::SecurityLevel::PointToPoint);
+	params->enableChat(true);
+	return core->createConferenceWithParams(params);
+}
+
+bool ToolModel::createGroupCall(const QString &subject, const std::list<QString> &participants, QString *error) {
+	const auto conference = createConference(subject, error);
+	if (!conference) {
+		qWarning().noquote() << Log.arg("Could not create group call");
+		if (error && error->isEmpty()) *error = tr("group_call_error_creation");
+		return false;
+	}
+	auto params = currentCore()->createCallParams(nullptr);
+	params->enableVideo(true);
+	params->setVideoDirection(kestrova::MediaDirection::RecvOnly);
+	// The core is never handed a null address: a participant that does not interpret is left out.
+	std::list<std::shared_ptr<kestrova::Address>> addresses;
+	for (const QString &participant : participants) {
+		if (auto address = interpretUrl(participant))
+			addresses.push_back(std::move(address));
+		else
+			qWarning().noquote()
+			    << Log.arg("Participant `%1` is not an address: left out of the group call.").arg(participant);
+	}
+	if (conference->inviteParticipants(addresses, params) != 0) {
+		qWarning().noquote() << Log.arg("Failed to invite participants into group call");
+		if (error) *error = tr("group_call_error_participants_invite");
+	}
+	return true;
+}

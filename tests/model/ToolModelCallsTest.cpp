@@ -1,0 +1,316 @@
+// Placing calls, conferences and group calls through ToolModel against a started driver, with the
+// calls that wait for the default account's registration.
+#include "BusTestSupport.h"
+#include "ToastWindow.h"
+
+#include "model/call/DeferredCallQueue.h"
+#include "model/tool/ToolModel.h"
+
+#include <QRegularExpression>
+#include <kestrova/conference_params.h>
+
+using namespace orvelle::test;
+using Creation = ToolModel::CallCreation;
+
+Q_DECLARE_METATYPE(kestrova::MediaDirection)
+Q_DECLARE_METATYPE(kestrova::MediaEncryption)
+
+namespace {
+QString uri(const std::shared_ptr<const kestrova::Address> &address) {
+	return address ? QString::fromStdString(address->asStringUriOnly()) : QString();
+}
+
+// The calls of the core, as their remote addresses.
+QStringList callees(const std::shared_ptr<kestrova::Core> &core) {
+	return inCore<QStringList>([&] {
+		QStringList result;
+		for (const auto &call : core->getCalls())
+			result << uri(call->getRemoteAddress());
+		return result;
+	});
+}
+
+Creation createCall(const QString &address, const QVariantMap &options = {},
+                    const QHash<QString, QString> &headers = {},
+                    kestrova::MediaEncryption encryption = kestrova::MediaEncryption::None, QString *error = nullptr) {
+	return inCore<Creation>([&] { return ToolModel::createCall(address, options, {}, headers, encryption, error); });
+}
+
+int waitingCalls() {
+	return inCore<int>([] { return CoreModel::getInstance()->getDeferredCalls()->count(); });
+}
+
+void setRegistrar(kestrova::sim::Registrar::Mode mode) {
+	kestrova::sim::Registrar registrar;
+	registrar.mode = mode;
+	kestrova::sim::setRegistrar("example.org", registrar);
+}
+} // namespace
+
+class ToolModelCallsTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mFixture;
+
+	DriverFixture &fixture() {
+		return *mFixture;
+	}
+	std::shared_ptr<kestrova::Call> onlyCall() {
+		const auto calls =
+		    inCore<std::list<std::shared_ptr<kestrova::Call>>>([&] { return fixture().core()->getCalls(); });
+		return calls.size() == 1 ? calls.front() : nullptr;
+	}
+
+private slots:
+	void init() {
+		mFixture = std::make_unique<DriverFixture>();
+		fixture().start();
+		setRegistrar(kestrova::sim::Registrar::Mode::Accept);
+	}
+	void cleanup() {
+		DeferredCallQueue::setClock(nullptr);
+		mFixture.reset();
+	}
+
+	void optionsMakeTheCallParameters_data() {
+		QTest::addColumn<QVariantMap>("options");
+		QTest::addColumn<bool>("video"); // video and camera
+		QTest::addColumn<kestrova::MediaDirection>("direction");
+		QTest::addColumn<bool>("mic");
+		const auto recvOnly = kestrova::MediaDirection::RecvOnly;
+		const auto sendRecv = kestrova::MediaDirection::SendRecv;
+		QTest::newRow("none: audio only, microphone on") << QVariantMap() << false << recvOnly << true;
+		QTest::newRow("video") << QVariantMap{{"localVideoEnabled", true}} << true << sendRecv << true;
+		QTest::newRow("video off") << QVariantMap{{"localVideoEnabled", false}} << false << recvOnly << true;
+		QTest::newRow("microphone off") << QVariantMap{{"microEnabled", false}} << false << recvOnly << false;
+		QTest::newRow("both") << QVariantMap{{"localVideoEnabled", true}, {"microEnabled", false}} << true << sendRecv
+		                      << false;
+		QTest::newRow("other keys ignored") << QVariantMap{{"screenSharing", true}} << false << recvOnly << true;
+	}
+	void optionsMakeTheCallParameters() {
+		QFETCH(QVariantMap, options);
+		QFETCH(bool, video);
+		QFETCH(kestrova::MediaDirection, direction);
+		QFETCH(bool, mic);
+		const auto ann = addAccount(fixture(), "sip:ann@example.org", true);
+		QCOMPARE(createCall("sip:bob@remote.org", options, {{"X-Ticket", "42"}, {"X-Team", "blue"}},
+		                    kestrova::MediaEncryption::SRTP),
+		         Creation::Placed);
+		const auto call = onlyCall();
+		QVERIFY(call);
+		const auto params = call->getParams();
+		QCOMPARE(params->videoEnabled(), video);
+		QCOMPARE(params->cameraEnabled(), video);
+		QCOMPARE(params->getVideoDirection(), direction);
+		QCOMPARE(params->micEnabled(), mic);
+		QCOMPARE(params->getMediaEncryption(), kestrova::MediaEncryption::SRTP);
+		QCOMPARE(params->getCustomHeader("X-Ticket"), std::string("42"));
+		QCOMPARE(params->getCustomHeader("X-Team"), std::string("blue"));
+		QCOMPARE(params->getAccount(), ann);
+	}
+
+	void meetingAddressForcesZrtp() {
+		addAccount(fixture(), "sip:ann@example.org", true);
+		kestrova::sim::addMeeting("sip:weekly@conf.example.org", "Weekly");
+		QCOMPARE(createCall("sip:weekly@conf.example.org", {}, {}, kestrova::MediaEncryption::SRTP), Creation::Placed);
+		QCOMPARE(onlyCall()->getParams()->getMediaEncryption(), kestrova::MediaEncryption::ZRTP);
+		runInCoreThread([&] { fixture().core()->terminateAllCalls(); });
+		QCOMPARE(createCall("sip:bob@remote.org", {}, {}, kestrova::MediaEncryption::None), Creation::Placed);
+		QCOMPARE(onlyCall()->getParams()->getMediaEncryption(), kestrova::MediaEncryption::None);
+	}
+
+	// A recording started later is written in the captures folder, named after the callee.
+	void recordFileName() {
+		addAccount(fixture(), "sip:ann@example.org", true);
+		QCOMPARE(createCall("alice"), Creation::Placed);
+		const QString file = QString::fromStdString(onlyCall()->getParams()->getRecordFile());
+		const QRegularExpression name(QRegularExpression::escape(Paths::getCapturesDirPath()) +
+		                              R"(\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}_alice_\.mkv)");
+		QVERIFY2(name.match(file).hasMatch(), qPrintable(file));
+	}
+
+	void callToneIndicationsComeBackUnderDoNotDisturb() {
+		addAccount(fixture(), "sip:ann@example.org", true);
+		const auto core = fixture().core();
+		runInCoreThread([] { SettingsModel::getInstance()->enableDnd(true); });
+		QVERIFY(!core->callToneIndicationsEnabled());
+		QCOMPARE(createCall("sip:bob@remote.org"), Creation::Placed);
+		QVERIFY(core->callToneIndicationsEnabled());
+	}
+
+	void addressThatDoesNotInterpret_data() {
+		QTest::addColumn<QString>("address");
+		QTest::newRow("upper-case scheme") << "SIP:bob";
+		QTest::newRow("empty") << "";
+		QTest::newRow("scheme without user") << "sip:";
+	}
+	void addressThatDoesNotInterpret() {
+		QFETCH(QString, address);
+		addAccount(fixture(), "sip:ann@example.org", true);
+		MessageCapture capture;
+		QString error;
+		QCOMPARE(createCall(address, {}, {}, kestrova::MediaEncryption::None, &error), Creation::Failed);
+		QCOMPARE(error, "The calling address is not an interpretable SIP address : " + address);
+		QCOMPARE(capture.count(QtCriticalMsg,
+		                       "[ToolModel] The calling address is not an interpretable SIP address: " + address),
+		         1);
+		QCOMPARE(createCall(address), Creation::Failed); // without an error output: the log line only
+		QCOMPARE(capture.count(QtCriticalMsg, "not an interpretable SIP address"), 2);
+		QVERIFY(callees(fixture().core()).isEmpty());
+		QCOMPARE(waitingCalls(), 0);
+	}
+
+	// Regression: an address that can never be called waited for the registration, then failed
+	// silently.
+	void addressThatDoesNotInterpretIsRefusedBeforeWaiting() {
+		setRegistrar(kestrova::sim::Registrar::Mode::NoAnswer);
+		addAccount(fixture(), "sip:ann@example.org", true);
+		QString error;
+		QCOMPARE(createCall("SIP:bob", {}, {}, kestrova::MediaEncryption::None, &error), Creation::Failed);
+		QVERIFY(!error.isEmpty());
+		QCOMPARE(waitingCalls(), 0);
+	}
+
+	void deferredCallIsPlacedOnceAfterRegistration() {
+		setRegistrar(kestrova::sim::Registrar::Mode::NoAnswer);
+		const auto ann = addAccount(fixture(), "sip:ann@example.org", true);
+		QCOMPARE(ann->getState(), kestrova::RegistrationState::Progress);
+		MessageCapture capture;
+		QString error;
+		QCOMPARE(createCall("sip:bob@remote.org", {{"localVideoEnabled", true}}, {{"X-Ticket", "42"}},
+		                    kestrova::MediaEncryption::SRTP, &error),
+		         Creation::Deferred);
+		QVERIFY(error.isEmpty()); // pending, not failed
+		// The same callee asked for again (a double click, its short form): still one call.
+		QCOMPARE(createCall("sip:bob@remote.org"), Creation::Deferred);
+		QCOMPARE(createCall("bob@remote.org"), Creation::Deferred);
+		QCOMPARE(waitingCalls(), 1);
+		QCOMPARE(capture.count(QtInfoMsg, "already waits for the registration"), 2);
+		QVERIFY(callees(fixture().core()).isEmpty());
+
+		setRegistrar(kestrova::sim::Registrar::Mode::Accept);
+		runInCoreThread([&] { ann->refreshRegister(); });
+		fixture().pump();
+		QCOMPARE(callees(fixture().core()), QStringList{"sip:bob@remote.org"});
+		const auto params = onlyCall()->getParams();
+		QVERIFY(params->videoEnabled());
+		QCOMPARE(params->getCustomHeader("X-Ticket"), std::string("42"));
+		QCOMPARE(params->getMediaEncryption(), kestrova::MediaEncryption::SRTP);
+		QCOMPARE(waitingCalls(), 0);
+
+		// Later registration changes place nothing more.
+		runInCoreThread([&] { ann->refreshRegister(); });
+		fixture().pump();
+		QCOMPARE(callees(fixture().core()).size(), 1);
+	}
+
+	void deferredCallWaitsForADefaultAccount() {
+		QCOMPARE(createCall("sip:bob@remote.org"), Creation::Deferred); // no account at all
+		addAccount(fixture(), "sip:ann@example.org");                   // registered, not the default
+		QVERIFY(callees(fixture().core()).isEmpty());
+		runInCoreThread([&] { fixture().core()->setDefaultAccount(fixture().core()->getAccountList().front()); });
+		fixture().pump();
+		QCOMPARE(callees(fixture().core()), QStringList{"sip:bob@remote.org"});
+	}
+
+	void deferredCallIsDroppedWhenRegistrationDoesNotCome() {
+		kestrova::sim::useManualClock();
+		DeferredCallQueue::setClock(&kestrova::sim::now);
+		setRegistrar(kestrova::sim::Registrar::Mode::NoAnswer);
+		const auto ann = addAccount(fixture(), "sip:ann@example.org", true);
+		ToastWindow window;
+		MessageCapture capture;
+		QCOMPARE(createCall("sip:bob@remote.org"), Creation::Deferred);
+		const auto expire = [] { runInCoreThread([] { CoreModel::getInstance()->getDeferredCalls()->expire(); }); };
+
+		kestrova::sim::advance(DeferredCallQueue::WaitingTimeMs - 1);
+		expire();
+		QCOMPARE(waitingCalls(), 1);
+		kestrova::sim::advance(1);
+		expire();
+		QCOMPARE(waitingCalls(), 0);
+		QCOMPARE(capture.count(QtWarningMsg, "The call to sip:bob@remote.org is dropped: the default account did not "
+		                                     "register within 30 s."),
+		         1);
+		QTRY_COMPARE(window.toasts(), QStringList{"Error|The call to sip:bob@remote.org was cancelled: your account "
+		                                          "did not register within 30 seconds.|false"});
+
+		// A dropped call is not placed by a registration that comes later.
+		setRegistrar(kestrova::sim::Registrar::Mode::Accept);
+		runInCoreThread([&] { ann->refreshRegister(); });
+		fixture().pump();
+		QVERIFY(callees(fixture().core()).isEmpty());
+	}
+
+	void waitingCallsAreCheckedByThemselves() {
+		kestrova::sim::useManualClock();
+		DeferredCallQueue::setClock(&kestrova::sim::now);
+		setRegistrar(kestrova::sim::Registrar::Mode::NoAnswer);
+		addAccount(fixture(), "sip:ann@example.org", true);
+		QCOMPARE(createCall("sip:bob@remote.org"), Creation::Deferred);
+		kestrova::sim::advance(DeferredCallQueue::WaitingTimeMs);
+		QTRY_COMPARE(waitingCalls(), 0);
+	}
+
+	void conferences() {
+		QString error;
+		QVERIFY(!inCore<std::shared_ptr<kestrova::Conference>>(
+		    [&] { return ToolModel::createConference("Standup", &error); }));
+		QCOMPARE(error, "No default account found, can't create group call");
+
+		const auto ann = addAccount(fixture(), "sip:ann@example.org", true);
+		const auto create = [] {
+			return inCore<std::shared_ptr<kestrova::Conference>>([] { return ToolModel::createConference("Standup"); });
+		};
+		const auto conference = create();
+		QVERIFY(conference);
+		const auto params = conference->getCurrentParams();
+		QCOMPARE(conference->getSubject(), std::string("Standup"));
+		QCOMPARE(params->getAccount(), ann);
+		QVERIFY(params->videoEnabled());
+		QVERIFY(params->chatEnabled());
+		QVERIFY(conference->getChatRoom());
+		QCOMPARE(params->getSecurityLevel(), kestrova::Conference::SecurityLevel::PointToPoint);
+
+		fixture().config()->setBool("app", "create_e2e_encrypted_conferences", true);
+		QCOMPARE(create()->getCurrentParams()->getSecurityLevel(), kestrova::Conference::SecurityLevel::EndToEnd);
+	}
+
+	void groupCall() {
+		addAccount(fixture(), "sip:ann@example.org", true);
+		MessageCapture capture;
+		QString error;
+		QVERIFY(inCore<bool>([&] {
+			return ToolModel::createGroupCall("Standup", {"sip:bob@remote.org", "carol", "SIP:nobody"}, &error);
+		}));
+		QVERIFY(error.isEmpty());
+		QCOMPARE(capture.count(QtWarningMsg, "Participant `SIP:nobody` is not an address"), 1);
+		const auto core = fixture().core();
+		QCOMPARE(callees(core), (QStringList{"sip:bob@remote.org", "sip:carol@example.org"}));
+		const auto calls = inCore<std::list<std::shared_ptr<kestrova::Call>>>([&] { return core->getCalls(); });
+		const auto conference = calls.front()->getConference();
+		QVERIFY(conference);
+		QCOMPARE(calls.back()->getConference(), conference);
+		QCOMPARE(conference->getParticipantList().size(), size_t(2));
+		QVERIFY(calls.front()->getParams()->videoEnabled());
+		QCOMPARE(calls.front()->getParams()->getVideoDirection(), kestrova::MediaDirection::RecvOnly);
+	}
+
+	void groupCallWhoseInvitationFails() {
+		addAccount(fixture(), "sip:ann@example.org", true);
+		QString error;
+		// The conference exists: a success, with the message of the invitation.
+		QVERIFY(inCore<bool>([&] { return ToolModel::createGroupCall("Standup", {"SIP:nobody"}, &error); }));
+		QCOMPARE(error, "Couldn't invite participants to group call");
+	}
+
+	void groupCallWithoutAccountKeepsTheFirstMessage() {
+		MessageCapture capture;
+		QString error;
+		QVERIFY(!inCore<bool>([&] { return ToolModel::createGroupCall("Standup", {"sip:bob@remote.org"}, &error); }));
+		QCOMPARE(error, "No default account found, can't create group call");
+		QCOMPARE(capture.count(QtWarningMsg, "Could not create group call"), 1);
+	}
+};
+
+ORVELLE_TEST(ToolModelCallsTest)
+#include "ToolModelCallsTest.moc"

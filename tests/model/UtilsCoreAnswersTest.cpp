@@ -1,0 +1,303 @@
+// The utility singleton's functions that the running core answers: addresses (display names,
+// interpretation, local accounts, own addresses) as asynchronous answers, and calls and group
+// calls with the toasts they come back with.
+#include "BusTestSupport.h"
+#include "ToastWindow.h"
+
+#include "core/account/AccountGui.h"
+#include "core/setting/SettingsCore.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <kestrova/friend.h>
+
+using namespace orvelle::test;
+
+namespace {
+using Answer = std::unique_ptr<VariantObject>;
+
+// Waits until the answer's pending requests have come back.
+void settle() {
+	syncCoreThread();
+	syncCoreThread();
+}
+
+QStringList callees(const std::shared_ptr<kestrova::Core> &core) {
+	return inCore<QStringList>([&] {
+		QStringList result;
+		for (const auto &call : core->getCalls())
+			result << QString::fromStdString(call->getRemoteAddress()->asStringUriOnly());
+		return result;
+	});
+}
+} // namespace
+
+class UtilsCoreAnswersTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mFixture;
+
+	DriverFixture &fixture() {
+		return *mFixture;
+	}
+	void setRegistrar(kestrova::sim::Registrar::Mode mode) {
+		kestrova::sim::Registrar registrar;
+		registrar.mode = mode;
+		kestrova::sim::setRegistrar("example.org", registrar);
+	}
+
+private slots:
+	void init() {
+		mFixture = std::make_unique<DriverFixture>();
+		setRegistrar(kestrova::sim::Registrar::Mode::Accept);
+		App::getInstance()->setCoreStarted(true);
+	}
+	void cleanup() {
+		App::getInstance()->setCoreStarted(false);
+		App::getInstance()->setSettings(nullptr);
+		mFixture.reset();
+	}
+
+	void nullBeforeTheCoreHasStarted() {
+		fixture().start();
+		App::getInstance()->setCoreStarted(false);
+		QCOMPARE(Utils::getDisplayName("sip:alice@example.org"), nullptr);
+		QCOMPARE(Utils::findLocalAccountByAddress("sip:alice@example.org"), nullptr);
+		QCOMPARE(Utils::haveAccount(), nullptr);
+		QCOMPARE(Utils::interpretUrl("alice@example.org"), nullptr);
+		QCOMPARE(Utils::isMe("sip:alice@example.org"), nullptr);
+		QCOMPARE(Utils::isLocal("sip:alice@example.org"), nullptr);
+	}
+
+	void displayNames_data() {
+		QTest::addColumn<QString>("address");
+		QTest::addColumn<QString>("initial");
+		QTest::addColumn<QString>("answer");
+		QTest::newRow("a contact") << "sip:alice@example.org"
+		                           << "alice"
+		                           << "Alice Liddell";
+		QTest::newRow("no scheme") << "bob@remote.org"
+		                           << "bob"
+		                           << "bob";
+		QTest::newRow("port") << "sip:bob@remote.org:5070"
+		                      << "bob"
+		                      << "bob";
+		QTest::newRow("another scheme starts as its name") << "sips:carol@remote.org"
+		                                                   << "sips"
+		                                                   << "carol";
+		QTest::newRow("phone number") << "+33 6 12"
+		                              << "+33 6 12"
+		                              << "+33612";
+		QTest::newRow("not an address: itself") << "SIP:nobody"
+		                                        << "SIP"
+		                                        << "SIP:nobody";
+	}
+	void displayNames() {
+		QFETCH(QString, address);
+		QFETCH(QString, initial);
+		QFETCH(QString, answer);
+		fixture().start();
+		addAccount(fixture(), "sip:ann@example.org", true);
+		runInCoreThread([] {
+			auto alice = std::make_shared<kestrova::Friend>();
+			alice->setName("Alice Liddell");
+			alice->setAddress(kestrova::Address::parse("sip:alice@example.org"));
+			ToolModel::getAppFriendList()->addFriend(alice);
+		});
+		Answer name(Utils::getDisplayName(address));
+		QVERIFY(name);
+		QCOMPARE(name->getValue().toString(), initial);
+		QSignalSpy changes(name.get(), &VariantObject::valueChanged);
+		settle();
+		QCOMPARE(name->getValue().toString(), answer);
+		QCOMPARE(changes.count(), initial == answer ? 0 : 1); // an equal answer is silent
+	}
+
+	void displayNameOfTheSchemeAloneIsNull() {
+		fixture().start();
+		QCOMPARE(Utils::getDisplayName("sip"), nullptr);
+		QVERIFY(Answer(Utils::getDisplayName("sip:")));
+	}
+
+	void interpretUrl_data() {
+		QTest::addColumn<QString>("uri");
+		QTest::addColumn<QString>("initial");
+		QTest::addColumn<QString>("answer");
+		QTest::newRow("with @: at once") << "alice@host.org"
+		                                 << "sip:alice@host.org"
+		                                 << "sip:alice@host.org";
+		QTest::newRow("with @ and scheme: unchanged") << "sip:alice@host.org"
+		                                              << "sip:alice@host.org"
+		                                              << "sip:alice@host.org";
+		// The core would not read it: the text with an "@" is final all the same.
+		QTest::newRow("with @, not for the core") << "SIP:alice@host.org"
+		                                          << "sip:SIP:alice@host.org"
+		                                          << "sip:SIP:alice@host.org";
+		QTest::newRow("a user name: the core completes it") << "alice"
+		                                                    << "alice"
+		                                                    << "sip:alice@example.org";
+		QTest::newRow("not an address: unchanged") << "SIP:x"
+		                                           << "SIP:x"
+		                                           << "SIP:x";
+	}
+	void interpretUrl() {
+		QFETCH(QString, uri);
+		QFETCH(QString, initial);
+		QFETCH(QString, answer);
+		fixture().start();
+		addAccount(fixture(), "sip:ann@example.org", true);
+		Answer interpreted(Utils::interpretUrl(uri));
+		QCOMPARE(interpreted->getValue().toString(), initial);
+		settle();
+		QCOMPARE(interpreted->getValue().toString(), answer);
+	}
+
+	void haveAccountFollowsTheAccounts() {
+		fixture().start();
+		Answer any(Utils::haveAccount());
+		QVERIFY(!any->getValue().isValid());
+		QSignalSpy changes(any.get(), &VariantObject::valueChanged);
+		settle();
+		const auto ann = addAccount(fixture(), "sip:ann@example.org");
+		settle();
+		runInCoreThread([&] { fixture().core()->removeAccount(ann); });
+		fixture().pump();
+		settle();
+		// Answers in the order of their requests.
+		QCOMPARE(changes.count(), 3);
+		QCOMPARE(changes.at(0).at(0), QVariant(false));
+		QCOMPARE(changes.at(1).at(0), QVariant(true));
+		QCOMPARE(changes.at(2).at(0), QVariant(false));
+	}
+
+	void localAccounts() {
+		fixture().start();
+		addAccount(fixture(), "\"Ann\" <sip:ann@example.org>", true);
+		Answer found(Utils::findLocalAccountByAddress("ann@example.org"));
+		QTRY_VERIFY(found->getValue().isValid());
+		std::unique_ptr<AccountGui> account(found->getValue().value<AccountGui *>());
+		QVERIFY(account);
+		QCOMPARE(account->thread(), App::getInstance()->thread());
+		QCOMPARE(account->getCore()->getIdentityAddress(), "sip:ann@example.org");
+		// A fresh handle for each request.
+		Answer again(Utils::findLocalAccountByAddress("sip:ann@example.org"));
+		QTRY_VERIFY(again->getValue().isValid());
+		std::unique_ptr<AccountGui> second(again->getValue().value<AccountGui *>());
+		QVERIFY(second.get() != account.get());
+
+		Answer none(Utils::findLocalAccountByAddress("sip:zoe@example.org"));
+		settle();
+		QVERIFY(!none->getValue().isValid());
+	}
+
+	void ownAddresses() {
+		fixture().start();
+		addAccount(fixture(), "sip:ann@example.org", true);
+		const auto check = [](VariantObject *object, bool expected) {
+			Answer answer(object);
+			QCOMPARE(answer->getValue(), QVariant(false));
+			settle();
+			QCOMPARE(answer->getValue(), QVariant(expected));
+		};
+		check(Utils::isMe("sip:ann@example.org"), true);
+		check(Utils::isMe("sip:bob@remote.org"), false);
+		check(Utils::isLocal("\"A\" <sip:ann@example.org>"), true);
+		check(Utils::isLocal("SIP:nobody"), false);
+	}
+
+	// An answer QML drops before it arrives reaches nobody.
+	void droppedAnswerIsSafe() {
+		fixture().start();
+		QSemaphore gate;
+		ThreadHandoff::post(
+		    coreContext(), [&] { gate.acquire(); }, Qt::QueuedConnection);
+		QPointer<VariantObject> name = Utils::getDisplayName("sip:bob@remote.org");
+		delete name.data();
+		gate.release();
+		settle();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		settle();
+	}
+
+	void callToasts_data() {
+		QTest::addColumn<bool>("registered");
+		QTest::addColumn<QString>("address");
+		QTest::addColumn<QStringList>("toasts");
+		QTest::addColumn<QStringList>("calls");
+		QTest::newRow("placed") << true << "bob@remote.org" << QStringList() << QStringList{"sip:bob@remote.org"};
+		QTest::newRow("waiting for registration: not a failure")
+		    << false << "bob@remote.org"
+		    << QStringList{"Waiting for registration|The call to bob@remote.org will start once your account is "
+		                   "registered.|true"}
+		    << QStringList();
+		QTest::newRow("not an address")
+		    << true << "SIP:bob"
+		    << QStringList{"Error|The calling address is not an interpretable SIP address : SIP:bob|false"}
+		    << QStringList();
+	}
+	void callToasts() {
+		QFETCH(bool, registered);
+		QFETCH(QString, address);
+		QFETCH(QStringList, toasts);
+		QFETCH(QStringList, calls);
+		fixture().start();
+		if (!registered) setRegistrar(kestrova::sim::Registrar::Mode::NoAnswer);
+		addAccount(fixture(), "sip:ann@example.org", true);
+		ToastWindow window;
+		Utils::createCall(address);
+		settle();
+		QCOMPARE(window.toasts(), toasts);
+		QCOMPARE(callees(fixture().core()), calls);
+	}
+
+	void callWithoutADriver() {
+		ToastWindow window;
+		Utils::createCall("sip:bob@remote.org");
+		QCOMPARE(window.toasts(), QStringList{"Error|Call could not be created|false"});
+	}
+
+	void encryptionOfTheSettingsUnlessAsked() {
+		fixture().start();
+		addAccount(fixture(), "sip:ann@example.org", true);
+		auto settings = makeUiSide<SettingsCore>();
+		settings->setMediaEncryption({{"id", int(KestrovaEnums::MediaEncryption::Srtp)}});
+		App::getInstance()->setSettings(settings);
+		const auto encryptionOfCallTo = [&](const char *address) {
+			const auto call = inCore<std::shared_ptr<kestrova::Call>>(
+			    [&] { return fixture().core()->getCallByRemoteAddress2(kestrova::Address::parse(address)); });
+			return call ? call->getParams()->getMediaEncryption() : kestrova::MediaEncryption(-1);
+		};
+		Utils::createCall("sip:bob@remote.org");
+		Utils::createCall("sip:carol@remote.org", {}, KestrovaEnums::MediaEncryption::Zrtp, {}, {{"X-Ticket", 42}});
+		settle();
+		QCOMPARE(encryptionOfCallTo("sip:bob@remote.org"), kestrova::MediaEncryption::SRTP);
+		QCOMPARE(encryptionOfCallTo("sip:carol@remote.org"), kestrova::MediaEncryption::ZRTP);
+		const auto carol = inCore<std::shared_ptr<kestrova::Call>>([&] {
+			return fixture().core()->getCallByRemoteAddress2(kestrova::Address::parse("sip:carol@remote.org"));
+		});
+		QCOMPARE(carol->getParams()->getCustomHeader("X-Ticket"), std::string("42"));
+	}
+
+	void groupCallToasts() {
+		fixture().start();
+		ToastWindow window;
+		Utils::createGroupCall("Standup", {"sip:bob@remote.org"});
+		settle();
+		QCOMPARE(window.toasts(), QStringList{"Error|No default account found, can't create group call|false"});
+
+		addAccount(fixture(), "sip:ann@example.org", true);
+		Utils::createGroupCall("Standup", {"sip:bob@remote.org", "carol"});
+		settle();
+		QCOMPARE(window.toasts().size(), 1);
+		QCOMPARE(callees(fixture().core()), (QStringList{"sip:bob@remote.org", "sip:carol@example.org"}));
+
+		// Regression: a group call that could invite nobody was reported as a success.
+		Utils::createGroupCall("Standup", {"SIP:nobody"});
+		settle();
+		QCOMPARE(window.toasts().last(), "Error|Couldn't invite participants to group call|false");
+	}
+};
+
+ORVELLE_TEST(UtilsCoreAnswersTest)
+#include "UtilsCoreAnswersTest.moc"
