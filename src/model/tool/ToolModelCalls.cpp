@@ -26,9 +26,10 @@ std::shared_ptr<kestrova::Core> currentCore() {
 	return driver ? driver->getCore() : nullptr;
 }
 
-// "app" "create_e2e_encrypted_conferences": end-to-end rather than point-to-point conferences.
-bool endToEndConferences(const std::shared_ptr<kestrova::Core> &core) {
-	return core->getConfig()->getBool(SettingsModel::AppSection, "create_e2e_encrypted_conferences", false);
+// End-to-end rather than point-to-point conferences, as the settings ask.
+bool endToEndConferences() {
+	const auto settings = SettingsModel::getInstance();
+	return settings && settings->getCreateEndToEndEncryptedMeetingsAndGroupCalls();
 }
 
 void enableCallToneIndications(const std::shared_ptr<kestrova::Core> &core) {
@@ -100,7 +101,7 @@ std::shared_ptr<kestrova::Conference> ToolModel::createConference(const QString 
 	params->enableVideo(true);
 	params->setAccount(account);
 	params->setSubject(Utils::appStringToCoreString(subject));
-	params->setSecurityLevel(endToEndConferences(core) ? kestrova::Conference::SecurityLevel::EndToEnd
+	params->setSecurityLevel(endToEndConferences() ? kestrova::Conference::SecurityLevel::EndToEnd
 	                                                   : kestrova::Conference::SecurityLevel::PointToPoint);
 	params->enableChat(true);
 	return core->createConferenceWithParams(params);
