@@ -2,6 +2,7 @@
 
 #include "tool/UriTools.h"
 #include "tool/Utils.h"
+#include "tool/thread/Thread.h"
 
 #include <QColor>
 #include <QStringList>
@@ -57,6 +58,14 @@ QString encodeMentions(const QString &text, const QString &textToBold,
 	return result;
 }
 } // namespace
+
+void ToolModel::updateCodecs() {
+	Thread::mustBeInKestrovaThread(QStringLiteral("%1 : %2").arg(gClassName, Q_FUNC_INFO));
+}
+
+void ToolModel::loadDownloadedCodecs() {
+	Thread::mustBeInKestrovaThread(QStringLiteral("%1 : %2").arg(gClassName, Q_FUNC_INFO));
+}
 
 QString ToolModel::boldTextPart(const QString &text, const QString &part) {
 	return Utils::boldTextPart(text, part);
