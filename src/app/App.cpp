@@ -180,8 +180,12 @@ void App::setEngine(QQmlEngine *engine) {
 }
 
 // Singletons first, then types, then the shared enums, in the order QML expects them; each
-// class takes its place once it exists.
+// class takes its place once it exists. Once per process: registering a name again makes a new
+// type, whose singleton would not be the one the engine already gave out.
 void App::initCppInterfaces() {
+	static bool registered = false;
+	if (registered) return;
+	registered = true;
 	using namespace QmlRegistration;
 	const char *uri = Constants::MainQmlUri;
 

@@ -88,7 +88,7 @@ public:
 
 	// Processes the command line (help and version end the program) and starts the core thread.
 	void init();
-	// Registers the program's singletons and types with the QML type system.
+	// Registers the program's singletons and types with the QML type system, once per process.
 	void initCppInterfaces();
 	// Shut-down: deletes the QML engine with its windows, releases the settings, lets deferred
 	// work run for half a second and ends the core thread. Once; the destructor runs it when
@@ -132,6 +132,8 @@ public:
 	void onConfiguringStatus(int status, const QString &message);
 	// The core's global state mirrored into coreStarted and coreGlobalState. UI thread.
 	void onGlobalStateChanged(int state, bool initialRead);
+	// The 1 s countdown of a single-sign-on wait: it runs while the driver's sign-in timer does.
+	const QTimer &getOidcTimer() const;
 
 	// The QML engine of the windows; null before the user interface is set up.
 	QQmlEngine *getEngine() const;

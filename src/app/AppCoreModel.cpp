@@ -82,6 +82,11 @@ template <class M> void askForUpdate(M *model, const std::string &version, bool 
 }
 
 const char *const DownloadLinkColorName = "main2_600";
+
+// Text safe inside rich text and inside a quoted attribute, whichever quote it uses.
+QString escapedForHtml(const QString &text) {
+	return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+}
 // The style's colour when the style cannot be read (no engine).
 const QColor DownloadLinkFallbackColor("#4E6074");
 } // namespace
@@ -205,6 +210,10 @@ void App::connectCoreModel() {
 	});
 }
 
+const QTimer &App::getOidcTimer() const {
+	return mOidcTimer;
+}
+
 void App::onGlobalStateChanged(int state, bool initialRead) {
 	if (initialRead) {
 		setCoreGlobalState(state);
@@ -291,9 +300,9 @@ void App::showVersionCheckResult(int result, const QString &version, const QStri
 		if (!color.isValid()) color = DownloadLinkFallbackColor;
 		const QString link =
 		    QStringLiteral("<a href='%1'><font color='%2'>%3</font></a>")
-		        .arg(url.toHtmlEscaped(), color.name(), tr("info_popup_new_version_download_label").toHtmlEscaped());
+		        .arg(escapedForHtml(url), color.name(), escapedForHtml(tr("info_popup_new_version_download_label")));
 		Utils::showInformationPopup(tr("info_popup_new_version_available_title"),
-		                            tr("info_popup_new_version_available_message").arg(version.toHtmlEscaped(), link),
+		                            tr("info_popup_new_version_available_message").arg(escapedForHtml(version), link),
 		                            true);
 		break;
 	}

@@ -3,6 +3,8 @@
 // ends it at once.
 #include "TestRegistry.h"
 
+#include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -90,6 +92,21 @@ private slots:
 
 		QCOMPARE(primary.quit(), 0);
 		QVERIFY2(primary.log().contains("[Main] Exiting app with the code : 0"), qPrintable(primary.log()));
+	}
+
+	// Under a display server (ctest's app_program_xvfb), the window draws through OpenGL.
+	void drawsItsWindowUnderX() {
+		if (QGuiApplication::platformName() != "xcb") QSKIP("Needs an X server (run by app_program_xvfb)");
+		QTemporaryDir tmp;
+		const QString picture = tmp.filePath("program.png");
+		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), {}, {{"ORVELLE_TEST_SCREENSHOT", picture}});
+		QVERIFY2(program.waitForLine("screenshot saved"), qPrintable(program.log()));
+		QCOMPARE(program.quit(), 0);
+		const QImage image(picture);
+		QVERIFY(!image.isNull());
+		// The header's colour and the page's: something was drawn, not a blank frame.
+		QCOMPARE(image.pixelColor(4, 4), QColor("#4053C8"));
+		QCOMPARE(image.pixelColor(4, image.height() - 4), QColor("#F4F6FC"));
 	}
 
 	void helpEndsAtOnce() {
