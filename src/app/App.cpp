@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "DefaultTranslatorCore.h"
+#include "LockEventFilter.h"
 #include "QtLogger.h"
 #include "app/accessibility/AccessibilityHelper.h"
 #include "app/accessibility/FocusHelper.h"
@@ -117,6 +118,8 @@ App::App(int &argc, char *argv[])
 	mDateTimer.setInterval(DateCheckInterval);
 	mDateTimer.setSingleShot(false);
 	connect(&mDateTimer, &QTimer::timeout, this, &App::checkDate);
+	// The session-lock hook is known to the type system; nothing makes one on this platform.
+	qRegisterMetaType<LockEventFilter *>();
 	mEventCountNotifier = new EventCountNotifier(this);
 	mEventCountNotifier->setEventCountSource(std::make_shared<CoreEventCountSource>());
 	// The badge has no dock here: it is shown with the tray icon.

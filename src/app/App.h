@@ -71,7 +71,7 @@ class App : public SingleApplication, public AbstractObject {
 	               remainingTimeBeforeOidcTimeoutChanged)
 
 public:
-	// Where the main window's QML file is.
+	// The QML files of the two windows.
 	static const QUrl MainWindowUrl;
 	static const QUrl CallsWindowUrl;
 

@@ -13,6 +13,7 @@
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QDebug>
+#include <QMenu>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSystemTrayIcon>
@@ -76,6 +77,10 @@ void App::clean() {
 		delete mKestrovaThread;
 		mKestrovaThread = nullptr;
 	}
-	delete mSystemTrayIcon;
-	mSystemTrayIcon = nullptr;
+	if (mSystemTrayIcon) {
+		// The icon does not own its menu.
+		delete mSystemTrayIcon->contextMenu();
+		delete mSystemTrayIcon;
+		mSystemTrayIcon = nullptr;
+	}
 }

@@ -143,10 +143,11 @@ void App::startCore(QSharedPointer<SettingsCore> settings) {
 	qDebug().noquote() << log().arg("Checking downloaded codecs updates");
 	Utils::checkDownloadedCodecsUpdates();
 	qDebug().noquote() << log().arg("Setting Video Codec Priority Policy");
-	const auto core = model->getCore();
-	core->setVideoCodecPriorityPolicy(kestrova::CodecPriorityPolicy::Auto);
-	core->setChatMessageFilesDirectories({Utils::appStringToCoreString(downloadFolder())});
-	core->enableChatMessageFilesDeletion(true);
+	if (const auto core = model->getCore()) {
+		core->setVideoCodecPriorityPolicy(kestrova::CodecPriorityPolicy::Auto);
+		core->setChatMessageFilesDirectories({Utils::appStringToCoreString(downloadFolder())});
+		core->enableChatMessageFilesDeletion(true);
+	}
 	qDebug().noquote() << log().arg("Creating Ui");
 	// First in the UI thread's queue: it runs before anything queued after initCore returned.
 	ThreadHandoff::post(

@@ -69,8 +69,13 @@ private slots:
 			if (accountList->rowCount() == 0) order << "accounts emptied";
 		});
 
+		QList<int> states;
+		connect(app(), &App::coreGlobalStateChanged, &guard, [&](int state) { states << state; });
+
 		restart();
 		QCOMPARE(order.mid(0, 3), (QStringList{"accounts emptied", "started 0", "restart requested"}));
+		// The restarted core configures, then runs.
+		QCOMPARE(states.mid(states.size() - 2), (QList<int>{4, 2}));
 		QVERIFY(order.contains("started 1"));
 		QTRY_COMPARE(accountList->rowCount(), accounts);
 		// A successful configuration shows nothing.
