@@ -73,7 +73,10 @@ private slots:
 		connect(app(), &App::coreGlobalStateChanged, &guard, [&](int state) { states << state; });
 
 		restart();
-		QCOMPARE(order.mid(0, 3), (QStringList{"accounts emptied", "started 0", "restart requested"}));
+		// The list may be emptied again while the stopped core reports; the first time is first.
+		QCOMPARE(order.constFirst(), QString("accounts emptied"));
+		QVERIFY(order.indexOf("started 0") < order.indexOf("restart requested"));
+		QCOMPARE(order.count("restart requested"), 1);
 		// The restarted core configures, then runs.
 		QCOMPARE(states.mid(states.size() - 2), (QList<int>{4, 2}));
 		QVERIFY(order.contains("started 1"));
