@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "DefaultTranslatorCore.h"
+#include "LockEventFilter.h"
 #include "QtLogger.h"
 #include "app/accessibility/AccessibilityHelper.h"
 #include "app/accessibility/FocusHelper.h"
@@ -12,12 +13,15 @@
 #include "core/account/AccountGui.h"
 #include "core/account/AccountList.h"
 #include "core/call-history/CallHistoryList.h"
+#include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
+#include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "core/setting/SettingsCore.h"
 #include "model/cli/CliModel.h"
+#include "model/core/CoreEventCountSource.h"
 #include "model/core/FetchConfig.h"
 #include "tool/EnumsToString.h"
 #include "tool/KestrovaEnums.h"
@@ -29,14 +33,22 @@
 
 #include <QCommandLineParser>
 #include <QDebug>
+#include <QDir>
+#include <QIcon>
 #include <QJSEngine>
+#include <QPalette>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <cstdio>
 #include <cstdlib>
 
 DEFINE_ABSTRACT_OBJECT(App)
 
+const QUrl App::MainWindowUrl(QStringLiteral("qrc:/qt/qml/Kestrova/view/Page/Window/Main/MainWindow.qml"));
+const QUrl App::CallsWindowUrl(QStringLiteral("qrc:/qt/qml/Kestrova/view/Page/Window/Call/CallsWindow.qml"));
+bool App::gFirstOpen = false;
+QUrl App::gMainWindowUrl = App::MainWindowUrl;
 std::atomic<App *> App::gInstance{nullptr};
 std::atomic<Thread *> App::gKestrovaThread{nullptr};
 
@@ -45,33 +57,83 @@ const QString ShortApplicationVersion = QStringLiteral("1.0.5");
 const QString GitBranchName = QStringLiteral("fix/mac-codex-tool-approval-20261116");
 const QString SdkVersion = QStringLiteral("1.0.0");
 constexpr int OidcTimerInterval = 1000;
+constexpr int DateCheckInterval = 60000;
+
+QPalette applicationPalette() {
+	QPalette palette;
+	const QColor text("#142B50");
+	const QColor placeholder("#66738B");
+	palette.setColor(QPalette::Window, QColor("#F4F6FC"));
+	palette.setColor(QPalette::WindowText, text);
+	palette.setColor(QPalette::Base, Qt::white);
+	palette.setColor(QPalette::AlternateBase, QColor("#F0F3F8"));
+	palette.setColor(QPalette::Text, text);
+	palette.setColor(QPalette::Button, QColor("#E8ECF5"));
+	palette.setColor(QPalette::ButtonText, text);
+	palette.setColor(QPalette::Highlight, QColor("#4053C8"));
+	palette.setColor(QPalette::HighlightedText, Qt::white);
+	palette.setColor(QPalette::PlaceholderText, placeholder);
+	palette.setColor(QPalette::Disabled, QPalette::Text, placeholder);
+	palette.setColor(QPalette::Disabled, QPalette::ButtonText, placeholder);
+	return palette;
+}
 
 // The secondaries allowed, one channel per user, whatever the version and the install path.
 constexpr SingleApplication::Options SingleInstanceOptions =
-	SingleApplication::UserScope | SingleApplication::OmitAppVersion | SingleApplication::OmitAppPath;
+    SingleApplication::UserScope | SingleApplication::OmitAppVersion | SingleApplication::OmitAppPath;
 constexpr int SingleInstanceTimeout = 1000;
 } // namespace
 
 App::App(int &argc, char *argv[])
-	: SingleApplication(argc, argv, true, SingleInstanceOptions, SingleInstanceTimeout, QString()) {
+    : SingleApplication(argc, argv, true, SingleInstanceOptions, SingleInstanceTimeout, QString()) {
+	mCurrentDate = QDate();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+	styleHints()->setColorScheme(Qt::ColorScheme::Light);
+#endif
+	setPalette(applicationPalette());
+	QDir::setCurrent(QCoreApplication::applicationDirPath());
+	QThread::currentThread()->setPriority(QThread::HighPriority);
+	qDebug() << "app thread is" << QThread::currentThread();
+	qDebug() << "Starting app with Qt version" << qVersion();
 	setApplicationName("orvelle");
 	setOrganizationDomain("orvelle");
 	setApplicationVersion(ShortApplicationVersion);
-	mOidcTimer.setInterval(OidcTimerInterval);
-	mOidcTimer.setSingleShot(false);
+	QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+	setWindowIcon(QIcon(QString::fromLatin1(Constants::WindowIconPath)));
 	// Keeps the process-wide logger, and with it the message handler, linked into the program.
 	(void)QtLogger::getInstance();
 	initFonts();
+	mOidcTimer.setInterval(OidcTimerInterval);
+	mOidcTimer.setSingleShot(false);
 	mKestrovaThread = new Thread(this);
 	gKestrovaThread.store(mKestrovaThread);
 	gInstance.store(this);
 	init();
-	mEventCountNotifier = new EventCountNotifier(this);
+	qInfo().noquote() << QStringLiteral("Starting application %1 %2 %3 %4")
+	                         .arg("Orvelle", "(bin:", "orvelle", "). Version:%1 Os:%2 Qt:%3")
+	                         .arg(applicationVersion(), Utils::getOsProduct(), QString::fromLatin1(qVersion()));
+	qInfo().noquote() << "at " + QDir().absolutePath();
+	mCurrentDate = QDate::currentDate();
 	mAutoStart = autoStartEnabled();
+	mDateTimer.setInterval(DateCheckInterval);
+	mDateTimer.setSingleShot(false);
+	connect(&mDateTimer, &QTimer::timeout, this, &App::checkDate);
+	// The session-lock hook is known to the type system; nothing makes one on this platform.
+	qRegisterMetaType<LockEventFilter *>();
+	mEventCountNotifier = new EventCountNotifier(this);
+	mEventCountNotifier->setEventCountSource(std::make_shared<CoreEventCountSource>());
+	// The badge has no dock here: it is shown with the tray icon.
+	connect(mEventCountNotifier, &EventCountNotifier::badgeLabelChanged, this, &App::updateTrayToolTip);
+	mDateTimer.start();
+	connect(this, &App::restartCoreRequested, this, [this] {
+		if (QQmlEngine *engine = getEngine()) engine->clearComponentCache();
+		initCore();
+		sendCommand(false);
+	});
 }
 
 App::~App() {
-	clean();
+	if (!mCleaned) clean();
 	gInstance.store(nullptr);
 	gKestrovaThread.store(nullptr);
 }
@@ -82,11 +144,6 @@ App *App::getInstance() {
 
 Thread *App::getKestrovaThread() {
 	return gKestrovaThread.load();
-}
-
-bool App::notify(QObject *receiver, QEvent *event) {
-	if (event->type() == QEvent::DeferredDelete) ThreadHandoff::acquire(receiver);
-	return QApplication::notify(receiver, event);
 }
 
 void App::init() {
@@ -107,19 +164,14 @@ void App::init() {
 
 	if (!mKestrovaThread->isRunning()) {
 		qInfo().noquote() << log().arg("Starting Thread");
-		mKestrovaThread->start();
+		mKestrovaThread->start(QThread::InheritPriority);
 		while (!mKestrovaThread->getThreadId())
 			QThread::msleep(100);
 	}
 	mTranslator = new DefaultTranslatorCore(this);
 	mDefaultTranslator = new DefaultTranslatorCore(this);
 	initLocale();
-}
-
-void App::clean() {
-	if (!mKestrovaThread || !mKestrovaThread->isRunning()) return;
-	mKestrovaThread->exit(0);
-	mKestrovaThread->wait();
+	qInfo().noquote() << log().arg("Display server : %1").arg(platformName());
 }
 
 QQmlEngine *App::getEngine() const {
@@ -131,8 +183,12 @@ void App::setEngine(QQmlEngine *engine) {
 }
 
 // Singletons first, then types, then the shared enums, in the order QML expects them; each
-// class takes its place once it exists.
+// class takes its place once it exists. Once per process: registering a name again makes a new
+// type, whose singleton would not be the one the engine already gave out.
 void App::initCppInterfaces() {
+	static bool registered = false;
+	if (registered) return;
+	registered = true;
 	using namespace QmlRegistration;
 	const char *uri = Constants::MainQmlUri;
 
@@ -160,6 +216,12 @@ void App::initCppInterfaces() {
 	creatable<DashRectangle>(uri, "DashRectangle");
 	named<VariantObject>(uri, "VariantObject");
 	creatable<VariantList>(uri, "VariantList");
+	creatable<ConferenceInfoGui>(uri, "ConferenceInfoGui");
+	named<AccountGui>(uri, "AccountGui");
+	uncreatable<AccountCore>(uri, "AccountCore");
+	uncreatable<CallCore>(uri, "CallCore");
+	named<CallGui>(uri, "CallGui");
+	named<ChatGui>(uri, "ChatGui");
 	uncreatable<RequestDialog>(uri, "RequestDialog");
 
 	KestrovaEnums::registerMetaTypes();
@@ -181,20 +243,20 @@ QString commandLineText(const CommandLineText &text) {
 }
 
 const CommandLineText ApplicationDescription{"application_description",
-											 "A SIP video-phone and business-communications client."};
+                                             "A SIP video-phone and business-communications client."};
 const CommandLineText CommandArgument{"command_line_arg_order",
-									  "Send an order to the application towards a command line"};
+                                      "Send an order to the application towards a command line"};
 const CommandLineText HelpOption{"command_line_option_show_help", "Show this help"};
 const CommandLineText VersionOption{"command_line_option_show_app_version", "Show app version"};
 const CommandLineText FetchConfigValue{"command_line_option_config_to_fetch_arg", "URL, path or file"};
 const CommandLineText FetchConfigOption{
-	"command_line_option_config_to_fetch",
-	"Specify the kestrova configuration file to be fetched. It will be merged with the current configuration."};
+    "command_line_option_config_to_fetch",
+    "Specify the kestrova configuration file to be fetched. It will be merged with the current configuration."};
 const CommandLineText MinimizedOption{"command_line_option_minimized", "Minimize"};
 const CommandLineText VerboseOption{"command_line_option_log_to_stdout",
-									"Log to stdout some debug information while running"};
+                                    "Log to stdout some debug information while running"};
 const CommandLineText QtLogsOnlyOption{"command_line_option_print_app_logs_only",
-									   "Print only logs from the application"};
+                                       "Print only logs from the application"};
 
 const QString FetchConfigCommand = QStringLiteral("fetch-config");
 const QByteArray ShowCommand = QByteArrayLiteral("show");
@@ -214,13 +276,13 @@ void App::createCommandParser() {
 	mParser->addPositionalArgument("command", commandLineText(CommandArgument).replace("%1", "Orvelle"), "[command]");
 	// Ordinary options: the parser must not act on help and version by itself.
 	mParser->addOptions({
-		{{"h", "help"}, commandLineText(HelpOption)},
-		{{"v", "version"}, commandLineText(VersionOption)},
-		{FetchConfigCommand, commandLineText(FetchConfigOption).replace("%1", "orvelle"),
-		 commandLineText(FetchConfigValue)},
-		{"minimized", commandLineText(MinimizedOption)},
-		{{"V", "verbose"}, commandLineText(VerboseOption)},
-		{"qt-logs-only", commandLineText(QtLogsOnlyOption)},
+	    {{"h", "help"}, commandLineText(HelpOption)},
+	    {{"v", "version"}, commandLineText(VersionOption)},
+	    {FetchConfigCommand, commandLineText(FetchConfigOption).replace("%1", "orvelle"),
+	     commandLineText(FetchConfigValue)},
+	    {"minimized", commandLineText(MinimizedOption)},
+	    {{"V", "verbose"}, commandLineText(VerboseOption)},
+	    {"qt-logs-only", commandLineText(QtLogsOnlyOption)},
 	});
 }
 
@@ -262,32 +324,26 @@ void App::connectCliModel() {
 	CliModel *cliModel = mCliModelConnection->mModel;
 	// Runs in the emitting (UI) thread and only posts to the interpreter's thread.
 	connect(
-		this, &App::receivedMessage, cliModel,
-		[this](quint32 instanceId, const QByteArray &message) {
-			Q_UNUSED(instanceId)
-			const QString command = QString::fromUtf8(message);
-			if (!command.isEmpty()) {
+	    this, &App::receivedMessage, cliModel,
+	    [this](quint32 instanceId, const QByteArray &message) {
+		    Q_UNUSED(instanceId)
+		    const QString command = QString::fromUtf8(message);
+		    if (!command.isEmpty()) {
 			    qInfo().noquote() << log()
 			                             .arg("Received command from other application: `%1`.")
 			                             .arg(FetchConfig::withoutQuery(command));
 			    mCliModelConnection->invokeToModel([command] { CliModel::getInstance()->executeCommand(command); });
-			} else {
-				qInfo().noquote() << log().arg("Check with CliModel for commands");
-				mCliModelConnection->invokeToModel([] { CliModel::getInstance()->runProcess(); });
-			}
-		},
-		Qt::DirectConnection);
+		    } else {
+			    qInfo().noquote() << log().arg("Check with CliModel for commands");
+			    mCliModelConnection->invokeToModel([] { CliModel::getInstance()->runProcess(); });
+		    }
+	    },
+	    Qt::DirectConnection);
 	// Runs in the core thread and only posts to the UI thread.
 	connect(
-		cliModel, &CliModel::showMainWindow, this,
-		[this] { mCliModelConnection->invokeToCore([this] { Utils::smartShowWindow(getMainWindow()); }); },
-		Qt::DirectConnection);
-}
-
-void App::setSelf(QSharedPointer<App> me) {
-	if (mCliModelConnection) return;
-	mCliModelConnection = SafeConnection<App, CliModel>::create(me, CliModel::getInstance());
-	connectCliModel();
+	    cliModel, &CliModel::showMainWindow, this,
+	    [this] { mCliModelConnection->invokeToCore([this] { Utils::smartShowWindow(getMainWindow()); }); },
+	    Qt::DirectConnection);
 }
 
 // Members and the "AppCpp" properties -----------------------------------------------------
@@ -318,32 +374,6 @@ EventCountNotifier *App::getEventCountNotifier() const {
 
 int App::getEventCount() const {
 	return mEventCountNotifier ? mEventCountNotifier->getCurrentEventCount() : 0;
-}
-
-QQuickWindow *App::getMainWindow() const {
-	return mMainWindow;
-}
-
-void App::setMainWindow(QQuickWindow *window) {
-	if (mMainWindow == window) return;
-	mMainWindow = window;
-	emit mainWindowChanged();
-}
-
-QQuickWindow *App::getCallsWindow() const {
-	return mCallsWindow;
-}
-
-void App::setCallsWindow(QQuickWindow *window) {
-	mCallsWindow = window;
-}
-
-QQuickWindow *App::getLastActiveWindow() const {
-	return mLastActiveWindow;
-}
-
-void App::setLastActiveWindow(QQuickWindow *window) {
-	mLastActiveWindow = window;
 }
 
 QSharedPointer<SettingsCore> App::getSettings() const {
@@ -462,6 +492,10 @@ QString App::getGitBranchName() const {
 
 QString App::getSdkVersion() const {
 	return SdkVersion;
+}
+
+QDate App::getCurrentDate() const {
+	return mCurrentDate;
 }
 
 QString App::getQtVersion() const {

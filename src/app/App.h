@@ -8,13 +8,17 @@
 #include "tool/thread/SafeConnection.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLocale>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
+#include <QUrl>
 #include <atomic>
+#include <functional>
 #include <memory>
 
+class AccountCore;
 class AccountGui;
 class AccountList;
 class CallHistoryList;
@@ -27,13 +31,21 @@ class CoreModel;
 class DefaultTranslatorCore;
 class EventCountNotifier;
 class Notifier;
+class QAction;
 class QCommandLineParser;
+class QQmlApplicationEngine;
 class QQmlEngine;
 class QQuickWindow;
 class QSystemTrayIcon;
 class QTranslator;
 class SettingsCore;
 class Thread;
+
+namespace kestrova {
+class AuthInfo;
+class Core;
+enum class AuthMethod;
+} // namespace kestrova
 
 class App : public SingleApplication, public AbstractObject {
 	Q_OBJECT
@@ -56,9 +68,13 @@ class App : public SingleApplication, public AbstractObject {
 	Q_PROPERTY(ChatGui *currentChat READ getCurrentChat WRITE setCurrentChat NOTIFY currentChatChanged)
 	Q_PROPERTY(QString localeAsString READ getLocaleAsString CONSTANT)
 	Q_PROPERTY(int remainingTimeBeforeOidcTimeout MEMBER mRemainingTimeBeforeOidcTimeout NOTIFY
-				   remainingTimeBeforeOidcTimeoutChanged)
+	               remainingTimeBeforeOidcTimeoutChanged)
 
 public:
+	// The QML files of the two windows.
+	static const QUrl MainWindowUrl;
+	static const QUrl CallsWindowUrl;
+
 	App(int &argc, char *argv[]);
 	~App() override;
 
@@ -67,14 +83,57 @@ public:
 	// The core thread of the running App, null without one. Any thread.
 	static Thread *getKestrovaThread();
 
+	bool event(QEvent *event) override;
 	bool notify(QObject *receiver, QEvent *event) override;
 
 	// Processes the command line (help and version end the program) and starts the core thread.
 	void init();
-	// Registers the program's singletons and types with the QML type system.
+	// Registers the program's singletons and types with the QML type system, once per process.
 	void initCppInterfaces();
-	// Ends the core thread and waits for it.
+	// Shut-down: deletes the QML engine with its windows, releases the settings, lets deferred
+	// work run for half a second and ends the core thread. Once; the destructor runs it when
+	// the program did not.
 	void clean();
+
+	// Start-up (AppStartup.cpp). Starts the telephony core in the core thread, the UI thread
+	// waiting, and queues the user-interface set-up; at start-up and at each restart.
+	void initCore();
+	// Creates the two bridges and their connections, once.
+	void setSelf(QSharedPointer<App> me);
+	// The main window loaded by the first user-interface set-up; tests of the program load
+	// another one.
+	static QUrl getMainWindowUrl();
+	static void setMainWindowUrl(const QUrl &url);
+
+	// Runs fn in the core thread and returns once it has run; the calling thread keeps
+	// processing its events meanwhile. At once in the core thread.
+	static void postModelSync(const std::function<void()> &fn);
+
+	// Restart of the telephony core in place (AppRestart.cpp). UI thread.
+	void restartCore();
+
+	// Telephony events (AppCoreModel.cpp): the mirrored core state, toasts, provisioning,
+	// the badge and the OpenID countdown. Once, from setSelf.
+	void connectCoreModel();
+	// The SIP credential prompt: a digest request for one of the core's accounts asks the user
+	// for the password. Core thread (the driver's signal).
+	void onAuthenticationRequested(const std::shared_ptr<kestrova::Core> &core,
+	                               const std::shared_ptr<kestrova::AuthInfo> &authInfo, kestrova::AuthMethod method);
+	// The provisioning request of the driver: confirmation, then the address goes to the core.
+	// UI thread.
+	void onRequestFetchConfig(const QString &path, bool askForConfirmation);
+	// A provisioning address that could not be used: the error toast, once a main window exists.
+	// Any thread.
+	void onFetchConfigFailed(const QString &message);
+	// The outcome of a version check as a toast. UI thread.
+	void showVersionCheckResult(int result, const QString &version, const QString &url, bool requestedByUser);
+	// The outcome of remote provisioning: during a restart, a failure's toast and the end of
+	// the restart. UI thread.
+	void onConfiguringStatus(int status, const QString &message);
+	// The core's global state mirrored into coreStarted and coreGlobalState. UI thread.
+	void onGlobalStateChanged(int state, bool initialRead);
+	// The 1 s countdown of a single-sign-on wait: it runs while the driver's sign-in timer does.
+	const QTimer &getOidcTimer() const;
 
 	// The QML engine of the windows; null before the user interface is set up.
 	QQmlEngine *getEngine() const;
@@ -86,8 +145,6 @@ public:
 	QCommandLineParser *getCommandParser() const;
 	void sendCommand(bool withArguments);
 	void connectCliModel();
-	// Creates the bridge to the command interpreter and its connections, once.
-	void setSelf(QSharedPointer<App> me);
 
 	// The in-app notifier, null until the user interface made one. Any thread: the telephony
 	// driver reads it in the core thread. Whoever sets it clears it before deleting it.
@@ -96,12 +153,27 @@ public:
 	EventCountNotifier *getEventCountNotifier() const;
 	int getEventCount() const;
 
+	// Windows, tray and presence (AppWindows.cpp). UI thread.
 	QQuickWindow *getMainWindow() const;
 	void setMainWindow(QQuickWindow *window);
 	QQuickWindow *getCallsWindow() const;
 	void setCallsWindow(QQuickWindow *window);
 	QQuickWindow *getLastActiveWindow() const;
 	void setLastActiveWindow(QQuickWindow *window);
+	// The calls window, made on first use with call (when not null) as its call; null when it
+	// cannot be made.
+	QQuickWindow *getOrCreateCallsWindow(QVariant call = QVariant());
+	void setCallsWindowProperty(const char *name, const QVariant &value);
+	// Closes and releases the calls window unless a call is still listed.
+	void closeCallsWindow();
+	void setSysTrayIcon();
+	QSystemTrayIcon *getSysTrayIcon() const;
+	void onExitOnCloseChanged();
+	QAction *createMarkAsReadAction(QQuickWindow *parent);
+	// Automatic presence: Away while no window of the program is active, Online again after.
+	void handleAccountActivity(QSharedPointer<AccountCore> account);
+	Q_INVOKABLE void handleAppActivity();
+	Q_INVOKABLE void checkForUpdate(bool requestedByUser = false);
 
 	QSharedPointer<SettingsCore> getSettings() const;
 	void setSettings(QSharedPointer<SettingsCore> settings);
@@ -131,6 +203,8 @@ public:
 	void setCoreGlobalState(int state);
 	bool isRestarting() const;
 	void setIsRestarting(bool restarting);
+
+	QDate getCurrentDate() const;
 
 	float getScreenRatio() const;
 	Q_INVOKABLE void setScreenRatio(float ratio);
@@ -175,12 +249,33 @@ signals:
 	void restartCoreRequested();
 
 private:
+	// User-interface set-up after each core start, and its handlers (AppStartup.cpp).
+	void startCore(QSharedPointer<SettingsCore> settings);
+	void setUpUi(QSharedPointer<SettingsCore> settings);
+	void onMainWindowCreated(QObject *object, const QUrl &url);
+	void onCoreStarted();
+	void onAutoStartChanged();
+	void onConfigLocaleChanged();
+	void onUnreadNotificationsChanged();
+	void onCurrentCallChanged();
+	void checkDate();
+	// Restart (AppRestart.cpp): the UI-side reset once the core has stopped.
+	void resetAfterCoreStop();
+	// Credential prompt, UI side (AppCoreModel.cpp).
+	void promptForCredentials(const std::shared_ptr<kestrova::Core> &core,
+	                          const std::shared_ptr<kestrova::AuthInfo> &authInfo, kestrova::AuthMethod method,
+	                          const QString &username, const QString &domain);
+	// Runs fn once a main window exists: at once, or when the next one is stored.
+	void whenMainWindowExists(std::function<void()> fn);
+	void updateTrayToolTip();
+
 	// Stores value and tells whether it changed.
 	template <class T> static bool updateMember(T &member, const T &value);
 	template <class T> void setSharedList(QSharedPointer<T> &member, QSharedPointer<T> list, void (App::*changed)());
 
 	Thread *mKestrovaThread = nullptr;
 	QPointer<QQmlEngine> mEngine;
+	bool mCleaned = false;
 	std::unique_ptr<QCommandLineParser> mParser;
 	std::atomic<Notifier *> mNotifier{nullptr};
 	EventCountNotifier *mEventCountNotifier = nullptr;
@@ -202,12 +297,18 @@ private:
 	bool mIsRestarting = false;
 	float mScreenRatio = 1.0f;
 	int mRemainingTimeBeforeOidcTimeout = 0;
+	bool mOpenMainPageOnAccountAdded = false;
+	QMetaObject::Connection mActivityWaitsForAccounts;
+	QDate mCurrentDate;
+	QTimer mDateTimer;
 	QTimer mOidcTimer;
 
-	DefaultTranslatorCore *mTranslator = nullptr;		 // system language
+	DefaultTranslatorCore *mTranslator = nullptr;        // system language
 	DefaultTranslatorCore *mDefaultTranslator = nullptr; // English
 	QLocale mLocale = QLocale::system();
 	bool mAutoStart = false;
+	static bool gFirstOpen;
+	static QUrl gMainWindowUrl;
 	static std::atomic<App *> gInstance;
 	static std::atomic<Thread *> gKestrovaThread;
 	DECLARE_ABSTRACT_OBJECT
@@ -216,4 +317,4 @@ private:
 // Loads the catalogue of a locale (falling back from "fr_FR" to "fr") into translator, installs
 // it and makes the locale the default. False when no catalogue was found or installed.
 bool installLocale(App &app, QTranslator &translator, const QLocale &locale,
-				   const QString &catalogueDir = Constants::LanguagePath);
+                   const QString &catalogueDir = Constants::LanguagePath);

@@ -1,19 +1,29 @@
 #include "app/App.h"
-#include "tool/providers/EmojiProvider.h"
-#include "tool/providers/ImageProvider.h"
 
 #include <QDebug>
-#include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QQuickWindow>
+#include <QSurfaceFormat>
 #include <QtQml/QQmlExtensionPlugin>
 #include <clocale>
+
+#ifdef ORVELLE_PROGRAM_TEST_HOOKS
+#include "ProgramTestHooks.h"
+#endif
 
 Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
 
 int main(int argc, char *argv[]) {
+	qDebug() << "[Main] Setting ShareOpenGLContexts";
+	QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+	qDebug() << "[Main] Disabling VSync";
+	QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+	format.setSwapInterval(0);
+	QSurfaceFormat::setDefaultFormat(format);
+	qDebug() << "[Main] Disabling QML disk cache";
 	qputenv("QML_DISABLE_DISK_CACHE", "true");
+	qDebug() << "[Main] Setting application to UTF8";
 	setlocale(LC_CTYPE, "C.UTF-8");
+	qDebug() << "[Main] Creating application";
 	QSharedPointer<App> app(new App(argc, argv));
 
 	if (app->isSecondary()) {
@@ -24,21 +34,23 @@ int main(int argc, char *argv[]) {
 		return 0;
 	}
 
+	qDebug() << "[Main] Initializing core for primary application";
 	QQuickStyle::setStyle("Basic");
+#ifdef ORVELLE_PROGRAM_TEST_HOOKS
+	ProgramTestHooks::install(*app);
+#endif
+	app->initCore();
+	qDebug() << "[Main] Preparing application's connections";
 	app->setSelf(app);
-	QQmlApplicationEngine engine;
-	engine.addImportPath("qrc:/qt/qml");
-	app->setEngine(&engine);
-	app->initCppInterfaces();
-	engine.addImageProvider(ImageProvider::ProviderId, new ImageProvider());
-	engine.addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
-	EmojiProvider::registerPictures();
-	engine.load(QUrl("qrc:/qt/qml/Kestrova/view/Page/Window/Main/MainWindow.qml"));
-	if (engine.rootObjects().isEmpty()) return -1;
-	app->setMainWindow(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
 	qDebug() << "[Main] Sending command from primary application";
 	app->sendCommand(true);
+	qInfo() << "[Main] Running application";
 	const int status = app->exec();
+	if (status != 0)
+		qWarning().noquote() << "[Main] Exiting app with the code :" << status;
+	else
+		qInfo().noquote() << "[Main] Exiting app with the code :" << status;
 	app->clean();
+	app.reset();
 	return status;
 }

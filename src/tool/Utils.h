@@ -27,12 +27,15 @@
 #include <string>
 
 class CallGui;
+class ConferenceInfoGui;
 class DownloadablePayloadTypeCore;
 class QQuickWindow;
 
 class Utils : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_MOC_INCLUDE(<QQuickWindow>)
+	Q_MOC_INCLUDE("core/call/CallGui.h")
+	Q_MOC_INCLUDE("core/conference/ConferenceInfoGui.h")
 public:
 	explicit Utils(QObject *parent = nullptr);
 
@@ -225,9 +228,17 @@ public:
 	// As smartShowWindow, unless the settings keep the calls window in the background: then a
 	// hidden window is shown minimised and a visible one is left as it is.
 	Q_INVOKABLE static void showCallsWindow(QQuickWindow *window);
-	// Shows the calls window (App::getCallsWindow) on the call: its property "call" takes the
-	// handle, which the window then owns. Without a calls window the handle is dropped.
-	static void openCallsWindow(CallGui *call);
+	// Shows the calls window on the call, made first when there is none (App::getOrCreateCallsWindow):
+	// its property "call" takes the handle, which the script engine then owns. Nothing for null.
+	Q_INVOKABLE static void openCallsWindow(CallGui *call);
+	// The calls window, made when missing; without a call its "call" stays as it is. Null when
+	// the window cannot be made.
+	Q_INVOKABLE static QQuickWindow *getOrCreateCallsWindow(CallGui *callGui = nullptr);
+	// Closes the calls window unless a call is still running.
+	Q_INVOKABLE static void closeCallsWindow();
+	// Opens the calls window on a meeting: its "conferenceInfo" takes the handle, and the window
+	// is shown as it is (not brought to the front). Nothing for null.
+	Q_INVOKABLE static void setupConference(ConferenceInfoGui *confGui);
 
 	// Dates, times and durations (UtilsDates.cpp). Any thread.
 	// "now" of the date functions: the system clock, or a clock a test pins (null restores).

@@ -3,9 +3,11 @@
 
 #include "app/App.h"
 #include "core/call/CallGui.h"
+#include "core/conference/ConferenceInfoGui.h"
 #include "core/setting/SettingsCore.h"
 
 #include <QDebug>
+#include <QJSEngine>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QThread>
@@ -87,14 +89,30 @@ void Utils::showCallsWindow(QQuickWindow *window) {
 
 void Utils::openCallsWindow(CallGui *call) {
 	if (!call) return;
-	const App *app = App::getInstance();
-	QQuickWindow *window = app ? app->getCallsWindow() : nullptr;
+	QJSEngine::setObjectOwnership(call, QJSEngine::JavaScriptOwnership);
+	QQuickWindow *window = getOrCreateCallsWindow(call);
 	if (!window) {
-		qWarning().noquote() << "[Utils] : no calls window to show the call in";
 		call->deleteLater();
 		return;
 	}
-	call->setParent(window);
-	window->setProperty("call", QVariant::fromValue(call));
 	showCallsWindow(window);
+}
+
+QQuickWindow *Utils::getOrCreateCallsWindow(CallGui *callGui) {
+	App *app = App::getInstance();
+	if (!app) return nullptr;
+	return app->getOrCreateCallsWindow(callGui ? QVariant::fromValue(callGui) : QVariant());
+}
+
+void Utils::closeCallsWindow() {
+	if (App *app = App::getInstance()) app->closeCallsWindow();
+}
+
+void Utils::setupConference(ConferenceInfoGui *confGui) {
+	if (!confGui) return;
+	App *app = App::getInstance();
+	QQuickWindow *window = app ? app->getOrCreateCallsWindow(QVariant()) : nullptr;
+	if (!window) return;
+	window->setProperty("conferenceInfo", QVariant::fromValue(confGui));
+	window->show();
 }

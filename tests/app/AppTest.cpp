@@ -33,7 +33,7 @@ template <class T> Setter listSetter(void (App::*set)(QSharedPointer<T>), const 
 }
 
 QMap<QString, Setter> setters() {
-	static ChatGui chat;
+	static ChatGui chat{QSharedPointer<ChatCore>()};
 	return {
 		{"coreStarted",
 		 {[](App *app) { app->setCoreStarted(true); }, SIGNAL(coreStartedChanged(bool)),

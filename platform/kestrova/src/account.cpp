@@ -1,5 +1,6 @@
 #include "kestrova/account.h"
 #include "kestrova/address.h"
+#include "kestrova/auth_info.h"
 #include "kestrova/core.h"
 
 namespace kestrova {
@@ -143,6 +144,22 @@ std::shared_ptr<const Address> Account::getContactAddress() const {
 
 void Account::refreshRegister() {
 	if (auto core = getCore()) core->startRegistration(shared_from_this());
+}
+
+std::shared_ptr<const AuthInfo> Account::findAuthInfo() const {
+	const auto core = getCore();
+	const auto params = getParams();
+	const auto identity = params ? params->getIdentityAddress() : nullptr;
+	if (!core || !identity) return nullptr;
+	const auto server = params->getServerAddress();
+	const std::string domain = server ? server->getDomain() : identity->getDomain();
+	const auto records = core->getAuthInfoList();
+	for (auto it = records.rbegin(); it != records.rend(); ++it) {
+		const std::string recordDomain = (*it)->getDomain();
+		if ((*it)->getUsername() == identity->getUsername() && (recordDomain.empty() || recordDomain == domain))
+			return *it;
+	}
+	return nullptr;
 }
 
 } // namespace kestrova

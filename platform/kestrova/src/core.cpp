@@ -35,6 +35,7 @@ int Core::start() {
 }
 
 void Core::stop() {
+	sim::detail::recordOperation("Core::stop");
 	if (mGlobalState == GlobalState::Off) return;
 	setGlobalState(GlobalState::Shutdown, "Shutdown");
 	terminateAllCalls();
@@ -155,6 +156,44 @@ int Core::startEchoCancellerCalibration() {
 
 int Core::getEchoCancellationCalibration() const {
 	return mConfig->getInt("sound", "ec_delay", -1);
+}
+
+void Core::setVideoCodecPriorityPolicy(CodecPriorityPolicy policy) {
+	mVideoCodecPriorityPolicy = policy;
+}
+
+CodecPriorityPolicy Core::getVideoCodecPriorityPolicy() const {
+	return mVideoCodecPriorityPolicy;
+}
+
+void Core::setChatMessageFilesDirectories(const std::list<std::string> &directories) {
+	mChatMessageFilesDirectories = directories;
+}
+
+std::list<std::string> Core::getChatMessageFilesDirectories() const {
+	return mChatMessageFilesDirectories;
+}
+
+void Core::enableChatMessageFilesDeletion(bool enabled) {
+	mChatMessageFilesDeletion = enabled;
+}
+
+bool Core::chatMessageFilesDeletionEnabled() const {
+	return mChatMessageFilesDeletion;
+}
+
+void Core::startHidDevicesDetection() {
+	sim::detail::recordOperation("Core::startHidDevicesDetection");
+	mHidDevicesDetection = true;
+}
+
+void Core::stopHidDevicesDetection() {
+	sim::detail::recordOperation("Core::stopHidDevicesDetection");
+	mHidDevicesDetection = false;
+}
+
+bool Core::hidDevicesDetectionRunning() const {
+	return mHidDevicesDetection;
 }
 
 void Core::setMaxSizeForAutoDownloadIncomingFiles(int size) {

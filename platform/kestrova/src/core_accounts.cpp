@@ -154,6 +154,12 @@ void Core::onAccountParamsChanged(const std::shared_ptr<Account> &account,
 
 // Registration ------------------------------------------------------------------------------
 
+void Core::refreshRegisters() {
+	sim::detail::recordOperation("Core::refreshRegisters");
+	for (const auto &account : getAccountList())
+		startRegistration(account);
+}
+
 void Core::startRegistration(const std::shared_ptr<Account> &account) {
 	const auto params = account->getParams();
 	if (mGlobalState != GlobalState::On || !params || !params->getIdentityAddress() || !params->registerEnabled())
@@ -272,6 +278,7 @@ void Core::setRegistrationState(const std::shared_ptr<Account> &account, Registr
 // Credentials -------------------------------------------------------------------------------
 
 void Core::addAuthInfo(const std::shared_ptr<const AuthInfo> &authInfo) {
+	sim::detail::recordOperation("Core::addAuthInfo");
 	if (!authInfo) return;
 	mAuthInfos.push_back(authInfo->clone());
 	for (const auto &account : mAccounts) {

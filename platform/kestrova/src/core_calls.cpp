@@ -86,6 +86,7 @@ void Core::onCallEnded(const std::shared_ptr<Call> &call) {
 	mCalls.erase(it);
 	const auto log = call->getCallLog();
 	mCallLogs.push_front(log);
+	if (log->getDir() == Call::Dir::Incoming && log->getStatus() == Call::Status::Missed) ++mMissedCallsCount;
 	notify([log](const auto &listener, const auto &core) { listener->onCallLogUpdated(core, log); });
 	if (mCalls.empty()) notify([](const auto &listener, const auto &core) { listener->onLastCallEnded(core); });
 }
@@ -116,6 +117,14 @@ std::shared_ptr<Call> Core::getCallByRemoteAddress2(const std::shared_ptr<const 
 void Core::terminateAllCalls() {
 	for (const auto &call : std::list<std::shared_ptr<Call>>(mCalls))
 		call->terminate();
+}
+
+int Core::getMissedCallsCount() const {
+	return mMissedCallsCount;
+}
+
+void Core::resetMissedCallsCount() {
+	mMissedCallsCount = 0;
 }
 
 std::list<std::shared_ptr<CallLog>> Core::getCallLogs() const {

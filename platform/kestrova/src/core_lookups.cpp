@@ -100,6 +100,19 @@ std::list<std::shared_ptr<ChatRoom>> Core::getChatRooms() const {
 	return mChatRooms;
 }
 
+int Core::getUnreadChatMessageCountFromActiveLocals() const {
+	int count = 0;
+	const auto accounts = getAccountList();
+	for (const auto &room : mChatRooms) {
+		const bool local = std::any_of(accounts.begin(), accounts.end(), [&](const auto &account) {
+			const auto identity = account->getParams()->getIdentityAddress();
+			return identity && identity->weakEqual(room->getLocalAddress());
+		});
+		if (local) count += room->getUnreadMessagesCount();
+	}
+	return count;
+}
+
 std::shared_ptr<ChatRoom> Core::getOrCreateChatRoom(const std::shared_ptr<const Address> &local,
                                                     const std::shared_ptr<const Address> &peer) {
 	for (const auto &room : mChatRooms)

@@ -33,6 +33,7 @@ struct Servers {
 	std::map<std::string, std::vector<std::string>> uploads;
 	bool limeAvailable = true;
 	std::vector<std::string> abortedAuthentications;
+	std::vector<Operation> operations;
 };
 
 Servers &servers() {
@@ -70,6 +71,16 @@ void setLimeAvailable(bool available) {
 std::vector<std::string> abortedAuthentications() {
 	std::lock_guard<std::mutex> guard(servers().mutex);
 	return servers().abortedAuthentications;
+}
+
+std::vector<Operation> operations() {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	return servers().operations;
+}
+
+void clearOperations() {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	servers().operations.clear();
 }
 
 namespace detail {
@@ -113,6 +124,11 @@ void recordAbortedAuthentication(const std::string &username) {
 	servers().abortedAuthentications.push_back(username);
 }
 
+void recordOperation(const char *name) {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	servers().operations.push_back({name, std::this_thread::get_id()});
+}
+
 void resetServers() {
 	Servers &s = servers();
 	std::lock_guard<std::mutex> guard(s.mutex);
@@ -122,6 +138,7 @@ void resetServers() {
 	s.uploads.clear();
 	s.limeAvailable = true;
 	s.abortedAuthentications.clear();
+	s.operations.clear();
 }
 } // namespace detail
 

@@ -1,4 +1,4 @@
-// QML handle of an account; keeps its AccountCore alive. Stand-in of the accounts subsystem.
+// QML handle of an account; keeps its AccountCore alive.
 #pragma once
 
 #include "AccountCore.h"
@@ -8,14 +8,17 @@
 
 class AccountGui : public QObject {
 	Q_OBJECT
+	Q_PROPERTY(AccountCore *core READ getCoreRaw CONSTANT)
 public:
-	explicit AccountGui(QObject *parent = nullptr) : QObject(parent) {
-	}
-	explicit AccountGui(QSharedPointer<AccountCore> core) : mCore(std::move(core)) {
+	explicit AccountGui(QSharedPointer<AccountCore> core, QObject *parent = nullptr)
+	    : QObject(parent), mCore(std::move(core)) {
 	}
 
 	QSharedPointer<AccountCore> getCore() const {
 		return mCore;
+	}
+	AccountCore *getCoreRaw() const {
+		return mCore.get();
 	}
 
 private:

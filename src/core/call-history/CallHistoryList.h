@@ -1,11 +1,14 @@
-// The shared list of the call history.
+// The shared list of the call history. Stand-in of the calls subsystem: rows only.
 #pragma once
 
-#include <QObject>
+#include "tool/proxy/ListProxy.h"
 
-class CallHistoryList : public QObject {
+#include <QSharedPointer>
+
+class CallHistoryList : public ListProxy {
 	Q_OBJECT
 public:
-	explicit CallHistoryList(QObject *parent = nullptr) : QObject(parent) {
-	}
+	static QSharedPointer<CallHistoryList> create();
+
+	explicit CallHistoryList(QObject *parent = nullptr);
 };

@@ -8,12 +8,16 @@
 
 class CallGui : public QObject {
 	Q_OBJECT
+	Q_PROPERTY(CallCore *core READ getCoreRaw CONSTANT)
 public:
 	explicit CallGui(QSharedPointer<CallCore> core) : mCore(std::move(core)) {
 	}
 
 	QSharedPointer<CallCore> getCore() const {
 		return mCore;
+	}
+	CallCore *getCoreRaw() const {
+		return mCore.get();
 	}
 
 private:

@@ -9,8 +9,6 @@
 class ChatGui : public QObject {
 	Q_OBJECT
 public:
-	explicit ChatGui(QObject *parent = nullptr) : QObject(parent) {
-	}
 	explicit ChatGui(QSharedPointer<ChatCore> core) : mCore(std::move(core)) {
 	}
 

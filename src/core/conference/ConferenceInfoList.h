@@ -1,11 +1,14 @@
-// The shared list of meetings.
+// The shared list of meetings. Stand-in of the conferences subsystem: rows only.
 #pragma once
 
-#include <QObject>
+#include "tool/proxy/ListProxy.h"
 
-class ConferenceInfoList : public QObject {
+#include <QSharedPointer>
+
+class ConferenceInfoList : public ListProxy {
 	Q_OBJECT
 public:
-	explicit ConferenceInfoList(QObject *parent = nullptr) : QObject(parent) {
-	}
+	static QSharedPointer<ConferenceInfoList> create();
+
+	explicit ConferenceInfoList(QObject *parent = nullptr);
 };

@@ -182,27 +182,6 @@
         <source>command_line_option_print_app_logs_only</source>
         <translation>Print only logs from the application</translation>
     </message>
-</context>
-<context>
-    <name>CliModel</name>
-    <message>
-        <source>info_popup_error_title</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>info_popup_cli_unsupported_scheme_message</source>
-        <translation>Not a valid URI: `%1` Unsupported scheme: `%2`.</translation>
-    </message>
-</context>
-<context>
-    <name>CoreModel</name>
-    <message>
-        <source>fetching_config_empty_path_failure_error_message</source>
-        <translation>Could not get file path for fetching config, return</translation>
-    </message>
-</context>
-<context>
-    <name>Notifier</name>
     <message>
         <source>new_call_alert_accessible_name</source>
         <translation>New call from %1</translation>
@@ -226,6 +205,24 @@
     <message>
         <source>new_message_alert_accessible_name</source>
         <translation>New message on chatroom %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliModel</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_unsupported_scheme_message</source>
+        <translation>Not a valid URI: `%1` Unsupported scheme: `%2`.</translation>
+    </message>
+</context>
+<context>
+    <name>CoreModel</name>
+    <message>
+        <source>fetching_config_empty_path_failure_error_message</source>
+        <translation>Could not get file path for fetching config, return</translation>
     </message>
 </context>
 <context>

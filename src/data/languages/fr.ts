@@ -182,16 +182,6 @@
         <source>command_line_option_print_app_logs_only</source>
         <translation>N'afficher que les journaux de l'application</translation>
     </message>
-</context>
-<context>
-    <name>CoreModel</name>
-    <message>
-        <source>fetching_config_empty_path_failure_error_message</source>
-        <translation>Impossible de trouver le chemin du fichier de configuration à récupérer</translation>
-    </message>
-</context>
-<context>
-    <name>Notifier</name>
     <message>
         <source>new_call_alert_accessible_name</source>
         <translation>Nouvel appel de %1</translation>
@@ -215,6 +205,13 @@
     <message>
         <source>new_message_alert_accessible_name</source>
         <translation>Nouveau message dans la conversation %1</translation>
+    </message>
+</context>
+<context>
+    <name>CoreModel</name>
+    <message>
+        <source>fetching_config_empty_path_failure_error_message</source>
+        <translation>Impossible de trouver le chemin du fichier de configuration à récupérer</translation>
     </message>
 </context>
 <context>

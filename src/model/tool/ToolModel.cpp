@@ -2,6 +2,7 @@
 
 #include "tool/UriTools.h"
 #include "tool/Utils.h"
+#include "tool/thread/Thread.h"
 
 #include <QColor>
 #include <QStringList>

@@ -75,6 +75,10 @@ public:
 	// Qt/<version> KestrovaSDK", the device name with its backslashes and parentheses escaped,
 	// without apostrophes.
 	static QString computeUserAgent(const std::shared_ptr<kestrova::Config> &config);
+	// Hooks of the downloadable codecs, run in the core thread at every start of the core; no
+	// codec is downloadable yet, so both only check their thread.
+	static void updateCodecs();
+	static void loadDownloadedCodecs();
 	// "proxy_<position in the core's account list>", or "account" for an account not in it.
 	static std::string configAccountSection(const std::shared_ptr<kestrova::Account> &account);
 
@@ -118,10 +122,6 @@ public:
 	static QString getMessageFromContent(const std::shared_ptr<kestrova::Content> &content);
 	// A retracted message reads as deleted (by the user or by the sender); empty for null.
 	static QString getMessageFromMessage(const std::shared_ptr<kestrova::ChatMessage> &message);
-
-	// Start-up hooks for downloaded codecs: nothing to do beyond checking the thread.
-	static void loadDownloadedCodecs();
-	static void updateCodecs();
 
 	// Calls and conferences (ToolModelCalls.cpp).
 	enum class CallCreation {

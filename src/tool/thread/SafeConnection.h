@@ -67,13 +67,14 @@ public:
 		mModelSide.unlock();
 	}
 
-	// Runs fn in B's thread (at once when already there).
-	void invokeToModel(std::function<void()> fn) {
-		invokeTo(false, std::move(fn));
+	// Runs fn in B's thread (at once when already there). False when an end is gone and fn was
+	// dropped.
+	bool invokeToModel(std::function<void()> fn) {
+		return invokeTo(false, std::move(fn));
 	}
-	// Runs fn in A's thread (at once when already there).
-	void invokeToCore(std::function<void()> fn) {
-		invokeTo(true, std::move(fn));
+	// Runs fn in A's thread (at once when already there). False as above.
+	bool invokeToCore(std::function<void()> fn) {
+		return invokeTo(true, std::move(fn));
 	}
 
 	// Removes every signal connection between the two ends, both directions.
@@ -115,14 +116,16 @@ private:
 		return pointer;
 	}
 
-	void invokeTo(bool toCore, std::function<void()> fn) {
-		if (!tryLock()) return;
+	bool invokeTo(bool toCore, std::function<void()> fn) {
+		if (!tryLock()) return false;
 		Pointer keepAlive = mSelf.toStrongRef();
 		QObject *target = toCore ? static_cast<QObject *>(mCoreSide.get()) : static_cast<QObject *>(mModelSide.get());
-		ThreadHandoff::post(target, [fn = std::move(fn), keepAlive, connection = this]() {
+		const bool posted = ThreadHandoff::post(target, [fn = std::move(fn), keepAlive, connection = this]() {
 			fn();
 			connection->unlock();
 		});
+		if (!posted) unlock();
+		return posted;
 	}
 
 	mutable QMutex mMutex;

@@ -13,6 +13,14 @@ QtObject {
 	property var account_status_background_red: "#FBE9E9"
 	property var account_status_background_grey: "#E9EDF1"
 
+	// Surfaces and text of the windows.
+	property var main1_500_main: "#4053C8"
+	property var main2_000: "#F4F6FC"
+	property var main2_100: "#E8ECF5"
+	property var main2_600: "#4E6074"
+	property var main2_900: "#142B50"
+	property var grey_0: "#FFFFFF"
+
 	// Registration indicator of an account.
 	property var success_500_main: "#4FAE80"
 	property var main2_500_main: "#6C7A87"

@@ -15,6 +15,7 @@ namespace kestrova {
 
 class Account;
 class Address;
+class AuthInfo;
 class Core;
 
 // A value object: any thread may read it.
@@ -81,6 +82,9 @@ public:
 	std::shared_ptr<const Address> getContactAddress() const;
 	// Registers again now.
 	void refreshRegister();
+	// The core's newest credentials for the identity's user at the account's domain (any realm);
+	// null when the core has none.
+	std::shared_ptr<const AuthInfo> findAuthInfo() const;
 
 private:
 	friend class Core;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ctime>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,6 +42,13 @@ public:
 	std::shared_ptr<const BearerToken> getAccessToken() const;
 	void setAccessToken(const std::shared_ptr<const BearerToken> &token);
 
+	// Hash algorithms of a digest ("MD5", "SHA-256"); empty for any.
+	std::list<std::string> getAlgorithms() const;
+	void setAlgorithms(const std::list<std::string> &algorithms);
+	// The same user name, realm and domain: the same credentials whatever their algorithms and
+	// secrets. False for null.
+	bool isEqualButAlgorithms(const std::shared_ptr<const AuthInfo> &other) const;
+
 	// The record answers a request for that user, realm and domain (an empty realm or domain
 	// of the record matches any).
 	bool matches(const std::string &username, const std::string &realm, const std::string &domain) const;
@@ -52,6 +60,7 @@ private:
 	std::string mDomain;
 	std::string mAuthorizationServer;
 	std::string mPassword;
+	std::list<std::string> mAlgorithms;
 	std::shared_ptr<const BearerToken> mAccessToken;
 };
 

@@ -131,6 +131,20 @@ public:
 	void setMediaEncryptionMandatory(bool mandatory);
 	bool isMediaEncryptionMandatory() const;
 
+	void setVideoCodecPriorityPolicy(CodecPriorityPolicy policy);
+	CodecPriorityPolicy getVideoCodecPriorityPolicy() const;
+
+	// Where the files of chat messages are kept, and whether they go with their messages.
+	void setChatMessageFilesDirectories(const std::list<std::string> &directories);
+	std::list<std::string> getChatMessageFilesDirectories() const;
+	void enableChatMessageFilesDeletion(bool enabled);
+	bool chatMessageFilesDeletionEnabled() const;
+
+	// Detection of headsets' call buttons; nothing is simulated behind it.
+	void startHidDevicesDetection();
+	void stopHidDevicesDetection();
+	bool hidDevicesDetectionRunning() const;
+
 	// -1: never download incoming files by themselves; 0: always; above: up to that size.
 	void setMaxSizeForAutoDownloadIncomingFiles(int size);
 	int getMaxSizeForAutoDownloadIncomingFiles() const;
@@ -192,6 +206,8 @@ public:
 	// no default.
 	void removeAccount(const std::shared_ptr<Account> &account);
 	std::list<std::shared_ptr<Account>> getAccountList() const;
+	// Registers every account with register enabled again.
+	void refreshRegisters();
 	// Reports onDefaultAccountChanged when the default changes.
 	void setDefaultAccount(const std::shared_ptr<Account> &account);
 	std::shared_ptr<Account> getDefaultAccount() const;
@@ -228,6 +244,9 @@ public:
 	// The running call whose remote address weakly equals the address; null when none does.
 	std::shared_ptr<Call> getCallByRemoteAddress2(const std::shared_ptr<const Address> &remoteAddress) const;
 	void terminateAllCalls();
+	// Incoming calls missed since the last reset.
+	int getMissedCallsCount() const;
+	void resetMissedCallsCount();
 	// The logs of ended calls, newest first (in memory only so far).
 	std::list<std::shared_ptr<CallLog>> getCallLogs() const;
 	// The meeting at that address (sim::addMeeting); null for a plain address.
@@ -236,6 +255,8 @@ public:
 	// Chat rooms made for messages received so far (see sim::Peer::sendMessage) and those
 	// created (core_conferences.cpp).
 	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const;
+	// Unread messages of the rooms whose local address is one of the core's accounts.
+	int getUnreadChatMessageCountFromActiveLocals() const;
 
 	// Conferences and chat rooms made from parameters (core_conferences.cpp).
 	// Defaults (audio only, no chat), or a copy of the conference's own parameters.
@@ -322,6 +343,11 @@ private:
 	std::string mUserAgentName;
 	std::string mUserAgentVersion;
 	bool mPreviewWindow = false;
+	CodecPriorityPolicy mVideoCodecPriorityPolicy = CodecPriorityPolicy::Basic;
+	std::list<std::string> mChatMessageFilesDirectories;
+	bool mChatMessageFilesDeletion = false;
+	bool mHidDevicesDetection = false;
+	int mMissedCallsCount = 0;
 	bool mVideoPreview = false;
 	std::string mLogUploadUrl;
 

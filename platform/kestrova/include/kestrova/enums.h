@@ -14,6 +14,9 @@ enum class EcCalibratorStatus { InProgress = 0, Done = 1, Failed = 2, DoneNoEcho
 
 enum class AuthMethod { HttpDigest = 0, Tls = 1, Bearer = 2, Basic = 3 };
 
+// How the core orders the video codecs it offers.
+enum class CodecPriorityPolicy { Basic = 0, Auto = 1 };
+
 // Bit values: a level mask may combine them.
 enum class LogLevel { Debug = 1, Trace = 2, Message = 4, Warning = 8, Error = 16, Fatal = 32 };
 

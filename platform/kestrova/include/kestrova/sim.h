@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kestrova {
@@ -37,6 +38,16 @@ struct ListenerCall {
 // Every addListener/removeListener made since the last reset, in order.
 std::vector<ListenerCall> listenerCalls();
 void clearListenerCalls();
+
+// Calls made on the library that tests follow, in order, with the thread that made them:
+// "AuthInfo::setPassword", "Core::addAuthInfo", "Core::refreshRegisters",
+// "Core::startHidDevicesDetection", "Core::stopHidDevicesDetection", "Core::stop".
+struct Operation {
+	std::string name;
+	std::thread::id thread;
+};
+std::vector<Operation> operations();
+void clearOperations();
 
 // Contents: which files the core keeps encrypted, and whether plain-file exports fail.
 void setFileEncrypted(const std::string &filePath, bool encrypted);

@@ -1,16 +1,396 @@
+// The main window, as far as the application shell needs it: the start-up screen until the
+// telephony core runs, the single-sign-on wait while it configures, then the accounts and calls;
+// the toasts, the confirmation popup and the password dialog that the shell opens by name
+// (showInformationPopup, showConfirmationPopup, reauthenticateAccount, openMainPage), and the
+// signal callCreated. The navigation and pages of the full window come in their place.
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Kestrova
+import UtilsCpp
 
 ApplicationWindow {
 	id: mainWindow
+
+	// The page the shell asked for last: "main" once an account was added by provisioning.
+	property string requestedPage: ""
+	property bool restarting: false
+
+	signal callCreated
+
+	function openMainPage(registered) {
+		requestedPage = "main";
+	}
+
+	// requestDialog: a RequestDialog; its result(1) accepts, result(0) declines.
+	function showConfirmationPopup(requestDialog) {
+		confirmationPopup.request = requestDialog;
+		confirmationPopup.open();
+	}
+
+	// callback.cb(password) answers; cancelling answers nothing. One dialog at a time.
+	function reauthenticateAccount(identity, domain, callback) {
+		if (passwordDialog.opened)
+			return;
+		passwordDialog.identity = identity;
+		passwordDialog.domain = domain;
+		passwordDialog.callback = callback;
+		passwordField.text = "";
+		passwordDialog.open();
+	}
+
+	function showInformationPopup(title, description, isSuccess) {
+		toasts.show(title, description, isSuccess);
+	}
+
+	function registrationText(state) {
+		switch (state) {
+		case 1:
+			return "Registering…";
+		case 2:
+			return "Registered";
+		case 3:
+			return "Unregistered";
+		case 4:
+			return "Registration failed";
+		case 5:
+			return "Refreshing registration…";
+		default:
+			return "Not registered";
+		}
+	}
+
 	width: 960
 	height: 640
-	visible: true
+	minimumWidth: 640
+	minimumHeight: 420
 	title: "Orvelle"
+	color: DefaultStyle.main2_000
 
-	Label {
-		anchors.centerIn: parent
-		text: "Orvelle"
-		font.pixelSize: 28
+	onActiveChanged: if (active)
+		UtilsCpp.setLastActiveWindow(mainWindow)
+	onVisibleChanged: AppCpp.handleAppActivity()
+
+	Connections {
+		target: AppCpp
+		function onIsRestartingChanged(restarting) {
+			mainWindow.restarting = restarting;
+		}
+	}
+
+	header: Rectangle {
+		height: 56
+		color: DefaultStyle.main1_500_main
+
+		RowLayout {
+			anchors.fill: parent
+			anchors.leftMargin: 20
+			anchors.rightMargin: 20
+
+			Label {
+				text: "Orvelle"
+				color: DefaultStyle.grey_0
+				font.pixelSize: 22
+				font.bold: true
+			}
+			Item {
+				Layout.fillWidth: true
+			}
+			Label {
+				objectName: "coreStatus"
+				color: DefaultStyle.grey_0
+				font.pixelSize: 14
+				text: mainWindow.restarting ? "Restarting…" : AppCpp.coreGlobalState === 4 ? "Configuring…" : AppCpp.coreStarted ? "Ready" : "Starting…"
+			}
+		}
+	}
+
+	StackLayout {
+		anchors.fill: parent
+		currentIndex: AppCpp.coreGlobalState === 4 ? 1 : AppCpp.coreStarted ? 2 : 0
+
+		// Start-up.
+		Item {
+			ColumnLayout {
+				anchors.centerIn: parent
+				spacing: 16
+
+				Label {
+					Layout.alignment: Qt.AlignHCenter
+					text: "Orvelle"
+					font.pixelSize: 36
+					font.bold: true
+					color: DefaultStyle.main2_900
+				}
+				BusyIndicator {
+					Layout.alignment: Qt.AlignHCenter
+					running: visible
+				}
+				Label {
+					Layout.alignment: Qt.AlignHCenter
+					text: "Starting the telephony core…"
+					color: DefaultStyle.main2_600
+				}
+			}
+		}
+
+		// Single-sign-on wait.
+		Item {
+			ColumnLayout {
+				anchors.centerIn: parent
+				spacing: 12
+
+				Label {
+					Layout.alignment: Qt.AlignHCenter
+					text: "Waiting for the sign-in to finish in your browser"
+					font.pixelSize: 18
+					color: DefaultStyle.main2_900
+				}
+				Label {
+					Layout.alignment: Qt.AlignHCenter
+					text: UtilsCpp.formatDuration(AppCpp.remainingTimeBeforeOidcTimeout)
+					color: DefaultStyle.main2_600
+				}
+				Button {
+					Layout.alignment: Qt.AlignHCenter
+					text: "Cancel"
+					onClicked: AppCpp.lForceOidcTimeout()
+				}
+			}
+		}
+
+		// Accounts and calls.
+		Item {
+			RowLayout {
+				anchors.fill: parent
+				anchors.margins: 24
+				spacing: 24
+
+				Pane {
+					Layout.fillWidth: true
+					Layout.fillHeight: true
+					background: Rectangle {
+						radius: 12
+						color: DefaultStyle.grey_0
+					}
+
+					ColumnLayout {
+						anchors.fill: parent
+						spacing: 12
+
+						Label {
+							text: "SIP accounts"
+							font.pixelSize: 18
+							font.bold: true
+							color: DefaultStyle.main2_900
+						}
+						Label {
+							visible: accountList.count === 0
+							text: "No SIP account yet."
+							color: DefaultStyle.main2_600
+						}
+						ListView {
+							id: accountList
+
+							Layout.fillWidth: true
+							Layout.fillHeight: true
+							clip: true
+							spacing: 8
+							model: AppCpp.accounts
+							delegate: RowLayout {
+								required property var modelData
+
+								width: ListView.view.width
+								spacing: 10
+
+								Rectangle {
+									width: 10
+									height: 10
+									radius: 5
+									color: modelData.registrationState === 2 ? DefaultStyle.success_500_main : modelData.registrationState === 4 ? DefaultStyle.danger_500_main : DefaultStyle.warning_600
+								}
+								Label {
+									Layout.fillWidth: true
+									text: modelData.identityAddress
+									elide: Text.ElideRight
+									color: DefaultStyle.main2_900
+								}
+								Label {
+									text: mainWindow.registrationText(modelData.registrationState)
+									color: DefaultStyle.main2_600
+								}
+							}
+						}
+					}
+				}
+
+				Pane {
+					Layout.preferredWidth: 300
+					Layout.fillHeight: true
+					background: Rectangle {
+						radius: 12
+						color: DefaultStyle.grey_0
+					}
+
+					ColumnLayout {
+						anchors.fill: parent
+						spacing: 12
+
+						Label {
+							text: "Calls"
+							font.pixelSize: 18
+							font.bold: true
+							color: DefaultStyle.main2_900
+						}
+						Label {
+							text: AppCpp.calls && AppCpp.calls.haveCall ? "A call is running." : "No call."
+							color: DefaultStyle.main2_600
+						}
+						Item {
+							Layout.fillHeight: true
+						}
+						Label {
+							text: "Version " + Qt.application.version + " · Qt " + AppCpp.qtVersion
+							color: DefaultStyle.main2_600
+							font.pixelSize: 12
+						}
+					}
+				}
+			}
+		}
+	}
+
+	InformationPopupStack {
+		id: toasts
+
+		objectName: "informationPopups"
+		anchors.right: parent.right
+		anchors.bottom: parent.bottom
+		anchors.margins: 16
+		z: 10
+	}
+
+	Popup {
+		id: confirmationPopup
+
+		property var request: null
+
+		function answer(value) {
+			const pending = request;
+			request = null;
+			close();
+			if (pending)
+				pending.result(value);
+		}
+
+		objectName: "confirmationPopup"
+		x: Math.round((mainWindow.width - width) / 2)
+		y: Math.round((mainWindow.height - height) / 3)
+		width: 420
+		modal: true
+		closePolicy: Popup.NoAutoClose
+
+		ColumnLayout {
+			anchors.fill: parent
+			spacing: 12
+
+			Label {
+				Layout.fillWidth: true
+				text: confirmationPopup.request ? confirmationPopup.request.message : ""
+				wrapMode: Text.Wrap
+				textFormat: Text.PlainText
+			}
+			Label {
+				Layout.fillWidth: true
+				text: confirmationPopup.request ? confirmationPopup.request.details : ""
+				elide: Text.ElideMiddle
+				textFormat: Text.PlainText
+				color: DefaultStyle.main2_600
+			}
+			RowLayout {
+				Layout.alignment: Qt.AlignRight
+
+				Button {
+					text: "No"
+					onClicked: confirmationPopup.answer(0)
+				}
+				Button {
+					text: "Yes"
+					highlighted: true
+					onClicked: confirmationPopup.answer(1)
+				}
+			}
+		}
+	}
+
+	Popup {
+		id: passwordDialog
+
+		property string identity
+		property string domain
+		property var callback: null
+
+		// A non-empty password answers once and closes the dialog.
+		function confirm() {
+			if (passwordField.text.length === 0)
+				return;
+			const answer = callback;
+			callback = null;
+			if (answer)
+				answer.cb(passwordField.text);
+			passwordField.text = "";
+			close();
+		}
+
+		objectName: "passwordDialog"
+		x: Math.round((mainWindow.width - width) / 2)
+		y: Math.round((mainWindow.height - height) / 3)
+		width: 400
+		modal: true
+		closePolicy: Popup.CloseOnEscape
+		onClosed: {
+			callback = null;
+			passwordField.text = "";
+		}
+
+		ColumnLayout {
+			anchors.fill: parent
+			spacing: 12
+
+			Label {
+				text: "Password required"
+				font.bold: true
+			}
+			Label {
+				Layout.fillWidth: true
+				text: passwordDialog.identity + "@" + passwordDialog.domain
+				elide: Text.ElideRight
+				textFormat: Text.PlainText
+				color: DefaultStyle.main2_600
+			}
+			TextField {
+				id: passwordField
+
+				objectName: "passwordField"
+				Layout.fillWidth: true
+				echoMode: TextInput.Password
+				placeholderText: "Password"
+				onAccepted: passwordDialog.confirm()
+			}
+			RowLayout {
+				Layout.alignment: Qt.AlignRight
+
+				Button {
+					text: "Cancel"
+					onClicked: passwordDialog.close()
+				}
+				Button {
+					text: "Confirm"
+					highlighted: true
+					enabled: passwordField.text.length > 0
+					onClicked: passwordDialog.confirm()
+				}
+			}
+		}
 	}
 }

@@ -1,0 +1,403 @@
+// App's wiring to the telephony driver: the mirrored core state, provisioning, toasts, the
+// badge, the OpenID countdown and the SIP credential prompt. Closures of the driver's signals
+// start in the core thread and reach the UI thread through the bridge.
+#include "App.h"
+
+#include "app/event-count/EventCountNotifier.h"
+#include "app/item/RequestDialog.h"
+#include "core/setting/SettingsCore.h"
+#include "model/cli/CliModel.h"
+#include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
+#include "tool/Utils.h"
+#include "tool/thread/CallbackHelper.h"
+#include "tool/thread/Thread.h"
+
+#include <QColor>
+#include <QDebug>
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <kestrova/account.h>
+#include <kestrova/address.h>
+#include <kestrova/auth_info.h>
+#include <kestrova/core.h>
+#include <type_traits>
+
+namespace {
+// Remote provisioning and the version check reach the driver through these: the driver's
+// requestRestart, requestFetchConfig, fetchConfigFailed, setFetchConfig and checkForUpdate.
+// While a driver lacks them, nothing is connected and nothing is asked.
+template <class M, class = void> struct HasProvisioning : std::false_type {};
+template <class M>
+struct HasProvisioning<
+    M, std::void_t<decltype(&M::requestRestart), decltype(&M::requestFetchConfig), decltype(&M::fetchConfigFailed),
+                   decltype(std::declval<M &>().setFetchConfig(QString()))>> : std::true_type {};
+template <class M, class = void> struct HasCheckForUpdate : std::false_type {};
+template <class M>
+struct HasCheckForUpdate<M, std::void_t<decltype(std::declval<M &>().checkForUpdate(std::string(), true))>>
+    : std::true_type {};
+
+template <class M>
+void connectProvisioning(App *app, M *model, const std::function<void(std::function<void()>)> &toUi) {
+	if constexpr (HasProvisioning<M>::value) {
+		QObject::connect(
+		    model, &M::requestRestart, app,
+		    [app, toUi] {
+			    toUi([app] {
+				    qInfo().noquote() << app->log().arg("Restarting core");
+				    app->restartCore();
+			    });
+		    },
+		    Qt::DirectConnection);
+		QObject::connect(
+		    model, &M::requestFetchConfig, app,
+		    [app, toUi](QString path, bool askForConfirmation) {
+			    toUi([app, path, askForConfirmation] { app->onRequestFetchConfig(path, askForConfirmation); });
+		    },
+		    Qt::DirectConnection);
+		QObject::connect(
+		    model, &M::fetchConfigFailed, app, [app](QString message) { app->onFetchConfigFailed(message); },
+		    Qt::DirectConnection);
+	} else {
+		Q_UNUSED(app)
+		Q_UNUSED(model)
+		Q_UNUSED(toUi)
+	}
+}
+
+// Core thread. False when the driver cannot take the address.
+template <class M> bool applyFetchConfig(M *model, const QString &path) {
+	if constexpr (HasProvisioning<M>::value) return model->setFetchConfig(path);
+	qWarning().noquote() << "[App] Remote provisioning is not available:" << path;
+	return false;
+}
+
+// Core thread.
+template <class M> void askForUpdate(M *model, const std::string &version, bool requestedByUser) {
+	if constexpr (HasCheckForUpdate<M>::value)
+		model->checkForUpdate(version, requestedByUser);
+	else
+		qWarning().noquote() << "[App] Checking for updates is not available";
+}
+
+const char *const DownloadLinkColorName = "main2_600";
+
+// Text safe inside rich text and inside a quoted attribute, whichever quote it uses.
+QString escapedForHtml(const QString &text) {
+	return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+}
+// The style's colour when the style cannot be read (no engine).
+const QColor DownloadLinkFallbackColor("#4E6074");
+} // namespace
+
+void App::connectCoreModel() {
+	CoreModel *model = mCoreModelConnection->mModel;
+	const auto toUi = [this](std::function<void()> fn) { mCoreModelConnection->invokeToCore(std::move(fn)); };
+
+	// Rows 1 and 2 (restart, provisioning request) and 6 (provisioning failure).
+	connectProvisioning(this, model, toUi);
+
+	connect(
+	    model, &CoreModel::globalStateChanged, this,
+	    [this](const std::shared_ptr<kestrova::Core> &core, kestrova::GlobalState state, const std::string &) {
+		    if (state == kestrova::GlobalState::Off && core) core->stopHidDevicesDetection();
+		    mCoreModelConnection->invokeToCore([this, state] { onGlobalStateChanged(int(state), false); });
+	    },
+	    Qt::DirectConnection);
+	connect(model, &CoreModel::authenticationRequested, this, &App::onAuthenticationRequested, Qt::DirectConnection);
+	connect(
+	    model, &CoreModel::configuringStatus, this,
+	    [this](const std::shared_ptr<kestrova::Core> &, kestrova::ConfiguringState status, const std::string &message) {
+		    Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+		    const QString text = Utils::coreStringToAppString(message);
+		    // The restarting flag lives in the UI thread: it is read and cleared there.
+		    mCoreModelConnection->invokeToCore([this, status, text] { onConfiguringStatus(int(status), text); });
+	    },
+	    Qt::DirectConnection);
+	connect(
+	    model, &CoreModel::accountAdded, this,
+	    [this](const std::shared_ptr<kestrova::Core> &, const std::shared_ptr<kestrova::Account> &account) {
+		    Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+		    if (CoreModel::getInstance()->getLastConfiguringStatus() != kestrova::ConfiguringState::Successful) return;
+		    const bool registered = account && account->getState() == kestrova::RegistrationState::Ok;
+		    // The settings object is the UI thread's member: taken there, reloaded here.
+		    mCoreModelConnection->invokeToCore([this, registered] {
+			    Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+			    const QSharedPointer<SettingsCore> settings = mSettings;
+			    mCoreModelConnection->invokeToModel([this, settings, registered] {
+				    if (settings) settings->reloadSettings();
+				    mCoreModelConnection->invokeToCore([this, registered] {
+					    if (mOpenMainPageOnAccountAdded && mMainWindow)
+						    QMetaObject::invokeMethod(mMainWindow, "openMainPage", Qt::DirectConnection,
+						                              Q_ARG(QVariant, registered));
+					    mOpenMainPageOnAccountAdded = false;
+				    });
+			    });
+		    });
+	    },
+	    Qt::DirectConnection);
+
+	// Initial global state: the core was started before these connections existed.
+	mCoreModelConnection->invokeToModel([this] {
+		const auto core = CoreModel::getInstance()->getCore();
+		const kestrova::GlobalState state = core ? core->getGlobalState() : kestrova::GlobalState::Off;
+		if (state == kestrova::GlobalState::Off && core) core->stopHidDevicesDetection();
+		mCoreModelConnection->invokeToCore([this, state] { onGlobalStateChanged(int(state), true); });
+	});
+
+	const auto refreshBadge = [this](bool defaultAccountChanged) {
+		const int count = mEventCountNotifier->getCurrentEventCount();
+		mCoreModelConnection->invokeToCore([this, count, defaultAccountChanged] {
+			mEventCountNotifier->notifyEventCount(count);
+			if (defaultAccountChanged) emit this->defaultAccountChanged();
+		});
+	};
+	connect(
+	    model, &CoreModel::unreadNotificationsChanged, this, [refreshBadge] { refreshBadge(false); },
+	    Qt::DirectConnection);
+	connect(
+	    model, &CoreModel::defaultAccountChanged, this, [refreshBadge] { refreshBadge(true); }, Qt::DirectConnection);
+	connect(
+	    model, &CoreModel::versionUpdateCheckResultReceived, this,
+	    [this](const std::shared_ptr<kestrova::Core> &, kestrova::VersionUpdateCheckResult result,
+	           const std::string &version, const std::string &url, bool requestedByUser) {
+		    Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+		    const QString appVersion = Utils::coreStringToAppString(version);
+		    const QString appUrl = Utils::coreStringToAppString(url);
+		    mCoreModelConnection->invokeToCore([this, result, appVersion, appUrl, requestedByUser] {
+			    showVersionCheckResult(int(result), appVersion, appUrl, requestedByUser);
+		    });
+	    },
+	    Qt::DirectConnection);
+
+	// OpenID countdown.
+	connect(
+	    model, &CoreModel::oidcRemainingTimeBeforeTimeoutChanged, this,
+	    [this](int remaining) {
+		    mCoreModelConnection->invokeToCore([this, remaining] {
+			    mRemainingTimeBeforeOidcTimeout = remaining;
+			    emit remainingTimeBeforeOidcTimeoutChanged();
+		    });
+	    },
+	    Qt::DirectConnection);
+	connect(this, &App::lForceOidcTimeout, this, [this] {
+		mCoreModelConnection->invokeToModel([] {
+			qDebug() << "App: force oidc timeout";
+			emit CoreModel::getInstance()->forceOidcTimeout();
+		});
+	});
+	connect(
+	    model, &CoreModel::timeoutTimerStarted, this,
+	    [this] {
+		    mCoreModelConnection->invokeToCore([this] {
+			    qDebug() << "App: oidc timer started";
+			    mOidcTimer.start();
+		    });
+	    },
+	    Qt::DirectConnection);
+	connect(
+	    model, &CoreModel::timeoutTimerStopped, this,
+	    [this] {
+		    mCoreModelConnection->invokeToCore([this] {
+			    qDebug() << "App: oidc timer stopped";
+			    mOidcTimer.stop();
+		    });
+	    },
+	    Qt::DirectConnection);
+	connect(&mOidcTimer, &QTimer::timeout, this, [this] {
+		mCoreModelConnection->invokeToModel([] { CoreModel::getInstance()->refreshOidcRemainingTime(); });
+	});
+}
+
+const QTimer &App::getOidcTimer() const {
+	return mOidcTimer;
+}
+
+void App::onGlobalStateChanged(int state, bool initialRead) {
+	if (initialRead) {
+		setCoreGlobalState(state);
+		setCoreStarted(state == int(kestrova::GlobalState::On));
+		return;
+	}
+	qInfo().noquote() << log().arg("Core global state changed :") << state;
+	setCoreStarted(state == int(kestrova::GlobalState::On));
+	setCoreGlobalState(state);
+	if (state == int(kestrova::GlobalState::Configuring) && mEngine) mEngine->clearComponentCache();
+}
+
+void App::onConfiguringStatus(int status, const QString &message) {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	if (!mIsRestarting) return;
+	if (status == int(kestrova::ConfiguringState::Failed)) {
+		const QString reason = message.isEmpty() ? tr("configuration_error_detail") : message;
+		qWarning().noquote() << log().arg("Configuration failed (reason: %1)").arg(reason);
+		Utils::showInformationPopup(tr("info_popup_error_title"),
+		                            tr("info_popup_configuration_failed_message").arg(reason), false);
+	}
+	setIsRestarting(false);
+}
+
+void App::whenMainWindowExists(std::function<void()> fn) {
+	if (mMainWindow) {
+		fn();
+		return;
+	}
+	// A main window cleared in the meantime is waited for again.
+	connect(
+	    this, &App::mainWindowChanged, this, [this, fn = std::move(fn)] { whenMainWindowExists(fn); },
+	    Qt::SingleShotConnection);
+}
+
+void App::onRequestFetchConfig(const QString &path, bool askForConfirmation) {
+	whenMainWindowExists([this, path, askForConfirmation] {
+		const auto apply = [this, path] {
+			if (mCoreModelConnection)
+				mCoreModelConnection->invokeToModel([path] { applyFetchConfig(CoreModel::getInstance().get(), path); });
+		};
+		if (!askForConfirmation) {
+			apply();
+			return;
+		}
+		auto *dialog = new RequestDialog(tr("remote_provisioning_dialog"), path);
+		connect(
+		    dialog, &RequestDialog::result, this,
+		    [this, dialog, apply](int answer) {
+			    if (answer == 1)
+				    apply();
+			    else if (answer == 0 && mCliModelConnection)
+				    mCliModelConnection->invokeToModel([] { CliModel::getInstance()->resetProcesses(); });
+			    dialog->deleteLater();
+		    },
+		    Qt::SingleShotConnection);
+		QMetaObject::invokeMethod(mMainWindow, "showConfirmationPopup",
+		                          Q_ARG(QVariant, QVariant::fromValue(static_cast<QObject *>(dialog))));
+	});
+}
+
+void App::onFetchConfigFailed(const QString &message) {
+	// Whether a main window exists is read in the UI thread, which owns it.
+	const auto show = [this, message] {
+		whenMainWindowExists(
+		    [this, message] { Utils::showInformationPopup(tr("info_popup_error_title"), message, false); });
+	};
+	if (mCoreModelConnection)
+		mCoreModelConnection->invokeToCore(show);
+	else
+		ThreadHandoff::post(this, show);
+}
+
+void App::showVersionCheckResult(int result, const QString &version, const QString &url, bool requestedByUser) {
+	switch (kestrova::VersionUpdateCheckResult(result)) {
+	case kestrova::VersionUpdateCheckResult::UpToDate:
+		if (requestedByUser)
+			Utils::showInformationPopup(tr("info_popup_version_up_to_date_title"),
+			                            tr("info_popup_version_up_to_date_message"), true);
+		break;
+	case kestrova::VersionUpdateCheckResult::NewVersionAvailable: {
+		// The version and the address come from the network and go into rich text: escaped.
+		QColor color = mEngine ? Utils::getDefaultStyleColor(DownloadLinkColorName) : QColor();
+		if (!color.isValid()) color = DownloadLinkFallbackColor;
+		const QString link =
+		    QStringLiteral("<a href='%1'><font color='%2'>%3</font></a>")
+		        .arg(escapedForHtml(url), color.name(), escapedForHtml(tr("info_popup_new_version_download_label")));
+		Utils::showInformationPopup(tr("info_popup_new_version_available_title"),
+		                            tr("info_popup_new_version_available_message").arg(escapedForHtml(version), link),
+		                            true);
+		break;
+	}
+	case kestrova::VersionUpdateCheckResult::Error:
+		Utils::showInformationPopup(tr("info_popup_error_title"), tr("info_popup_error_checking_update"), false);
+		break;
+	}
+}
+
+void App::checkForUpdate(bool requestedByUser) {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	if (!CoreModel::getInstance() || !mCoreModelConnection) return;
+	const std::string version = Utils::appStringToCoreString(applicationVersion());
+	mCoreModelConnection->invokeToModel([this, version, requestedByUser] {
+		Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+		const auto settings = SettingsModel::getInstance();
+		// Without any address to ask, an automatic check could only fail, at every start.
+		if (!requestedByUser && std::string_view(Constants::VersionCheckReleaseUrl).empty() &&
+		    (!settings || settings->getVersionCheckUrl().isEmpty())) {
+			qInfo().noquote() << log().arg("No release address to check for updates against");
+			return;
+		}
+		askForUpdate(CoreModel::getInstance().get(), version, requestedByUser);
+	});
+}
+
+// SIP credential prompt ------------------------------------------------------------------
+
+void App::onAuthenticationRequested(const std::shared_ptr<kestrova::Core> &core,
+                                    const std::shared_ptr<kestrova::AuthInfo> &authInfo, kestrova::AuthMethod method) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	if (!authInfo || !core) return;
+	const std::string username = authInfo->getUsername();
+	const std::string domain = authInfo->getDomain();
+	bool matched = false;
+	for (const auto &account : core->getAccountList()) {
+		if (!account) continue;
+		if (const auto own = account->findAuthInfo()) {
+			// An account with credentials of its own is known by them alone.
+			if (own->isEqualButAlgorithms(authInfo)) matched = true;
+		} else {
+			const auto params = account->getParams();
+			const auto identity = params ? params->getIdentityAddress() : nullptr;
+			matched = identity && username == identity->getUsername() && domain == identity->getDomain();
+		}
+		if (matched) break;
+	}
+	if (!matched || !mCoreModelConnection) return;
+	const QString appUsername = Utils::coreStringToAppString(username);
+	const QString appDomain = Utils::coreStringToAppString(domain);
+	mCoreModelConnection->invokeToCore([this, core, authInfo, method, appUsername, appDomain] {
+		promptForCredentials(core, authInfo, method, appUsername, appDomain);
+	});
+}
+
+void App::promptForCredentials(const std::shared_ptr<kestrova::Core> &core,
+                               const std::shared_ptr<kestrova::AuthInfo> &authInfo, kestrova::AuthMethod method,
+                               const QString &username, const QString &domain) {
+	if (!mMainWindow) {
+		// Matched again once the main window is there, against the accounts of that moment,
+		// in the core thread that owns them.
+		connect(
+		    this, &App::mainWindowChanged, this,
+		    [this, core, authInfo, method] {
+			    if (mCoreModelConnection)
+				    mCoreModelConnection->invokeToModel(
+				        [this, core, authInfo, method] { onAuthenticationRequested(core, authInfo, method); });
+		    },
+		    Qt::SingleShotConnection);
+		return;
+	}
+	if (method != kestrova::AuthMethod::HttpDigest) return;
+	qInfo().noquote() << log().arg("Received HttpDigest");
+	// Owned by the dialog that keeps it (through the script engine); the answer goes with it.
+	auto *callback = new CallbackHelper();
+	QJSEngine::setObjectOwnership(callback, QJSEngine::JavaScriptOwnership);
+	connect(
+	    callback, &CallbackHelper::cb, callback,
+	    [this, core, authInfo, username](QVariant value) {
+		    if (!mCoreModelConnection) return;
+		    mCoreModelConnection->invokeToModel([this, core, authInfo, username, value] {
+			    const QString password = value.toString();
+			    Thread::mustBeInKestrovaThread(log().arg("reauthenticate"));
+			    if (password.isEmpty()) {
+				    qDebug().noquote() << log().arg("ERROR : empty password");
+				    return;
+			    }
+			    qDebug().noquote() << log().arg("Reset password for %1").arg(username);
+			    authInfo->setPassword(Utils::appStringToCoreString(password));
+			    core->addAuthInfo(authInfo);
+			    core->refreshRegisters();
+		    });
+	    },
+	    Qt::DirectConnection);
+	QMetaObject::invokeMethod(mMainWindow, "reauthenticateAccount", Qt::DirectConnection, Q_ARG(QVariant, username),
+	                          Q_ARG(QVariant, domain),
+	                          Q_ARG(QVariant, QVariant::fromValue(static_cast<QObject *>(callback))));
+}

@@ -1,0 +1,86 @@
+// App's in-place restart of the telephony core and the program's shut-down.
+#include "App.h"
+
+#include "app/notifier/Notifier.h"
+#include "core/account/AccountList.h"
+#include "core/call-history/CallHistoryList.h"
+#include "core/call/CallList.h"
+#include "core/chat/ChatList.h"
+#include "core/conference/ConferenceInfoList.h"
+#include "model/core/CoreModel.h"
+#include "model/friend/FriendsManager.h"
+#include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
+
+#include <QDebug>
+#include <QMenu>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <kestrova/core.h>
+
+namespace {
+constexpr int CleanEventProcessingMs = 500;
+} // namespace
+
+void App::restartCore() {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	setIsRestarting(true);
+	const bool posted = mCoreModelConnection && mCoreModelConnection->invokeToModel([this] {
+		if (const auto friends = FriendsManager::getInstance()) friends->clearMaps();
+		if (const auto core = CoreModel::getInstance()->getCore()) core->stop();
+		if (!mCoreModelConnection->invokeToCore([this] { resetAfterCoreStop(); }))
+			ThreadHandoff::post(this, [this] { setIsRestarting(false); });
+	});
+	// Nothing will restart: the flag must not stay set.
+	if (!posted) {
+		qWarning().noquote() << log().arg("The telephony core cannot be reached: no restart");
+		setIsRestarting(false);
+	}
+}
+
+void App::resetAfterCoreStop() {
+	// Read before the lists are emptied: a call still listed keeps its window.
+	const bool haveCall = mCallList && mCallList->getHaveCall();
+	if (mAccountList) mAccountList->resetData();
+	if (mCallList) mCallList->resetData();
+	if (mCallHistoryList) mCallHistoryList->resetData();
+	if (mChatList) mChatList->resetData();
+	if (mConferenceInfoList) mConferenceInfoList->resetData();
+	if (mCallsWindow && mCallList && !haveCall) {
+		mCallsWindow->close();
+		mCallsWindow->deleteLater();
+		mCallsWindow = nullptr;
+	}
+	setCoreStarted(false);
+	emit restartCoreRequested();
+}
+
+void App::clean() {
+	if (mCleaned) return;
+	mCleaned = true;
+	mDateTimer.stop();
+	if (mEngine) {
+		// The driver reads the notifier from the core thread: it goes out of reach first.
+		setNotifier(nullptr);
+		delete mEngine.get();
+	}
+	mSettings.reset();
+	// Deferred deletions, and work queued to this thread, get half a second to run.
+	QTimer::singleShot(CleanEventProcessingMs, this, [] { QCoreApplication::exit(0); });
+	exec();
+	if (mKestrovaThread) {
+		mKestrovaThread->exit(0);
+		mKestrovaThread->wait();
+		gKestrovaThread.store(nullptr);
+		delete mKestrovaThread;
+		mKestrovaThread = nullptr;
+	}
+	if (mSystemTrayIcon) {
+		// The icon does not own its menu.
+		delete mSystemTrayIcon->contextMenu();
+		delete mSystemTrayIcon;
+		mSystemTrayIcon = nullptr;
+	}
+}

@@ -1,0 +1,360 @@
+// App's start-up: the blocking start of the telephony core, the bridges, the user-interface
+// set-up that follows every core start, and the handlers connected on the way.
+#include "App.h"
+
+#include "KeyboardShortcuts.h"
+#include "Paths.h"
+#include "QtLogger.h"
+#include "app/accessibility/FocusNavigator.h"
+#include "app/desktop/DesktopTools.h"
+#include "app/event-count/EventCountNotifier.h"
+#include "app/notifier/Notifier.h"
+#include "core/account/AccountList.h"
+#include "core/call-history/CallHistoryList.h"
+#include "core/call/CallGui.h"
+#include "core/call/CallList.h"
+#include "core/chat/ChatGui.h"
+#include "core/chat/ChatList.h"
+#include "core/conference/ConferenceInfoList.h"
+#include "core/setting/SettingsCore.h"
+#include "model/cli/CliModel.h"
+#include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/KestrovaEnums.h"
+#include "tool/Utils.h"
+#include "tool/providers/AvatarProvider.h"
+#include "tool/providers/EmojiProvider.h"
+#include "tool/providers/ImageProvider.h"
+#include "tool/providers/ScreenProvider.h"
+#include "tool/providers/ThumbnailProvider.h"
+#include "tool/providers/WindowIconProvider.h"
+#include "tool/providers/WindowProvider.h"
+#include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
+
+#include <QCommandLineParser>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFileSelector>
+#include <QJSEngine>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlFileSelector>
+#include <QQuickWindow>
+#include <algorithm>
+#include <kestrova/core.h>
+
+namespace {
+const QString ApplicationLicence = QStringLiteral("GPLv3");
+const QString ApplicationLicenceUrl = QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html");
+const QString CopyrightRangeDate = QStringLiteral("2024-2026");
+
+// The settings' download folder; the default one while none is set. Core thread.
+QString downloadFolder() {
+	const QString folder = SettingsModel::getInstance()->getDownloadFolder();
+	return folder.isEmpty() ? Paths::getDownloadDirPath() : folder;
+}
+} // namespace
+
+void App::setSelf(QSharedPointer<App> me) {
+	if (mCoreModelConnection || mCliModelConnection) return;
+	if (const auto model = CoreModel::getInstance()) {
+		mCoreModelConnection = SafeConnection<App, CoreModel>::create(me, model);
+		connectCoreModel();
+	}
+	mCliModelConnection = SafeConnection<App, CliModel>::create(me, CliModel::getInstance());
+	connectCliModel();
+}
+
+QUrl App::getMainWindowUrl() {
+	return gMainWindowUrl;
+}
+
+void App::setMainWindowUrl(const QUrl &url) {
+	gMainWindowUrl = url;
+}
+
+void App::initCore() {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	if (CoreModel::getInstance())
+		qDebug().noquote() << log().arg("CoreModel already exists, juste start core");
+	else
+		CoreModel::create(QString(), mKestrovaThread);
+	if (mParser && mParser->isSet("verbose")) QtLogger::enableVerbose(true);
+	if (mParser && mParser->isSet("qt-logs-only")) QtLogger::enableQtOnly(true);
+	qDebug().noquote() << log().arg("kestrova thread is") << mKestrovaThread;
+	// The only wait of the UI thread on the core thread: the core is started before anything
+	// else runs, at start-up and at each restart.
+	ThreadHandoff::post(
+	    mKestrovaThread->getThreadId(), [this, settings = mSettings] { startCore(settings); },
+	    Qt::BlockingQueuedConnection);
+}
+
+void App::postModelSync(const std::function<void()> &fn) {
+	const auto model = CoreModel::getInstance();
+	if (!model) return;
+	if (QThread::currentThread() == model->thread()) {
+		fn();
+		return;
+	}
+	// A loop of its own keeps this thread's events flowing without spinning.
+	QEventLoop loop;
+	const bool posted = ThreadHandoff::post(
+	    model.get(),
+	    [fn, &loop] {
+		    fn();
+		    ThreadHandoff::post(
+		        &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+	    },
+	    Qt::QueuedConnection);
+	if (posted) loop.exec();
+}
+
+// Core thread.
+void App::startCore(QSharedPointer<SettingsCore> settings) {
+	qInfo().noquote() << log().arg("Updating downloaded codec files");
+	ToolModel::updateCodecs();
+	qInfo().noquote() << log().arg("Starting Core");
+	const auto model = CoreModel::getInstance();
+	model->start();
+	ToolModel::loadDownloadedCodecs();
+	if (!settings) {
+		qDebug().noquote() << log().arg("Creating SettingsModel");
+		const auto settingsModel = SettingsModel::create();
+		qDebug().noquote() << log().arg("Creating SettingsCore");
+		settings = SettingsCore::create();
+		// Once per process, like the settings model: a connection made at every start would add
+		// the new folder once per restart.
+		connect(settingsModel.get(), &SettingsModel::downloadFolderChanged, model.get(), [] {
+			const QString folder = downloadFolder();
+			qInfo().noquote() << "Download folder has changed, add core chat message file directory" << folder;
+			const auto core = CoreModel::getInstance()->getCore();
+			if (!core) return;
+			auto directories = core->getChatMessageFilesDirectories();
+			// Earlier folders stay: files received there are still the messages' files.
+			const std::string added = Utils::appStringToCoreString(folder);
+			if (std::find(directories.begin(), directories.end(), added) != directories.end()) return;
+			directories.push_back(added);
+			core->setChatMessageFilesDirectories(directories);
+		});
+	}
+	model->setPathsAfterCreation();
+	qDebug().noquote() << log().arg("Checking downloaded codecs updates");
+	Utils::checkDownloadedCodecsUpdates();
+	qDebug().noquote() << log().arg("Setting Video Codec Priority Policy");
+	if (const auto core = model->getCore()) {
+		core->setVideoCodecPriorityPolicy(kestrova::CodecPriorityPolicy::Auto);
+		core->setChatMessageFilesDirectories({Utils::appStringToCoreString(downloadFolder())});
+		core->enableChatMessageFilesDeletion(true);
+	}
+	qDebug().noquote() << log().arg("Creating Ui");
+	// First in the UI thread's queue: it runs before anything queued after initCore returned.
+	ThreadHandoff::post(
+	    this, [this, settings] { setUpUi(settings); }, Qt::QueuedConnection);
+}
+
+void App::setUpUi(QSharedPointer<SettingsCore> settings) {
+	DesktopTools::init();
+	qWarning().noquote() << "[Main] The application doesn't support the CrashReporter.";
+	auto *engine = qobject_cast<QQmlApplicationEngine *>(mEngine.get());
+	if (!engine) {
+		engine = new QQmlApplicationEngine(this);
+		engine->addImportPath("qrc:/qt/qml");
+		mEngine = engine;
+	}
+	mSettings = settings;
+
+	qDebug().noquote() << log().arg("Starting HID devices detection");
+	if (const auto model = CoreModel::getInstance())
+		ThreadHandoff::post(model.get(), [] {
+			if (const auto core = CoreModel::getInstance()->getCore()) core->startHidDevicesDetection();
+		});
+
+	auto *selector = new QQmlFileSelector(engine, engine);
+	selector->setExtraSelectors({"custom"});
+	qInfo().noquote() << log().arg("Activated selectors:") << selector->selector()->allSelectors();
+
+	QQmlContext *context = engine->rootContext();
+	context->setContextProperty("applicationDirPath", QCoreApplication::applicationDirPath());
+	context->setContextProperty("applicationVendor", "Orvelle");
+	context->setContextProperty("applicationLicence", ApplicationLicence);
+	context->setContextProperty("applicationLicenceUrl", ApplicationLicenceUrl);
+	context->setContextProperty("copyrightRangeDate", CopyrightRangeDate);
+	context->setContextProperty("applicationName", "Orvelle");
+	context->setContextProperty("executableName", "orvelle");
+	context->setContextProperty("FocusNavigator", new FocusNavigator(engine));
+
+	initCppInterfaces();
+
+	engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());
+	engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
+	engine->addImageProvider(AvatarProvider::ProviderId, new AvatarProvider(Paths::getAvatarsDirPath()));
+	engine->addImageProvider(ScreenProvider::ProviderId, new ScreenProvider());
+	engine->addImageProvider(WindowProvider::ProviderId,
+	                         new WindowProvider([](quint64 id) { return DesktopTools::takeScreenshot(id); }));
+	engine->addImageProvider(WindowIconProvider::ProviderId,
+	                         new WindowIconProvider([](quint64 id) { return DesktopTools::getWindowIcon(id); }));
+	engine->addImageProvider(ThumbnailProvider::ProviderId, new ThumbnailProvider());
+
+	if (!getNotifier()) {
+		EmojiProvider::registerPictures();
+		auto *notifier = new Notifier(engine);
+		Notifier::UiSource source;
+		source.currentChatId = [this] {
+			const ChatGui *chat = getCurrentChat();
+			return chat && chat->getCore() ? chat->getCore()->getIdentifier() : QString();
+		};
+		source.dndEnabled = [this] { return mSettings && mSettings->dndEnabled(); };
+		source.findChat = [this](const QString &roomId) {
+			return mChatList ? mChatList->findChatByIdentifier(roomId) : QSharedPointer<ChatCore>();
+		};
+		notifier->setUiSource(source);
+		setNotifier(notifier);
+	}
+
+	if (mSettings) QJSEngine::setObjectOwnership(mSettings.get(), QJSEngine::CppOwnership);
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+
+	if (mCoreStarted)
+		onCoreStarted();
+	else
+		connect(this, &App::coreStartedChanged, this, &App::onCoreStarted, Qt::UniqueConnection);
+
+	if (mSettings) {
+		setLocale(mSettings->getConfigLocale());
+		setAutoStart(mSettings->getAutoStart());
+		setQuitOnLastWindowClosed(mSettings->getExitOnClose());
+		// Unique: the set-up after a restart must not double them.
+		connect(mSettings.get(), &SettingsCore::exitOnCloseChanged, this, &App::onExitOnCloseChanged,
+		        Qt::UniqueConnection);
+		connect(mSettings.get(), &SettingsCore::autoStartChanged, this, &App::onAutoStartChanged, Qt::UniqueConnection);
+		connect(mSettings.get(), &SettingsCore::configLocaleChanged, this, &App::onConfigLocaleChanged,
+		        Qt::UniqueConnection);
+	}
+
+	if (!mMainWindow) {
+		connect(
+		    engine, &QQmlApplicationEngine::objectCreated, this,
+		    [this](QObject *object, const QUrl &url) { onMainWindowCreated(object, url); }, Qt::QueuedConnection);
+		engine->load(getMainWindowUrl());
+	}
+}
+
+void App::onMainWindowCreated(QObject *object, const QUrl &url) {
+	if (url != getMainWindowUrl()) return;
+	auto *window = qobject_cast<QQuickWindow *>(object);
+	// A root object that is no window cannot be shown either.
+	if (!window) {
+		qCritical().noquote() << log().arg("MainWindow.qml couldn't be load. The app will exit");
+		exit(-1);
+		return;
+	}
+	setMainWindow(window);
+	// No dock on this platform: the tray carries the mark-as-read entry (setSysTrayIcon).
+	const bool stayMinimized = !gFirstOpen && mParser && mParser->isSet("minimized");
+	if (stayMinimized) {
+		qInfo().noquote() << log().arg("Stay minimized");
+	} else {
+		qDebug().noquote() << log().arg("Openning window");
+		window->show();
+	}
+	gFirstOpen = true;
+	qInfo().noquote() << log().arg("Checking remote provisioning");
+	if (mSettings && mSettings->autoCheckForUpdateOnStart()) checkForUpdate(false);
+	if (!stayMinimized) {
+		window->show();
+		window->requestActivate();
+	}
+	qDebug().noquote() << log().arg("Creating KeyboardShortcuts");
+	const auto shortcuts = KeyboardShortcuts::create(window);
+	shortcuts->setCallListSource([] {
+		const App *app = App::getInstance();
+		return app ? app->getCallList() : nullptr;
+	});
+	shortcuts->setCallsWindowOpener([](CallGui *call) { Utils::openCallsWindow(call); });
+}
+
+void App::onCoreStarted() {
+	if (!mCoreStarted) {
+		if (mAccountList) {
+			disconnect(mAccountList.get(), &AccountList::defaultAccountChanged, this, nullptr);
+			disconnect(mAccountList.get(), &AccountList::unreadNotificationsChanged, this, nullptr);
+			mAccountList->resetData();
+		}
+		if (mCallList) {
+			disconnect(mCallList.get(), &CallList::currentCallChanged, this, nullptr);
+			mCallList->resetData();
+		}
+		if (mCallHistoryList) mCallHistoryList->resetData();
+		if (mChatList) mChatList->resetData();
+		if (mConferenceInfoList) mConferenceInfoList->resetData();
+		return;
+	}
+	if (mAccountList) {
+		mAccountList->setInitialized(false);
+		emit mAccountList->lUpdate(true);
+	} else {
+		setAccountList(AccountList::create());
+	}
+	// Unique: after a restart the lists are the same and may still hold these connections.
+	connect(mAccountList.get(), &AccountList::defaultAccountChanged, this, &App::currentAccountChanged,
+	        Qt::UniqueConnection);
+	connect(mAccountList.get(), &AccountList::unreadNotificationsChanged, this, &App::onUnreadNotificationsChanged,
+	        Qt::UniqueConnection);
+	if (mCallList)
+		emit mCallList->lUpdate();
+	else
+		setCallList(CallList::create());
+	connect(mCallList.get(), &CallList::currentCallChanged, this, &App::onCurrentCallChanged, Qt::UniqueConnection);
+	if (mChatList)
+		emit mChatList->lUpdate();
+	else
+		setChatList(ChatList::create());
+	disconnect(this, &App::coreStartedChanged, this, nullptr);
+}
+
+void App::onAutoStartChanged() {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	if (mSettings) setAutoStart(mSettings->getAutoStart());
+}
+
+void App::onConfigLocaleChanged() {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	if (mSettings) setLocale(mSettings->getConfigLocale());
+}
+
+void App::onUnreadNotificationsChanged() {
+	qDebug().noquote() << log().arg("unreadNotificationsChanged of AccountList");
+	if (!mCoreModelConnection) return;
+	mCoreModelConnection->invokeToModel([this] {
+		const int count = mEventCountNotifier->getCurrentEventCount();
+		mCoreModelConnection->invokeToCore([this, count] { mEventCountNotifier->notifyEventCount(count); });
+	});
+}
+
+void App::onCurrentCallChanged() {
+	const QSharedPointer<CallCore> call = mCallList ? mCallList->getCurrentCallCore() : nullptr;
+	if (!call || call->getDir() == int(KestrovaEnums::CallDir::Incoming)) return;
+	qDebug().noquote() << log().arg("Call created in core, get calls window");
+	if (!mCoreModelConnection) return;
+	mCoreModelConnection->invokeToCore([this, call] {
+		auto *gui = new CallGui(call);
+		QJSEngine::setObjectOwnership(gui, QJSEngine::JavaScriptOwnership);
+		QQuickWindow *window = getOrCreateCallsWindow(QVariant::fromValue(gui));
+		if (!window) {
+			delete gui;
+			return;
+		}
+		Utils::showCallsWindow(window);
+		if (mMainWindow) QMetaObject::invokeMethod(mMainWindow, "callCreated");
+		qDebug().noquote() << log().arg("App : call created") << gui;
+	});
+}
+
+void App::checkDate() {
+	const QDate today = QDate::currentDate();
+	if (today == mCurrentDate) return;
+	mCurrentDate = today;
+	emit currentDateChanged();
+}

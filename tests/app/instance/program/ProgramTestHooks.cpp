@@ -1,0 +1,55 @@
+#include "ProgramTestHooks.h"
+
+#include "app/App.h"
+
+#include <QImage>
+#include <QQuickWindow>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+// Gives the window time to lay out and draw its first frames.
+constexpr int ScreenshotDelayMs = 1500;
+
+void print(const QString &line) {
+	std::printf("%s\n", qPrintable(line));
+	std::fflush(stdout);
+}
+} // namespace
+
+void ProgramTestHooks::install(App &app) {
+	const QByteArray mainWindowUrl = qgetenv("ORVELLE_TEST_MAIN_WINDOW_URL");
+	if (!mainWindowUrl.isEmpty()) App::setMainWindowUrl(QUrl(QString::fromUtf8(mainWindowUrl)));
+
+	auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
+	QObject::connect(input, &QSocketNotifier::activated, &app, [&app, input] {
+		char buffer[64];
+		if (::read(STDIN_FILENO, buffer, sizeof(buffer)) > 0) return;
+		input->setEnabled(false);
+		app.quit();
+	});
+	QObject::connect(&app, &SingleApplication::receivedMessage, &app,
+	                 [](quint32, const QByteArray &message) { print("message " + QString::fromUtf8(message)); });
+
+	const QString screenshot = QString::fromLocal8Bit(qgetenv("ORVELLE_TEST_SCREENSHOT"));
+	auto ready = std::make_shared<bool>(false);
+	const auto checkReady = [&app, ready, screenshot] {
+		QQuickWindow *window = app.getMainWindow();
+		if (*ready || !window || !app.getCoreStarted() || !app.getAccountList()) return;
+		*ready = true;
+		print("ready");
+		if (screenshot.isEmpty()) return;
+		QTimer::singleShot(ScreenshotDelayMs, window, [window, screenshot] {
+			const QImage image = window->grabWindow();
+			print(!image.isNull() && image.save(screenshot) ? "screenshot saved" : "screenshot failed");
+		});
+	};
+	QObject::connect(&app, &App::mainWindowChanged, &app, [checkReady] {
+		print("main window");
+		checkReady();
+	});
+	QObject::connect(&app, &App::coreStartedChanged, &app, checkReady, Qt::QueuedConnection);
+	QObject::connect(&app, &App::accountsChanged, &app, checkReady, Qt::QueuedConnection);
+}

@@ -1,0 +1,16 @@
+// Hooks of the program's test build: what a test that runs the whole program needs to steer it
+// and to see it. Never part of the program itself.
+#pragma once
+
+class App;
+
+namespace ProgramTestHooks {
+// Before the core starts, in the primary:
+// - ORVELLE_TEST_MAIN_WINDOW_URL replaces the main window's address;
+// - the program quits when its standard input closes;
+// - it prints "main window" once its main window is stored, "ready" once that window shows a
+//   started core, and "message <text>" for each command it receives;
+// - with ORVELLE_TEST_SCREENSHOT set, it saves a picture of the main window there once ready
+//   and prints "screenshot saved" (or "screenshot failed").
+void install(App &app);
+} // namespace ProgramTestHooks

@@ -1,0 +1,208 @@
+// The program's answers to the telephony driver's events: version-check toasts, provisioning
+// requests and failures, the configuring status outside a restart and the OpenID countdown.
+#include "StartupSupport.h"
+
+#include "model/cli/CliModel.h"
+#include "model/setting/SettingsModel.h"
+
+#include <kestrova/auth_info.h>
+#include <kestrova/config.h>
+
+using namespace orvelle::test;
+
+namespace {
+void emitVersionResult(kestrova::VersionUpdateCheckResult result, const std::string &version, const std::string &url,
+                       bool requestedByUser) {
+	runInCoreThread([&] {
+		const auto model = CoreModel::getInstance();
+		emit model->versionUpdateCheckResultReceived(model->getCore(), result, version, url, requestedByUser);
+	});
+	syncCoreThread();
+}
+
+QObject *confirmationPopup() {
+	return app()->getMainWindow()->findChild<QObject *>("confirmationPopup");
+}
+
+int waitingCommands() {
+	int count = 0;
+	runInCoreThread([&] { count = int(CliModel::getInstance()->getProcesses().size()); });
+	return count;
+}
+} // namespace
+
+class CoreEventsTest : public QObject {
+	Q_OBJECT
+private slots:
+	void initTestCase() {
+		startProgram();
+	}
+	void init() {
+		clearToasts();
+	}
+
+	void versionCheckResults_data() {
+		QTest::addColumn<int>("result");
+		QTest::addColumn<bool>("requestedByUser");
+		QTest::addColumn<QString>("version");
+		QTest::addColumn<QString>("url");
+		QTest::addColumn<bool>("shown");
+		QTest::addColumn<QString>("title");
+		QTest::addColumn<QString>("description");
+		QTest::addColumn<bool>("isSuccess");
+		const QString upToDate = "Up to date Your version is up to date";
+		const QString failed =
+		    "An error occured while trying to check update. Please try again later or contact support team.";
+		QTest::newRow("current, automatic") << 0 << false << ""
+		                                    << "" << false << ""
+		                                    << "" << true;
+		QTest::newRow("current, asked") << 0 << true << ""
+		                                << "" << true << "Up to date" << upToDate << true;
+		QTest::newRow("new version")
+		    << 1 << false << "9.1"
+		    << "https://dl.example/orvelle-9.1.deb" << true << "New version available !"
+		    << "A new version of Tovik7 (9.1) is available at <a href='https://dl.example/orvelle-9.1.deb'>"
+		       "<font color='#4e6074'>Download it !</font></a>"
+		    << true;
+		// Regression: the address and the version went into the rich text as they came.
+		QTest::newRow("hostile address and version")
+		    << 1 << true << "9.1%2<b>"
+		    << "https://x.example/' onclick='alert(1)'>&" << true << "New version available !"
+		    << "A new version of Tovik7 (9.1%2&lt;b&gt;) is available at <a href='https://x.example/&#39; "
+		       "onclick=&#39;alert(1)&#39;&gt;&amp;'><font color='#4e6074'>Download it !</font></a>"
+		    << true;
+		QTest::newRow("failure, automatic") << 2 << false << ""
+		                                    << "" << true << "Error" << failed << false;
+	}
+	void versionCheckResults() {
+		QFETCH(int, result);
+		QFETCH(bool, requestedByUser);
+		QFETCH(QString, version);
+		QFETCH(QString, url);
+		QFETCH(bool, shown);
+		emitVersionResult(kestrova::VersionUpdateCheckResult(result), version.toStdString(), url.toStdString(),
+		                  requestedByUser);
+		if (!shown) {
+			QCOMPARE(toasts().size(), 0);
+			return;
+		}
+		QTRY_COMPARE(toasts().size(), 1);
+		const Toast toast = toasts().constFirst();
+		QTEST(toast.title, "title");
+		QTEST(toast.description, "description");
+		QTEST(toast.isSuccess, "isSuccess");
+	}
+
+	void versionServerAnswersThroughTheCore() {
+		const std::string root = "https://versions.example/orvelle";
+		kestrova::sim::setVersionServer(root, "9.0", "https://dl.example/orvelle-9.0.deb");
+		runInCoreThread([&] {
+			const auto current = CoreModel::getInstance()->getCore();
+			current->getConfig()->setString("misc", "version_check_url_root", root);
+			current->checkForUpdate("1.0.5");
+		});
+		QTRY_COMPARE(toasts().size(), 1);
+		QCOMPARE(toasts().constFirst().title, QString("New version available !"));
+		QVERIFY(toasts().constFirst().description.contains("(9.0)"));
+		runInCoreThread(
+		    [] { CoreModel::getInstance()->getCore()->getConfig()->setString("misc", "version_check_url_root", ""); });
+	}
+
+	// Regression: with no release address, the check at every start ended in an error toast.
+	void automaticCheckWithoutReleaseAddressStaysQuiet() {
+		MessageCapture capture;
+		app()->checkForUpdate(false);
+		QTRY_COMPARE(capture.count(QtInfoMsg, "No release address to check for updates against"), 1);
+		settle();
+		QCOMPARE(toasts().size(), 0);
+	}
+
+	void configuringStatusOutsideARestartShowsNothing() {
+		runInCoreThread([] {
+			const auto model = CoreModel::getInstance();
+			emit model->configuringStatus(model->getCore(), kestrova::ConfiguringState::Failed, "unreachable");
+		});
+		settle();
+		QCOMPARE(toasts().size(), 0);
+		QVERIFY(!app()->isRestarting());
+	}
+
+	void fetchConfigFailureIsShown() {
+		QPointer<QQuickWindow> window = app()->getMainWindow();
+		// Before a main window exists the toast waits for it.
+		app()->setMainWindow(nullptr);
+		runInCoreThread([] { App::getInstance()->onFetchConfigFailed("Could not get file path for fetching config"); });
+		syncCoreThread();
+		app()->setMainWindow(window);
+		QTRY_COMPARE(toasts().size(), 1);
+		QCOMPARE(toasts().constFirst().title, QString("Error"));
+		QCOMPARE(toasts().constFirst().description, QString("Could not get file path for fetching config"));
+		QVERIFY(!toasts().constFirst().isSuccess);
+	}
+
+	void declinedProvisioningDropsWaitingCommands() {
+		runInCoreThread([] {
+			const auto cli = CliModel::getInstance();
+			cli->addProcess(CliModel::ProcessCommand(CliModel::mCommands.value("show"), {}, 0, cli.get(),
+			                                         CliModel::Origin::CommandLine));
+		});
+		QCOMPARE(waitingCommands(), 1);
+		QPointer<QQuickWindow> window = app()->getMainWindow();
+		QObject *popup = confirmationPopup();
+		// Asked before the main window exists: the confirmation comes with the window.
+		app()->setMainWindow(nullptr);
+		app()->onRequestFetchConfig("file:///tmp/remote.xml", true);
+		QVERIFY(!popup->property("opened").toBool());
+		app()->setMainWindow(window);
+		QTRY_VERIFY(popup->property("opened").toBool());
+		auto *request = popup->property("request").value<QObject *>();
+		QVERIFY(request);
+		QCOMPARE(request->property("message").toString(),
+		         QString("Do you want to download and apply remote provisioning from this address ?"));
+		QCOMPARE(request->property("details").toString(), QString("file:///tmp/remote.xml"));
+		const QPointer<QObject> released(request);
+
+		QMetaObject::invokeMethod(popup, "answer", Q_ARG(QVariant, 0));
+		QTRY_COMPARE(waitingCommands(), 0);
+		QTRY_VERIFY(!released);
+		settle();
+		QVERIFY(!app()->isRestarting());
+	}
+
+	void openIdCountdownRunsWhileTheSignInWaits() {
+		kestrova::sim::Registrar registrar;
+		registrar.mode = kestrova::sim::Registrar::Mode::RequireBearer;
+		registrar.authorizationServer = "https://auth.sso.example";
+		kestrova::sim::setRegistrar("sso.example", registrar);
+		MessageCapture capture;
+		const auto account = addAccount("sip:dave@sso.example");
+		QTRY_VERIFY(app()->getOidcTimer().isActive());
+		QCOMPARE(app()->getOidcTimer().interval(), 1000);
+		QTRY_VERIFY_WITH_TIMEOUT(app()->property("remainingTimeBeforeOidcTimeout").toInt() > 0, 5000);
+		QVERIFY(app()->property("remainingTimeBeforeOidcTimeout").toInt() <= 120000);
+		// A bearer request never opens the password dialog.
+		QCOMPARE(capture.count(QtInfoMsg, "Received HttpDigest"), 0);
+		QVERIFY(!app()->getMainWindow()->findChild<QObject *>("passwordDialog")->property("opened").toBool());
+
+		// Cancel on the wait page ends the sign-in in the core thread; the countdown stops.
+		emit app()->lForceOidcTimeout();
+		QTRY_VERIFY(!app()->getOidcTimer().isActive());
+		QTRY_COMPARE(kestrova::sim::abortedAuthentications(), std::vector<std::string>{"dave"});
+		removeAccount(account);
+	}
+
+	void twoTimerStartsLeaveOneTimer() {
+		for (int i = 0; i < 2; ++i)
+			runInCoreThread([] { emit CoreModel::getInstance()->timeoutTimerStarted(); });
+		QTRY_VERIFY(app()->getOidcTimer().isActive());
+		runInCoreThread([] { emit CoreModel::getInstance()->timeoutTimerStopped(); });
+		QTRY_VERIFY(!app()->getOidcTimer().isActive());
+		// A stop with no running timer does nothing.
+		runInCoreThread([] { emit CoreModel::getInstance()->timeoutTimerStopped(); });
+		syncCoreThread();
+		QVERIFY(!app()->getOidcTimer().isActive());
+	}
+};
+
+ORVELLE_TEST(CoreEventsTest)
+#include "CoreEventsTest.moc"

@@ -1,0 +1,199 @@
+// The SIP credential prompt: which requests of the core reach the password dialog, and what the
+// answer writes into the core, from which thread.
+#include "StartupSupport.h"
+
+#include <kestrova/auth_info.h>
+#include <thread>
+
+using namespace orvelle::test;
+
+namespace {
+struct Credentials {
+	QString username;
+	QString realm;
+	QString domain;
+	QStringList algorithms;
+};
+
+std::shared_ptr<kestrova::AuthInfo> authInfo(const Credentials &credentials) {
+	auto info = std::make_shared<kestrova::AuthInfo>();
+	info->setUsername(credentials.username.toStdString());
+	info->setRealm(credentials.realm.toStdString());
+	info->setDomain(credentials.domain.toStdString());
+	std::list<std::string> algorithms;
+	for (const QString &algorithm : credentials.algorithms)
+		algorithms.push_back(algorithm.toStdString());
+	info->setAlgorithms(algorithms);
+	return info;
+}
+
+void request(const std::shared_ptr<kestrova::AuthInfo> &info, kestrova::AuthMethod method) {
+	runInCoreThread([&] {
+		const auto model = CoreModel::getInstance();
+		emit model->authenticationRequested(model->getCore(), info, method);
+	});
+	settle();
+}
+
+QObject *passwordDialog() {
+	return app()->getMainWindow()->findChild<QObject *>("passwordDialog");
+}
+
+void closePasswordDialog() {
+	QMetaObject::invokeMethod(passwordDialog(), "close");
+	QTRY_VERIFY(!passwordDialog()->property("opened").toBool());
+}
+
+// The credential calls made on the core, with the thread that made each.
+QList<QPair<QString, std::thread::id>> credentialOperations() {
+	QList<QPair<QString, std::thread::id>> result;
+	for (const auto &operation : kestrova::sim::operations()) {
+		const QString name = QString::fromStdString(operation.name);
+		if (name == "AuthInfo::setPassword" || name == "Core::addAuthInfo" || name == "Core::refreshRegisters")
+			result.append({name, operation.thread});
+	}
+	return result;
+}
+
+std::thread::id coreThreadId() {
+	std::thread::id id;
+	runInCoreThread([&] { id = std::this_thread::get_id(); });
+	return id;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Credentials)
+
+class CredentialPromptTest : public QObject {
+	Q_OBJECT
+private slots:
+	void initTestCase() {
+		startProgram();
+	}
+	void cleanup() {
+		if (passwordDialog()->property("opened").toBool()) closePasswordDialog();
+	}
+
+	void digestChallengeIsAnsweredInTheCoreThread() {
+		kestrova::sim::Registrar registrar;
+		registrar.mode = kestrova::sim::Registrar::Mode::RequireDigest;
+		registrar.password = "s3cret";
+		kestrova::sim::setRegistrar("digest.example", registrar);
+		kestrova::sim::clearOperations();
+
+		const auto account = addAccount("sip:alice@digest.example");
+		QTRY_VERIFY(passwordDialog()->property("opened").toBool());
+		QCOMPARE(passwordDialog()->property("identity").toString(), QString("alice"));
+		QCOMPARE(passwordDialog()->property("domain").toString(), QString("digest.example"));
+		QVERIFY(credentialOperations().isEmpty());
+
+		QObject *field = app()->getMainWindow()->findChild<QObject *>("passwordField");
+		field->setProperty("text", "s3cret");
+		QMetaObject::invokeMethod(passwordDialog(), "confirm");
+		const std::thread::id coreThread = coreThreadId();
+		using Operation = QPair<QString, std::thread::id>;
+		QTRY_COMPARE(credentialOperations(), (QList<Operation>{{"AuthInfo::setPassword", coreThread},
+		                                                       {"Core::addAuthInfo", coreThread},
+		                                                       {"Core::refreshRegisters", coreThread}}));
+		// The answer reaches the registrar: the account registers.
+		QTRY_VERIFY(app()->getAccountList()->getHaveAccount());
+		QTRY_VERIFY([&] {
+			for (const auto &mirror : app()->getAccountList()->getSharedList<AccountCore>())
+				if (mirror->getIdentityAddress() == "sip:alice@digest.example")
+					return mirror->getRegistrationState() == 2;
+			return false;
+		}());
+		removeAccount(account);
+	}
+
+	void cancellingWritesNothing() {
+		kestrova::sim::Registrar registrar;
+		registrar.mode = kestrova::sim::Registrar::Mode::RequireDigest;
+		registrar.password = "other";
+		kestrova::sim::setRegistrar("cancel.example", registrar);
+		kestrova::sim::clearOperations();
+		const auto account = addAccount("sip:bob@cancel.example");
+		QTRY_VERIFY(passwordDialog()->property("opened").toBool());
+		closePasswordDialog();
+		settle();
+		QVERIFY(credentialOperations().isEmpty());
+		removeAccount(account);
+	}
+
+	void requestsMatchAccounts_data() {
+		QTest::addColumn<QStringList>("identities");
+		QTest::addColumn<QList<Credentials>>("ownCredentials");
+		QTest::addColumn<Credentials>("requested");
+		QTest::addColumn<int>("method");
+		QTest::addColumn<int>("prompts");
+		const int digest = int(kestrova::AuthMethod::HttpDigest);
+		QTest::newRow("identity") << QStringList{"sip:u1@m.example"} << QList<Credentials>{}
+		                          << Credentials{"u1", "m.example", "m.example", {}} << digest << 1;
+		QTest::newRow("identity, other domain") << QStringList{"sip:u1@m.example"} << QList<Credentials>{}
+		                                        << Credentials{"u1", "o.example", "o.example", {}} << digest << 0;
+		QTest::newRow("identity, user name in other case")
+		    << QStringList{"sip:u1@m.example"} << QList<Credentials>{}
+		    << Credentials{"U1", "m.example", "m.example", {}} << digest << 0;
+		QTest::newRow("own credentials, other algorithms")
+		    << QStringList{"sip:u2@n.example"} << QList<Credentials>{{"u2", "n.example", "n.example", {"MD5"}}}
+		    << Credentials{"u2", "n.example", "n.example", {"SHA-256"}} << digest << 1;
+		QTest::newRow("own credentials, never the identity")
+		    << QStringList{"sip:u3@p.example"} << QList<Credentials>{{"u3", "other-realm", "p.example", {}}}
+		    << Credentials{"u3", "p.example", "p.example", {}} << digest << 0;
+		QTest::newRow("two matching accounts")
+		    << QStringList{"sip:u4@q.example", "sip:u4@q.example"} << QList<Credentials>{}
+		    << Credentials{"u4", "q.example", "q.example", {}} << digest << 1;
+		QTest::newRow("bearer") << QStringList{"sip:u5@r.example"} << QList<Credentials>{}
+		                        << Credentials{"u5", "r.example", "r.example", {}} << int(kestrova::AuthMethod::Bearer)
+		                        << 0;
+		QTest::newRow("no account") << QStringList{} << QList<Credentials>{}
+		                            << Credentials{"u6", "s.example", "s.example", {}} << digest << 0;
+	}
+	void requestsMatchAccounts() {
+		QFETCH(QStringList, identities);
+		QFETCH(QList<Credentials>, ownCredentials);
+		QFETCH(Credentials, requested);
+		QFETCH(int, method);
+		QFETCH(int, prompts);
+		std::vector<std::shared_ptr<kestrova::Account>> accounts;
+		for (const QString &identity : identities)
+			accounts.push_back(addAccount(identity));
+		runInCoreThread([&] {
+			for (const Credentials &credentials : ownCredentials)
+				CoreModel::getInstance()->getCore()->addAuthInfo(authInfo(credentials));
+		});
+		settle();
+
+		MessageCapture capture;
+		request(authInfo(requested), kestrova::AuthMethod(method));
+		QCOMPARE(capture.count(QtInfoMsg, "Received HttpDigest"), prompts);
+		QCOMPARE(passwordDialog()->property("opened").toBool(), prompts > 0);
+
+		runInCoreThread([] { CoreModel::getInstance()->getCore()->clearAllAuthInfo(); });
+		for (const auto &account : accounts)
+			removeAccount(account);
+	}
+
+	void requestBeforeTheMainWindowIsMatchedWhenItComes() {
+		QPointer<QQuickWindow> window = app()->getMainWindow();
+		const auto kept = addAccount("sip:u7@t.example");
+		const auto removed = addAccount("sip:u8@t.example");
+		settle();
+		MessageCapture capture;
+		app()->setMainWindow(nullptr);
+		request(authInfo({"u7", "t.example", "t.example", {}}), kestrova::AuthMethod::HttpDigest);
+		request(authInfo({"u8", "t.example", "t.example", {}}), kestrova::AuthMethod::HttpDigest);
+		QCOMPARE(capture.count(QtInfoMsg, "Received HttpDigest"), 0);
+		// Matched again against the accounts of the moment the window comes: u8 is gone by then.
+		removeAccount(removed);
+		app()->setMainWindow(window);
+		QTRY_COMPARE(capture.count(QtInfoMsg, "Received HttpDigest"), 1);
+		settle();
+		QCOMPARE(capture.count(QtInfoMsg, "Received HttpDigest"), 1);
+		QCOMPARE(passwordDialog()->property("identity").toString(), QString("u7"));
+		removeAccount(kept);
+	}
+};
+
+ORVELLE_TEST(CredentialPromptTest)
+#include "CredentialPromptTest.moc"

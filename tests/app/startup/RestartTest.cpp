@@ -1,0 +1,152 @@
+// The in-place restart of the telephony core, as remote provisioning asks for it: the user
+// interface stays, the lists are emptied and filled again, the restart ends with the
+// configuring status, and the calls window closes only without a call.
+#include "StartupSupport.h"
+
+#include "app/notifier/Notifier.h"
+#include "core/conference/ConferenceInfoGui.h"
+#include "core/setting/SettingsCore.h"
+#include "tool/Utils.h"
+
+#include <QJSEngine>
+#include <QQmlApplicationEngine>
+#include <kestrova/call.h>
+#include <kestrova/config.h>
+
+using namespace orvelle::test;
+
+namespace {
+void setProvisioning(const std::string &uri) {
+	runInCoreThread([&] { QCOMPARE(CoreModel::getInstance()->getCore()->setProvisioningUri(uri), 0); });
+}
+
+// Restarts and waits until the restart has ended and the core runs again.
+void restart() {
+	QSignalSpy restarting(app(), &App::isRestartingChanged);
+	app()->restartCore();
+	QVERIFY(app()->isRestarting());
+	QTRY_VERIFY_WITH_TIMEOUT(!app()->isRestarting(), 10000);
+	QTRY_VERIFY(app()->getCoreStarted());
+	settle();
+	QCOMPARE(restarting.count(), 2);
+}
+} // namespace
+
+class RestartTest : public QObject {
+	Q_OBJECT
+private slots:
+	void initTestCase() {
+		startProgram();
+	}
+	void init() {
+		clearToasts();
+	}
+	void cleanup() {
+		setProvisioning("");
+	}
+
+	void restartKeepsTheUserInterfaceAndReloadsTheLists() {
+		const auto account = addAccount("sip:erin@restart.example");
+		QTRY_VERIFY(app()->getAccountList()->getHaveAccount());
+		const int accounts = app()->getAccountList()->rowCount();
+		QQmlEngine *engine = app()->getEngine();
+		QQuickWindow *mainWindow = app()->getMainWindow();
+		Notifier *notifier = app()->getNotifier();
+		const QSharedPointer<SettingsCore> settings = app()->getSettings();
+		const QSharedPointer<AccountList> accountList = app()->getAccountList();
+		const QSharedPointer<CallList> callList = app()->getCallList();
+		QObject *utils = engine->singletonInstance<QObject *>(qmlTypeId("UtilsCpp", 1, 0, "UtilsCpp"));
+		QVERIFY(utils);
+
+		kestrova::sim::setProvisioningAnswer("https://provisioning.example/ok", "[misc]\nprovisioned=1\n");
+		setProvisioning("https://provisioning.example/ok");
+		QStringList order;
+		QObject guard;
+		connect(app(), &App::coreStartedChanged, &guard,
+		        [&](bool started) { order << QString("started %1").arg(started); });
+		connect(app(), &App::restartCoreRequested, &guard, [&] { order << "restart requested"; });
+		connect(accountList.get(), &QAbstractItemModel::modelReset, &guard, [&] {
+			if (accountList->rowCount() == 0) order << "accounts emptied";
+		});
+
+		QList<int> states;
+		connect(app(), &App::coreGlobalStateChanged, &guard, [&](int state) { states << state; });
+
+		restart();
+		// The list may be emptied again while the stopped core reports; the first time is first.
+		QCOMPARE(order.constFirst(), QString("accounts emptied"));
+		QVERIFY(order.indexOf("started 0") < order.indexOf("restart requested"));
+		QCOMPARE(order.count("restart requested"), 1);
+		// The restarted core configures, then runs.
+		QCOMPARE(states.mid(states.size() - 2), (QList<int>{4, 2}));
+		QVERIFY(order.contains("started 1"));
+		QTRY_COMPARE(accountList->rowCount(), accounts);
+		// A successful configuration shows nothing.
+		QCOMPARE(toasts().size(), 0);
+
+		QCOMPARE(app()->getEngine(), engine);
+		QCOMPARE(app()->getMainWindow(), mainWindow);
+		QCOMPARE(app()->getNotifier(), notifier);
+		QCOMPARE(app()->getSettings(), settings);
+		QCOMPARE(app()->getAccountList(), accountList);
+		QCOMPARE(app()->getCallList(), callList);
+		QCOMPARE(engine->singletonInstance<QObject *>(qmlTypeId("UtilsCpp", 1, 0, "UtilsCpp")), utils);
+		QCOMPARE(qobject_cast<QQmlApplicationEngine *>(engine)->rootObjects().size(), 1);
+
+		// After a successful configuration an added account reloads the settings: a value
+		// written behind the mirror's back reaches it.
+		const bool hideFps = settings->getHideFps();
+		runInCoreThread(
+		    [hideFps] { CoreModel::getInstance()->getCore()->getConfig()->setBool("ui", "hide_fps", !hideFps); });
+		const auto added = addAccount("sip:frank@restart.example");
+		QTRY_COMPARE(settings->getHideFps(), !hideFps);
+		QCOMPARE(mainWindow->property("requestedPage").toString(), QString());
+		removeAccount(added);
+		removeAccount(account);
+	}
+
+	void failedConfigurationEndsTheRestartWithAToast() {
+		setProvisioning("https://provisioning.example/missing");
+		restart();
+		QTRY_COMPARE(toasts().size(), 1);
+		const Toast toast = toasts().constFirst();
+		QCOMPARE(toast.title, QString("Error"));
+		QCOMPARE(toast.description, QString("Remote provisioning failed : No answer from the provisioning server "
+		                                    "https://provisioning.example/missing"));
+		QVERIFY(!toast.isSuccess);
+	}
+
+	void callsWindowWithoutCallIsClosed() {
+		auto *meeting = new ConferenceInfoGui();
+		QJSEngine::setObjectOwnership(meeting, QJSEngine::JavaScriptOwnership);
+		Utils::setupConference(meeting);
+		QPointer<QQuickWindow> window = app()->getCallsWindow();
+		QVERIFY(window);
+		setProvisioning("https://provisioning.example/missing");
+		restart();
+		QVERIFY(!app()->getCallsWindow());
+		QTRY_VERIFY(!window);
+	}
+
+	void callsWindowWithACallStays() {
+		std::shared_ptr<kestrova::Call> call;
+		runInCoreThread([&] {
+			const auto current = CoreModel::getInstance()->getCore();
+			call = current->inviteAddressWithParams(kestrova::Factory::get()->createAddress("sip:gina@remote.example"),
+			                                        current->createCallParams(nullptr));
+		});
+		QTRY_VERIFY(app()->getCallsWindow());
+		QPointer<QQuickWindow> window = app()->getCallsWindow();
+		setProvisioning("https://provisioning.example/missing");
+		restart();
+		QCOMPARE(app()->getCallsWindow(), window.get());
+		QVERIFY(window);
+		// The restarted core has no call: the window may close now.
+		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		app()->closeCallsWindow();
+		QVERIFY(!app()->getCallsWindow());
+	}
+};
+
+ORVELLE_TEST(RestartTest)
+#include "RestartTest.moc"

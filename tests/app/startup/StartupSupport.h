@@ -1,0 +1,108 @@
+// The program started inside the test process as main() starts it (core start, bridges, then
+// the user interface in the event loop), once for all the tests of this executable; and what
+// the tests read of it: the main window's toasts and dialogs, the stand-in core.
+#pragma once
+
+#include "../../tool/CoreThreadHelpers.h"
+#include "TestRegistry.h"
+
+#include "app/App.h"
+#include "core/account/AccountList.h"
+#include "core/call/CallList.h"
+#include "model/core/CoreModel.h"
+
+#include <QAbstractItemModel>
+#include <QQuickWindow>
+#include <QtTest>
+#include <kestrova/account.h>
+#include <kestrova/address.h>
+#include <kestrova/core.h>
+#include <kestrova/factory.h>
+#include <kestrova/sim.h>
+
+namespace orvelle::test {
+
+inline App *app() {
+	return App::getInstance();
+}
+
+inline std::shared_ptr<kestrova::Core> core() {
+	std::shared_ptr<kestrova::Core> result;
+	runInCoreThread([&] { result = CoreModel::getInstance()->getCore(); });
+	return result;
+}
+
+// Starts the program the first time; every time, waits until it runs with its main window and
+// its lists.
+inline void startProgram() {
+	static QSharedPointer<App> self;
+	if (!self) {
+		kestrova::sim::reset();
+		// The test's App lives on the stack of the shared main: the bridges get a share that
+		// never deletes it.
+		self = QSharedPointer<App>(app(), [](App *) {});
+		app()->initCore();
+		app()->setSelf(self);
+	}
+	QTRY_VERIFY_WITH_TIMEOUT(app()->getMainWindow(), 20000);
+	QTRY_VERIFY(app()->getCoreStarted());
+	QTRY_VERIFY(app()->getAccountList() && app()->getCallList() && app()->getChatList());
+}
+
+// Waits until everything the core queued is delivered and the bridges' hops have run.
+inline void settle() {
+	for (int round = 0; round < 3; ++round) {
+		const auto current = core();
+		QTRY_COMPARE(current->pendingCallbacks(), size_t(0));
+		syncCoreThread();
+	}
+}
+
+struct Toast {
+	QString title;
+	QString description;
+	bool isSuccess = false;
+};
+
+// The toasts of a window's stack ("informationPopups"), oldest first.
+inline QAbstractItemModel *toastModel(QQuickWindow *window) {
+	QObject *stack = window ? window->findChild<QObject *>("informationPopups") : nullptr;
+	return stack ? stack->findChild<QAbstractItemModel *>() : nullptr;
+}
+
+inline QList<Toast> toasts(QQuickWindow *window = app()->getMainWindow()) {
+	QList<Toast> result;
+	QAbstractItemModel *model = toastModel(window);
+	if (!model) return result;
+	const QHash<int, QByteArray> roles = model->roleNames();
+	for (int row = 0; row < model->rowCount(); ++row) {
+		const QModelIndex index = model->index(row, 0);
+		result.append({model->data(index, roles.key("title")).toString(),
+		               model->data(index, roles.key("description")).toString(),
+		               model->data(index, roles.key("isSuccess")).toBool()});
+	}
+	return result;
+}
+
+inline void clearToasts(QQuickWindow *window = app()->getMainWindow()) {
+	if (QAbstractItemModel *model = toastModel(window)) QMetaObject::invokeMethod(model, "clear");
+}
+
+// An account added to the running core (core thread).
+inline std::shared_ptr<kestrova::Account> addAccount(const QString &identity) {
+	std::shared_ptr<kestrova::Account> account;
+	runInCoreThread([&] {
+		const auto current = CoreModel::getInstance()->getCore();
+		auto params = current->createAccountParams();
+		params->setIdentityAddress(kestrova::Factory::get()->createAddress(identity.toStdString()));
+		account = current->createAccount(params);
+		current->addAccount(account);
+	});
+	return account;
+}
+
+inline void removeAccount(const std::shared_ptr<kestrova::Account> &account) {
+	runInCoreThread([&] { CoreModel::getInstance()->getCore()->removeAccount(account); });
+}
+
+} // namespace orvelle::test
