@@ -22,63 +22,29 @@
 #include <kestrova/address.h>
 #include <kestrova/auth_info.h>
 #include <kestrova/core.h>
-#include <type_traits>
 
 namespace {
-// Remote provisioning and the version check reach the driver through these: the driver's
-// requestRestart, requestFetchConfig, fetchConfigFailed, setFetchConfig and checkForUpdate.
-// While a driver lacks them, nothing is connected and nothing is asked.
-template <class M, class = void> struct HasProvisioning : std::false_type {};
-template <class M>
-struct HasProvisioning<
-    M, std::void_t<decltype(&M::requestRestart), decltype(&M::requestFetchConfig), decltype(&M::fetchConfigFailed),
-                   decltype(std::declval<M &>().setFetchConfig(QString()))>> : std::true_type {};
-template <class M, class = void> struct HasCheckForUpdate : std::false_type {};
-template <class M>
-struct HasCheckForUpdate<M, std::void_t<decltype(std::declval<M &>().checkForUpdate(std::string(), true))>>
-    : std::true_type {};
-
-template <class M>
-void connectProvisioning(App *app, M *model, const std::function<void(std::function<void()>)> &toUi) {
-	if constexpr (HasProvisioning<M>::value) {
-		QObject::connect(
-		    model, &M::requestRestart, app,
-		    [app, toUi] {
-			    toUi([app] {
-				    qInfo().noquote() << app->log().arg("Restarting core");
-				    app->restartCore();
-			    });
-		    },
-		    Qt::DirectConnection);
-		QObject::connect(
-		    model, &M::requestFetchConfig, app,
-		    [app, toUi](QString path, bool askForConfirmation) {
-			    toUi([app, path, askForConfirmation] { app->onRequestFetchConfig(path, askForConfirmation); });
-		    },
-		    Qt::DirectConnection);
-		QObject::connect(
-		    model, &M::fetchConfigFailed, app, [app](QString message) { app->onFetchConfigFailed(message); },
-		    Qt::DirectConnection);
-	} else {
-		Q_UNUSED(app)
-		Q_UNUSED(model)
-		Q_UNUSED(toUi)
-	}
-}
-
-// Core thread. False when the driver cannot take the address.
-template <class M> bool applyFetchConfig(M *model, const QString &path) {
-	if constexpr (HasProvisioning<M>::value) return model->setFetchConfig(path);
-	qWarning().noquote() << "[App] Remote provisioning is not available:" << path;
-	return false;
-}
-
-// Core thread.
-template <class M> void askForUpdate(M *model, const std::string &version, bool requestedByUser) {
-	if constexpr (HasCheckForUpdate<M>::value)
-		model->checkForUpdate(version, requestedByUser);
-	else
-		qWarning().noquote() << "[App] Checking for updates is not available";
+// Remote provisioning: the driver asks for a restart, for the user's confirmation of an
+// address, or reports an address it cannot use. Each closure starts in the core thread.
+void connectProvisioning(App *app, CoreModel *model, const std::function<void(std::function<void()>)> &toUi) {
+	QObject::connect(
+	    model, &CoreModel::requestRestart, app,
+	    [app, toUi] {
+		    toUi([app] {
+			    qInfo().noquote() << app->log().arg("Restarting core");
+			    app->restartCore();
+		    });
+	    },
+	    Qt::DirectConnection);
+	QObject::connect(
+	    model, &CoreModel::requestFetchConfig, app,
+	    [app, toUi](QString path, bool askForConfirmation) {
+		    toUi([app, path, askForConfirmation] { app->onRequestFetchConfig(path, askForConfirmation); });
+	    },
+	    Qt::DirectConnection);
+	QObject::connect(
+	    model, &CoreModel::fetchConfigFailed, app, [app](QString message) { app->onFetchConfigFailed(message); },
+	    Qt::DirectConnection);
 }
 
 const char *const DownloadLinkColorName = "main2_600";
@@ -253,7 +219,7 @@ void App::onRequestFetchConfig(const QString &path, bool askForConfirmation) {
 	whenMainWindowExists([this, path, askForConfirmation] {
 		const auto apply = [this, path] {
 			if (mCoreModelConnection)
-				mCoreModelConnection->invokeToModel([path] { applyFetchConfig(CoreModel::getInstance().get(), path); });
+				mCoreModelConnection->invokeToModel([path] { CoreModel::getInstance()->setFetchConfig(path); });
 		};
 		if (!askForConfirmation) {
 			apply();
@@ -325,7 +291,7 @@ void App::checkForUpdate(bool requestedByUser) {
 			qInfo().noquote() << log().arg("No release address to check for updates against");
 			return;
 		}
-		askForUpdate(CoreModel::getInstance().get(), version, requestedByUser);
+		CoreModel::getInstance()->checkForUpdate(version, requestedByUser);
 	});
 }
 

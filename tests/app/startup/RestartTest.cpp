@@ -8,7 +8,9 @@
 #include "core/setting/SettingsCore.h"
 #include "tool/Utils.h"
 
+#include <QFile>
 #include <QJSEngine>
+#include <QTemporaryDir>
 #include <QQmlApplicationEngine>
 #include <kestrova/call.h>
 #include <kestrova/config.h>
@@ -103,6 +105,28 @@ private slots:
 		QCOMPARE(mainWindow->property("requestedPage").toString(), QString());
 		removeAccount(added);
 		removeAccount(account);
+	}
+
+	// The whole road of an accepted address: the driver takes it, asks for a restart, and the
+	// restarted core applies the document.
+	void acceptedProvisioningRestartsWithTheDocument() {
+		QTemporaryDir folder;
+		const QString document = folder.filePath("remote.xml");
+		QFile file(document);
+		QVERIFY(file.open(QIODevice::WriteOnly));
+		file.write("<config><section name=\"ui\"><entry name=\"theme_main_color\">green</entry></section></config>");
+		file.close();
+
+		QSignalSpy restarting(app(), &App::isRestartingChanged);
+		app()->onRequestFetchConfig(QUrl::fromLocalFile(document).toString(), false);
+		QTRY_COMPARE(restarting.count(), 2);
+		QVERIFY(!app()->isRestarting());
+		QTRY_VERIFY(app()->getCoreStarted());
+		std::string color;
+		runInCoreThread([&] {
+			color = CoreModel::getInstance()->getCore()->getConfig()->getString("ui", "theme_main_color", "");
+		});
+		QCOMPARE(color, std::string("green"));
 	}
 
 	void failedConfigurationEndsTheRestartWithAToast() {
