@@ -211,6 +211,10 @@ public:
 	           KestrovaEnums::MediaEncryption mediaEncryption = KestrovaEnums::MediaEncryption::None,
 	           const QString &prepareTransfertAddress = QString(), const QVariantMap &headers = QVariantMap());
 	Q_INVOKABLE static void createGroupCall(const QString &subject, const QStringList &participantAddresses);
+	// A local 200 ms tone of the first character of dtmf (0 for an empty text or a character
+	// above 0xFF); nothing is sent into a call. Waits, processing events, until the core thread
+	// has taken the request.
+	Q_INVOKABLE static void playDtmf(const QString &dtmf);
 
 	// Windows and popups (UtilsWindows.cpp). UI thread, except showInformationPopup.
 	Q_INVOKABLE static QQuickWindow *getMainWindow();

@@ -72,3 +72,12 @@ void Utils::createGroupCall(const QString &subject, const QStringList &participa
 	});
 	if (!posted) showError(tr("information_popup_group_call_not_created_message"));
 }
+
+void Utils::playDtmf(const QString &dtmf) {
+	const char16_t first = dtmf.isEmpty() ? 0 : dtmf.front().unicode();
+	const char character = first <= 0xFF ? char(first) : char(0);
+	App::postModelSync([character] {
+		if (const auto driver = CoreModel::getInstance())
+			if (const auto core = driver->getCore()) core->playDtmf(character, 200);
+	});
+}

@@ -12,6 +12,8 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <kestrova/friend.h>
+#include <kestrova/sim.h>
+#include <thread>
 
 using namespace orvelle::test;
 
@@ -57,6 +59,27 @@ private slots:
 		App::getInstance()->setCoreStarted(false);
 		App::getInstance()->setSettings(nullptr);
 		mFixture.reset();
+	}
+
+	void dtmfTonesArePlayedInTheCoreThread_data() {
+		QTest::addColumn<QString>("dtmf");
+		QTest::addColumn<std::string>("operation");
+		QTest::newRow("digit") << "5" << std::string("Core::playDtmf 53 200");
+		QTest::newRow("star, first character only") << "*9" << std::string("Core::playDtmf 42 200");
+		QTest::newRow("empty") << "" << std::string("Core::playDtmf 0 200");
+		QTest::newRow("above 0xFF") << QString(QChar(0x263A)) << std::string("Core::playDtmf 0 200");
+	}
+	void dtmfTonesArePlayedInTheCoreThread() {
+		QFETCH(QString, dtmf);
+		QFETCH(std::string, operation);
+		fixture().start();
+		kestrova::sim::clearOperations();
+		Utils::playDtmf(dtmf);
+		// Synchronous: the request has run in the core thread when the call returns.
+		const auto operations = kestrova::sim::operations();
+		QCOMPARE(operations.size(), size_t(1));
+		QCOMPARE(operations.front().name, operation);
+		QVERIFY(operations.front().thread != std::this_thread::get_id());
 	}
 
 	void nullBeforeTheCoreHasStarted() {

@@ -182,6 +182,11 @@ bool Core::chatMessageFilesDeletionEnabled() const {
 	return mChatMessageFilesDeletion;
 }
 
+void Core::playDtmf(char dtmf, int durationMs) {
+	sim::detail::recordOperation("Core::playDtmf " + std::to_string(int(static_cast<unsigned char>(dtmf))) + " " +
+	                             std::to_string(durationMs));
+}
+
 void Core::startHidDevicesDetection() {
 	sim::detail::recordOperation("Core::startHidDevicesDetection");
 	mHidDevicesDetection = true;

@@ -124,7 +124,7 @@ void recordAbortedAuthentication(const std::string &username) {
 	servers().abortedAuthentications.push_back(username);
 }
 
-void recordOperation(const char *name) {
+void recordOperation(const std::string &name) {
 	std::lock_guard<std::mutex> guard(servers().mutex);
 	servers().operations.push_back({name, std::this_thread::get_id()});
 }

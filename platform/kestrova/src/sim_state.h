@@ -25,7 +25,7 @@ bool logUploadServer(const std::string &url, std::string &link);
 void recordLogUpload(const std::string &url, const std::string &content);
 bool limeAvailable();
 void recordAbortedAuthentication(const std::string &username);
-void recordOperation(const char *name);
+void recordOperation(const std::string &name);
 void resetServers();
 
 // The simulated clock, milliseconds.

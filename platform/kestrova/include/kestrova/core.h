@@ -140,6 +140,10 @@ public:
 	void enableChatMessageFilesDeletion(bool enabled);
 	bool chatMessageFilesDeletionEnabled() const;
 
+	// A local tone of a keypad character, sent into no call; recorded as the operation
+	// "Core::playDtmf <character code> <duration>".
+	void playDtmf(char dtmf, int durationMs);
+
 	// Detection of headsets' call buttons; nothing is simulated behind it.
 	void startHidDevicesDetection();
 	void stopHidDevicesDetection();

@@ -41,7 +41,8 @@ void clearListenerCalls();
 
 // Calls made on the library that tests follow, in order, with the thread that made them:
 // "AuthInfo::setPassword", "Core::addAuthInfo", "Core::refreshRegisters",
-// "Core::startHidDevicesDetection", "Core::stopHidDevicesDetection", "Core::stop".
+// "Core::startHidDevicesDetection", "Core::stopHidDevicesDetection", "Core::stop",
+// "Core::playDtmf <code> <ms>".
 struct Operation {
 	std::string name;
 	std::thread::id thread;
