@@ -57,10 +57,7 @@ class SettingsCoreTest : public QObject {
 	static std::shared_ptr<SettingsModel> model() {
 		return SettingsModel::getInstance();
 	}
-	template <class R> static R read(const std::function<R(SettingsModel &)> &fn) {
-		return inCore<R>([fn] { return fn(*model()); });
-	}
-	static void run(const std::function<void(SettingsModel &)> &fn) {
+	static void inSettings(const std::function<void(SettingsModel &)> &fn) {
 		runInCoreThread([fn] { fn(*model()); });
 	}
 	// Starts the driver with that configuration, then the mirror as the start-up makes it.
@@ -212,7 +209,7 @@ private slots:
 		// Once by save, once more by the model's announcement (the mirror held the value already).
 		QCOMPARE(announced.size(), 2);
 		QVERIFY(settings().isSaved());
-		QVERIFY(read<bool>([](SettingsModel &m) { return m.getAutoStart(); }));
+		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.getAutoStart(); }));
 	}
 
 	// Save and undo ------------------------------------------------------------------------------
@@ -240,8 +237,8 @@ private slots:
 		QVERIFY(file.find("media_encryption=2") != std::string::npos);
 		QVERIFY(file.find("tovik7_playback_volume=0.25") != std::string::npos);
 		// The crash reporter keeps its own setting: it does not follow the logs switch.
-		QVERIFY(read<bool>([](SettingsModel &m) { return m.getCrashReporterEnabled(); }));
-		QVERIFY(!read<bool>([](SettingsModel &m) { return m.getLogsEnabled(); }));
+		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.getCrashReporterEnabled(); }));
+		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.getLogsEnabled(); }));
 		QVERIFY(settings().getCrashReporterEnabled());
 
 		// Saving again with nothing changed still writes and syncs, but announces nothing.
@@ -263,7 +260,7 @@ private slots:
 		QCOMPARE(popup.value("description").toString(),
 		         "Could not save settings. Check the storage location and try again.");
 		// The values reached the model all the same.
-		QVERIFY(!read<bool>([](SettingsModel &m) { return m.getHideFps(); }));
+		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.getHideFps(); }));
 		fixture().config()->simulateSyncFailure(false);
 	}
 
@@ -282,7 +279,7 @@ private slots:
 		settle();
 		QVERIFY(!settings().isSaved());
 		QCOMPARE(fixture().config()->getWriteCount(), writes);
-		QVERIFY(read<bool>([](SettingsModel &m) { return m.getHideFps(); }));
+		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.getHideFps(); }));
 		QCOMPARE(popups().size(), 1);
 		QCOMPARE(popups().first().toMap().value("description").toString(),
 		         "The selected ringtone is unavailable. Choose another audio file before saving.");
@@ -312,7 +309,7 @@ private slots:
 
 	void reloadTakesTheModelsValues() {
 		start();
-		run([](SettingsModel &m) { m.setVfsEnabled(true); }); // the mirror follows this one…
+		inSettings([](SettingsModel &m) { m.setVfsEnabled(true); }); // the mirror follows this one…
 		settle();
 		QVERIFY(settings().getVfsEnabled());
 		settings().setIsSaved(true);
@@ -431,17 +428,17 @@ private slots:
 		start("[ui]\nrc_version=7\nlogs_enabled=1\n");
 		SignalRecorder recorder(mSettings.get());
 		// A logs switch no longer drags the crash reporter along.
-		run([](SettingsModel &m) { m.setLogsEnabled(false); });
+		inSettings([](SettingsModel &m) { m.setLogsEnabled(false); });
 		settle();
 		QVERIFY(!settings().getLogsEnabled());
 		QVERIFY(settings().getCrashReporterEnabled());
 		QCOMPARE(recorder.take(), QStringList({"logsEnabledChanged", "isSavedChanged"}));
-		run([](SettingsModel &m) { m.setCrashReporterEnabled(false); });
+		inSettings([](SettingsModel &m) { m.setCrashReporterEnabled(false); });
 		settle();
 		QVERIFY(!settings().getCrashReporterEnabled());
 
 		// Announced with a value already shown: compared rows stay quiet, overwrites notify.
-		run([](SettingsModel &m) { m.notifyConfigReady(); });
+		inSettings([](SettingsModel &m) { m.notifyConfigReady(); });
 		settle();
 		const QStringList again = recorder.take();
 		QVERIFY(!again.contains("hideFpsChanged"));
@@ -476,7 +473,7 @@ private slots:
 
 		kestrova::sim::writeLibraryLog("kestrova", kestrova::LogLevel::Message, "a line for the collection");
 		kestrova::sim::setLogUploadServer("https://logs.test/upload", "https://logs.test/view/7");
-		run([](SettingsModel &m) { m.setLogsUploadUrl("https://logs.test/upload"); });
+		inSettings([](SettingsModel &m) { m.setLogsUploadUrl("https://logs.test/upload"); });
 		settings().sendLogs();
 		settle();
 		fixture().pump();

@@ -27,6 +27,14 @@ template <class R> R inCore(const std::function<R()> &fn) {
 	return result;
 }
 
+// Work on the settings model, in the core thread.
+inline void inSettings(const std::function<void(SettingsModel &)> &fn) {
+	runInCoreThread([fn] { fn(*SettingsModel::getInstance()); });
+}
+template <class R> R readSettings(const std::function<R(SettingsModel &)> &fn) {
+	return inCore<R>([fn] { return fn(*SettingsModel::getInstance()); });
+}
+
 // Ends the core thread and starts it again.
 inline void restartCoreThread() {
 	Thread *thread = App::getKestrovaThread();

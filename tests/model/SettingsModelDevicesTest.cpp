@@ -34,17 +34,11 @@ class SettingsModelDevicesTest : public QObject {
 	static std::shared_ptr<SettingsModel> model() {
 		return SettingsModel::getInstance();
 	}
-	template <class R> static R read(const std::function<R(SettingsModel &)> &fn) {
-		return inCore<R>([fn] { return fn(*model()); });
-	}
-	static void run(const ModelFn &fn) {
-		runInCoreThread([fn] { fn(*model()); });
-	}
 	static bool graphRunning() {
-		return read<bool>([](SettingsModel &m) { return m.getCaptureGraphRunning(); });
+		return readSettings<bool>([](SettingsModel &m) { return m.getCaptureGraphRunning(); });
 	}
 	static int references() {
-		return read<int>([](SettingsModel &m) { return m.getCaptureGraphRefCount(); });
+		return readSettings<int>([](SettingsModel &m) { return m.getCaptureGraphRefCount(); });
 	}
 	static void emitFromDriver(void (CoreModel::*signal)()) {
 		runInCoreThread([signal] { emit(CoreModel::getInstance().get()->*signal)(); });
@@ -66,48 +60,48 @@ private slots:
 	}
 
 	void deviceLists() {
-		QCOMPARE(read<QVariantList>([](SettingsModel &m) { return m.getCaptureDevices(); }),
+		QCOMPARE(readSettings<QVariantList>([](SettingsModel &m) { return m.getCaptureDevices(); }),
 		         QVariantList({Mic, Headset}));
-		QCOMPARE(read<QVariantList>([](SettingsModel &m) { return m.getPlaybackDevices(); }),
+		QCOMPARE(readSettings<QVariantList>([](SettingsModel &m) { return m.getPlaybackDevices(); }),
 		         QVariantList({Speaker, Headset}));
-		QCOMPARE(read<QVariantList>([](SettingsModel &m) { return m.getRingerDevices(); }),
+		QCOMPARE(readSettings<QVariantList>([](SettingsModel &m) { return m.getRingerDevices(); }),
 		         QVariantList({Speaker, Headset}));
-		QCOMPARE(read<QVariantMap>([](SettingsModel &m) { return m.getCaptureDevice(); }), Mic);
-		QCOMPARE(read<QVariantMap>([](SettingsModel &m) { return m.getPlaybackDevice(); }), Speaker);
-		QCOMPARE(read<QStringList>([](SettingsModel &m) { return m.getVideoDevices(); }), QStringList{"sim:camera"});
+		QCOMPARE(readSettings<QVariantMap>([](SettingsModel &m) { return m.getCaptureDevice(); }), Mic);
+		QCOMPARE(readSettings<QVariantMap>([](SettingsModel &m) { return m.getPlaybackDevice(); }), Speaker);
+		QCOMPARE(readSettings<QStringList>([](SettingsModel &m) { return m.getVideoDevices(); }), QStringList{"sim:camera"});
 	}
 
 	void choosingDevices() {
 		QSignalSpy changed(model().get(), &SettingsModel::captureDeviceChanged);
 		QSignalSpy failed(model().get(), &SettingsModel::setCaptureDeviceFailed);
 		QSignalSpy playback(model().get(), &SettingsModel::playbackDeviceChanged);
-		run([](SettingsModel &m) { m.setCaptureDevice(Headset); });
+		inSettings([](SettingsModel &m) { m.setCaptureDevice(Headset); });
 		QCOMPARE(changed.size(), 1);
 		QCOMPARE(changed.first().first().toMap(), Headset);
 		QCOMPARE(fixture().core()->getInputAudioDevice()->getId(), "sim:headset");
 		QCOMPARE(fixture().config()->getString("sound", "capture_dev_id", ""), "sim:headset");
 
 		// A device that is gone, or that cannot record: refused, nothing changes.
-		run([](SettingsModel &m) { m.setCaptureDevice(device("usb:gone", "Gone")); });
-		run([](SettingsModel &m) { m.setCaptureDevice(Speaker); });
+		inSettings([](SettingsModel &m) { m.setCaptureDevice(device("usb:gone", "Gone")); });
+		inSettings([](SettingsModel &m) { m.setCaptureDevice(Speaker); });
 		QCOMPARE(changed.size(), 1);
 		QCOMPARE(failed.size(), 2);
 		QVERIFY(failed.first().first().toString().contains("usb:gone"));
-		QCOMPARE(read<QVariantMap>([](SettingsModel &m) { return m.getCaptureDevice(); }), Headset);
+		QCOMPARE(readSettings<QVariantMap>([](SettingsModel &m) { return m.getCaptureDevice(); }), Headset);
 
 		// An unknown playback device is only logged.
-		run([](SettingsModel &m) { m.setPlaybackDevice(Mic); });
+		inSettings([](SettingsModel &m) { m.setPlaybackDevice(Mic); });
 		QCOMPARE(playback.size(), 0);
-		run([](SettingsModel &m) { m.setPlaybackDevice(Headset); });
+		inSettings([](SettingsModel &m) { m.setPlaybackDevice(Headset); });
 		QCOMPARE(playback.size(), 1);
-		QCOMPARE(read<QVariantMap>([](SettingsModel &m) { return m.getPlaybackDevice(); }), Headset);
+		QCOMPARE(readSettings<QVariantMap>([](SettingsModel &m) { return m.getPlaybackDevice(); }), Headset);
 	}
 
 	void oneRingerAtATime() {
-		run([](SettingsModel &m) { m.setRingerDevice(Speaker); });
-		QCOMPARE(read<QVariantMap>([](SettingsModel &m) { return m.getRingerDevice(); }), Speaker);
-		run([](SettingsModel &m) { m.setRingerDevice(Headset); });
-		QCOMPARE(read<QVariantMap>([](SettingsModel &m) { return m.getRingerDevice(); }), Headset);
+		inSettings([](SettingsModel &m) { m.setRingerDevice(Speaker); });
+		QCOMPARE(readSettings<QVariantMap>([](SettingsModel &m) { return m.getRingerDevice(); }), Speaker);
+		inSettings([](SettingsModel &m) { m.setRingerDevice(Headset); });
+		QCOMPARE(readSettings<QVariantMap>([](SettingsModel &m) { return m.getRingerDevice(); }), Headset);
 		int ringing = 0;
 		for (const auto &candidate : fixture().core()->getExtendedAudioDevices())
 			ringing += candidate->getUseForRinging() ? 1 : 0;
@@ -115,19 +109,19 @@ private slots:
 
 		QSignalSpy spy(model().get(), &SettingsModel::ringerDeviceChanged);
 		const QVariantMap unknown = device("usb:none", "None");
-		run([unknown](SettingsModel &m) { m.setRingerDevice(unknown); });
+		inSettings([unknown](SettingsModel &m) { m.setRingerDevice(unknown); });
 		QCOMPARE(spy.first().first().toMap(), unknown);
-		const QVariantMap none = read<QVariantMap>([](SettingsModel &m) { return m.getRingerDevice(); });
+		const QVariantMap none = readSettings<QVariantMap>([](SettingsModel &m) { return m.getRingerDevice(); });
 		QCOMPARE(none.value("id").toString(), QString());
 		QVERIFY(!none.value("display_name").toString().isEmpty());
 	}
 
 	void videoDevice() {
 		QSignalSpy spy(model().get(), &SettingsModel::videoDeviceChanged);
-		run([](SettingsModel &m) { m.setVideoDevice("sim:camera"); });
+		inSettings([](SettingsModel &m) { m.setVideoDevice("sim:camera"); });
 		QCOMPARE(fixture().config()->getString("video", "device", ""), "sim:camera");
 		// Read back empty: the key keeps the last camera, the announcement is made anyway.
-		run([](SettingsModel &m) { m.setVideoDevice("usb:gone"); });
+		inSettings([](SettingsModel &m) { m.setVideoDevice("usb:gone"); });
 		QCOMPARE(fixture().config()->getString("video", "device", ""), "sim:camera");
 		QCOMPARE(spy.size(), 2);
 		QCOMPARE(spy.last().first().toString(), QString());
@@ -137,20 +131,20 @@ private slots:
 		QTemporaryFile file;
 		QVERIFY(file.open());
 		QSignalSpy spy(model().get(), &SettingsModel::ringtoneChanged);
-		run([](SettingsModel &m) { m.setRingtone(""); });
-		run([](SettingsModel &m) { m.setRingtone("/nowhere/ring.wav"); });
+		inSettings([](SettingsModel &m) { m.setRingtone(""); });
+		inSettings([](SettingsModel &m) { m.setRingtone("/nowhere/ring.wav"); });
 		QCOMPARE(spy.size(), 0);
 		const QString path = file.fileName();
-		run([path](SettingsModel &m) { m.setRingtone(path); });
+		inSettings([path](SettingsModel &m) { m.setRingtone(path); });
 		QCOMPARE(spy.size(), 1);
-		QCOMPARE(read<QString>([](SettingsModel &m) { return m.getRingtone(); }), path);
+		QCOMPARE(readSettings<QString>([](SettingsModel &m) { return m.getRingtone(); }), path);
 	}
 
 	void callMediaDefaults() {
 		QSignalSpy layout(model().get(), &SettingsModel::conferenceLayoutChanged);
 		QSignalSpy encryption(model().get(), &SettingsModel::mediaEncryptionChanged);
 		QSignalSpy endToEnd(model().get(), &SettingsModel::createEndToEndEncryptedMeetingsAndGroupCallsChanged);
-		run([](SettingsModel &m) {
+		inSettings([](SettingsModel &m) {
 			m.setDefaultConferenceLayout(kestrova::Conference::Layout::Grid);
 			m.setDefaultConferenceLayout(kestrova::Conference::Layout::Grid);
 			m.setDefaultMediaEncryption(kestrova::MediaEncryption::ZRTP);
@@ -160,28 +154,28 @@ private slots:
 		QCOMPARE(layout.size(), 2); // announced on every call
 		QCOMPARE(encryption.size(), 1);
 		QCOMPARE(endToEnd.first().first().toBool(), true);
-		QCOMPARE(read<kestrova::Conference::Layout>([](SettingsModel &m) { return m.getDefaultConferenceLayout(); }),
+		QCOMPARE(readSettings<kestrova::Conference::Layout>([](SettingsModel &m) { return m.getDefaultConferenceLayout(); }),
 		         kestrova::Conference::Layout::Grid);
-		QCOMPARE(read<kestrova::MediaEncryption>([](SettingsModel &m) { return m.getDefaultMediaEncryption(); }),
+		QCOMPARE(readSettings<kestrova::MediaEncryption>([](SettingsModel &m) { return m.getDefaultMediaEncryption(); }),
 		         kestrova::MediaEncryption::ZRTP);
-		QVERIFY(read<bool>([](SettingsModel &m) { return m.getMediaEncryptionMandatory(); }));
+		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.getMediaEncryptionMandatory(); }));
 		QVERIFY(fixture().config()->getBool("app", "create_e2e_encrypted_conferences", false));
 	}
 
 	// Microphone test -------------------------------------------------------------------------
 
 	void openTwiceCloseOnce() {
-		run([](SettingsModel &m) {
+		inSettings([](SettingsModel &m) {
 			m.accessCallSettings();
 			m.accessCallSettings();
 		});
 		QVERIFY(graphRunning());
 		QCOMPARE(references(), 2);
 		QVERIFY(hasFilterOf("reader1(sim:mic)"));
-		run([](SettingsModel &m) { m.closeCallSettings(); });
+		inSettings([](SettingsModel &m) { m.closeCallSettings(); });
 		QVERIFY(graphRunning());
 		QCOMPARE(references(), 1);
-		run([](SettingsModel &m) { m.closeCallSettings(); });
+		inSettings([](SettingsModel &m) { m.closeCallSettings(); });
 		QVERIFY(!graphRunning());
 		QCOMPARE(references(), 0);
 		QCOMPARE(fluxwane::sim::liveFilters(), std::vector<std::string>());
@@ -189,7 +183,7 @@ private slots:
 
 	void pausedDuringCalls() {
 		QSignalSpy running(model().get(), &SettingsModel::captureGraphRunningChanged);
-		run([](SettingsModel &m) { m.accessCallSettings(); });
+		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
 		QCOMPARE(running.size(), 1);
 		emitFromDriver(&CoreModel::firstCallStarted);
 		QVERIFY(!graphRunning());
@@ -201,7 +195,7 @@ private slots:
 
 		// Closed during a call: nothing is built when it ends.
 		emitFromDriver(&CoreModel::firstCallStarted);
-		run([](SettingsModel &m) { m.closeCallSettings(); });
+		inSettings([](SettingsModel &m) { m.closeCallSettings(); });
 		emitFromDriver(&CoreModel::lastCallEnded);
 		QVERIFY(!graphRunning());
 		QCOMPARE(fluxwane::sim::liveFilters(), std::vector<std::string>());
@@ -211,34 +205,34 @@ private slots:
 	// close never released.
 	void unbalancedCloseLeavesItClosed() {
 		MessageCapture messages;
-		run([](SettingsModel &m) { m.closeCallSettings(); });
+		inSettings([](SettingsModel &m) { m.closeCallSettings(); });
 		QCOMPARE(messages.count(QtCriticalMsg, "Removing too much capture graph reference"), 1);
 		QCOMPARE(references(), 0);
-		run([](SettingsModel &m) { m.accessCallSettings(); });
+		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
 		QVERIFY(graphRunning());
-		run([](SettingsModel &m) { m.closeCallSettings(); });
+		inSettings([](SettingsModel &m) { m.closeCallSettings(); });
 		QVERIFY(!graphRunning());
 		QCOMPARE(fluxwane::sim::liveFilters(), std::vector<std::string>());
 	}
 
 	void stopAllAndDeviceChange() {
-		run([](SettingsModel &m) {
+		inSettings([](SettingsModel &m) {
 			m.accessCallSettings();
 			m.accessCallSettings();
 		});
 		// A new capture device rebuilds the test on it.
-		run([](SettingsModel &m) { m.setCaptureDevice(Headset); });
+		inSettings([](SettingsModel &m) { m.setCaptureDevice(Headset); });
 		QVERIFY(graphRunning());
 		QVERIFY(!hasFilterOf("reader1(sim:mic)"));
 		QVERIFY(hasFilterOf("reader2(sim:headset)"));
-		run([](SettingsModel &m) { m.stopCaptureGraphs(); });
+		inSettings([](SettingsModel &m) { m.stopCaptureGraphs(); });
 		QCOMPARE(references(), 0);
 		QVERIFY(!graphRunning());
 	}
 
 	void openingAnnouncesTheDevices() {
 		SignalRecorder recorder(model().get());
-		run([](SettingsModel &m) { m.accessCallSettings(); });
+		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
 		const QStringList expected{"captureGraphRunningChanged", "captureDevicesChanged", "playbackDevicesChanged",
 		                           "playbackDeviceChanged",      "ringerDevicesChanged",  "ringerDeviceChanged",
 		                           "captureDeviceChanged",       "playbackGainChanged",   "captureGainChanged",
@@ -265,7 +259,7 @@ private slots:
 			call->accept();
 		});
 		fixture().pump();
-		run([](SettingsModel &m) { m.accessCallSettings(); });
+		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
 		QCOMPARE(references(), 1);
 		QVERIFY(!graphRunning());
 		QCOMPARE(fluxwane::sim::liveFilters(), std::vector<std::string>());
@@ -288,16 +282,16 @@ private slots:
 		// The stored gain reached the call; the one never stored is the call's own.
 		QCOMPARE(call->getSpeakerVolumeGain(), 0.3f);
 		QCOMPARE(call->getMicrophoneVolumeGain(), 1.0f);
-		QCOMPARE(read<float>([](SettingsModel &m) { return m.getCaptureGain(); }), 1.0f);
+		QCOMPARE(readSettings<float>([](SettingsModel &m) { return m.getCaptureGain(); }), 1.0f);
 
 		// During a call a gain applies to it, and is stored.
-		run([](SettingsModel &m) { m.setCaptureGain(0.6f); });
+		inSettings([](SettingsModel &m) { m.setCaptureGain(0.6f); });
 		QCOMPARE(call->getMicrophoneVolumeGain(), 0.6f);
 		QCOMPARE(fixture().config()->getFloat("sound", "tovik7_capture_volume", -1), 0.6f);
 
 		// The level is what the call's microphone hears.
 		fluxwane::sim::setCardLevel("sim:mic", -10);
-		QCOMPARE(read<float>([](SettingsModel &m) { return m.getMicVolume(); }), 0.5f);
+		QCOMPARE(readSettings<float>([](SettingsModel &m) { return m.getMicVolume(); }), 0.5f);
 		runInCoreThread([&] { call->terminate(); });
 		fixture().pump();
 	}
@@ -306,25 +300,25 @@ private slots:
 
 	void gainsNeedAKeyOrTheTest() {
 		QSignalSpy spy(model().get(), &SettingsModel::captureGainChanged);
-		run([](SettingsModel &m) { m.setCaptureGain(0.8f); });
+		inSettings([](SettingsModel &m) { m.setCaptureGain(0.8f); });
 		QVERIFY(!fixture().config()->hasEntry("sound", "tovik7_capture_volume"));
 		QCOMPARE(spy.size(), 0);
-		QCOMPARE(read<float>([](SettingsModel &m) { return m.getCaptureGain(); }), 0.0f);
+		QCOMPARE(readSettings<float>([](SettingsModel &m) { return m.getCaptureGain(); }), 0.0f);
 
 		// While the test runs, the gain reaches its card and is stored.
-		run([](SettingsModel &m) { m.accessCallSettings(); });
+		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
 		spy.clear();
-		run([](SettingsModel &m) { m.setCaptureGain(0.4f); });
+		inSettings([](SettingsModel &m) { m.setCaptureGain(0.4f); });
 		QCOMPARE(fluxwane::sim::cardState("sim:mic")->captureGain, 0.4f);
 		QCOMPARE(fixture().config()->getFloat("sound", "tovik7_capture_volume", -1), 0.4f);
 		QCOMPARE(spy.size(), 1);
-		run([](SettingsModel &m) { m.setCaptureGain(NAN); });
-		run([](SettingsModel &m) { m.setCaptureGain(INFINITY); });
+		inSettings([](SettingsModel &m) { m.setCaptureGain(NAN); });
+		inSettings([](SettingsModel &m) { m.setCaptureGain(INFINITY); });
 		QCOMPARE(fixture().config()->getFloat("sound", "tovik7_capture_volume", -1), 0.4f);
-		run([](SettingsModel &m) { m.closeCallSettings(); });
+		inSettings([](SettingsModel &m) { m.closeCallSettings(); });
 
 		// A stored gain is given to the next test.
-		run([](SettingsModel &m) { m.accessCallSettings(); });
+		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
 		QCOMPARE(fluxwane::sim::cardState("sim:mic")->captureGain, 0.4f);
 	}
 
@@ -347,15 +341,15 @@ private slots:
 		QFETCH(bool, announced);
 		fixture().config()->setFloat("sound", "tovik7_playback_volume", stored);
 		QSignalSpy spy(model().get(), &SettingsModel::playbackGainChanged);
-		run([requested](SettingsModel &m) { m.setPlaybackGain(requested); });
-		QCOMPARE(read<float>([](SettingsModel &m) { return m.getPlaybackGain(); }), kept);
+		inSettings([requested](SettingsModel &m) { m.setPlaybackGain(requested); });
+		QCOMPARE(readSettings<float>([](SettingsModel &m) { return m.getPlaybackGain(); }), kept);
 		QCOMPARE(spy.size(), announced ? 1 : 0);
 		if (announced) QCOMPARE(spy.first().first().toFloat(), kept);
 	}
 
 	void storedGainReadsClamped() {
 		fixture().config()->setFloat("sound", "tovik7_capture_volume", -0.3f);
-		QCOMPARE(read<float>([](SettingsModel &m) { return m.getCaptureGain(); }), 0.0f);
+		QCOMPARE(readSettings<float>([](SettingsModel &m) { return m.getCaptureGain(); }), 0.0f);
 	}
 
 	void microphoneLevel_data() {
@@ -368,12 +362,12 @@ private slots:
 	void microphoneLevel() {
 		QFETCH(float, dB);
 		QFETCH(float, level);
-		QCOMPARE(read<float>([](SettingsModel &m) { return m.getMicVolume(); }), 0.0f); // no test, no call
-		run([](SettingsModel &m) { m.accessCallSettings(); });
+		QCOMPARE(readSettings<float>([](SettingsModel &m) { return m.getMicVolume(); }), 0.0f); // no test, no call
+		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
 		fluxwane::sim::setCardLevel("sim:mic", dB);
 		fluxwane::sim::tick();
 		QSignalSpy spy(model().get(), &SettingsModel::micVolumeChanged);
-		QCOMPARE(read<float>([](SettingsModel &m) { return m.getMicVolume(); }), level);
+		QCOMPARE(readSettings<float>([](SettingsModel &m) { return m.getMicVolume(); }), level);
 		QCOMPARE(spy.size(), 1);
 	}
 

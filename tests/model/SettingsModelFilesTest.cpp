@@ -18,14 +18,11 @@ class SettingsModelFilesTest : public QObject {
 	DriverFixture &fixture() {
 		return *mFixture;
 	}
-	static void run(const std::function<void(SettingsModel &)> &fn) {
+	static void inSettings(const std::function<void(SettingsModel &)> &fn) {
 		runInCoreThread([fn] { fn(*SettingsModel::getInstance()); });
 	}
-	template <class R> static R read(const std::function<R(SettingsModel &)> &fn) {
-		return inCore<R>([fn] { return fn(*SettingsModel::getInstance()); });
-	}
 	static QVariantList shortcuts() {
-		return read<QVariantList>([](SettingsModel &m) { return m.getShortcuts(); });
+		return readSettings<QVariantList>([](SettingsModel &m) { return m.getShortcuts(); });
 	}
 
 private slots:
@@ -68,7 +65,7 @@ private slots:
 		QSignalSpy changed(SettingsModel::getInstance().get(), &SettingsModel::shortcutsChanged);
 		const QVariantList given{shortcut(5, "Mail", "https://mail.test", "mail.svg"), QVariantMap{{"name", "No link"}},
 		                         QVariant("not a map")};
-		run([given](SettingsModel &m) { m.setShortcuts(given); });
+		inSettings([given](SettingsModel &m) { m.setShortcuts(given); });
 		QCOMPARE(changed.size(), 1);
 		QCOMPARE(changed.first().first().toList(), given);
 		QVERIFY(!config->hasSection("shortcut_5"));
@@ -82,7 +79,7 @@ private slots:
 		// The list read back: nothing written, nothing announced.
 		const QVariantList current = shortcuts();
 		const size_t before = config->getWriteCount();
-		run([current](SettingsModel &m) { m.setShortcuts(current); });
+		inSettings([current](SettingsModel &m) { m.setShortcuts(current); });
 		QCOMPARE(config->getWriteCount(), before);
 		QCOMPARE(changed.size(), 1);
 	}
@@ -91,13 +88,13 @@ private slots:
 		fixture().start();
 		QSignalSpy changed(SettingsModel::getInstance().get(), &SettingsModel::downloadFolderChanged);
 		MessageCapture capture;
-		run([](SettingsModel &m) { m.setDownloadFolder("/data/received"); });
+		inSettings([](SettingsModel &m) { m.setDownloadFolder("/data/received"); });
 		QCOMPARE(fixture().config()->getString("ui", "download_folder", ""), std::string("/data/received/"));
 		QCOMPARE(kestrova::Factory::get()->getDownloadDir(), std::string("/data/received/"));
 		QCOMPARE(changed.size(), 1);
 		QCOMPARE(changed.first().first().toString(), QString("/data/received/"));
 		QCOMPARE(capture.count(QtInfoMsg, "[SettingsModel]: Set download folder /data/received/"), 1);
-		run([](SettingsModel &m) { m.setDownloadFolder("/data/received/"); });
+		inSettings([](SettingsModel &m) { m.setDownloadFolder("/data/received/"); });
 		QCOMPARE(changed.size(), 1);
 	}
 
@@ -115,29 +112,29 @@ private slots:
 		if (expected.isEmpty()) expected = QDir::cleanPath(Paths::getCapturesDirPath()) + "/";
 		fixture().writeConfig("[ui]\nrc_version=7\n" + keys);
 		fixture().start();
-		QCOMPARE(read<QString>([](SettingsModel &m) { return m.getSavedCallsFolder(); }), expected);
+		QCOMPARE(readSettings<QString>([](SettingsModel &m) { return m.getSavedCallsFolder(); }), expected);
 	}
 
 	void chatNotificationSound() {
 		fixture().start();
 		const QString defaultPath =
 		    QString::fromStdString(kestrova::Factory::get()->getSoundResourcesDir()) + "/incoming_chat.wav";
-		QCOMPARE(read<QString>([](SettingsModel &m) { return m.getChatNotificationSoundPath(); }), defaultPath);
+		QCOMPARE(readSettings<QString>([](SettingsModel &m) { return m.getChatNotificationSoundPath(); }), defaultPath);
 		QSignalSpy changed(SettingsModel::getInstance().get(), &SettingsModel::chatNotificationSoundPathChanged);
-		run([](SettingsModel &m) { m.setChatNotificationSoundPath("/sounds/./chat.wav"); });
-		run([](SettingsModel &m) { m.setChatNotificationSoundPath("/sounds/chat.wav"); });
+		inSettings([](SettingsModel &m) { m.setChatNotificationSoundPath("/sounds/./chat.wav"); });
+		inSettings([](SettingsModel &m) { m.setChatNotificationSoundPath("/sounds/chat.wav"); });
 		QCOMPARE(changed.size(), 2);
 		QCOMPARE(changed.first().first().toString(), QString("/sounds/chat.wav"));
-		QCOMPARE(read<QString>([](SettingsModel &m) { return m.getChatNotificationSoundPath(); }),
+		QCOMPARE(readSettings<QString>([](SettingsModel &m) { return m.getChatNotificationSoundPath(); }),
 		         QString("/sounds/chat.wav"));
 	}
 
 	void fonts() {
 		fixture().start();
-		QFont emoji = read<QFont>([](SettingsModel &m) { return m.getEmojiFont(); });
+		QFont emoji = readSettings<QFont>([](SettingsModel &m) { return m.getEmojiFont(); });
 		QCOMPARE(emoji.family(), QFont(Constants::DefaultEmojiFont).family());
 		QCOMPARE(emoji.pointSize(), 10);
-		QFont text = read<QFont>([](SettingsModel &m) { return m.getTextMessageFont(); });
+		QFont text = readSettings<QFont>([](SettingsModel &m) { return m.getTextMessageFont(); });
 		QCOMPARE(text.family(), App::font().family());
 		QCOMPARE(text.pointSize(), 10);
 		QVERIFY(!text.italic());
@@ -146,10 +143,10 @@ private slots:
 		config->setString("ui", "text_message_font", "Serif Test");
 		config->setInt("ui", "text_message_font_size", 14);
 		config->setInt("ui", "emoji_font_size", 20);
-		text = read<QFont>([](SettingsModel &m) { return m.getTextMessageFont(); });
+		text = readSettings<QFont>([](SettingsModel &m) { return m.getTextMessageFont(); });
 		QCOMPARE(text.family(), QString("Serif Test"));
 		QCOMPARE(text.pointSize(), 14);
-		QCOMPARE(read<QFont>([](SettingsModel &m) { return m.getEmojiFont(); }).pointSize(), 20);
+		QCOMPARE(readSettings<QFont>([](SettingsModel &m) { return m.getEmojiFont(); }).pointSize(), 20);
 	}
 };
 

@@ -11,11 +11,8 @@ class SettingsModelLogsTest : public QObject {
 	DriverFixture &fixture() {
 		return *mFixture;
 	}
-	static void run(const std::function<void(SettingsModel &)> &fn) {
+	static void inSettings(const std::function<void(SettingsModel &)> &fn) {
 		runInCoreThread([fn] { fn(*SettingsModel::getInstance()); });
-	}
-	template <class R> static R read(const std::function<R(SettingsModel &)> &fn) {
-		return inCore<R>([fn] { return fn(*SettingsModel::getInstance()); });
 	}
 
 private slots:
@@ -46,16 +43,16 @@ private slots:
 		fixture().writeConfig("[ui]\nrc_version=7\nlogs_enabled=1\n");
 		fixture().start();
 		QSignalSpy changed(SettingsModel::getInstance().get(), &SettingsModel::logsEnabledChanged);
-		run([](SettingsModel &m) { m.setLogsEnabled(false); });
+		inSettings([](SettingsModel &m) { m.setLogsEnabled(false); });
 		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Disabled);
 		QCOMPARE(fixture().config()->getInt("ui", "logs_enabled", -1), 0);
 		QCOMPARE(changed.size(), 1);
-		QCOMPARE(read<bool>([](SettingsModel &m) { return m.getCrashReporterEnabled(); }), true); // its own key
+		QCOMPARE(readSettings<bool>([](SettingsModel &m) { return m.getCrashReporterEnabled(); }), true); // its own key
 
 		fixture().release();
 		fixture().start();
 		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Disabled);
-		QVERIFY(!read<bool>([](SettingsModel &m) { return m.getLogsEnabled(); }));
+		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.getLogsEnabled(); }));
 		QVERIFY(SettingsModel::getLogsEnabled(nullptr));
 		QVERIFY(SettingsModel::getCrashReporterEnabled(nullptr));
 		QVERIFY(!SettingsModel::getFullLogsEnabled(nullptr));
@@ -64,12 +61,12 @@ private slots:
 	void crashReporterKeepsItsOwnValue() {
 		fixture().writeConfig("[ui]\nrc_version=7\nlogs_enabled=1\n");
 		fixture().start();
-		run([](SettingsModel &m) { m.setCrashReporterEnabled(false); });
-		run([](SettingsModel &m) { m.setLogsEnabled(true); });
+		inSettings([](SettingsModel &m) { m.setCrashReporterEnabled(false); });
+		inSettings([](SettingsModel &m) { m.setLogsEnabled(true); });
 		QCOMPARE(fixture().config()->getInt("app", "send_logs_to_crashlytics", -1), 0);
 		QVERIFY(!SettingsModel::getCrashReporterEnabled(fixture().config()));
-		run([](SettingsModel &m) { m.setLogsEnabled(false); });
-		run([](SettingsModel &m) { m.setCrashReporterEnabled(true); });
+		inSettings([](SettingsModel &m) { m.setLogsEnabled(false); });
+		inSettings([](SettingsModel &m) { m.setCrashReporterEnabled(true); });
 		QCOMPARE(fixture().config()->getInt("app", "send_logs_to_crashlytics", -1), 1);
 		QCOMPARE(fixture().config()->getInt("ui", "logs_enabled", -1), 0);
 	}
@@ -77,10 +74,10 @@ private slots:
 	void fullLogsSetTheLevel() {
 		fixture().start();
 		QSignalSpy changed(SettingsModel::getInstance().get(), &SettingsModel::fullLogsEnabledChanged);
-		run([](SettingsModel &m) { m.setFullLogsEnabled(true); });
+		inSettings([](SettingsModel &m) { m.setFullLogsEnabled(true); });
 		QCOMPARE(kestrova::LoggingService::get()->getLogLevel(), kestrova::LogLevel::Debug);
-		run([](SettingsModel &m) { m.setFullLogsEnabled(false); });
-		run([](SettingsModel &m) { m.setFullLogsEnabled(false); });
+		inSettings([](SettingsModel &m) { m.setFullLogsEnabled(false); });
+		inSettings([](SettingsModel &m) { m.setFullLogsEnabled(false); });
 		QCOMPARE(kestrova::LoggingService::get()->getLogLevel(), kestrova::LogLevel::Message);
 		QCOMPARE(fixture().config()->getInt("ui", "full_logs_enabled", -1), 0);
 		QCOMPARE(changed.size(), 3);
@@ -88,28 +85,28 @@ private slots:
 
 	void logsFolder() {
 		fixture().start();
-		QCOMPARE(read<QString>([](SettingsModel &m) { return m.getLogsFolder(); }), Paths::getLogsDirPath());
+		QCOMPARE(readSettings<QString>([](SettingsModel &m) { return m.getLogsFolder(); }), Paths::getLogsDirPath());
 		QCOMPARE(QString::fromStdString(kestrova::Core::getLogCollectionPath()), Paths::getLogsDirPath());
 		fixture().release();
 
 		const QString folder = fixture().path("my logs");
 		fixture().writeConfig("[ui]\nrc_version=7\nlogs_folder=" + folder.toUtf8() + "\n");
 		fixture().start();
-		QCOMPARE(read<QString>([](SettingsModel &m) { return m.getLogsFolder(); }), folder);
+		QCOMPARE(readSettings<QString>([](SettingsModel &m) { return m.getLogsFolder(); }), folder);
 		QCOMPARE(QString::fromStdString(kestrova::Core::getLogCollectionPath()), folder); // applied at creation
 	}
 
 	void uploadAddressIsCompared() {
 		fixture().start();
 		QSignalSpy changed(SettingsModel::getInstance().get(), &SettingsModel::logsUploadUrlChanged);
-		run([](SettingsModel &m) { m.setLogsUploadUrl(""); });
+		inSettings([](SettingsModel &m) { m.setLogsUploadUrl(""); });
 		QCOMPARE(changed.size(), 0);
-		run([](SettingsModel &m) { m.setLogsUploadUrl("https://logs.test/upload"); });
-		run([](SettingsModel &m) { m.setLogsUploadUrl("https://logs.test/upload"); });
+		inSettings([](SettingsModel &m) { m.setLogsUploadUrl("https://logs.test/upload"); });
+		inSettings([](SettingsModel &m) { m.setLogsUploadUrl("https://logs.test/upload"); });
 		QCOMPARE(changed.size(), 1);
 		QCOMPARE(fixture().core()->getLogCollectionUploadServerUrl(), std::string("https://logs.test/upload"));
 		fixture().restart(); // the driver empties it at every start
-		QCOMPARE(read<QString>([](SettingsModel &m) { return m.getLogsUploadUrl(); }), QString());
+		QCOMPARE(readSettings<QString>([](SettingsModel &m) { return m.getLogsUploadUrl(); }), QString());
 	}
 
 	void sendAndCleanLogs() {
@@ -121,12 +118,12 @@ private slots:
 		QVERIFY(!QDir(folder).entryList({"orvelle*.log"}, QDir::Files).isEmpty());
 
 		kestrova::sim::setLogUploadServer("https://logs.test/upload", "https://logs.test/view/7");
-		run([](SettingsModel &m) { m.setLogsUploadUrl("https://logs.test/upload"); });
+		inSettings([](SettingsModel &m) { m.setLogsUploadUrl("https://logs.test/upload"); });
 		auto driver = CoreModel::getInstance();
 		QSignalSpy outcome(driver.get(), &CoreModel::logCollectionUploadStateChanged);
 		SignalRecorder settingsSignals(SettingsModel::getInstance().get());
 		MessageCapture capture;
-		run([](SettingsModel &m) { m.sendLogs(); });
+		inSettings([](SettingsModel &m) { m.sendLogs(); });
 		QCOMPARE(capture.count(QtInfoMsg, "Send logs to: `https://logs.test/upload` from `" + folder + "`."), 1);
 		fixture().pump();
 		QCOMPARE(outcome.size(), 2);
@@ -137,7 +134,7 @@ private slots:
 		QCOMPARE(outcome.at(1).at(2).value<std::string>(), std::string("https://logs.test/view/7"));
 		QCOMPARE(kestrova::sim::uploadedLogs("https://logs.test/upload").size(), size_t(1));
 
-		run([](SettingsModel &m) { m.cleanLogs(); });
+		inSettings([](SettingsModel &m) { m.cleanLogs(); });
 		QVERIFY(QDir(folder).entryList({"orvelle*.log"}, QDir::Files).isEmpty());
 		QCOMPARE(settingsSignals.take(), QStringList());
 	}

@@ -56,12 +56,6 @@ class SettingsModelTest : public QObject {
 	static std::shared_ptr<SettingsModel> model() {
 		return SettingsModel::getInstance();
 	}
-	template <class R> static R read(const std::function<R(SettingsModel &)> &fn) {
-		return inCore<R>([fn] { return fn(*model()); });
-	}
-	static void run(const Setter &fn) {
-		runInCoreThread([fn] { fn(*model()); });
-	}
 
 private slots:
 	void init() {
@@ -176,30 +170,30 @@ private slots:
 		const auto config = fixture().config();
 		QSignalSpy spy(model().get(), signal.constData());
 		const size_t before = config->getWriteCount();
-		run(set);
-		run(set);
+		inSettings(set);
+		inSettings(set);
 		QCOMPARE(int(config->getWriteCount() - before), writes);
 		QCOMPARE(spy.size(), emits);
 		if (!spy.isEmpty() && !spy.first().isEmpty()) QCOMPARE(spy.first().first(), value);
-		QCOMPARE(read(get), value);
+		QCOMPARE(readSettings(get), value);
 	}
 
 	void readOnlyEntriesWin() {
 		fixture().writeConfig("[ui]\nrc_version=7\nstandard_chat_enabled=1\nstandard_chat_enabled/readonly=0\n"
 		                      "secure_chat_enabled=0\n");
 		fixture().start();
-		QVERIFY(!read<bool>([](SettingsModel &m) { return m.getStandardChatEnabled(); }));
-		QVERIFY(read<bool>([](SettingsModel &m) { return m.isReadOnly("ui", "standard_chat_enabled"); }));
-		QVERIFY(!read<bool>([](SettingsModel &m) { return m.isReadOnly("ui", "secure_chat_enabled"); }));
-		QCOMPARE(read<std::string>([](SettingsModel &m) { return m.getEntryFullName("ui", "standard_chat_enabled"); }),
+		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.getStandardChatEnabled(); }));
+		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.isReadOnly("ui", "standard_chat_enabled"); }));
+		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.isReadOnly("ui", "secure_chat_enabled"); }));
+		QCOMPARE(readSettings<std::string>([](SettingsModel &m) { return m.getEntryFullName("ui", "standard_chat_enabled"); }),
 		         std::string("standard_chat_enabled/readonly"));
-		QCOMPARE(read<std::string>([](SettingsModel &m) { return m.getEntryFullName("ui", "secure_chat_enabled"); }),
+		QCOMPARE(readSettings<std::string>([](SettingsModel &m) { return m.getEntryFullName("ui", "secure_chat_enabled"); }),
 		         std::string("secure_chat_enabled"));
 
 		fixture().config()->cleanEntry("ui", "standard_chat_enabled/readonly");
-		QVERIFY(read<bool>([](SettingsModel &m) { return m.getStandardChatEnabled(); }));
-		run([](SettingsModel &m) { m.setDisableChatFeature(true); });
-		QVERIFY(!read<bool>([](SettingsModel &m) { return m.getStandardChatEnabled(); }));
+		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.getStandardChatEnabled(); }));
+		inSettings([](SettingsModel &m) { m.setDisableChatFeature(true); });
+		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.getStandardChatEnabled(); }));
 	}
 
 	void secureAndGroupChat_data() {
@@ -244,8 +238,8 @@ private slots:
 				core->setDefaultAccount(created);
 			});
 		}
-		QCOMPARE(read<bool>([](SettingsModel &m) { return m.getSecureChatEnabled(); }), secure);
-		QCOMPARE(read<bool>([](SettingsModel &m) { return m.getGroupChatEnabled(); }), group);
+		QCOMPARE(readSettings<bool>([](SettingsModel &m) { return m.getSecureChatEnabled(); }), secure);
+		QCOMPARE(readSettings<bool>([](SettingsModel &m) { return m.getGroupChatEnabled(); }), group);
 	}
 
 	void doNotDisturbAtConstruction() {
@@ -254,18 +248,18 @@ private slots:
 		const auto core = fixture().core();
 		QVERIFY(!core->callToneIndicationsEnabled());
 		QCOMPARE(core->getConfig()->getInt("sound", "disable_ringing", -1), 1);
-		QVERIFY(read<bool>([](SettingsModel &m) { return m.dndEnabled(); }));
+		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.dndEnabled(); }));
 		QVERIFY(!SettingsModel::dndEnabled(nullptr));
 
 		QSignalSpy dnd(model().get(), &SettingsModel::dndChanged);
 		QSignalSpy tones(model().get(), &SettingsModel::callToneIndicationsEnabledChanged);
-		run([](SettingsModel &m) { m.enableDnd(false); });
+		inSettings([](SettingsModel &m) { m.enableDnd(false); });
 		QCOMPARE(core->getConfig()->getInt("sound", "disable_ringing", -1), 0);
 		QVERIFY(core->callToneIndicationsEnabled());
 		QCOMPARE(tones.size(), 1);
 		// Already off: both keys written again and the state announced anyway.
 		const size_t before = core->getConfig()->getWriteCount();
-		run([](SettingsModel &m) { m.enableDnd(false); });
+		inSettings([](SettingsModel &m) { m.enableDnd(false); });
 		QCOMPARE(core->getConfig()->getWriteCount() - before, size_t(2));
 		QCOMPARE(core->getConfig()->getInt("ui", "do_not_disturb", -1), 0);
 		QCOMPARE(dnd.size(), 2);
@@ -315,7 +309,7 @@ private slots:
 		fixture().restart();
 		fixture().pump();
 		QCOMPARE(recorder.take(), ReannouncedSignals);
-		run([](SettingsModel &m) { m.setAutoAnswerEnabled(true); });
+		inSettings([](SettingsModel &m) { m.setAutoAnswerEnabled(true); });
 		QCOMPARE(fixture().config()->getInt("ui", "auto_answer", 0), 1);
 	}
 
@@ -336,49 +330,49 @@ private slots:
 	void coreHeldValues() {
 		fixture().start();
 		const auto core = fixture().core();
-		run([](SettingsModel &m) { m.setAutoDownloadReceivedFiles(false); });
+		inSettings([](SettingsModel &m) { m.setAutoDownloadReceivedFiles(false); });
 		QCOMPARE(core->getMaxSizeForAutoDownloadIncomingFiles(), -1);
-		QVERIFY(!read<bool>([](SettingsModel &m) { return m.getAutoDownloadReceivedFiles(); }));
-		run([](SettingsModel &m) { m.setAutoDownloadReceivedFiles(true); });
+		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.getAutoDownloadReceivedFiles(); }));
+		inSettings([](SettingsModel &m) { m.setAutoDownloadReceivedFiles(true); });
 		QCOMPARE(core->getMaxSizeForAutoDownloadIncomingFiles(), 0);
 		runInCoreThread([core] { core->setMaxSizeForAutoDownloadIncomingFiles(10000); });
-		QVERIFY(read<bool>([](SettingsModel &m) { return m.getAutoDownloadReceivedFiles(); }));
+		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.getAutoDownloadReceivedFiles(); }));
 
-		run([](SettingsModel &m) { m.setVideoEnabled(false); });
+		inSettings([](SettingsModel &m) { m.setVideoEnabled(false); });
 		QVERIFY(!core->videoCaptureEnabled() && !core->videoDisplayEnabled());
 
 		QSignalSpy calibration(CoreModel::getInstance().get(), &CoreModel::ecCalibrationResult);
-		run([](SettingsModel &m) { m.startEchoCancellerCalibration(); });
+		inSettings([](SettingsModel &m) { m.startEchoCancellerCalibration(); });
 		fixture().pump();
 		QCOMPARE(calibration.size(), 1);
-		QCOMPARE(read<int>([](SettingsModel &m) { return m.getEchoCancellationCalibration(); }),
+		QCOMPARE(readSettings<int>([](SettingsModel &m) { return m.getEchoCancellationCalibration(); }),
 		         calibration.first().at(2).toInt());
-		QVERIFY(!read<bool>([](SettingsModel &m) { return m.getIsInCall(); }));
+		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.getIsInCall(); }));
 	}
 
 	void plainReadsAndFixedAnswers() {
 		fixture().start();
 		const auto config = fixture().config();
 		const size_t before = config->getWriteCount();
-		QCOMPARE(read<QString>([](SettingsModel &m) { return m.getVersionCheckUrl(); }), QString());
+		QCOMPARE(readSettings<QString>([](SettingsModel &m) { return m.getVersionCheckUrl(); }), QString());
 		QCOMPARE(config->getWriteCount(), before); // an empty built-in address is not written
-		QCOMPARE(read<int>([](SettingsModel &m) { return m.getEphemeralNotReadLifetime(); }), -1);
-		QCOMPARE(read<int>([](SettingsModel &m) { return m.getCardDAVMinCharResearch(); }), 0);
-		QCOMPARE(read<QString>([](SettingsModel &m) { return m.getAssistantThirdPartySipAccountTransport(); }),
+		QCOMPARE(readSettings<int>([](SettingsModel &m) { return m.getEphemeralNotReadLifetime(); }), -1);
+		QCOMPARE(readSettings<int>([](SettingsModel &m) { return m.getCardDAVMinCharResearch(); }), 0);
+		QCOMPARE(readSettings<QString>([](SettingsModel &m) { return m.getAssistantThirdPartySipAccountTransport(); }),
 		         QString("TLS"));
-		QCOMPARE(read<QString>([](SettingsModel &m) { return m.getLogsEmail(); }),
+		QCOMPARE(readSettings<QString>([](SettingsModel &m) { return m.getLogsEmail(); }),
 		         QString(Constants::DefaultLogsEmail));
-		QVERIFY(read<bool>([](SettingsModel &m) { return m.isSystrayNotificationGlobal(); }));
-		QVERIFY(!read<bool>([](SettingsModel &m) { return m.isSystrayNotificationFiltered(); }));
-		QVERIFY(!read<bool>([](SettingsModel &m) { return m.getVfsEncrypted(); }));
-		QVERIFY(!read<bool>([](SettingsModel &m) { return m.isCheckForUpdateAvailable(); }));
+		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.isSystrayNotificationGlobal(); }));
+		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.isSystrayNotificationFiltered(); }));
+		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.getVfsEncrypted(); }));
+		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.isCheckForUpdateAvailable(); }));
 
-		run([](SettingsModel &m) { m.enableRinging(true); });
+		inSettings([](SettingsModel &m) { m.enableRinging(true); });
 		QCOMPARE(config->getInt("sound", "disable_ringing", -1), 0);
-		run([](SettingsModel &m) { m.enableRinging(false); });
+		inSettings([](SettingsModel &m) { m.enableRinging(false); });
 		QCOMPARE(config->getInt("sound", "disable_ringing", -1), 1);
-		run([](SettingsModel &m) { m.setOverriddenBZipPath("/opt/bzip2"); });
-		QCOMPARE(read<QString>([](SettingsModel &m) { return m.getOverriddenBZipPath(); }), QString("/opt/bzip2"));
+		inSettings([](SettingsModel &m) { m.setOverriddenBZipPath("/opt/bzip2"); });
+		QCOMPARE(readSettings<QString>([](SettingsModel &m) { return m.getOverriddenBZipPath(); }), QString("/opt/bzip2"));
 	}
 
 	void listForNewContacts() {

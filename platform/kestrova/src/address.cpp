@@ -1,22 +1,13 @@
 #include "kestrova/address.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace kestrova {
 namespace {
-
-std::string lower(std::string text) {
-	std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-	return text;
-}
-
-std::string trim(const std::string &text) {
-	const auto begin = text.find_first_not_of(" \t\r\n");
-	if (begin == std::string::npos) return {};
-	const auto end = text.find_last_not_of(" \t\r\n");
-	return text.substr(begin, end - begin + 1);
-}
+using text::lower;
+using text::trim;
 
 bool validHost(const std::string &host) {
 	if (host.empty()) return false;

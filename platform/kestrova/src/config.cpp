@@ -1,4 +1,5 @@
 #include "kestrova/config.h"
+#include "text.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -10,13 +11,7 @@
 
 namespace kestrova {
 namespace {
-
-std::string trim(const std::string &text) {
-	const auto begin = text.find_first_not_of(" \t\r\n");
-	if (begin == std::string::npos) return {};
-	const auto end = text.find_last_not_of(" \t\r\n");
-	return text.substr(begin, end - begin + 1);
-}
+using text::trim;
 
 std::string readFile(const std::string &path, bool *ok = nullptr) {
 	std::ifstream in(path, std::ios::binary);

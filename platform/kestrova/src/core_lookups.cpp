@@ -9,19 +9,14 @@
 #include "kestrova/media.h"
 #include "kestrova/presence.h"
 #include "sim_state.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace kestrova {
 namespace {
-std::string trim(const std::string &text) {
-	const auto begin = text.find_first_not_of(" \t\r\n");
-	if (begin == std::string::npos) return {};
-	const auto end = text.find_last_not_of(" \t\r\n");
-	return text.substr(begin, end - begin + 1);
-}
-
+using text::trim;
 // A phone number's digits (and a leading "+"), or empty when the text is not one.
 std::string phoneNumber(const std::string &text) {
 	std::string digits;

@@ -3,16 +3,14 @@
 #include "kestrova/core.h"
 #include "kestrova/friend.h"
 #include "sim_state.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace kestrova {
 namespace {
-std::string lower(std::string text) {
-	std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-	return text;
-}
+using text::lower;
 } // namespace
 
 SearchResult::SearchResult(std::shared_ptr<Friend> contact, std::shared_ptr<const Address> address, int sourceFlags)
