@@ -38,6 +38,7 @@
 #include <QEventLoop>
 #include <QFileSelector>
 #include <QJSEngine>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlFileSelector>
@@ -234,9 +235,16 @@ void App::setUpUi(QSharedPointer<SettingsCore> settings) {
 	}
 
 	if (!mMainWindow) {
-		connect(
-		    engine, &QQmlApplicationEngine::objectCreated, this,
-		    [this](QObject *object, const QUrl &url) { onMainWindowCreated(object, url); }, Qt::QueuedConnection);
+		// Handled from the event loop, posted to the engine: a quit before then deletes the engine and
+		// the post with it, and the guard covers a root object that is gone before it runs.
+		connect(engine, &QQmlApplicationEngine::objectCreated, this, [this, engine](QObject *object, const QUrl &url) {
+			QMetaObject::invokeMethod(
+			    engine,
+			    [this, url, created = object != nullptr, window = QPointer<QObject>(object)] {
+				    if (!created || window) onMainWindowCreated(window, url);
+			    },
+			    Qt::QueuedConnection);
+		});
 		engine->load(getMainWindowUrl());
 	}
 }

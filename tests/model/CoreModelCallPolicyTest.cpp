@@ -149,6 +149,8 @@ private slots:
 		QTRY_VERIFY(window.property("call").value<CallGui *>());
 		QCOMPARE(window.property("call").value<CallGui *>()->getCore(), mirror);
 		QVERIFY(window.isVisible());
+		// The view's object belongs to the QML engine; this window is plain C++, so nothing collects it.
+		delete window.property("call").value<CallGui *>();
 	}
 
 	void autoAnsweredCallMissingFromTheList() {

@@ -94,6 +94,15 @@ private slots:
 		QVERIFY2(primary.log().contains("[Main] Exiting app with the code : 0"), qPrintable(primary.log()));
 	}
 
+	// Guards a use after free: the window announced by the engine was handled after the quit had
+	// deleted the engine (and the window with it).
+	void quitsBeforeItsWindowIsShown() {
+		QTemporaryDir tmp;
+		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"});
+		QCOMPARE(program.quit(), 0);
+		QVERIFY2(program.log().contains("[Main] Exiting app with the code : 0"), qPrintable(program.log()));
+	}
+
 	// Under a display server (ctest's app_program_xvfb), the window draws through OpenGL.
 	void drawsItsWindowUnderX() {
 		if (QGuiApplication::platformName() != "xcb") QSKIP("Needs an X server (run by app_program_xvfb)");

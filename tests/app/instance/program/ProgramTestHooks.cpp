@@ -1,5 +1,6 @@
 #include "ProgramTestHooks.h"
 
+#include "TestRegistry.h"
 #include "app/App.h"
 
 #include <QImage>
@@ -22,6 +23,9 @@ void print(const QString &line) {
 void ProgramTestHooks::install(App &app) {
 	const QByteArray mainWindowUrl = qgetenv("ORVELLE_TEST_MAIN_WINDOW_URL");
 	if (!mainWindowUrl.isEmpty()) App::setMainWindowUrl(QUrl(QString::fromUtf8(mainWindowUrl)));
+
+	// The display's GL driver is unloaded as the application goes: keep it for the leak check.
+	QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &orvelle::test::keepLibrariesLoaded);
 
 	auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
 	QObject::connect(input, &QSocketNotifier::activated, &app, [&app, input] {
