@@ -1,8 +1,8 @@
 # make run      — install what is missing, configure, build and start Orvelle
 # make test     — the same, then run the whole test suite
 # make bench    — build the benchmarks optimised (build-bench/) and print figures and ratios
-# make sanitize — the suite under ASan/UBSan (build-asan/), then the threaded test groups (tool,
-#                 platform, view, app, model) under TSan (build-tsan/)
+# make sanitize — the suite under ASan/UBSan (build-asan/), then the in-process test groups (tool,
+#                 platform, view, app, app_startup, model, core, service) under TSan (build-tsan/)
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
@@ -45,7 +45,7 @@ bench: deps
 # tests/lsan.supp the same for leaks.
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
-TSAN_TESTS ?= tool platform view app model
+TSAN_TESTS ?= tool platform view app app_startup model core service
 empty :=
 space := $(empty) $(empty)
 
