@@ -244,7 +244,7 @@ private slots:
 		QVERIFY(room);
 		const auto params = room->getCurrentParams();
 		QVERIFY(params->isGroupEnabled());
-		QCOMPARE(params->getChatParams()->getBackend(), Backend::FlexisipChat);
+		QCOMPARE(params->getChatParams()->getBackend(), Backend::Hosted);
 		QCOMPARE(params->getSecurityLevel(), Level::EndToEnd);
 		QVERIFY(!params->getChatParams()->ephemeralEnabled());
 		QCOMPARE(room->getSubject(), std::string("Team"));

@@ -67,7 +67,7 @@ private slots:
 		                               addresses({"sip:bob@remote.org", "sip:carol@remote.org"})));
 		// Hosted rooms need the account's conference factory.
 		QVERIFY(
-		    !mCore->createChatRoom(chatParams(ChatParams::Backend::FlexisipChat), addresses({"sip:bob@remote.org"})));
+		    !mCore->createChatRoom(chatParams(ChatParams::Backend::Hosted), addresses({"sip:bob@remote.org"})));
 		QVERIFY(mCore->getChatRooms().empty());
 	}
 
@@ -78,7 +78,7 @@ private slots:
 		QVERIFY(basic);
 		QCOMPARE(basic->getPeerAddress()->asStringUriOnly(), std::string("sip:bob@remote.org"));
 		QCOMPARE(basic->getLocalAddress()->asString(), std::string("sip:ann@example.org"));
-		const auto hosted = mCore->createChatRoom(chatParams(ChatParams::Backend::FlexisipChat, true),
+		const auto hosted = mCore->createChatRoom(chatParams(ChatParams::Backend::Hosted, true),
 		                                          addresses({"sip:bob@remote.org", "sip:carol@remote.org"}));
 		QVERIFY(hosted);
 		QCOMPARE(hosted->getPeerAddress()->getDomain(), std::string("conference.example.org"));
@@ -89,7 +89,7 @@ private slots:
 		QCOMPARE(mCore->searchChatRoom(chatParams(ChatParams::Backend::Basic), ann, nullptr,
 		                               addresses({"sip:bob@remote.org"})),
 		         basic);
-		QVERIFY(!mCore->searchChatRoom(chatParams(ChatParams::Backend::FlexisipChat), ann, nullptr,
+		QVERIFY(!mCore->searchChatRoom(chatParams(ChatParams::Backend::Hosted), ann, nullptr,
 		                               addresses({"sip:bob@remote.org"})));
 		// Participants in another order are the same room; null parameters match any kind.
 		QCOMPARE(

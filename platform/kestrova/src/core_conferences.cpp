@@ -18,7 +18,7 @@ std::shared_ptr<const Address> identityOf(const std::shared_ptr<Account> &accoun
 
 bool hosted(const std::shared_ptr<const ConferenceParams> &params) {
 	const auto chat = params->getChatParams();
-	return params->isGroupEnabled() || (chat && chat->getBackend() == ChatParams::Backend::FlexisipChat);
+	return params->isGroupEnabled() || (chat && chat->getBackend() == ChatParams::Backend::Hosted);
 }
 
 // Every participant weakly equals one of the addresses and the other way round.
@@ -47,7 +47,7 @@ std::shared_ptr<Conference> Core::createConferenceWithParams(const std::shared_p
 	if (params->chatEnabled()) {
 		auto chat = params->clone();
 		chat->enableGroup(true);
-		chat->getChatParams()->setBackend(ChatParams::Backend::FlexisipChat);
+		chat->getChatParams()->setBackend(ChatParams::Backend::Hosted);
 		auto peer = identity->clone();
 		peer->clean();
 		peer->setDisplayName("");

@@ -310,18 +310,18 @@ void Peer::publishPresence(const std::shared_ptr<Core> &core, const std::shared_
 }
 
 std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Core> &core,
-                                                        const std::vector<ReceivedMessage> &specs) {
+                                                        const std::vector<ReceivedMessage> &received) {
 	std::list<std::shared_ptr<ChatMessage>> messages;
-	if (!core || specs.empty()) return messages;
+	if (!core || received.empty()) return messages;
 	std::shared_ptr<ChatRoom> room;
-	for (const auto &spec : specs) {
-		const auto from = Address::parse(spec.from);
-		const auto to = Address::parse(spec.to);
+	for (const auto &entry : received) {
+		const auto from = Address::parse(entry.from);
+		const auto to = Address::parse(entry.to);
 		if (!from || !to) continue;
-		if (!room) room = spec.outgoing ? core->getOrCreateChatRoom(from, to) : core->getOrCreateChatRoom(to, from);
+		if (!room) room = entry.outgoing ? core->getOrCreateChatRoom(from, to) : core->getOrCreateChatRoom(to, from);
 		auto message =
-		    std::make_shared<ChatMessage>(room, core->nextId("msg-"), from, to, spec.outgoing,
-		                                  std::list<std::shared_ptr<Content>>{Content::createText(spec.text)});
+		    std::make_shared<ChatMessage>(room, core->nextId("msg-"), from, to, entry.outgoing,
+		                                  std::list<std::shared_ptr<Content>>{Content::createText(entry.text)});
 		core->appendMessage(room, message);
 		messages.push_back(message);
 	}

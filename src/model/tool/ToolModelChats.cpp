@@ -104,7 +104,7 @@ ToolModel::getChatRoomParams(const std::shared_ptr<kestrova::Call> &call,
 	if (accountParams->getInstantMessagingEncryptionMandatory()) {
 		if (domainMatch)
 			return choose("Account is in secure mode & domain matches, requesting E2E encryption",
-			              kestrova::ChatParams::Backend::FlexisipChat, kestrova::Conference::SecurityLevel::EndToEnd);
+			              kestrova::ChatParams::Backend::Hosted, kestrova::Conference::SecurityLevel::EndToEnd);
 		qDebug().noquote() << Log.arg("Account is in secure mode, can't chat with SIP address of different domain");
 		return nullptr;
 	}
@@ -112,7 +112,7 @@ ToolModel::getChatRoomParams(const std::shared_ptr<kestrova::Call> &call,
 		return choose("Account is in interop mode and LIME is not available, disabling E2E encryption",
 		              kestrova::ChatParams::Backend::Basic, kestrova::Conference::SecurityLevel::None);
 	return choose("Account is in interop mode but LIME is available, requesting E2E encryption",
-	              kestrova::ChatParams::Backend::FlexisipChat, kestrova::Conference::SecurityLevel::EndToEnd);
+	              kestrova::ChatParams::Backend::Hosted, kestrova::Conference::SecurityLevel::EndToEnd);
 }
 
 std::shared_ptr<kestrova::ChatRoom> ToolModel::lookupCurrentCallChat(const std::shared_ptr<CallModel> &callModel) {
@@ -223,7 +223,7 @@ ToolModel::createGroupChatRoom(const QString &subject,
 		return nullptr;
 	}
 	chatParams->deactivateEphemeral();
-	chatParams->setBackend(kestrova::ChatParams::Backend::FlexisipChat);
+	chatParams->setBackend(kestrova::ChatParams::Backend::Hosted);
 	std::list<std::shared_ptr<kestrova::Address>> members;
 	for (const auto &participant : participants) {
 		if (participant)

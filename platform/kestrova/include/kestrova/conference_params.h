@@ -16,8 +16,8 @@ class Account;
 class ChatParams {
 public:
 	enum class Backend {
-		Basic = 1,       // plain messages between two addresses
-		FlexisipChat = 2 // hosted through the account's conference factory (end-to-end capable)
+		Basic = 1, // plain messages between two addresses
+		Hosted = 2 // hosted through the account's conference factory (end-to-end capable)
 	};
 
 	std::shared_ptr<ChatParams> clone() const;
