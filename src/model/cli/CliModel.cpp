@@ -183,21 +183,26 @@ void CliModel::executeCommand(QString command) {
 	qInfo().noquote()
 	    << log().arg(QStringLiteral("Detecting cli command: `%1`…")).arg(FetchConfig::withoutQuery(command));
 
-	// A pair naming another command queues that command first; a pair naming this command is its
-	// own value (fetch-config=<url>), kept in its one entry so that nothing stale runs later.
+	// Pairs that name no command are this command's arguments; fetch-config=<url> names itself.
 	Arguments kept;
 	const Arguments arguments = commandArguments(command);
 	for (auto pair = arguments.cbegin(); pair != arguments.cend(); ++pair) {
 		const QString word = parseFunctionName(pair.key(), true);
 		if (word.isEmpty())
 			kept.insert(pair.key(), pair.value());
-		else if (word == name)
-			kept.insert(word, pair.value());
 		else
-			addProcess(ProcessCommand(mCommands.value(word), {{word, pair.value()}}, 1, this, Origin::CommandLine));
+			takePair(name, word, pair.value(), kept, Origin::CommandLine);
 	}
 	addProcess(ProcessCommand(mCommands.value(name), kept, 0, this, Origin::CommandLine));
 	runProcess();
+}
+
+void CliModel::takePair(const QString &own, const QString &word, const QString &value, Arguments &arguments,
+                        Origin origin) {
+	if (word == own)
+		arguments.insert(word, value);
+	else
+		addProcess(ProcessCommand(mCommands.value(word), {{word, value}}, 1, this, origin));
 }
 
 // Queue ------------------------------------------------------------------------------------

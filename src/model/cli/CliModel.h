@@ -112,12 +112,21 @@ private:
 	void executeConfigUri(const QString &command, const QString &scheme);
 	// The command's own arguments: after the word when pairs follow it, else the whole text.
 	Arguments commandArguments(const QString &command) const;
+	// A pair naming the command itself (own) is its value, kept in its one entry so that nothing
+	// stale runs later; a pair naming another command queues that command first (priority 1).
+	void takePair(const QString &own, const QString &word, const QString &value, Arguments &arguments, Origin origin);
+	// takePair for each pair of a URI's query that names a command, its value decoded; pairTrace
+	// labels each pair in the debug log.
+	void takeQueryParameters(const Command &command, const QString &query, Arguments &arguments, const char *pairTrace);
+	// Queues command (priority 0) with "sip-address" set to the address addressText stands for;
+	// when it stands for none, drops it with a warning naming shown.
+	void queueForAddress(const Command &command, Arguments arguments, const QString &addressText, const QString &shown);
 	// Repeats handler with the same arguments at the next change of the core's state when the
 	// core is not On; true when it has to wait.
 	bool waitForCore(Handler handler, const Arguments &arguments, Origin origin);
 	// Refuses a command that would act on a call when it came from a URI.
 	bool refusedFromUri(const QString &word, Origin origin) const;
-	// accept and decline: the current call, or the call of "sip-address" unless it is "*".
+	// bye, accept and decline: the current call, or the call of "sip-address" unless it is "*".
 	void actOnCall(const Arguments &arguments, CliCoreAccess::CallAction action, const QString &notFound);
 
 	QList<ProcessCommand> mQueue;

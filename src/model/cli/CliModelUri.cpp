@@ -26,10 +26,6 @@ const QStringList CliModel::deprecatedSchemes{QStringLiteral("sips-") + CliModel
                                               CliModel::deprecatedConfigURI};
 
 namespace {
-QString appString(const std::string &text) {
-	return Utils::coreStringToAppString(text);
-}
-
 // The parameter names of a query, for the log: the values may carry credentials.
 QString parameterNames(const QString &query) {
 	QStringList names;
@@ -102,7 +98,7 @@ void CliModel::executeUriCommand(QString command) {
 		address = factory->createAddress(Utils::appStringToCoreString(workingUri + QStringLiteral("@to.remove")));
 		if (address) {
 			address->setDomain("");
-			const QString text = appString(address->asString());
+			const QString text = Utils::coreStringToAppString(address->asString());
 			if (!text.isEmpty()) target = text;
 		}
 	}
@@ -118,7 +114,7 @@ void CliModel::executeUriCommand(QString command) {
 		method = QStringLiteral("call");
 	};
 	auto header = [&address](const QString &name) {
-		return appString(address->getHeader(Utils::appStringToCoreString(name)));
+		return Utils::coreStringToAppString(address->getHeader(Utils::appStringToCoreString(name)));
 	};
 	if (!address) {
 		const QStringList pieces = command.split(QLatin1Char('?'));
@@ -146,30 +142,26 @@ void CliModel::executeUriCommand(QString command) {
 				if (method.isEmpty()) method = QStringLiteral("call");
 			}
 		}
-	} else if (const QString value = header(QStringLiteral("method")); !value.isEmpty()) {
-		if (plainSip)
-			ignoreArguments();
-		else {
-			qWarning().noquote() << deprecatedMethod;
-			method = value;
-		}
-	} else if (const QString action = header(n + QStringLiteral("-action")); !action.isEmpty()) {
-		if (plainSip)
-			ignoreArguments();
-		else
-			method = action;
-	} else if (!header(n + QStringLiteral("-fetch-config")).isEmpty()) {
-		if (plainSip)
-			ignoreArguments();
-		else
-			method = QStringLiteral("fetch-config");
-	} else if (!header(n + QStringLiteral("-use-sips")).isEmpty()) {
-		if (plainSip)
-			ignoreArguments();
-		else
-			method = QStringLiteral("use-sips");
 	} else {
+		// The first header present names the method: its own value, or the given word.
+		const QString methodHeader = QStringLiteral("method");
+		const std::pair<QString, QString> namingHeaders[] = {
+		    {methodHeader, QString()},
+		    {n + QStringLiteral("-action"), QString()},
+		    {n + QStringLiteral("-fetch-config"), QStringLiteral("fetch-config")},
+		    {n + QStringLiteral("-use-sips"), QStringLiteral("use-sips")}};
 		method = QStringLiteral("call");
+		for (const auto &[name, word] : namingHeaders) {
+			const QString value = header(name);
+			if (value.isEmpty()) continue;
+			if (plainSip) {
+				ignoreArguments();
+			} else {
+				if (name == methodHeader) qWarning().noquote() << deprecatedMethod;
+				method = word.isEmpty() ? value : word;
+			}
+			break;
+		}
 	}
 
 	method = method.toLower();
@@ -228,43 +220,48 @@ void CliModel::executeConfigUri(const QString &command, const QString &scheme) {
 	runProcess();
 }
 
-void CliModel::Command::executeUri(const QString &target, Arguments arguments, CliModel *parent) const {
-	const QString query = QUrl(target, QUrl::TolerantMode).query();
-	qInfo().noquote() << QStringLiteral("CliModel : execute uri : %1").arg(parameterNames(query));
+void CliModel::takeQueryParameters(const Command &command, const QString &query, Arguments &arguments,
+                                   const char *pairTrace) {
 	for (const QString &parameter : query.split(QLatin1Char('&'))) {
 		qDebug().noquote()
 		    << QStringLiteral("CliModel : Detecting parameter : %1").arg(parameter.section(QLatin1Char('='), 0, 0));
-		const Arguments pairs = parent->parseArgs(parameter);
+		const Arguments pairs = parseArgs(parameter);
 		for (auto pair = pairs.cbegin(); pair != pairs.cend(); ++pair) {
-			qDebug().noquote() << "process arg" << pair.key();
-			const QString word = parent->parseFunctionName(pair.key(), true);
+			qDebug().noquote() << pairTrace << pair.key();
+			const QString word = parseFunctionName(pair.key(), true);
 			qDebug().noquote() << "subfonction" << word;
 			if (word.isEmpty()) continue;
 			const QString value = QString::fromUtf8(decodeBase64Url(pair.value()));
 			qDebug().noquote() << "parsing parameters" << word << FetchConfig::withoutQuery(value);
-			// This command's own parameter is its value, not a second entry.
-			if (word == functionName)
-				arguments.insert(word, value);
-			else
-				parent->addProcess(ProcessCommand(mCommands.value(word), {{word, value}}, 1, parent, Origin::Uri));
+			takePair(command.functionName, word, value, arguments, Origin::Uri);
 		}
 	}
-	QString addressText = target.section(QLatin1Char('?'), 0, 0);
-	if (addressText.startsWith(QLatin1String("sip:"))) addressText.remove(QStringLiteral("sip:"));
-	const auto address = parent->mCoreAccess->interpretUrl(addressText);
-	qInfo().noquote() << QStringLiteral("CliModel: getting sip address ") +
-	                         (address ? appString(address->asStringUriOnly()) : QStringLiteral("null !"));
+}
+
+void CliModel::queueForAddress(const Command &command, Arguments arguments, const QString &addressText,
+                               const QString &shown) {
+	const auto address = mCoreAccess->interpretUrl(addressText);
+	const QString uri = address ? Utils::coreStringToAppString(address->asStringUriOnly()) : QString();
+	qInfo().noquote() << QStringLiteral("CliModel: getting sip address ") + (address ? uri : QStringLiteral("null !"));
 	if (!address) {
-		qWarning().noquote() << "CliModel: Could not get sip address from"
-		                     << FetchConfig::withoutQuery(arguments.value("sip-address")) << "; not adding process";
+		qWarning().noquote() << "CliModel: Could not get sip address from" << shown << "; not adding process";
 		return;
 	}
-	arguments.insert(QStringLiteral("sip-address"), appString(address->asStringUriOnly()));
-	parent->addProcess(ProcessCommand(*this, arguments, 0, parent, Origin::Uri));
+	arguments.insert(QStringLiteral("sip-address"), uri);
+	addProcess(ProcessCommand(command, arguments, 0, this, Origin::Uri));
+}
+
+void CliModel::Command::executeUri(const QString &target, Arguments arguments, CliModel *parent) const {
+	const QString query = QUrl(target, QUrl::TolerantMode).query();
+	qInfo().noquote() << QStringLiteral("CliModel : execute uri : %1").arg(parameterNames(query));
+	parent->takeQueryParameters(*this, query, arguments, "process arg");
+	QString addressText = target.section(QLatin1Char('?'), 0, 0);
+	if (addressText.startsWith(QLatin1String("sip:"))) addressText.remove(QStringLiteral("sip:"));
+	parent->queueForAddress(*this, arguments, addressText,
+	                        FetchConfig::withoutQuery(arguments.value(QStringLiteral("sip-address"))));
 }
 
 void CliModel::Command::executeUrl(const QString &url, CliModel *parent) const {
-	const QString n = programName();
 	const QStringList parts = url.split(QLatin1Char('?'));
 	const QString query = parts.size() >= 2 ? parts.at(1) : parts.first();
 	QString addressText;
@@ -273,32 +270,10 @@ void CliModel::Command::executeUrl(const QString &url, CliModel *parent) const {
 	qDebug().noquote() << QStringLiteral("CliModel : execute url : %1").arg(parameterNames(query));
 
 	Arguments arguments;
-	for (const QString &parameter : query.split(QLatin1Char('&'))) {
-		qDebug().noquote()
-		    << QStringLiteral("CliModel : Detecting parameter : %1").arg(parameter.section(QLatin1Char('='), 0, 0));
-		const Arguments pairs = parent->parseArgs(parameter);
-		for (auto pair = pairs.cbegin(); pair != pairs.cend(); ++pair) {
-			QString name = pair.key();
-			if (name.startsWith(n + QLatin1Char('-'))) name.remove(n + QLatin1Char('-'));
-			qDebug().noquote() << "Find function in" << name;
-			const QString word = parent->parseFunctionName(name, true);
-			if (word.isEmpty()) continue;
-			const QString value = QString::fromUtf8(decodeBase64Url(pair.value()));
-			qDebug().noquote() << "parsing parameters" << name << FetchConfig::withoutQuery(value);
-			if (word == functionName)
-				arguments.insert(word, value);
-			else
-				parent->addProcess(ProcessCommand(mCommands.value(word), {{word, value}}, 1, parent, Origin::Uri));
-		}
-	}
+	parent->takeQueryParameters(*this, query, arguments, "Find function in");
 	// As for a URI read as an address: a command for an address that does not interpret is dropped.
-	if (!addressText.isEmpty()) {
-		const auto address = parent->mCoreAccess->interpretUrl(addressText);
-		if (!address) {
-			qWarning().noquote() << "CliModel: Could not get sip address from" << addressText << "; not adding process";
-			return;
-		}
-		arguments.insert(QStringLiteral("sip-address"), appString(address->asStringUriOnly()));
-	}
-	parent->addProcess(ProcessCommand(*this, arguments, 0, parent, Origin::Uri));
+	if (addressText.isEmpty())
+		parent->addProcess(ProcessCommand(*this, arguments, 0, parent, Origin::Uri));
+	else
+		parent->queueForAddress(*this, arguments, addressText, addressText);
 }
