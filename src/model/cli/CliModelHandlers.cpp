@@ -53,24 +53,17 @@ void CliModel::cliCall(Arguments arguments, Origin origin) {
 void CliModel::cliBye(Arguments arguments, Origin origin) {
 	if (refusedFromUri(QStringLiteral("bye"), origin)) return;
 	if (waitForCore(&CliModel::cliBye, arguments, origin)) return;
-	const QString address = arguments.value(SipAddress);
-	if (address == AllCalls) {
+	if (arguments.value(SipAddress) == AllCalls) {
 		mCoreAccess->terminateAllCalls();
 		return;
 	}
-	bool found = false;
-	if (address.isEmpty()) {
-		found = mCoreAccess->actOnCurrentCall(CliCoreAccess::CallAction::Terminate);
-	} else if (const auto remote = mCoreAccess->interpretUrl(address)) {
-		found = mCoreAccess->actOnCallOf(remote, CliCoreAccess::CallAction::Terminate);
-	}
-	if (!found) qWarning().noquote() << log().arg("Cannot find a call to bye.");
+	actOnCall(arguments, CliCoreAccess::CallAction::Terminate, QStringLiteral("Cannot find a call to bye."));
 }
 
 void CliModel::actOnCall(const Arguments &arguments, CliCoreAccess::CallAction action, const QString &notFound) {
 	const QString address = arguments.value(SipAddress);
 	bool found = false;
-	if (arguments.isEmpty() || address.isEmpty() || address == AllCalls) {
+	if (address.isEmpty() || address == AllCalls) {
 		found = mCoreAccess->actOnCurrentCall(action);
 	} else if (const auto remote = mCoreAccess->interpretUrl(address)) {
 		found = mCoreAccess->actOnCallOf(remote, action);
