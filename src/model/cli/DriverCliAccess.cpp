@@ -9,8 +9,10 @@
 #include <kestrova/core.h>
 
 namespace {
-// The library's results are not read: a call in the wrong state for the action is left as it is.
-void act(const std::shared_ptr<kestrova::Call> &call, CliCoreAccess::CallAction action) {
+// False when there is no call. The library's results are not read: a call in the wrong state for
+// the action is left as it is.
+bool act(const std::shared_ptr<kestrova::Call> &call, CliCoreAccess::CallAction action) {
+	if (!call) return false;
 	switch (action) {
 	case CliCoreAccess::CallAction::Terminate:
 		call->terminate();
@@ -22,6 +24,7 @@ void act(const std::shared_ptr<kestrova::Call> &call, CliCoreAccess::CallAction 
 		call->decline(kestrova::Reason::Declined);
 		break;
 	}
+	return true;
 }
 } // namespace
 
@@ -69,16 +72,10 @@ void DriverCliAccess::terminateAllCalls() {
 
 bool DriverCliAccess::actOnCurrentCall(CallAction action) {
 	const auto current = core();
-	const auto call = current ? current->getCurrentCall() : nullptr;
-	if (!call) return false;
-	act(call, action);
-	return true;
+	return act(current ? current->getCurrentCall() : nullptr, action);
 }
 
 bool DriverCliAccess::actOnCallOf(const std::shared_ptr<const kestrova::Address> &remote, CallAction action) {
 	const auto current = core();
-	const auto call = current && remote ? current->getCallByRemoteAddress2(remote) : nullptr;
-	if (!call) return false;
-	act(call, action);
-	return true;
+	return act(current && remote ? current->getCallByRemoteAddress2(remote) : nullptr, action);
 }
