@@ -15,6 +15,10 @@ void execute(const QString &command) {
 	runInCoreThread([&] { CliModel::getInstance()->executeCommand(command); });
 }
 
+std::shared_ptr<CliCoreAccess> interpreterAccess() {
+	return inCore<std::shared_ptr<CliCoreAccess>>([] { return CliModel::getInstance()->getCoreAccess(); });
+}
+
 // What became of a call: "ringing", "answered", "ended" or "declined"; "-" for none.
 QString outcome(const std::shared_ptr<kestrova::Call> &call) {
 	if (!call) return "-";
@@ -68,16 +72,14 @@ private slots:
 
 	void theDriverGivesTheInterpreterItsAccess() {
 		fixture().start();
-		const auto access =
-		    inCore<std::shared_ptr<CliCoreAccess>>([] { return CliModel::getInstance()->getCoreAccess(); });
+		const auto access = interpreterAccess();
 		const auto driverAccess = std::dynamic_pointer_cast<DriverCliAccess>(access);
 		QVERIFY(driverAccess);
 		QCOMPARE(driverAccess->getDriver(), CoreModel::getInstance().get());
 		QVERIFY(access->isCoreOn());
 		// A restart of the core keeps it.
 		fixture().restart();
-		QCOMPARE(inCore<std::shared_ptr<CliCoreAccess>>([] { return CliModel::getInstance()->getCoreAccess(); }),
-		         access);
+		QCOMPARE(interpreterAccess(), access);
 	}
 
 	// Bob's outgoing call is answered (the current call); Carol's incoming call rings.

@@ -124,18 +124,11 @@ private slots:
 
 	void higherPriorityRunsFirst() {
 		CliFixture fixture;
-		runInCoreThread([&] {
-			const auto &table = CliModel::mCommands;
-			CliModel *cli = fixture.cli.get();
-			auto entry = [&](const QString &word, CliModel::Arguments arguments, int priority) {
-				return CliModel::ProcessCommand(table[word], arguments, priority, cli, CliModel::Origin::CommandLine);
-			};
-			cli->addProcess(entry("call", {{"sip-address", "sip:first@example.org"}}, 0));
-			cli->addProcess(entry("fetch-config", {{"fetch-config", "https://example.org/1.xml"}}, 1));
-			cli->addProcess(entry("show", {}, 5));
-			cli->addProcess(entry("call", {{"sip-address", "sip:second@example.org"}}, 0));
-			cli->addProcess(entry("fetch-config", {{"fetch-config", "https://example.org/2.xml"}}, 1));
-		});
+		fixture.addProcess("call", {{"sip-address", "sip:first@example.org"}}, 0);
+		fixture.addProcess("fetch-config", {{"fetch-config", "https://example.org/1.xml"}}, 1);
+		fixture.addProcess("show", {}, 5);
+		fixture.addProcess("call", {{"sip-address", "sip:second@example.org"}}, 0);
+		fixture.addProcess("fetch-config", {{"fetch-config", "https://example.org/2.xml"}}, 1);
 		QCOMPARE(fixture.queue(), (QStringList{"show (5)", "fetch-config fetch-config=https://example.org/1.xml (1)",
 		                                       "fetch-config fetch-config=https://example.org/2.xml (1)",
 		                                       "call sip-address=sip:first@example.org (0)",

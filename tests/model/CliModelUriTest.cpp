@@ -1,10 +1,8 @@
 #include "CliTestSupport.h"
 #include "TestRegistry.h"
+#include "ToastWindow.h"
 
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
 #include <QtTest>
 
 using namespace orvelle::test;
@@ -108,10 +106,7 @@ private slots:
 
 	void rejectedUriLeavesTheQueueAlone() {
 		CliFixture fixture;
-		runInCoreThread([&] {
-			fixture.cli->addProcess(CliModel::ProcessCommand(CliModel::mCommands["show"], {}, 0, fixture.cli.get(),
-			                                                 CliModel::Origin::CommandLine));
-		});
+		fixture.addProcess("show", {}, 0);
 		for (const QString uri :
 		     {"foo:bar", "sip-orvelle:not an address", "sip-orvelle:bob@example.org?orvelle-action=x"})
 			fixture.execute(uri);
@@ -120,26 +115,13 @@ private slots:
 	}
 
 	void unsupportedSchemeShowsAnErrorPopup() {
-		QQmlEngine engine;
-		QQmlComponent component(&engine);
-		component.setData("import QtQuick\n"
-		                  "Window {\n"
-		                  "    property var shown: []\n"
-		                  "    function showInformationPopup(title, description, isSuccess) {\n"
-		                  "        shown = [title, description, isSuccess]\n"
-		                  "    }\n"
-		                  "}\n",
-		                  QUrl());
-		std::unique_ptr<QObject> root(component.create());
-		auto *window = qobject_cast<QQuickWindow *>(root.get());
-		QVERIFY2(window, qPrintable(component.errorString()));
-		App::getInstance()->setMainWindow(window);
+		// The popups of earlier rejected URIs are still posted: shown now, to no window.
+		QCoreApplication::processEvents();
+		ToastWindow window;
 		CliFixture fixture;
 		fixture.execute("foo:bar");
-		QTRY_COMPARE(window->property("shown").toList().size(), 3);
-		App::getInstance()->setMainWindow(nullptr);
-		QCOMPARE(window->property("shown").toList(),
-		         (QVariantList{"Error", "Not a valid URI: `foo:bar` Unsupported scheme: `foo`.", false}));
+		QTRY_COMPARE(window.toasts().size(), 1);
+		QCOMPARE(window.toasts(), QStringList{"Error|Not a valid URI: `foo:bar` Unsupported scheme: `foo`.|false"});
 	}
 
 	void provisioningAddressesAreLoggedWithoutQuery() {

@@ -98,6 +98,13 @@ struct CliFixture {
 	void runProcess() {
 		runInCoreThread([&] { cli->runProcess(); });
 	}
+	// Queues the table's entry for word, as the command line would.
+	void addProcess(const QString &word, const CliModel::Arguments &arguments, int priority) {
+		runInCoreThread([&] {
+			cli->addProcess(CliModel::ProcessCommand(CliModel::mCommands[word], arguments, priority, cli.get(),
+			                                         CliModel::Origin::CommandLine));
+		});
+	}
 	void changeState(bool on) {
 		runInCoreThread([&] { core->changeState(on); });
 	}
