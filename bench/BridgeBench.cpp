@@ -3,16 +3,16 @@
 // wake-ups dominate a round trip and vary with the machine's load, so both figures of a pair
 // come from the same moments.
 #include "BenchMain.h"
+#include "CoreThreadHelpers.h"
 
-#include "app/App.h"
 #include "tool/thread/SafeConnection.h"
-#include "tool/thread/Thread.h"
-#include "tool/thread/ThreadHandoff.h"
 #include "tool/thread/VariantObject.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <chrono>
+
+using namespace orvelle::test;
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -39,7 +39,7 @@ public:
 
 private:
 	QObject mUi;
-	QObject *mCore = App::getKestrovaThread()->getThreadId();
+	QObject *mCore = coreContext();
 	bool mDone = false;
 };
 
@@ -67,10 +67,8 @@ template <class Ours> void pairWithRaw(benchmark::State &state, Ours &ours) {
 
 void BM_SafeConnectionRoundTrip(benchmark::State &state) {
 	using Bridge = SafeConnection<QObject, QObject>;
-	QSharedPointer<QObject> ui(new QObject, &ThreadHandoff::deleteLater);
-	auto *modelObject = new QObject;
-	modelObject->moveToThread(App::getKestrovaThread());
-	std::shared_ptr<QObject> model(modelObject, &ThreadHandoff::deleteLater);
+	auto ui = makeUiSide<QObject>();
+	auto model = makeCoreSide<QObject>();
 	Bridge::Pointer bridge = Bridge::create(ui, model);
 	Bridge *connection = bridge.get();
 	bool done = false;

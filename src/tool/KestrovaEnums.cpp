@@ -25,6 +25,11 @@ template <size_t N> QString translated(const Text (&table)[N], int value) {
 	return translated(table, N, value);
 }
 
+// The enumerator's own name, untranslated; empty for a value out of range.
+template <typename E> QString keyOf(E data) {
+	return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(data)));
+}
+
 const Text MediaEncryptionTexts[] = {
 	{int(MediaEncryption::None), QT_TRANSLATE_NOOP("QObject", "media_encryption_none")},
 	{int(MediaEncryption::Srtp), QT_TRANSLATE_NOOP("QObject", "media_encryption_srtp")},
@@ -144,23 +149,7 @@ QString toString(const CallDir &data) {
 }
 
 QString toString(const CallStatus &data) {
-	switch (data) {
-	case CallStatus::Success:
-		return "Success";
-	case CallStatus::Aborted:
-		return "Aborted";
-	case CallStatus::Missed:
-		return "Missed";
-	case CallStatus::Declined:
-		return "Declined";
-	case CallStatus::EarlyAborted:
-		return "EarlyAborted";
-	case CallStatus::AcceptedElsewhere:
-		return "AcceptedElsewhere";
-	case CallStatus::DeclinedElsewhere:
-		return "DeclinedElsewhere";
-	}
-	return {};
+	return keyOf(data);
 }
 
 QString toString(const kestrova::Conference::SecurityLevel &level) {
@@ -204,7 +193,7 @@ void fromString(const QString &text, TransportType *transport) {
 }
 
 QString toString(Presence data) {
-	return QString::fromLatin1(QMetaEnum::fromType<Presence>().valueToKey(int(data)));
+	return keyOf(data);
 }
 
 Presence fromString(const QString &text) {
@@ -223,18 +212,21 @@ QVariantMap toVariant(ConferenceLayout data) {
 	return {{"id", QVariant::fromValue(data)}, {"display_name", toString(data)}};
 }
 
-QVariantList mediaEncryptionsToVariant(QList<MediaEncryption> list) {
+namespace {
+template <typename E> QVariantList toVariantList(const QList<E> &list) {
 	QVariantList result;
 	for (auto data : list)
 		result << toVariant(data);
 	return result;
 }
+} // namespace
+
+QVariantList mediaEncryptionsToVariant(QList<MediaEncryption> list) {
+	return toVariantList(list);
+}
 
 QVariantList conferenceLayoutsToVariant(QList<ConferenceLayout> list) {
-	QVariantList result;
-	for (auto data : list)
-		result << toVariant(data);
-	return result;
+	return toVariantList(list);
 }
 
 } // namespace KestrovaEnums

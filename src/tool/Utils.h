@@ -22,6 +22,8 @@
 #include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +69,13 @@ public:
 	}
 
 	// Files, media types and checksums (UtilsFiles.cpp).
+	// File storage is never encrypted in this program (the settings store answers false): a file
+	// on disk can always be probed, and a plain copy is made only when asked for.
+	static constexpr bool VfsEncrypted = false;
+	// The first of nameFor(1), nameFor(2)... nameFor(last) that names no existing file; empty
+	// when all of them are taken.
+	static QString getFreeNumberedPath(const std::function<QString(int)> &nameFor,
+									   int last = std::numeric_limits<int>::max());
 	// A free path next to `path`: the path itself, or "stem (n).suffix" for n up to 99 (numbered
 	// before the first dot). Empty, with *ok false, when all 99 are taken.
 	static QString getSafeFilePath(const QString &path, bool *ok = nullptr);

@@ -11,15 +11,8 @@
 namespace {
 constexpr int MaxSafeFileNumber = 99;
 
-// File storage is never encrypted in this program, so a file on disk can always be probed.
-// (The settings store's answer, once it exists, is constant false.)
-constexpr bool VfsEncrypted = false;
-
-QString mimeName(const QString &path) {
-	return QMimeDatabase().mimeTypeForFile(path).name();
-}
-
-QString mimeNameOfFile(const QFileInfo &info) {
+// By content and name for an existing file, by name alone otherwise.
+QString mimeName(const QFileInfo &info) {
 	return QMimeDatabase().mimeTypeForFile(info).name();
 }
 } // namespace
@@ -31,14 +24,23 @@ QString Utils::getSafeFilePath(const QString &path, bool *ok) {
 	const QFileInfo info(path);
 	const QString stem = info.absolutePath() + "/" + info.baseName();
 	const QString suffix = info.completeSuffix();
-	for (int n = 1; n <= MaxSafeFileNumber; ++n) {
-		// One-pass arg() so a "%" in the name is never taken for a placeholder; a name without
-		// a suffix gets no trailing dot.
+	// One-pass arg() so a "%" in the name is never taken for a placeholder; a name without a
+	// suffix gets no trailing dot.
+	const auto nameFor = [&](int n) {
 		QString candidate = QStringLiteral("%1 (%2)").arg(stem, QString::number(n));
 		if (!suffix.isEmpty()) candidate += "." + suffix;
+		return candidate;
+	};
+	const QString free = getFreeNumberedPath(nameFor, MaxSafeFileNumber);
+	if (ok) *ok = !free.isEmpty();
+	return free;
+}
+
+QString Utils::getFreeNumberedPath(const std::function<QString(int)> &nameFor, int last) {
+	for (int n = 1; n <= last; ++n) {
+		QString candidate = nameFor(n);
 		if (!QFileInfo::exists(candidate)) return candidate;
 	}
-	if (ok) *ok = false;
 	return QString();
 }
 
@@ -58,22 +60,22 @@ QString Utils::getFileChecksum(const QString &filePath) {
 }
 
 bool Utils::isVideo(const QString &path) {
-	return !path.isEmpty() && mimeName(path).contains("video/");
+	return !path.isEmpty() && mimeName(QFileInfo(path)).contains("video/");
 }
 
 bool Utils::isPdf(const QString &path) {
-	return !path.isEmpty() && mimeName(path).contains("application/pdf");
+	return !path.isEmpty() && mimeName(QFileInfo(path)).contains("application/pdf");
 }
 
 bool Utils::isText(const QString &path) {
-	return !path.isEmpty() && mimeName(path).contains("text");
+	return !path.isEmpty() && mimeName(QFileInfo(path)).contains("text");
 }
 
 bool Utils::isImage(const QString &path) {
 	if (path.isEmpty()) return false;
 	const QFileInfo info(path);
-	if (!info.exists() || VfsEncrypted) return mimeName(path).contains("image/");
-	if (!mimeNameOfFile(info).contains("image/")) return false;
+	if (!info.exists() || VfsEncrypted) return mimeName(info).contains("image/");
+	if (!mimeName(info).contains("image/")) return false;
 	QImageReader reader(path);
 	return reader.canRead() && reader.imageCount() == 1;
 }
@@ -81,13 +83,22 @@ bool Utils::isImage(const QString &path) {
 bool Utils::isAnimatedImage(const QString &path) {
 	if (path.isEmpty()) return false;
 	const QFileInfo info(path);
-	if (!info.exists() || !mimeNameOfFile(info).contains("image/")) return false;
+	if (!info.exists() || !mimeName(info).contains("image/")) return false;
 	QImageReader reader(path);
 	return reader.canRead() && reader.supportsAnimation() && reader.imageCount() > 1;
 }
 
+// isImage || isAnimatedImage || isVideo, with one media type lookup and one reader.
 bool Utils::canHaveThumbnail(const QString &path) {
-	return isImage(path) || isAnimatedImage(path) || isVideo(path);
+	if (path.isEmpty()) return false;
+	const QFileInfo info(path);
+	const QString mime = mimeName(info);
+	if (!info.exists() || VfsEncrypted) return mime.contains("image/") || mime.contains("video/");
+	if (!mime.contains("image/")) return mime.contains("video/");
+	QImageReader reader(path);
+	if (!reader.canRead()) return false;
+	const int count = reader.imageCount();
+	return count == 1 || (count > 1 && reader.supportsAnimation());
 }
 
 bool Utils::fileExists(const QString &path) {
@@ -95,11 +106,15 @@ bool Utils::fileExists(const QString &path) {
 }
 
 QImage Utils::getImage(const QString &pUri) {
-	const bool loadsByName = !QImage(pUri).isNull();
 	QImageReader reader(pUri);
 	reader.setAutoTransform(true);
-	if (!loadsByName) reader.setDecideFormatFromContent(true);
-	return reader.read();
+	const QImage image = reader.read();
+	if (!image.isNull()) return image;
+	// A name that misleads about the format: the content decides.
+	QImageReader sniffer(pUri);
+	sniffer.setAutoTransform(true);
+	sniffer.setDecideFormatFromContent(true);
+	return sniffer.read();
 }
 
 QString Utils::getFilename(const QUrl &url) {

@@ -7,16 +7,18 @@
 namespace {
 const QString SipScheme = QStringLiteral("sip:");
 
-// The first code point of a non-empty text (a surrogate pair counts as one).
+// Whether a non-empty text starts with a surrogate pair (one code point in two units).
+bool startsWithPair(QStringView word) {
+	return word.size() > 1 && word.at(0).isHighSurrogate() && word.at(1).isLowSurrogate();
+}
+
+// The first code point of a non-empty text.
 QString firstCodePoint(QStringView word) {
-	const qsizetype length = word.size() > 1 && word.at(0).isHighSurrogate() && word.at(1).isLowSurrogate() ? 2 : 1;
-	return word.left(length).toString();
+	return word.left(startsWithPair(word) ? 2 : 1).toString();
 }
 
 uint firstUcs4(QStringView word) {
-	if (word.size() > 1 && word.at(0).isHighSurrogate() && word.at(1).isLowSurrogate())
-		return QChar::surrogateToUcs4(word.at(0), word.at(1));
-	return word.at(0).unicode();
+	return startsWithPair(word) ? QChar::surrogateToUcs4(word.at(0), word.at(1)) : word.at(0).unicode();
 }
 } // namespace
 

@@ -2,12 +2,12 @@
 #include "Utils.h"
 
 #include "app/App.h"
+#include "tool/providers/ImageProvider.h"
 #include "tool/thread/Thread.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -17,9 +17,6 @@
 #include <QSvgRenderer>
 
 namespace {
-const QString InternalImagePrefix = QStringLiteral("image://internal/");
-const QString ImageResourceFolder = QStringLiteral(":/data/image/");
-
 // The engine's instance of a style singleton of the module. Qt 6.4 refuses to make an instance
 // of a "pragma Singleton" file with QQmlComponent, so a small object asks the engine for the
 // singleton; the members read are constants, so any instance gives the same values.
@@ -106,14 +103,13 @@ QUrl Utils::getAppIcon(const QString &name) {
 	return readAppIcons(name).toUrl();
 }
 
+// The colours are checked for the main thread by getDefaultStyleColor.
 QColor Utils::getPresenceColor(KestrovaEnums::Presence presence) {
-	Thread::mustBeInMainThread(sLog().arg(Q_FUNC_INFO));
 	const PresenceStyle *style = presenceStyle(presence);
 	return style ? getDefaultStyleColor(style->color) : Transparent;
 }
 
 QColor Utils::getPresenceBackgroundColor(KestrovaEnums::Presence presence) {
-	Thread::mustBeInMainThread(sLog().arg(Q_FUNC_INFO));
 	const PresenceStyle *style = presenceStyle(presence);
 	return style ? getDefaultStyleColor(style->backgroundColor) : Transparent;
 }
@@ -151,7 +147,8 @@ QUrl Utils::getRegistrationStateIcon(KestrovaEnums::RegistrationState state) {
 
 QString Utils::getIconAsPng(const QString &path, const QSize &size) {
 	QString source = path;
-	if (source.startsWith(InternalImagePrefix)) source = ImageResourceFolder + source.mid(InternalImagePrefix.size());
+	if (source.startsWith(ImageProvider::UrlPrefix))
+		source = ImageProvider::ResourceFolder + source.mid(ImageProvider::UrlPrefix.size());
 	if (size.isEmpty() || !QFileInfo::exists(source)) return QString();
 	QSvgRenderer renderer(source);
 	if (!renderer.isValid()) return QString();
@@ -165,12 +162,9 @@ QString Utils::getIconAsPng(const QString &path, const QSize &size) {
 	const QString target = QStringLiteral("%1/%2_%3x%4.png").arg(folder, baseName).arg(size.width()).arg(size.height());
 	if (QFileInfo::exists(target)) return target;
 
-	QImage image(size, QImage::Format_ARGB32_Premultiplied);
+	const QImage image =
+		ImageAsyncImageResponse::renderSvg(renderer, size, QImage::Format_ARGB32_Premultiplied, Qt::IgnoreAspectRatio);
 	if (image.isNull()) return QString();
-	image.fill(Qt::transparent);
-	QPainter painter(&image);
-	renderer.render(&painter);
-	painter.end();
 
 	QSaveFile file(target);
 	if (file.open(QIODevice::WriteOnly)) {

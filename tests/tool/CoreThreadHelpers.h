@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QSemaphore>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,26 @@ inline void syncCoreThread() {
 	runInCoreThread([] {});
 	QCoreApplication::processEvents();
 }
+
+// Holds the core thread until released, so calls posted to it stay pending.
+class CoreBlocker {
+public:
+	CoreBlocker() {
+		ThreadHandoff::post(
+			coreContext(), [this] { mGate.acquire(); }, Qt::QueuedConnection);
+	}
+	~CoreBlocker() {
+		release();
+	}
+	void release() {
+		if (!mReleased) mGate.release();
+		mReleased = true;
+	}
+
+private:
+	QSemaphore mGate;
+	bool mReleased = false;
+};
 
 // A core-side object: lives in the core thread, released with a deferred deletion there.
 template <class T, class... Args> std::shared_ptr<T> makeCoreSide(Args &&...args) {

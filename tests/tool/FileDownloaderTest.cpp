@@ -1,4 +1,5 @@
 #include "LocalHttpServer.h"
+#include "TestFiles.h"
 #include "TestRegistry.h"
 
 #include "tool/Utils.h"
@@ -45,11 +46,6 @@ private:
 
 QByteArray sha256(const QByteArray &data) {
 	return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray contentOf(const QString &path) {
-	QFile file(path);
-	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList filesIn(const QString &folder) {

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestRegistry.h"
 
 #include "tool/file/FileExtractor.h"
@@ -33,12 +34,6 @@ private:
 	QStringList mList;
 };
 
-void writeFile(const QString &path, const QByteArray &content) {
-	QFile file(path);
-	QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-	file.write(content);
-}
-
 // Compresses `content` with the system's bzip2 into `path`.
 void writeBzip2(const QString &path, const QByteArray &content) {
 	QProcess bzip2;
@@ -49,11 +44,6 @@ void writeBzip2(const QString &path, const QByteArray &content) {
 	bzip2.closeWriteChannel();
 	QVERIFY(bzip2.waitForFinished());
 	QCOMPARE(bzip2.exitCode(), 0);
-}
-
-QByteArray contentOf(const QString &path) {
-	QFile file(path);
-	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList filesIn(const QString &folder) {

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestRegistry.h"
 
 #include "tool/providers/EmojiProvider.h"
@@ -17,8 +18,7 @@ namespace {
 template <typename Provider> QImage request(const QString &id, const QSize &size = QSize()) {
 	Provider provider;
 	std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, size));
-	std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
-	return factory ? factory->image() : QImage();
+	return imageOf(*response);
 }
 
 QImage requestInternal(const QString &id, const QSize &size = QSize()) {

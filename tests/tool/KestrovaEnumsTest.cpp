@@ -13,19 +13,210 @@ using namespace KestrovaEnums;
 // would replace QTest's own printing of them.
 
 namespace {
-// Every value of E keeps its number through the core's enum and back.
-template <typename E> bool keepsNumbers(QString *failure) {
-	const QMetaEnum meta = QMetaEnum::fromType<E>();
-	for (int i = 0; i < meta.keyCount(); ++i) {
-		const E value = E(meta.value(i));
-		const auto theirs = toKestrova(value);
-		if (int(theirs) != meta.value(i) || fromKestrova(theirs) != value) {
-			*failure = QString("%1::%2").arg(meta.name(), meta.key(i));
-			return false;
-		}
-	}
-	return true;
+// One enumerator of ours beside the core's enumerator of the same meaning (written out by name,
+// so a value that moves on either side shows here), with the conversions both ways.
+struct Counterpart {
+	const char *name;
+	QMetaEnum meta;
+	int ours;
+	int theirs;
+	int converted;
+	int back;
+};
+
+// clang-format off
+#define COUNTERPART(Ours, Theirs)                                                                                      \
+	Counterpart{#Ours, QMetaEnum::fromType<decltype(Ours)>(), int(Ours), int(Theirs), int(toKestrova(Ours)),          \
+				int(fromKestrova(Theirs))}
+// clang-format on
+
+const QList<Counterpart> &counterparts() {
+	static const QList<Counterpart> table = {
+		COUNTERPART(MediaEncryption::None, kestrova::MediaEncryption::None),
+		COUNTERPART(MediaEncryption::Srtp, kestrova::MediaEncryption::SRTP),
+		COUNTERPART(MediaEncryption::Zrtp, kestrova::MediaEncryption::ZRTP),
+		COUNTERPART(MediaEncryption::Dtls, kestrova::MediaEncryption::DTLS),
+		COUNTERPART(FriendCapability::None, kestrova::Friend::Capability::None),
+		COUNTERPART(FriendCapability::GroupChat, kestrova::Friend::Capability::GroupChat),
+		COUNTERPART(FriendCapability::LimeX3Dh, kestrova::Friend::Capability::LimeX3Dh),
+		COUNTERPART(FriendCapability::EphemeralMessages, kestrova::Friend::Capability::EphemeralMessages),
+		COUNTERPART(EventLogType::None, kestrova::EventLog::Type::None),
+		COUNTERPART(EventLogType::ConferenceCreated, kestrova::EventLog::Type::ConferenceCreated),
+		COUNTERPART(EventLogType::ConferenceTerminated, kestrova::EventLog::Type::ConferenceTerminated),
+		COUNTERPART(EventLogType::ConferenceCallStarted, kestrova::EventLog::Type::ConferenceCallStarted),
+		COUNTERPART(EventLogType::ConferenceCallEnded, kestrova::EventLog::Type::ConferenceCallEnded),
+		COUNTERPART(EventLogType::ConferenceChatMessage, kestrova::EventLog::Type::ConferenceChatMessage),
+		COUNTERPART(EventLogType::ConferenceParticipantAdded, kestrova::EventLog::Type::ConferenceParticipantAdded),
+		COUNTERPART(EventLogType::ConferenceParticipantRemoved, kestrova::EventLog::Type::ConferenceParticipantRemoved),
+		COUNTERPART(EventLogType::ConferenceParticipantSetAdmin,
+					kestrova::EventLog::Type::ConferenceParticipantSetAdmin),
+		COUNTERPART(EventLogType::ConferenceParticipantUnsetAdmin,
+					kestrova::EventLog::Type::ConferenceParticipantUnsetAdmin),
+		COUNTERPART(EventLogType::ConferenceParticipantDeviceAdded,
+					kestrova::EventLog::Type::ConferenceParticipantDeviceAdded),
+		COUNTERPART(EventLogType::ConferenceParticipantDeviceRemoved,
+					kestrova::EventLog::Type::ConferenceParticipantDeviceRemoved),
+		COUNTERPART(EventLogType::ConferenceParticipantDeviceMediaAvailabilityChanged,
+					kestrova::EventLog::Type::ConferenceParticipantDeviceMediaAvailabilityChanged),
+		COUNTERPART(EventLogType::ConferenceSubjectChanged, kestrova::EventLog::Type::ConferenceSubjectChanged),
+		COUNTERPART(EventLogType::ConferenceAvailableMediaChanged,
+					kestrova::EventLog::Type::ConferenceAvailableMediaChanged),
+		COUNTERPART(EventLogType::ConferenceSecurityEvent, kestrova::EventLog::Type::ConferenceSecurityEvent),
+		COUNTERPART(EventLogType::ConferenceEphemeralMessageLifetimeChanged,
+					kestrova::EventLog::Type::ConferenceEphemeralMessageLifetimeChanged),
+		COUNTERPART(EventLogType::ConferenceEphemeralMessageEnabled,
+					kestrova::EventLog::Type::ConferenceEphemeralMessageEnabled),
+		COUNTERPART(EventLogType::ConferenceEphemeralMessageDisabled,
+					kestrova::EventLog::Type::ConferenceEphemeralMessageDisabled),
+		COUNTERPART(ChatMessageState::StateIdle, kestrova::ChatMessage::State::Idle),
+		COUNTERPART(ChatMessageState::StateInProgress, kestrova::ChatMessage::State::InProgress),
+		COUNTERPART(ChatMessageState::StateDelivered, kestrova::ChatMessage::State::Delivered),
+		COUNTERPART(ChatMessageState::StateNotDelivered, kestrova::ChatMessage::State::NotDelivered),
+		COUNTERPART(ChatMessageState::StateFileTransferError, kestrova::ChatMessage::State::FileTransferError),
+		COUNTERPART(ChatMessageState::StateFileTransferDone, kestrova::ChatMessage::State::FileTransferDone),
+		COUNTERPART(ChatMessageState::StateDeliveredToUser, kestrova::ChatMessage::State::DeliveredToUser),
+		COUNTERPART(ChatMessageState::StateDisplayed, kestrova::ChatMessage::State::Displayed),
+		COUNTERPART(ChatMessageState::StateFileTransferInProgress,
+					kestrova::ChatMessage::State::FileTransferInProgress),
+		COUNTERPART(ChatMessageState::StatePendingDelivery, kestrova::ChatMessage::State::PendingDelivery),
+		COUNTERPART(ChatMessageState::StateFileTransferCancelling,
+					kestrova::ChatMessage::State::FileTransferCancelling),
+		COUNTERPART(ChatRoomState::None, kestrova::ChatRoom::State::None),
+		COUNTERPART(ChatRoomState::Instantiated, kestrova::ChatRoom::State::Instantiated),
+		COUNTERPART(ChatRoomState::CreationPending, kestrova::ChatRoom::State::CreationPending),
+		COUNTERPART(ChatRoomState::Created, kestrova::ChatRoom::State::Created),
+		COUNTERPART(ChatRoomState::CreationFailed, kestrova::ChatRoom::State::CreationFailed),
+		COUNTERPART(ChatRoomState::TerminationPending, kestrova::ChatRoom::State::TerminationPending),
+		COUNTERPART(ChatRoomState::Terminated, kestrova::ChatRoom::State::Terminated),
+		COUNTERPART(ChatRoomState::TerminationFailed, kestrova::ChatRoom::State::TerminationFailed),
+		COUNTERPART(ChatRoomState::Deleted, kestrova::ChatRoom::State::Deleted),
+		COUNTERPART(CallState::Idle, kestrova::Call::State::Idle),
+		COUNTERPART(CallState::IncomingReceived, kestrova::Call::State::IncomingReceived),
+		COUNTERPART(CallState::PushIncomingReceived, kestrova::Call::State::PushIncomingReceived),
+		COUNTERPART(CallState::OutgoingInit, kestrova::Call::State::OutgoingInit),
+		COUNTERPART(CallState::OutgoingProgress, kestrova::Call::State::OutgoingProgress),
+		COUNTERPART(CallState::OutgoingRinging, kestrova::Call::State::OutgoingRinging),
+		COUNTERPART(CallState::OutgoingEarlyMedia, kestrova::Call::State::OutgoingEarlyMedia),
+		COUNTERPART(CallState::Connected, kestrova::Call::State::Connected),
+		COUNTERPART(CallState::StreamsRunning, kestrova::Call::State::StreamsRunning),
+		COUNTERPART(CallState::Pausing, kestrova::Call::State::Pausing),
+		COUNTERPART(CallState::Paused, kestrova::Call::State::Paused),
+		COUNTERPART(CallState::Resuming, kestrova::Call::State::Resuming),
+		COUNTERPART(CallState::Referred, kestrova::Call::State::Referred),
+		COUNTERPART(CallState::Error, kestrova::Call::State::Error),
+		COUNTERPART(CallState::End, kestrova::Call::State::End),
+		COUNTERPART(CallState::PausedByRemote, kestrova::Call::State::PausedByRemote),
+		COUNTERPART(CallState::UpdatedByRemote, kestrova::Call::State::UpdatedByRemote),
+		COUNTERPART(CallState::IncomingEarlyMedia, kestrova::Call::State::IncomingEarlyMedia),
+		COUNTERPART(CallState::Updating, kestrova::Call::State::Updating),
+		COUNTERPART(CallState::Released, kestrova::Call::State::Released),
+		COUNTERPART(CallState::EarlyUpdatedByRemote, kestrova::Call::State::EarlyUpdatedByRemote),
+		COUNTERPART(CallState::EarlyUpdating, kestrova::Call::State::EarlyUpdating),
+		COUNTERPART(CallStatus::Declined, kestrova::Call::Status::Declined),
+		COUNTERPART(CallStatus::Missed, kestrova::Call::Status::Missed),
+		COUNTERPART(CallStatus::Success, kestrova::Call::Status::Success),
+		COUNTERPART(CallStatus::Aborted, kestrova::Call::Status::Aborted),
+		COUNTERPART(CallStatus::EarlyAborted, kestrova::Call::Status::EarlyAborted),
+		COUNTERPART(CallStatus::AcceptedElsewhere, kestrova::Call::Status::AcceptedElsewhere),
+		COUNTERPART(CallStatus::DeclinedElsewhere, kestrova::Call::Status::DeclinedElsewhere),
+		COUNTERPART(SecurityLevel::None, kestrova::SecurityLevel::None),
+		COUNTERPART(SecurityLevel::Unsafe, kestrova::SecurityLevel::Unsafe),
+		COUNTERPART(SecurityLevel::EndToEndEncrypted, kestrova::SecurityLevel::EndToEndEncrypted),
+		COUNTERPART(SecurityLevel::EndToEndEncryptedAndVerified, kestrova::SecurityLevel::EndToEndEncryptedAndVerified),
+		COUNTERPART(SecurityLevel::PointToPointEncrypted, kestrova::SecurityLevel::PointToPointEncrypted),
+		COUNTERPART(ConferenceSecurityLevel::None, kestrova::Conference::SecurityLevel::None),
+		COUNTERPART(ConferenceSecurityLevel::PointToPoint, kestrova::Conference::SecurityLevel::PointToPoint),
+		COUNTERPART(ConferenceSecurityLevel::EndToEnd, kestrova::Conference::SecurityLevel::EndToEnd),
+		COUNTERPART(CallDir::Outgoing, kestrova::Call::Dir::Outgoing),
+		COUNTERPART(CallDir::Incoming, kestrova::Call::Dir::Incoming),
+		COUNTERPART(Reason::None, kestrova::Reason::None),
+		COUNTERPART(Reason::NoResponse, kestrova::Reason::NoResponse),
+		COUNTERPART(Reason::Forbidden, kestrova::Reason::Forbidden),
+		COUNTERPART(Reason::Declined, kestrova::Reason::Declined),
+		COUNTERPART(Reason::NotFound, kestrova::Reason::NotFound),
+		COUNTERPART(Reason::NotAnswered, kestrova::Reason::NotAnswered),
+		COUNTERPART(Reason::Busy, kestrova::Reason::Busy),
+		COUNTERPART(Reason::UnsupportedContent, kestrova::Reason::UnsupportedContent),
+		COUNTERPART(Reason::BadEvent, kestrova::Reason::BadEvent),
+		COUNTERPART(Reason::IOError, kestrova::Reason::IOError),
+		COUNTERPART(Reason::DoNotDisturb, kestrova::Reason::DoNotDisturb),
+		COUNTERPART(Reason::Unauthorized, kestrova::Reason::Unauthorized),
+		COUNTERPART(Reason::NotAcceptable, kestrova::Reason::NotAcceptable),
+		COUNTERPART(Reason::NoMatch, kestrova::Reason::NoMatch),
+		COUNTERPART(Reason::MovedPermanently, kestrova::Reason::MovedPermanently),
+		COUNTERPART(Reason::Gone, kestrova::Reason::Gone),
+		COUNTERPART(Reason::TemporarilyUnavailable, kestrova::Reason::TemporarilyUnavailable),
+		COUNTERPART(Reason::AddressIncomplete, kestrova::Reason::AddressIncomplete),
+		COUNTERPART(Reason::NotImplemented, kestrova::Reason::NotImplemented),
+		COUNTERPART(Reason::BadGateway, kestrova::Reason::BadGateway),
+		COUNTERPART(Reason::SessionIntervalTooSmall, kestrova::Reason::SessionIntervalTooSmall),
+		COUNTERPART(Reason::ServerTimeout, kestrova::Reason::ServerTimeout),
+		COUNTERPART(Reason::Unknown, kestrova::Reason::Unknown),
+		COUNTERPART(Reason::Transferred, kestrova::Reason::Transferred),
+		COUNTERPART(Reason::ConditionalRequestFailed, kestrova::Reason::ConditionalRequestFailed),
+		COUNTERPART(Reason::SasCheckRequired, kestrova::Reason::SasCheckRequired),
+		COUNTERPART(ConferenceInfoState::New, kestrova::ConferenceInfo::State::New),
+		COUNTERPART(ConferenceInfoState::Updated, kestrova::ConferenceInfo::State::Updated),
+		COUNTERPART(ConferenceInfoState::Cancelled, kestrova::ConferenceInfo::State::Cancelled),
+		COUNTERPART(ConferenceSchedulerState::Idle, kestrova::ConferenceScheduler::State::Idle),
+		COUNTERPART(ConferenceSchedulerState::Error, kestrova::ConferenceScheduler::State::Error),
+		COUNTERPART(ConferenceSchedulerState::AllocationPending,
+					kestrova::ConferenceScheduler::State::AllocationPending),
+		COUNTERPART(ConferenceSchedulerState::Ready, kestrova::ConferenceScheduler::State::Ready),
+		COUNTERPART(ConferenceSchedulerState::Updating, kestrova::ConferenceScheduler::State::Updating),
+		COUNTERPART(MagicSearchAggregation::Friend, kestrova::MagicSearch::Aggregation::Friend),
+		COUNTERPART(MagicSearchAggregation::None, kestrova::MagicSearch::Aggregation::None),
+		COUNTERPART(MagicSearchSource::None, kestrova::MagicSearch::Source::None),
+		COUNTERPART(MagicSearchSource::Friends, kestrova::MagicSearch::Source::Friends),
+		COUNTERPART(MagicSearchSource::CallLogs, kestrova::MagicSearch::Source::CallLogs),
+		COUNTERPART(MagicSearchSource::LdapServers, kestrova::MagicSearch::Source::LdapServers),
+		COUNTERPART(MagicSearchSource::ChatRooms, kestrova::MagicSearch::Source::ChatRooms),
+		COUNTERPART(MagicSearchSource::Request, kestrova::MagicSearch::Source::Request),
+		COUNTERPART(MagicSearchSource::FavoriteFriends, kestrova::MagicSearch::Source::FavoriteFriends),
+		COUNTERPART(MagicSearchSource::ConferencesInfo, kestrova::MagicSearch::Source::ConferencesInfo),
+		COUNTERPART(MagicSearchSource::RemoteCardDAV, kestrova::MagicSearch::Source::RemoteCardDAV),
+		COUNTERPART(MagicSearchSource::All, kestrova::MagicSearch::Source::All),
+		COUNTERPART(ParticipantDeviceState::Joining, kestrova::ParticipantDevice::State::Joining),
+		COUNTERPART(ParticipantDeviceState::Present, kestrova::ParticipantDevice::State::Present),
+		COUNTERPART(ParticipantDeviceState::Leaving, kestrova::ParticipantDevice::State::Leaving),
+		COUNTERPART(ParticipantDeviceState::Left, kestrova::ParticipantDevice::State::Left),
+		COUNTERPART(ParticipantDeviceState::ScheduledForJoining,
+					kestrova::ParticipantDevice::State::ScheduledForJoining),
+		COUNTERPART(ParticipantDeviceState::ScheduledForLeaving,
+					kestrova::ParticipantDevice::State::ScheduledForLeaving),
+		COUNTERPART(ParticipantDeviceState::OnHold, kestrova::ParticipantDevice::State::OnHold),
+		COUNTERPART(ParticipantDeviceState::Alerting, kestrova::ParticipantDevice::State::Alerting),
+		COUNTERPART(ParticipantDeviceState::MutedByFocus, kestrova::ParticipantDevice::State::MutedByFocus),
+		COUNTERPART(ParticipantRole::Speaker, kestrova::Participant::Role::Speaker),
+		COUNTERPART(ParticipantRole::Listener, kestrova::Participant::Role::Listener),
+		COUNTERPART(ParticipantRole::Unknown, kestrova::Participant::Role::Unknown),
+		COUNTERPART(TunnelMode::Disable, kestrova::Tunnel::Mode::Disable),
+		COUNTERPART(TunnelMode::Enable, kestrova::Tunnel::Mode::Enable),
+		COUNTERPART(TunnelMode::Auto, kestrova::Tunnel::Mode::Auto),
+		COUNTERPART(RecorderState::Closed, kestrova::Recorder::State::Closed),
+		COUNTERPART(RecorderState::Paused, kestrova::Recorder::State::Paused),
+		COUNTERPART(RecorderState::Running, kestrova::Recorder::State::Running),
+		COUNTERPART(RegistrationState::None, kestrova::RegistrationState::None),
+		COUNTERPART(RegistrationState::Progress, kestrova::RegistrationState::Progress),
+		COUNTERPART(RegistrationState::Ok, kestrova::RegistrationState::Ok),
+		COUNTERPART(RegistrationState::Cleared, kestrova::RegistrationState::Cleared),
+		COUNTERPART(RegistrationState::Failed, kestrova::RegistrationState::Failed),
+		COUNTERPART(RegistrationState::Refreshing, kestrova::RegistrationState::Refreshing),
+		COUNTERPART(TransportType::Dtls, kestrova::TransportType::Dtls),
+		COUNTERPART(TransportType::Tcp, kestrova::TransportType::Tcp),
+		COUNTERPART(TransportType::Tls, kestrova::TransportType::Tls),
+		COUNTERPART(TransportType::Udp, kestrova::TransportType::Udp),
+		COUNTERPART(VideoSourceScreenSharingType::VideoSourceScreenSharingTypeArea,
+					kestrova::VideoSourceScreenSharingType::Area),
+		COUNTERPART(VideoSourceScreenSharingType::VideoSourceScreenSharingTypeDisplay,
+					kestrova::VideoSourceScreenSharingType::Display),
+		COUNTERPART(VideoSourceScreenSharingType::VideoSourceScreenSharingTypeWindow,
+					kestrova::VideoSourceScreenSharingType::Window),
+	};
+	return table;
 }
+
+#undef COUNTERPART
 } // namespace
 
 class KestrovaEnumsTest : public QObject {
@@ -39,31 +230,37 @@ private slots:
 		App::getInstance()->initLocale();
 	}
 
+	void coreCounterpartsKeepTheirNumbers_data() {
+		QTest::addColumn<int>("ours");
+		QTest::addColumn<int>("theirs");
+		QTest::addColumn<int>("converted");
+		QTest::addColumn<int>("back");
+		for (const Counterpart &row : counterparts())
+			QTest::newRow(row.name) << row.ours << row.theirs << row.converted << row.back;
+	}
 	void coreCounterpartsKeepTheirNumbers() {
-		QString failure;
-		QVERIFY2(keepsNumbers<MediaEncryption>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<FriendCapability>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<EventLogType>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<ChatMessageState>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<ChatRoomState>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<CallState>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<CallStatus>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<SecurityLevel>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<ConferenceSecurityLevel>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<CallDir>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<Reason>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<ConferenceInfoState>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<ConferenceSchedulerState>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<MagicSearchAggregation>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<MagicSearchSource>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<ParticipantDeviceState>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<ParticipantRole>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<TunnelMode>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<RecorderState>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<RegistrationState>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<TransportType>(&failure), qPrintable(failure));
-		QVERIFY2(keepsNumbers<VideoSourceScreenSharingType>(&failure), qPrintable(failure));
-		QCOMPARE(int(kestrova::MagicSearch::Source::All), int(toKestrova(MagicSearchSource::All)));
+		QFETCH(int, ours);
+		QFETCH(int, theirs);
+		QFETCH(int, converted);
+		QFETCH(int, back);
+		QCOMPARE(ours, theirs);
+		QCOMPARE(converted, theirs);
+		QCOMPARE(back, ours);
+	}
+
+	// An enumerator added on our side without its counterpart above would go unchecked.
+	void everyEnumeratorHasACounterpart() {
+		QHash<QByteArray, QSet<int>> listed;
+		QHash<QByteArray, QMetaEnum> metas;
+		for (const Counterpart &row : counterparts()) {
+			listed[row.meta.name()].insert(row.ours);
+			metas.insert(row.meta.name(), row.meta);
+		}
+		QCOMPARE(metas.size(), 22);
+		for (const QMetaEnum &meta : std::as_const(metas))
+			for (int i = 0; i < meta.keyCount(); ++i)
+				QVERIFY2(listed[meta.name()].contains(meta.value(i)),
+						 qPrintable(QString("%1::%2").arg(meta.name(), meta.key(i))));
 	}
 
 	void audioOnlyLayoutBecomesGrid() {

@@ -4,7 +4,6 @@
 #include "tool/thread/SafeConnection.h"
 
 #include <QPointer>
-#include <QSemaphore>
 #include <QtTest>
 #include <atomic>
 
@@ -24,25 +23,6 @@ signals:
 };
 
 using Bridge = SafeConnection<UiSide, ModelSide>;
-
-// Holds the core thread until released, so posted calls stay pending.
-class CoreBlocker {
-public:
-	CoreBlocker() {
-		ThreadHandoff::post(coreContext(), [this] { mGate.acquire(); }, Qt::QueuedConnection);
-	}
-	~CoreBlocker() {
-		release();
-	}
-	void release() {
-		if (!mReleased) mGate.release();
-		mReleased = true;
-	}
-
-private:
-	QSemaphore mGate;
-	bool mReleased = false;
-};
 } // namespace
 
 class SafeConnectionTest : public QObject {
@@ -162,8 +142,10 @@ private slots:
 		auto model = makeCoreSide<ModelSide>();
 		auto bridge = Bridge::create(ui, model);
 		int uiToModel = 0, modelToUi = 0;
-		connect(ui.get(), &UiSide::lPing, model.get(), [&] { ++uiToModel; }, Qt::DirectConnection);
-		connect(model.get(), &ModelSide::pinged, ui.get(), [&] { ++modelToUi; }, Qt::DirectConnection);
+		connect(
+			ui.get(), &UiSide::lPing, model.get(), [&] { ++uiToModel; }, Qt::DirectConnection);
+		connect(
+			model.get(), &ModelSide::pinged, ui.get(), [&] { ++modelToUi; }, Qt::DirectConnection);
 		emit ui->lPing();
 		emit model->pinged();
 		QCOMPARE(uiToModel, 1);

@@ -1,4 +1,5 @@
 #include "CoreThreadHelpers.h"
+#include "TestFiles.h"
 #include "TestRegistry.h"
 
 #include "tool/file/TemporaryFile.h"
@@ -16,10 +17,6 @@ void createInCore(TemporaryFile &file, const QString &path, bool exportPlainFile
 	runInCoreThread([&] { file.createFile(path, exportPlainFile); });
 }
 
-QByteArray contentOf(const QString &path) {
-	QFile file(path);
-	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class TemporaryFileTest : public QObject {

@@ -4,7 +4,6 @@
 #include "tool/Utils.h"
 
 #include <QPointer>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 #include <atomic>
@@ -92,18 +91,16 @@ private slots:
 	void droppedAnswerIsSafe() {
 		// The core thread is held until the answer object is gone: the request runs, its
 		// result arrives for nobody.
-		QSemaphore gate;
-		ThreadHandoff::post(
-		    coreContext(), [&] { gate.acquire(); }, Qt::QueuedConnection);
+		CoreBlocker blocker;
 		std::atomic<int> runs{0};
 		QPointer<VariantObject> answer = Utils::answerLater("test", QVariant(0), [&] { return ++runs; });
 		QVERIFY(answer);
 		delete answer.data();
-		gate.release();
+		blocker.release();
 		syncCoreThread();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		syncCoreThread();
-		QVERIFY(runs.load() <= 1);
+		QCOMPARE(runs.load(), 1);
 	}
 
 	void answersKeepRequestOrder() {

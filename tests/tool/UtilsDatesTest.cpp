@@ -306,7 +306,8 @@ private slots:
 		QCOMPARE(Utils::secsTo("09:00", "10:30"), 5400);
 		QCOMPARE(Utils::secsTo("10:30", "09:00"), -5400);
 		QCOMPARE(Utils::secsTo("9h", "10:30"), 0);
-		QCOMPARE(Utils::addSecs(gNow, 90), gNow.addSecs(90));
+		QCOMPARE(Utils::addSecs(gNow, 90), local(Today, QTime(10, 1, 30)));
+		QCOMPARE(Utils::addSecs(gNow, -36001), local(Today.addDays(-1), QTime(23, 59, 59)));
 		QCOMPARE(Utils::addYears(gNow, -1).date(), QDate(2023, 3, 15));
 		QCOMPARE(Utils::timeOffset(QTime(9, 0), QTime(8, 59, 30)), -30);
 		QCOMPARE(Utils::timeOffset(gNow, gNow.addDays(1)), 86400);

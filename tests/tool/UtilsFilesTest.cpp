@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestRegistry.h"
 
 #include "tool/Utils.h"
@@ -8,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace orvelle::test;
 
 namespace {
 // A 1×1 GIF with `frames` frames (an animation loop block when there are several).
@@ -23,11 +26,6 @@ QByteArray makeGif(int frames) {
 	return gif + ";";
 }
 
-void writeFile(const QString &path, const QByteArray &content) {
-	QFile file(path);
-	QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-	file.write(content);
-}
 } // namespace
 
 class UtilsFilesTest : public QObject {

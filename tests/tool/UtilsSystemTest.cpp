@@ -1,12 +1,12 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
-#include "app/Paths.h"
 #include "tool/Utils.h"
 
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,7 +51,10 @@ private slots:
 	}
 
 	void captureFolderAndDownloadableCodecs() {
-		QCOMPARE(Utils::getCaptureDirpaths(), Paths::getCapturesDirPath());
+		// The test run's data root (isolated environment), made on demand.
+		const QString captures = qEnvironmentVariable("TOVIK7_DATA_DIR") + "/documents/orvelle/captures/";
+		QCOMPARE(Utils::getCaptureDirpaths(), captures);
+		QVERIFY(QFileInfo(captures).isDir());
 		QVERIFY(Utils::getDownloadableVideoPayloadTypes().isEmpty());
 		Utils::checkDownloadedCodecsUpdates(); // nothing to download, nothing posted
 	}

@@ -4,8 +4,7 @@
 #include "tool/thread/CallbackHelper.h"
 #include "tool/thread/VariantObject.h"
 
-#include <QPointer>
-#include <QSemaphore>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 #include <atomic>
@@ -57,18 +56,18 @@ private slots:
 	}
 
 	void destroyedBeforeTheAnswerIsClean() {
-		QSemaphore gate;
+		CoreBlocker blocker;
 		std::atomic<int> runs{0};
-		ThreadHandoff::post(coreContext(), [&] { gate.acquire(); }, Qt::QueuedConnection);
 		auto *object = new VariantObject("test", QVariant(0));
 		object->makeRequest([&] { return ++runs; });
 		object->requestValue();
 		delete object;
-		gate.release();
+		blocker.release();
 		syncCoreThread();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		syncCoreThread();
-		QVERIFY(runs.load() <= 1);
+		// The request posted before the deletion still runs once; its answer reaches nobody.
+		QCOMPARE(runs.load(), 1);
 	}
 
 	void setDefaultValueReplacesSilently() {
@@ -119,16 +118,17 @@ private slots:
 		QCOMPARE(runs.load(), 0);
 	}
 
-	void callbackHelper() {
-		auto *helper = new CallbackHelper();
-		QPointer<CallbackHelper> watch = helper;
+	// Handed to QML without a parent: the JavaScript engine must own it, or each one leaks.
+	void callbackHelperBelongsToJavaScript() {
+		std::unique_ptr<CallbackHelper> helper(new CallbackHelper());
+		QCOMPARE(QQmlEngine::objectOwnership(helper.get()), QQmlEngine::JavaScriptOwnership);
 		QVariantList received;
-		connect(helper, &CallbackHelper::cb, helper, [&](QVariant value) { received << value; }, Qt::DirectConnection);
+		connect(
+			helper.get(), &CallbackHelper::cb, helper.get(), [&](QVariant value) { received << value; },
+			Qt::DirectConnection);
 		emit helper->cb("a");
 		emit helper->cb("b");
 		QCOMPARE(received, (QVariantList{"a", "b"}));
-		delete helper;
-		QVERIFY(!watch);
 	}
 };
 

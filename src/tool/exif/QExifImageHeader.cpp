@@ -123,35 +123,32 @@ QImage QExifImageHeader::thumbnail() const {
 		(orientation.type() != QExifValue::Short && orientation.type() != QExifValue::Byte))
 		return image;
 
-	QTransform transform;
-	switch (orientation.toShort()) {
-	case 2:
-		transform.rotate(180, Qt::YAxis);
-		break;
+	return oriented(image, orientation.toShort());
+}
+
+QImage QExifImageHeader::oriented(const QImage &image, int orientation) {
+	QTransform turn;
+	switch (orientation) {
 	case 3:
-		transform.rotate(180, Qt::ZAxis);
-		break;
 	case 4:
-		transform.rotate(180, Qt::XAxis);
+		turn.rotate(180);
 		break;
 	case 5:
-		transform.rotate(180, Qt::YAxis);
-		transform.rotate(90, Qt::ZAxis);
-		break;
 	case 6:
-		transform.rotate(90, Qt::ZAxis);
+		turn.rotate(90);
 		break;
 	case 7:
-		transform.rotate(180, Qt::XAxis);
-		transform.rotate(90, Qt::ZAxis);
-		break;
 	case 8:
-		transform.rotate(270, Qt::ZAxis);
+		turn.rotate(-90);
 		break;
 	default:
-		return image;
+		break;
 	}
-	return image.transformed(transform, Qt::FastTransformation);
+	QImage result = turn.isIdentity() ? image : image.transformed(turn, Qt::FastTransformation);
+	// The mirrored values: each is its neighbour's turn, then a left-right flip.
+	if (orientation == 2 || orientation == 4 || orientation == 5 || orientation == 7)
+		result = result.mirrored(true, false);
+	return result;
 }
 
 void QExifImageHeader::setThumbnail(const QImage &thumbnail) {

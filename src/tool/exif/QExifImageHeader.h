@@ -194,6 +194,9 @@ public:
 	QImage thumbnail() const;
 	void setThumbnail(const QImage &thumbnail);
 
+	// image turned upright for an Orientation tag value (2 to 8); any other value leaves it as is.
+	static QImage oriented(const QImage &image, int orientation);
+
 	// The most bytes one JPEG segment carries after its two length bytes.
 	static constexpr int MaxSegmentPayload = 0xFFFF - 2;
 

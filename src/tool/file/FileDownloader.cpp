@@ -61,15 +61,17 @@ void FileDownloader::download() {
 	const QString folder = QDir::cleanPath(mDownloadFolder) + "/";
 	QString fileName = QFileInfo(mUrl.path(QUrl::FullyDecoded)).fileName();
 	// "." and ".." would name the folder itself or its parent.
-	if (fileName.isEmpty() || fileName == "." || fileName == "..") fileName = QString::fromLatin1(Constants::DownloadDefaultFileName);
+	if (fileName.isEmpty() || fileName == "." || fileName == "..")
+		fileName = QString::fromLatin1(Constants::DownloadDefaultFileName);
 	QString destination = folder + fileName;
 	if (mOverwriteFile && QFileInfo::exists(destination)) QFile::remove(destination);
 	if (QFileInfo::exists(destination)) {
 		const QFileInfo info(fileName);
-		const QString base = info.completeBaseName().isEmpty() ? QString::fromLatin1(Constants::DownloadDefaultFileName) : info.completeBaseName();
+		const QString base = info.completeBaseName().isEmpty() ? QString::fromLatin1(Constants::DownloadDefaultFileName)
+															   : info.completeBaseName();
 		const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
-		for (int n = 1; QFileInfo::exists(destination); ++n)
-			destination = folder + base + "(" + QString::number(n) + ")" + suffix;
+		destination =
+			Utils::getFreeNumberedPath([&](int n) { return folder + base + "(" + QString::number(n) + ")" + suffix; });
 	}
 	mOutputFile.setFileName(destination);
 
@@ -125,16 +127,14 @@ void FileDownloader::handleFinished() {
 	const QString filePath = mOutputFile.fileName();
 	if (mChecksum.isEmpty() && mChecksumRequired) {
 		qCritical().noquote() << log().arg("File cannot be downloaded : no checksum to verify it");
-		mOutputFile.remove();
-		emit downloadFailed();
+		failTransfer(); // already ended: the file is removed, downloadFailed emitted
 		return;
 	}
 	if (!mChecksum.isEmpty()) {
 		const QString actual = Utils::getFileChecksum(filePath);
 		if (actual != mChecksum) {
 			qCritical().noquote() << log().arg(QStringLiteral("File cannot be downloaded : Bad checksum  ") + actual);
-			mOutputFile.remove();
-			emit downloadFailed();
+			failTransfer();
 			return;
 		}
 	}

@@ -76,7 +76,6 @@ private:
 	void handleSslErrors(const QList<QSslError> &errors);
 	void handleWatchdogTick();
 
-	bool openOutputFile();
 	bool writeAvailable();
 	void warnWriteFailure();
 	// Ends the transfer: the reply is released, the watchdog stopped, downloading cleared.

@@ -9,12 +9,6 @@
 
 DEFINE_ABSTRACT_OBJECT(TemporaryFile)
 
-namespace {
-// File storage is never encrypted in this program (the settings store answers false), so a
-// plain copy is made only when asked for.
-constexpr bool VfsEncrypted = false;
-} // namespace
-
 TemporaryFile::TemporaryFile(QObject *parent) : QObject(parent) {
 }
 
@@ -32,7 +26,7 @@ void TemporaryFile::createFileFromContent(std::shared_ptr<kestrova::Content> con
 		log().arg("void TemporaryFile::createFileFromContent(std::shared_ptr<kestrova::Content>, const bool &)"));
 	if (!content) return;
 
-	const bool mustExport = exportPlainFile || (VfsEncrypted && content->isFileEncrypted());
+	const bool mustExport = exportPlainFile || (Utils::VfsEncrypted && content->isFileEncrypted());
 	const QString exported = mustExport ? Utils::coreStringToAppString(content->exportPlainFile()) : QString();
 	if (!exported.isEmpty()) {
 		setIsReadable(true);

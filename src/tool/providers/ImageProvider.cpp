@@ -13,9 +13,10 @@
 #include <limits>
 
 const QString ImageProvider::ProviderId = QStringLiteral("internal");
+const QString ImageProvider::UrlPrefix = QStringLiteral("image://internal/");
+const QString ImageProvider::ResourceFolder = QStringLiteral(":/data/image/");
 
 namespace {
-const QString ImageFolder = QStringLiteral(":/data/image/");
 const QString FallbackPath = QStringLiteral(":/data/image/warning-circle.svg");
 
 int toPixels(qreal value) {
@@ -28,26 +29,23 @@ QImage loadPlain(const QString &path) {
 	return QImage(path);
 }
 
-QImage renderSvg(const QString &path, const QSize &requestedSize, qreal pixelRatio) {
+QImage renderIcon(const QString &path, const QSize &requestedSize, qreal pixelRatio) {
 	QSvgRenderer renderer(path);
 	if (!renderer.isValid()) {
 		qWarning().noquote() << QStringLiteral("Invalid svg file: `%1`.").arg(path);
 		return loadPlain(path);
 	}
-	renderer.setAspectRatioMode(Qt::KeepAspectRatio);
 	QSize size = requestedSize;
 	if (size.width() < 1 || size.height() < 1) {
 		const QSize defaultSize = renderer.defaultSize();
 		size = QSize(toPixels(defaultSize.width() * pixelRatio), toPixels(defaultSize.height() * pixelRatio));
 	}
-	QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+	const QImage canvas =
+		ImageAsyncImageResponse::renderSvg(renderer, size, QImage::Format_ARGB32_Premultiplied, Qt::KeepAspectRatio);
 	if (canvas.isNull()) {
 		qWarning().noquote() << QStringLiteral("Unable to create image from path: `%1`.").arg(path);
 		return loadPlain(path);
 	}
-	canvas.fill(Qt::transparent);
-	QPainter painter(&canvas);
-	renderer.render(&painter);
 	return canvas;
 }
 
@@ -78,7 +76,19 @@ QImage ImageAsyncImageResponse::loadResource(const QString &path, const QSize &r
 		return QImage();
 	}
 	file.close();
-	return QFileInfo(path).suffix() == QLatin1String("svg") ? renderSvg(path, requestedSize, pixelRatio) : loadPlain(path);
+	return QFileInfo(path).suffix() == QLatin1String("svg") ? renderIcon(path, requestedSize, pixelRatio)
+															: loadPlain(path);
+}
+
+QImage ImageAsyncImageResponse::renderSvg(QSvgRenderer &renderer, const QSize &size, QImage::Format format,
+										  Qt::AspectRatioMode mode) {
+	QImage canvas(size, format);
+	if (canvas.isNull()) return canvas;
+	canvas.fill(Qt::transparent);
+	renderer.setAspectRatioMode(mode);
+	QPainter painter(&canvas);
+	renderer.render(&painter);
+	return canvas;
 }
 
 QImage ImageAsyncImageResponse::fallbackImage() {
@@ -86,10 +96,11 @@ QImage ImageAsyncImageResponse::fallbackImage() {
 }
 
 ImageAsyncImageResponse::ImageAsyncImageResponse(const QString &id, const QSize &requestedSize, qreal pixelRatio) {
-	const QUrl url(QStringLiteral("image://internal/") + id, QUrl::TolerantMode);
+	const QUrl url(ImageProvider::UrlPrefix + id, QUrl::TolerantMode);
 	const QColor color = QColor::fromString(QUrlQuery(url).queryItemValue("color", QUrl::FullyDecoded));
-	mPath = ImageFolder + url.path(QUrl::FullyDecoded).mid(1);
-	QImage image = loadResource(mPath, requestedSize, pixelRatio, QStringLiteral("ImageProvider"), ImageFolder + id);
+	mPath = ImageProvider::ResourceFolder + url.path(QUrl::FullyDecoded).mid(1);
+	QImage image = loadResource(mPath, requestedSize, pixelRatio, QStringLiteral("ImageProvider"),
+								ImageProvider::ResourceFolder + id);
 	if (color.isValid() && !image.isNull()) image = tint(std::move(image), color);
 	imageGrabbed(image.isNull() ? fallbackImage() : image);
 }

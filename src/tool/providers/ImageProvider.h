@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QQuickAsyncImageProvider>
 
+class QSvgRenderer;
+
 class ImageAsyncImageResponse : public ImmediateImageResponse {
 	Q_OBJECT
 public:
@@ -24,6 +26,9 @@ public:
 	static qreal screenPixelRatio();
 	// The warning circle, untinted, at its natural size.
 	static QImage fallbackImage();
+	// A valid renderer's picture on a transparent canvas of size and format, fitted as mode
+	// says; null when no such canvas can be made.
+	static QImage renderSvg(QSvgRenderer &renderer, const QSize &size, QImage::Format format, Qt::AspectRatioMode mode);
 
 private:
 	QString mPath;
@@ -32,6 +37,10 @@ private:
 class ImageProvider : public QQuickAsyncImageProvider {
 public:
 	static const QString ProviderId;
+	// "image://internal/": the URLs this provider answers.
+	static const QString UrlPrefix;
+	// ":/data/image/": the resource folder of the files it serves.
+	static const QString ResourceFolder;
 
 	// UI thread.
 	ImageProvider();

@@ -1,5 +1,6 @@
 #include "ThumbnailAsyncImageResponse.h"
 
+#include "ImageProvider.h"
 #include "app/Constants.h"
 #include "tool/exif/QExifImageHeader.h"
 
@@ -7,7 +8,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTransform>
 #include <cmath>
 
 DEFINE_ABSTRACT_OBJECT(ThumbnailAsyncImageResponse)
@@ -49,32 +49,10 @@ QImage scaleOnWhite(const QImage &image, const QSize &size, bool extreme) {
 		.copy(QRect(QPoint(0, 0), size));
 }
 
-QImage renderSvg(const QString &path, QImage::Format format, const QSize &size, Qt::AspectRatioMode mode) {
-	QSvgRenderer renderer(path);
-	if (!renderer.isValid()) return QImage();
-	QImage canvas(size, paintableFormat(format));
-	if (canvas.isNull()) return canvas;
-	canvas.fill(Qt::transparent);
-	renderer.setAspectRatioMode(mode);
-	QPainter painter(&canvas);
-	renderer.render(&painter);
-	return canvas;
-}
-
 } // namespace
 
 ThumbnailAsyncImageResponse::ThumbnailAsyncImageResponse(const QString &id) : mPath(id) {
-	QImage image;
-	if (QFileInfo(mPath).isFile()) {
-		image.load(mPath);
-		if (image.isNull()) {
-			QImageReader reader(mPath);
-			reader.setDecideFormatFromContent(true);
-			const QByteArray format = reader.format();
-			if (!format.isEmpty()) image.load(mPath, format.constData());
-		}
-	}
-	const QImage thumbnail = createThumbnail(mPath, image);
+	const QImage thumbnail = QFileInfo(mPath).isFile() ? createThumbnail(mPath) : QImage();
 	if (thumbnail.isNull()) {
 		fail(QStringLiteral("No thumbnail can be made from `%1`.").arg(mPath));
 	} else {
@@ -82,43 +60,44 @@ ThumbnailAsyncImageResponse::ThumbnailAsyncImageResponse(const QString &id) : mP
 	}
 }
 
-QImage ThumbnailAsyncImageResponse::createThumbnail(const QString &path, const QImage &image) {
-	if (image.isNull()) return QImage();
+QImage ThumbnailAsyncImageResponse::createThumbnail(const QString &path) {
+	// The format is sniffed once: an SVG is drawn once, straight at the thumbnail's size.
+	QImageReader reader(path);
+	const bool svg = reader.format() == "svg";
+	QImage image;
+	QSize natural;
+	if (svg) {
+		natural = reader.size();
+	} else {
+		image = reader.read();
+		if (image.isNull()) {
+			QImageReader sniffer(path);
+			sniffer.setDecideFormatFromContent(true);
+			const QByteArray format = sniffer.format();
+			if (!format.isEmpty()) image.load(path, format.constData());
+		}
+		natural = image.size();
+	}
+	if (natural.isEmpty()) return QImage();
 
 	quint16 orientation = 0;
 	QExifImageHeader exif;
 	if (exif.loadFromJpeg(path)) orientation = exif.value(QExifImageHeader::Orientation).toShort();
 
-	const double ratio = double(image.width()) / image.height();
+	const double ratio = double(natural.width()) / natural.height();
 	const bool extreme = ratio > 5 || ratio < 0.2;
 	const Qt::AspectRatioMode mode = extreme ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
 	const QSize size(Constants::ThumbnailImageFileWidth, Constants::ThumbnailImageFileHeight);
 
 	QImage thumbnail;
-	if (QImageReader(path).format() == "svg") thumbnail = renderSvg(path, image.format(), size, mode);
-	if (thumbnail.isNull()) thumbnail = scaleOnWhite(image, size, extreme);
-
-	if (orientation != 0) {
-		QTransform turn;
-		switch (orientation) {
-		case 3:
-		case 4:
-			turn.rotate(180);
-			break;
-		case 5:
-		case 6:
-			turn.rotate(90);
-			break;
-		case 7:
-		case 8:
-			turn.rotate(-90);
-			break;
-		default:
-			break;
-		}
-		if (!turn.isIdentity()) thumbnail = thumbnail.transformed(turn, Qt::FastTransformation);
-		if (orientation == 2 || orientation == 4 || orientation == 5 || orientation == 7)
-			thumbnail = thumbnail.mirrored(true, false);
+	if (svg) {
+		QSvgRenderer renderer(path);
+		if (renderer.isValid())
+			thumbnail = ImageAsyncImageResponse::renderSvg(renderer, size, QImage::Format_ARGB32_Premultiplied, mode);
+	} else {
+		thumbnail = scaleOnWhite(image, size, extreme);
 	}
+
+	thumbnail = QExifImageHeader::oriented(thumbnail, orientation);
 	return thumbnail;
 }

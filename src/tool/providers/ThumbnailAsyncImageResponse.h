@@ -14,7 +14,8 @@ class ThumbnailAsyncImageResponse : public ImmediateImageResponse, public Abstra
 public:
 	explicit ThumbnailAsyncImageResponse(const QString &id);
 
-	static QImage createThumbnail(const QString &path, const QImage &image);
+	// Null when the file gives no picture.
+	static QImage createThumbnail(const QString &path);
 
 private:
 	QString mPath;

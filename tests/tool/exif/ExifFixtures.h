@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QImageWriter>
 
+#include "tool/exif/QExifValue.h"
+
 namespace exiftest {
 
 // Numbers appended in one byte order.
@@ -87,11 +89,15 @@ inline QByteArray plainJpeg(int width = 16, int height = 16, const QColor &color
 	return encodeJpeg(image);
 }
 
+// The length field of the segment right after FF D8 (APP0 in plainJpeg): its bytes after FF E0.
+inline int app0Length(const QByteArray &jpeg) {
+	return (quint8(jpeg.at(4)) << 8) | quint8(jpeg.at(5));
+}
+
 // The same JPEG without its APP0 segment: FF D8 is followed by a quantisation table.
 inline QByteArray jpegWithoutApp0(const QByteArray &jpeg) {
 	if (jpeg.mid(2, 2) != QByteArray::fromHex("ffe0")) return jpeg;
-	const int length = (quint8(jpeg.at(4)) << 8) | quint8(jpeg.at(5));
-	return jpeg.left(2) + jpeg.mid(4 + length);
+	return jpeg.left(2) + jpeg.mid(4 + app0Length(jpeg));
 }
 
 // Segments put right after FF D8.
@@ -104,6 +110,13 @@ inline QByteArray orientationBlock(quint16 orientation, QDataStream::ByteOrder o
 	Bytes b(order);
 	b.tiffHeader().u16(1).entryShorts(0x0112, 1, orientation).u32(0);
 	return b.data;
+}
+
+// The bytes a value holds, whatever its type.
+inline qint64 valueBytes(const QExifValue &v) {
+	return v.toByteArray().size() + v.toByteVector().size() + 2 * v.toShortVector().size() +
+		   4 * (v.toLongVector().size() + v.toSignedLongVector().size()) +
+		   8 * (v.toRationalVector().size() + v.toSignedRationalVector().size());
 }
 
 } // namespace exiftest

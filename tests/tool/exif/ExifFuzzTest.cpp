@@ -101,12 +101,6 @@ QByteArray mutate(QByteArray bytes, std::mt19937 &random) {
 	return bytes;
 }
 
-qint64 valueBytes(const QExifValue &v) {
-	return v.toByteArray().size() + v.toByteVector().size() + 2 * v.toShortVector().size() +
-		   4 * (v.toLongVector().size() + v.toSignedLongVector().size()) +
-		   8 * (v.toRationalVector().size() + v.toSignedRationalVector().size());
-}
-
 qint64 headerBytes(const QExifImageHeader &h) {
 	qint64 total = 0;
 	for (auto tag : h.imageTags())

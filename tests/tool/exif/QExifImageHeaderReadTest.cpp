@@ -86,7 +86,7 @@ bool readBlock(QExifImageHeader &header, QByteArray block) {
 }
 
 QByteArray afterApp0(const QByteArray &jpeg, const QByteArray &segments) {
-	const int app0End = 4 + ((quint8(jpeg.at(4)) << 8) | quint8(jpeg.at(5)));
+	const int app0End = 4 + app0Length(jpeg);
 	return jpeg.left(app0End) + segments + jpeg.mid(app0End);
 }
 
@@ -308,11 +308,8 @@ private slots:
 		QVERIFY(header.read(&buffer));
 		QCOMPARE(block.size(), before);
 		qint64 taken = 0;
-		for (auto tag : header.imageTags()) {
-			const QExifValue value = header.value(tag);
-			taken +=
-				value.toByteArray().size() + 2 * value.toShortVector().size() + 8 * value.toRationalVector().size();
-		}
+		for (auto tag : header.imageTags())
+			taken += valueBytes(header.value(tag));
 		QVERIFY2(taken <= maxBytes, qPrintable(QString::number(taken)));
 	}
 

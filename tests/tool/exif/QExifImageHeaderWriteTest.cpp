@@ -1,3 +1,4 @@
+#include "../TestFiles.h"
 #include "ExifFixtures.h"
 #include "TestRegistry.h"
 
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 using namespace exiftest;
+using namespace orvelle::test;
 using Rational = QPair<quint32, quint32>;
 using HeaderSetup = std::function<void(QExifImageHeader &)>;
 Q_DECLARE_METATYPE(HeaderSetup)
@@ -74,12 +76,6 @@ public:
 		return true;
 	}
 };
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-	QFile file(path);
-	file.open(QIODevice::WriteOnly);
-	file.write(bytes);
-}
 
 } // namespace
 
@@ -321,14 +317,14 @@ private slots:
 		QTest::addColumn<QByteArray>("expectedRest");
 
 		const QByteArray jpeg = plainJpeg();
-		const int app0Length = (quint8(jpeg[4]) << 8) | quint8(jpeg[5]);
-		const QByteArray app0 = jpeg.mid(2, 2 + app0Length);
-		const QByteArray afterApp0 = jpeg.mid(4 + app0Length);
+		const int app0End = 4 + app0Length(jpeg);
+		const QByteArray app0 = jpeg.mid(2, app0End - 2);
+		const QByteArray afterApp0 = jpeg.mid(app0End);
 		const QByteArray noApp0 = jpegWithoutApp0(jpeg);
 
 		QTest::newRow("JFIF without EXIF") << jpeg << QByteArray::fromHex("ffd8") + app0 << afterApp0;
 		QTest::newRow("first segment a table") << noApp0 << QByteArray::fromHex("ffd8") << noApp0.mid(2);
-		QTest::newRow("JFIF then EXIF") << jpeg.left(4 + app0Length) + exifSegment(orientationBlock(3)) + afterApp0
+		QTest::newRow("JFIF then EXIF") << jpeg.left(app0End) + exifSegment(orientationBlock(3)) + afterApp0
 										<< QByteArray::fromHex("ffd8") + app0 << afterApp0;
 		QTest::newRow("EXIF first") << insertSegments(noApp0, exifSegment(orientationBlock(3)))
 									<< QByteArray::fromHex("ffd8") << noApp0.mid(2);

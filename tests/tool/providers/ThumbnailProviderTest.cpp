@@ -1,3 +1,4 @@
+#include "../TestFiles.h"
 #include "../exif/ExifFixtures.h"
 #include "TestRegistry.h"
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 using namespace exiftest;
+using namespace orvelle::test;
 
 namespace {
 
@@ -54,15 +56,9 @@ QString corners(const QImage &image) {
 	return QString::fromLatin1(text);
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes) {
-	QFile file(path);
-	QVERIFY(file.open(QIODevice::WriteOnly));
-	file.write(bytes);
-}
-
 // A JPEG of the picture with the given EXIF orientation (0: no EXIF segment).
 void writeJpeg(const QString &path, const QImage &image, quint16 orientation) {
-	writeBytes(path, encodeJpeg(image));
+	writeFile(path, encodeJpeg(image));
 	if (orientation == 0) return;
 	QExifImageHeader header;
 	header.setValue(QExifImageHeader::Orientation, orientation);
@@ -77,8 +73,7 @@ struct Result {
 Result thumbnailOf(const QString &path) {
 	ThumbnailProvider provider;
 	std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(path, QSize(40, 40)));
-	std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
-	return {factory ? factory->image() : QImage(), response->errorString()};
+	return {imageOf(*response), response->errorString()};
 }
 
 } // namespace
@@ -203,7 +198,7 @@ private slots:
 
 	void svgIsRenderedAtThumbnailSize() {
 		const QString path = mDir.filePath("wide.svg");
-		writeBytes(path, "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50' viewBox='0 0 100 50'>"
+		writeFile(path, "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50' viewBox='0 0 100 50'>"
 						 "<rect width='100' height='50' fill='#ff0000'/></svg>");
 		const QImage thumbnail = thumbnailOf(path).image;
 		QCOMPARE(thumbnail.size(), QSize(285, 345));
@@ -229,8 +224,8 @@ private slots:
 
 	void noPictureEndsWithAnError() {
 		QFETCH(QString, path);
-		writeBytes(mDir.filePath("notes.txt"), "just some words");
-		writeBytes(mDir.filePath("corrupt.jpg"), QByteArray::fromHex("ffd8ffe000104a464946") + QByteArray(100, 'x'));
+		writeFile(mDir.filePath("notes.txt"), "just some words");
+		writeFile(mDir.filePath("corrupt.jpg"), QByteArray::fromHex("ffd8ffe000104a464946") + QByteArray(100, 'x'));
 		const Result result = thumbnailOf(mDir.filePath(path));
 		QVERIFY(result.image.isNull());
 		QVERIFY(!result.error.isEmpty());
@@ -248,8 +243,7 @@ private slots:
 			threads.emplace_back([&] {
 				for (int i = 0; i < 4; ++i) {
 					std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(path, QSize()));
-					std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
-					if (factory && factory->image().size() == QSize(142, 285)) ++good;
+					if (imageOf(*response).size() == QSize(142, 285)) ++good;
 				}
 			});
 		for (std::thread &thread : threads)
