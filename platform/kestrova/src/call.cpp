@@ -1,6 +1,7 @@
 #include "kestrova/call.h"
 #include "kestrova/address.h"
 #include "kestrova/core.h"
+#include "locked.h"
 #include "sim_state.h"
 
 namespace kestrova {
@@ -10,65 +11,28 @@ namespace kestrova {
 std::shared_ptr<CallParams> CallParams::clone() const {
 	auto copy = std::make_shared<CallParams>();
 	std::lock_guard<std::mutex> guard(mMutex);
-	copy->mVideo = mVideo;
-	copy->mCamera = mCamera;
-	copy->mVideoDirection = mVideoDirection;
-	copy->mMic = mMic;
-	copy->mScreenSharing = mScreenSharing;
-	copy->mEncryption = mEncryption;
-	copy->mRecordFile = mRecordFile;
-	copy->mHeaders = mHeaders;
-	copy->mAccount = mAccount;
+	copy->mFields = mFields;
 	return copy;
 }
 
-#define KESTROVA_CALL_PARAM(Type, Getter, Setter, member)                                                              \
-	Type CallParams::Getter() const {                                                                                  \
-		std::lock_guard<std::mutex> guard(mMutex);                                                                     \
-		return member;                                                                                                 \
-	}                                                                                                                  \
-	void CallParams::Setter(Type value) {                                                                              \
-		std::lock_guard<std::mutex> guard(mMutex);                                                                     \
-		member = value;                                                                                                \
-	}
-
-KESTROVA_CALL_PARAM(bool, videoEnabled, enableVideo, mVideo)
-KESTROVA_CALL_PARAM(bool, cameraEnabled, enableCamera, mCamera)
-KESTROVA_CALL_PARAM(MediaDirection, getVideoDirection, setVideoDirection, mVideoDirection)
-KESTROVA_CALL_PARAM(bool, micEnabled, enableMic, mMic)
-KESTROVA_CALL_PARAM(bool, screenSharingEnabled, enableScreenSharing, mScreenSharing)
-KESTROVA_CALL_PARAM(MediaEncryption, getMediaEncryption, setMediaEncryption, mEncryption)
-#undef KESTROVA_CALL_PARAM
-
-std::string CallParams::getRecordFile() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mRecordFile;
-}
-
-void CallParams::setRecordFile(const std::string &path) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mRecordFile = path;
-}
+KESTROVA_LOCKED_PROPERTY(CallParams, bool, videoEnabled, enableVideo, mFields.video)
+KESTROVA_LOCKED_PROPERTY(CallParams, bool, cameraEnabled, enableCamera, mFields.camera)
+KESTROVA_LOCKED_PROPERTY(CallParams, MediaDirection, getVideoDirection, setVideoDirection, mFields.videoDirection)
+KESTROVA_LOCKED_PROPERTY(CallParams, bool, micEnabled, enableMic, mFields.mic)
+KESTROVA_LOCKED_PROPERTY(CallParams, bool, screenSharingEnabled, enableScreenSharing, mFields.screenSharing)
+KESTROVA_LOCKED_PROPERTY(CallParams, MediaEncryption, getMediaEncryption, setMediaEncryption, mFields.encryption)
+KESTROVA_LOCKED_PROPERTY(CallParams, std::string, getRecordFile, setRecordFile, mFields.recordFile)
+KESTROVA_LOCKED_PROPERTY(CallParams, std::shared_ptr<Account>, getAccount, setAccount, mFields.account)
 
 std::string CallParams::getCustomHeader(const std::string &name) const {
 	std::lock_guard<std::mutex> guard(mMutex);
-	const auto it = mHeaders.find(name);
-	return it == mHeaders.end() ? std::string() : it->second;
+	const auto it = mFields.headers.find(name);
+	return it == mFields.headers.end() ? std::string() : it->second;
 }
 
 void CallParams::addCustomHeader(const std::string &name, const std::string &value) {
 	std::lock_guard<std::mutex> guard(mMutex);
-	mHeaders[name] = value;
-}
-
-std::shared_ptr<Account> CallParams::getAccount() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mAccount;
-}
-
-void CallParams::setAccount(const std::shared_ptr<Account> &account) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mAccount = account;
+	mFields.headers[name] = value;
 }
 
 CallStats::CallStats(Type type) : mType(type) {
@@ -206,12 +170,11 @@ void Call::setState(State state, const std::string &message) {
 	const auto core = getCore();
 	if (!core) return;
 	const auto self = shared_from_this();
-	core->post([self, state, message] {
-		self->forEachListener([&](const auto &listener) { listener->onStateChanged(self, state, message); });
-	});
-	core->notify([self, state, message](const auto &listener, const auto &current) {
-		listener->onCallStateChanged(current, self, state, message);
-	});
+	core->notifyObjectAndCore(
+	    self, [self, state, message](const auto &listener) { listener->onStateChanged(self, state, message); },
+	    [self, state, message](const auto &listener, const auto &current) {
+		    listener->onCallStateChanged(current, self, state, message);
+	    });
 }
 
 void Call::end(Status status, Reason reason, const std::string &message, bool error) {
@@ -231,9 +194,8 @@ void Call::notifyDtmf(int dtmf) {
 	const auto core = getCore();
 	if (!core) return;
 	const auto self = shared_from_this();
-	core->post(
-	    [self, dtmf] { self->forEachListener([&](const auto &listener) { listener->onDtmfReceived(self, dtmf); }); });
-	core->notify(
+	core->notifyObjectAndCore(
+	    self, [self, dtmf](const auto &listener) { listener->onDtmfReceived(self, dtmf); },
 	    [self, dtmf](const auto &listener, const auto &current) { listener->onDtmfReceived(current, self, dtmf); });
 }
 

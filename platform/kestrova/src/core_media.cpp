@@ -152,12 +152,4 @@ MediaEncryption Core::getMediaEncryption() const {
 	                                                                                  : MediaEncryption::None;
 }
 
-void Core::setMediaEncryptionMandatory(bool mandatory) {
-	mConfig->setInt("sip", "media_encryption_mandatory", mandatory ? 1 : 0);
-}
-
-bool Core::isMediaEncryptionMandatory() const {
-	return mConfig->getInt("sip", "media_encryption_mandatory", 0) != 0;
-}
-
 } // namespace kestrova

@@ -51,16 +51,21 @@ public:
 	void setAccount(const std::shared_ptr<Account> &account);
 
 private:
+	// Everything a clone copies.
+	struct Fields {
+		bool video = false;
+		bool camera = true;
+		MediaDirection videoDirection = MediaDirection::SendRecv;
+		bool mic = true;
+		bool screenSharing = false;
+		MediaEncryption encryption = MediaEncryption::None;
+		std::string recordFile;
+		std::map<std::string, std::string> headers;
+		std::shared_ptr<Account> account;
+	};
+
 	mutable std::mutex mMutex;
-	bool mVideo = false;
-	bool mCamera = true;
-	MediaDirection mVideoDirection = MediaDirection::SendRecv;
-	bool mMic = true;
-	bool mScreenSharing = false;
-	MediaEncryption mEncryption = MediaEncryption::None;
-	std::string mRecordFile;
-	std::map<std::string, std::string> mHeaders;
-	std::shared_ptr<Account> mAccount;
+	Fields mFields;
 };
 
 // Media statistics of a call.
