@@ -5,6 +5,12 @@
 #include "sim_state.h"
 
 namespace kestrova {
+namespace {
+// Whole seconds since the call was answered; 0 while it was not (connectedAt < 0).
+int secondsSince(long long connectedAt) {
+	return connectedAt < 0 ? 0 : int((sim::detail::nowMs() - connectedAt) / 1000);
+}
+} // namespace
 
 // Parameters --------------------------------------------------------------------------------
 
@@ -43,6 +49,18 @@ CallStats::Type CallStats::getType() const {
 }
 
 // Calls ----------------------------------------------------------------------------------------
+
+bool Call::isEnded(State state) {
+	return state == State::End || state == State::Error || state == State::Released;
+}
+
+bool Call::isIncomingRinging(State state) {
+	return state == State::IncomingReceived || state == State::IncomingEarlyMedia;
+}
+
+bool Call::isOutgoingRinging(State state) {
+	return state == State::OutgoingProgress || state == State::OutgoingRinging;
+}
 
 Call::Call(std::weak_ptr<Core> core, Dir dir, std::shared_ptr<const Address> local,
            std::shared_ptr<const Address> remote, std::shared_ptr<CallParams> params, std::string callId,
@@ -100,8 +118,8 @@ Reason Call::getReason() const {
 
 int Call::getDuration() const {
 	std::lock_guard<std::mutex> guard(mMutex);
-	if (mState == State::End || mState == State::Error || mState == State::Released) return mLog->getDuration();
-	return mConnectedAt < 0 ? 0 : int((sim::detail::nowMs() - mConnectedAt) / 1000);
+	if (isEnded(mState)) return mLog->getDuration();
+	return secondsSince(mConnectedAt);
 }
 
 std::shared_ptr<Conference> Call::getConference() const {
@@ -114,8 +132,7 @@ int Call::accept() {
 }
 
 int Call::acceptWithParams(const std::shared_ptr<const CallParams> &params) {
-	const State state = getState();
-	if (state != State::IncomingReceived && state != State::IncomingEarlyMedia) return -1;
+	if (!isIncomingRinging(getState())) return -1;
 	{
 		std::lock_guard<std::mutex> guard(mMutex);
 		mCurrentParams = params ? params->clone() : mParams->clone();
@@ -126,15 +143,13 @@ int Call::acceptWithParams(const std::shared_ptr<const CallParams> &params) {
 }
 
 int Call::decline(Reason reason) {
-	const State state = getState();
-	if (state != State::IncomingReceived && state != State::IncomingEarlyMedia) return -1;
+	if (!isIncomingRinging(getState())) return -1;
 	end(Status::Declined, reason, "Call declined");
 	return 0;
 }
 
 int Call::terminate() {
-	const State state = getState();
-	if (state == State::End || state == State::Error || state == State::Released) return -1;
+	if (isEnded(getState())) return -1;
 	bool answered;
 	{
 		std::lock_guard<std::mutex> guard(mMutex);
@@ -146,8 +161,7 @@ int Call::terminate() {
 }
 
 int Call::transferTo(const std::shared_ptr<const Address> &target) {
-	const State state = getState();
-	if (!target || state == State::End || state == State::Error || state == State::Released) return -1;
+	if (!target || isEnded(getState())) return -1;
 	{
 		std::lock_guard<std::mutex> guard(mMutex);
 		mTransferTarget = target;
@@ -183,7 +197,7 @@ void Call::end(Status status, Reason reason, const std::string &message, bool er
 		mReason = reason;
 		std::lock_guard<std::mutex> logGuard(mLog->mMutex);
 		mLog->mStatus = status;
-		mLog->mDuration = mConnectedAt < 0 ? 0 : int((sim::detail::nowMs() - mConnectedAt) / 1000);
+		mLog->mDuration = secondsSince(mConnectedAt);
 	}
 	setState(error ? State::Error : State::End, message);
 	if (const auto core = getCore()) core->onCallEnded(shared_from_this());

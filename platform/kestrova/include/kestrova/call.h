@@ -118,6 +118,13 @@ public:
 	};
 	enum class Dir { Outgoing = 0, Incoming = 1 };
 
+	// End, Error or Released: nothing more happens to the call.
+	static bool isEnded(State state);
+	// IncomingReceived or IncomingEarlyMedia: an incoming call waiting for a local answer.
+	static bool isIncomingRinging(State state);
+	// OutgoingProgress or OutgoingRinging: an outgoing call waiting for the remote answer.
+	static bool isOutgoingRinging(State state);
+
 	// Made by the core (Core::inviteAddressWithParams, or a remote party calling in).
 	Call(std::weak_ptr<Core> core, Dir dir, std::shared_ptr<const Address> local, std::shared_ptr<const Address> remote,
 	     std::shared_ptr<CallParams> params, std::string callId, std::shared_ptr<ConferenceInfo> meeting = nullptr);
