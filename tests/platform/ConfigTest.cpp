@@ -1,3 +1,4 @@
+#include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
 
 #include <QFile>
@@ -6,16 +7,8 @@
 #include <kestrova/kestrova.h>
 
 namespace {
-void writeFile(const QString &path, const QByteArray &content) {
-	QFile file(path);
-	QVERIFY(file.open(QIODevice::WriteOnly));
-	file.write(content);
-}
-
-QByteArray readFile(const QString &path) {
-	QFile file(path);
-	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using platform_test::readFile;
+using platform_test::writeFile;
 } // namespace
 
 class ConfigTest : public QObject {

@@ -1,3 +1,4 @@
+#include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
 
 #include <QTemporaryDir>
@@ -22,12 +23,7 @@ public:
 	QStringList events;
 };
 
-QStringList ids(const std::list<std::shared_ptr<AudioDevice>> &devices) {
-	QStringList result;
-	for (const auto &device : devices)
-		result << QString::fromStdString(device->getId());
-	return result;
-}
+using platform_test::ids;
 } // namespace
 
 class CoreMediaTest : public QObject {

@@ -1,5 +1,6 @@
 // The core stand-in against its simulated network: registration with the registrars and the
 // credentials they ask for, calls with remote peers, messages, presence and directories.
+#include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -517,10 +518,8 @@ private slots:
 
 	void soundDevices() {
 		auto core = makeCore();
-		QStringList ids;
-		for (const auto &device : core->getExtendedAudioDevices())
-			ids << QString::fromStdString(device->getId());
-		QCOMPARE(ids, (QStringList{"sim:mic", "sim:speaker", "sim:headset"}));
+		QCOMPARE(platform_test::ids(core->getExtendedAudioDevices()),
+		         (QStringList{"sim:mic", "sim:speaker", "sim:headset"}));
 		QVERIFY(core->getExtendedAudioDevices().back()->hasCapability(AudioDevice::CapabilityPlay));
 		QVERIFY(!core->getExtendedAudioDevices().front()->hasCapability(AudioDevice::CapabilityPlay));
 		sim::setAudioDevices({{"usb", "USB", AudioDevice::CapabilityAll}});

@@ -1,5 +1,6 @@
 // The core stand-in's lifecycle, remote hooks and stored state (the callback queue itself is
 // CoreQueueTest's).
+#include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -67,11 +68,7 @@ public:
 	QString configuringMessage;
 };
 
-void writeFile(const QString &path, const QByteArray &content) {
-	QFile file(path);
-	QVERIFY(file.open(QIODevice::WriteOnly));
-	file.write(content);
-}
+using platform_test::writeFile;
 } // namespace
 
 class CoreTest : public QObject {

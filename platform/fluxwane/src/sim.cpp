@@ -13,6 +13,14 @@ FwFilter *findFilterLocked(State &s, const std::string &name) {
 	return nullptr;
 }
 
+// Retires the plugged card of that identifier, if any; the caller holds the mutex.
+void unplugCardLocked(State &s, const std::string &id) {
+	auto it = std::find_if(s.cards.begin(), s.cards.end(), [&](const auto &card) { return card->info.id == id; });
+	if (it == s.cards.end()) return;
+	s.retiredCards.push_back(std::move(*it));
+	s.cards.erase(it);
+}
+
 // Raises event on every filter of the card, outside the lock: callbacks call the library.
 void raise(const std::string &id, unsigned int event, const std::function<void(FwSndCard *)> &change) {
 	struct Pending {
@@ -33,11 +41,6 @@ void raise(const std::string &id, unsigned int event, const std::function<void(F
 	}
 	for (const auto &p : pending)
 		p.notify.function(p.notify.userData, p.filter, event, nullptr);
-}
-
-const char *typeName(FilterType type) {
-	static const char *const kNames[] = {"reader", "writer", "volume", "resampler"};
-	return kNames[int(type)];
 }
 
 } // namespace
@@ -64,21 +67,16 @@ void reset() {
 }
 
 void addCard(const Card &info) {
-	removeCard(info.id);
 	auto &s = state();
 	std::lock_guard<std::mutex> lock(s.mutex);
-	auto card = std::make_unique<FwSndCard>();
-	card->info = info;
-	s.cards.push_back(std::move(card));
+	unplugCardLocked(s, info.id);
+	plugCardLocked(s, info);
 }
 
 void removeCard(const std::string &id) {
 	auto &s = state();
 	std::lock_guard<std::mutex> lock(s.mutex);
-	auto it = std::find_if(s.cards.begin(), s.cards.end(), [&](const auto &card) { return card->info.id == id; });
-	if (it == s.cards.end()) return;
-	s.retiredCards.push_back(std::move(*it));
-	s.cards.erase(it);
+	unplugCardLocked(s, id);
 }
 
 std::vector<Card> cards() {

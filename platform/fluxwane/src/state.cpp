@@ -16,22 +16,25 @@ void resetLocked(State &s) {
 	for (auto &card : s.cards)
 		s.retiredCards.push_back(std::move(card));
 	s.cards.clear();
-	const sim::Card defaults[] = {
-	    {"sim:mic", "Simulated microphone", FW_SND_CARD_CAP_CAPTURE, 16000, 1},
-	    {"sim:speaker", "Simulated speaker", FW_SND_CARD_CAP_PLAYBACK, 48000, 2},
-	    {"sim:headset", "Simulated headset", FW_SND_CARD_CAP_CAPTURE | FW_SND_CARD_CAP_PLAYBACK, 44100, 1},
-	};
-	for (const auto &info : defaults) {
-		auto card = std::make_unique<FwSndCard>();
-		card->info = info;
-		s.cards.push_back(std::move(card));
-	}
+	for (const auto &info : sim::defaultCards())
+		plugCardLocked(s, info);
 	s.calls.clear();
 	for (int &counter : s.filterCounters)
 		counter = 0;
 	s.tickerCounter = 0;
 	s.untidyTeardowns = 0;
 	s.manualTicking = false;
+}
+
+void plugCardLocked(State &s, const sim::Card &info) {
+	auto card = std::make_unique<FwSndCard>();
+	card->info = info;
+	s.cards.push_back(std::move(card));
+}
+
+const char *typeName(FilterType type) {
+	static const char *const kNames[] = {"reader", "writer", "volume", "resampler"};
+	return kNames[int(type)];
 }
 
 std::string nameOf(const FwFilter *filter) {
@@ -51,12 +54,10 @@ void record(State &s, std::string line) {
 }
 
 FwFilter *newFilterLocked(State &s, FilterType type, FwSndCard *card) {
-	static const char *const kTypeNames[] = {"reader", "writer", "volume", "resampler"};
-	const int index = int(type);
 	auto *filter = new FwFilter;
 	filter->type = type;
 	filter->card = card;
-	filter->name = kTypeNames[index] + std::to_string(++s.filterCounters[index]);
+	filter->name = typeName(type) + std::to_string(++s.filterCounters[int(type)]);
 	if (card) filter->name += "(" + card->info.id + ")";
 	s.filters.push_back(filter);
 	return filter;
@@ -69,3 +70,15 @@ FwSndCard *findCardLocked(State &s, const std::string &id) {
 }
 
 } // namespace fluxwane::detail
+
+namespace fluxwane::sim {
+
+std::vector<Card> defaultCards() {
+	return {
+	    {"sim:mic", "Simulated microphone", FW_SND_CARD_CAP_CAPTURE, 16000, 1},
+	    {"sim:speaker", "Simulated speaker", FW_SND_CARD_CAP_PLAYBACK, 48000, 2},
+	    {"sim:headset", "Simulated headset", FW_SND_CARD_CAP_CAPTURE | FW_SND_CARD_CAP_PLAYBACK, 44100, 1},
+	};
+}
+
+} // namespace fluxwane::sim

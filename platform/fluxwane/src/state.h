@@ -98,6 +98,10 @@ std::string nameOf(const FwFactory *factory);
 // Appends a line to the call log; the caller holds the mutex.
 void record(State &s, std::string line);
 
+// "reader", "writer", "volume" or "resampler".
+const char *typeName(FilterType type);
+// Plugs a new card in, after those already plugged; the caller holds the mutex.
+void plugCardLocked(State &s, const sim::Card &info);
 FwFilter *newFilterLocked(State &s, FilterType type, FwSndCard *card);
 FwSndCard *findCardLocked(State &s, const std::string &id);
 // One pass of the ticker over its sources' chains; the caller holds the mutex.

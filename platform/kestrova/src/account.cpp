@@ -2,31 +2,39 @@
 #include "kestrova/address.h"
 #include "kestrova/auth_info.h"
 #include "kestrova/core.h"
+#include "locked.h"
 
 namespace kestrova {
 
 std::shared_ptr<AccountParams> AccountParams::clone() const {
 	auto copy = std::make_shared<AccountParams>();
 	std::lock_guard<std::mutex> guard(mMutex);
-	copy->mIdentity = mIdentity;
-	copy->mServer = mServer;
-	copy->mRegisterEnabled = mRegisterEnabled;
-	copy->mVoicemail = mVoicemail;
-	copy->mLimeServerUrl = mLimeServerUrl;
-	copy->mConferenceFactoryUri = mConferenceFactoryUri;
-	copy->mAudioVideoConferenceFactory = mAudioVideoConferenceFactory;
-	copy->mImEncryptionMandatory = mImEncryptionMandatory;
+	copy->mFields = mFields;
 	return copy;
 }
 
-std::shared_ptr<const Address> AccountParams::getIdentityAddress() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mIdentity;
-}
+KESTROVA_LOCKED_GETTER(AccountParams, std::shared_ptr<const Address>, getIdentityAddress, mFields.identity)
+KESTROVA_LOCKED_GETTER(AccountParams, std::shared_ptr<const Address>, getServerAddress, mFields.server)
+KESTROVA_LOCKED_PROPERTY(AccountParams, bool, registerEnabled, enableRegister, mFields.registerEnabled)
+KESTROVA_LOCKED_PROPERTY(AccountParams, std::shared_ptr<const Address>, getVoicemailAddress, setVoicemailAddress,
+                         mFields.voicemail)
+KESTROVA_LOCKED_PROPERTY(AccountParams, std::string, getLimeServerUrl, setLimeServerUrl, mFields.limeServerUrl)
+KESTROVA_LOCKED_PROPERTY(AccountParams, std::string, getConferenceFactoryUri, setConferenceFactoryUri,
+                         mFields.conferenceFactoryUri)
+KESTROVA_LOCKED_PROPERTY(AccountParams, std::shared_ptr<const Address>, getAudioVideoConferenceFactoryAddress,
+                         setAudioVideoConferenceFactoryAddress, mFields.audioVideoConferenceFactory)
+KESTROVA_LOCKED_PROPERTY(AccountParams, bool, getInstantMessagingEncryptionMandatory,
+                         setInstantMessagingEncryptionMandatory, mFields.imEncryptionMandatory)
 
 int AccountParams::setIdentityAddress(const std::shared_ptr<const Address> &address) {
 	std::lock_guard<std::mutex> guard(mMutex);
-	mIdentity = address;
+	mFields.identity = address;
+	return 0;
+}
+
+int AccountParams::setServerAddress(const std::shared_ptr<const Address> &address) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mFields.server = address;
 	return 0;
 }
 
@@ -35,75 +43,10 @@ std::string AccountParams::getDomain() const {
 	return identity ? identity->getDomain() : std::string();
 }
 
-std::shared_ptr<const Address> AccountParams::getServerAddress() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mServer;
-}
-
-int AccountParams::setServerAddress(const std::shared_ptr<const Address> &address) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mServer = address;
-	return 0;
-}
-
-bool AccountParams::registerEnabled() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mRegisterEnabled;
-}
-
-void AccountParams::enableRegister(bool enabled) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mRegisterEnabled = enabled;
-}
-
-std::shared_ptr<const Address> AccountParams::getVoicemailAddress() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mVoicemail;
-}
-
-void AccountParams::setVoicemailAddress(const std::shared_ptr<const Address> &address) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mVoicemail = address;
-}
-
-std::string AccountParams::getLimeServerUrl() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mLimeServerUrl;
-}
-
-void AccountParams::setLimeServerUrl(const std::string &url) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mLimeServerUrl = url;
-}
-
-std::string AccountParams::getConferenceFactoryUri() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mConferenceFactoryUri;
-}
-
-void AccountParams::setConferenceFactoryUri(const std::string &uri) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mConferenceFactoryUri = uri;
-}
-
-std::shared_ptr<const Address> AccountParams::getAudioVideoConferenceFactoryAddress() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mAudioVideoConferenceFactory;
-}
-
-void AccountParams::setAudioVideoConferenceFactoryAddress(const std::shared_ptr<const Address> &address) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mAudioVideoConferenceFactory = address;
-}
-
-bool AccountParams::getInstantMessagingEncryptionMandatory() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mImEncryptionMandatory;
-}
-
-void AccountParams::setInstantMessagingEncryptionMandatory(bool mandatory) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mImEncryptionMandatory = mandatory;
+std::string AccountParams::getRegistrationDomain() const {
+	const auto server = getServerAddress();
+	if (server) return server->getDomain();
+	return getDomain();
 }
 
 Account::Account(std::shared_ptr<const AccountParams> params, std::weak_ptr<Core> core)
@@ -151,8 +94,7 @@ std::shared_ptr<const AuthInfo> Account::findAuthInfo() const {
 	const auto params = getParams();
 	const auto identity = params ? params->getIdentityAddress() : nullptr;
 	if (!core || !identity) return nullptr;
-	const auto server = params->getServerAddress();
-	const std::string domain = server ? server->getDomain() : identity->getDomain();
+	const std::string domain = params->getRegistrationDomain();
 	const auto records = core->getAuthInfoList();
 	for (auto it = records.rbegin(); it != records.rend(); ++it) {
 		const std::string recordDomain = (*it)->getDomain();

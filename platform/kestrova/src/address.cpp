@@ -1,4 +1,5 @@
 #include "kestrova/address.h"
+#include "locked.h"
 #include "text.h"
 
 #include <algorithm>
@@ -35,6 +36,12 @@ void splitPairs(const std::string &text, char separator, std::map<std::string, s
 		if (end == std::string::npos) break;
 		start = end + 1;
 	}
+}
+
+// The value under key; empty when absent.
+std::string valueOf(const std::map<std::string, std::string> &values, const std::string &key) {
+	const auto it = values.find(key);
+	return it == values.end() ? std::string() : it->second;
 }
 
 } // namespace
@@ -127,39 +134,26 @@ std::shared_ptr<Address> Address::clone() const {
 std::string Address::getScheme() const {
 	return getSecure() ? "sips" : "sip";
 }
-std::string Address::getDisplayName() const {
-	return snapshot().displayName;
-}
-std::string Address::getUsername() const {
-	return snapshot().username;
-}
-std::string Address::getPassword() const {
-	return snapshot().password;
-}
-std::string Address::getDomain() const {
-	return snapshot().domain;
-}
-int Address::getPort() const {
-	return snapshot().port;
-}
-bool Address::getSecure() const {
-	return snapshot().secure;
-}
+KESTROVA_LOCKED_GETTER(Address, std::string, getDisplayName, mParts.displayName)
+KESTROVA_LOCKED_GETTER(Address, std::string, getUsername, mParts.username)
+KESTROVA_LOCKED_GETTER(Address, std::string, getPassword, mParts.password)
+KESTROVA_LOCKED_GETTER(Address, std::string, getDomain, mParts.domain)
+KESTROVA_LOCKED_GETTER(Address, int, getPort, mParts.port)
+KESTROVA_LOCKED_GETTER(Address, bool, getSecure, mParts.secure)
 std::string Address::getTransport() const {
 	return lower(getUriParam("transport"));
 }
 std::string Address::getUriParam(const std::string &name) const {
-	const auto parts = snapshot();
-	const auto it = parts.params.find(lower(name));
-	return it == parts.params.end() ? std::string() : it->second;
+	std::lock_guard<std::mutex> guard(mMutex);
+	return valueOf(mParts.params, lower(name));
 }
 bool Address::hasUriParam(const std::string &name) const {
-	return snapshot().params.count(lower(name)) > 0;
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mParts.params.count(lower(name)) > 0;
 }
 std::string Address::getHeader(const std::string &name) const {
-	const auto parts = snapshot();
-	const auto it = parts.headers.find(lower(name));
-	return it == parts.headers.end() ? std::string() : it->second;
+	std::lock_guard<std::mutex> guard(mMutex);
+	return valueOf(mParts.headers, lower(name));
 }
 
 void Address::setDisplayName(const std::string &name) {

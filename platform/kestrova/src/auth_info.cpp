@@ -1,4 +1,5 @@
 #include "kestrova/auth_info.h"
+#include "locked.h"
 #include "sim_state.h"
 
 namespace kestrova {
@@ -18,50 +19,24 @@ time_t BearerToken::getExpirationTime() const {
 std::shared_ptr<AuthInfo> AuthInfo::clone() const {
 	auto copy = std::make_shared<AuthInfo>();
 	std::lock_guard<std::mutex> guard(mMutex);
-	copy->mUsername = mUsername;
-	copy->mRealm = mRealm;
-	copy->mDomain = mDomain;
-	copy->mAuthorizationServer = mAuthorizationServer;
-	copy->mPassword = mPassword;
-	copy->mAlgorithms = mAlgorithms;
-	copy->mAccessToken = mAccessToken;
+	copy->mFields = mFields;
 	return copy;
 }
 
-#define KESTROVA_AUTH_INFO_GETTER(Name, member)                                                                        \
-	std::string AuthInfo::get##Name() const {                                                                          \
-		std::lock_guard<std::mutex> guard(mMutex);                                                                     \
-		return member;                                                                                                 \
-	}
-#define KESTROVA_AUTH_INFO_TEXT(Name, member)                                                                          \
-	KESTROVA_AUTH_INFO_GETTER(Name, member)                                                                            \
-	void AuthInfo::set##Name(const std::string &value) {                                                               \
-		std::lock_guard<std::mutex> guard(mMutex);                                                                     \
-		member = value;                                                                                                \
-	}
-
-KESTROVA_AUTH_INFO_TEXT(Username, mUsername)
-KESTROVA_AUTH_INFO_TEXT(Realm, mRealm)
-KESTROVA_AUTH_INFO_TEXT(Domain, mDomain)
-KESTROVA_AUTH_INFO_TEXT(AuthorizationServer, mAuthorizationServer)
-KESTROVA_AUTH_INFO_GETTER(Password, mPassword)
-#undef KESTROVA_AUTH_INFO_TEXT
-#undef KESTROVA_AUTH_INFO_GETTER
+KESTROVA_LOCKED_PROPERTY(AuthInfo, std::string, getUsername, setUsername, mFields.username)
+KESTROVA_LOCKED_PROPERTY(AuthInfo, std::string, getRealm, setRealm, mFields.realm)
+KESTROVA_LOCKED_PROPERTY(AuthInfo, std::string, getDomain, setDomain, mFields.domain)
+KESTROVA_LOCKED_PROPERTY(AuthInfo, std::string, getAuthorizationServer, setAuthorizationServer,
+                         mFields.authorizationServer)
+KESTROVA_LOCKED_GETTER(AuthInfo, std::string, getPassword, mFields.password)
+KESTROVA_LOCKED_PROPERTY(AuthInfo, std::list<std::string>, getAlgorithms, setAlgorithms, mFields.algorithms)
+KESTROVA_LOCKED_PROPERTY(AuthInfo, std::shared_ptr<const BearerToken>, getAccessToken, setAccessToken,
+                         mFields.accessToken)
 
 void AuthInfo::setPassword(const std::string &password) {
 	sim::detail::recordOperation("AuthInfo::setPassword");
 	std::lock_guard<std::mutex> guard(mMutex);
-	mPassword = password;
-}
-
-std::list<std::string> AuthInfo::getAlgorithms() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mAlgorithms;
-}
-
-void AuthInfo::setAlgorithms(const std::list<std::string> &algorithms) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mAlgorithms = algorithms;
+	mFields.password = password;
 }
 
 bool AuthInfo::isEqualButAlgorithms(const std::shared_ptr<const AuthInfo> &other) const {
@@ -70,22 +45,13 @@ bool AuthInfo::isEqualButAlgorithms(const std::shared_ptr<const AuthInfo> &other
 	// Read each side under its own lock: never both at once.
 	const std::string username = other->getUsername(), realm = other->getRealm(), domain = other->getDomain();
 	std::lock_guard<std::mutex> guard(mMutex);
-	return mUsername == username && mRealm == realm && mDomain == domain;
-}
-
-std::shared_ptr<const BearerToken> AuthInfo::getAccessToken() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mAccessToken;
-}
-
-void AuthInfo::setAccessToken(const std::shared_ptr<const BearerToken> &token) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mAccessToken = token;
+	return mFields.username == username && mFields.realm == realm && mFields.domain == domain;
 }
 
 bool AuthInfo::matches(const std::string &username, const std::string &realm, const std::string &domain) const {
 	std::lock_guard<std::mutex> guard(mMutex);
-	return mUsername == username && (mRealm.empty() || mRealm == realm) && (mDomain.empty() || mDomain == domain);
+	const Fields &f = mFields;
+	return f.username == username && (f.realm.empty() || f.realm == realm) && (f.domain.empty() || f.domain == domain);
 }
 
 } // namespace kestrova

@@ -1,74 +1,44 @@
 #include "kestrova/call.h"
 #include "kestrova/address.h"
 #include "kestrova/core.h"
+#include "locked.h"
 #include "sim_state.h"
 
 namespace kestrova {
+namespace {
+// Whole seconds since the call was answered; 0 while it was not (connectedAt < 0).
+int secondsSince(long long connectedAt) {
+	return connectedAt < 0 ? 0 : int((sim::detail::nowMs() - connectedAt) / 1000);
+}
+} // namespace
 
 // Parameters --------------------------------------------------------------------------------
 
 std::shared_ptr<CallParams> CallParams::clone() const {
 	auto copy = std::make_shared<CallParams>();
 	std::lock_guard<std::mutex> guard(mMutex);
-	copy->mVideo = mVideo;
-	copy->mCamera = mCamera;
-	copy->mVideoDirection = mVideoDirection;
-	copy->mMic = mMic;
-	copy->mScreenSharing = mScreenSharing;
-	copy->mEncryption = mEncryption;
-	copy->mRecordFile = mRecordFile;
-	copy->mHeaders = mHeaders;
-	copy->mAccount = mAccount;
+	copy->mFields = mFields;
 	return copy;
 }
 
-#define KESTROVA_CALL_PARAM(Type, Getter, Setter, member)                                                              \
-	Type CallParams::Getter() const {                                                                                  \
-		std::lock_guard<std::mutex> guard(mMutex);                                                                     \
-		return member;                                                                                                 \
-	}                                                                                                                  \
-	void CallParams::Setter(Type value) {                                                                              \
-		std::lock_guard<std::mutex> guard(mMutex);                                                                     \
-		member = value;                                                                                                \
-	}
-
-KESTROVA_CALL_PARAM(bool, videoEnabled, enableVideo, mVideo)
-KESTROVA_CALL_PARAM(bool, cameraEnabled, enableCamera, mCamera)
-KESTROVA_CALL_PARAM(MediaDirection, getVideoDirection, setVideoDirection, mVideoDirection)
-KESTROVA_CALL_PARAM(bool, micEnabled, enableMic, mMic)
-KESTROVA_CALL_PARAM(bool, screenSharingEnabled, enableScreenSharing, mScreenSharing)
-KESTROVA_CALL_PARAM(MediaEncryption, getMediaEncryption, setMediaEncryption, mEncryption)
-#undef KESTROVA_CALL_PARAM
-
-std::string CallParams::getRecordFile() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mRecordFile;
-}
-
-void CallParams::setRecordFile(const std::string &path) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mRecordFile = path;
-}
+KESTROVA_LOCKED_PROPERTY(CallParams, bool, videoEnabled, enableVideo, mFields.video)
+KESTROVA_LOCKED_PROPERTY(CallParams, bool, cameraEnabled, enableCamera, mFields.camera)
+KESTROVA_LOCKED_PROPERTY(CallParams, MediaDirection, getVideoDirection, setVideoDirection, mFields.videoDirection)
+KESTROVA_LOCKED_PROPERTY(CallParams, bool, micEnabled, enableMic, mFields.mic)
+KESTROVA_LOCKED_PROPERTY(CallParams, bool, screenSharingEnabled, enableScreenSharing, mFields.screenSharing)
+KESTROVA_LOCKED_PROPERTY(CallParams, MediaEncryption, getMediaEncryption, setMediaEncryption, mFields.encryption)
+KESTROVA_LOCKED_PROPERTY(CallParams, std::string, getRecordFile, setRecordFile, mFields.recordFile)
+KESTROVA_LOCKED_PROPERTY(CallParams, std::shared_ptr<Account>, getAccount, setAccount, mFields.account)
 
 std::string CallParams::getCustomHeader(const std::string &name) const {
 	std::lock_guard<std::mutex> guard(mMutex);
-	const auto it = mHeaders.find(name);
-	return it == mHeaders.end() ? std::string() : it->second;
+	const auto it = mFields.headers.find(name);
+	return it == mFields.headers.end() ? std::string() : it->second;
 }
 
 void CallParams::addCustomHeader(const std::string &name, const std::string &value) {
 	std::lock_guard<std::mutex> guard(mMutex);
-	mHeaders[name] = value;
-}
-
-std::shared_ptr<Account> CallParams::getAccount() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mAccount;
-}
-
-void CallParams::setAccount(const std::shared_ptr<Account> &account) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mAccount = account;
+	mFields.headers[name] = value;
 }
 
 CallStats::CallStats(Type type) : mType(type) {
@@ -79,6 +49,18 @@ CallStats::Type CallStats::getType() const {
 }
 
 // Calls ----------------------------------------------------------------------------------------
+
+bool Call::isEnded(State state) {
+	return state == State::End || state == State::Error || state == State::Released;
+}
+
+bool Call::isIncomingRinging(State state) {
+	return state == State::IncomingReceived || state == State::IncomingEarlyMedia;
+}
+
+bool Call::isOutgoingRinging(State state) {
+	return state == State::OutgoingProgress || state == State::OutgoingRinging;
+}
 
 Call::Call(std::weak_ptr<Core> core, Dir dir, std::shared_ptr<const Address> local,
            std::shared_ptr<const Address> remote, std::shared_ptr<CallParams> params, std::string callId,
@@ -136,8 +118,8 @@ Reason Call::getReason() const {
 
 int Call::getDuration() const {
 	std::lock_guard<std::mutex> guard(mMutex);
-	if (mState == State::End || mState == State::Error || mState == State::Released) return mLog->getDuration();
-	return mConnectedAt < 0 ? 0 : int((sim::detail::nowMs() - mConnectedAt) / 1000);
+	if (isEnded(mState)) return mLog->getDuration();
+	return secondsSince(mConnectedAt);
 }
 
 std::shared_ptr<Conference> Call::getConference() const {
@@ -150,8 +132,7 @@ int Call::accept() {
 }
 
 int Call::acceptWithParams(const std::shared_ptr<const CallParams> &params) {
-	const State state = getState();
-	if (state != State::IncomingReceived && state != State::IncomingEarlyMedia) return -1;
+	if (!isIncomingRinging(getState())) return -1;
 	{
 		std::lock_guard<std::mutex> guard(mMutex);
 		mCurrentParams = params ? params->clone() : mParams->clone();
@@ -162,15 +143,13 @@ int Call::acceptWithParams(const std::shared_ptr<const CallParams> &params) {
 }
 
 int Call::decline(Reason reason) {
-	const State state = getState();
-	if (state != State::IncomingReceived && state != State::IncomingEarlyMedia) return -1;
+	if (!isIncomingRinging(getState())) return -1;
 	end(Status::Declined, reason, "Call declined");
 	return 0;
 }
 
 int Call::terminate() {
-	const State state = getState();
-	if (state == State::End || state == State::Error || state == State::Released) return -1;
+	if (isEnded(getState())) return -1;
 	bool answered;
 	{
 		std::lock_guard<std::mutex> guard(mMutex);
@@ -182,8 +161,7 @@ int Call::terminate() {
 }
 
 int Call::transferTo(const std::shared_ptr<const Address> &target) {
-	const State state = getState();
-	if (!target || state == State::End || state == State::Error || state == State::Released) return -1;
+	if (!target || isEnded(getState())) return -1;
 	{
 		std::lock_guard<std::mutex> guard(mMutex);
 		mTransferTarget = target;
@@ -206,12 +184,11 @@ void Call::setState(State state, const std::string &message) {
 	const auto core = getCore();
 	if (!core) return;
 	const auto self = shared_from_this();
-	core->post([self, state, message] {
-		self->forEachListener([&](const auto &listener) { listener->onStateChanged(self, state, message); });
-	});
-	core->notify([self, state, message](const auto &listener, const auto &current) {
-		listener->onCallStateChanged(current, self, state, message);
-	});
+	core->notifyObjectAndCore(
+	    self, [self, state, message](const auto &listener) { listener->onStateChanged(self, state, message); },
+	    [self, state, message](const auto &listener, const auto &current) {
+		    listener->onCallStateChanged(current, self, state, message);
+	    });
 }
 
 void Call::end(Status status, Reason reason, const std::string &message, bool error) {
@@ -220,7 +197,7 @@ void Call::end(Status status, Reason reason, const std::string &message, bool er
 		mReason = reason;
 		std::lock_guard<std::mutex> logGuard(mLog->mMutex);
 		mLog->mStatus = status;
-		mLog->mDuration = mConnectedAt < 0 ? 0 : int((sim::detail::nowMs() - mConnectedAt) / 1000);
+		mLog->mDuration = secondsSince(mConnectedAt);
 	}
 	setState(error ? State::Error : State::End, message);
 	if (const auto core = getCore()) core->onCallEnded(shared_from_this());
@@ -231,9 +208,8 @@ void Call::notifyDtmf(int dtmf) {
 	const auto core = getCore();
 	if (!core) return;
 	const auto self = shared_from_this();
-	core->post(
-	    [self, dtmf] { self->forEachListener([&](const auto &listener) { listener->onDtmfReceived(self, dtmf); }); });
-	core->notify(
+	core->notifyObjectAndCore(
+	    self, [self, dtmf](const auto &listener) { listener->onDtmfReceived(self, dtmf); },
 	    [self, dtmf](const auto &listener, const auto &current) { listener->onDtmfReceived(current, self, dtmf); });
 }
 

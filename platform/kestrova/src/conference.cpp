@@ -3,6 +3,7 @@
 #include "kestrova/call.h"
 #include "kestrova/conference_params.h"
 #include "kestrova/core.h"
+#include "locked.h"
 
 namespace kestrova {
 
@@ -16,20 +17,8 @@ std::shared_ptr<ChatParams> ChatParams::clone() const {
 	return copy;
 }
 
-ChatParams::Backend ChatParams::getBackend() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mBackend;
-}
-
-void ChatParams::setBackend(Backend backend) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mBackend = backend;
-}
-
-bool ChatParams::ephemeralEnabled() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mEphemeral;
-}
+KESTROVA_LOCKED_PROPERTY(ChatParams, ChatParams::Backend, getBackend, setBackend, mBackend)
+KESTROVA_LOCKED_GETTER(ChatParams, bool, ephemeralEnabled, mEphemeral)
 
 void ChatParams::activateEphemeral() {
 	std::lock_guard<std::mutex> guard(mMutex);
@@ -44,57 +33,23 @@ void ChatParams::deactivateEphemeral() {
 std::shared_ptr<ConferenceParams> ConferenceParams::clone() const {
 	auto copy = std::make_shared<ConferenceParams>();
 	std::lock_guard<std::mutex> guard(mMutex);
-	copy->mChat = mChat;
-	copy->mGroup = mGroup;
-	copy->mAudio = mAudio;
-	copy->mVideo = mVideo;
-	copy->mSubject = mSubject;
-	copy->mAccount = mAccount;
-	copy->mSecurityLevel = mSecurityLevel;
-	copy->mChatParams = mChatParams->clone();
+	copy->mFields = mFields;
+	copy->mFields.chatParams = mFields.chatParams->clone();
 	return copy;
 }
 
-#define KESTROVA_CONFERENCE_PARAM(Type, Getter, Setter, member)                                                        \
-	Type ConferenceParams::Getter() const {                                                                            \
-		std::lock_guard<std::mutex> guard(mMutex);                                                                     \
-		return member;                                                                                                 \
-	}                                                                                                                  \
-	void ConferenceParams::Setter(Type value) {                                                                        \
-		std::lock_guard<std::mutex> guard(mMutex);                                                                     \
-		member = value;                                                                                                \
-	}
-
-KESTROVA_CONFERENCE_PARAM(bool, chatEnabled, enableChat, mChat)
-KESTROVA_CONFERENCE_PARAM(bool, isGroupEnabled, enableGroup, mGroup)
-KESTROVA_CONFERENCE_PARAM(bool, audioEnabled, enableAudio, mAudio)
-KESTROVA_CONFERENCE_PARAM(bool, videoEnabled, enableVideo, mVideo)
-KESTROVA_CONFERENCE_PARAM(Conference::SecurityLevel, getSecurityLevel, setSecurityLevel, mSecurityLevel)
-#undef KESTROVA_CONFERENCE_PARAM
-
-std::string ConferenceParams::getSubject() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mSubject;
-}
-
-void ConferenceParams::setSubject(const std::string &subject) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mSubject = subject;
-}
-
-std::shared_ptr<Account> ConferenceParams::getAccount() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mAccount;
-}
-
-void ConferenceParams::setAccount(const std::shared_ptr<Account> &account) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mAccount = account;
-}
+KESTROVA_LOCKED_PROPERTY(ConferenceParams, bool, chatEnabled, enableChat, mFields.chat)
+KESTROVA_LOCKED_PROPERTY(ConferenceParams, bool, isGroupEnabled, enableGroup, mFields.group)
+KESTROVA_LOCKED_PROPERTY(ConferenceParams, bool, audioEnabled, enableAudio, mFields.audio)
+KESTROVA_LOCKED_PROPERTY(ConferenceParams, bool, videoEnabled, enableVideo, mFields.video)
+KESTROVA_LOCKED_PROPERTY(ConferenceParams, std::string, getSubject, setSubject, mFields.subject)
+KESTROVA_LOCKED_PROPERTY(ConferenceParams, std::shared_ptr<Account>, getAccount, setAccount, mFields.account)
+KESTROVA_LOCKED_PROPERTY(ConferenceParams, Conference::SecurityLevel, getSecurityLevel, setSecurityLevel,
+                         mFields.securityLevel)
 
 std::shared_ptr<ChatParams> ConferenceParams::getChatParams() const {
 	std::lock_guard<std::mutex> guard(mMutex);
-	return mChat ? mChatParams : nullptr;
+	return mFields.chat ? mFields.chatParams : nullptr;
 }
 
 // Conferences ----------------------------------------------------------------------------------
@@ -165,34 +120,8 @@ void Conference::addParticipant(const std::shared_ptr<const Address> &address) {
 
 // Meetings -------------------------------------------------------------------------------------
 
-std::string ConferenceInfo::getSubject() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mSubject;
-}
-
-void ConferenceInfo::setSubject(const std::string &subject) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mSubject = subject;
-}
-
-std::shared_ptr<const Address> ConferenceInfo::getUri() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mUri;
-}
-
-void ConferenceInfo::setUri(const std::shared_ptr<const Address> &uri) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mUri = uri;
-}
-
-ConferenceInfo::State ConferenceInfo::getState() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mState;
-}
-
-void ConferenceInfo::setState(State state) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mState = state;
-}
+KESTROVA_LOCKED_PROPERTY(ConferenceInfo, std::string, getSubject, setSubject, mSubject)
+KESTROVA_LOCKED_PROPERTY(ConferenceInfo, std::shared_ptr<const Address>, getUri, setUri, mUri)
+KESTROVA_LOCKED_PROPERTY(ConferenceInfo, ConferenceInfo::State, getState, setState, mState)
 
 } // namespace kestrova

@@ -47,31 +47,34 @@ void Config::parseInto(const std::string &text, Sections &sections) {
 		if (line.front() == '[') {
 			const auto close = line.find(']');
 			if (close == std::string::npos) continue;
-			const std::string name = trim(line.substr(1, close - 1));
-			current = findSection(sections, name);
-			if (!current) {
-				sections.push_back({name, {}});
-				current = &sections.back();
-			}
+			current = &sectionOf(sections, trim(line.substr(1, close - 1)));
 			continue;
 		}
 		const auto eq = line.find('=');
 		if (!current || eq == std::string::npos) continue;
 		const std::string key = trim(line.substr(0, eq));
 		const std::string value = trim(line.substr(eq + 1));
-		if (key.empty()) continue;
-		auto it = std::find_if(current->entries.begin(), current->entries.end(),
-		                       [&](const Entry &entry) { return entry.key == key; });
-		if (it == current->entries.end())
-			current->entries.push_back({key, value});
-		else
-			it->value = value;
+		if (!key.empty()) put(*current, key, value);
 	}
 }
 
 Config::Section *Config::findSection(Sections &sections, const std::string &name) {
-	auto it = std::find_if(sections.begin(), sections.end(), [&](const Section &s) { return s.name == name; });
-	return it == sections.end() ? nullptr : &*it;
+	return const_cast<Section *>(findSection(const_cast<const Sections &>(sections), name));
+}
+
+Config::Section &Config::sectionOf(Sections &sections, const std::string &name) {
+	if (Section *found = findSection(sections, name)) return *found;
+	sections.push_back({name, {}});
+	return sections.back();
+}
+
+void Config::put(Section &section, const std::string &key, const std::string &value) {
+	auto it =
+	    std::find_if(section.entries.begin(), section.entries.end(), [&](const Entry &e) { return e.key == key; });
+	if (it == section.entries.end())
+		section.entries.push_back({key, value});
+	else
+		it->value = value;
 }
 
 const Config::Section *Config::findSection(const Sections &sections, const std::string &name) {
@@ -158,16 +161,7 @@ std::list<std::string> Config::getKeysNamesList(const std::string &section) cons
 
 void Config::setRaw(const std::string &section, const std::string &key, const std::string &value) {
 	std::lock_guard<std::mutex> guard(mMutex);
-	Section *s = findSection(mSections, section);
-	if (!s) {
-		mSections.push_back({section, {}});
-		s = &mSections.back();
-	}
-	auto it = std::find_if(s->entries.begin(), s->entries.end(), [&](const Entry &e) { return e.key == key; });
-	if (it == s->entries.end())
-		s->entries.push_back({key, value});
-	else
-		it->value = value;
+	put(sectionOf(mSections, section), key, value);
 	mDirty = true;
 	++mWrites;
 }

@@ -126,18 +126,20 @@ bool Core::videoPreviewEnabled() const {
 
 #define KESTROVA_CORE_SWITCH(Setter, Getter, section, key, defaultValue)                                               \
 	void Core::Setter(bool enabled) {                                                                                  \
-		mConfig->setInt(section, key, enabled ? 1 : 0);                                                                \
+		mConfig->setBool(section, key, enabled);                                                                       \
 	}                                                                                                                  \
 	bool Core::Getter() const {                                                                                        \
-		return mConfig->getInt(section, key, defaultValue) != 0;                                                       \
+		return mConfig->getBool(section, key, defaultValue);                                                           \
 	}
 
-KESTROVA_CORE_SWITCH(enableVideoCapture, videoCaptureEnabled, "video", "capture", 1)
-KESTROVA_CORE_SWITCH(enableVideoDisplay, videoDisplayEnabled, "video", "display", 1)
-KESTROVA_CORE_SWITCH(enableEchoCancellation, echoCancellationEnabled, "sound", "echocancellation", 1)
-KESTROVA_CORE_SWITCH(enableNoiseSuppression, noiseSuppressionEnabled, "sound", "noise_suppression", 0)
-KESTROVA_CORE_SWITCH(enableCallToneIndications, callToneIndicationsEnabled, "misc", "tone_indications", 1)
-KESTROVA_CORE_SWITCH(enableIpv6, ipv6Enabled, "sip", "use_ipv6", 0)
+KESTROVA_CORE_SWITCH(enableVideoCapture, videoCaptureEnabled, "video", "capture", true)
+KESTROVA_CORE_SWITCH(enableVideoDisplay, videoDisplayEnabled, "video", "display", true)
+KESTROVA_CORE_SWITCH(enableEchoCancellation, echoCancellationEnabled, "sound", "echocancellation", true)
+KESTROVA_CORE_SWITCH(enableNoiseSuppression, noiseSuppressionEnabled, "sound", "noise_suppression", false)
+KESTROVA_CORE_SWITCH(enableCallToneIndications, callToneIndicationsEnabled, "misc", "tone_indications", true)
+KESTROVA_CORE_SWITCH(enableIpv6, ipv6Enabled, "sip", "use_ipv6", false)
+KESTROVA_CORE_SWITCH(setMediaEncryptionMandatory, isMediaEncryptionMandatory, "sip", "media_encryption_mandatory",
+                     false)
 #undef KESTROVA_CORE_SWITCH
 
 bool Core::videoEnabled() const {
@@ -227,11 +229,11 @@ bool Core::limeX3DhAvailable() const {
 }
 
 void Core::enableLimeX3Dh(bool enabled) {
-	mConfig->setInt("lime", "enabled", enabled ? 1 : 0);
+	mConfig->setBool("lime", "enabled", enabled);
 }
 
 bool Core::limeX3DhEnabled() const {
-	return limeX3DhAvailable() && mConfig->getInt("lime", "enabled", 1) != 0;
+	return limeX3DhAvailable() && mConfig->getBool("lime", "enabled", true);
 }
 
 std::shared_ptr<MagicSearch> Core::createMagicSearch() {

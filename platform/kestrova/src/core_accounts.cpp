@@ -26,6 +26,55 @@ std::string text(const std::shared_ptr<const Address> &address) {
 bool sameAddress(const std::shared_ptr<const Address> &a, const std::shared_ptr<const Address> &b) {
 	return text(a) == text(b);
 }
+
+// One key of a "proxy_<n>" section: how it is read into parameters and written from them.
+struct AccountKey {
+	const char *name;
+	void (*load)(const Config &config, const std::string &section, const char *key, AccountParams &params);
+	void (*save)(Config &config, const std::string &section, const char *key, const AccountParams &params);
+};
+
+template <auto Get, auto Set> AccountKey addressKey(const char *name) {
+	return {name,
+	        [](const Config &config, const std::string &section, const char *key, AccountParams &params) {
+		        (params.*Set)(Address::parse(config.getString(section, key, "")));
+	        },
+	        [](Config &config, const std::string &section, const char *key, const AccountParams &params) {
+		        config.setString(section, key, text((params.*Get)()));
+	        }};
+}
+
+template <auto Get, auto Set> AccountKey textKey(const char *name) {
+	return {name,
+	        [](const Config &config, const std::string &section, const char *key, AccountParams &params) {
+		        (params.*Set)(config.getString(section, key, ""));
+	        },
+	        [](Config &config, const std::string &section, const char *key, const AccountParams &params) {
+		        config.setString(section, key, (params.*Get)());
+	        }};
+}
+
+template <auto Get, auto Set, bool Default> AccountKey switchKey(const char *name) {
+	return {name,
+	        [](const Config &config, const std::string &section, const char *key, AccountParams &params) {
+		        (params.*Set)(config.getBool(section, key, Default));
+	        },
+	        [](Config &config, const std::string &section, const char *key, const AccountParams &params) {
+		        config.setBool(section, key, (params.*Get)());
+	        }};
+}
+
+using P = AccountParams;
+const AccountKey AccountKeys[] = {
+    addressKey<&P::getIdentityAddress, &P::setIdentityAddress>(IdentityKey),
+    addressKey<&P::getServerAddress, &P::setServerAddress>("reg_proxy"),
+    switchKey<&P::registerEnabled, &P::enableRegister, true>("reg_sendregister"),
+    addressKey<&P::getVoicemailAddress, &P::setVoicemailAddress>("voicemail_uri"),
+    textKey<&P::getLimeServerUrl, &P::setLimeServerUrl>("lime_server_url"),
+    textKey<&P::getConferenceFactoryUri, &P::setConferenceFactoryUri>("conference_factory_uri"),
+    switchKey<&P::getInstantMessagingEncryptionMandatory, &P::setInstantMessagingEncryptionMandatory, false>(
+        "im_encryption_mandatory"),
+};
 } // namespace
 
 std::shared_ptr<AccountParams> Core::createAccountParams() const {
@@ -43,13 +92,8 @@ void Core::loadAccounts() const {
 	for (size_t i = 0; mConfig->hasEntry(accountSection(i), IdentityKey); ++i) {
 		const std::string section = accountSection(i);
 		auto params = std::make_shared<AccountParams>();
-		params->setIdentityAddress(Address::parse(mConfig->getString(section, IdentityKey, "")));
-		params->setServerAddress(Address::parse(mConfig->getString(section, "reg_proxy", "")));
-		params->enableRegister(mConfig->getInt(section, "reg_sendregister", 1) != 0);
-		params->setVoicemailAddress(Address::parse(mConfig->getString(section, "voicemail_uri", "")));
-		params->setLimeServerUrl(mConfig->getString(section, "lime_server_url", ""));
-		params->setConferenceFactoryUri(mConfig->getString(section, "conference_factory_uri", ""));
-		params->setInstantMessagingEncryptionMandatory(mConfig->getInt(section, "im_encryption_mandatory", 0) != 0);
+		for (const auto &key : AccountKeys)
+			key.load(*mConfig, section, key.name, *params);
 		mAccounts.push_back(std::make_shared<Account>(params, self));
 	}
 	const int defaultIndex = mConfig->getInt(DefaultSection, DefaultKey, -1);
@@ -63,13 +107,8 @@ void Core::saveAccounts() {
 	for (const auto &account : mAccounts) {
 		const std::string section = accountSection(index);
 		const auto params = account->getParams();
-		mConfig->setString(section, IdentityKey, text(params->getIdentityAddress()));
-		mConfig->setString(section, "reg_proxy", text(params->getServerAddress()));
-		mConfig->setInt(section, "reg_sendregister", params->registerEnabled() ? 1 : 0);
-		mConfig->setString(section, "voicemail_uri", text(params->getVoicemailAddress()));
-		mConfig->setString(section, "lime_server_url", params->getLimeServerUrl());
-		mConfig->setString(section, "conference_factory_uri", params->getConferenceFactoryUri());
-		mConfig->setInt(section, "im_encryption_mandatory", params->getInstantMessagingEncryptionMandatory() ? 1 : 0);
+		for (const auto &key : AccountKeys)
+			key.save(*mConfig, section, key.name, *params);
 		if (account == mDefaultAccount) defaultIndex = int(index);
 		++index;
 	}
@@ -100,12 +139,7 @@ void Core::removeAccount(const std::shared_ptr<Account> &account) {
 	mAccounts.erase(it);
 	if (account->getState() != RegistrationState::None && account->getState() != RegistrationState::Cleared)
 		setRegistrationState(account, RegistrationState::Cleared, "Unregistration done");
-	{
-		std::lock_guard<std::mutex> guard(account->mMutex);
-		account->mAttemptDue = false;
-		account->mWaitingForCredentials = false;
-		account->mTimeoutAt = -1;
-	}
+	resetRegistrationAttempt(account, false);
 	if (mDefaultAccount == account) setDefaultAccount(nullptr);
 	saveAccounts();
 	notify([account](const auto &listener, const auto &core) { listener->onAccountRemoved(core, account); });
@@ -139,12 +173,7 @@ void Core::onAccountParamsChanged(const std::shared_ptr<Account> &account,
 	                     previous->registerEnabled() != params->registerEnabled();
 	if (!changed) return;
 	if (!params->registerEnabled()) {
-		{
-			std::lock_guard<std::mutex> guard(account->mMutex);
-			account->mAttemptDue = false;
-			account->mWaitingForCredentials = false;
-			account->mTimeoutAt = -1;
-		}
+		resetRegistrationAttempt(account, false);
 		if (account->getState() == RegistrationState::Ok)
 			setRegistrationState(account, RegistrationState::Cleared, "Unregistration done");
 		return;
@@ -164,13 +193,15 @@ void Core::startRegistration(const std::shared_ptr<Account> &account) {
 	const auto params = account->getParams();
 	if (mGlobalState != GlobalState::On || !params || !params->getIdentityAddress() || !params->registerEnabled())
 		return;
-	{
-		std::lock_guard<std::mutex> guard(account->mMutex);
-		account->mAttemptDue = true;
-		account->mWaitingForCredentials = false;
-		account->mTimeoutAt = -1;
-	}
+	resetRegistrationAttempt(account, true);
 	setRegistrationState(account, RegistrationState::Progress, "Registration in progress");
+}
+
+void Core::resetRegistrationAttempt(const std::shared_ptr<Account> &account, bool attemptDue) {
+	std::lock_guard<std::mutex> guard(account->mMutex);
+	account->mAttemptDue = attemptDue;
+	account->mWaitingForCredentials = false;
+	account->mTimeoutAt = -1;
 }
 
 void Core::processRegistrations() {
@@ -198,8 +229,7 @@ void Core::attemptRegistration(const std::shared_ptr<Account> &account) {
 	}
 	const auto params = account->getParams();
 	const auto identity = params->getIdentityAddress();
-	const auto server = params->getServerAddress();
-	const std::string domain = server ? server->getDomain() : identity->getDomain();
+	const std::string domain = params->getRegistrationDomain();
 	sim::Registrar registrar;
 	if (!sim::detail::registrar(domain, registrar)) {
 		setRegistrationState(account, RegistrationState::Failed, "Service Unavailable");
@@ -266,13 +296,14 @@ void Core::setRegistrationState(const std::shared_ptr<Account> &account, Registr
 		account->mState = state;
 		if (state != RegistrationState::Ok) account->mContact.reset();
 	}
-	post([account, state, message] {
-		account->forEachListener(
-		    [&](const auto &listener) { listener->onRegistrationStateChanged(account, state, message); });
-	});
-	notify([account, state, message](const auto &listener, const auto &core) {
-		listener->onAccountRegistrationStateChanged(core, account, state, message);
-	});
+	notifyObjectAndCore(
+	    account,
+	    [account, state, message](const auto &listener) {
+		    listener->onRegistrationStateChanged(account, state, message);
+	    },
+	    [account, state, message](const auto &listener, const auto &core) {
+		    listener->onAccountRegistrationStateChanged(core, account, state, message);
+	    });
 }
 
 // Credentials -------------------------------------------------------------------------------
@@ -291,11 +322,7 @@ void Core::addAuthInfo(const std::shared_ptr<const AuthInfo> &authInfo) {
 
 void Core::removeAuthInfo(const std::shared_ptr<const AuthInfo> &authInfo) {
 	if (!authInfo) return;
-	mAuthInfos.remove_if([&](const auto &kept) {
-		return kept == authInfo ||
-		       (kept->getUsername() == authInfo->getUsername() && kept->getRealm() == authInfo->getRealm() &&
-		        kept->getDomain() == authInfo->getDomain());
-	});
+	mAuthInfos.remove_if([&](const auto &kept) { return kept->isEqualButAlgorithms(authInfo); });
 }
 
 std::list<std::shared_ptr<const AuthInfo>> Core::getAuthInfoList() const {

@@ -1,4 +1,5 @@
 // Calls of the core: placing, receiving and ending them, and the history of ended calls.
+#include "addresses.h"
 #include "kestrova/account.h"
 #include "kestrova/address.h"
 #include "kestrova/call.h"
@@ -15,17 +16,8 @@ std::string Core::nextId(const std::string &prefix) {
 
 std::shared_ptr<CallParams> Core::createCallParams(const std::shared_ptr<Call> &call) const {
 	auto params = std::make_shared<CallParams>();
-	std::shared_ptr<Account> account;
-	if (call) {
-		const auto local = call->getCallLog()->getLocalAddress();
-		for (const auto &candidate : getAccountList()) {
-			const auto identity = candidate->getParams()->getIdentityAddress();
-			if (identity && identity->weakEqual(local)) {
-				account = candidate;
-				break;
-			}
-		}
-	}
+	const auto account =
+	    call ? detail::accountWithIdentity(getAccountList(), call->getCallLog()->getLocalAddress()) : nullptr;
 	params->setAccount(account ? account : getDefaultAccount());
 	return params;
 }
@@ -35,7 +27,7 @@ std::shared_ptr<Call> Core::inviteAddressWithParams(const std::shared_ptr<const 
 	if (!address || mGlobalState != GlobalState::On) return nullptr;
 	auto callParams = params ? params->clone() : createCallParams(nullptr);
 	const auto account = callParams->getAccount() ? callParams->getAccount() : getDefaultAccount();
-	const auto identity = account ? account->getParams()->getIdentityAddress() : nullptr;
+	const auto identity = detail::identityOf(account);
 	std::shared_ptr<const Address> local =
 	    identity ? identity->clone() : Address::parse("sip:anonymous@anonymous.invalid");
 	auto call = std::make_shared<Call>(weak_from_this(), Call::Dir::Outgoing, local, address->clone(), callParams,

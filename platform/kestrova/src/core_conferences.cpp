@@ -1,4 +1,5 @@
 // Conferences and chat rooms the core makes from parameters, and the search of chat rooms.
+#include "addresses.h"
 #include "kestrova/account.h"
 #include "kestrova/address.h"
 #include "kestrova/chat_room.h"
@@ -11,10 +12,8 @@
 
 namespace kestrova {
 namespace {
-std::shared_ptr<const Address> identityOf(const std::shared_ptr<Account> &account) {
-	const auto params = account ? account->getParams() : nullptr;
-	return params ? params->getIdentityAddress() : nullptr;
-}
+using detail::bareAddress;
+using detail::identityOf;
 
 bool hosted(const std::shared_ptr<const ConferenceParams> &params) {
 	const auto chat = params->getChatParams();
@@ -48,9 +47,7 @@ std::shared_ptr<Conference> Core::createConferenceWithParams(const std::shared_p
 		auto chat = params->clone();
 		chat->enableGroup(true);
 		chat->getChatParams()->setBackend(ChatParams::Backend::Hosted);
-		auto peer = identity->clone();
-		peer->clean();
-		peer->setDisplayName("");
+		auto peer = bareAddress(identity);
 		peer->setUsername(nextId("conference-chat-"));
 		room = std::make_shared<ChatRoom>(weak_from_this(), identity->clone(), peer, chat,
 		                                  std::list<std::shared_ptr<const Address>>());
@@ -92,9 +89,7 @@ std::shared_ptr<ChatRoom> Core::createChatRoom(const std::shared_ptr<const Confe
 	const auto account = params->getAccount() ? params->getAccount() : getDefaultAccount();
 	const auto identity = identityOf(account);
 	if (!identity) return nullptr;
-	auto local = identity->clone();
-	local->clean();
-	local->setDisplayName("");
+	const auto local = bareAddress(identity);
 	std::list<std::shared_ptr<const Address>> members;
 	for (const auto &address : participants) {
 		auto member = address->clone();
@@ -109,8 +104,7 @@ std::shared_ptr<ChatRoom> Core::createChatRoom(const std::shared_ptr<const Confe
 		peer->setUsername(nextId("chatroom-"));
 	} else {
 		if (members.size() != 1) return nullptr;
-		peer = members.front()->clone();
-		peer->clean();
+		peer = bareAddress(members.front());
 	}
 	auto room = std::make_shared<ChatRoom>(weak_from_this(), local, peer, params, members);
 	mChatRooms.push_back(room);

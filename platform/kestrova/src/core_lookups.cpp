@@ -1,5 +1,6 @@
 // Address interpretation, contacts and their directories, presence, sound devices and the chat
 // rooms the core keeps.
+#include "addresses.h"
 #include "kestrova/account.h"
 #include "kestrova/address.h"
 #include "kestrova/chat_message.h"
@@ -99,11 +100,7 @@ int Core::getUnreadChatMessageCountFromActiveLocals() const {
 	int count = 0;
 	const auto accounts = getAccountList();
 	for (const auto &room : mChatRooms) {
-		const bool local = std::any_of(accounts.begin(), accounts.end(), [&](const auto &account) {
-			const auto identity = account->getParams()->getIdentityAddress();
-			return identity && identity->weakEqual(room->getLocalAddress());
-		});
-		if (local) count += room->getUnreadMessagesCount();
+		if (detail::accountWithIdentity(accounts, room->getLocalAddress())) count += room->getUnreadMessagesCount();
 	}
 	return count;
 }
@@ -112,13 +109,7 @@ std::shared_ptr<ChatRoom> Core::getOrCreateChatRoom(const std::shared_ptr<const 
                                                     const std::shared_ptr<const Address> &peer) {
 	for (const auto &room : mChatRooms)
 		if (room->getLocalAddress()->weakEqual(local) && room->getPeerAddress()->weakEqual(peer)) return room;
-	auto cleanLocal = local->clone();
-	cleanLocal->clean();
-	cleanLocal->setDisplayName("");
-	auto cleanPeer = peer->clone();
-	cleanPeer->clean();
-	cleanPeer->setDisplayName("");
-	auto room = std::make_shared<ChatRoom>(weak_from_this(), cleanLocal, cleanPeer);
+	auto room = std::make_shared<ChatRoom>(weak_from_this(), detail::bareAddress(local), detail::bareAddress(peer));
 	mChatRooms.push_back(room);
 	return room;
 }

@@ -9,35 +9,82 @@
 
 namespace kestrova {
 
-struct Core::MediaDevices {
-	std::shared_ptr<AudioDevice> input;
-	std::shared_ptr<AudioDevice> output;
-	std::shared_ptr<AudioDevice> defaultInput;
-	std::shared_ptr<AudioDevice> defaultOutput;
-	std::vector<std::string> video;
-	std::string videoDevice;
-};
-
 namespace {
 constexpr auto Record = AudioDevice::CapabilityRecord;
 constexpr auto Play = AudioDevice::CapabilityPlay;
+using Devices = std::list<std::shared_ptr<AudioDevice>>;
 
-bool listed(const std::list<std::shared_ptr<AudioDevice>> &devices, const std::shared_ptr<AudioDevice> &device) {
+// One direction of sound (capture or playback): the device a call uses now and the default.
+struct SoundSlots {
+	std::shared_ptr<AudioDevice> inUse;
+	std::shared_ptr<AudioDevice> byDefault;
+};
+
+bool listed(const Devices &devices, const std::shared_ptr<AudioDevice> &device) {
 	return device && std::find(devices.begin(), devices.end(), device) != devices.end();
 }
 
-std::shared_ptr<AudioDevice> find(const std::list<std::shared_ptr<AudioDevice>> &devices, const std::string &id,
-                                  AudioDevice::Capabilities capability) {
+// A plugged device that can do capability.
+bool usable(const Devices &devices, const std::shared_ptr<AudioDevice> &device, AudioDevice::Capabilities capability) {
+	return listed(devices, device) && device->hasCapability(capability);
+}
+
+std::shared_ptr<AudioDevice> find(const Devices &devices, const std::string &id, AudioDevice::Capabilities capability) {
 	for (const auto &device : devices)
 		if (device->hasCapability(capability) && (id.empty() || device->getId() == id)) return device;
 	return nullptr;
 }
 
 // The chosen device while it is plugged in, else the first that can do the same.
-std::shared_ptr<AudioDevice> chosenOrFirst(const std::list<std::shared_ptr<AudioDevice>> &devices,
-                                           const std::shared_ptr<AudioDevice> &chosen,
+std::shared_ptr<AudioDevice> chosenOrFirst(const Devices &devices, const std::shared_ptr<AudioDevice> &chosen,
                                            AudioDevice::Capabilities capability) {
 	return listed(devices, chosen) ? chosen : find(devices, "", capability);
+}
+
+// The device stored under key, else the first that can do capability.
+std::shared_ptr<AudioDevice> storedOrFirst(const Devices &devices, const Config &config, const char *key,
+                                           AudioDevice::Capabilities capability) {
+	const auto stored = find(devices, config.getString("sound", key, ""), capability);
+	return stored ? stored : find(devices, "", capability);
+}
+
+// The first camera; none when there is no camera.
+std::string firstOf(const std::vector<std::string> &cameras) {
+	return cameras.empty() ? std::string() : cameras.front();
+}
+
+// The "sound" keys of the default devices.
+constexpr char CaptureKey[] = "capture_dev_id";
+constexpr char PlaybackKey[] = "playback_dev_id";
+} // namespace
+
+struct Core::MediaDevices {
+	SoundSlots input;
+	SoundSlots output;
+	std::vector<std::string> video;
+	std::string videoDevice;
+};
+
+namespace {
+std::shared_ptr<AudioDevice> inUse(const Devices &devices, const SoundSlots &slots) {
+	return listed(devices, slots.inUse) ? slots.inUse : nullptr;
+}
+
+// Switches what a call uses now; reports the change.
+void use(Core &core, const Devices &devices, SoundSlots &slots, const std::shared_ptr<AudioDevice> &device,
+         AudioDevice::Capabilities capability) {
+	if (!usable(devices, device, capability) || slots.inUse == device) return;
+	slots.inUse = device;
+	core.notify(
+	    [device](const auto &listener, const auto &current) { listener->onAudioDeviceChanged(current, device); });
+}
+
+// Makes the device the default and stores it under key.
+void makeDefault(Config &config, const Devices &devices, SoundSlots &slots, const std::shared_ptr<AudioDevice> &device,
+                 AudioDevice::Capabilities capability, const char *key) {
+	if (!usable(devices, device, capability)) return;
+	slots.byDefault = device;
+	config.setString("sound", key, device->getId());
 }
 } // namespace
 
@@ -46,59 +93,45 @@ Core::MediaDevices &Core::media() const {
 	mMedia = std::make_shared<MediaDevices>();
 	MediaDevices &media = *mMedia;
 	const auto devices = getExtendedAudioDevices();
-	media.defaultInput = find(devices, mConfig->getString("sound", "capture_dev_id", ""), Record);
-	media.defaultOutput = find(devices, mConfig->getString("sound", "playback_dev_id", ""), Play);
-	if (!media.defaultInput) media.defaultInput = find(devices, "", Record);
-	if (!media.defaultOutput) media.defaultOutput = find(devices, "", Play);
+	media.input.byDefault = storedOrFirst(devices, *mConfig, CaptureKey, Record);
+	media.output.byDefault = storedOrFirst(devices, *mConfig, PlaybackKey, Play);
 	media.video = sim::detail::videoDeviceIds();
 	const std::string stored = mConfig->getString("video", "device", "");
 	const bool known = std::find(media.video.begin(), media.video.end(), stored) != media.video.end();
-	media.videoDevice = known ? stored : (media.video.empty() ? std::string() : media.video.front());
+	media.videoDevice = known ? stored : firstOf(media.video);
 	return media;
 }
 
 std::shared_ptr<AudioDevice> Core::getInputAudioDevice() const {
-	const auto &input = media().input;
-	return listed(getExtendedAudioDevices(), input) ? input : nullptr;
+	return inUse(getExtendedAudioDevices(), media().input);
 }
 
 void Core::setInputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
-	MediaDevices &devices = media();
-	if (!listed(getExtendedAudioDevices(), device) || !device->hasCapability(Record) || devices.input == device) return;
-	devices.input = device;
-	notify([device](const auto &listener, const auto &core) { listener->onAudioDeviceChanged(core, device); });
+	use(*this, getExtendedAudioDevices(), media().input, device, Record);
 }
 
 std::shared_ptr<AudioDevice> Core::getDefaultInputAudioDevice() const {
-	return chosenOrFirst(getExtendedAudioDevices(), media().defaultInput, Record);
+	return chosenOrFirst(getExtendedAudioDevices(), media().input.byDefault, Record);
 }
 
 void Core::setDefaultInputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
-	if (!listed(getExtendedAudioDevices(), device) || !device->hasCapability(Record)) return;
-	media().defaultInput = device;
-	mConfig->setString("sound", "capture_dev_id", device->getId());
+	makeDefault(*mConfig, getExtendedAudioDevices(), media().input, device, Record, CaptureKey);
 }
 
 std::shared_ptr<AudioDevice> Core::getOutputAudioDevice() const {
-	const auto &output = media().output;
-	return listed(getExtendedAudioDevices(), output) ? output : nullptr;
+	return inUse(getExtendedAudioDevices(), media().output);
 }
 
 void Core::setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
-	MediaDevices &devices = media();
-	if (!listed(getExtendedAudioDevices(), device) || !device->hasCapability(Play) || devices.output == device) return;
-	devices.output = device;
-	notify([device](const auto &listener, const auto &core) { listener->onAudioDeviceChanged(core, device); });
+	use(*this, getExtendedAudioDevices(), media().output, device, Play);
 }
 
 std::shared_ptr<AudioDevice> Core::getDefaultOutputAudioDevice() const {
-	return chosenOrFirst(getExtendedAudioDevices(), media().defaultOutput, Play);
+	return chosenOrFirst(getExtendedAudioDevices(), media().output.byDefault, Play);
 }
 
 void Core::setDefaultOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
-	if (!listed(getExtendedAudioDevices(), device) || !device->hasCapability(Play)) return;
-	media().defaultOutput = device;
-	mConfig->setString("sound", "playback_dev_id", device->getId());
+	makeDefault(*mConfig, getExtendedAudioDevices(), media().output, device, Play, PlaybackKey);
 }
 
 std::list<std::string> Core::getVideoDevicesList() const {
@@ -110,7 +143,7 @@ void Core::reloadVideoDevices() {
 	MediaDevices &devices = media();
 	devices.video = sim::detail::videoDeviceIds();
 	if (std::find(devices.video.begin(), devices.video.end(), devices.videoDevice) == devices.video.end())
-		devices.videoDevice = devices.video.empty() ? std::string() : devices.video.front();
+		devices.videoDevice = firstOf(devices.video);
 }
 
 int Core::setVideoDevice(const std::string &id) {
@@ -150,14 +183,6 @@ MediaEncryption Core::getMediaEncryption() const {
 	const int value = mConfig->getInt("sip", "media_encryption", int(MediaEncryption::None));
 	return value >= int(MediaEncryption::None) && value <= int(MediaEncryption::DTLS) ? MediaEncryption(value)
 	                                                                                  : MediaEncryption::None;
-}
-
-void Core::setMediaEncryptionMandatory(bool mandatory) {
-	mConfig->setInt("sip", "media_encryption_mandatory", mandatory ? 1 : 0);
-}
-
-bool Core::isMediaEncryptionMandatory() const {
-	return mConfig->getInt("sip", "media_encryption_mandatory", 0) != 0;
 }
 
 } // namespace kestrova

@@ -2,6 +2,7 @@
 #include "kestrova/address.h"
 #include "kestrova/config.h"
 #include "kestrova/core.h"
+#include "locked.h"
 
 namespace kestrova {
 
@@ -18,21 +19,11 @@ std::shared_ptr<Address> Factory::createAddress(const std::string &text) const {
 	return Address::parse(text);
 }
 
-#define KESTROVA_FACTORY_DIR(Name, member)                                                                             \
-	void Factory::set##Name(const std::string &path) {                                                                 \
-		std::lock_guard<std::mutex> guard(mMutex);                                                                     \
-		member = path;                                                                                                 \
-	}                                                                                                                  \
-	std::string Factory::get##Name() const {                                                                           \
-		std::lock_guard<std::mutex> guard(mMutex);                                                                     \
-		return member;                                                                                                 \
-	}
-
-KESTROVA_FACTORY_DIR(FwpluginsDir, mFwpluginsDir)
-KESTROVA_FACTORY_DIR(TopResourcesDir, mTopResourcesDir)
-KESTROVA_FACTORY_DIR(DataDir, mDataDir)
-KESTROVA_FACTORY_DIR(DownloadDir, mDownloadDir)
-KESTROVA_FACTORY_DIR(ConfigDir, mConfigDir)
+KESTROVA_LOCKED_PROPERTY(Factory, std::string, getFwpluginsDir, setFwpluginsDir, mFwpluginsDir)
+KESTROVA_LOCKED_PROPERTY(Factory, std::string, getTopResourcesDir, setTopResourcesDir, mTopResourcesDir)
+KESTROVA_LOCKED_PROPERTY(Factory, std::string, getDataDir, setDataDir, mDataDir)
+KESTROVA_LOCKED_PROPERTY(Factory, std::string, getDownloadDir, setDownloadDir, mDownloadDir)
+KESTROVA_LOCKED_PROPERTY(Factory, std::string, getConfigDir, setConfigDir, mConfigDir)
 
 std::string Factory::getSoundResourcesDir() const {
 	std::lock_guard<std::mutex> guard(mMutex);

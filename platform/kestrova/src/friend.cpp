@@ -1,73 +1,17 @@
 #include "kestrova/friend.h"
+#include "locked.h"
 
 #include <algorithm>
 
 namespace kestrova {
 
-std::string Friend::getName() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mName;
-}
-
-void Friend::setName(const std::string &name) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mName = name;
-}
-
-std::shared_ptr<Address> Friend::getAddress() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mAddress;
-}
-
-void Friend::setAddress(const std::shared_ptr<Address> &address) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mAddress = address;
-}
-
-std::shared_ptr<const PresenceModel> Friend::getPresenceModel() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mPresence;
-}
-
-void Friend::setPresenceModel(const std::shared_ptr<const PresenceModel> &model) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mPresence = model;
-}
-
-std::string FriendList::getDisplayName() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mDisplayName;
-}
-
-void FriendList::setDisplayName(const std::string &name) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mDisplayName = name;
-}
-
-FriendList::Type FriendList::getType() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mType;
-}
-
-void FriendList::setType(Type type) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mType = type;
-}
-
-bool FriendList::subscriptionsEnabled() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mSubscriptions;
-}
-
-void FriendList::enableSubscriptions(bool enabled) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mSubscriptions = enabled;
-}
-
-std::list<std::shared_ptr<Friend>> FriendList::getFriends() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mFriends;
-}
+KESTROVA_LOCKED_PROPERTY(Friend, std::string, getName, setName, mName)
+KESTROVA_LOCKED_PROPERTY(Friend, std::shared_ptr<Address>, getAddress, setAddress, mAddress)
+KESTROVA_LOCKED_PROPERTY(Friend, std::shared_ptr<const PresenceModel>, getPresenceModel, setPresenceModel, mPresence)
+KESTROVA_LOCKED_PROPERTY(FriendList, std::string, getDisplayName, setDisplayName, mDisplayName)
+KESTROVA_LOCKED_PROPERTY(FriendList, FriendList::Type, getType, setType, mType)
+KESTROVA_LOCKED_PROPERTY(FriendList, bool, subscriptionsEnabled, enableSubscriptions, mSubscriptions)
+KESTROVA_LOCKED_GETTER(FriendList, std::list<std::shared_ptr<Friend>>, getFriends, mFriends)
 
 int FriendList::addFriend(const std::shared_ptr<Friend> &contact) {
 	std::lock_guard<std::mutex> guard(mMutex);

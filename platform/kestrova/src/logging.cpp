@@ -25,6 +25,19 @@ Collection &collection() {
 	return instance;
 }
 
+// One collection setting, read or written under the collection's lock.
+template <typename T> T readCollection(T Defaults::*field) {
+	Collection &c = collection();
+	std::lock_guard<std::mutex> guard(c.mutex);
+	return c.*field;
+}
+
+template <typename T> void writeCollection(T Defaults::*field, const T &value) {
+	Collection &c = collection();
+	std::lock_guard<std::mutex> guard(c.mutex);
+	c.*field = value;
+}
+
 const char *levelName(LogLevel level) {
 	switch (level) {
 	case LogLevel::Debug:
@@ -136,51 +149,39 @@ void detail::collectLog(const std::string &domain, LogLevel level, const std::st
 void detail::resetLogCollection() {
 	Collection &c = collection();
 	std::lock_guard<std::mutex> guard(c.mutex);
-	const Defaults defaults;
-	c.path = defaults.path;
-	c.prefix = defaults.prefix;
-	c.maxFileSize = defaults.maxFileSize;
-	c.state = defaults.state;
+	static_cast<Defaults &>(c) = Defaults{};
 }
 
 void Core::setLogCollectionPath(const std::string &path) {
-	std::lock_guard<std::mutex> guard(collection().mutex);
-	collection().path = path;
+	writeCollection(&Collection::path, path);
 }
 
 std::string Core::getLogCollectionPath() {
-	std::lock_guard<std::mutex> guard(collection().mutex);
-	return collection().path;
+	return readCollection(&Collection::path);
 }
 
 void Core::setLogCollectionPrefix(const std::string &prefix) {
-	std::lock_guard<std::mutex> guard(collection().mutex);
-	collection().prefix = prefix;
+	writeCollection(&Collection::prefix, prefix);
 }
 
 std::string Core::getLogCollectionPrefix() {
-	std::lock_guard<std::mutex> guard(collection().mutex);
-	return collection().prefix;
+	return readCollection(&Collection::prefix);
 }
 
 void Core::setLogCollectionMaxFileSize(size_t size) {
-	std::lock_guard<std::mutex> guard(collection().mutex);
-	collection().maxFileSize = size;
+	writeCollection(&Collection::maxFileSize, size);
 }
 
 size_t Core::getLogCollectionMaxFileSize() {
-	std::lock_guard<std::mutex> guard(collection().mutex);
-	return collection().maxFileSize;
+	return readCollection(&Collection::maxFileSize);
 }
 
 void Core::enableLogCollection(LogCollectionState state) {
-	std::lock_guard<std::mutex> guard(collection().mutex);
-	collection().state = state;
+	writeCollection(&Collection::state, state);
 }
 
 LogCollectionState Core::logCollectionEnabled() {
-	std::lock_guard<std::mutex> guard(collection().mutex);
-	return collection().state;
+	return readCollection(&Collection::state);
 }
 
 } // namespace kestrova

@@ -58,16 +58,18 @@ void MagicSearch::getContactsListAsync(const std::string &filter, const std::str
 	if (!core) return;
 	const std::string needle = lower(filter);
 	std::list<std::shared_ptr<SearchResult>> results;
+	// Keeps a contact of the domain (any without one) whose name or address holds the filter.
+	const auto consider = [&](const std::shared_ptr<Friend> &contact, int source) {
+		const auto address = contact->getAddress();
+		if (!domain.empty() && (!address || address->getDomain() != domain)) return;
+		const std::string text = lower(contact->getName() + " " + (address ? address->asString() : ""));
+		if (text.find(needle) == std::string::npos) return;
+		results.push_back(std::make_shared<SearchResult>(contact, address, source));
+	};
 	if (sourceFlags & int(Source::Friends)) {
-		for (const auto &list : core->getFriendsLists()) {
-			for (const auto &contact : list->getFriends()) {
-				const auto address = contact->getAddress();
-				if (!domain.empty() && (!address || address->getDomain() != domain)) continue;
-				const std::string text = lower(contact->getName() + " " + (address ? address->asString() : ""));
-				if (text.find(needle) == std::string::npos) continue;
-				results.push_back(std::make_shared<SearchResult>(contact, address, int(Source::Friends)));
-			}
-		}
+		for (const auto &list : core->getFriendsLists())
+			for (const auto &contact : list->getFriends())
+				consider(contact, int(Source::Friends));
 	}
 	// Remote directories: an LDAP server answers the LdapServers source, a CardDAV address book
 	// the RemoteCardDAV one.
@@ -75,13 +77,8 @@ void MagicSearch::getContactsListAsync(const std::string &filter, const std::str
 		const bool ldap = directory->getType() == RemoteContactDirectory::Type::Ldap;
 		const int source = ldap ? int(Source::LdapServers) : int(Source::RemoteCardDAV);
 		if (!(sourceFlags & source)) continue;
-		for (const auto &contact : sim::detail::searchDirectory(directory->getServerUrl())) {
-			const auto address = contact->getAddress();
-			if (!domain.empty() && (!address || address->getDomain() != domain)) continue;
-			const std::string text = lower(contact->getName() + " " + (address ? address->asString() : ""));
-			if (text.find(needle) == std::string::npos) continue;
-			results.push_back(std::make_shared<SearchResult>(contact, address, source));
-		}
+		for (const auto &contact : sim::detail::searchDirectory(directory->getServerUrl()))
+			consider(contact, source);
 	}
 	{
 		std::lock_guard<std::mutex> guard(mMutex);

@@ -1,4 +1,5 @@
 #include "kestrova/presence.h"
+#include "locked.h"
 
 namespace kestrova {
 
@@ -46,20 +47,8 @@ std::shared_ptr<PresenceNote> PresenceService::getNthNote(unsigned int index) co
 PresenceModel::PresenceModel() : mServices{std::make_shared<PresenceService>()} {
 }
 
-PresenceBasicStatus PresenceModel::getBasicStatus() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mBasicStatus;
-}
-
-void PresenceModel::setBasicStatus(PresenceBasicStatus status) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mBasicStatus = status;
-}
-
-std::shared_ptr<PresenceActivity> PresenceModel::getActivity() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mActivity;
-}
+KESTROVA_LOCKED_PROPERTY(PresenceModel, PresenceBasicStatus, getBasicStatus, setBasicStatus, mBasicStatus)
+KESTROVA_LOCKED_GETTER(PresenceModel, std::shared_ptr<PresenceActivity>, getActivity, mActivity)
 
 int PresenceModel::setActivity(int type, const std::string &description) {
 	std::lock_guard<std::mutex> guard(mMutex);

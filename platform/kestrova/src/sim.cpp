@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace kestrova {
 namespace {
@@ -25,8 +26,8 @@ struct VersionAnswer {
 	std::string downloadUrl;
 };
 
-struct Servers {
-	std::mutex mutex;
+// Everything a reset brings back to its start.
+struct ServersState {
 	std::map<std::string, std::string> provisioning;
 	std::map<std::string, VersionAnswer> versions;
 	std::map<std::string, std::string> logServers;
@@ -36,9 +37,23 @@ struct Servers {
 	std::vector<Operation> operations;
 };
 
+struct Servers : ServersState {
+	std::mutex mutex;
+};
+
 Servers &servers() {
 	static Servers instance;
 	return instance;
+}
+
+// A copy of what one of the servers holds under key; nothing when it holds nothing there.
+template <typename T>
+std::optional<T> findAnswer(std::map<std::string, T> ServersState::*answers, const std::string &key) {
+	Servers &s = servers();
+	std::lock_guard<std::mutex> guard(s.mutex);
+	const auto &map = s.*answers;
+	const auto it = map.find(key);
+	return it == map.end() ? std::nullopt : std::optional<T>(it->second);
 }
 } // namespace
 
@@ -58,9 +73,7 @@ void setLogUploadServer(const std::string &url, const std::string &link) {
 }
 
 std::vector<std::string> uploadedLogs(const std::string &url) {
-	std::lock_guard<std::mutex> guard(servers().mutex);
-	const auto it = servers().uploads.find(url);
-	return it == servers().uploads.end() ? std::vector<std::string>() : it->second;
+	return findAnswer(&ServersState::uploads, url).value_or(std::vector<std::string>());
 }
 
 void setLimeAvailable(bool available) {
@@ -85,28 +98,23 @@ void clearOperations() {
 
 namespace detail {
 bool provisioningAnswer(const std::string &uri, std::string &content) {
-	std::lock_guard<std::mutex> guard(servers().mutex);
-	const auto it = servers().provisioning.find(uri);
-	if (it == servers().provisioning.end()) return false;
-	content = it->second;
-	return true;
+	const auto answer = findAnswer(&ServersState::provisioning, uri);
+	if (answer) content = *answer;
+	return bool(answer);
 }
 
 bool versionServer(const std::string &urlRoot, std::string &latestVersion, std::string &downloadUrl) {
-	std::lock_guard<std::mutex> guard(servers().mutex);
-	const auto it = servers().versions.find(urlRoot);
-	if (it == servers().versions.end()) return false;
-	latestVersion = it->second.latestVersion;
-	downloadUrl = it->second.downloadUrl;
+	const auto answer = findAnswer(&ServersState::versions, urlRoot);
+	if (!answer) return false;
+	latestVersion = answer->latestVersion;
+	downloadUrl = answer->downloadUrl;
 	return true;
 }
 
 bool logUploadServer(const std::string &url, std::string &link) {
-	std::lock_guard<std::mutex> guard(servers().mutex);
-	const auto it = servers().logServers.find(url);
-	if (it == servers().logServers.end()) return false;
-	link = it->second;
-	return true;
+	const auto answer = findAnswer(&ServersState::logServers, url);
+	if (answer) link = *answer;
+	return bool(answer);
 }
 
 void recordLogUpload(const std::string &url, const std::string &content) {
@@ -132,13 +140,7 @@ void recordOperation(const std::string &name) {
 void resetServers() {
 	Servers &s = servers();
 	std::lock_guard<std::mutex> guard(s.mutex);
-	s.provisioning.clear();
-	s.versions.clear();
-	s.logServers.clear();
-	s.uploads.clear();
-	s.limeAvailable = true;
-	s.abortedAuthentications.clear();
-	s.operations.clear();
+	static_cast<ServersState &>(s) = ServersState{};
 }
 } // namespace detail
 

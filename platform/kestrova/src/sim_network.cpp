@@ -12,6 +12,9 @@
 #include "kestrova/presence.h"
 #include "sim_state.h"
 
+#include <fluxwane/sim.h>
+#include <fluxwane/snd_card.h>
+
 #include <chrono>
 #include <map>
 
@@ -23,8 +26,20 @@ struct DirectoryEntry {
 	std::shared_ptr<Friend> contact; // made on first search, then the same object
 };
 
-struct Network {
-	std::mutex mutex;
+// The media library's default cards: the hardware both libraries share.
+std::vector<std::shared_ptr<AudioDevice>> defaultAudioDevices() {
+	std::vector<std::shared_ptr<AudioDevice>> devices;
+	for (const auto &card : fluxwane::sim::defaultCards()) {
+		int capabilities = 0;
+		if (card.capabilities & FW_SND_CARD_CAP_CAPTURE) capabilities |= AudioDevice::CapabilityRecord;
+		if (card.capabilities & FW_SND_CARD_CAP_PLAYBACK) capabilities |= AudioDevice::CapabilityPlay;
+		devices.push_back(std::make_shared<AudioDevice>(card.id, card.name, capabilities));
+	}
+	return devices;
+}
+
+// Everything a reset brings back to its start.
+struct NetworkState {
 	bool manualClock = false;
 	long long manualNow = 0;
 	std::map<std::string, Registrar> registrars;
@@ -32,19 +47,15 @@ struct Network {
 	std::map<std::string, std::shared_ptr<ConferenceInfo>> meetings;
 	std::map<std::string, std::vector<DirectoryEntry>> directories;
 	std::map<std::string, int> directorySearches;
-	std::vector<std::shared_ptr<AudioDevice>> audioDevices;
+	std::vector<std::shared_ptr<AudioDevice>> audioDevices = defaultAudioDevices();
 };
 
-std::vector<std::shared_ptr<AudioDevice>> defaultAudioDevices() {
-	return {std::make_shared<AudioDevice>("sim:mic", "Simulated microphone", AudioDevice::CapabilityRecord),
-	        std::make_shared<AudioDevice>("sim:speaker", "Simulated speaker", AudioDevice::CapabilityPlay),
-	        std::make_shared<AudioDevice>("sim:headset", "Simulated headset", AudioDevice::CapabilityAll)};
-}
+struct Network : NetworkState {
+	std::mutex mutex;
+};
 
 Network &network() {
 	static Network instance;
-	static std::once_flag devices;
-	std::call_once(devices, [] { instance.audioDevices = defaultAudioDevices(); });
 	return instance;
 }
 
@@ -185,14 +196,7 @@ std::list<std::shared_ptr<AudioDevice>> audioDevices() {
 void resetNetwork() {
 	Network &n = network();
 	std::lock_guard<std::mutex> guard(n.mutex);
-	n.manualClock = false;
-	n.manualNow = 0;
-	n.registrars.clear();
-	n.peers.clear();
-	n.meetings.clear();
-	n.directories.clear();
-	n.directorySearches.clear();
-	n.audioDevices = defaultAudioDevices();
+	static_cast<NetworkState &>(n) = NetworkState{};
 }
 } // namespace detail
 
@@ -221,41 +225,44 @@ std::shared_ptr<Call> Peer::call(const std::shared_ptr<Core> &core, const std::s
 	return core->receiveCall(mAddress, toAddress, options.meeting, options.video);
 }
 
+namespace {
+// A call of the core to this peer that the peer has not answered yet.
+bool awaitingAnswer(const std::shared_ptr<Call> &call) {
+	return call && call->getDir() == Call::Dir::Outgoing && Call::isOutgoingRinging(call->getState());
+}
+
+// A text message of the network, added to the room's history.
+std::shared_ptr<ChatMessage> appendTextMessage(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatRoom> &room,
+                                               const std::shared_ptr<const Address> &from,
+                                               const std::shared_ptr<const Address> &to, bool outgoing,
+                                               const std::string &text) {
+	auto message = std::make_shared<ChatMessage>(room, core->nextId("msg-"), from, to, outgoing,
+	                                             std::list<std::shared_ptr<Content>>{Content::createText(text)});
+	core->appendMessage(room, message);
+	return message;
+}
+} // namespace
+
 void Peer::answer(const std::shared_ptr<Call> &call) {
-	if (!call || call->getDir() != Call::Dir::Outgoing) return;
-	const auto state = call->getState();
-	if (state != Call::State::OutgoingProgress && state != Call::State::OutgoingRinging) return;
+	if (!awaitingAnswer(call)) return;
 	call->setState(Call::State::Connected, "Connected");
 	call->setState(Call::State::StreamsRunning, "Streams running");
 }
 
 void Peer::decline(const std::shared_ptr<Call> &call) {
-	if (!call || call->getDir() != Call::Dir::Outgoing) return;
-	const auto state = call->getState();
-	if (state != Call::State::OutgoingProgress && state != Call::State::OutgoingRinging) return;
+	if (!awaitingAnswer(call)) return;
 	call->end(Call::Status::Declined, Reason::Declined, "Call declined", true);
 }
 
 void Peer::hangUp(const std::shared_ptr<Call> &call) {
 	if (!call) return;
-	switch (call->getState()) {
-	case Call::State::IncomingReceived:
-	case Call::State::IncomingEarlyMedia:
+	const auto state = call->getState();
+	if (Call::isIncomingRinging(state))
 		call->end(Call::Status::Missed, Reason::None, "Call missed");
-		break;
-	case Call::State::OutgoingInit:
-	case Call::State::OutgoingProgress:
-	case Call::State::OutgoingRinging:
+	else if (state == Call::State::OutgoingInit || Call::isOutgoingRinging(state))
 		decline(call);
-		break;
-	case Call::State::End:
-	case Call::State::Error:
-	case Call::State::Released:
-		break;
-	default:
+	else if (!Call::isEnded(state))
 		call->end(Call::Status::Success, Reason::None, "Call ended");
-		break;
-	}
 }
 
 void Peer::sendDtmf(const std::shared_ptr<Call> &call, char dtmf) {
@@ -267,9 +274,7 @@ std::shared_ptr<ChatMessage> Peer::sendMessage(const std::shared_ptr<Core> &core
 	const auto toAddress = Address::parse(to);
 	if (!core || !toAddress) return nullptr;
 	const auto room = core->getOrCreateChatRoom(toAddress, mAddress);
-	auto message = std::make_shared<ChatMessage>(room, core->nextId("msg-"), mAddress, toAddress, false,
-	                                             std::list<std::shared_ptr<Content>>{Content::createText(text)});
-	core->appendMessage(room, message);
+	const auto message = appendTextMessage(core, room, mAddress, toAddress, false, text);
 	core->notify([room, message](const auto &listener, const auto &current) {
 		listener->onMessageReceived(current, room, message);
 	});
@@ -319,11 +324,7 @@ std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Co
 		const auto to = Address::parse(entry.to);
 		if (!from || !to) continue;
 		if (!room) room = entry.outgoing ? core->getOrCreateChatRoom(from, to) : core->getOrCreateChatRoom(to, from);
-		auto message =
-		    std::make_shared<ChatMessage>(room, core->nextId("msg-"), from, to, entry.outgoing,
-		                                  std::list<std::shared_ptr<Content>>{Content::createText(entry.text)});
-		core->appendMessage(room, message);
-		messages.push_back(message);
+		messages.push_back(appendTextMessage(core, room, from, to, entry.outgoing, entry.text));
 	}
 	if (room) {
 		core->notify([room, messages](const auto &listener, const auto &current) {

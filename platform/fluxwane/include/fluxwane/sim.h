@@ -23,6 +23,8 @@ struct Card {
 // no recorded calls, fresh filter names, tickers running on their own threads. Filters and
 // tickers still alive are left alone.
 void reset();
+// Those default cards, as a reset plugs them in (the telephony stand-in lists the same hardware).
+std::vector<Card> defaultCards();
 
 // Plugs a card in (replacing one of that identifier) or unplugs one: lookups see the change at
 // once; filters made earlier keep the card they were made from.

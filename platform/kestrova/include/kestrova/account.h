@@ -30,6 +30,9 @@ public:
 	// Where the account registers; the identity's domain when none is set.
 	std::shared_ptr<const Address> getServerAddress() const;
 	int setServerAddress(const std::shared_ptr<const Address> &address);
+	// The domain registration goes to: the server address's, else the identity's; empty with
+	// neither.
+	std::string getRegistrationDomain() const;
 	bool registerEnabled() const;
 	void enableRegister(bool enabled);
 	std::shared_ptr<const Address> getVoicemailAddress() const;
@@ -45,15 +48,20 @@ public:
 	void setAudioVideoConferenceFactoryAddress(const std::shared_ptr<const Address> &address);
 
 private:
+	// Everything a clone copies.
+	struct Fields {
+		std::shared_ptr<const Address> identity;
+		std::shared_ptr<const Address> server;
+		bool registerEnabled = true;
+		std::shared_ptr<const Address> voicemail;
+		std::string limeServerUrl;
+		std::string conferenceFactoryUri;
+		bool imEncryptionMandatory = false;
+		std::shared_ptr<const Address> audioVideoConferenceFactory;
+	};
+
 	mutable std::mutex mMutex;
-	std::shared_ptr<const Address> mIdentity;
-	std::shared_ptr<const Address> mServer;
-	bool mRegisterEnabled = true;
-	std::shared_ptr<const Address> mVoicemail;
-	std::string mLimeServerUrl;
-	std::string mConferenceFactoryUri;
-	bool mImEncryptionMandatory = false;
-	std::shared_ptr<const Address> mAudioVideoConferenceFactory;
+	Fields mFields;
 };
 
 class AccountListener : public Listener {

@@ -54,14 +54,19 @@ public:
 	bool matches(const std::string &username, const std::string &realm, const std::string &domain) const;
 
 private:
+	// Everything a clone copies.
+	struct Fields {
+		std::string username;
+		std::string realm;
+		std::string domain;
+		std::string authorizationServer;
+		std::string password;
+		std::list<std::string> algorithms;
+		std::shared_ptr<const BearerToken> accessToken;
+	};
+
 	mutable std::mutex mMutex;
-	std::string mUsername;
-	std::string mRealm;
-	std::string mDomain;
-	std::string mAuthorizationServer;
-	std::string mPassword;
-	std::list<std::string> mAlgorithms;
-	std::shared_ptr<const BearerToken> mAccessToken;
+	Fields mFields;
 };
 
 } // namespace kestrova

@@ -51,16 +51,21 @@ public:
 	void setAccount(const std::shared_ptr<Account> &account);
 
 private:
+	// Everything a clone copies.
+	struct Fields {
+		bool video = false;
+		bool camera = true;
+		MediaDirection videoDirection = MediaDirection::SendRecv;
+		bool mic = true;
+		bool screenSharing = false;
+		MediaEncryption encryption = MediaEncryption::None;
+		std::string recordFile;
+		std::map<std::string, std::string> headers;
+		std::shared_ptr<Account> account;
+	};
+
 	mutable std::mutex mMutex;
-	bool mVideo = false;
-	bool mCamera = true;
-	MediaDirection mVideoDirection = MediaDirection::SendRecv;
-	bool mMic = true;
-	bool mScreenSharing = false;
-	MediaEncryption mEncryption = MediaEncryption::None;
-	std::string mRecordFile;
-	std::map<std::string, std::string> mHeaders;
-	std::shared_ptr<Account> mAccount;
+	Fields mFields;
 };
 
 // Media statistics of a call.
@@ -112,6 +117,13 @@ public:
 		DeclinedElsewhere = 6
 	};
 	enum class Dir { Outgoing = 0, Incoming = 1 };
+
+	// End, Error or Released: nothing more happens to the call.
+	static bool isEnded(State state);
+	// IncomingReceived or IncomingEarlyMedia: an incoming call waiting for a local answer.
+	static bool isIncomingRinging(State state);
+	// OutgoingProgress or OutgoingRinging: an outgoing call waiting for the remote answer.
+	static bool isOutgoingRinging(State state);
 
 	// Made by the core (Core::inviteAddressWithParams, or a remote party calling in).
 	Call(std::weak_ptr<Core> core, Dir dir, std::shared_ptr<const Address> local, std::shared_ptr<const Address> remote,

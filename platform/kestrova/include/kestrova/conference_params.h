@@ -57,15 +57,20 @@ public:
 	std::shared_ptr<ChatParams> getChatParams() const;
 
 private:
+	// Everything a clone copies (the chat parameters are cloned in turn).
+	struct Fields {
+		bool chat = false;
+		bool group = false;
+		bool audio = true;
+		bool video = false;
+		std::string subject;
+		std::shared_ptr<Account> account;
+		Conference::SecurityLevel securityLevel = Conference::SecurityLevel::None;
+		std::shared_ptr<ChatParams> chatParams = std::make_shared<ChatParams>();
+	};
+
 	mutable std::mutex mMutex;
-	bool mChat = false;
-	bool mGroup = false;
-	bool mAudio = true;
-	bool mVideo = false;
-	std::string mSubject;
-	std::shared_ptr<Account> mAccount;
-	Conference::SecurityLevel mSecurityLevel = Conference::SecurityLevel::None;
-	std::shared_ptr<ChatParams> mChatParams = std::make_shared<ChatParams>();
+	Fields mFields;
 };
 
 } // namespace kestrova

@@ -70,6 +70,10 @@ private:
 	static void parseInto(const std::string &text, Sections &sections);
 	static Section *findSection(Sections &sections, const std::string &name);
 	static const Section *findSection(const Sections &sections, const std::string &name);
+	// The section of that name, added at the end when missing.
+	static Section &sectionOf(Sections &sections, const std::string &name);
+	// Sets the entry, added at the end of the section when missing.
+	static void put(Section &section, const std::string &key, const std::string &value);
 	static const Entry *findEntry(const Sections &sections, const std::string &section, const std::string &key);
 	const Entry *lookup(const std::string &section, const std::string &key) const;
 	void setRaw(const std::string &section, const std::string &key, const std::string &value);

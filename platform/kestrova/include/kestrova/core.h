@@ -305,6 +305,18 @@ public:
 
 	// Library-internal (the objects of the core report through these).
 	void notify(std::function<void(const std::shared_ptr<CoreListener> &, const std::shared_ptr<Core> &)> fn);
+	// Reports a change of object to its own listeners (own), then to the core's (shared), both
+	// delivered in iterate() in that order.
+	template <typename Object, typename Own>
+	void notifyObjectAndCore(
+	    const std::shared_ptr<Object> &object, Own own,
+	    std::function<void(const std::shared_ptr<CoreListener> &, const std::shared_ptr<Core> &)> shared) {
+		post([object, own] {
+			for (const auto &listener : object->getListeners())
+				own(listener);
+		});
+		notify(std::move(shared));
+	}
 	void onAccountParamsChanged(const std::shared_ptr<Account> &account,
 	                            const std::shared_ptr<const AccountParams> &previous);
 	void startRegistration(const std::shared_ptr<Account> &account);
@@ -331,6 +343,8 @@ private:
 	// Accounts (core_accounts.cpp).
 	void loadAccounts() const;
 	void saveAccounts();
+	// Drops whatever registration was under way; attemptDue: try again in the next iterate().
+	void resetRegistrationAttempt(const std::shared_ptr<Account> &account, bool attemptDue);
 	void processRegistrations();
 	void attemptRegistration(const std::shared_ptr<Account> &account);
 	void setRegistrationState(const std::shared_ptr<Account> &account, RegistrationState state,
