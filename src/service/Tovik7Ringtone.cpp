@@ -1,5 +1,7 @@
 #include "Tovik7Ringtone.h"
 
+#include "tool/Utils.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -17,13 +19,9 @@ QByteArray sha256Hex(const QByteArray &bytes) {
 }
 
 // The digest of a file of at most MaxSize bytes; empty otherwise.
-QByteArray fileDigest(const QString &path) {
-	if (path.isEmpty()) return {};
-	QFile file(path);
-	if (file.size() > Tovik7Ringtone::MaxSize || !file.open(QIODevice::ReadOnly)) return {};
-	QCryptographicHash hash(QCryptographicHash::Sha256);
-	if (!hash.addData(&file)) return {};
-	return hash.result().toHex();
+QString fileDigest(const QString &path) {
+	if (path.isEmpty() || QFileInfo(path).size() > Tovik7Ringtone::MaxSize) return {};
+	return Utils::getFileChecksum(path);
 }
 } // namespace
 
@@ -33,7 +31,7 @@ QVariantList Tovik7Ringtone::presets(const QString &packageFolder, const QString
 	QFile catalogFile(package.filePath(CatalogPath));
 	if (catalogFile.open(QIODevice::ReadOnly)) catalog = QJsonDocument::fromJson(catalogFile.readAll()).array();
 
-	const QByteArray digest = fileDigest(currentPath);
+	const QString digest = fileDigest(currentPath);
 	const QString currentAbsolute = QFileInfo(currentPath).absoluteFilePath();
 	QVariantList list;
 	bool anySelected = false;
@@ -43,9 +41,8 @@ QVariantList Tovik7Ringtone::presets(const QString &packageFolder, const QString
 		if (!file.isFile() || !file.isReadable()) continue;
 		const QString name = entry.value("name").toString();
 		if (name.isEmpty()) continue;
-		const bool selected =
-		    !anySelected && (file.absoluteFilePath() == currentAbsolute ||
-		                     (!digest.isEmpty() && entry.value("sha256").toString().toLatin1() == digest));
+		const bool selected = !anySelected && (file.absoluteFilePath() == currentAbsolute ||
+		                                       (!digest.isEmpty() && entry.value("sha256").toString() == digest));
 		anySelected = anySelected || selected;
 		list << QVariantMap{
 		    {"name", name}, {"source", QUrl::fromLocalFile(file.absoluteFilePath())}, {"selected", selected}};

@@ -77,7 +77,6 @@ void Utils::playDtmf(const QString &dtmf) {
 	const char16_t first = dtmf.isEmpty() ? 0 : dtmf.front().unicode();
 	const char character = first <= 0xFF ? char(first) : char(0);
 	App::postModelSync([character] {
-		if (const auto driver = CoreModel::getInstance())
-			if (const auto core = driver->getCore()) core->playDtmf(character, 200);
+		if (const auto core = CoreModel::currentCore()) core->playDtmf(character, 200);
 	});
 }

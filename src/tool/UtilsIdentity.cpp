@@ -34,8 +34,7 @@ VariantObject *Utils::haveAccount() {
 	VariantObject *answer = createAnswer(QStringLiteral("haveAccount"));
 	if (!answer) return nullptr;
 	answer->makeRequest([] {
-		const auto driver = CoreModel::getInstance();
-		const auto core = driver ? driver->getCore() : nullptr;
+		const auto core = CoreModel::currentCore();
 		return core && !core->getAccountList().empty();
 	});
 	if (const auto driver = CoreModel::getInstance()) {

@@ -73,6 +73,32 @@ private:
 	RecordingNotifier *mNotifier = nullptr; // a child of the engine
 };
 
+// An address as its URI alone; empty for null.
+inline QString uri(const std::shared_ptr<const kestrova::Address> &address) {
+	return address ? QString::fromStdString(address->asStringUriOnly()) : QString();
+}
+
+// The calls of the core, as their remote addresses.
+inline QStringList callees(const std::shared_ptr<kestrova::Core> &core) {
+	return inCore<QStringList>([&] {
+		QStringList result;
+		for (const auto &call : core->getCalls())
+			result << uri(call->getRemoteAddress());
+		return result;
+	});
+}
+
+// The simulated registrar of "example.org" answers in that mode (a bearer request names the
+// authorization server; the realm is the domain when empty).
+inline void setRegistrar(kestrova::sim::Registrar::Mode mode, const std::string &authorizationServer = {},
+                         const std::string &realm = {}) {
+	kestrova::sim::Registrar registrar;
+	registrar.mode = mode;
+	registrar.authorizationServer = authorizationServer;
+	registrar.realm = realm;
+	kestrova::sim::setRegistrar("example.org", registrar);
+}
+
 // An account of the driver's core with that identity; registration has run when it returns.
 inline std::shared_ptr<kestrova::Account> addAccount(DriverFixture &fixture, const QString &identity,
                                                      bool makeDefault = false) {

@@ -19,11 +19,7 @@ class CoreModelAuthenticationTest : public QObject {
 		return CoreModel::getInstance();
 	}
 	void useRegistrar(kestrova::sim::Registrar::Mode mode, const std::string &server) {
-		kestrova::sim::Registrar registrar;
-		registrar.mode = mode;
-		registrar.realm = "sip.example.org";
-		registrar.authorizationServer = server;
-		kestrova::sim::setRegistrar("example.org", registrar);
+		setRegistrar(mode, server, "sip.example.org");
 	}
 	// The signals of the sign-in since the last call.
 	QStringList take() {

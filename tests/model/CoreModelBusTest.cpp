@@ -131,9 +131,7 @@ private slots:
 		QFETCH(QString, kind);
 		QFETCH(QStringList, expected);
 		if (!registered) {
-			kestrova::sim::Registrar rejecting;
-			rejecting.mode = kestrova::sim::Registrar::Mode::Reject;
-			kestrova::sim::setRegistrar("example.org", rejecting);
+			setRegistrar(kestrova::sim::Registrar::Mode::Reject);
 		}
 		addAccount(fixture(), "sip:ann@example.org");
 		setChatDisabled(chatDisabled);

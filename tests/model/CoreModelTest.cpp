@@ -132,8 +132,11 @@ private slots:
 		                             << "absent" << false;
 		QTest::newRow("zrtp missing file") << "zrtp"
 		                                   << "missing" << false;
+		// Nothing can be written under a regular file, not even by root.
 		QTest::newRow("zrtp not writable") << "zrtp"
-		                                   << "read-only" << false;
+		                                   << "under a file" << false;
+		QTest::newRow("zrtp read-only file") << "zrtp"
+		                                     << "read-only" << false;
 		QTest::newRow("zrtp usable") << "zrtp"
 		                             << "usable" << true;
 		QTest::newRow("certificates missing") << "certificates"
@@ -149,8 +152,13 @@ private slots:
 		const bool zrtp = key == "zrtp";
 		const QString folder = fixture().path("secrets");
 		QString path = zrtp ? folder + "/zid" : folder + "/crt";
-		QDir().mkpath(folder);
-		if (kind != "missing") {
+		if (kind == "under a file") {
+			QFile parent(folder);
+			QVERIFY(parent.open(QIODevice::WriteOnly));
+		} else {
+			QDir().mkpath(folder);
+		}
+		if (kind != "missing" && kind != "under a file") {
 			if (zrtp) {
 				QFile file(path);
 				QVERIFY(file.open(QIODevice::WriteOnly));

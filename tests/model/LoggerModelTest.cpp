@@ -1,5 +1,5 @@
-#include "../tool/CoreThreadHelpers.h"
 #include "ConsoleCapture.h"
+#include "DriverFixture.h"
 #include "TestRegistry.h"
 
 #include "app/Paths.h"
@@ -28,7 +28,7 @@ struct Entry {
 class ServiceRecorder : public kestrova::LoggingServiceListener {
 public:
 	void onLogMessageWritten(const std::shared_ptr<kestrova::LoggingService> &, const std::string &domain,
-							 kestrova::LogLevel level, const std::string &message) override {
+	                         kestrova::LogLevel level, const std::string &message) override {
 		std::lock_guard<std::mutex> guard(mutex);
 		entries.push_back({domain, level, message});
 	}
@@ -70,11 +70,6 @@ class LoggerModelTest : public QObject {
 		QCoreApplication::processEvents();
 		syncCoreThread();
 	}
-	template <typename R> R inCore(const std::function<R()> &fn) {
-		R result{};
-		runInCoreThread([&] { result = fn(); });
-		return result;
-	}
 
 private slots:
 	void init() {
@@ -109,7 +104,7 @@ private slots:
 		auto *listener = dynamic_cast<LoggerListener *>(listeners.back().get());
 		QVERIFY(listener);
 		QCOMPARE(listener->qt_metacast("kestrova::LoggingServiceListener"),
-				 static_cast<void *>(static_cast<kestrova::LoggingServiceListener *>(listener)));
+		         static_cast<void *>(static_cast<kestrova::LoggingServiceListener *>(listener)));
 
 		mModel.reset();
 		syncCoreThread();
@@ -161,7 +156,7 @@ private slots:
 		ConsoleCapture console;
 		QtLogger::onQtLog(QtWarningMsg, QMessageLogContext(), "program line");
 		runInCoreThread(
-			[] { kestrova::sim::writeLibraryLog("kestrova", kestrova::LogLevel::Warning, "library line"); });
+		    [] { kestrova::sim::writeLibraryLog("kestrova", kestrova::LogLevel::Warning, "library line"); });
 		settle();
 		QCOMPARE(console.err().count("program line"), programLines);
 		QCOMPARE(console.err().count("library line"), libraryLines);

@@ -18,9 +18,6 @@ class SettingsModelFilesTest : public QObject {
 	DriverFixture &fixture() {
 		return *mFixture;
 	}
-	static void inSettings(const std::function<void(SettingsModel &)> &fn) {
-		runInCoreThread([fn] { fn(*SettingsModel::getInstance()); });
-	}
 	static QVariantList shortcuts() {
 		return readSettings<QVariantList>([](SettingsModel &m) { return m.getShortcuts(); });
 	}

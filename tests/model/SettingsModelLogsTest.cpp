@@ -11,9 +11,6 @@ class SettingsModelLogsTest : public QObject {
 	DriverFixture &fixture() {
 		return *mFixture;
 	}
-	static void inSettings(const std::function<void(SettingsModel &)> &fn) {
-		runInCoreThread([fn] { fn(*SettingsModel::getInstance()); });
-	}
 
 private slots:
 	void init() {

@@ -16,20 +16,6 @@ Q_DECLARE_METATYPE(kestrova::MediaDirection)
 Q_DECLARE_METATYPE(kestrova::MediaEncryption)
 
 namespace {
-QString uri(const std::shared_ptr<const kestrova::Address> &address) {
-	return address ? QString::fromStdString(address->asStringUriOnly()) : QString();
-}
-
-// The calls of the core, as their remote addresses.
-QStringList callees(const std::shared_ptr<kestrova::Core> &core) {
-	return inCore<QStringList>([&] {
-		QStringList result;
-		for (const auto &call : core->getCalls())
-			result << uri(call->getRemoteAddress());
-		return result;
-	});
-}
-
 Creation createCall(const QString &address, const QVariantMap &options = {},
                     const QHash<QString, QString> &headers = {},
                     kestrova::MediaEncryption encryption = kestrova::MediaEncryption::None, QString *error = nullptr) {
@@ -38,12 +24,6 @@ Creation createCall(const QString &address, const QVariantMap &options = {},
 
 int waitingCalls() {
 	return inCore<int>([] { return CoreModel::getInstance()->getDeferredCalls()->count(); });
-}
-
-void setRegistrar(kestrova::sim::Registrar::Mode mode) {
-	kestrova::sim::Registrar registrar;
-	registrar.mode = mode;
-	kestrova::sim::setRegistrar("example.org", registrar);
 }
 } // namespace
 

@@ -14,10 +14,6 @@ using Backend = kestrova::ChatParams::Backend;
 using Level = kestrova::Conference::SecurityLevel;
 
 namespace {
-QString uri(const std::shared_ptr<const kestrova::Address> &address) {
-	return address ? QString::fromStdString(address->asStringUriOnly()) : QString();
-}
-
 QStringList participantsOf(const std::shared_ptr<kestrova::ChatRoom> &room) {
 	QStringList result;
 	for (const auto &participant : room->getParticipants())

@@ -32,10 +32,6 @@ private:
 	QStringList mFilters;
 };
 
-QString uri(const std::shared_ptr<const kestrova::Address> &address) {
-	return address ? QString::fromStdString(address->asStringUriOnly()) : QString();
-}
-
 std::shared_ptr<kestrova::Friend> makeFriend(const std::string &name, const std::string &address) {
 	auto contact = std::make_shared<kestrova::Friend>();
 	contact->setName(name);

@@ -25,15 +25,6 @@ void settle() {
 	syncCoreThread();
 	syncCoreThread();
 }
-
-QStringList callees(const std::shared_ptr<kestrova::Core> &core) {
-	return inCore<QStringList>([&] {
-		QStringList result;
-		for (const auto &call : core->getCalls())
-			result << QString::fromStdString(call->getRemoteAddress()->asStringUriOnly());
-		return result;
-	});
-}
 } // namespace
 
 class UtilsCoreAnswersTest : public QObject {
@@ -42,11 +33,6 @@ class UtilsCoreAnswersTest : public QObject {
 
 	DriverFixture &fixture() {
 		return *mFixture;
-	}
-	void setRegistrar(kestrova::sim::Registrar::Mode mode) {
-		kestrova::sim::Registrar registrar;
-		registrar.mode = mode;
-		kestrova::sim::setRegistrar("example.org", registrar);
 	}
 
 private slots:

@@ -1,7 +1,6 @@
 #include "AccountModel.h"
 
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "tool/thread/Thread.h"
 
 #include <kestrova/account.h>
@@ -46,6 +45,5 @@ bool AccountModel::forwardToVoiceMailInDndPresence() const {
 
 QString AccountModel::getVoicemailAddress() const {
 	const auto params = mAccount ? mAccount->getParams() : nullptr;
-	const auto voicemail = params ? params->getVoicemailAddress() : nullptr;
-	return voicemail ? Utils::coreStringToAppString(voicemail->asStringUriOnly()) : QString();
+	return ToolModel::uriOnly(params ? params->getVoicemailAddress() : nullptr);
 }

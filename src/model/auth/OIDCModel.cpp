@@ -13,6 +13,9 @@ OIDCModel::OIDCModel(const std::shared_ptr<kestrova::AuthInfo> &authInfo, QObjec
 	mTimeout.setTimerType(Qt::PreciseTimer);
 	mTimeout.setInterval(TimeoutMs);
 	connect(&mTimeout, &QTimer::timeout, this, &OIDCModel::forceTimeout);
+}
+
+void OIDCModel::start() {
 	mTimeout.start();
 	emit timeoutTimerStarted();
 }
@@ -29,7 +32,6 @@ void OIDCModel::forceTimeout() {
 	qInfo().noquote() << log().arg("Froce timeout for OpenID connection.");
 	mTimeout.stop();
 	emit timeoutTimerStopped();
-	if (auto model = CoreModel::getInstance())
-		if (auto core = model->getCore()) core->abortAuthentication(mAuthInfo);
+	if (const auto core = CoreModel::currentCore()) core->abortAuthentication(mAuthInfo);
 	emit finished();
 }

@@ -1,5 +1,5 @@
 // The OpenID Connect sign-in of one bearer-token authentication request. Only its time-out
-// part exists so far: the timer started at construction, the countdown it reports and the
+// part exists so far: the timer started by start(), the countdown it reports and the
 // forced time-out; the authorization flow itself joins it with the account sign-in.
 #pragma once
 
@@ -17,6 +17,8 @@ public:
 
 	OIDCModel(const std::shared_ptr<kestrova::AuthInfo> &authInfo, QObject *parent = nullptr);
 
+	// Starts the time-out countdown (timeoutTimerStarted); called once the owner listens.
+	void start();
 	bool isTimerRunning() const;
 	int getRemainingTimeBeforeTimeOut() const;
 	// Ends the sign-in at once: stops the timer, aborts the authentication in the core.

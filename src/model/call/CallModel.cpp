@@ -1,8 +1,8 @@
 #include "CallModel.h"
 
-#include "app/Paths.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
+#include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 
 #include <QDebug>
@@ -27,20 +27,9 @@ std::shared_ptr<kestrova::Conference> CallModel::getConference() const {
 
 std::shared_ptr<kestrova::CallParams> CallModel::createAcceptParams(const std::shared_ptr<kestrova::Call> &call,
                                                                     bool withVideo) {
-	const auto core = CoreModel::getInstance()->getCore();
-	auto params = core->createCallParams(call);
-	const auto to = call->getToAddress();
-	const QString username = to ? Utils::coreStringToAppString(to->getUsername()) : QString();
-	params->setRecordFile(Utils::appStringToCoreString(Paths::getCapturesDirPath() +
-	                                                   Utils::generateSavedFilename(username, QString()) + ".mkv"));
-	const auto localAddress = call->getCallLog()->getLocalAddress();
-	for (const auto &account : core->getAccountList()) {
-		const auto identity = account->getParams()->getIdentityAddress();
-		if (identity && identity->weakEqual(localAddress)) {
-			params->setAccount(account);
-			break;
-		}
-	}
+	auto params = CoreModel::currentCore()->createCallParams(call);
+	params->setRecordFile(Utils::appStringToCoreString(ToolModel::newRecordFilePath(call->getToAddress())));
+	if (const auto account = ToolModel::findAccount(call->getCallLog()->getLocalAddress())) params->setAccount(account);
 	activateLocalVideo(params, withVideo);
 	params->enableCamera(withVideo);
 	return params;

@@ -21,13 +21,6 @@ long long steadyClock() {
 
 std::atomic<DeferredCallQueue::Clock> gClock{&steadyClock};
 
-// The address a request is known by: its interpretation, so that "bob" and its full address are
-// one call.
-QString addressKey(const QString &address) {
-	const auto interpreted = ToolModel::interpretUrl(address);
-	return interpreted ? Utils::coreStringToAppString(interpreted->asStringUriOnly()) : address;
-}
-
 bool defaultAccountRegistered(const std::shared_ptr<kestrova::Core> &core) {
 	const auto account = core ? core->getDefaultAccount() : nullptr;
 	return account && account->getState() == kestrova::RegistrationState::Ok;
@@ -46,16 +39,15 @@ DeferredCallQueue::DeferredCallQueue(CoreModel *driver) : QObject(driver), mDriv
 	connect(driver, &CoreModel::defaultAccountChanged, this, &DeferredCallQueue::placeWhenRegistered);
 }
 
-bool DeferredCallQueue::add(const Request &request) {
+bool DeferredCallQueue::add(const Request &request, const QString &key) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const QString key = addressKey(request.address);
 	for (const Waiting &waiting : std::as_const(mWaiting)) {
-		if (addressKey(waiting.request.address) != key) continue;
+		if (waiting.key != key) continue;
 		qInfo().noquote() << log().arg(
 		    QStringLiteral("A call to %1 already waits for the registration: not queued again.").arg(key));
 		return false;
 	}
-	mWaiting.append({request, gClock.load()() + WaitingTimeMs});
+	mWaiting.append({request, key, gClock.load()() + WaitingTimeMs});
 	qInfo().noquote() << log().arg(
 	    QStringLiteral("The call to %1 waits for the default account's registration (at most %2 s).")
 	        .arg(key, QString::number(WaitingTimeMs / 1000)));

@@ -40,8 +40,10 @@ public:
 
 	explicit DeferredCallQueue(CoreModel *driver);
 
-	// Queues the request; false (and nothing queued) when a call to that address already waits.
-	bool add(const Request &request);
+	// Queues the request under key, the URI-only form of its interpreted address (so that "bob"
+	// and its full address are one call); false (and nothing queued) when a call under that key
+	// already waits.
+	bool add(const Request &request, const QString &key);
 	int count() const;
 	// Places every waiting call when the default account is registered.
 	void placeWhenRegistered();
@@ -51,6 +53,7 @@ public:
 private:
 	struct Waiting {
 		Request request;
+		QString key;
 		long long deadline = 0;
 	};
 

@@ -5,20 +5,13 @@
 
 #include <kestrova/core.h>
 
-namespace {
-std::shared_ptr<kestrova::Core> currentCore() {
-	const auto model = CoreModel::getInstance();
-	return model ? model->getCore() : nullptr;
-}
-} // namespace
-
 int CoreEventCountSource::getMissedCallsCount() const {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core ? core->getMissedCallsCount() : 0;
 }
 
 int CoreEventCountSource::getUnreadChatMessageCount() const {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core ? core->getUnreadChatMessageCountFromActiveLocals() : 0;
 }
 

@@ -30,7 +30,6 @@ std::shared_ptr<CoreModel> CoreModel::gCoreModel;
 namespace {
 // The version of the configuration file this program writes.
 constexpr int RcVersion = Constants::RcVersionCurrent;
-const std::string LdapFriendList = "ldap_friends";
 
 void logFactoryPath(const QString &name, const QString &path) {
 	qInfo().noquote() << QStringLiteral("[CoreModel] Set `%1` factory path: `%2`").arg(name, path);
@@ -82,6 +81,11 @@ std::shared_ptr<CoreModel> CoreModel::create(const QString &configPath, QThread 
 std::shared_ptr<CoreModel> CoreModel::getInstance() {
 	std::lock_guard<std::mutex> guard(gCoreModelMutex);
 	return gCoreModel;
+}
+
+std::shared_ptr<kestrova::Core> CoreModel::currentCore() {
+	const auto driver = getInstance();
+	return driver ? driver->getCore() : nullptr;
 }
 
 std::shared_ptr<kestrova::Core> CoreModel::getCore() {
@@ -136,7 +140,8 @@ void CoreModel::start() {
 	migrate();
 	setPathAfterStart();
 	if (SettingsModel::clearLocalLdapFriendsUponStartup(mCore->getConfig())) {
-		if (auto ldapFriends = mCore->getFriendListByName(LdapFriendList)) mCore->removeFriendList(ldapFriends);
+		if (auto ldapFriends = mCore->getFriendListByName(ToolModel::LdapFriendList))
+			mCore->removeFriendList(ldapFriends);
 	}
 	mCore->enableFriendListSubscription(true);
 

@@ -49,6 +49,9 @@ public:
 	static std::shared_ptr<CoreModel> create(const QString &configPath, QThread *coreThread);
 	// Null before create() and once the core thread has finished. Any thread.
 	static std::shared_ptr<CoreModel> getInstance();
+	// The core of the process-wide driver; null without a driver or before its start(). Core
+	// thread.
+	static std::shared_ptr<kestrova::Core> currentCore();
 
 	~CoreModel() override;
 

@@ -36,13 +36,12 @@ void CoreModel::onAuthenticationRequested(const CorePtr &core, const std::shared
 				Thread::mustBeInKestrovaThread(log().arg("finished"));
 				qInfo().noquote() << log().arg("Request finished");
 			});
-			// Started in the model's constructor, before anything could hear it.
-			if (model->isTimerRunning()) emit timeoutTimerStarted();
 			connect(model, &OIDCModel::timeoutTimerStopped, this, [this] { emit timeoutTimerStopped(); });
 			connect(this, &CoreModel::forceOidcTimeout, model, [this, model] {
 				qDebug().noquote() << log().arg("Force OIDC timeout");
 				if (model->isTimerRunning()) model->forceTimeout();
 			});
+			model->start();
 		}
 	}
 	emit authenticationRequested(core, authInfo, method);

@@ -23,20 +23,6 @@
 #include <kestrova/config.h>
 
 namespace {
-const std::string UiSection = "ui";
-
-bool autoAnswerEnabled(const std::shared_ptr<kestrova::Config> &config) {
-	const auto settings = SettingsModel::getInstance();
-	return settings ? settings->getAutoAnswerEnabled() : config->getInt(UiSection, "auto_answer", 0) != 0;
-}
-
-void switchCallTonesOff(const std::shared_ptr<kestrova::Core> &core) {
-	if (const auto settings = SettingsModel::getInstance())
-		settings->setCallToneIndicationsEnabled(false);
-	else
-		core->enableCallToneIndications(false);
-}
-
 // UI thread: every account publishes Busy while a call exists, Online otherwise.
 void publishCallPresence(int callCount) {
 	const App *app = App::getInstance();
@@ -52,7 +38,8 @@ void CoreModel::onCallStateChanged(const CorePtr &core, const std::shared_ptr<ke
                                    kestrova::Call::State state, const std::string &message) {
 	qInfo().noquote() << log().arg("Call state changed") << call.get() << int(state);
 	if (state == kestrova::Call::State::End) {
-		if (SettingsModel::dndEnabled(core->getConfig()) && core->getCallsNb() == 0) switchCallTonesOff(core);
+		if (SettingsModel::dndEnabled(core->getConfig()) && core->getCallsNb() == 0)
+			SettingsModel::setCallToneIndicationsEnabled(core, false);
 	} else if (state == kestrova::Call::State::IncomingReceived) {
 		if (!autoAnswer(core, call)) notifyIncomingCall(call);
 		runConfiguredCommand(core, call);
@@ -64,7 +51,7 @@ void CoreModel::onCallStateChanged(const CorePtr &core, const std::shared_ptr<ke
 }
 
 bool CoreModel::autoAnswer(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call) {
-	if (!autoAnswerEnabled(core->getConfig())) return false;
+	if (!SettingsModel::getAutoAnswerEnabled(core->getConfig())) return false;
 	const auto account = ToolModel::findAccount(call->getToAddress());
 	if (account && !Utils::makeQObject_ptr<AccountModel>(account)->getNotificationsAllowed()) {
 		qInfo().noquote() << log().arg("Auto answer is enabled but notifications are disabled for the called account "
@@ -101,8 +88,8 @@ void CoreModel::notifyIncomingCall(const std::shared_ptr<kestrova::Call> &call) 
 
 void CoreModel::runConfiguredCommand(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call) {
 	const auto config = core->getConfig();
-	if (config->getBool(UiSection, "disable_command_line", false)) return;
-	const QString command = Utils::coreStringToAppString(config->getString(UiSection, "command_line", ""));
+	if (SettingsModel::getDisableCommandLine(config)) return;
+	const QString command = SettingsModel::getCommandLine(config);
 	if (command.isEmpty()) return;
 	const auto remote = call->getRemoteAddress();
 	const QString username = Utils::coreStringToAppString(remote->getUsername());

@@ -4,7 +4,6 @@
 #include "CoreModel.h"
 
 #include "FetchConfig.h"
-#include "app/Constants.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
 #include "tool/thread/Thread.h"
@@ -61,8 +60,9 @@ void CoreModel::checkForUpdate(const std::string &version, bool requestedByUser)
 		qWarning().noquote() << log().arg("No core to check for update with");
 		return;
 	}
-	if (settings->getVersionCheckUrl().isEmpty())
-		settings->setVersionCheckUrl(QString::fromUtf8(Constants::VersionCheckReleaseUrl));
+	// The core reads the address from the file: the getter writes the release address there
+	// when the entry is empty.
+	settings->getVersionCheckUrl();
 	qInfo().noquote() << log().arg("Checking for update for version") << Utils::coreStringToAppString(version);
 	mCore->checkForUpdate(version);
 }

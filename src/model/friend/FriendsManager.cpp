@@ -1,6 +1,6 @@
 #include "FriendsManager.h"
 
-#include "tool/Utils.h"
+#include "model/tool/ToolModel.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -28,10 +28,6 @@ std::shared_ptr<FriendsManager> FriendsManager::getInstance() {
 	return gInstance;
 }
 
-QString FriendsManager::keyOf(const std::shared_ptr<const kestrova::Address> &address) {
-	return address ? Utils::coreStringToAppString(address->asStringUriOnly()) : QString();
-}
-
 bool FriendsManager::isInKnownFriends(const QString &key) const {
 	return mKnownFriends.contains(key);
 }
@@ -42,7 +38,7 @@ std::shared_ptr<kestrova::Friend> FriendsManager::getKnownFriendAtKey(const QStr
 
 void FriendsManager::appendKnownFriend(const std::shared_ptr<const kestrova::Address> &address,
                                        const std::shared_ptr<kestrova::Friend> &contact) {
-	const QString key = keyOf(address);
+	const QString key = ToolModel::uriOnly(address);
 	if (mKnownFriends.contains(key)) {
 		qDebug().noquote() << log().arg("friend is already in konwn list, return");
 		return;
@@ -60,7 +56,7 @@ std::shared_ptr<kestrova::Friend> FriendsManager::getUnknownFriendAtKey(const QS
 
 void FriendsManager::appendUnknownFriend(const std::shared_ptr<const kestrova::Address> &address,
                                          const std::shared_ptr<kestrova::Friend> &contact) {
-	const QString key = keyOf(address);
+	const QString key = ToolModel::uriOnly(address);
 	if (mUnknownFriends.contains(key)) {
 		qDebug().noquote() << log().arg("friend is already in unknown list, return");
 		return;

@@ -43,7 +43,6 @@ public:
 
 private:
 	FriendsManager();
-	static QString keyOf(const std::shared_ptr<const kestrova::Address> &address);
 
 	QHash<QString, std::shared_ptr<kestrova::Friend>> mKnownFriends;
 	QHash<QString, std::shared_ptr<kestrova::Friend>> mUnknownFriends;

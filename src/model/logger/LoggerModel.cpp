@@ -5,6 +5,8 @@
 #include "app/Paths.h"
 #include "app/QtLogger.h"
 #include "model/setting/SettingsModel.h"
+#include "tool/KestrovaEnums.h"
+#include "tool/Utils.h"
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QDir>
@@ -32,43 +34,27 @@ void LoggerModel::init() {
 	mLoggingService->setDomain(Constants::AppDomain);
 	mLoggingService->setLogLevel(kestrova::LogLevel::Debug);
 	mLoggingService->addListener(mListener);
-	kestrova::Core::setLogCollectionPath(Paths::getLogsDirPath().toStdString());
+	kestrova::Core::setLogCollectionPath(Utils::appStringToCoreString(Paths::getLogsDirPath()));
 	kestrova::Core::setLogCollectionPrefix("orvelle");
 	kestrova::Core::setLogCollectionMaxFileSize(Constants::MaxLogsCollectionSize);
 	kestrova::Core::enableLogCollection(kestrova::LogCollectionState::Enabled);
 }
 
 void LoggerModel::applyConfig(const std::shared_ptr<kestrova::Config> &config) {
-	kestrova::Core::setLogCollectionPath(SettingsModel::getLogsFolder(config).toStdString());
+	kestrova::Core::setLogCollectionPath(Utils::appStringToCoreString(SettingsModel::getLogsFolder(config)));
 	enableFullLogs(SettingsModel::getFullLogsEnabled(config));
 	// Collection follows the user's "logs enabled" setting (on without a configuration).
 	enable(SettingsModel::getLogsEnabled(config));
 }
 
 void LoggerModel::onQtLog(QtMsgType type, QString message) {
-	if (!mLoggingService) return;
-	const std::string text = message.toStdString();
-	switch (type) {
-	case QtDebugMsg:
-		mLoggingService->debug(text);
-		break;
-	case QtWarningMsg:
-		mLoggingService->warning(text);
-		break;
-	case QtCriticalMsg:
-		mLoggingService->error(text);
-		break;
-	case QtFatalMsg:
-		mLoggingService->fatal(text);
-		break;
-	case QtInfoMsg:
-		mLoggingService->message(text);
-		break;
-	}
+	if (mLoggingService)
+		mLoggingService->write(mLoggingService->getDomain(), KestrovaEnums::toKestrova(type),
+		                       Utils::appStringToCoreString(message));
 }
 
 void LoggerModel::onKestrovaLog(const std::shared_ptr<kestrova::LoggingService> &, const std::string &domain,
-								kestrova::LogLevel level, const std::string &message) {
+                                kestrova::LogLevel level, const std::string &message) {
 	// The program's own messages were printed (or not) by QtLogger already.
 	if (domain == Constants::AppDomain) return;
 	if (mVerboseEnabled && !mQtLogsOnly) emit kestrovaLogReceived(domain, level, message);
@@ -103,14 +89,14 @@ void LoggerModel::enableFullLogs(const bool &full) {
 
 void LoggerModel::enable(bool enabled) {
 	kestrova::Core::enableLogCollection(enabled ? kestrova::LogCollectionState::Enabled
-												: kestrova::LogCollectionState::Disabled);
+	                                            : kestrova::LogCollectionState::Disabled);
 }
 
 QString LoggerModel::getLogText() const {
-	const QDir folder(QString::fromStdString(kestrova::Core::getLogCollectionPath()));
-	const QString filter = QString::fromStdString(kestrova::Core::getLogCollectionPrefix()) + "*.log";
+	const QDir folder(Utils::coreStringToAppString(kestrova::Core::getLogCollectionPath()));
+	const QString filter = Utils::coreStringToAppString(kestrova::Core::getLogCollectionPrefix()) + "*.log";
 	const QFileInfoList files =
-		folder.entryInfoList({filter}, QDir::Files | QDir::Readable | QDir::NoSymLinks, QDir::Time | QDir::Reversed);
+	    folder.entryInfoList({filter}, QDir::Files | QDir::Readable | QDir::NoSymLinks, QDir::Time | QDir::Reversed);
 	QString text;
 	for (const QFileInfo &info : files) {
 		QFile file(info.absoluteFilePath());

@@ -1,6 +1,7 @@
 #include "MagicSearchModel.h"
 
 #include "model/friend/FriendsManager.h"
+#include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -43,7 +44,7 @@ void MagicSearchModel::onSearchResultsReceived(const std::shared_ptr<kestrova::M
 		if (!address) continue;
 		qDebug().noquote() << log().arg("friend exists, append to unknown map");
 		friends->appendUnknownFriend(address, contact);
-		friends->removeOtherAddress(Utils::coreStringToAppString(address->asStringUriOnly()));
+		friends->removeOtherAddress(ToolModel::uriOnly(address));
 	}
 	emit searchResultsReceived();
 }

@@ -108,7 +108,7 @@ void SettingsModel::enableDnd(bool enable) {
 
 bool SettingsModel::getIsInCall() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core && core->getCallsNb() != 0;
 }
 
@@ -145,9 +145,12 @@ void SettingsModel::notifyConfigReady() {
 // The plain keys, from the tables of the header ------------------------------------------
 
 #define SETTINGS_MODEL_DEFINE_KEY(Type, Getter, Setter, Signal, Section, Key, Read, Write, Default, Kind)              \
+	Type SettingsModel::Getter(const std::shared_ptr<kestrova::Config> &config) {                                      \
+		return config ? readEntry(*config, Section, Key, Storage::Read, Type(Default)) : Type(Default);                \
+	}                                                                                                                  \
 	Type SettingsModel::Getter() const {                                                                               \
 		Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));                                                        \
-		return readEntry(*mConfig, Section, Key, Storage::Read, Type(Default));                                        \
+		return Getter(mConfig);                                                                                        \
 	}                                                                                                                  \
 	void SettingsModel::Setter(const Type &value) {                                                                    \
 		/* A compared setter asserts through its getter. */                                                            \
@@ -160,9 +163,12 @@ void SettingsModel::notifyConfigReady() {
 		emitChanged(this, &SettingsModel::Signal, value);                                                              \
 	}
 #define SETTINGS_MODEL_DEFINE_READ_KEY(Type, Getter, Section, Key, Read, Default)                                      \
+	Type SettingsModel::Getter(const std::shared_ptr<kestrova::Config> &config) {                                      \
+		return config ? readEntry(*config, Section, Key, Storage::Read, Type(Default)) : Type(Default);                \
+	}                                                                                                                  \
 	Type SettingsModel::Getter() const {                                                                               \
 		Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));                                                        \
-		return readEntry(*mConfig, Section, Key, Storage::Read, Type(Default));                                        \
+		return Getter(mConfig);                                                                                        \
 	}
 
 SETTINGS_MODEL_KEYS(SETTINGS_MODEL_DEFINE_KEY)
@@ -177,13 +183,13 @@ void SettingsModel::setOverriddenBZipPath(const QString &path) {
 
 bool SettingsModel::getVideoEnabled() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core && core->videoEnabled();
 }
 
 void SettingsModel::setVideoEnabled(bool enabled) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	if (const auto core = currentCore()) {
+	if (const auto core = CoreModel::currentCore()) {
 		core->enableVideoCapture(enabled);
 		core->enableVideoDisplay(enabled);
 	}
@@ -192,73 +198,80 @@ void SettingsModel::setVideoEnabled(bool enabled) {
 
 bool SettingsModel::getAutoDownloadReceivedFiles() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core && core->getMaxSizeForAutoDownloadIncomingFiles() != -1;
 }
 
 void SettingsModel::setAutoDownloadReceivedFiles(bool enabled) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	if (const auto core = currentCore()) core->setMaxSizeForAutoDownloadIncomingFiles(enabled ? 0 : -1);
+	if (const auto core = CoreModel::currentCore()) core->setMaxSizeForAutoDownloadIncomingFiles(enabled ? 0 : -1);
 	emit autoDownloadReceivedFilesChanged(enabled);
 }
 
 bool SettingsModel::getEchoCancellationEnabled() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core && core->echoCancellationEnabled();
 }
 
 void SettingsModel::setEchoCancellationEnabled(bool enabled) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	if (const auto core = currentCore()) core->enableEchoCancellation(enabled);
+	if (const auto core = CoreModel::currentCore()) core->enableEchoCancellation(enabled);
 	emit echoCancellationEnabledChanged(enabled);
 }
 
 bool SettingsModel::getNoiseSuppressionEnabled() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core && core->noiseSuppressionEnabled();
 }
 
 void SettingsModel::setNoiseSuppressionEnabled(bool enabled) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	if (const auto core = currentCore()) core->enableNoiseSuppression(enabled);
+	if (const auto core = CoreModel::currentCore()) core->enableNoiseSuppression(enabled);
 	emit noiseSuppressionEnabledChanged(enabled);
 }
 
 bool SettingsModel::getCallToneIndicationsEnabled() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core && core->callToneIndicationsEnabled();
 }
 
 void SettingsModel::setCallToneIndicationsEnabled(const bool &enabled) {
 	if (getCallToneIndicationsEnabled() == enabled) return;
-	if (const auto core = currentCore()) core->enableCallToneIndications(enabled);
+	if (const auto core = CoreModel::currentCore()) core->enableCallToneIndications(enabled);
 	emit callToneIndicationsEnabledChanged(enabled);
+}
+
+void SettingsModel::setCallToneIndicationsEnabled(const std::shared_ptr<kestrova::Core> &core, bool enabled) {
+	if (const auto settings = getInstance())
+		settings->setCallToneIndicationsEnabled(enabled);
+	else if (core)
+		core->enableCallToneIndications(enabled);
 }
 
 bool SettingsModel::getIpv6Enabled() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core && core->ipv6Enabled();
 }
 
 void SettingsModel::setIpv6Enabled(const bool &enabled) {
 	if (getIpv6Enabled() == enabled) return;
-	if (const auto core = currentCore()) core->enableIpv6(enabled);
+	if (const auto core = CoreModel::currentCore()) core->enableIpv6(enabled);
 	emit ipv6EnabledChanged(enabled);
 }
 
 int SettingsModel::getEchoCancellationCalibration() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core ? core->getEchoCancellationCalibration() : -1;
 }
 
 void SettingsModel::startEchoCancellerCalibration() {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	if (const auto core = currentCore()) core->startEchoCancellerCalibration();
+	if (const auto core = CoreModel::currentCore()) core->startEchoCancellerCalibration();
 }
 
 // Derived and special keys --------------------------------------------------------------
@@ -272,7 +285,7 @@ bool SettingsModel::getSecureChatEnabled() const {
 	if (getDisableChatFeature()) return false;
 	if (mConfig->getInt(UiSection, getEntryFullName(UiSection, "secure_chat_enabled"), 1) == 0) return false;
 	if (!getLimeIsSupported()) return false;
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	const auto account = core ? core->getDefaultAccount() : nullptr;
 	const auto params = account ? account->getParams() : nullptr;
 	if (!params || params->getLimeServerUrl().empty()) return false;
@@ -281,13 +294,13 @@ bool SettingsModel::getSecureChatEnabled() const {
 
 bool SettingsModel::getLimeIsSupported() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core && core->limeX3DhAvailable();
 }
 
 bool SettingsModel::getGroupChatEnabled() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	const auto account = core ? core->getDefaultAccount() : nullptr;
 	const auto params = account ? account->getParams() : nullptr;
 	return params && !params->getConferenceFactoryUri().empty();
@@ -334,7 +347,7 @@ QString SettingsModel::getDeviceName(const std::shared_ptr<kestrova::Config> &co
 
 std::shared_ptr<kestrova::FriendList> SettingsModel::getCardDAVListForNewFriends() {
 	Thread::mustBeInKestrovaThread(sLog().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!core) return nullptr;
 	const std::string name = core->getConfig()->getString(UiSection, "friend_list_to_store_newly_created_contacts", "");
 	return name.empty() ? nullptr : core->getFriendListByName(name);
@@ -342,6 +355,6 @@ std::shared_ptr<kestrova::FriendList> SettingsModel::getCardDAVListForNewFriends
 
 void SettingsModel::setCardDAVListForNewFriends(std::string name) {
 	Thread::mustBeInKestrovaThread(sLog().arg(Q_FUNC_INFO));
-	if (const auto core = currentCore())
+	if (const auto core = CoreModel::currentCore())
 		core->getConfig()->setString(UiSection, "friend_list_to_store_newly_created_contacts", name);
 }

@@ -86,10 +86,14 @@ class SimpleCaptureGraph;
 	X(int, getTextMessageFontSize, UiSection, "text_message_font_size", Int, 10)
 // clang-format on
 
+// Each getter also reads a given configuration (any thread; the default without one).
 #define SETTINGS_MODEL_DECLARE_KEY(Type, Getter, Setter, ...)                                                          \
 	Type Getter() const;                                                                                               \
+	static Type Getter(const std::shared_ptr<kestrova::Config> &config);                                               \
 	void Setter(const Type &value);
-#define SETTINGS_MODEL_DECLARE_READ_KEY(Type, Getter, ...) Type Getter() const;
+#define SETTINGS_MODEL_DECLARE_READ_KEY(Type, Getter, ...)                                                             \
+	Type Getter() const;                                                                                               \
+	static Type Getter(const std::shared_ptr<kestrova::Config> &config);
 
 class SettingsModel : public QObject, public AbstractObject {
 	Q_OBJECT
@@ -135,6 +139,8 @@ public:
 	void setNoiseSuppressionEnabled(bool enabled);
 	bool getCallToneIndicationsEnabled() const;
 	void setCallToneIndicationsEnabled(const bool &enabled);
+	// Through the model when there is one (it announces the change), else on that core.
+	static void setCallToneIndicationsEnabled(const std::shared_ptr<kestrova::Core> &core, bool enabled);
 	bool getIpv6Enabled() const;
 	void setIpv6Enabled(const bool &enabled);
 	int getEchoCancellationCalibration() const;
@@ -167,7 +173,6 @@ public:
 	bool getFullLogsEnabled() const;
 	void setFullLogsEnabled(bool enabled);
 	static bool getFullLogsEnabled(const std::shared_ptr<kestrova::Config> &config);
-	static bool getCrashReporterEnabled(const std::shared_ptr<kestrova::Config> &config);
 	QString getLogsFolder() const;
 	static QString getLogsFolder(const std::shared_ptr<kestrova::Config> &config);
 	QString getLogsUploadUrl() const;
@@ -180,7 +185,6 @@ public:
 	QVariantList getShortcuts() const;
 	void setShortcuts(const QVariantList &shortcuts);
 	void setDownloadFolder(const QString &folder);
-	static QString getDownloadFolder(const std::shared_ptr<kestrova::Config> &config);
 	QString getSavedCallsFolder() const;
 	QString getChatNotificationSoundPath() const;
 	void setChatNotificationSoundPath(const QString &path);

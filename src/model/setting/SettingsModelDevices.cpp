@@ -40,7 +40,7 @@ QVariantList devicesWith(const std::shared_ptr<kestrova::Core> &core, kestrova::
 }
 
 std::shared_ptr<kestrova::Call> currentCall() {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core ? core->getCurrentCall() : nullptr;
 }
 
@@ -56,23 +56,23 @@ float levelFromDb(float dB) {
 
 QVariantList SettingsModel::getCaptureDevices() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	return devicesWith(currentCore(), Record);
+	return devicesWith(CoreModel::currentCore(), Record);
 }
 
 QVariantList SettingsModel::getPlaybackDevices() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	return devicesWith(currentCore(), Play);
+	return devicesWith(CoreModel::currentCore(), Play);
 }
 
 QVariantList SettingsModel::getRingerDevices() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	return devicesWith(currentCore(), Play);
+	return devicesWith(CoreModel::currentCore(), Play);
 }
 
 QStringList SettingsModel::getVideoDevices() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	QStringList list;
-	if (const auto core = currentCore())
+	if (const auto core = CoreModel::currentCore())
 		for (const auto &id : core->getVideoDevicesList())
 			list << Utils::coreStringToAppString(id);
 	return list;
@@ -80,7 +80,7 @@ QStringList SettingsModel::getVideoDevices() const {
 
 QVariantMap SettingsModel::getCaptureDevice() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	auto device = core ? core->getInputAudioDevice() : nullptr;
 	if (!device && core) device = core->getDefaultInputAudioDevice();
 	return ToolModel::createVariant(device);
@@ -88,7 +88,7 @@ QVariantMap SettingsModel::getCaptureDevice() const {
 
 QVariantMap SettingsModel::getPlaybackDevice() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	auto device = core ? core->getOutputAudioDevice() : nullptr;
 	if (!device && core) device = core->getDefaultOutputAudioDevice();
 	return ToolModel::createVariant(device);
@@ -96,7 +96,7 @@ QVariantMap SettingsModel::getPlaybackDevice() const {
 
 QVariantMap SettingsModel::getRingerDevice() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	if (const auto core = currentCore())
+	if (const auto core = CoreModel::currentCore())
 		for (const auto &device : core->getExtendedAudioDevices())
 			if (device->getUseForRinging()) return ToolModel::createVariant(device);
 	return ToolModel::createVariant(nullptr);
@@ -104,7 +104,7 @@ QVariantMap SettingsModel::getRingerDevice() const {
 
 QString SettingsModel::getVideoDevice() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core ? Utils::coreStringToAppString(core->getVideoDevice()) : QString();
 }
 
@@ -123,7 +123,7 @@ void SettingsModel::setCaptureDevice(const QVariantMap &device) {
 		return;
 	}
 	qInfo().noquote() << log().arg("Set capture device") << id;
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	core->setDefaultInputAudioDevice(found);
 	core->setInputAudioDevice(found);
 	emit captureDeviceChanged(device);
@@ -141,7 +141,7 @@ void SettingsModel::setPlaybackDevice(const QVariantMap &device) {
 		return;
 	}
 	qInfo().noquote() << log().arg("Set playback device") << id;
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	core->setDefaultOutputAudioDevice(found);
 	core->setOutputAudioDevice(found);
 	emit playbackDeviceChanged(device);
@@ -151,7 +151,7 @@ void SettingsModel::setPlaybackDevice(const QVariantMap &device) {
 void SettingsModel::setRingerDevice(QVariantMap device) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const std::string id = Utils::appStringToCoreString(device.value("id").toString());
-	if (const auto core = currentCore())
+	if (const auto core = CoreModel::currentCore())
 		for (const auto &candidate : core->getExtendedAudioDevices())
 			candidate->setUseForRinging(candidate->getId() == id);
 	emit ringerDeviceChanged(device);
@@ -159,7 +159,7 @@ void SettingsModel::setRingerDevice(QVariantMap device) {
 
 void SettingsModel::setVideoDevice(QString id) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!core) return;
 	core->setVideoDevice(Utils::appStringToCoreString(id));
 	const std::string current = core->getVideoDevice();
@@ -169,13 +169,13 @@ void SettingsModel::setVideoDevice(QString id) {
 
 QString SettingsModel::getRingtone() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core ? Utils::coreStringToAppString(core->getRing()) : QString();
 }
 
 void SettingsModel::setRingtone(QString path) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!core || path.isEmpty() || !QFileInfo(path).isFile()) return;
 	core->setRing(Utils::appStringToCoreString(path));
 	emit ringtoneChanged(path);
@@ -243,7 +243,7 @@ float SettingsModel::getMicVolume() {
 void SettingsModel::accessCallSettings() {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	startCaptureGraph();
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (core) core->reloadSoundDevices();
 	announceAudioDevices();
 	if (!core) return;
@@ -316,7 +316,7 @@ void SettingsModel::createCaptureGraph() {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const std::string capture = Utils::appStringToCoreString(getCaptureDevice().value("id").toString());
 	const std::string playback = Utils::appStringToCoreString(getPlaybackDevice().value("id").toString());
-	mCaptureGraph = std::make_unique<FluxwaneUtils::SimpleCaptureGraph>(capture, playback, currentCore());
+	mCaptureGraph = std::make_unique<FluxwaneUtils::SimpleCaptureGraph>(capture, playback, CoreModel::currentCore());
 	mCaptureGraph->start();
 	if (mConfig->hasEntry(SoundSection, PlaybackGainKey)) mCaptureGraph->setPlaybackGain(getPlaybackGain());
 	if (mConfig->hasEntry(SoundSection, CaptureGainKey)) mCaptureGraph->setCaptureGain(getCaptureGain());
@@ -349,37 +349,37 @@ int SettingsModel::getCaptureGraphRefCount() const {
 
 kestrova::Conference::Layout SettingsModel::getDefaultConferenceLayout() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core ? core->getDefaultConferenceLayout() : kestrova::Conference::Layout::Grid;
 }
 
 void SettingsModel::setDefaultConferenceLayout(kestrova::Conference::Layout layout) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	if (const auto core = currentCore()) core->setDefaultConferenceLayout(layout);
+	if (const auto core = CoreModel::currentCore()) core->setDefaultConferenceLayout(layout);
 	emit conferenceLayoutChanged();
 }
 
 kestrova::MediaEncryption SettingsModel::getDefaultMediaEncryption() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core ? core->getMediaEncryption() : kestrova::MediaEncryption::None;
 }
 
 void SettingsModel::setDefaultMediaEncryption(kestrova::MediaEncryption encryption) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	if (const auto core = currentCore()) core->setMediaEncryption(encryption);
+	if (const auto core = CoreModel::currentCore()) core->setMediaEncryption(encryption);
 	emit mediaEncryptionChanged();
 }
 
 bool SettingsModel::getMediaEncryptionMandatory() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core && core->isMediaEncryptionMandatory();
 }
 
 void SettingsModel::setMediaEncryptionMandatory(bool mandatory) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	if (const auto core = currentCore()) core->setMediaEncryptionMandatory(mandatory);
+	if (const auto core = CoreModel::currentCore()) core->setMediaEncryptionMandatory(mandatory);
 	emit mediaEncryptionMandatoryChanged();
 }
 

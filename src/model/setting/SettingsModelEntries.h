@@ -60,10 +60,4 @@ template <class Signal, class T> void emitChanged(SettingsModel *model, Signal s
 		emit(model->*signal)();
 }
 
-// The running core; null before the driver has started one.
-inline std::shared_ptr<kestrova::Core> currentCore() {
-	const auto model = CoreModel::getInstance();
-	return model ? model->getCore() : nullptr;
-}
-
 } // namespace settings

@@ -54,10 +54,6 @@ void SettingsModel::setShortcuts(const QVariantList &shortcuts) {
 	emit shortcutsChanged(shortcuts);
 }
 
-QString SettingsModel::getDownloadFolder(const std::shared_ptr<kestrova::Config> &config) {
-	return config ? readEntry(*config, UiSection, DownloadFolderKey, Storage::String, QString()) : QString();
-}
-
 void SettingsModel::setDownloadFolder(const QString &folder) {
 	if (folder == getDownloadFolder()) return;
 	QString value = folder;

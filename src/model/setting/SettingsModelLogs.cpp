@@ -12,7 +12,6 @@ using namespace settings;
 namespace {
 constexpr char LogsEnabledKey[] = "logs_enabled";
 constexpr char FullLogsEnabledKey[] = "full_logs_enabled";
-constexpr char CrashReporterKey[] = "send_logs_to_crashlytics";
 constexpr char LogsFolderKey[] = "logs_folder";
 } // namespace
 
@@ -48,10 +47,6 @@ void SettingsModel::setFullLogsEnabled(bool enabled) {
 	emit fullLogsEnabledChanged(enabled);
 }
 
-bool SettingsModel::getCrashReporterEnabled(const std::shared_ptr<kestrova::Config> &config) {
-	return config ? config->getInt(AppSection, CrashReporterKey, 1) != 0 : true;
-}
-
 QString SettingsModel::getLogsFolder() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	return getLogsFolder(mConfig);
@@ -65,20 +60,21 @@ QString SettingsModel::getLogsFolder(const std::shared_ptr<kestrova::Config> &co
 
 QString SettingsModel::getLogsUploadUrl() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	return core ? Utils::coreStringToAppString(core->getLogCollectionUploadServerUrl()) : QString();
 }
 
 void SettingsModel::setLogsUploadUrl(const QString &url) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	if (url == getLogsUploadUrl()) return;
-	if (const auto core = currentCore()) core->setLogCollectionUploadServerUrl(Utils::appStringToCoreString(url));
+	if (const auto core = CoreModel::currentCore())
+		core->setLogCollectionUploadServerUrl(Utils::appStringToCoreString(url));
 	emit logsUploadUrlChanged();
 }
 
 void SettingsModel::sendLogs() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!core) return;
 	qInfo().noquote() << QStringLiteral("Send logs to: `%1` from `%2`.")
 	                         .arg(Utils::coreStringToAppString(core->getLogCollectionUploadServerUrl()),
@@ -88,5 +84,5 @@ void SettingsModel::sendLogs() const {
 
 void SettingsModel::cleanLogs() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	if (const auto core = currentCore()) core->resetLogCollection();
+	if (const auto core = CoreModel::currentCore()) core->resetLogCollection();
 }

@@ -19,7 +19,7 @@ const QString Paragraph = QStringLiteral("<p style='white-space: pre-wrap;'>%1</
 // href and shown text are rich text already (escaped).
 QString anchor(const QString &href, const QString &shown) {
 	return QStringLiteral("<a style=\"color:%1;\" href=\"%2\">%3</a>")
-		.arg(QColor(0x4A, 0xA8, 0xFF).name(), href, shown);
+	    .arg(QColor(0x4A, 0xA8, 0xFF).name(), href, shown);
 }
 
 // A "www…" link opens as a web address; any other keeps its own scheme.
@@ -29,7 +29,7 @@ QString linkTarget(const QString &escapedLink) {
 
 // Plain text with its mentions of participants as anchors; everything else escaped and bolded.
 QString encodeMentions(const QString &text, const QString &textToBold,
-					   const std::list<std::shared_ptr<kestrova::Participant>> &participants) {
+                       const std::list<std::shared_ptr<kestrova::Participant>> &participants) {
 	QString result;
 	for (const auto &[isMention, segment] : UriTools::parseMention(text)) {
 		std::shared_ptr<const kestrova::Address> mentioned;
@@ -52,7 +52,7 @@ QString encodeMentions(const QString &text, const QString &textToBold,
 			const auto contactAddress = contact->getAddress();
 			shown = "@" + (contactAddress ? Utils::coreStringToAppString(contactAddress->getDisplayName()) : QString());
 		}
-		const QString target = Utils::escapeRichText(Utils::coreStringToAppString(mentioned->asStringUriOnly()));
+		const QString target = Utils::escapeRichText(ToolModel::uriOnly(mentioned));
 		result += anchor(QLatin1String("mention:") + target, ToolModel::boldTextPart(shown, textToBold));
 	}
 	return result;
@@ -64,13 +64,13 @@ QString ToolModel::boldTextPart(const QString &text, const QString &part) {
 }
 
 QString ToolModel::encodeTextToQmlRichFormat(const QString &text, const QString &textToBold, const QVariantMap &options,
-											 const std::shared_ptr<kestrova::ChatRoom> &chatRoom) {
+                                             const std::shared_ptr<kestrova::ChatRoom> &chatRoom) {
 	// Without links the text is still escaped: it is someone else's text shown as rich text.
 	if (options.value(QStringLiteral("noLink")).toBool())
 		return Paragraph.arg(Utils::encodeEmojiToQmlRichFormat(boldTextPart(text, textToBold)));
 
 	const auto participants =
-		chatRoom ? chatRoom->getParticipants() : std::list<std::shared_ptr<kestrova::Participant>>();
+	    chatRoom ? chatRoom->getParticipants() : std::list<std::shared_ptr<kestrova::Participant>>();
 	QStringList pieces;
 	bool previousIsLink = false;
 	for (const auto &[isLink, segment] : UriTools::parseIri(text)) {
@@ -84,7 +84,7 @@ QString ToolModel::encodeTextToQmlRichFormat(const QString &text, const QString 
 			QString plain = segment;
 			if (previousIsLink && !plain.startsWith(' ')) plain.prepend(' ');
 			pieces << Utils::encodeEmojiToQmlRichFormat(chatRoom ? encodeMentions(plain, textToBold, participants)
-																 : boldTextPart(plain, textToBold));
+			                                                     : boldTextPart(plain, textToBold));
 		}
 		previousIsLink = isLink;
 	}

@@ -58,6 +58,9 @@ public:
 	// The first local account (in list order) whose identity weakly equals the address.
 	static std::shared_ptr<kestrova::Account> findAccount(const std::shared_ptr<const kestrova::Address> &address);
 	static std::shared_ptr<kestrova::Account> findAccount(const QString &address);
+	// The address as its URI alone (no display name, no parameters): the key the contact caches
+	// and the waiting calls know it by. Empty for a null address. Any thread.
+	static QString uriOnly(const std::shared_ptr<const kestrova::Address> &address);
 
 	// Whether the address is one of the user's own: the default account's contact address, or,
 	// without a default account, the contact address of any account (text) / a local identity
@@ -83,6 +86,9 @@ public:
 	static std::string configAccountSection(const std::shared_ptr<kestrova::Account> &account);
 
 	// Friend lists and presence (ToolModelLookup.cpp).
+	// The names of the program's own list and of the cache of the remote directories.
+	inline static const std::string AppFriendList = "app_friends";
+	inline static const std::string LdapFriendList = "ldap_friends";
 	// The core's list of that name, made (and for "ldap_friends" typed as a cache of a remote
 	// directory) when missing.
 	static std::shared_ptr<kestrova::FriendList> getFriendList(const std::string &name);
@@ -137,6 +143,9 @@ public:
 	                               const QString &transferAddress = {}, const QHash<QString, QString> &headers = {},
 	                               kestrova::MediaEncryption encryption = kestrova::MediaEncryption::None,
 	                               QString *error = nullptr);
+	// A new recording file of a call with that party, in the captures folder, named after its
+	// user name and the current time. The address may be null.
+	static QString newRecordFilePath(const std::shared_ptr<const kestrova::Address> &address);
 	// A conference of the default account, with video and chat; null (and *error) without one.
 	static std::shared_ptr<kestrova::Conference> createConference(const QString &subject, QString *error = nullptr);
 	// A conference with the participants invited. True once the conference exists, even when the

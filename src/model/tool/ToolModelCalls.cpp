@@ -21,31 +21,23 @@
 namespace {
 const QString Log = QStringLiteral("[ToolModel]: %1");
 
-std::shared_ptr<kestrova::Core> currentCore() {
-	const auto driver = CoreModel::getInstance();
-	return driver ? driver->getCore() : nullptr;
-}
-
 // End-to-end rather than point-to-point conferences, as the settings ask.
 bool endToEndConferences() {
 	const auto settings = SettingsModel::getInstance();
 	return settings && settings->getCreateEndToEndEncryptedMeetingsAndGroupCalls();
 }
-
-void enableCallToneIndications(const std::shared_ptr<kestrova::Core> &core) {
-	if (const auto settings = SettingsModel::getInstance())
-		settings->setCallToneIndicationsEnabled(true);
-	else
-		core->enableCallToneIndications(true);
-}
 } // namespace
+
+QString ToolModel::newRecordFilePath(const std::shared_ptr<const kestrova::Address> &address) {
+	const QString username = address ? Utils::coreStringToAppString(address->getUsername()) : QString();
+	return Paths::getCapturesDirPath() + Utils::generateSavedFilename(username, QString()) + ".mkv";
+}
 
 ToolModel::CallCreation ToolModel::createCall(const QString &address, const QVariantMap &options,
                                               const QString &transferAddress, const QHash<QString, QString> &headers,
                                               kestrova::MediaEncryption encryption, QString *error) {
 	qInfo().noquote() << "ToolModel: create call with" << address;
-	const auto driver = CoreModel::getInstance();
-	const auto core = driver ? driver->getCore() : nullptr;
+	const auto core = CoreModel::currentCore();
 	if (!core) {
 		qWarning().noquote() << Log.arg("No telephony core: the call to %1 cannot be placed.").arg(address);
 		return CallCreation::Failed;
@@ -60,13 +52,14 @@ ToolModel::CallCreation ToolModel::createCall(const QString &address, const QVar
 	}
 	const auto account = core->getDefaultAccount();
 	if (!account || account->getState() != kestrova::RegistrationState::Ok) {
-		driver->getDeferredCalls()->add({address, options, transferAddress, headers, encryption});
+		CoreModel::getInstance()->getDeferredCalls()->add({address, options, transferAddress, headers, encryption},
+		                                                  uriOnly(interpreted));
 		return CallCreation::Deferred;
 	}
 
 	const bool video = options.value(QStringLiteral("localVideoEnabled"), false).toBool();
 	const bool meeting = core->findConferenceInformationFromUri(interpreted) != nullptr;
-	if (SettingsModel::dndEnabled(core->getConfig())) enableCallToneIndications(core);
+	if (SettingsModel::dndEnabled(core->getConfig())) SettingsModel::setCallToneIndicationsEnabled(core, true);
 
 	auto params = core->createCallParams(nullptr);
 	params->enableVideo(video);
@@ -75,11 +68,8 @@ ToolModel::CallCreation ToolModel::createCall(const QString &address, const QVar
 	params->enableMic(options.value(QStringLiteral("microEnabled"), true).toBool());
 	// A meeting is always joined with ZRTP, whatever was asked.
 	params->setMediaEncryption(meeting ? kestrova::MediaEncryption::ZRTP : encryption);
-	if (params->getRecordFile().empty()) {
-		const QString username = Utils::coreStringToAppString(interpreted->getUsername());
-		params->setRecordFile(Utils::appStringToCoreString(Paths::getCapturesDirPath() +
-		                                                   Utils::generateSavedFilename(username, QString()) + ".mkv"));
-	}
+	if (params->getRecordFile().empty())
+		params->setRecordFile(Utils::appStringToCoreString(newRecordFilePath(interpreted)));
 	for (auto it = headers.cbegin(); it != headers.cend(); ++it)
 		params->addCustomHeader(Utils::appStringToCoreString(it.key()), Utils::appStringToCoreString(it.value()));
 	params->setAccount(account);
@@ -90,7 +80,7 @@ ToolModel::CallCreation ToolModel::createCall(const QString &address, const QVar
 }
 
 std::shared_ptr<kestrova::Conference> ToolModel::createConference(const QString &subject, QString *error) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	const auto account = core ? core->getDefaultAccount() : nullptr;
 	if (!account) {
 		qWarning().noquote() << Log.arg("No default account found, can't create group call");
@@ -102,7 +92,7 @@ std::shared_ptr<kestrova::Conference> ToolModel::createConference(const QString 
 	params->setAccount(account);
 	params->setSubject(Utils::appStringToCoreString(subject));
 	params->setSecurityLevel(endToEndConferences() ? kestrova::Conference::SecurityLevel::EndToEnd
-	                                                   : kestrova::Conference::SecurityLevel::PointToPoint);
+	                                               : kestrova::Conference::SecurityLevel::PointToPoint);
 	params->enableChat(true);
 	return core->createConferenceWithParams(params);
 }
@@ -114,7 +104,7 @@ bool ToolModel::createGroupCall(const QString &subject, const std::list<QString>
 		if (error && error->isEmpty()) *error = tr("group_call_error_creation");
 		return false;
 	}
-	auto params = currentCore()->createCallParams(nullptr);
+	auto params = CoreModel::currentCore()->createCallParams(nullptr);
 	params->enableVideo(true);
 	params->setVideoDirection(kestrova::MediaDirection::RecvOnly);
 	// The core is never handed a null address: a participant that does not interpret is left out.

@@ -22,21 +22,6 @@
 namespace {
 const QString Log = QStringLiteral("[ToolModel]: %1");
 
-std::shared_ptr<kestrova::Core> currentCore() {
-	const auto driver = CoreModel::getInstance();
-	return driver ? driver->getCore() : nullptr;
-}
-
-QString uriOnly(const std::shared_ptr<const kestrova::Address> &address) {
-	return address ? Utils::coreStringToAppString(address->asStringUriOnly()) : QString();
-}
-
-// "app" "default_domain", from the core's configuration while the settings model is not there.
-QString defaultDomain(const std::shared_ptr<kestrova::Core> &core) {
-	if (const auto settings = SettingsModel::getInstance()) return settings->getDefaultDomain();
-	return Utils::coreStringToAppString(core->getConfig()->getString(SettingsModel::AppSection, "default_domain", ""));
-}
-
 void keepLastCreated(const std::shared_ptr<kestrova::ChatRoom> &room) {
 	if (const auto driver = CoreModel::getInstance()) driver->setLastCreatedChatRoom(room);
 }
@@ -50,7 +35,7 @@ std::shared_ptr<kestrova::Call> monitoredCall(const std::shared_ptr<CallModel> &
 } // namespace
 
 bool ToolModel::isEndToEndEncryptedChatAvailable() {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!core || !core->limeX3DhEnabled()) return false;
 	const auto account = core->getDefaultAccount();
 	const auto params = account ? account->getParams() : nullptr;
@@ -60,7 +45,7 @@ bool ToolModel::isEndToEndEncryptedChatAvailable() {
 std::shared_ptr<kestrova::ConferenceParams>
 ToolModel::getChatRoomParams(const std::shared_ptr<kestrova::Call> &call,
                              const std::shared_ptr<kestrova::Address> &remoteAddress) {
-	const auto core = call ? call->getCore() : currentCore();
+	const auto core = call ? call->getCore() : CoreModel::currentCore();
 	if (!core) {
 		qWarning().noquote() << Log.arg("No telephony core: no chat room parameters.");
 		return nullptr;
@@ -92,8 +77,9 @@ ToolModel::getChatRoomParams(const std::shared_ptr<kestrova::Call> &call,
 	chatParams->deactivateEphemeral();
 
 	const std::string remoteDomain = remote ? remote->getDomain() : std::string();
-	const bool domainMatch = remote && Utils::coreStringToAppString(remoteDomain) == defaultDomain(core) &&
-	                         remoteDomain == accountParams->getDomain();
+	const bool domainMatch =
+	    remote && Utils::coreStringToAppString(remoteDomain) == SettingsModel::getDefaultDomain(core->getConfig()) &&
+	    remoteDomain == accountParams->getDomain();
 	const auto choose = [&](const char *line, kestrova::ChatParams::Backend backend,
 	                        kestrova::Conference::SecurityLevel level) {
 		qDebug().noquote() << Log.arg(QString::fromUtf8(line));
@@ -160,7 +146,7 @@ std::shared_ptr<kestrova::ChatRoom> ToolModel::createCurrentCallChat(const std::
 
 std::shared_ptr<kestrova::ChatRoom>
 ToolModel::lookupChatForAddress(const std::shared_ptr<kestrova::Address> &remoteAddress) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	const auto account = core ? core->getDefaultAccount() : nullptr;
 	if (!account) return nullptr;
 	const auto identity = account->getParams() ? account->getParams()->getIdentityAddress() : nullptr;
@@ -187,7 +173,7 @@ ToolModel::lookupChatForAddress(const std::shared_ptr<kestrova::Address> &remote
 
 std::shared_ptr<kestrova::ChatRoom>
 ToolModel::createChatForAddress(const std::shared_ptr<kestrova::Address> &remoteAddress) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!core || !remoteAddress) {
 		qWarning().noquote() << Log.arg("No core or no address: no chat to create.");
 		return nullptr;
@@ -206,7 +192,7 @@ ToolModel::createChatForAddress(const std::shared_ptr<kestrova::Address> &remote
 std::shared_ptr<kestrova::ChatRoom>
 ToolModel::createGroupChatRoom(const QString &subject,
                                const std::list<std::shared_ptr<kestrova::Address>> &participants) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!core) {
 		qWarning().noquote() << Log.arg("No telephony core: no group chat.");
 		return nullptr;

@@ -23,19 +23,11 @@ constexpr int RemoteDirectorySources =
     int(KestrovaEnums::MagicSearchSource::LdapServers) | int(KestrovaEnums::MagicSearchSource::RemoteCardDAV);
 constexpr int RemoteSearchLimit = 50;
 
-std::shared_ptr<kestrova::Core> currentCore() {
-	const auto driver = CoreModel::getInstance();
-	return driver ? driver->getCore() : nullptr;
-}
-
-QString uriOnly(const std::shared_ptr<const kestrova::Address> &address) {
-	return Utils::coreStringToAppString(address->asStringUriOnly());
-}
 } // namespace
 
 std::shared_ptr<kestrova::Address> ToolModel::interpretUrl(const QString &address) {
 	if (address.isEmpty()) return nullptr;
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!core) return nullptr;
 	if (auto interpreted = core->interpretUrl(Utils::appStringToCoreString(address), false)) return interpreted;
 	// A "sip:" the core did not take may stand before a text it takes alone (a phone number).
@@ -52,15 +44,9 @@ QString ToolModel::getDisplayName(const std::shared_ptr<const kestrova::Address>
 	}
 	const QString displayName = Utils::coreStringToAppString(address->getDisplayName());
 	if (!displayName.isEmpty()) return displayName;
-	if (const auto core = currentCore()) {
-		for (const auto &account : core->getAccountList()) {
-			const auto params = account->getParams();
-			const auto identity = params ? params->getIdentityAddress() : nullptr;
-			if (!identity || !address->weakEqual(identity)) continue;
-			const QString name = Utils::coreStringToAppString(identity->getDisplayName());
-			if (!name.isEmpty()) return name;
-			break;
-		}
+	if (const auto account = findAccount(address)) {
+		const QString name = Utils::coreStringToAppString(account->getParams()->getIdentityAddress()->getDisplayName());
+		if (!name.isEmpty()) return name;
 	}
 	const QString username = Utils::coreStringToAppString(address->getUsername());
 	return username.isEmpty() ? uriOnly(address) : username;
@@ -74,7 +60,7 @@ QString ToolModel::getDisplayName(QString address) {
 
 std::shared_ptr<kestrova::Friend>
 ToolModel::findFriendByAddress(const std::shared_ptr<const kestrova::Address> &address) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!address || !core) return nullptr;
 	const auto friends = FriendsManager::getInstance();
 	const QString key = uriOnly(address);
@@ -102,7 +88,7 @@ std::shared_ptr<kestrova::Friend> ToolModel::findFriendByAddress(const QString &
 }
 
 std::shared_ptr<kestrova::Account> ToolModel::findAccount(const std::shared_ptr<const kestrova::Address> &address) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!address || !core) return nullptr;
 	for (const auto &account : core->getAccountList()) {
 		const auto params = account->getParams();
@@ -116,8 +102,12 @@ std::shared_ptr<kestrova::Account> ToolModel::findAccount(const QString &address
 	return findAccount(interpretUrl(address));
 }
 
+QString ToolModel::uriOnly(const std::shared_ptr<const kestrova::Address> &address) {
+	return address ? Utils::coreStringToAppString(address->asStringUriOnly()) : QString();
+}
+
 bool ToolModel::isMe(const QString &address) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	const auto interpreted = interpretUrl(address);
 	if (!core || !interpreted) return false;
 	if (const auto defaultAccount = core->getDefaultAccount()) {
@@ -132,7 +122,7 @@ bool ToolModel::isMe(const QString &address) {
 }
 
 bool ToolModel::isMe(const std::shared_ptr<const kestrova::Address> &address) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!core || !address) return false;
 	if (const auto defaultAccount = core->getDefaultAccount()) {
 		const auto contact = defaultAccount->getContactAddress();
@@ -142,7 +132,7 @@ bool ToolModel::isMe(const std::shared_ptr<const kestrova::Address> &address) {
 }
 
 bool ToolModel::isLocal(const QString &address) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	const auto defaultAccount = core ? core->getDefaultAccount() : nullptr;
 	const auto contact = defaultAccount ? defaultAccount->getContactAddress() : nullptr;
 	const auto interpreted = contact ? interpretUrl(address) : nullptr;
@@ -169,7 +159,7 @@ QString ToolModel::computeUserAgent(const std::shared_ptr<kestrova::Config> &con
 }
 
 std::string ToolModel::configAccountSection(const std::shared_ptr<kestrova::Account> &account) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (core && account) {
 		int index = 0;
 		for (const auto &candidate : core->getAccountList()) {

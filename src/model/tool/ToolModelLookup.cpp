@@ -16,13 +16,6 @@
 
 namespace {
 const QString Log = QStringLiteral("[ToolModel]: %1");
-const std::string AppFriendList = "app_friends";
-const std::string LdapFriendList = "ldap_friends";
-
-std::shared_ptr<kestrova::Core> currentCore() {
-	const auto driver = CoreModel::getInstance();
-	return driver ? driver->getCore() : nullptr;
-}
 
 // The program's presences against the core's activity types (no activity: Online).
 struct PresenceActivityRow {
@@ -39,7 +32,7 @@ const PresenceActivityRow PresenceActivities[] = {
 } // namespace
 
 std::shared_ptr<kestrova::FriendList> ToolModel::getFriendList(const std::string &name) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!core) return nullptr;
 	if (auto list = core->getFriendListByName(name)) return list;
 	auto list = core->createFriendList();
@@ -79,7 +72,7 @@ ToolModel::corePresenceModelToAppPresence(std::shared_ptr<const kestrova::Presen
 
 std::shared_ptr<kestrova::PresenceModel> ToolModel::appPresenceToCorePresenceModel(KestrovaEnums::Presence presence,
                                                                                    QString note) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!core) return nullptr;
 	if (presence == KestrovaEnums::Presence::Undefined) {
 		qWarning().noquote() << Log.arg("Trying to build PresenceModel from Undefined presence ");
@@ -102,9 +95,9 @@ std::shared_ptr<kestrova::PresenceModel> ToolModel::appPresenceToCorePresenceMod
 
 std::shared_ptr<kestrova::AudioDevice> ToolModel::findAudioDevice(const QString &id,
                                                                   kestrova::AudioDevice::Capabilities capability) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	if (!core) return nullptr;
-	const std::string wanted = id.toUtf8().toStdString();
+	const std::string wanted = Utils::appStringToCoreString(id);
 	for (const auto &device : core->getExtendedAudioDevices())
 		if (device->hasCapability(capability) && device->getId() == wanted) return device;
 	return nullptr;
@@ -122,7 +115,7 @@ QVariantMap ToolModel::createVariant(const std::shared_ptr<const kestrova::Audio
 }
 
 std::shared_ptr<kestrova::Call> ToolModel::getCallByRemoteAddress(const QString &address) {
-	const auto core = currentCore();
+	const auto core = CoreModel::currentCore();
 	const auto interpreted = interpretUrl(address);
 	return core && interpreted ? core->getCallByRemoteAddress2(interpreted) : nullptr;
 }
