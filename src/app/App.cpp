@@ -1,8 +1,10 @@
 #include "App.h"
 
+#include "Constants.h"
 #include "DefaultTranslatorCore.h"
 #include "LockEventFilter.h"
 #include "QtLogger.h"
+#include "TranslatedText.h"
 #include "app/accessibility/AccessibilityHelper.h"
 #include "app/accessibility/FocusHelper.h"
 #include "app/desktop/DesktopTools.h"
@@ -45,8 +47,8 @@
 
 DEFINE_ABSTRACT_OBJECT(App)
 
-const QUrl App::MainWindowUrl(QStringLiteral("qrc:/qt/qml/Kestrova/view/Page/Window/Main/MainWindow.qml"));
-const QUrl App::CallsWindowUrl(QStringLiteral("qrc:/qt/qml/Kestrova/view/Page/Window/Call/CallsWindow.qml"));
+const QUrl App::MainWindowUrl(QString::fromLatin1(Constants::QmlViewMainWindow));
+const QUrl App::CallsWindowUrl(QString::fromLatin1(Constants::QmlViewCallsWindow));
 bool App::gFirstOpen = false;
 QUrl App::gMainWindowUrl = App::MainWindowUrl;
 std::atomic<App *> App::gInstance{nullptr};
@@ -230,33 +232,22 @@ void App::initCppInterfaces() {
 // Command line ---------------------------------------------------------------------------
 
 namespace {
-struct CommandLineText {
-	const char *id;
-	const char *english;
-};
-
-// The texts are looked up in the installed catalogues; without one (the parser is built
-// before they are installed) the English text stands in for the bare identifier.
-QString commandLineText(const CommandLineText &text) {
-	const QString translated = QCoreApplication::translate("App", text.id);
-	return translated == QLatin1String(text.id) ? QString::fromUtf8(text.english) : translated;
-}
-
-const CommandLineText ApplicationDescription{"application_description",
-                                             "A SIP video-phone and business-communications client."};
-const CommandLineText CommandArgument{"command_line_arg_order",
-                                      "Send an order to the application towards a command line"};
-const CommandLineText HelpOption{"command_line_option_show_help", "Show this help"};
-const CommandLineText VersionOption{"command_line_option_show_app_version", "Show app version"};
-const CommandLineText FetchConfigValue{"command_line_option_config_to_fetch_arg", "URL, path or file"};
-const CommandLineText FetchConfigOption{
+// The parser is built before the catalogues are installed: the English texts stand in.
+const TranslatedText ApplicationDescription{"application_description",
+                                            "A SIP video-phone and business-communications client."};
+const TranslatedText CommandArgument{"command_line_arg_order",
+                                     "Send an order to the application towards a command line"};
+const TranslatedText HelpOption{"command_line_option_show_help", "Show this help"};
+const TranslatedText VersionOption{"command_line_option_show_app_version", "Show app version"};
+const TranslatedText FetchConfigValue{"command_line_option_config_to_fetch_arg", "URL, path or file"};
+const TranslatedText FetchConfigOption{
     "command_line_option_config_to_fetch",
     "Specify the kestrova configuration file to be fetched. It will be merged with the current configuration."};
-const CommandLineText MinimizedOption{"command_line_option_minimized", "Minimize"};
-const CommandLineText VerboseOption{"command_line_option_log_to_stdout",
-                                    "Log to stdout some debug information while running"};
-const CommandLineText QtLogsOnlyOption{"command_line_option_print_app_logs_only",
-                                       "Print only logs from the application"};
+const TranslatedText MinimizedOption{"command_line_option_minimized", "Minimize"};
+const TranslatedText VerboseOption{"command_line_option_log_to_stdout",
+                                   "Log to stdout some debug information while running"};
+const TranslatedText QtLogsOnlyOption{"command_line_option_print_app_logs_only",
+                                      "Print only logs from the application"};
 
 const QString FetchConfigCommand = QStringLiteral("fetch-config");
 const QByteArray ShowCommand = QByteArrayLiteral("show");
@@ -272,17 +263,16 @@ QStringList loggable(const QStringList &commands) {
 
 void App::createCommandParser() {
 	mParser = std::make_unique<QCommandLineParser>();
-	mParser->setApplicationDescription(commandLineText(ApplicationDescription));
-	mParser->addPositionalArgument("command", commandLineText(CommandArgument).replace("%1", "Orvelle"), "[command]");
+	mParser->setApplicationDescription(ApplicationDescription.translated());
+	mParser->addPositionalArgument("command", CommandArgument.translated().replace("%1", "Orvelle"), "[command]");
 	// Ordinary options: the parser must not act on help and version by itself.
 	mParser->addOptions({
-	    {{"h", "help"}, commandLineText(HelpOption)},
-	    {{"v", "version"}, commandLineText(VersionOption)},
-	    {FetchConfigCommand, commandLineText(FetchConfigOption).replace("%1", "orvelle"),
-	     commandLineText(FetchConfigValue)},
-	    {"minimized", commandLineText(MinimizedOption)},
-	    {{"V", "verbose"}, commandLineText(VerboseOption)},
-	    {"qt-logs-only", commandLineText(QtLogsOnlyOption)},
+	    {{"h", "help"}, HelpOption.translated()},
+	    {{"v", "version"}, VersionOption.translated()},
+	    {FetchConfigCommand, FetchConfigOption.translated().replace("%1", "orvelle"), FetchConfigValue.translated()},
+	    {"minimized", MinimizedOption.translated()},
+	    {{"V", "verbose"}, VerboseOption.translated()},
+	    {"qt-logs-only", QtLogsOnlyOption.translated()},
 	});
 }
 

@@ -257,10 +257,17 @@ private:
 	void onAutoStartChanged();
 	void onConfigLocaleChanged();
 	void onUnreadNotificationsChanged();
+	// Core thread: counts the unread events and hands the count to the badge in the UI thread,
+	// then announces a new default account when asked to.
+	void refreshBadge(bool defaultAccountChanged);
 	void onCurrentCallChanged();
 	void checkDate();
 	// Restart (AppRestart.cpp): the UI-side reset once the core has stopped.
 	void resetAfterCoreStop();
+	// Empties the five shared lists that exist.
+	void resetLists();
+	// Automatic presence of every listed account (AppWindows.cpp).
+	void handleAccountsActivity();
 	// Credential prompt, UI side (AppCoreModel.cpp).
 	void promptForCredentials(const std::shared_ptr<kestrova::Core> &core,
 	                          const std::shared_ptr<kestrova::AuthInfo> &authInfo, kestrova::AuthMethod method,

@@ -112,18 +112,10 @@ void App::connectCoreModel() {
 		mCoreModelConnection->invokeToCore([this, state] { onGlobalStateChanged(int(state), true); });
 	});
 
-	const auto refreshBadge = [this](bool defaultAccountChanged) {
-		const int count = mEventCountNotifier->getCurrentEventCount();
-		mCoreModelConnection->invokeToCore([this, count, defaultAccountChanged] {
-			mEventCountNotifier->notifyEventCount(count);
-			if (defaultAccountChanged) emit this->defaultAccountChanged();
-		});
-	};
 	connect(
-	    model, &CoreModel::unreadNotificationsChanged, this, [refreshBadge] { refreshBadge(false); },
-	    Qt::DirectConnection);
+	    model, &CoreModel::unreadNotificationsChanged, this, [this] { refreshBadge(false); }, Qt::DirectConnection);
 	connect(
-	    model, &CoreModel::defaultAccountChanged, this, [refreshBadge] { refreshBadge(true); }, Qt::DirectConnection);
+	    model, &CoreModel::defaultAccountChanged, this, [this] { refreshBadge(true); }, Qt::DirectConnection);
 	connect(
 	    model, &CoreModel::versionUpdateCheckResultReceived, this,
 	    [this](const std::shared_ptr<kestrova::Core> &, kestrova::VersionUpdateCheckResult result,
@@ -173,6 +165,14 @@ void App::connectCoreModel() {
 	    Qt::DirectConnection);
 	connect(&mOidcTimer, &QTimer::timeout, this, [this] {
 		mCoreModelConnection->invokeToModel([] { CoreModel::getInstance()->refreshOidcRemainingTime(); });
+	});
+}
+
+void App::refreshBadge(bool defaultAccountChanged) {
+	const int count = mEventCountNotifier->getCurrentEventCount();
+	mCoreModelConnection->invokeToCore([this, count, defaultAccountChanged] {
+		mEventCountNotifier->notifyEventCount(count);
+		if (defaultAccountChanged) emit this->defaultAccountChanged();
 	});
 }
 

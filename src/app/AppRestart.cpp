@@ -41,20 +41,19 @@ void App::restartCore() {
 }
 
 void App::resetAfterCoreStop() {
-	// Read before the lists are emptied: a call still listed keeps its window.
-	const bool haveCall = mCallList && mCallList->getHaveCall();
+	// Before the lists are emptied: a call still listed keeps its window.
+	closeCallsWindow();
+	resetLists();
+	setCoreStarted(false);
+	emit restartCoreRequested();
+}
+
+void App::resetLists() {
 	if (mAccountList) mAccountList->resetData();
 	if (mCallList) mCallList->resetData();
 	if (mCallHistoryList) mCallHistoryList->resetData();
 	if (mChatList) mChatList->resetData();
 	if (mConferenceInfoList) mConferenceInfoList->resetData();
-	if (mCallsWindow && mCallList && !haveCall) {
-		mCallsWindow->close();
-		mCallsWindow->deleteLater();
-		mCallsWindow = nullptr;
-	}
-	setCoreStarted(false);
-	emit restartCoreRequested();
 }
 
 void App::clean() {

@@ -265,7 +265,6 @@ void App::onMainWindowCreated(QObject *object, const QUrl &url) {
 		qInfo().noquote() << log().arg("Stay minimized");
 	} else {
 		qDebug().noquote() << log().arg("Openning window");
-		window->show();
 	}
 	gFirstOpen = true;
 	qInfo().noquote() << log().arg("Checking remote provisioning");
@@ -288,15 +287,9 @@ void App::onCoreStarted() {
 		if (mAccountList) {
 			disconnect(mAccountList.get(), &AccountList::defaultAccountChanged, this, nullptr);
 			disconnect(mAccountList.get(), &AccountList::unreadNotificationsChanged, this, nullptr);
-			mAccountList->resetData();
 		}
-		if (mCallList) {
-			disconnect(mCallList.get(), &CallList::currentCallChanged, this, nullptr);
-			mCallList->resetData();
-		}
-		if (mCallHistoryList) mCallHistoryList->resetData();
-		if (mChatList) mChatList->resetData();
-		if (mConferenceInfoList) mConferenceInfoList->resetData();
+		if (mCallList) disconnect(mCallList.get(), &CallList::currentCallChanged, this, nullptr);
+		resetLists();
 		return;
 	}
 	if (mAccountList) {
@@ -335,10 +328,7 @@ void App::onConfigLocaleChanged() {
 void App::onUnreadNotificationsChanged() {
 	qDebug().noquote() << log().arg("unreadNotificationsChanged of AccountList");
 	if (!mCoreModelConnection) return;
-	mCoreModelConnection->invokeToModel([this] {
-		const int count = mEventCountNotifier->getCurrentEventCount();
-		mCoreModelConnection->invokeToCore([this, count] { mEventCountNotifier->notifyEventCount(count); });
-	});
+	mCoreModelConnection->invokeToModel([this] { refreshBadge(false); });
 }
 
 void App::onCurrentCallChanged() {

@@ -208,10 +208,14 @@ void App::handleAccountActivity(QSharedPointer<AccountCore> account) {
 		emit account->lSetPresence(KestrovaEnums::Presence::Away, false, false);
 }
 
+void App::handleAccountsActivity() {
+	for (const auto &account : mAccountList->getSharedList<AccountCore>())
+		handleAccountActivity(account);
+}
+
 void App::handleAppActivity() {
 	if (mAccountList) {
-		for (const auto &account : mAccountList->getSharedList<AccountCore>())
-			handleAccountActivity(account);
+		handleAccountsActivity();
 		return;
 	}
 	// One wait for the list, however often the windows call meanwhile.
@@ -227,9 +231,7 @@ void App::handleAppActivity() {
 
 bool App::event(QEvent *event) {
 	if (event->type() == QEvent::ApplicationStateChange) {
-		if (mAccountList)
-			for (int row = 0; row < mAccountList->rowCount(); ++row)
-				handleAccountActivity(mAccountList->getAt<AccountCore>(row));
+		if (mAccountList) handleAccountsActivity();
 		if (static_cast<QApplicationStateChangeEvent *>(event)->applicationState() == Qt::ApplicationActive)
 			Utils::smartShowWindow(mLastActiveWindow);
 	} else if (event->type() == QEvent::FileOpen) {

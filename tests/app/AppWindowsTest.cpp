@@ -1,6 +1,7 @@
 // The application object's windows and desktop events without a running core: the main window
 // it stores, automatic presence, the mouse press that clears missed calls, open-URL events,
 // the mark-as-read action, and what the core-side requests do with no core to reach.
+#include "../tool/CoreThreadHelpers.h"
 #include "TestRegistry.h"
 
 #include "app/App.h"
@@ -23,7 +24,7 @@ App *app() {
 
 // An account list holding one account, the default, with that presence.
 QSharedPointer<AccountList> accountsWith(Presence presence, int missedCalls = 0) {
-	auto list = QSharedPointer<AccountList>(new AccountList(), &ThreadHandoff::deleteLater);
+	auto list = orvelle::test::makeUiSide<AccountList>();
 	AccountCore::Data data;
 	data.identityAddress = "sip:ann@example.org";
 	data.isDefault = true;
@@ -187,11 +188,14 @@ private slots:
 		QCOMPARE(requested.count(), 0);
 	}
 
+	// A no-crash check: with no core model nothing observable happens; the request must not
+	// reach for one, nor complain.
 	void checkForUpdateWithoutCoreDoesNothing() {
 		orvelle::test::MessageCapture capture;
 		app()->checkForUpdate(true);
 		QCoreApplication::processEvents();
-		QCOMPARE(capture.count(QtInfoMsg, "Checking for update"), 0);
+		QCOMPARE(capture.count(QtWarningMsg, QString()), 0);
+		QCOMPARE(capture.count(QtCriticalMsg, QString()), 0);
 	}
 };
 

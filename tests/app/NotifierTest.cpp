@@ -56,7 +56,7 @@ private:
 
 private slots:
 	void init() {
-		mEngine = makeNotifierEngine();
+		mEngine = makeModuleEngine();
 		mNotifier = new Notifier(mEngine.get());
 		mDnd = false;
 		mCurrentChatId.clear();

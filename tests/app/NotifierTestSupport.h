@@ -1,4 +1,4 @@
-// Shared pieces of the notifier tests: an engine with the program's module and the notification
+// Shared pieces of the QML tests: an engine with the program's module, and the notification
 // windows that are open.
 #pragma once
 
@@ -12,7 +12,7 @@
 
 namespace orvelle::test {
 
-inline std::unique_ptr<QQmlEngine> makeNotifierEngine() {
+inline std::unique_ptr<QQmlEngine> makeModuleEngine() {
 	auto engine = std::make_unique<QQmlEngine>();
 	engine->addImportPath("qrc:/qt/qml");
 	return engine;

@@ -36,7 +36,7 @@ private:
 
 private slots:
 	void init() {
-		mEngine = makeNotifierEngine();
+		mEngine = makeModuleEngine();
 		mNotifier = new Notifier(mEngine.get());
 	}
 	void cleanup() {

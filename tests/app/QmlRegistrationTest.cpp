@@ -1,3 +1,4 @@
+#include "NotifierTestSupport.h"
 #include "TestRegistry.h"
 
 #include "app/App.h"
@@ -14,12 +15,6 @@
 Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
 
 namespace {
-std::unique_ptr<QQmlEngine> makeEngine() {
-	auto engine = std::make_unique<QQmlEngine>();
-	engine->addImportPath("qrc:/qt/qml");
-	return engine;
-}
-
 // Creates the QML object of source; null with the component's errors in *errors.
 QObject *create(QQmlEngine &engine, const QByteArray &source, QString *errors = nullptr) {
 	QQmlComponent component(&engine);
@@ -54,14 +49,14 @@ private slots:
 	void singletonIsFoundInItsOwnModuleOncePerEngine() {
 		QFETCH(QString, name);
 		QFETCH(QByteArray, className);
-		auto engine = makeEngine();
+		auto engine = orvelle::test::makeModuleEngine();
 		QPointer<QObject> first = singletonIn(*engine, name, name);
 		QVERIFY(first);
 		QCOMPARE(first->metaObject()->className(), className.constData());
 		QCOMPARE(singletonIn(*engine, name, name), first.get());
 		QCOMPARE(first->parent(), engine.get());
 
-		auto other = makeEngine();
+		auto other = orvelle::test::makeModuleEngine();
 		QObject *second = singletonIn(*other, name, name);
 		QVERIFY(second);
 		QVERIFY(second != first);
@@ -71,7 +66,7 @@ private slots:
 	}
 
 	void singletonIsNotInTheMainModule() {
-		auto engine = makeEngine();
+		auto engine = orvelle::test::makeModuleEngine();
 		QObject *holder = create(*engine, "import QtQml\nimport Kestrova\nQtObject { property var value: "
 		                                  "typeof UtilsCpp === 'undefined' ? null : UtilsCpp }");
 		QVERIFY(holder);
@@ -79,7 +74,7 @@ private slots:
 	}
 
 	void desktopToolsSingletonIsUsable() {
-		auto engine = makeEngine();
+		auto engine = orvelle::test::makeModuleEngine();
 		QObject *holder = create(*engine, "import QtQml\nimport DesktopToolsCpp\nQtObject { property bool value: "
 		                                  "DesktopToolsCpp.screenSaverStatus }");
 		QVERIFY(holder);
@@ -87,14 +82,14 @@ private slots:
 	}
 
 	void uncreatableTypeFailsWithItsReason() {
-		auto engine = makeEngine();
+		auto engine = orvelle::test::makeModuleEngine();
 		QString errors;
 		QVERIFY(!create(*engine, "import Kestrova\nRequestDialog {}", &errors));
 		QVERIFY2(errors.contains("Uncreatable"), qPrintable(errors));
 	}
 
 	void namedTypeIsNotCreatableButServesAsPropertyType() {
-		auto engine = makeEngine();
+		auto engine = orvelle::test::makeModuleEngine();
 		QString errors;
 		QVERIFY(!create(*engine, "import Kestrova\nVariantObject {}", &errors));
 		QVERIFY(!errors.isEmpty());
@@ -117,7 +112,7 @@ private slots:
 	}
 	void creatableTypesAreCreated() {
 		QFETCH(QByteArray, source);
-		auto engine = makeEngine();
+		auto engine = orvelle::test::makeModuleEngine();
 		QString errors;
 		QVERIFY2(create(*engine, source, &errors), qPrintable(errors));
 	}

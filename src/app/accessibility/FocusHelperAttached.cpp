@@ -1,5 +1,7 @@
 #include "FocusHelperAttached.h"
 
+#include "FocusNavigator.h"
+
 #include <QFocusEvent>
 
 FocusHelperAttached::FocusHelperAttached(QObject *parent) : QObject(parent) {
@@ -19,7 +21,7 @@ bool FocusHelperAttached::eventFilter(QObject *watched, QEvent *event) {
 	if (!mItem || watched != mItem) return QObject::eventFilter(watched, event);
 	if (event->type() == QEvent::FocusIn) {
 		const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-		mKeyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+		mKeyboardFocus = FocusNavigator::isKeyboardReason(reason);
 		mOtherFocus = reason == Qt::OtherFocusReason;
 	} else if (event->type() == QEvent::FocusOut) {
 		mKeyboardFocus = false;

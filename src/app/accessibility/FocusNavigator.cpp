@@ -3,11 +3,9 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 
-namespace {
-bool isKeyboardReason(Qt::FocusReason reason) {
+bool FocusNavigator::isKeyboardReason(Qt::FocusReason reason) {
 	return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
 }
-} // namespace
 
 FocusNavigator::FocusNavigator(QObject *parent) : QObject(parent) {
 	if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {

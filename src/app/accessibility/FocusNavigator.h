@@ -14,6 +14,8 @@ public:
 	explicit FocusNavigator(QObject *parent = nullptr);
 
 	Q_INVOKABLE bool doesLastFocusWasKeyboard() const;
+	// Tab and back-tab: the focus moves that count as keyboard navigation.
+	static bool isKeyboardReason(Qt::FocusReason reason);
 	Q_INVOKABLE QQuickItem *getLastFocusItem() const;
 
 signals:

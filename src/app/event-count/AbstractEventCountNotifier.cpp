@@ -9,17 +9,21 @@ AbstractEventCountNotifier::AbstractEventCountNotifier(QObject *parent) : QObjec
 
 int AbstractEventCountNotifier::getEventCount() const {
 	Thread::mustBeInKestrovaThread(log().arg("int AbstractEventCountNotifier::getEventCount() const"));
+	return countEvents();
+}
+
+int AbstractEventCountNotifier::getCurrentEventCount() const {
+	Thread::mustBeInKestrovaThread(log().arg("int AbstractEventCountNotifier::getCurrentEventCount() const"));
+	return countEvents();
+}
+
+int AbstractEventCountNotifier::countEvents() const {
 	const auto source = eventCountSource();
 	if (!source) return 0;
 	int count = source->getMissedCallsCount();
 	if (source->getStandardChatEnabled() || source->getSecureChatEnabled())
 		count += source->getUnreadChatMessageCount();
 	return count;
-}
-
-int AbstractEventCountNotifier::getCurrentEventCount() const {
-	Thread::mustBeInKestrovaThread(log().arg("int AbstractEventCountNotifier::getCurrentEventCount() const"));
-	return getEventCount();
 }
 
 void AbstractEventCountNotifier::setEventCountSource(std::shared_ptr<const EventCountSource> source) {

@@ -14,7 +14,7 @@ public:
 	explicit AbstractEventCountNotifier(QObject *parent = nullptr);
 
 	// Missed calls, plus unread chat messages while chat is enabled; 0 without a source.
-	// Core thread.
+	// Core thread: each reports a call from elsewhere once, under its own name, and counts anyway.
 	int getEventCount() const;
 	int getCurrentEventCount() const;
 
@@ -26,6 +26,7 @@ public:
 
 private:
 	std::shared_ptr<const EventCountSource> eventCountSource() const;
+	int countEvents() const;
 
 	mutable QMutex mSourceMutex;
 	std::shared_ptr<const EventCountSource> mSource;

@@ -3,8 +3,8 @@
 DEFINE_ABSTRACT_OBJECT(AbstractNotificationBackend)
 
 const QHash<int, AbstractNotificationBackend::Notification> AbstractNotificationBackend::Notifications = {
-    {ReceivedMessage, {ReceivedMessage, 10}},
-    {ReceivedCall, {ReceivedCall, 30}},
+    {ReceivedMessage, MessageNotification},
+    {ReceivedCall, CallNotification},
 };
 
 AbstractNotificationBackend::AbstractNotificationBackend(QObject *parent) : QObject(parent) {

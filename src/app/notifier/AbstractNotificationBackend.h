@@ -18,6 +18,9 @@ public:
 		int type;
 		int timeout; // seconds
 	};
+	// Constants, so that Notifier's table, made at load like this one, can read them in any order.
+	static constexpr Notification MessageNotification{ReceivedMessage, 10};
+	static constexpr Notification CallNotification{ReceivedCall, 30};
 	static const QHash<int, Notification> Notifications;
 
 	explicit AbstractNotificationBackend(QObject *parent = nullptr);

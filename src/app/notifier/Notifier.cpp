@@ -1,6 +1,7 @@
 #include "Notifier.h"
 
 #include "app/App.h"
+#include "app/TranslatedText.h"
 #include "app/accessibility/AccessibilityHelper.h"
 #include "core/call/CallGui.h"
 #include "core/chat/ChatGui.h"
@@ -20,11 +21,18 @@
 
 DEFINE_ABSTRACT_OBJECT(Notifier)
 
+namespace {
+// A window file shown for as long as the backends show the same type.
+Notifier::Notification window(const char *filename, const AbstractNotificationBackend::Notification &shown) {
+	return {QString::fromLatin1(filename), shown.timeout, shown.type};
+}
+} // namespace
+
 const QHash<int, Notifier::Notification> Notifier::Notifications = {
     {AbstractNotificationBackend::ReceivedMessage,
-     {"NotificationReceivedMessage.qml", 10, AbstractNotificationBackend::ReceivedMessage}},
+     window("NotificationReceivedMessage.qml", AbstractNotificationBackend::MessageNotification)},
     {AbstractNotificationBackend::ReceivedCall,
-     {"NotificationReceivedCall.qml", 30, AbstractNotificationBackend::ReceivedCall}},
+     window("NotificationReceivedCall.qml", AbstractNotificationBackend::CallNotification)},
 };
 
 const QString Notifier::NotificationsPath = QStringLiteral("qrc:/qt/qml/Kestrova/view/Control/Popup/Notification/");
@@ -38,24 +46,13 @@ const char *const NotificationPropertyTimer = "__timer";
 const char *const NotificationPropertyValid = "__valid";
 const char *const NotificationPropertyHandle = "__handle";
 
-constexpr int CallDisplayTimeMs = 30000;
-
-// The user's catalogue, else the English text: an identifier never reaches the screen.
-struct Text {
-	const char *id;
-	const char *english;
-};
-const Text NewCallAlert{QT_TRANSLATE_NOOP("App", "new_call_alert_accessible_name"), "New call from %1"};
-const Text NewMessageAlert{QT_TRANSLATE_NOOP("App", "new_message_alert_accessible_name"), "New message on chatroom %1"};
-const Text NewMessage{QT_TRANSLATE_NOOP("App", "new_chat_room_message"), "New message received!"};
-const Text NewMessages{QT_TRANSLATE_NOOP("App", "new_chat_room_messages"), "New messages received !"};
-const Text NewVoiceMessage{QT_TRANSLATE_NOOP("App", "new_voice_message"), "Voice message received!"};
-const Text NewFileMessage{QT_TRANSLATE_NOOP("App", "new_file_message"), "File received!"};
-
-QString translated(const Text &text) {
-	const QString translation = QCoreApplication::translate("App", text.id);
-	return translation == QLatin1String(text.id) ? QString::fromUtf8(text.english) : translation;
-}
+const TranslatedText NewCallAlert{QT_TRANSLATE_NOOP("App", "new_call_alert_accessible_name"), "New call from %1"};
+const TranslatedText NewMessageAlert{QT_TRANSLATE_NOOP("App", "new_message_alert_accessible_name"),
+                                     "New message on chatroom %1"};
+const TranslatedText NewMessage{QT_TRANSLATE_NOOP("App", "new_chat_room_message"), "New message received!"};
+const TranslatedText NewMessages{QT_TRANSLATE_NOOP("App", "new_chat_room_messages"), "New messages received !"};
+const TranslatedText NewVoiceMessage{QT_TRANSLATE_NOOP("App", "new_voice_message"), "Voice message received!"};
+const TranslatedText NewFileMessage{QT_TRANSLATE_NOOP("App", "new_file_message"), "File received!"};
 
 QList<QWindow *> fullScreenWindows() {
 	QList<QWindow *> windows;
@@ -126,7 +123,7 @@ void Notifier::showCallNotification(const QSharedPointer<CallCore> &call, const 
                                     const QString &remoteAddress) {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
 	qInfo().noquote() << log().arg("Display call notification");
-	AccessibilityHelper::announceMessage(translated(NewCallAlert).arg(displayName));
+	AccessibilityHelper::announceMessage(NewCallAlert.translated().arg(displayName));
 	if (isDndEnabled()) return;
 	QSharedPointer<QObject> handle(call ? new CallGui(call) : nullptr, &ThreadHandoff::deleteLater);
 	QVariantMap data{{"displayName", displayName}, {"remoteAddress", remoteAddress}};
@@ -154,7 +151,7 @@ Notifier::MessagesOutcome Notifier::evaluateMessages(const ReceivedMessages &rec
 	auto describe = [&outcome](const ReceivedMessage &message) {
 		outcome.senderName = message.senderName;
 		if (message.hasFileTransfer) {
-			outcome.text = translated(message.isVoiceRecording ? NewVoiceMessage : NewFileMessage);
+			outcome.text = (message.isVoiceRecording ? NewVoiceMessage : NewFileMessage).translated();
 		} else {
 			for (const QString &text : message.texts)
 				outcome.text += text;
@@ -177,7 +174,7 @@ Notifier::MessagesOutcome Notifier::evaluateMessages(const ReceivedMessages &rec
 			if (unread++ == 0) describe(message);
 		}
 		if (unread == 0) return outcome;
-		outcome.text = translated(unread == 1 ? NewMessage : NewMessages);
+		outcome.text = (unread == 1 ? NewMessage : NewMessages).translated();
 	}
 	outcome.notify = true;
 	outcome.playSound = received.dndEnabled.has_value() && !*received.dndEnabled;
@@ -229,7 +226,7 @@ void Notifier::showMessageNotification(const QSharedPointer<ChatCore> &chat, con
                                        const QString &senderName) {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
 	const QString title = chat ? chat->getTitle() : QString();
-	AccessibilityHelper::announceMessage(translated(NewMessageAlert).arg(title));
+	AccessibilityHelper::announceMessage(NewMessageAlert.translated().arg(title));
 	if (isDndEnabled()) return;
 	QSharedPointer<QObject> handle(chat ? new ChatGui(chat) : nullptr, &ThreadHandoff::deleteLater);
 	QVariantMap data{{"message", text},
@@ -294,10 +291,7 @@ void Notifier::createWindow(NotificationType type, const QVariantMap &data, cons
 	window->setFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
 	                 (fullScreen ? Qt::Tool : Qt::WindowStaysOnTopHint));
 
-	const Notification &notification = Notifications[type];
-	const int displayTime = notification.type == AbstractNotificationBackend::ReceivedCall
-	                            ? CallDisplayTimeMs
-	                            : notification.timeout * 1000;
+	const int displayTime = Notifications[type].timeout * 1000;
 
 	const QRect available = screen->availableGeometry();
 	int &offset = mScreenOffsets[screen->name()];

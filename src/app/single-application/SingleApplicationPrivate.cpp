@@ -284,11 +284,7 @@ bool SingleApplicationPrivate::writeConfirmedMessage(int timeout, const QByteArr
 	stream.setVersion(StreamVersion);
 	stream << static_cast<qint64>(message.size());
 	if (!writeConfirmedFrame(remainingTime(timeout, time), header)) return false;
-
-	mSocket->write(message);
-	mSocket->flush();
-	const bool acknowledged = waitForData(mSocket, remainingTime(timeout, time));
-	if (acknowledged) mSocket->read(1);
+	const bool acknowledged = writeConfirmedFrame(remainingTime(timeout, time), message);
 	if (sendMode == SingleApplication::WaitForPrimaryExit && mSocket->state() != QLocalSocket::UnconnectedState)
 		mSocket->waitForDisconnected(-1);
 	return acknowledged;
@@ -297,7 +293,7 @@ bool SingleApplicationPrivate::writeConfirmedMessage(int timeout, const QByteArr
 bool SingleApplicationPrivate::writeConfirmedFrame(int timeout, const QByteArray &frame) {
 	mSocket->write(frame);
 	mSocket->flush();
-	const bool answered = waitForData(mSocket, timeout < 0 ? -1 : timeout);
+	const bool answered = waitForData(mSocket, timeout);
 	if (answered) mSocket->read(1);
 	return answered;
 }

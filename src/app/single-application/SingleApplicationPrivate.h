@@ -72,6 +72,7 @@ public:
 	static void randomSleep();
 	bool writeConfirmedMessage(int timeout, const QByteArray &message,
 							   SingleApplication::SendMode sendMode = SingleApplication::ReturnAfterAck);
+	// Writes frame and waits up to timeout ms (-1: no limit) for the one-byte acknowledgement.
 	bool writeConfirmedFrame(int timeout, const QByteArray &frame);
 	static void writeAck(QLocalSocket *socket);
 	bool readMessageHeader(QLocalSocket *socket, ConnectionStage nextStage);

@@ -18,9 +18,7 @@ AccountCore::Data AccountCore::read(const std::shared_ptr<kestrova::Account> &ac
 }
 
 QSharedPointer<AccountCore> AccountCore::create(const std::shared_ptr<kestrova::Account> &account) {
-	auto *core = new AccountCore(read(account, false));
-	if (const App *app = App::getInstance()) core->moveToThread(app->thread());
-	return QSharedPointer<AccountCore>(core, &ThreadHandoff::deleteLater);
+	return ThreadHandoff::shareInThreadOf(new AccountCore(read(account, false)), App::getInstance());
 }
 
 AccountCore::AccountCore(QObject *parent) : AccountCore(Data(), parent) {

@@ -20,9 +20,7 @@ CallCore::Data CallCore::read(const std::shared_ptr<kestrova::Call> &call) {
 }
 
 QSharedPointer<CallCore> CallCore::create(const std::shared_ptr<kestrova::Call> &call) {
-	auto *core = new CallCore(read(call));
-	if (const App *app = App::getInstance()) core->moveToThread(app->thread());
-	return QSharedPointer<CallCore>(core, &ThreadHandoff::deleteLater);
+	return ThreadHandoff::shareInThreadOf(new CallCore(read(call)), App::getInstance());
 }
 
 bool CallCore::isEnded(int state) {

@@ -8,9 +8,7 @@
 DEFINE_ABSTRACT_OBJECT(ConferenceInfoCore)
 
 QSharedPointer<ConferenceInfoCore> ConferenceInfoCore::create(const std::shared_ptr<kestrova::ConferenceInfo> &info) {
-	auto *core = new ConferenceInfoCore(info);
-	if (const App *app = App::getInstance()) core->moveToThread(app->thread());
-	return QSharedPointer<ConferenceInfoCore>(core, &ThreadHandoff::deleteLater);
+	return ThreadHandoff::shareInThreadOf(new ConferenceInfoCore(info), App::getInstance());
 }
 
 ConferenceInfoCore::ConferenceInfoCore(const std::shared_ptr<kestrova::ConferenceInfo> &info) {

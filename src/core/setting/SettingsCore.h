@@ -283,6 +283,7 @@ private:
 	void applyPlaybackDeviceFromModel(const QVariantMap &device);
 	void applyVideoDeviceFromModel(const QString &id);
 	void applyConferenceLayoutFromModel(const QVariantMap &layout);
+	void applyModelValues(const SettingsValues &values);
 	void applyReload(const SettingsValues &values);
 
 	void showError(const QString &message) const;

@@ -37,22 +37,16 @@ void SettingsCore::reloadSettings() {
 	});
 }
 
-void SettingsCore::applyReload(const SettingsValues &values) {
-	setVfsEnabled(values.vfsEnabled);
-	setVideoEnabled(values.videoEnabled);
-	setEchoCancellationEnabled(values.echoCancellationEnabled);
-	setNoiseSuppressionEnabled(values.noiseSuppressionEnabled);
-	setAutoDownloadReceivedFiles(values.autoDownloadReceivedFiles);
-	setDisplayNotificationContent(values.displayNotificationContent);
-	setAutomaticallyRecordCallsEnabled(values.automaticallyRecordCallsEnabled);
-	setAutoAnswerEnabled(values.autoAnswerEnabled);
+// What reload and undo both take from the model: every staged value, then the others in the
+// order the form depends on.
+void SettingsCore::applyModelValues(const SettingsValues &values) {
+#define SETTINGS_CORE_APPLY_STAGED(Type, name, Name, ...) set##Name(values.name);
+	SETTINGS_CORE_STAGED(SETTINGS_CORE_APPLY_STAGED)
+#undef SETTINGS_CORE_APPLY_STAGED
 	setAutoAnswerActive(values.autoAnswerActive);
-	setKeepCallViewInBackground(values.keepCallViewInBackground);
 	mValues.keepCallViewInBackgroundInForce = values.keepCallViewInBackgroundInForce;
 	setRingtone(values.ringtonePath);
-	setIpv6Enabled(values.ipv6Enabled);
 	setAutoStart(values.autoStart);
-	setHideFps(values.hideFps);
 
 	setCaptureDevices(values.captureDevices);
 	setPlaybackDevices(values.playbackDevices);
@@ -62,20 +56,20 @@ void SettingsCore::applyReload(const SettingsValues &values) {
 	setRingerDevice(values.ringerDevice);
 	applyConferenceLayoutFromModel(values.conferenceLayout);
 	setMediaEncryption(values.mediaEncryption);
-	setMediaEncryptionMandatory(values.mediaEncryptionMandatory);
-	setCreateEndToEndEncryptedMeetingsAndGroupCalls(values.createEndToEndEncryptedMeetingsAndGroupCalls);
 	setCaptureGain(values.captureGain);
 	setPlaybackGain(values.playbackGain);
 	applyVideoDeviceFromModel(values.videoDevice);
 	setVideoDevices(values.videoDevices);
 
-	setLogsEnabled(values.logsEnabled);
-	setFullLogsEnabled(values.fullLogsEnabled);
-	setCrashReporterEnabled(values.crashReporterEnabled);
 	if (mirror(mValues.logsFolder, values.logsFolder, &SettingsCore::logsFolderChanged)) markUnsaved();
-	mValues.logsEmail = values.logsEmail;
 	setDndEnabled(values.dnd);
 	setDisableMeetingsFeature(values.disableMeetingsFeature);
+	setDownloadFolder(values.downloadFolder);
+}
+
+void SettingsCore::applyReload(const SettingsValues &values) {
+	applyModelValues(values);
+	mValues.logsEmail = values.logsEmail;
 	mValues.defaultDomain = values.defaultDomain;
 	if (values.hasDefaultAccount) setShowAccountDevices(values.showAccountDevices);
 	mValues.emojiFont = values.emojiFont;
@@ -88,11 +82,6 @@ void SettingsCore::applyReload(const SettingsValues &values) {
 #define SETTINGS_CORE_RESEND(Type, name, Name, Restored) emit set##Name(values.name);
 	SETTINGS_CORE_DIRECT(SETTINGS_CORE_RESEND)
 #undef SETTINGS_CORE_RESEND
-	setShowPastMeetings(values.showPastMeetings);
-	setAutoStart(values.autoStart);
-	setDownloadFolder(values.downloadFolder);
-	setCallToneIndicationsEnabled(values.callToneIndicationsEnabled);
-	setCallForwardToAddress(values.callForwardToAddress);
 }
 
 void SettingsCore::undo() {
@@ -113,56 +102,15 @@ void SettingsCore::reset(const SettingsCore &other) {
 }
 
 void SettingsCore::reset(const SettingsValues &values) {
-	setVfsEnabled(values.vfsEnabled);
-	setVideoEnabled(values.videoEnabled);
-	setEchoCancellationEnabled(values.echoCancellationEnabled);
-	setNoiseSuppressionEnabled(values.noiseSuppressionEnabled);
-	setAutomaticallyRecordCallsEnabled(values.automaticallyRecordCallsEnabled);
-	setAutoAnswerEnabled(values.autoAnswerEnabled);
-	setAutoAnswerActive(values.autoAnswerActive);
-	setKeepCallViewInBackground(values.keepCallViewInBackground);
-	mValues.keepCallViewInBackgroundInForce = values.keepCallViewInBackgroundInForce;
-	setRingtone(values.ringtonePath);
-	setAutoDownloadReceivedFiles(values.autoDownloadReceivedFiles);
-	setDisplayNotificationContent(values.displayNotificationContent);
-
-	setCaptureDevices(values.captureDevices);
-	setPlaybackDevices(values.playbackDevices);
-	setRingerDevices(values.ringerDevices);
-	applyCaptureDeviceFromModel(values.captureDevice, false);
-	applyPlaybackDeviceFromModel(values.playbackDevice);
-	setRingerDevice(values.ringerDevice);
+	// The choices first, so that the chosen entries are among them.
 	setConferenceLayouts(values.conferenceLayouts);
-	applyConferenceLayoutFromModel(values.conferenceLayout);
 	setMediaEncryptions(values.mediaEncryptions);
-	setMediaEncryption(values.mediaEncryption);
-	setMediaEncryptionMandatory(values.mediaEncryptionMandatory);
-	setCreateEndToEndEncryptedMeetingsAndGroupCalls(values.createEndToEndEncryptedMeetingsAndGroupCalls);
-	setCaptureGain(values.captureGain);
-	setPlaybackGain(values.playbackGain);
-	applyVideoDeviceFromModel(values.videoDevice);
-	setVideoDevices(values.videoDevices);
-
-	setLogsEnabled(values.logsEnabled);
-	setFullLogsEnabled(values.fullLogsEnabled);
-	setCrashReporterEnabled(values.crashReporterEnabled);
-	if (mirror(mValues.logsFolder, values.logsFolder, &SettingsCore::logsFolderChanged)) markUnsaved();
-	setDndEnabled(values.dnd);
-
-	setDisableMeetingsFeature(values.disableMeetingsFeature);
-	setShowPastMeetings(values.showPastMeetings);
-	setHideFps(values.hideFps);
+	applyModelValues(values);
 #define SETTINGS_CORE_RESTORE(Type, name, Name, Restored)                                                              \
 	if (Restored) emit set##Name(values.name);
 	SETTINGS_CORE_DIRECT(SETTINGS_CORE_RESTORE)
 #undef SETTINGS_CORE_RESTORE
-
 	setCardDAVMinCharForResearch(values.cardDAVMinCharForResearch);
-	setIpv6Enabled(values.ipv6Enabled);
-	setAutoStart(values.autoStart);
-	setDownloadFolder(values.downloadFolder);
-	setCallToneIndicationsEnabled(values.callToneIndicationsEnabled);
-	setCallForwardToAddress(values.callForwardToAddress);
 }
 
 // Save ---------------------------------------------------------------------------------------

@@ -75,16 +75,9 @@ SettingsValues SettingsValues::read(const SettingsModel &model) {
 
 void SettingsValues::writeInto(SettingsModel &model) const {
 	Thread::mustBeInKestrovaThread(QStringLiteral("[SettingsValues]: writeInto"));
-	model.setVfsEnabled(vfsEnabled);
-	model.setVideoEnabled(videoEnabled);
-	model.setEchoCancellationEnabled(echoCancellationEnabled);
-	model.setNoiseSuppressionEnabled(noiseSuppressionEnabled);
-	model.setAutomaticallyRecordCallsEnabled(automaticallyRecordCallsEnabled);
-	model.setAutoAnswerEnabled(autoAnswerEnabled);
-	model.setKeepCallViewInBackground(keepCallViewInBackground);
-	model.setCallToneIndicationsEnabled(callToneIndicationsEnabled);
-	model.setAutoDownloadReceivedFiles(autoDownloadReceivedFiles);
-	model.setDisplayNotificationContent(displayNotificationContent);
+#define SETTINGS_VALUES_WRITE_STAGED(Type, name, Name, ...) model.set##Name(name);
+	SETTINGS_CORE_STAGED(SETTINGS_VALUES_WRITE_STAGED)
+#undef SETTINGS_VALUES_WRITE_STAGED
 	model.setRingerDevice(ringerDevice);
 	model.setCaptureDevice(captureDevice);
 	model.setPlaybackDevice(playbackDevice);
@@ -93,23 +86,13 @@ void SettingsValues::writeInto(SettingsModel &model) const {
 	    KestrovaEnums::ConferenceLayout(conferenceLayout.value(QStringLiteral("id")).toInt())));
 	model.setDefaultMediaEncryption(
 	    KestrovaEnums::toKestrova(KestrovaEnums::MediaEncryption(mediaEncryption.value(QStringLiteral("id")).toInt())));
-	model.setMediaEncryptionMandatory(mediaEncryptionMandatory);
-	model.setCreateEndToEndEncryptedMeetingsAndGroupCalls(createEndToEndEncryptedMeetingsAndGroupCalls);
 	model.setCaptureGain(captureGain);
 	model.setPlaybackGain(playbackGain);
 	model.setVideoDevice(videoDevice);
-	model.setLogsEnabled(logsEnabled);
-	model.setFullLogsEnabled(fullLogsEnabled);
-	// Its own switch: the crash reporter does not follow the logs.
-	model.setCrashReporterEnabled(crashReporterEnabled);
-	model.setShowPastMeetings(showPastMeetings);
-	model.setHideFps(hideFps);
 #define SETTINGS_VALUES_WRITE_DIRECT(Type, name, Name, Restored)                                                       \
 	if (Restored) model.set##Name(name);
 	SETTINGS_CORE_DIRECT(SETTINGS_VALUES_WRITE_DIRECT)
 #undef SETTINGS_VALUES_WRITE_DIRECT
-	model.setIpv6Enabled(ipv6Enabled);
 	model.setAutoStart(autoStart);
 	model.setDownloadFolder(downloadFolder);
-	model.setCallForwardToAddress(callForwardToAddress);
 }

@@ -20,12 +20,6 @@
 #include <kestrova/factory.h>
 
 namespace {
-// A UI-side object made in the core thread, handed to the UI thread.
-template <class T> QSharedPointer<T> toUiThread(T *object) {
-	if (const App *app = App::getInstance()) object->moveToThread(app->thread());
-	return QSharedPointer<T>(object, &ThreadHandoff::deleteLater);
-}
-
 QString uriOnly(const std::shared_ptr<const kestrova::Address> &address) {
 	return address ? Utils::coreStringToAppString(address->asStringUriOnly()) : QString();
 }
@@ -58,11 +52,7 @@ Notifier::IncomingCall NotifierValues::incomingCall(const std::shared_ptr<kestro
 	};
 	values.createCallCore = [weakCall]() -> QSharedPointer<CallCore> {
 		const auto current = weakCall.lock();
-		if (!current) return nullptr;
-		auto *core = new CallCore();
-		core->setCallId(Utils::coreStringToAppString(current->getCallLog()->getCallId()));
-		core->setState(int(current->getState()));
-		return toUiThread(core);
+		return current ? CallCore::create(current) : nullptr;
 	};
 	return values;
 }
@@ -104,7 +94,7 @@ NotifierValues::receivedMessages(const std::shared_ptr<kestrova::ChatRoom> &room
 		data.identifier = Utils::coreStringToAppString(current->getIdentifier());
 		data.title = ToolModel::getDisplayName(current->getPeerAddress());
 		data.chatRoomAddress = uriOnly(current->getPeerAddress());
-		return toUiThread(new ChatCore(data));
+		return ThreadHandoff::shareInThreadOf(new ChatCore(data), App::getInstance());
 	};
 	return values;
 }

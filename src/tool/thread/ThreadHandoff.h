@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QSharedPointer>
 #include <QThread>
 #include <future>
 #include <utility>
@@ -60,6 +61,13 @@ public:
 	static void deleteLater(QObject *object) {
 		release(object);
 		object->deleteLater();
+	}
+
+	// Shares an object made in this thread with owner's thread (none: it stays here), where
+	// the last reference deletes it.
+	template <class T> static QSharedPointer<T> shareInThreadOf(T *object, const QObject *owner) {
+		if (owner) object->moveToThread(owner->thread());
+		return QSharedPointer<T>(object, &ThreadHandoff::deleteLater);
 	}
 
 	// Runs fn in target's thread: at once when already there (automatic type), queued

@@ -1,5 +1,6 @@
 // Two processes of the program meeting on the single-instance channel: the secondary's
 // command line reaches the primary, and the options that end the program at once.
+#include "ProgramProcess.h"
 #include "TestRegistry.h"
 
 #include <QProcess>
@@ -8,59 +9,9 @@
 #include <memory>
 
 namespace {
-constexpr int ProcessTimeout = 20000;
+using orvelle::test::ProcessTimeout;
 
-// A primary instance in its own temporary folder (so its own channel), collecting what it
-// prints.
-class Primary {
-public:
-	explicit Primary(const QString &tmpDir) {
-		QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-		environment.insert("TMPDIR", tmpDir);
-		mProcess.setProcessEnvironment(environment);
-		mProcess.setProcessChannelMode(QProcess::SeparateChannels);
-		QObject::connect(&mProcess, &QProcess::readyReadStandardOutput,
-						 [this] { mOutput += QString::fromUtf8(mProcess.readAllStandardOutput()); });
-		mProcess.start(ORVELLE_APP_INSTANCE, {});
-	}
-	~Primary() {
-		stop();
-	}
-	bool waitUntilReady() {
-		QElapsedTimer time;
-		time.start();
-		while (!lines().contains("ready") && time.elapsed() < ProcessTimeout &&
-			   mProcess.state() != QProcess::NotRunning)
-			QTest::qWait(20);
-		return lines().contains("ready");
-	}
-	// Lines after "ready".
-	QStringList received() const {
-		QStringList all = lines();
-		return all.mid(all.indexOf("ready") + 1);
-	}
-	// What it logged, for failure messages.
-	QByteArray errors() {
-		return mProcess.readAllStandardError();
-	}
-	// Closing its input ends it normally, so it releases the channel.
-	int stop() {
-		if (mProcess.state() == QProcess::NotRunning) return mProcess.exitCode();
-		mProcess.closeWriteChannel();
-		if (!mProcess.waitForFinished(ProcessTimeout)) mProcess.kill();
-		return mProcess.exitCode();
-	}
-
-private:
-	// Complete lines only.
-	QStringList lines() const {
-		QStringList all = mOutput.split('\n');
-		all.removeLast();
-		return all;
-	}
-	QProcess mProcess;
-	QString mOutput;
-};
+using orvelle::test::ProgramProcess;
 
 struct Result {
 	int exitCode = -1;
@@ -102,33 +53,33 @@ private slots:
 		QFETCH(QStringList, arguments);
 		QFETCH(QStringList, expected);
 		QTemporaryDir tmp;
-		Primary primary(tmp.path());
-		QVERIFY(primary.waitUntilReady());
+		ProgramProcess primary(ORVELLE_APP_INSTANCE, tmp.path());
+		QVERIFY(primary.waitForLine("ready"));
 
 		const Result secondary = runInstance(tmp.path(), arguments);
 		QCOMPARE(secondary.exitCode, 0);
-		QTRY_COMPARE_WITH_TIMEOUT(primary.received(), expected, ProcessTimeout);
-		QVERIFY2(primary.stop() == 0, primary.errors().constData());
+		QTRY_COMPARE_WITH_TIMEOUT(primary.linesAfter("ready"), expected, ProcessTimeout);
+		QVERIFY2(primary.quit() == 0, qPrintable(primary.errors()));
 	}
 
 	void instanceIdsFollowTheOrderOfStart() {
 		QTemporaryDir tmp;
-		Primary primary(tmp.path());
-		QVERIFY(primary.waitUntilReady());
+		ProgramProcess primary(ORVELLE_APP_INSTANCE, tmp.path());
+		QVERIFY(primary.waitForLine("ready"));
 		QCOMPARE(runInstance(tmp.path(), {"first"}).exitCode, 0);
 		QCOMPARE(runInstance(tmp.path(), {"second"}).exitCode, 0);
-		QTRY_COMPARE_WITH_TIMEOUT(primary.received(), (QStringList{"1 first", "2 second"}), ProcessTimeout);
+		QTRY_COMPARE_WITH_TIMEOUT(primary.linesAfter("ready"), (QStringList{"1 first", "2 second"}), ProcessTimeout);
 	}
 
 	void primaryEndingReleasesTheChannel() {
 		QTemporaryDir tmp;
 		{
-			Primary first(tmp.path());
-			QVERIFY(first.waitUntilReady());
-			QCOMPARE(first.stop(), 0);
+			ProgramProcess first(ORVELLE_APP_INSTANCE, tmp.path());
+			QVERIFY(first.waitForLine("ready"));
+			QCOMPARE(first.quit(), 0);
 		}
-		Primary next(tmp.path());
-		QVERIFY(next.waitUntilReady());
+		ProgramProcess next(ORVELLE_APP_INSTANCE, tmp.path());
+		QVERIFY(next.waitForLine("ready"));
 	}
 
 	void optionsThatEndTheProgram_data() {
@@ -155,8 +106,8 @@ private slots:
 		QFETCH(QStringList, notShown);
 		QTemporaryDir tmp;
 		// A running primary keeps the channel's block alive past these instances' abrupt end.
-		Primary primary(tmp.path());
-		QVERIFY(primary.waitUntilReady());
+		ProgramProcess primary(ORVELLE_APP_INSTANCE, tmp.path());
+		QVERIFY(primary.waitForLine("ready"));
 
 		const Result result = runInstance(tmp.path(), arguments);
 		QCOMPARE(result.exitCode, exitCode);
@@ -164,8 +115,8 @@ private slots:
 			QVERIFY2(result.output.contains(text), qPrintable(result.output));
 		for (const QString &text : notShown)
 			QVERIFY2(!result.output.contains(text), qPrintable(result.output));
-		QVERIFY2(primary.stop() == 0, primary.errors().constData());
-		QCOMPARE(primary.received(), QStringList{});
+		QVERIFY2(primary.quit() == 0, qPrintable(primary.errors()));
+		QCOMPARE(primary.linesAfter("ready"), QStringList{});
 	}
 };
 

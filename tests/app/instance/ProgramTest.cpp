@@ -1,77 +1,15 @@
 // The whole program as a process: it starts offscreen, a second start hands "show" over and ends,
 // it ends with 0 when asked to quit, with -1 when its main window cannot be loaded, and "--help"
 // ends it at once.
+#include "ProgramProcess.h"
 #include "TestRegistry.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-constexpr int ProcessTimeout = 30000;
-
-// A program in its own temporary folder (so with its own single-instance channel), collecting
-// what it prints.
-class Program {
-public:
-	Program(const QString &executable, const QString &tmpDir, const QStringList &arguments,
-	        const QMap<QString, QString> &environment = {}) {
-		QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-		env.insert("TMPDIR", tmpDir);
-		for (auto it = environment.begin(); it != environment.end(); ++it)
-			env.insert(it.key(), it.value());
-		mProcess.setProcessEnvironment(env);
-		QObject::connect(&mProcess, &QProcess::readyReadStandardOutput,
-		                 [this] { mOutput += QString::fromUtf8(mProcess.readAllStandardOutput()); });
-		QObject::connect(&mProcess, &QProcess::readyReadStandardError,
-		                 [this] { mErrors += QString::fromUtf8(mProcess.readAllStandardError()); });
-		mProcess.start(executable, arguments);
-	}
-	~Program() {
-		if (mProcess.state() != QProcess::NotRunning) mProcess.kill(), mProcess.waitForFinished();
-	}
-	// Complete lines printed so far.
-	QStringList lines() const {
-		QStringList all = mOutput.split('\n');
-		all.removeLast();
-		return all;
-	}
-	bool waitForLine(const QString &line) {
-		QElapsedTimer time;
-		time.start();
-		while (!lines().contains(line) && time.elapsed() < ProcessTimeout && mProcess.state() != QProcess::NotRunning)
-			QTest::qWait(20);
-		return lines().contains(line);
-	}
-	// Closing its input asks the program (test build) to quit. -2 when it does not end.
-	int quit() {
-		mProcess.closeWriteChannel();
-		return finish();
-	}
-	int finish() {
-		if (!mProcess.waitForFinished(ProcessTimeout) || mProcess.exitStatus() != QProcess::NormalExit) return -2;
-		QCoreApplication::processEvents();
-		return mProcess.exitCode();
-	}
-	QString errors() const {
-		return mErrors;
-	}
-	// Everything it wrote, log lines included (they go to both streams with --verbose).
-	QString log() const {
-		return mOutput + mErrors;
-	}
-	QString output() const {
-		return mOutput;
-	}
-
-private:
-	QProcess mProcess;
-	QString mOutput;
-	QString mErrors;
-};
-} // namespace
+using Program = orvelle::test::ProgramProcess;
 
 class ProgramTest : public QObject {
 	Q_OBJECT

@@ -192,14 +192,17 @@ private slots:
 	}
 
 	void twoTimerStartsLeaveOneTimer() {
+		MessageCapture capture;
 		for (int i = 0; i < 2; ++i)
 			runInCoreThread([] { emit CoreModel::getInstance()->timeoutTimerStarted(); });
-		QTRY_VERIFY(app()->getOidcTimer().isActive());
+		QTRY_COMPARE(capture.count(QtDebugMsg, "App: oidc timer started"), 2);
+		QVERIFY(app()->getOidcTimer().isActive());
+		// One stop ends the countdown that both starts ran.
 		runInCoreThread([] { emit CoreModel::getInstance()->timeoutTimerStopped(); });
 		QTRY_VERIFY(!app()->getOidcTimer().isActive());
-		// A stop with no running timer does nothing.
+		// A stop with no running timer does nothing: checked once it has reached the UI side.
 		runInCoreThread([] { emit CoreModel::getInstance()->timeoutTimerStopped(); });
-		syncCoreThread();
+		QTRY_COMPARE(capture.count(QtDebugMsg, "App: oidc timer stopped"), 2);
 		QVERIFY(!app()->getOidcTimer().isActive());
 	}
 };

@@ -55,11 +55,6 @@ QList<QPair<QString, std::thread::id>> credentialOperations() {
 	return result;
 }
 
-std::thread::id coreThreadId() {
-	std::thread::id id;
-	runInCoreThread([&] { id = std::this_thread::get_id(); });
-	return id;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(Credentials)

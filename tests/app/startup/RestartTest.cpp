@@ -153,12 +153,7 @@ private slots:
 	}
 
 	void callsWindowWithACallStays() {
-		std::shared_ptr<kestrova::Call> call;
-		runInCoreThread([&] {
-			const auto current = CoreModel::getInstance()->getCore();
-			call = current->inviteAddressWithParams(kestrova::Factory::get()->createAddress("sip:gina@remote.example"),
-			                                        current->createCallParams(nullptr));
-		});
+		const auto call = placeCall("sip:gina@remote.example");
 		QTRY_VERIFY(app()->getCallsWindow());
 		QPointer<QQuickWindow> window = app()->getCallsWindow();
 		setProvisioning("https://provisioning.example/missing");

@@ -16,9 +16,11 @@
 #include <QtTest>
 #include <kestrova/account.h>
 #include <kestrova/address.h>
+#include <kestrova/call.h>
 #include <kestrova/core.h>
 #include <kestrova/factory.h>
 #include <kestrova/sim.h>
+#include <thread>
 
 namespace orvelle::test {
 
@@ -103,6 +105,23 @@ inline std::shared_ptr<kestrova::Account> addAccount(const QString &identity) {
 
 inline void removeAccount(const std::shared_ptr<kestrova::Account> &account) {
 	runInCoreThread([&] { CoreModel::getInstance()->getCore()->removeAccount(account); });
+}
+
+// An outgoing call placed on the running core (core thread).
+inline std::shared_ptr<kestrova::Call> placeCall(const std::string &to) {
+	std::shared_ptr<kestrova::Call> call;
+	runInCoreThread([&] {
+		const auto current = CoreModel::getInstance()->getCore();
+		call = current->inviteAddressWithParams(kestrova::Factory::get()->createAddress(to),
+		                                        current->createCallParams(nullptr));
+	});
+	return call;
+}
+
+inline std::thread::id coreThreadId() {
+	std::thread::id id;
+	runInCoreThread([&] { id = std::this_thread::get_id(); });
+	return id;
 }
 
 } // namespace orvelle::test

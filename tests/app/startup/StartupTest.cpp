@@ -26,12 +26,6 @@
 using namespace orvelle::test;
 
 namespace {
-std::thread::id coreThreadId() {
-	std::thread::id id;
-	runInCoreThread([&] { id = std::this_thread::get_id(); });
-	return id;
-}
-
 // The names of the library calls made since the last clear, by the given thread only.
 QStringList operationsIn(std::thread::id thread) {
 	QStringList names;
@@ -48,15 +42,6 @@ void emitGlobalState(kestrova::GlobalState state) {
 	syncCoreThread();
 }
 
-std::shared_ptr<kestrova::Call> placeCall(const std::string &to) {
-	std::shared_ptr<kestrova::Call> call;
-	runInCoreThread([&] {
-		const auto current = CoreModel::getInstance()->getCore();
-		call = current->inviteAddressWithParams(kestrova::Factory::get()->createAddress(to),
-		                                        current->createCallParams(nullptr));
-	});
-	return call;
-}
 } // namespace
 
 class StartupTest : public QObject {

@@ -1,0 +1,82 @@
+// A program started as a process in its own temporary folder (so with its own single-instance
+// channel), collecting what it prints; shared by the tests that start instances.
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QProcess>
+#include <QStringList>
+#include <QtTest>
+
+namespace orvelle::test {
+
+constexpr int ProcessTimeout = 30000;
+
+class ProgramProcess {
+public:
+	ProgramProcess(const QString &executable, const QString &tmpDir, const QStringList &arguments = {},
+	               const QMap<QString, QString> &environment = {}) {
+		QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+		env.insert("TMPDIR", tmpDir);
+		for (auto it = environment.begin(); it != environment.end(); ++it)
+			env.insert(it.key(), it.value());
+		mProcess.setProcessEnvironment(env);
+		QObject::connect(&mProcess, &QProcess::readyReadStandardOutput,
+		                 [this] { mOutput += QString::fromUtf8(mProcess.readAllStandardOutput()); });
+		QObject::connect(&mProcess, &QProcess::readyReadStandardError,
+		                 [this] { mErrors += QString::fromUtf8(mProcess.readAllStandardError()); });
+		mProcess.start(executable, arguments);
+	}
+	// Ends it normally when it can, so that it releases its channel.
+	~ProgramProcess() {
+		if (mProcess.state() == QProcess::NotRunning) return;
+		mProcess.closeWriteChannel();
+		if (!mProcess.waitForFinished(ProcessTimeout)) mProcess.kill(), mProcess.waitForFinished();
+	}
+	// Complete lines printed so far.
+	QStringList lines() const {
+		QStringList all = mOutput.split('\n');
+		all.removeLast();
+		return all;
+	}
+	// The complete lines printed after the first one equal to line.
+	QStringList linesAfter(const QString &line) const {
+		const QStringList all = lines();
+		return all.mid(all.indexOf(line) + 1);
+	}
+	bool waitForLine(const QString &line) {
+		QElapsedTimer time;
+		time.start();
+		while (!lines().contains(line) && time.elapsed() < ProcessTimeout && mProcess.state() != QProcess::NotRunning)
+			QTest::qWait(20);
+		return lines().contains(line);
+	}
+	// Closing its input asks the program (test builds) to quit. -2 when it does not end normally.
+	int quit() {
+		mProcess.closeWriteChannel();
+		return finish();
+	}
+	int finish() {
+		if (!mProcess.waitForFinished(ProcessTimeout) || mProcess.exitStatus() != QProcess::NormalExit) return -2;
+		QCoreApplication::processEvents();
+		return mProcess.exitCode();
+	}
+	QString errors() const {
+		return mErrors;
+	}
+	// Everything it wrote, log lines included (they go to both streams with --verbose).
+	QString log() const {
+		return mOutput + mErrors;
+	}
+	QString output() const {
+		return mOutput;
+	}
+
+private:
+	QProcess mProcess;
+	QString mOutput;
+	QString mErrors;
+};
+
+} // namespace orvelle::test
