@@ -9,7 +9,6 @@
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <kestrova/friend.h>
 #include <kestrova/sim.h>
@@ -218,12 +217,10 @@ private slots:
 	// An answer QML drops before it arrives reaches nobody.
 	void droppedAnswerIsSafe() {
 		fixture().start();
-		QSemaphore gate;
-		ThreadHandoff::post(
-		    coreContext(), [&] { gate.acquire(); }, Qt::QueuedConnection);
+		CoreBlocker blocker;
 		QPointer<VariantObject> name = Utils::getDisplayName("sip:bob@remote.org");
 		delete name.data();
-		gate.release();
+		blocker.release();
 		settle();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		settle();

@@ -14,8 +14,7 @@ namespace {
 // Core thread.
 QList<AccountCore::Data> readAccounts() {
 	QList<AccountCore::Data> accounts;
-	const auto model = CoreModel::getInstance();
-	const auto core = model ? model->getCore() : nullptr;
+	const auto core = CoreModel::currentCore();
 	if (!core) return accounts;
 	const auto defaultAccount = core->getDefaultAccount();
 	for (const auto &account : core->getAccountList())

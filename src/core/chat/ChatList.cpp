@@ -15,8 +15,7 @@ namespace {
 // Core thread.
 QList<ChatCore::Data> readChats() {
 	QList<ChatCore::Data> chats;
-	const auto model = CoreModel::getInstance();
-	const auto core = model ? model->getCore() : nullptr;
+	const auto core = CoreModel::currentCore();
 	if (!core) return chats;
 	for (const auto &room : core->getChatRooms()) {
 		if (!room) continue;

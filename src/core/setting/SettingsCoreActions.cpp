@@ -131,8 +131,7 @@ void SettingsCore::save() {
 	mModelConnection->invokeToModel([bridge = mModelConnection.get(), snapshot] {
 		Thread::mustBeInKestrovaThread(QStringLiteral("[SettingsCore]: save"));
 		snapshot.writeInto(*bridge->getModel());
-		const auto driver = CoreModel::getInstance();
-		const auto core = driver ? driver->getCore() : nullptr;
+		const auto core = CoreModel::currentCore();
 		const bool saved = core && core->getConfig()->sync() == 0;
 		// Runs after what the model announced while the values were written.
 		bridge->invokeToCore([bridge, saved] {

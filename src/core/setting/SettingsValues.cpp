@@ -59,8 +59,7 @@ SettingsValues SettingsValues::read(const SettingsModel &model) {
 	values.autoCheckForUpdateOnStart = model.autoCheckForUpdateOnStart();
 
 	values.disableMeetingsFeature = model.getDisableMeetingsFeature();
-	const auto driver = CoreModel::getInstance();
-	const auto core = driver ? driver->getCore() : nullptr;
+	const auto core = CoreModel::currentCore();
 	const auto account = core ? core->getDefaultAccount() : nullptr;
 	const auto params = account ? account->getParams() : nullptr;
 	if (params) {

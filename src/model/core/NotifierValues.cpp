@@ -19,12 +19,6 @@
 #include <kestrova/core.h>
 #include <kestrova/factory.h>
 
-namespace {
-QString uriOnly(const std::shared_ptr<const kestrova::Address> &address) {
-	return address ? Utils::coreStringToAppString(address->asStringUriOnly()) : QString();
-}
-} // namespace
-
 std::optional<Notifier::AccountRules> NotifierValues::accountRules(const std::shared_ptr<kestrova::Account> &account) {
 	if (!account) return std::nullopt;
 	const auto model = Utils::makeQObject_ptr<AccountModel>(account);
@@ -42,7 +36,7 @@ Notifier::IncomingCall NotifierValues::incomingCall(const std::shared_ptr<kestro
 	if (const auto meeting = log ? log->getConferenceInfo() : nullptr)
 		values.conferenceSubject = Utils::coreStringToAppString(meeting->getSubject());
 	values.remoteDisplayName = ToolModel::getDisplayName(call->getRemoteAddress());
-	values.remoteAddress = uriOnly(call->getRemoteAddress());
+	values.remoteAddress = ToolModel::uriOnly(call->getRemoteAddress());
 	const auto settings = SettingsModel::getInstance();
 	values.hideSipAddresses = settings && settings->getHideSipAddresses();
 	const std::weak_ptr<kestrova::Call> weakCall = call;
@@ -93,7 +87,7 @@ NotifierValues::receivedMessages(const std::shared_ptr<kestrova::ChatRoom> &room
 		ChatCore::Data data;
 		data.identifier = Utils::coreStringToAppString(current->getIdentifier());
 		data.title = ToolModel::getDisplayName(current->getPeerAddress());
-		data.chatRoomAddress = uriOnly(current->getPeerAddress());
+		data.chatRoomAddress = ToolModel::uriOnly(current->getPeerAddress());
 		return ThreadHandoff::shareInThreadOf(new ChatCore(data), App::getInstance());
 	};
 	return values;
