@@ -311,8 +311,9 @@ private slots:
 		auto *info = static_cast<SingleApplicationPrivate::InstancesInfo *>(block.data());
 		info->primary = true;
 		info->primaryPid = 1;
-		info->checksum =
-			quint16(~qChecksum(QByteArrayView(static_cast<const char *>(block.constData()), 144), Qt::ChecksumIso3309));
+		info->checksum = quint16(~qChecksum(QByteArrayView(static_cast<const char *>(block.constData()),
+		                                                   offsetof(SingleApplicationPrivate::InstancesInfo, checksum)),
+		                                    Qt::ChecksumIso3309));
 		QVERIFY(block.unlock());
 
 		MessageCapture capture;
@@ -323,6 +324,36 @@ private slots:
 		QVERIFY(time.elapsed() >= 150);
 		QCOMPARE(capture.count(QtWarningMsg, "inconsistent state from more than 5s"), 1);
 		QCOMPARE(instance->primaryPid(), QCoreApplication::applicationPid());
+	}
+
+	// Guards a silent exit: the system can give blocks of two channels one key (keys come from file
+	// inodes), and an instance that took another channel's live primary for its own ended as its
+	// secondary.
+	void blockOfAnotherChannelUnderTheKeyIsPassedBy() {
+		auto instance = makeInstance();
+		QSharedMemory block(instance->blockServerName());
+		QVERIFY(block.create(SingleApplicationPrivate::BlockSize));
+		QVERIFY(block.lock());
+		auto *info = static_cast<SingleApplicationPrivate::InstancesInfo *>(block.data());
+		info->primary = true;
+		info->secondary = 0;
+		info->primaryPid = 1;
+		info->primaryUser[0] = '\0';
+		qstrncpy(info->channel, "another channel", sizeof(info->channel));
+		info->checksum = qChecksum(QByteArrayView(static_cast<const char *>(block.constData()),
+		                                          offsetof(SingleApplicationPrivate::InstancesInfo, checksum)),
+		                           Qt::ChecksumIso3309);
+		QVERIFY(block.unlock());
+
+		QCOMPARE(instance->start(true, 1000), Role::Primary);
+		QCOMPARE(instance->primaryPid(), QCoreApplication::applicationPid());
+		// The next instance of the channel finds that primary, and the other block is left as it was.
+		QCOMPARE(makeInstance()->start(true, 1000), Role::Secondary);
+		QVERIFY(block.lock());
+		QVERIFY(info->primary);
+		QCOMPARE(info->primaryPid, 1);
+		QCOMPARE(QByteArray(info->channel), QByteArray("another channel"));
+		QVERIFY(block.unlock());
 	}
 };
 

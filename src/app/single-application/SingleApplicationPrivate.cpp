@@ -21,7 +21,8 @@ static_assert(sizeof(SingleApplicationPrivate::InstancesInfo) == SingleApplicati
 static_assert(offsetof(SingleApplicationPrivate::InstancesInfo, secondary) == 4);
 static_assert(offsetof(SingleApplicationPrivate::InstancesInfo, primaryPid) == 8);
 static_assert(offsetof(SingleApplicationPrivate::InstancesInfo, primaryUser) == 16);
-static_assert(offsetof(SingleApplicationPrivate::InstancesInfo, checksum) == 144);
+static_assert(offsetof(SingleApplicationPrivate::InstancesInfo, channel) == 144);
+static_assert(offsetof(SingleApplicationPrivate::InstancesInfo, checksum) == 192);
 
 namespace {
 constexpr char Ack = '\n';
@@ -101,34 +102,19 @@ SingleApplicationPrivate::~SingleApplicationPrivate() {
 
 SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSecondary, int timeout) {
 	randomSleep();
-	{
-		// Attaching and detaching once removes a block that its last holder left behind
-		// without detaching (a crash), so a fresh one is created below.
-		QSharedMemory stale(mBlockServerName);
-		stale.attach();
-	}
-	mMemory = std::make_unique<QSharedMemory>(mBlockServerName);
-	// Attaching first: creating a block that exists resets its lock, even while another
-	// instance holds it.
-	bool attached = mMemory->attach();
-	if (!attached) {
-		if (mMemory->create(BlockSize)) {
-			if (!mMemory->lock()) {
-				qCritical("SingleApplication: Unable to lock memory block after create.");
-				return Role::Failed;
-			}
-			initializeMemoryBlock();
-		} else if (mMemory->error() != QSharedMemory::AlreadyExists) {
-			qCritical("SingleApplication: Unable to create block.");
-			return Role::Failed;
-		} else if (!(attached = mMemory->attach())) {
-			qCritical("SingleApplication: Unable to attach to shared memory block.");
+	// Every instance of the channel walks the same keys and stops at the first block that is
+	// its channel's or new.
+	for (int probe = 0;; ++probe) {
+		const QString key =
+		    probe == 0 ? mBlockServerName : mBlockServerName + QLatin1Char('-') + QString::number(probe);
+		if (!openBlock(key)) return Role::Failed;
+		if (!blockOfAnotherChannel()) break;
+		mMemory->unlock();
+		mMemory.reset();
+		if (probe + 1 == MaxKeyProbes) {
+			qCritical("SingleApplication: Every key of the channel holds another channel's block.");
 			return Role::Failed;
 		}
-	}
-	if (attached && !mMemory->lock()) {
-		qCritical("SingleApplication: Unable to lock memory block after attach.");
-		return Role::Failed;
 	}
 
 	QElapsedTimer time;
@@ -177,6 +163,47 @@ SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSeconda
 	}
 }
 
+// Opens (or creates and initialises) the block of key, locked.
+bool SingleApplicationPrivate::openBlock(const QString &key) {
+	{
+		// Attaching and detaching once removes a block that its last holder left behind
+		// without detaching (a crash), so a fresh one is created below.
+		QSharedMemory stale(key);
+		stale.attach();
+	}
+	mMemory = std::make_unique<QSharedMemory>(key);
+	// Attaching first: creating a block that exists resets its lock, even while another
+	// instance holds it.
+	bool attached = mMemory->attach();
+	if (!attached) {
+		if (mMemory->create(BlockSize)) {
+			if (!mMemory->lock()) {
+				qCritical("SingleApplication: Unable to lock memory block after create.");
+				return false;
+			}
+			initializeMemoryBlock();
+		} else if (mMemory->error() != QSharedMemory::AlreadyExists) {
+			qCritical("SingleApplication: Unable to create block.");
+			return false;
+		} else if (!(attached = mMemory->attach())) {
+			qCritical("SingleApplication: Unable to attach to shared memory block.");
+			return false;
+		}
+	}
+	if (attached && !mMemory->lock()) {
+		qCritical("SingleApplication: Unable to lock memory block after attach.");
+		return false;
+	}
+	return true;
+}
+
+// A whole block made for another channel; an inconsistent one is left to the reset below.
+bool SingleApplicationPrivate::blockOfAnotherChannel() const {
+	const InstancesInfo *info = block();
+	return blockChecksum() == info->checksum &&
+	       qstrncmp(info->channel, mBlockServerName.toLatin1().constData(), sizeof(info->channel)) != 0;
+}
+
 QString SingleApplicationPrivate::genBlockServerName() const {
 	QCryptographicHash hash(QCryptographicHash::Sha256);
 	hash.addData(QByteArrayView("SingleApplication", 17));
@@ -218,6 +245,7 @@ void SingleApplicationPrivate::initializeMemoryBlock() {
 	info->secondary = 0;
 	info->primaryPid = -1;
 	info->primaryUser[0] = '\0';
+	qstrncpy(info->channel, mBlockServerName.toLatin1().constData(), sizeof(info->channel));
 	info->checksum = blockChecksum();
 }
 

@@ -43,13 +43,18 @@ public:
 		quint32 secondary;
 		qint64 primaryPid;
 		char primaryUser[128];
+		// The channel name the block was made for: the system may give blocks of two channels
+		// one key (its keys come from the inode of a file in the temporary folder).
+		char channel[48];
 		quint16 checksum;
 
 		// Stores at most 127 bytes of UTF-8 and the terminating zero.
 		void setPrimaryUser(const QString &user);
 	};
 
-	static constexpr int BlockSize = 152;
+	static constexpr int BlockSize = 200;
+	// Further keys tried when the channel's own key holds another channel's block.
+	static constexpr int MaxKeyProbes = 8;
 	static constexpr qint64 HeaderSize = 8;
 	// A frame announcing more than this is dropped: commands are short, and the length
 	// comes from another process.
@@ -102,6 +107,8 @@ public slots:
 
 private:
 	InstancesInfo *block() const;
+	bool openBlock(const QString &key);
+	bool blockOfAnotherChannel() const;
 	void processSocket(QLocalSocket *socket);
 	void dropConnection(QLocalSocket *socket);
 
