@@ -65,12 +65,12 @@ QPalette applicationPalette() {
 	QPalette palette;
 	const QColor text("#142B50");
 	const QColor placeholder("#66738B");
-	palette.setColor(QPalette::Window, QColor("#F4F6FC"));
+	palette.setColor(QPalette::Window, QColor("#FAFEFF"));
 	palette.setColor(QPalette::WindowText, text);
 	palette.setColor(QPalette::Base, Qt::white);
 	palette.setColor(QPalette::AlternateBase, QColor("#F0F3F8"));
 	palette.setColor(QPalette::Text, text);
-	palette.setColor(QPalette::Button, QColor("#E8ECF5"));
+	palette.setColor(QPalette::Button, QColor("#EEF6F8"));
 	palette.setColor(QPalette::ButtonText, text);
 	palette.setColor(QPalette::Highlight, QColor("#4053C8"));
 	palette.setColor(QPalette::HighlightedText, Qt::white);

@@ -196,4 +196,22 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>UnreadNotification</name>
+    <message>
+        <source>unread</source>
+        <translation>Ungelesen</translation>
+    </message>
+    <message>
+        <source>unread_notification_accessible_name</source>
+        <translation>%1-Benachrichtigungsabzeichen: %2 ungelesen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenuItem</name>
+    <message>
+        <source>setting_tab_accessible_name</source>
+        <translation>%1-Einstellungen</translation>
+    </message>
+</context>
 </TS>

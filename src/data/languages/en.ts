@@ -1305,4 +1305,22 @@
         <translation>Zimbabwe</translation>
     </message>
 </context>
+<context>
+    <name>UnreadNotification</name>
+    <message>
+        <source>unread</source>
+        <translation>Unread</translation>
+    </message>
+    <message>
+        <source>unread_notification_accessible_name</source>
+        <translation>%1 notification badge : %2 unread</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenuItem</name>
+    <message>
+        <source>setting_tab_accessible_name</source>
+        <translation>%1 settings</translation>
+    </message>
+</context>
 </TS>

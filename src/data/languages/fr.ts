@@ -299,4 +299,22 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>UnreadNotification</name>
+    <message>
+        <source>unread</source>
+        <translation>Non lus</translation>
+    </message>
+    <message>
+        <source>unread_notification_accessible_name</source>
+        <translation>Badge de notification %1 : %2 non lus</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenuItem</name>
+    <message>
+        <source>setting_tab_accessible_name</source>
+        <translation>Paramètres %1</translation>
+    </message>
+</context>
 </TS>

@@ -18,4 +18,41 @@ QtObject {
 	property string notTrusted: "image://internal/not-trusted.svg"
 	property string shieldWarning: "image://internal/shield-warning.svg"
 	property string warningCircle: "image://internal/warning-circle.svg"
+
+	// Controls.
+	property string busyIndicator: "image://internal/busy-indicator.svg"
+	property string check: "image://internal/check.svg"
+	property string info: "image://internal/info.svg"
+	property string verticalDots: "image://internal/dots-three-vertical.svg"
+	property string closeX: "image://internal/x.svg"
+	property string magnifier: "image://internal/magnifying-glass.svg"
+	property string eyeShow: "image://internal/eye-slash.svg"
+	property string eyeHide: "image://internal/eye.svg"
+	property string leftArrow: "image://internal/caret-left.svg"
+	property string rightArrow: "image://internal/caret-right.svg"
+	property string downArrow: "image://internal/caret-down.svg"
+	property string backspaceFill: "image://internal/backspace-fill.svg"
+
+	// Calls and devices.
+	property string phone: "image://internal/phone.svg"
+	property string endCall: "image://internal/phone-disconnect.svg"
+	property string dialer: "image://internal/numpad.svg"
+	property string layout: "image://internal/layout.svg"
+	property string pip: "image://internal/picture-in-picture.svg"
+	property string speaker: "image://internal/speaker-high.svg"
+	property string microphone: "image://internal/microphone.svg"
+	property string videoCamera: "image://internal/video-camera.svg"
+	property string bellRinger: "image://internal/bell-ringing.svg"
+	property string waveform: "image://internal/waveform.svg"
+
+	// Media and files.
+	property string playFill: "image://internal/play-fill.svg"
+	property string pauseFill: "image://internal/pause-fill.svg"
+	property string stopFill: "image://internal/stop-filled.svg"
+	property string recordFill: "image://internal/record-fill.svg"
+	property string musicNotes: "image://internal/music-notes.svg"
+	property string download: "image://internal/download-simple.svg"
+	property string file: "image://internal/file.svg"
+	property string fileImage: "image://internal/file-image.svg"
+	property string filePlus: "image://internal/file-plus.svg"
 }

@@ -53,7 +53,7 @@ private slots:
 		QVERIFY(!image.isNull());
 		// The header's colour and the page's: something was drawn, not a blank frame.
 		QCOMPARE(image.pixelColor(4, 4), QColor("#4053C8"));
-		QCOMPARE(image.pixelColor(4, image.height() - 4), QColor("#F4F6FC"));
+		QCOMPARE(image.pixelColor(4, image.height() - 4), QColor("#FAFEFF"));
 	}
 
 	void helpEndsAtOnce() {

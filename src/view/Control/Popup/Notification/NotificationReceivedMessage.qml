@@ -12,7 +12,7 @@ Window {
 
 	width: 320
 	height: 96
-	color: "#F4F6FC"
+	color: "#FAFEFF"
 
 	Column {
 		anchors.fill: parent

@@ -65,7 +65,7 @@ ApplicationWindow {
 	minimumWidth: 640
 	minimumHeight: 420
 	title: "Orvelle"
-	color: DefaultStyle.main2_000
+	color: DefaultStyle.main2_0
 
 	onActiveChanged: if (active)
 		UtilsCpp.setLastActiveWindow(mainWindow)

@@ -1,0 +1,50 @@
+.pragma library
+.import Kestrova 1.0 as Kestrova
+
+// Shared helpers of the interface's QML files, imported as `Utils`.
+
+// A nominal size scaled by the screen ratio: rounded (halves up), never below 1 in magnitude
+// unless it is 0. Reads the ratio at each call, so a binding calling it follows ratio changes.
+function getSizeWithScreenRatio(size) {
+	if (size === 0)
+		return 0
+	const scaled = Math.round(size * Kestrova.DefaultStyle.dp)
+	return size > 0 ? Math.max(1, scaled) : Math.min(-1, scaled)
+}
+
+// Index of the first entry for which callback(entry, index, array) is true, else -1. Lists
+// that offer getAt (the program's list models) are read through it; a value without length
+// (a plain list model) gives -1.
+function findIndex(array, callback) {
+	if (array === null || array === undefined || array.length === undefined)
+		return -1
+	const byGetAt = typeof array.getAt === "function"
+	for (let i = 0; i < array.length; ++i) {
+		if (callback(byGetAt ? array.getAt(i) : array[i], i, array))
+			return i
+	}
+	return -1
+}
+
+// Equal plain values or the same object; otherwise two maps with the same non-zero number of
+// members, each of a equal (==) to b's member of the same name.
+function equalObject(a, b) {
+	if (a == b)
+		return true
+	if (a === null || a === undefined || b === null || b === undefined)
+		return false
+	const keys = Object.keys(a)
+	if (keys.length === 0 || keys.length !== Object.keys(b).length)
+		return false
+	for (const key of keys) {
+		if (a[key] != b[key])
+			return false
+	}
+	return true
+}
+
+// A device name without its "<back end>: " prefix ("ALSA: Headset" gives "Headset").
+function deviceDisplayName(value) {
+	const text = value === null || value === undefined ? "" : String(value)
+	return text.replace(/^[^:]+:\s*/, "")
+}

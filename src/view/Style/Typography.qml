@@ -1,0 +1,33 @@
+pragma Singleton
+import QtQuick
+import Kestrova
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
+
+// The fonts of the interface: one family, scaled pixel sizes, a weight per role.
+QtObject {
+	function scaledFont(size, weight) {
+		return Qt.font({
+			family: DefaultStyle.defaultFont,
+			pixelSize: Utils.getSizeWithScreenRatio(size),
+			weight: weight
+		})
+	}
+
+	// Headings.
+	property font h1: scaledFont(36, Font.ExtraBold)
+	property font h2: scaledFont(29, Font.ExtraBold)
+	property font h3: scaledFont(22, Font.ExtraBold)
+	property font h4: scaledFont(16, Font.ExtraBold)
+	property font h3m: scaledFont(16, Font.Bold)
+	// Buttons.
+	property font b1: scaledFont(18, Font.DemiBold)
+	property font b2: scaledFont(15, Font.DemiBold)
+	property font b3: scaledFont(13, Font.DemiBold)
+	// Paragraphs.
+	property font p1: scaledFont(14, Font.Normal)
+	property font p1s: scaledFont(13, Font.Normal)
+	property font p2: scaledFont(13, Font.Bold)
+	property font p2l: scaledFont(14, Font.Bold)
+	property font p3: scaledFont(12, Font.Light)
+	property font p4: scaledFont(10, Font.Light)
+}
