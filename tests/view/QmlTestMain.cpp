@@ -1,4 +1,8 @@
-// Runner of the Qt Quick tests: the same application object and module set-up as the program.
+// Runner of the Qt Quick tests: the same application object, module set-up and singletons as
+// the program, on an offscreen screen of a fixed size (tests/view/screens, 1920×1080 unless
+// QT_QPA_PLATFORM names another), plus the test-only singleton TestProbe and recording fakes of
+// the singletons the program does not register yet (tests/view/fakes, see README.md).
+#include "TestProbe.h"
 #include "TestRegistry.h"
 
 #include "app/App.h"
@@ -19,6 +23,23 @@
 
 Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
 
+namespace {
+// fakes/<module>/<Name>.qml stands in for the singleton <Name> of <module> while the program
+// registers none under that name.
+void registerSingletonFakes() {
+	const QDir fakes(QStringLiteral(QUICK_TEST_SOURCE_DIR "/fakes"));
+	for (const QString &module : fakes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+		const QByteArray uri = module.toUtf8();
+		for (const QFileInfo &file : QDir(fakes.filePath(module)).entryInfoList({"*.qml"}, QDir::Files)) {
+			const QByteArray name = file.completeBaseName().toUtf8();
+			if (qmlTypeId(uri.constData(), 1, 0, name.constData()) >= 0) continue;
+			qmlRegisterSingletonType(QUrl::fromLocalFile(file.absoluteFilePath()), uri.constData(), 1, 0,
+			                         name.constData());
+		}
+	}
+}
+} // namespace
+
 class QmlTestSetup : public QObject {
 	Q_OBJECT
 public slots:
@@ -26,7 +47,12 @@ public slots:
 		engine->addImportPath("qrc:/qt/qml");
 		// Each test file gets its own engine; the types stay registered for the process, and the
 		// module refuses a second registration once an engine has loaded it.
-		static const bool registered = (App::getInstance()->initCppInterfaces(), true);
+		static const bool registered = [] {
+			App::getInstance()->initCppInterfaces();
+			TestProbe::registerType();
+			registerSingletonFakes();
+			return true;
+		}();
 		Q_UNUSED(registered)
 		engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());
 		engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
@@ -51,6 +77,8 @@ QSharedPointer<SettingsCore> startSettings(const QString &configPath) {
 
 int main(int argc, char *argv[]) {
 	QTemporaryDir home;
+	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+		qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUICK_TEST_SOURCE_DIR "/screens/1920x1080.json");
 	orvelle::test::isolateEnvironment(home.path());
 	qputenv("QML_DISABLE_DISK_CACHE", "true");
 	int appArgc = 1;

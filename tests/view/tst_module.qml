@@ -1,20 +1,18 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 TestCase {
 	name: "Module"
 
+	// Every file of the module, found in the resources: a new file is checked without a list.
 	function test_filesCompile_data() {
-		return [
-			{ tag: "main window", file: "Page/Window/Main/MainWindow.qml" },
-			{ tag: "call notification", file: "Control/Popup/Notification/NotificationReceivedCall.qml" },
-			{ tag: "message notification", file: "Control/Popup/Notification/NotificationReceivedMessage.qml" }
-		]
+		return TestProbe.moduleQmlFiles().map(file => ({ tag: file, file: file }))
 	}
 
 	function test_filesCompile(data) {
-		const component = Qt.createComponent("qrc:/qt/qml/Kestrova/view/" + data.file)
+		const component = Qt.createComponent("qrc:/qt/qml/Kestrova/" + data.file)
 		compare(component.status, Component.Ready, component.errorString())
 	}
 

@@ -1,0 +1,101 @@
+#include "TestProbe.h"
+
+#include "app/App.h"
+
+#include <kestrova/sim.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+
+namespace {
+// Every scheme the program hands to the desktop; an unhandled one would reach the system's
+// opener.
+const char *const CaughtSchemes[] = {"http", "https", "file", "mailto", "sip", "sips", "tel", "callto", "orvelle"};
+const QString ModuleRoot = QStringLiteral(":/qt/qml/Kestrova/");
+} // namespace
+
+TestProbe::TestProbe(QObject *parent) : QObject(parent) {
+	for (const char *scheme : CaughtSchemes)
+		QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
+}
+
+TestProbe::~TestProbe() {
+	for (const char *scheme : CaughtSchemes)
+		QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void TestProbe::registerType() {
+	qmlRegisterSingletonType<TestProbe>(
+	    "OrvelleTest", 1, 0, "TestProbe",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestProbe(engine); });
+}
+
+QStringList TestProbe::operations() const {
+	QStringList names;
+	for (const auto &operation : kestrova::sim::operations())
+		names << QString::fromStdString(operation.name);
+	return names;
+}
+
+void TestProbe::clearOperations() {
+	kestrova::sim::clearOperations();
+}
+
+double TestProbe::screenRatio() const {
+	return App::getInstance()->getScreenRatio();
+}
+
+QStringList TestProbe::openedUrls() const {
+	return mOpenedUrls;
+}
+
+void TestProbe::clearOpenedUrls() {
+	mOpenedUrls.clear();
+}
+
+void TestProbe::openUrl(const QUrl &url) {
+	mOpenedUrls << url.toString();
+}
+
+QStringList TestProbe::moduleQmlFiles() const {
+	QStringList files;
+	QDirIterator it(ModuleRoot, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+	while (it.hasNext())
+		files << it.next().mid(ModuleRoot.size());
+	files.sort();
+	return files;
+}
+
+bool TestProbe::resourceExists(const QString &path) const {
+	return path.startsWith(':') && QFileInfo(path).isFile();
+}
+
+QStringList TestProbe::qmlFilesIn(const QUrl &folder) const {
+	return QDir(folder.toLocalFile()).entryList({"*.qml"}, QDir::Files, QDir::Name);
+}
+
+int TestProbe::shoot(QQuickItem *item, const QString &name) const {
+	QQuickWindow *window = item ? item->window() : nullptr;
+	if (!window) return 0;
+	const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+	const qreal ratio = window->effectiveDevicePixelRatio();
+	const QImage shot = window->grabWindow().copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
+	if (shot.isNull()) return 0;
+	const QString dir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
+	if (!dir.isEmpty() && !(QDir().mkpath(dir) && shot.save(QDir(dir).filePath(name + ".png")))) return 0;
+	QSet<QRgb> colours;
+	const QImage pixels = shot.convertToFormat(QImage::Format_RGB32);
+	for (int y = 0; y < pixels.height(); ++y) {
+		const QRgb *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+		for (int x = 0; x < pixels.width(); ++x)
+			colours.insert(line[x]);
+	}
+	return colours.size();
+}

@@ -1,0 +1,49 @@
+// Test-only QML singleton "TestProbe" (module OrvelleTest): what Qt Quick tests need to see of
+// the process beside the module's own singletons.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+class QQuickItem;
+
+class TestProbe : public QObject {
+	Q_OBJECT
+public:
+	explicit TestProbe(QObject *parent = nullptr);
+	~TestProbe() override;
+
+	// Registers the singleton; before the first engine loads a module.
+	static void registerType();
+
+	// Names of the calls made on the telephony core stand-in since the last clear, in order.
+	Q_INVOKABLE QStringList operations() const;
+	Q_INVOKABLE void clearOperations();
+
+	// The ratio the style handed to the application object.
+	Q_INVOKABLE double screenRatio() const;
+
+	// URLs handed to the desktop (QDesktopServices::openUrl) since the last clear: caught here,
+	// never passed to the system.
+	Q_INVOKABLE QStringList openedUrls() const;
+	Q_INVOKABLE void clearOpenedUrls();
+
+	// Every .qml file of the module Kestrova, as paths under "qrc:/qt/qml/Kestrova/", sorted.
+	Q_INVOKABLE QStringList moduleQmlFiles() const;
+	// Whether a file of the resources (":/…") exists.
+	Q_INVOKABLE bool resourceExists(const QString &path) const;
+	// The .qml files directly in a folder (a local file URL), sorted by name.
+	Q_INVOKABLE QStringList qmlFilesIn(const QUrl &folder) const;
+
+	// Draws the item's window, cut to the item's area, saves it as <ORVELLE_SHOT_DIR>/<name>.png
+	// when that variable is set, and returns the number of distinct colours of the picture (1 for
+	// a blank area, 0 when it could not be drawn or saved).
+	Q_INVOKABLE int shoot(QQuickItem *item, const QString &name) const;
+
+public slots:
+	void openUrl(const QUrl &url);
+
+private:
+	QStringList mOpenedUrls;
+};

@@ -1,0 +1,82 @@
+import QtQuick
+import QtTest
+import Kestrova
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
+
+// The shared script library `Utils` (its screen-ratio scaling is checked with the style).
+TestCase {
+	name: "Utils"
+
+	ListModel {
+		id: plainModel
+		ListElement { name: "a" }
+	}
+
+	function test_equalObject_data() {
+		const same = { id: "x" }
+		return [
+			{ tag: "equal texts", a: "sim:mic", b: "sim:mic", equal: true },
+			{ tag: "number and its text", a: 2, b: "2", equal: true },
+			{ tag: "different texts", a: "a", b: "b", equal: false },
+			{ tag: "same object", a: same, b: same, equal: true },
+			{ tag: "equal maps", a: { id: "1", name: "Mic" }, b: { name: "Mic", id: "1" }, equal: true },
+			{ tag: "member compared with ==", a: { id: 1 }, b: { id: "1" }, equal: true },
+			{ tag: "one value differs", a: { id: "1", name: "Mic" }, b: { id: "1", name: "Speaker" }, equal: false },
+			{ tag: "b has more members", a: { id: "1" }, b: { id: "1", name: "Mic" }, equal: false },
+			{ tag: "b has fewer members", a: { id: "1", name: "Mic" }, b: { id: "1" }, equal: false },
+			{ tag: "two empty maps", a: ({}), b: ({}), equal: false },
+			{ tag: "map and plain value", a: { id: "1" }, b: "1", equal: false },
+			{ tag: "missing first value", a: undefined, b: { id: "1" }, equal: false },
+			{ tag: "null and empty map", a: null, b: ({}), equal: false }
+		]
+	}
+
+	function test_equalObject(data) {
+		compare(Utils.equalObject(data.a, data.b), data.equal)
+	}
+
+	function test_findIndex_data() {
+		const list = ["a", "b", "a"]
+		const rows = { length: 2, getAt: i => ({ id: "row" + i }) }
+		return [
+			{ tag: "first match", array: list, find: e => e === "a", index: 0 },
+			{ tag: "later match", array: list, find: e => e === "b", index: 1 },
+			{ tag: "no match", array: list, find: e => e === "c", index: -1 },
+			{ tag: "empty list", array: [], find: () => true, index: -1 },
+			{ tag: "index passed", array: list, find: (e, i) => i === 2, index: 2 },
+			{ tag: "read through getAt", array: rows, find: e => e.id === "row1", index: 1 },
+			{ tag: "no length", array: plainModel, find: () => true, index: -1 },
+			{ tag: "missing list", array: undefined, find: () => true, index: -1 }
+		]
+	}
+
+	function test_findIndex(data) {
+		compare(Utils.findIndex(data.array, data.find), data.index)
+	}
+
+	function test_findIndexHandsTheArray() {
+		const list = [1, 2]
+		let seen = null
+		Utils.findIndex(list, (e, i, array) => { seen = array; return false })
+		verify(seen === list)
+	}
+
+	function test_deviceDisplayName_data() {
+		return [
+			{ tag: "back end prefix", name: "ALSA: USB Headset", shown: "USB Headset" },
+			{ tag: "prefix without blank", name: "sim:mic", shown: "mic" },
+			{ tag: "blanks after the colon", name: "PulseAudio:   Speakers", shown: "Speakers" },
+			{ tag: "first colon only", name: "ALSA: hw:0,0", shown: "hw:0,0" },
+			{ tag: "no colon", name: "Built-in microphone", shown: "Built-in microphone" },
+			{ tag: "starts with a colon", name: ": odd", shown: ": odd" },
+			{ tag: "empty", name: "", shown: "" },
+			{ tag: "missing", name: undefined, shown: "" },
+			{ tag: "null", name: null, shown: "" },
+			{ tag: "number", name: 42, shown: "42" }
+		]
+	}
+
+	function test_deviceDisplayName(data) {
+		compare(Utils.deviceDisplayName(data.name), data.shown)
+	}
+}
