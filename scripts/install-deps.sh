@@ -15,7 +15,7 @@ packages=(
   qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtmultimedia
   qml6-module-qtwebsockets qml6-module-qt5compat-graphicaleffects
   qt6-qpa-plugins libsqlite3-dev libbenchmark-dev bzip2 xvfb xauth fonts-noto-core fonts-noto-color-emoji
-  libxcb1-dev dbus-daemon
+  libxcb1-dev dbus-daemon gnome-keyring libsecret-1-0
 )
 
 missing=()

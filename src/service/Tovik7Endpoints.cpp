@@ -1,0 +1,16 @@
+#include "Tovik7Endpoints.h"
+
+#include <QSettings>
+
+Tovik7Endpoints Tovik7Endpoints::fromSettings() {
+	const QSettings settings;
+	const auto read = [&settings](const char *key, const char *fallback) {
+		const QString value = settings.value(key).toString().trimmed().toLower();
+		return value.isEmpty() ? QString::fromLatin1(fallback) : value;
+	};
+	Tovik7Endpoints endpoints;
+	endpoints.domain = read(DomainKey, DefaultDomain);
+	endpoints.provisioningHost = read(ProvisioningHostKey, DefaultProvisioningHost);
+	endpoints.sipProxyHost = read(SipProxyHostKey, DefaultSipProxyHost);
+	return endpoints;
+}

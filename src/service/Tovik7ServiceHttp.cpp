@@ -1,0 +1,70 @@
+// The service's one HTTP client.
+#include "Tovik7Service.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+const QString LiveChatPrefix = QStringLiteral("/app/api/v2/mobile/livechat/");
+const QString LiveChatPresence = QStringLiteral("/app/api/v2/mobile/livechat/presence");
+const QString AssistantPart = QStringLiteral("/assistant/");
+} // namespace
+
+bool Tovik7Service::trusted(const QUrl &url, const QString &scheme) const {
+	if (!url.isValid() || url.scheme() != scheme || mEndpoints.domain.isEmpty()) return false;
+	const QString host = url.host().toLower();
+	if (host != mEndpoints.domain && !host.endsWith('.' + mEndpoints.domain)) return false;
+	return url.userInfo().isEmpty() && (url.port() == -1 || url.port() == 443);
+}
+
+void Tovik7Service::http(const QUrl &url, const QJsonObject &body, bool hasBody, const QString &token, HttpDone done,
+                         const QByteArray &verb, int timeoutMs) {
+	if (!trusted(url, "https")) {
+		done(0, {});
+		return;
+	}
+	QNetworkRequest request(url);
+	request.setTransferTimeout(timeoutMs);
+	request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+	const QString path = url.path();
+	const bool assistant = path.contains(AssistantPart);
+	// Live chat and the Assistant keep their own sessions: the shared cookie store stays out of them.
+	if (assistant || path.startsWith(LiveChatPrefix)) {
+		request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+		request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+	}
+	request.setRawHeader("Accept", "application/json");
+	request.setRawHeader("Content-Type", "application/json");
+	request.setRawHeader("User-Agent", "Orvelle-Mac/" + QCoreApplication::applicationVersion().toUtf8());
+	if (!token.isEmpty()) request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+
+	const QByteArray json = QJsonDocument(body).toJson(QJsonDocument::Compact);
+	QNetworkReply *reply = nullptr;
+	if (verb == "DELETE" || verb == "PATCH")
+		reply = mNetwork.sendCustomRequest(request, verb, json);
+	else if (verb == "PUT")
+		reply = mNetwork.put(request, json);
+	else if (hasBody)
+		reply = mNetwork.post(request, json);
+	else
+		reply = mNetwork.get(request);
+
+	// Sign-out aborts every reply but the live chat's last "away", which must still reach the server.
+	if (path == LiveChatPresence && body.value("status") == QJsonValue("away"))
+		reply->setProperty("tovik7FinalPresence", true);
+	if (assistant) {
+		reply->setReadBufferSize(AssistantReplyLimit + 1);
+		connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+			if (reply->bytesAvailable() > AssistantReplyLimit) reply->abort();
+		});
+	}
+	const int epoch = mEpoch.load(std::memory_order_acquire);
+	connect(reply, &QNetworkReply::finished, this, [this, reply, epoch, done = std::move(done)] {
+		const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+		const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray(); // closed once aborted
+		reply->deleteLater();
+		if (mEpoch.load(std::memory_order_acquire) == epoch) done(status, bytes);
+	});
+}

@@ -1,0 +1,215 @@
+#include "service/OrvelleSessionStore.h"
+#include "MemoryKeychain.h"
+#include "TestRegistry.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+#include <qt6keychain/keychain.h>
+
+using namespace orvelle::test;
+
+namespace {
+// The completions of one store: their statuses and threads in the order they came.
+struct Completions {
+	QStringList heard;
+	QSet<QThread *> threads;
+
+	OrvelleSessionStore::StatusDone status(const QString &name) {
+		return [this, name](qint32 status) {
+			heard << name + '=' + QString::number(status);
+			threads << QThread::currentThread();
+		};
+	}
+	OrvelleSessionStore::ReadDone read(const QString &name) {
+		return [this, name](const OrvelleKeychain::ReadResult &result) {
+			heard << name + '=' + QString::number(result.status) + ':' + QString::fromUtf8(result.data);
+			threads << QThread::currentThread();
+		};
+	}
+};
+
+bool flag(const QString &key) {
+	return QSettings().value(key, "absent").toBool();
+}
+} // namespace
+
+class OrvelleSessionStoreTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<MemoryKeychain> mKeychain;
+	std::unique_ptr<OrvelleSessionStore> mStore;
+	Completions mDone;
+
+private slots:
+	void init() {
+		mKeychain = std::make_unique<MemoryKeychain>();
+		mStore = std::make_unique<OrvelleSessionStore>(mKeychain->backend());
+		mDone = {};
+	}
+	void cleanup() {
+		mKeychain->resume();
+		mStore.reset();
+	}
+
+	void jobsRunInOrderOffTheOwnerThread() {
+		mKeychain->pause();
+		mStore->write("a", "slow", mDone.status("write a"));
+		mStore->read("a", mDone.read("read a"));
+		mStore->remove("a", mDone.status("remove a"));
+		QTRY_VERIFY(mKeychain->hasWaitingCall());
+		QVERIFY(mDone.heard.isEmpty());
+		mKeychain->resume();
+		QTRY_COMPARE(mDone.heard.size(), 3);
+		QCOMPARE(mDone.heard, QStringList({"write a=0", "read a=0:slow", "remove a=0"}));
+		QCOMPARE(mDone.threads, QSet<QThread *>{QThread::currentThread()});
+		QVERIFY(!mKeychain->threads().contains(QThread::currentThread()));
+	}
+
+	void statuses_data() {
+		QTest::addColumn<QString>("operation");
+		QTest::addColumn<QByteArray>("data");
+		QTest::addColumn<bool>("existing");
+		QTest::addColumn<QString>("heard");
+		QTest::addColumn<bool>("kept");
+		QTest::newRow("read of a missing item") << "read" << QByteArray() << false << "=-25300:" << false;
+		QTest::newRow("read") << "read" << QByteArray() << true << "=0:old" << true;
+		QTest::newRow("write with empty data") << "write" << QByteArray() << true << "=-50" << true;
+		QTest::newRow("write replaces") << "write" << QByteArray("new") << true << "=0" << true;
+		QTest::newRow("replace-or-remove with empty data") << "replace" << QByteArray() << true << "=0" << false;
+		QTest::newRow("replace-or-remove of a missing item") << "replace" << QByteArray() << false << "=0" << false;
+		QTest::newRow("replace-or-remove with data") << "replace" << QByteArray("new") << false << "=0" << true;
+	}
+	void statuses() {
+		QFETCH(QString, operation);
+		QFETCH(QByteArray, data);
+		QFETCH(bool, existing);
+		if (existing) mKeychain->setItem("profile-1", "old");
+		if (operation == "read")
+			mStore->read("profile-1", mDone.read(""));
+		else if (operation == "write")
+			mStore->write("profile-1", data, mDone.status(""));
+		else
+			mStore->replaceOrRemove("profile-1", data, mDone.status(""));
+		QTRY_COMPARE(mDone.heard.size(), 1);
+		QTEST(mDone.heard.first(), "heard");
+		QTEST(mKeychain->hasItem("profile-1"), "kept");
+		if (mKeychain->hasItem("profile-1")) QCOMPARE(mKeychain->item("profile-1"), data.isEmpty() ? "old" : data);
+	}
+
+	void writeRecordsItsOutcome_data() {
+		QTest::addColumn<QByteArray>("data");
+		QTest::addColumn<qint32>("forced");
+		QTest::addColumn<qint32>("status");
+		QTest::addColumn<bool>("flag");
+		QTest::newRow("written") << QByteArray("doc") << 0 << 0 << true;
+		QTest::newRow("keychain refused") << QByteArray("doc") << -25293 << -25293 << false;
+		QTest::newRow("empty data") << QByteArray() << 0 << -50 << false;
+	}
+	void writeRecordsItsOutcome() {
+		QFETCH(QByteArray, data);
+		QFETCH(qint32, forced);
+		QFETCH(qint32, status);
+		QFETCH(bool, flag);
+		const QString key = "orvelle/session-enabled/profile-1";
+		QSettings().setValue(key, !flag); // so that the write must change it
+		mKeychain->force(MemoryKeychain::Operation::Write, "profile-1", forced);
+		mStore->write("profile-1", data, mDone.status("w"), key);
+		QTRY_COMPARE(mDone.heard.size(), 1);
+		QCOMPARE(mDone.heard.first(), "w=" + QString::number(status));
+		QCOMPARE(::flag(key), flag);
+	}
+
+	void disableCancelsTheFlagOfQueuedWrites() {
+		const QString key = "orvelle/session-enabled/profile-2";
+		mKeychain->pause();
+		mStore->write("team-message-v1-x", "first", mDone.status("first"));
+		QTRY_VERIFY(mKeychain->hasWaitingCall());
+		mStore->write("profile-2", "doc", mDone.status("save"), key);
+		QVERIFY(mStore->disable(key));
+		QCOMPARE(flag(key), false);
+		mKeychain->resume();
+		QTRY_COMPARE(mDone.heard.size(), 2);
+		QCOMPARE(mDone.heard.last(), "save=0");
+		QCOMPARE(mKeychain->item("profile-2"), "doc");
+		QCOMPARE(flag(key), false);
+		// A write submitted after the disable records its flag again.
+		mStore->write("profile-2", "doc", mDone.status("again"), key);
+		QTRY_COMPARE(mDone.heard.size(), 3);
+		QCOMPARE(flag(key), true);
+	}
+
+	void failedFlagFlushIsAnIoError() {
+		// A folder where the settings file belongs: no one can write it, root included.
+		QTemporaryDir dir;
+		QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+		const auto restore = qScopeGuard([] {
+			QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
+		});
+		QVERIFY(QDir().mkpath(QSettings().fileName()));
+		mStore->write("profile-3", "doc", mDone.status("save"), "orvelle/session-enabled/profile-3");
+		QTRY_COMPARE(mDone.heard.size(), 1);
+		QCOMPARE(mDone.heard.first(), "save=-36");
+		QCOMPARE(mKeychain->item("profile-3"), "doc");
+		QVERIFY(!mStore->disable("orvelle/session-enabled/profile-3"));
+	}
+
+	void destructionRunsQueuedJobsAndCallsNoOne() {
+		mKeychain->setDelay(20);
+		for (const char *account : {"a", "b", "c"})
+			mStore->write(account, "x", mDone.status(account));
+		mStore.reset();
+		QCOMPARE(mKeychain->calls(), QStringList({"W:a", "W:b", "W:c"}));
+		QCoreApplication::sendPostedEvents();
+		QCoreApplication::processEvents();
+		QVERIFY(mDone.heard.isEmpty());
+	}
+
+	void keychainStatuses_data() {
+		QTest::addColumn<int>("error");
+		QTest::addColumn<qint32>("status");
+		QTest::newRow("no error") << int(QKeychain::NoError) << 0;
+		QTest::newRow("not found") << int(QKeychain::EntryNotFound) << -25300;
+		QTest::newRow("denied by the user") << int(QKeychain::AccessDeniedByUser) << -128;
+		QTest::newRow("denied") << int(QKeychain::AccessDenied) << -25293;
+		QTest::newRow("no backend") << int(QKeychain::NoBackendAvailable) << -25291;
+		QTest::newRow("not implemented") << int(QKeychain::NotImplemented) << -4;
+		QTest::newRow("could not delete") << int(QKeychain::CouldNotDeleteEntry) << -26276;
+		QTest::newRow("other") << int(QKeychain::OtherError) << -26276;
+	}
+	void keychainStatuses() {
+		QFETCH(int, error);
+		QTEST(OrvelleKeychain::status(error), "status");
+	}
+
+	void keychainBadInputTouchesNothing() {
+		QCOMPARE(OrvelleKeychain::read({}).status, -50);
+		QCOMPARE(OrvelleKeychain::write({}, "x"), -50);
+		QCOMPARE(OrvelleKeychain::write("profile-x", {}), -50);
+		QCOMPARE(OrvelleKeychain::remove({}), -50);
+	}
+
+	void secretServiceRoundTrip() {
+		QDBusConnection bus = QDBusConnection::sessionBus();
+		if (!bus.isConnected() || !bus.interface()->isServiceRegistered("org.freedesktop.secrets")) {
+			if (qEnvironmentVariableIsSet("ORVELLE_REQUIRE_SECRET_SERVICE")) QFAIL("The Secret Service did not start");
+			QSKIP("No Secret Service answers on a session bus here (the service_keychain entry provides one)");
+		}
+		OrvelleSessionStore store;
+		const QString account = "orvelle-test-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+		Completions done;
+		store.write(account, "secret", done.status("write"));
+		store.read(account, done.read("read"));
+		store.remove(account, done.status("remove"));
+		store.read(account, done.read("missing"));
+		store.remove(account, done.status("again"));
+		QTRY_COMPARE_WITH_TIMEOUT(done.heard.size(), 5, 20000);
+		QCOMPARE(done.heard, QStringList({"write=0", "read=0:secret", "remove=0", "missing=-25300:", "again=0"}));
+	}
+};
+
+ORVELLE_TEST(OrvelleSessionStoreTest)
+#include "OrvelleSessionStoreTest.moc"

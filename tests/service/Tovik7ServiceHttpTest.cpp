@@ -1,0 +1,217 @@
+#include "FakeTovik7Server.h"
+#include "ServiceTestSupport.h"
+#include "TestRegistry.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+namespace {
+const QString Base = "https://app.tovik7.example";
+QUrl url(const QString &path) {
+	return QUrl(Base + path);
+}
+} // namespace
+
+class Tovik7ServiceHttpTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<FakeTovik7Server> mServer;
+	std::unique_ptr<Tovik7Service> mService;
+
+	// Sends and waits for the callback.
+	HttpOutcome send(const QString &path, const QJsonObject &body = {}, bool hasBody = false, const QString &token = {},
+	                 const QByteArray &verb = {}) {
+		HttpOutcome outcome;
+		mService->http(url(path), body, hasBody, token, outcome.recorder(), verb, 20000);
+		[&] { QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 20000); }();
+		return outcome;
+	}
+	void waitUntilNoReply() {
+		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+	}
+
+private slots:
+	void init() {
+		mServer = std::make_unique<FakeTovik7Server>();
+		mServer->on("*", "/app/api/v2/*", FakeReply::envelope(QJsonObject{}));
+		mService = std::make_unique<Tovik7Service>();
+	}
+	void cleanup() {
+		mService.reset();
+		mServer.reset();
+	}
+
+	void trusted_data() {
+		QTest::addColumn<QUrl>("url");
+		QTest::addColumn<QString>("scheme");
+		QTest::addColumn<bool>("trusted");
+		QTest::newRow("the domain") << QUrl("https://tovik7.example/x") << "https" << true;
+		QTest::newRow("upper-case host") << QUrl("https://APP.TOVIK7.EXAMPLE/x") << "https" << true;
+		QTest::newRow("sub-domain at any depth") << QUrl("https://a.b.c.tovik7.example/") << "https" << true;
+		QTest::newRow("ends with the domain without the dot")
+		    << QUrl("https://eviltovik7.example/") << "https" << false;
+		QTest::newRow("domain followed by another")
+		    << QUrl("https://tovik7.example.elsewhere.example/") << "https" << false;
+		QTest::newRow("user name") << QUrl("https://ada@app.tovik7.example/") << "https" << false;
+		QTest::newRow("user name and password") << QUrl("https://ada:pw@app.tovik7.example/") << "https" << false;
+		QTest::newRow("explicit port 443") << QUrl("https://app.tovik7.example:443/") << "https" << true;
+		QTest::newRow("port 8443") << QUrl("https://app.tovik7.example:8443/") << "https" << false;
+		QTest::newRow("http") << QUrl("http://app.tovik7.example/") << "https" << false;
+		QTest::newRow("wss where wss is asked") << QUrl("wss://chat.tovik7.example/ws") << "wss" << true;
+		QTest::newRow("https where wss is asked") << QUrl("https://chat.tovik7.example/ws") << "wss" << false;
+		QTest::newRow("invalid URL") << QUrl("https://app.tovik7.example:70000/") << "https" << false;
+		QTest::newRow("relative URL") << QUrl("/app/api/v2/profile") << "https" << false;
+	}
+	void trusted() {
+		QFETCH(QUrl, url);
+		QFETCH(QString, scheme);
+		QTEST(mService->trusted(url, scheme), "trusted");
+	}
+
+	void domainComesFromTheSettings() {
+		QSettings().setValue(Tovik7Endpoints::DomainKey, "Other.Example");
+		Tovik7Service service;
+		QSettings().remove(Tovik7Endpoints::DomainKey);
+		QVERIFY(service.trusted(QUrl("https://api.other.example/"), "https"));
+		QVERIFY(!service.trusted(url("/"), "https"));
+	}
+
+	void methodAndHeaders_data() {
+		QTest::addColumn<QByteArray>("verb");
+		QTest::addColumn<bool>("hasBody");
+		QTest::addColumn<QString>("token");
+		QTest::addColumn<QByteArray>("method");
+		QTest::addColumn<bool>("bodySent");
+		QTest::newRow("GET") << QByteArray() << false << QString() << QByteArray("GET") << false;
+		QTest::newRow("POST with a token") << QByteArray() << true << "t-1" << QByteArray("POST") << true;
+		QTest::newRow("lower-case delete is a POST")
+		    << QByteArray("delete") << true << "t-1" << QByteArray("POST") << true;
+		QTest::newRow("GET with a body is a POST")
+		    << QByteArray("GET") << true << QString() << QByteArray("POST") << true;
+		QTest::newRow("DELETE") << QByteArray("DELETE") << false << "t-1" << QByteArray("DELETE") << true;
+		QTest::newRow("PATCH") << QByteArray("PATCH") << false << "t-1" << QByteArray("PATCH") << true;
+		QTest::newRow("PUT") << QByteArray("PUT") << false << "t-1" << QByteArray("PUT") << true;
+	}
+	void methodAndHeaders() {
+		QFETCH(QByteArray, verb);
+		QFETCH(bool, hasBody);
+		QFETCH(QString, token);
+		QFETCH(QByteArray, method);
+		QFETCH(bool, bodySent);
+		const QJsonObject body{{"b", 2}, {"a", "x"}};
+		QCOMPARE(send("/app/api/v2/echo", body, hasBody, token, verb).status, 200);
+
+		QCOMPARE(mServer->requests().size(), 1);
+		const FakeRequest request = mServer->requests().first();
+		QCOMPARE(request.method, method);
+		QCOMPARE(request.host, "app.tovik7.example");
+		QCOMPARE(request.port, 443);
+		QCOMPARE(request.body, bodySent ? QJsonDocument(body).toJson(QJsonDocument::Compact) : QByteArray());
+		QCOMPARE(request.hasHeader("Authorization"), !token.isEmpty());
+		if (!token.isEmpty()) QCOMPARE(request.header("Authorization"), "Bearer " + token.toUtf8());
+		QCOMPARE(request.header("Content-Type"), "application/json");
+		QCOMPARE(request.header("Accept"), "application/json");
+		QCOMPARE(request.header("User-Agent"), "Orvelle-Mac/" + QCoreApplication::applicationVersion().toUtf8());
+	}
+
+	void statusesAndRedirectsReachTheCaller() {
+		mServer->on("GET", "/app/api/v2/moved",
+		            FakeReply::raw(302, "see there").withHeader("Location", Base.toUtf8() + "/app/api/v2/there"));
+		mServer->on("GET", "/app/api/v2/broken", FakeReply::raw(503, "down"));
+		HttpOutcome moved = send("/app/api/v2/moved");
+		QCOMPARE(moved.status, 302);
+		QCOMPARE(moved.body, "see there");
+		QCOMPARE(mServer->count("*", "/app/api/v2/there"), 0);
+		HttpOutcome broken = send("/app/api/v2/broken");
+		QCOMPARE(broken.status, 503);
+		QCOMPARE(broken.body, "down");
+	}
+
+	void untrustedUrlCallsBackAtOnce() {
+		HttpOutcome outcome;
+		mService->http(QUrl("https://app.tovik7.example:8443/x"), {}, true, "t", outcome.recorder(), {}, 20000);
+		QCOMPARE(outcome.calls, 1);
+		QCOMPARE(outcome.status, 0);
+		QVERIFY(outcome.body.isEmpty());
+		QVERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QVERIFY(mServer->requests().isEmpty());
+	}
+
+	void replyAfterSignOutCallsNobody() {
+		mServer->hold("GET", "/app/api/v2/slow");
+		HttpOutcome stale;
+		mService->http(url("/app/api/v2/slow"), {}, false, {}, stale.recorder(), {}, 20000);
+		QTRY_COMPARE(mServer->heldCount(), 1);
+		mService->signOut();
+		mServer->release();
+		waitUntilNoReply();
+		QCOMPARE(stale.calls, 0);
+		// The next session's requests are answered again.
+		QCOMPARE(send("/app/api/v2/echo").status, 200);
+	}
+
+	void assistantRepliesAreCapped_data() {
+		QTest::addColumn<QString>("path");
+		QTest::addColumn<int>("size");
+		QTest::addColumn<bool>("cut");
+		QTest::newRow("assistant path over the limit") << "/app/api/v2/assistant/big" << 5 * 1024 * 1024 << true;
+		QTest::newRow("assistant path at the limit") << "/app/api/v2/assistant/big" << 4194304 << false;
+		QTest::newRow("other path over the limit") << "/app/api/v2/files/big" << 5 * 1024 * 1024 << false;
+	}
+	void assistantRepliesAreCapped() {
+		QFETCH(QString, path);
+		QFETCH(int, size);
+		QFETCH(bool, cut);
+		mServer->on("GET", path, FakeReply::raw(200, QByteArray(size, 'x')));
+		const HttpOutcome outcome = send(path);
+		if (cut)
+			QVERIFY2(outcome.body.size() < size, "the reply was read whole");
+		else
+			QCOMPARE(outcome.body.size(), size);
+	}
+
+	void finalPresenceIsMarked_data() {
+		QTest::addColumn<QString>("path");
+		QTest::addColumn<QString>("status");
+		QTest::addColumn<bool>("marked");
+		QTest::newRow("away") << "/app/api/v2/mobile/livechat/presence"
+		                      << "away" << true;
+		QTest::newRow("online") << "/app/api/v2/mobile/livechat/presence"
+		                        << "online" << false;
+		QTest::newRow("away elsewhere") << "/app/api/v2/mobile/livechat/heartbeat"
+		                                << "away" << false;
+	}
+	void finalPresenceIsMarked() {
+		QFETCH(QString, path);
+		QFETCH(QString, status);
+		HttpOutcome outcome;
+		mService->http(url(path), {{"status", status}}, true, "t", outcome.recorder(), {}, 20000);
+		const QList<QNetworkReply *> replies = Tovik7ServiceTestAccess::replies(*mService);
+		QCOMPARE(replies.size(), 1);
+		QTEST(replies.first()->property("tovik7FinalPresence").toBool(), "marked");
+		QTRY_COMPARE(outcome.calls, 1);
+	}
+
+	void cookiesStayOutOfLiveChatAndAssistant() {
+		mServer->on("GET", "/app/api/v2/start", FakeReply::envelope({}).withHeader("Set-Cookie", "crm=1; Path=/"));
+		mServer->on("GET", "/app/api/v2/mobile/livechat/threads",
+		            FakeReply::envelope({}).withHeader("Set-Cookie", "chat=1; Path=/"));
+		mServer->on("GET", "/app/api/v2/assistant/state",
+		            FakeReply::envelope({}).withHeader("Set-Cookie", "assistant=1; Path=/"));
+		send("/app/api/v2/start");
+		send("/app/api/v2/mobile/livechat/threads");
+		send("/app/api/v2/assistant/state");
+		send("/app/api/v2/next");
+		const QList<FakeRequest> requests = mServer->requests();
+		QCOMPARE(requests.size(), 4);
+		QVERIFY(!requests[1].hasHeader("Cookie"));
+		QVERIFY(!requests[2].hasHeader("Cookie"));
+		QCOMPARE(requests[3].header("Cookie"), "crm=1");
+	}
+};
+
+ORVELLE_TEST(Tovik7ServiceHttpTest)
+#include "Tovik7ServiceHttpTest.moc"
