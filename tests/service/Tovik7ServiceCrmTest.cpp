@@ -48,6 +48,13 @@ class Tovik7ServiceCrmTest : public QObject {
 		QTRY_COMPARE(Tovik7ServiceTestAccess::refresh(*mService).waiting(), waiters);
 		QTRY_COMPARE(mServer->heldCount(), 1);
 	}
+	void twoWaitForAHeldRefresh(HttpOutcome &first, HttpOutcome &second) {
+		mAccount->expireAccessToken();
+		holdRefresh();
+		mService->crmRequest(apiUrl("profile"), {}, false, first.recorder(), true, 20000, {});
+		mService->crmRequest(apiUrl("provisioning"), {}, false, second.recorder(), true, 20000, {});
+		waitForHeldRefresh(2);
+	}
 	void waitUntilNoReply() {
 		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
 	}
@@ -145,12 +152,8 @@ private slots:
 
 	void refusedRefreshReachesEveryWaiter() {
 		mServer->on("POST", FakeTovik7Account::apiPath("auth/refresh"), FakeReply::raw(403, "refused"));
-		mAccount->expireAccessToken();
-		holdRefresh();
 		HttpOutcome first, second;
-		mService->crmRequest(apiUrl("profile"), {}, false, first.recorder(), true, 20000, {});
-		mService->crmRequest(apiUrl("provisioning"), {}, false, second.recorder(), true, 20000, {});
-		waitForHeldRefresh(2);
+		twoWaitForAHeldRefresh(first, second);
 		mServer->release();
 		QTRY_VERIFY(first.calls && second.calls);
 		for (const HttpOutcome *outcome : {&first, &second}) {
@@ -162,12 +165,8 @@ private slots:
 	}
 
 	void signOutDuringRefreshStoresNothing() {
-		mAccount->expireAccessToken();
-		holdRefresh();
 		HttpOutcome first, second;
-		mService->crmRequest(apiUrl("profile"), {}, false, first.recorder(), true, 20000, {});
-		mService->crmRequest(apiUrl("provisioning"), {}, false, second.recorder(), true, 20000, {});
-		waitForHeldRefresh(2);
+		twoWaitForAHeldRefresh(first, second);
 		mService->signOut();
 		QVERIFY(!Tovik7ServiceTestAccess::refresh(*mService).isInFlight());
 		mServer->release();
