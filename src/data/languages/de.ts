@@ -214,4 +214,15 @@
         <translation>%1-Einstellungen</translation>
     </message>
 </context>
+<context>
+    <name>PopupButton</name>
+    <message>
+        <source>open_popup_panel_accessible_name</source>
+        <translation>%1-Popup öffnen</translation>
+    </message>
+    <message>
+        <source>close_popup_panel_accessible_name</source>
+        <translation>%1-Popup schließen</translation>
+    </message>
+</context>
 </TS>

@@ -1323,4 +1323,15 @@
         <translation>%1 settings</translation>
     </message>
 </context>
+<context>
+    <name>PopupButton</name>
+    <message>
+        <source>open_popup_panel_accessible_name</source>
+        <translation>Open %1 popup</translation>
+    </message>
+    <message>
+        <source>close_popup_panel_accessible_name</source>
+        <translation>Close %1 popup</translation>
+    </message>
+</context>
 </TS>

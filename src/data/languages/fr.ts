@@ -317,4 +317,15 @@
         <translation>Paramètres %1</translation>
     </message>
 </context>
+<context>
+    <name>PopupButton</name>
+    <message>
+        <source>open_popup_panel_accessible_name</source>
+        <translation>Ouvrir la %1 popup</translation>
+    </message>
+    <message>
+        <source>close_popup_panel_accessible_name</source>
+        <translation>Femer la %1 popup</translation>
+    </message>
+</context>
 </TS>
