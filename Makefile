@@ -2,7 +2,7 @@
 # make test     — the same, then run the whole test suite
 # make bench    — build the benchmarks optimised (build-bench/) and print figures and ratios
 # make sanitize — the suite under ASan/UBSan (build-asan/), then the in-process test groups (tool,
-#                 platform, view, app, app_startup, model, core, service) under TSan (build-tsan/)
+#                 tool_base, platform, view, app, app_startup, model, core, service) under TSan (build-tsan/)
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
@@ -45,7 +45,7 @@ bench: deps
 # tests/lsan.supp the same for leaks.
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
-TSAN_TESTS ?= tool platform view app app_startup model core service
+TSAN_TESTS ?= tool tool_base platform view app app_startup model core service
 empty :=
 space := $(empty) $(empty)
 

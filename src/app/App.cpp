@@ -52,7 +52,6 @@ const QUrl App::CallsWindowUrl(QString::fromLatin1(Constants::QmlViewCallsWindow
 bool App::gFirstOpen = false;
 QUrl App::gMainWindowUrl = App::MainWindowUrl;
 std::atomic<App *> App::gInstance{nullptr};
-std::atomic<Thread *> App::gKestrovaThread{nullptr};
 
 namespace {
 const QString ShortApplicationVersion = QStringLiteral("1.0.5");
@@ -108,7 +107,7 @@ App::App(int &argc, char *argv[])
 	mOidcTimer.setInterval(OidcTimerInterval);
 	mOidcTimer.setSingleShot(false);
 	mKestrovaThread = new Thread(this);
-	gKestrovaThread.store(mKestrovaThread);
+	Thread::setKestrovaThread(mKestrovaThread);
 	gInstance.store(this);
 	init();
 	qInfo().noquote() << QStringLiteral("Starting application %1 %2 %3 %4")
@@ -137,7 +136,7 @@ App::App(int &argc, char *argv[])
 App::~App() {
 	if (!mCleaned) clean();
 	gInstance.store(nullptr);
-	gKestrovaThread.store(nullptr);
+	Thread::setKestrovaThread(nullptr);
 }
 
 App *App::getInstance() {
@@ -145,7 +144,7 @@ App *App::getInstance() {
 }
 
 Thread *App::getKestrovaThread() {
-	return gKestrovaThread.load();
+	return Thread::getKestrovaThread();
 }
 
 void App::init() {

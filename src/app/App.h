@@ -317,7 +317,6 @@ private:
 	static bool gFirstOpen;
 	static QUrl gMainWindowUrl;
 	static std::atomic<App *> gInstance;
-	static std::atomic<Thread *> gKestrovaThread;
 	DECLARE_ABSTRACT_OBJECT
 };
 

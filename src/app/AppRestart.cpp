@@ -72,7 +72,7 @@ void App::clean() {
 	if (mKestrovaThread) {
 		mKestrovaThread->exit(0);
 		mKestrovaThread->wait();
-		gKestrovaThread.store(nullptr);
+		Thread::setKestrovaThread(nullptr);
 		delete mKestrovaThread;
 		mKestrovaThread = nullptr;
 	}

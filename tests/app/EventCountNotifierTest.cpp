@@ -2,6 +2,7 @@
 #include "../tool/CoreThreadHelpers.h"
 #include "TestRegistry.h"
 
+#include "app/App.h"
 #include "app/event-count/EventCountNotifier.h"
 
 #include <QtTest>

@@ -2,6 +2,7 @@
 #include "NotifierTestSupport.h"
 #include "TestRegistry.h"
 
+#include "app/App.h"
 #include "core/call/CallGui.h"
 #include "core/chat/ChatGui.h"
 

@@ -6,6 +6,7 @@
 #include "../tool/CoreThreadHelpers.h"
 #include "TestRegistry.h"
 
+#include "app/App.h"
 #include "app/Paths.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"

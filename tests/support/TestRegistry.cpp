@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <vector>
@@ -16,6 +17,17 @@
 
 namespace orvelle::test {
 namespace {
+#if defined(__SANITIZE_THREAD__)
+constexpr bool ThreadSanitizer = true;
+#else
+constexpr bool ThreadSanitizer = false;
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool Sanitizer = true;
+#else
+constexpr bool Sanitizer = false;
+#endif
+
 std::map<std::string, TestFactory> &registry() {
 	static std::map<std::string, TestFactory> tests;
 	return tests;
@@ -135,6 +147,46 @@ void runBeforeAppHooks() {
 		hook();
 }
 
+int runTests(int argc, char *argv[], const ApplicationFactory &makeApplication) {
+	QTemporaryDir home;
+	isolateEnvironment(home.path());
+
+	QStringList selected;
+	QStringList testArgs{QString::fromLocal8Bit(argv[0])};
+	for (int i = 1; i < argc; ++i) {
+		const QString arg = QString::fromLocal8Bit(argv[i]);
+		if (arg == "-class" && i + 1 < argc)
+			selected << QString::fromLocal8Bit(argv[++i]);
+		else
+			testArgs << arg;
+	}
+
+	runBeforeAppHooks();
+
+	int appArgc = 1;
+	char *appArgv[] = {argv[0], nullptr};
+	const std::unique_ptr<QCoreApplication> application = makeApplication(appArgc, appArgv);
+
+	// Qt 6.4's crash handler stays installed after its run: installed again by a later class it
+	// takes itself for the previous handler, and a crash then loops in it until the test times out.
+	// So only the first class installs it; under a sanitizer none does (the sanitizer reports).
+	if (Sanitizer) testArgs << "-nocrashhandler";
+	int status = 0;
+	for (const auto &[name, factory] : registeredTests()) {
+		if (!selected.isEmpty() && !selected.contains(QString::fromStdString(name))) continue;
+		if (ThreadSanitizer && startsProcesses(name)) {
+			std::printf("SKIP   : %s starts child processes: not under the thread sanitizer\n", name.c_str());
+			continue;
+		}
+		QObject *test = factory();
+		status |= QTest::qExec(test, testArgs);
+		delete test;
+		if (!testArgs.contains("-nocrashhandler")) testArgs << "-nocrashhandler";
+	}
+	keepLibrariesLoaded();
+	return status;
+}
+
 void keepLibrariesLoaded() {
 #if defined(__SANITIZE_ADDRESS__)
 	dl_iterate_phdr(
@@ -148,4 +200,3 @@ void keepLibrariesLoaded() {
 }
 
 } // namespace orvelle::test
-

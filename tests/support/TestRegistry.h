@@ -1,10 +1,12 @@
 // Grouped test executables: each test class registers itself here and the shared main runs them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace orvelle::test {
@@ -22,6 +24,11 @@ int registerBeforeApp(std::function<void()> fn);
 void isolateEnvironment(const QString &root);
 const std::map<std::string, TestFactory> &registeredTests();
 void runBeforeAppHooks();
+// The shared main of the grouped test executables: isolates the environment, runs the before-app
+// hooks, lets makeApplication create the application object (with the program's name as its only
+// argument) and runs every registered test class, or those named by "-class Name".
+using ApplicationFactory = std::function<std::unique_ptr<QCoreApplication>(int &argc, char **argv)>;
+int runTests(int argc, char *argv[], const ApplicationFactory &makeApplication);
 // Under the leak sanitizer: keeps every library loaded so far mapped until the process ends. A
 // library unloaded at exit (the GL driver, when the display closes) leaves its caches without a
 // root and its frames without a name, so the leak check would blame memory it cannot attribute.

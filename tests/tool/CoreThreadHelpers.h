@@ -1,7 +1,6 @@
 // Helpers for tests that cross between the UI thread and the core thread.
 #pragma once
 
-#include "app/App.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -14,7 +13,7 @@
 namespace orvelle::test {
 
 inline QObject *coreContext() {
-	return App::getKestrovaThread()->getThreadId();
+	return Thread::getKestrovaThread()->getThreadId();
 }
 
 // Runs fn in the core thread and waits for it.
@@ -33,7 +32,7 @@ class CoreBlocker {
 public:
 	CoreBlocker() {
 		ThreadHandoff::post(
-			coreContext(), [this] { mGate.acquire(); }, Qt::QueuedConnection);
+		    coreContext(), [this] { mGate.acquire(); }, Qt::QueuedConnection);
 	}
 	~CoreBlocker() {
 		release();
@@ -51,7 +50,7 @@ private:
 // A core-side object: lives in the core thread, released with a deferred deletion there.
 template <class T, class... Args> std::shared_ptr<T> makeCoreSide(Args &&...args) {
 	T *object = new T(std::forward<Args>(args)...);
-	object->moveToThread(App::getKestrovaThread());
+	object->moveToThread(Thread::getKestrovaThread());
 	return std::shared_ptr<T>(object, &ThreadHandoff::deleteLater);
 }
 

@@ -1,6 +1,7 @@
 #include "CoreThreadHelpers.h"
 #include "TestRegistry.h"
 
+#include "app/App.h"
 #include "core/setting/SettingsCore.h"
 #include "tool/Utils.h"
 

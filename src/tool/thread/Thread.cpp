@@ -1,11 +1,11 @@
 #include "Thread.h"
 
-#include "app/App.h"
-
 #include <QCoreApplication>
 #include <QDebug>
 #include <clocale>
 #include <locale.h>
+
+std::atomic<Thread *> Thread::gKestrovaThread{nullptr};
 
 Thread::Thread(QObject *parent) : QThread(parent) {
 }
@@ -13,8 +13,10 @@ Thread::Thread(QObject *parent) : QThread(parent) {
 Thread::~Thread() {
 	if (QObject *context = mThreadId.exchange(nullptr)) {
 		// A finished thread will never process a deferred deletion again.
-		if (isFinished() || !isRunning()) delete context;
-		else context->deleteLater();
+		if (isFinished() || !isRunning())
+			delete context;
+		else
+			context->deleteLater();
 	}
 }
 
@@ -46,13 +48,21 @@ void Thread::run() {
 	}
 }
 
+Thread *Thread::getKestrovaThread() {
+	return gKestrovaThread.load();
+}
+
+void Thread::setKestrovaThread(Thread *thread) {
+	gKestrovaThread.store(thread);
+}
+
 bool Thread::isInKestrovaThread() {
-	QThread *coreThread = App::getKestrovaThread();
+	QThread *coreThread = getKestrovaThread();
 	return coreThread && QThread::currentThread() == coreThread;
 }
 
 bool Thread::mustBeInKestrovaThread(const QString &context) {
-	if (!App::getInstance()) return true;
+	if (!QCoreApplication::instance()) return true;
 	if (isInKestrovaThread()) return true;
 	qCritical().noquote() << "[Thread] Not processing in Kestrova thread from" << context;
 	return false;

@@ -13,6 +13,11 @@ public:
 	// Lives in this thread once run() has started; closures posted to it run here.
 	QObject *getThreadId() const;
 
+	// The program's core thread: registered by the application object when it makes it, cleared
+	// when it ends; null before and after. Any thread.
+	static Thread *getKestrovaThread();
+	static void setKestrovaThread(Thread *thread);
+
 	static bool isInKestrovaThread();
 	// Both assertions only log a critical line: callers always go on.
 	static bool mustBeInKestrovaThread(const QString &context);
@@ -23,4 +28,5 @@ protected:
 
 private:
 	std::atomic<QObject *> mThreadId{nullptr};
+	static std::atomic<Thread *> gKestrovaThread;
 };

@@ -1,6 +1,5 @@
 #include "VariantObject.h"
 
-#include "app/App.h"
 #include "Thread.h"
 
 #include <QQmlEngine>
@@ -15,7 +14,7 @@ VariantObject::VariantObject(const QString &name, const QVariant &defaultValue, 
 	mCoreObject = QSharedPointer<SafeObject>(new SafeObject(defaultValue), &ThreadHandoff::deleteLater);
 	mModelObject = QSharedPointer<SafeObject>(new SafeObject(), &ThreadHandoff::deleteLater);
 	// The model side answers in the core thread.
-	if (QThread *coreThread = App::getKestrovaThread()) mModelObject->moveToThread(coreThread);
+	if (QThread *coreThread = Thread::getKestrovaThread()) mModelObject->moveToThread(coreThread);
 	QQmlEngine::setObjectOwnership(mCoreObject.get(), QQmlEngine::CppOwnership);
 	QQmlEngine::setObjectOwnership(mModelObject.get(), QQmlEngine::CppOwnership);
 

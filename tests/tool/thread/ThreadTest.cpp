@@ -1,4 +1,4 @@
-#include "CoreThreadHelpers.h"
+#include "../CoreThreadHelpers.h"
 #include "TestRegistry.h"
 
 #include "tool/AbstractObject.h"

@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
 #include "tool/AbstractObject.h"
-#include "tool/Utils.h"
 #include "tool/thread/Listener.h"
+#include "tool/thread/ThreadHandoff.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -23,7 +23,7 @@ public:
 };
 
 std::shared_ptr<CoreFollower> makeFollower(const std::shared_ptr<kestrova::Core> &core) {
-	return Utils::makeQObject_ptr<CoreFollower>(core);
+	return std::shared_ptr<CoreFollower>(new CoreFollower(core), &ThreadHandoff::deleteLater);
 }
 
 // "+" for addListener, "-" for removeListener, with the object they were made on.

@@ -1,4 +1,4 @@
-#include "CoreThreadHelpers.h"
+#include "../CoreThreadHelpers.h"
 #include "TestRegistry.h"
 
 #include "tool/thread/SafeConnection.h"
@@ -63,7 +63,7 @@ private slots:
 			QCOMPARE(ranIn.load(), nullptr);
 		}
 		syncCoreThread();
-		QCOMPARE(ranIn.load(), App::getKestrovaThread());
+		QCOMPARE(ranIn.load(), Thread::getKestrovaThread());
 
 		// And back: invokeToCore from the core thread runs in the UI thread.
 		QThread *coreRanIn = nullptr;
@@ -143,9 +143,9 @@ private slots:
 		auto bridge = Bridge::create(ui, model);
 		int uiToModel = 0, modelToUi = 0;
 		connect(
-			ui.get(), &UiSide::lPing, model.get(), [&] { ++uiToModel; }, Qt::DirectConnection);
+		    ui.get(), &UiSide::lPing, model.get(), [&] { ++uiToModel; }, Qt::DirectConnection);
 		connect(
-			model.get(), &ModelSide::pinged, ui.get(), [&] { ++modelToUi; }, Qt::DirectConnection);
+		    model.get(), &ModelSide::pinged, ui.get(), [&] { ++modelToUi; }, Qt::DirectConnection);
 		emit ui->lPing();
 		emit model->pinged();
 		QCOMPARE(uiToModel, 1);
