@@ -1,4 +1,5 @@
 #include "kestrova/content.h"
+#include "chat_internal.h"
 #include "kestrova/base.h"
 #include "kestrova/conference.h"
 #include "kestrova/factory.h"
@@ -55,12 +56,16 @@ std::shared_ptr<Content> Content::createMultipart(std::list<std::shared_ptr<Cont
 	return content;
 }
 
+std::shared_ptr<Content> Content::clone() const {
+	return std::make_shared<Content>(*this);
+}
+
 bool Content::isText() const {
 	return mIsText;
 }
 
 bool Content::isFile() const {
-	return !mFilePath.empty();
+	return !mFilePath.empty() && !mIsFileTransfer;
 }
 
 bool Content::isFileTransfer() const {
@@ -84,7 +89,8 @@ std::string Content::getUtf8Text() const {
 }
 
 std::string Content::getName() const {
-	if (!mName.empty() || mFilePath.empty()) return mName;
+	// A file offered for download is known by the name it was offered under.
+	if (!mName.empty() || mFilePath.empty() || mIsFileTransfer) return mName;
 	return QFileInfo(QString::fromStdString(mFilePath)).fileName().toStdString();
 }
 
@@ -96,8 +102,46 @@ std::list<std::shared_ptr<Content>> Content::getParts() const {
 	return mParts;
 }
 
+std::string Content::getType() const {
+	return mType;
+}
+
+void Content::setType(const std::string &type) {
+	mType = type;
+}
+
+std::string Content::getSubtype() const {
+	return mSubtype;
+}
+
+void Content::setSubtype(const std::string &subtype) {
+	mSubtype = subtype;
+}
+
+void Content::setName(const std::string &name) {
+	mName = name;
+}
+
+size_t Content::getSize() const {
+	if (mSize != 0 || !isFile()) return mSize;
+	const QFileInfo info(QString::fromStdString(mFilePath));
+	return info.isFile() ? size_t(info.size()) : 0;
+}
+
+void Content::setSize(size_t size) {
+	mSize = size;
+}
+
+size_t Content::getFileSize() const {
+	return isFile() || isFileTransfer() ? getSize() : 0;
+}
+
 std::string Content::getFilePath() const {
 	return mFilePath;
+}
+
+void Content::setFilePath(const std::string &filePath) {
+	mFilePath = filePath;
 }
 
 bool Content::isFileEncrypted() const {
@@ -129,6 +173,46 @@ std::shared_ptr<Content> Factory::createContentFromFile(const std::string &fileP
 std::shared_ptr<ConferenceInfo>
 Factory::createConferenceInfoFromIcalendarContent(const std::shared_ptr<Content> &content) {
 	return content && content->mIsIcalendar ? content->mMeeting : nullptr;
+}
+
+// Library side ----------------------------------------------------------------------------------
+
+std::shared_ptr<Content> ContentAccess::offered(const std::shared_ptr<Content> &content, const std::string &key) {
+	auto copy = content->clone();
+	copy->mParts.clear();
+	for (const auto &part : content->mParts)
+		if (part) copy->mParts.push_back(offered(part, serverKey(part)));
+	if (!content->isFile() && !content->isFileTransfer()) return copy;
+	copy->mName = content->getName();
+	copy->mSize = content->getSize();
+	copy->mFilePath.clear();
+	copy->mIsFileTransfer = true;
+	copy->mServerKey = key;
+	return copy;
+}
+
+std::string ContentAccess::serverKey(const std::shared_ptr<const Content> &content) {
+	return content->mServerKey;
+}
+
+void ContentAccess::downloaded(const std::shared_ptr<Content> &content) {
+	content->mIsFileTransfer = false;
+}
+
+void ContentAccess::setServerKey(const std::shared_ptr<Content> &content, const std::string &key) {
+	content->mServerKey = key;
+}
+
+void ContentAccess::setVoiceDuration(const std::shared_ptr<Content> &content, int durationMs) {
+	content->mVoiceDurationMs = durationMs;
+}
+
+bool ContentAccess::isMedia(const std::shared_ptr<const Content> &content) {
+	if (content->mType == "image" || content->mType == "video") return true;
+	if (!content->mType.empty()) return false;
+	static const std::set<QString> mediaSuffixes = {"png", "jpg", "jpeg", "gif", "webp", "bmp", "svg",
+	                                                "mp4", "mkv", "webm", "avi", "mov"};
+	return mediaSuffixes.count(QFileInfo(QString::fromStdString(content->getName())).suffix().toLower()) > 0;
 }
 
 void detail::resetContents() {

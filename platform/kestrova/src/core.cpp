@@ -3,6 +3,8 @@
 #include "kestrova/config.h"
 #include "kestrova/logging.h"
 #include "kestrova/magic_search.h"
+#include "chat_internal.h"
+#include "sim_chat.h"
 #include "sim_state.h"
 
 #include <algorithm>
@@ -27,6 +29,8 @@ int Core::start() {
 	}
 	loadFriendLists();
 	loadAccounts();
+	loadChatRooms();
+	sim::detail::joinNetwork(shared_from_this());
 	setGlobalState(GlobalState::On, "Started");
 	LoggingService::get()->write("kestrova", LogLevel::Message, "Core started");
 	for (const auto &account : mAccounts)
@@ -43,6 +47,8 @@ void Core::stop() {
 		if (account->getState() != RegistrationState::None)
 			setRegistrationState(account, RegistrationState::Cleared, "Unregistration done");
 	saveFriendLists();
+	saveChatRooms();
+	sim::detail::leaveNetwork(this);
 	mConfig->sync();
 	setGlobalState(GlobalState::Off, "Off");
 	LoggingService::get()->write("kestrova", LogLevel::Message, "Core stopped");
@@ -80,6 +86,7 @@ void Core::iterate() {
 	++mIterations;
 	// The network first: what it answers is reported in this same call.
 	processRegistrations();
+	Chat::process(shared_from_this());
 	for (;;) {
 		std::function<void()> callback;
 		{

@@ -1,5 +1,7 @@
 // Conferences and chat rooms the core makes from parameters, and the search of chat rooms.
 #include "addresses.h"
+#include "chat_internal.h"
+#include "sim_chat.h"
 #include "kestrova/account.h"
 #include "kestrova/address.h"
 #include "kestrova/chat_room.h"
@@ -97,17 +99,24 @@ std::shared_ptr<ChatRoom> Core::createChatRoom(const std::shared_ptr<const Confe
 		members.push_back(member);
 	}
 	std::shared_ptr<Address> peer;
+	std::shared_ptr<Address> factory;
 	if (hosted(params)) {
-		const std::string factory = account->getParams()->getConferenceFactoryUri();
-		peer = factory.empty() ? nullptr : Address::parse(factory);
-		if (!peer) return nullptr;
-		peer->setUsername(nextId("chatroom-"));
+		const std::string factoryUri = account->getParams()->getConferenceFactoryUri();
+		factory = factoryUri.empty() ? nullptr : Address::parse(factoryUri);
+		if (!factory) return nullptr;
+		peer = factory->clone();
+		peer->setUsername(sim::detail::uniqueId("chatroom-"));
 	} else {
 		if (members.size() != 1) return nullptr;
 		peer = bareAddress(members.front());
 	}
 	auto room = std::make_shared<ChatRoom>(weak_from_this(), local, peer, params, members);
 	mChatRooms.push_back(room);
+	if (factory) {
+		// The factory's chat server creates it.
+		Chat::create(shared_from_this(), room, factory);
+		return room;
+	}
 	notify([room](const auto &listener, const auto &core) {
 		listener->onChatRoomStateChanged(core, room, ChatRoom::State::Created);
 	});

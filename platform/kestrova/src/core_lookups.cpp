@@ -114,10 +114,6 @@ std::shared_ptr<ChatRoom> Core::getOrCreateChatRoom(const std::shared_ptr<const 
 	return room;
 }
 
-void Core::appendMessage(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<ChatMessage> &message) {
-	if (room) room->append(message);
-}
-
 void Core::notifyChatRoomRead(const std::shared_ptr<ChatRoom> &room) {
 	notify([room](const auto &listener, const auto &core) { listener->onChatRoomRead(core, room); });
 }

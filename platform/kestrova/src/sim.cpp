@@ -1,6 +1,7 @@
 #include "kestrova/sim.h"
 #include "kestrova/base.h"
 #include "kestrova/logging.h"
+#include "sim_chat.h"
 #include "sim_media.h"
 #include "sim_state.h"
 
@@ -162,6 +163,7 @@ void reset() {
 	detail::resetServers();
 	detail::resetNetwork();
 	detail::resetMediaDevices();
+	detail::resetChat();
 }
 
 void writeLibraryLog(const std::string &domain, LogLevel level, const std::string &message) {

@@ -10,6 +10,8 @@
 #include "kestrova/friend.h"
 #include "kestrova/media.h"
 #include "kestrova/presence.h"
+#include "chat_internal.h"
+#include "sim_chat.h"
 #include "sim_state.h"
 
 #include <fluxwane/sim.h>
@@ -153,6 +155,12 @@ bool registrar(const std::string &domain, Registrar &registrar) {
 	return true;
 }
 
+bool peerAt(const std::shared_ptr<const Address> &address) {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	return address && n.peers.count(uriKey(address)) > 0;
+}
+
 Peer::Answer peerAnswer(const std::shared_ptr<const Address> &address) {
 	std::shared_ptr<Peer> found;
 	{
@@ -230,17 +238,6 @@ namespace {
 bool awaitingAnswer(const std::shared_ptr<Call> &call) {
 	return call && call->getDir() == Call::Dir::Outgoing && Call::isOutgoingRinging(call->getState());
 }
-
-// A text message of the network, added to the room's history.
-std::shared_ptr<ChatMessage> appendTextMessage(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatRoom> &room,
-                                               const std::shared_ptr<const Address> &from,
-                                               const std::shared_ptr<const Address> &to, bool outgoing,
-                                               const std::string &text) {
-	auto message = std::make_shared<ChatMessage>(room, core->nextId("msg-"), from, to, outgoing,
-	                                             std::list<std::shared_ptr<Content>>{Content::createText(text)});
-	core->appendMessage(room, message);
-	return message;
-}
 } // namespace
 
 void Peer::answer(const std::shared_ptr<Call> &call) {
@@ -273,30 +270,28 @@ std::shared_ptr<ChatMessage> Peer::sendMessage(const std::shared_ptr<Core> &core
                                                const std::string &text) {
 	const auto toAddress = Address::parse(to);
 	if (!core || !toAddress) return nullptr;
-	const auto room = core->getOrCreateChatRoom(toAddress, mAddress);
-	const auto message = appendTextMessage(core, room, mAddress, toAddress, false, text);
-	core->notify([room, message](const auto &listener, const auto &current) {
-		listener->onMessageReceived(current, room, message);
-	});
-	return message;
+	ChatPayload payload;
+	payload.from = mAddress;
+	payload.to = toAddress;
+	payload.contents.push_back(Content::createText(text));
+	const auto messages = Core::Chat::receive(core, {payload}, false);
+	return messages.empty() ? nullptr : messages.front();
 }
 
 void Peer::react(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message,
                  const std::string &body) {
 	if (!core || !message) return;
-	const auto room = message->getChatRoom();
-	const auto reaction = std::make_shared<const ChatMessageReaction>(body, mAddress);
-	core->notify([room, message, reaction](const auto &listener, const auto &current) {
-		listener->onNewMessageReaction(current, room, message, reaction);
-	});
+	ChatMessageAccess::applyReaction(message, std::make_shared<const ChatMessageReaction>(body, mAddress), true);
 }
 
 void Peer::removeReaction(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message) {
-	if (!core || !message) return;
-	const auto room = message->getChatRoom();
-	core->notify([room, message, address = mAddress](const auto &listener, const auto &current) {
-		listener->onReactionRemoved(current, room, message, address);
-	});
+	react(core, message, "");
+}
+
+void Peer::compose(const std::shared_ptr<Core> &core, const std::string &to, bool composing) {
+	const auto toAddress = Address::parse(to);
+	if (!core || !toAddress) return;
+	Core::Chat::compose(core, core->getOrCreateChatRoom(toAddress, mAddress), mAddress, composing);
 }
 
 void Peer::publishPresence(const std::shared_ptr<Core> &core, const std::shared_ptr<const PresenceModel> &model) {
@@ -316,22 +311,18 @@ void Peer::publishPresence(const std::shared_ptr<Core> &core, const std::shared_
 
 std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Core> &core,
                                                         const std::vector<ReceivedMessage> &received) {
-	std::list<std::shared_ptr<ChatMessage>> messages;
-	if (!core || received.empty()) return messages;
-	std::shared_ptr<ChatRoom> room;
+	std::vector<ChatPayload> payloads;
 	for (const auto &entry : received) {
-		const auto from = Address::parse(entry.from);
-		const auto to = Address::parse(entry.to);
-		if (!from || !to) continue;
-		if (!room) room = entry.outgoing ? core->getOrCreateChatRoom(from, to) : core->getOrCreateChatRoom(to, from);
-		messages.push_back(appendTextMessage(core, room, from, to, entry.outgoing, entry.text));
+		ChatPayload payload;
+		payload.from = Address::parse(entry.from);
+		payload.to = Address::parse(entry.to);
+		if (!payload.from || !payload.to) continue;
+		payload.outgoing = entry.outgoing;
+		payload.contents.push_back(Content::createText(entry.text));
+		payloads.push_back(std::move(payload));
 	}
-	if (room) {
-		core->notify([room, messages](const auto &listener, const auto &current) {
-			listener->onMessagesReceived(current, room, messages);
-		});
-	}
-	return messages;
+	if (!core || payloads.empty()) return {};
+	return Core::Chat::receive(core, payloads, true);
 }
 
 } // namespace kestrova::sim

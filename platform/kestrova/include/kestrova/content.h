@@ -3,6 +3,7 @@
 // meeting invitation or a multipart of several of them.
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <string>
@@ -25,8 +26,12 @@ public:
 	static std::shared_ptr<Content> createIcalendar(std::shared_ptr<ConferenceInfo> meeting);
 	static std::shared_ptr<Content> createMultipart(std::list<std::shared_ptr<Content>> parts);
 
+	// A copy with the same kind and fields (a forwarded message carries copies).
+	std::shared_ptr<Content> clone() const;
+
 	bool isText() const;
-	// A file on disk (a voice recording is one too).
+	// A file on disk (a voice recording is one too); a file offered for download is one only
+	// once it was downloaded.
 	bool isFile() const;
 	bool isFileTransfer() const;
 	bool isVoiceRecording() const;
@@ -39,8 +44,21 @@ public:
 	int getFileDuration() const;
 	std::list<std::shared_ptr<Content>> getParts() const;
 
-	// Path of the content's own file (possibly encrypted).
+	// What a content describes, as set by the one who made it (Core::createContent).
+	std::string getType() const;
+	void setType(const std::string &type);
+	std::string getSubtype() const;
+	void setSubtype(const std::string &subtype);
+	void setName(const std::string &name);
+	// Bytes: the size set, else the size of the content's file.
+	size_t getSize() const;
+	void setSize(size_t size);
+	size_t getFileSize() const;
+
+	// Path of the content's own file (possibly encrypted); for a file offered for download, where
+	// ChatMessage::downloadContent writes it.
 	std::string getFilePath() const;
+	void setFilePath(const std::string &filePath);
 	bool isFileEncrypted() const;
 	// Writes a plain copy of the file into the temporary folder and returns its path; empty
 	// when no copy could be made. The caller owns the copy.
@@ -48,10 +66,17 @@ public:
 
 private:
 	friend class Factory;
+	friend class ChatMessage;
+	friend struct ChatMessageAccess;
+	friend struct ContentAccess;
 
 	std::string mFilePath;
 	std::string mText;
 	std::string mName;
+	std::string mType;
+	std::string mSubtype;
+	size_t mSize = 0;
+	std::string mServerKey; // where the file server keeps a file offered for download
 	bool mIsText = false;
 	bool mIsFileTransfer = false;
 	bool mIsIcalendar = false;

@@ -28,6 +28,7 @@ class ChatRoom;
 class Conference;
 class ConferenceParams;
 class Config;
+class Content;
 class ConferenceInfo;
 class Friend;
 class FriendList;
@@ -257,8 +258,13 @@ public:
 	std::shared_ptr<ConferenceInfo> findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const;
 
 	// Chat rooms made for messages received so far (see sim::Peer::sendMessage) and those
-	// created (core_conferences.cpp).
+	// created (core_conferences.cpp). Rooms, their history and messages are kept in the data
+	// folder ("chats.json", written at stop()): a new core over the same folder has them back.
 	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const;
+	// Removes the room and its history; its listeners and the core's get the state Deleted.
+	void deleteChatRoom(const std::shared_ptr<ChatRoom> &room);
+	// An empty content to describe a file to send (type, subtype, size, name, file path).
+	std::shared_ptr<Content> createContent() const;
 	// Unread messages of the rooms whose local address is one of the core's accounts.
 	int getUnreadChatMessageCountFromActiveLocals() const;
 
@@ -329,7 +335,9 @@ public:
 	// The room between local and peer, made when missing.
 	std::shared_ptr<ChatRoom> getOrCreateChatRoom(const std::shared_ptr<const Address> &local,
 	                                              const std::shared_ptr<const Address> &peer);
-	void appendMessage(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<ChatMessage> &message);
+	// The chat side of the core (chat_*.cpp): deliveries from other cores, transfers, countdowns.
+	struct Chat;
+	Chat &chat() const;
 	std::string nextId(const std::string &prefix);
 
 private:
@@ -384,6 +392,12 @@ private:
 	std::list<std::shared_ptr<ChatRoom>> mChatRooms;
 	std::list<std::shared_ptr<RemoteContactDirectory>> mDirectories;
 	std::atomic<unsigned> mNextId{1};
+
+	// Chat rooms from and to the data folder (chat_storage.cpp).
+	std::string chatDatabasePath() const;
+	void loadChatRooms();
+	void saveChatRooms() const;
+	mutable std::shared_ptr<Chat> mChat;
 
 	// Read on first use (core_media.cpp).
 	MediaDevices &media() const;

@@ -1,7 +1,17 @@
-// Events of the chat and conference history of the telephony core stand-in.
+// Events of the chat and conference history of the telephony core stand-in. A chat room keeps one
+// event object per entry of its history and hands out that same object each time (an event and
+// its message are never copied).
 #pragma once
 
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <string>
+
 namespace kestrova {
+
+class Address;
+class ChatMessage;
 
 class EventLog {
 public:
@@ -26,6 +36,41 @@ public:
 		ConferenceAvailableMediaChanged = 18,
 		ConferenceParticipantDeviceMediaAvailabilityChanged = 23
 	};
+	enum class SecurityEventType {
+		None = 0,
+		SecurityLevelDowngraded = 1,
+		ParticipantMaxDeviceCountExceeded = 2,
+		EncryptionIdentityKeyChanged = 3,
+		ManInTheMiddleDetected = 4
+	};
+
+	// What an event carries besides its type and time; each kind fills the fields it has.
+	struct Details {
+		std::shared_ptr<ChatMessage> message;       // ConferenceChatMessage
+		std::shared_ptr<const Address> participant; // participant and admin events
+		std::string subject;                        // ConferenceSubjectChanged
+		long ephemeralLifetime = 0;                 // ephemeral events, seconds
+		SecurityEventType security = SecurityEventType::None;
+	};
+
+	EventLog(Type type, time_t creationTime);
+	EventLog(Type type, time_t creationTime, Details details);
+
+	Type getType() const;
+	// Seconds since the epoch.
+	time_t getCreationTime() const;
+	// The message of a ConferenceChatMessage event; null for every other kind.
+	std::shared_ptr<ChatMessage> getChatMessage() const;
+	// The participant a participant or admin event is about; null for other kinds.
+	std::shared_ptr<const Address> getParticipantAddress() const;
+	std::string getSubject() const;
+	long getEphemeralMessageLifetime() const;
+	SecurityEventType getSecurityEventType() const;
+
+private:
+	const Type mType;
+	const time_t mCreationTime;
+	const Details mDetails;
 };
 
 } // namespace kestrova

@@ -50,6 +50,9 @@ struct Operation {
 std::vector<Operation> operations();
 void clearOperations();
 
+// Puts a message in a state (a ChatMessage::State value) without reporting it.
+void setMessageState(const std::shared_ptr<ChatMessage> &message, int state);
+
 // Contents: which files the core keeps encrypted, and whether plain-file exports fail.
 void setFileEncrypted(const std::string &filePath, bool encrypted);
 void setPlainFileExportFails(bool fails);
@@ -138,6 +141,8 @@ public:
 	                                         const std::string &text);
 	void react(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message, const std::string &body);
 	void removeReaction(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message);
+	// The peer starts or stops typing to the address `to` (onIsComposingReceived of the room).
+	void compose(const std::shared_ptr<Core> &core, const std::string &to, bool composing);
 	// Every contact of the core's friend lists at this address takes the model
 	// (onNotifyPresenceReceivedForUriOrTel, then onNotifyPresenceReceived, per contact).
 	void publishPresence(const std::shared_ptr<Core> &core, const std::shared_ptr<const PresenceModel> &model);
@@ -162,6 +167,26 @@ struct ReceivedMessage {
 };
 std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Core> &core,
                                                         const std::vector<ReceivedMessage> &messages);
+
+// Chat between the cores of the process: a message sent to an address reaches every running core
+// with an account at that address (next iterate() of each); an address of a simulated peer (see
+// peer()) takes messages without a core behind it; any other address leaves them NotDelivered.
+
+// The chat server behind a conference factory (an account's conference factory URI) creates the
+// hosted rooms made through it; every factory accepts until told otherwise. A refusing one leaves
+// new rooms CreationFailed.
+void setChatServerAccepts(const std::string &factoryUri, bool accepts);
+
+// The file server (in process, at https://127.0.0.1/sim-files/…) that keeps the files of messages:
+// a transfer takes `steps` iterate() calls, one progress indication each; a failing server ends
+// transfers in FileTransferError.
+struct FileServer {
+	int steps = 4;
+	bool fails = false;
+};
+void setFileServer(const FileServer &server);
+// How many files were uploaded to it since the last reset.
+int uploadedFileCount();
 
 // A scheduled meeting at uri (Core::findConferenceInformationFromUri finds it).
 std::shared_ptr<ConferenceInfo> addMeeting(const std::string &uri, const std::string &subject);
