@@ -97,6 +97,7 @@ public:
 	DriverFixture() {
 		kestrova::sim::reset();
 		QFile::remove(Paths::getAppLocalDirPath() + "friends.db");
+		QFile::remove(Paths::getAppLocalDirPath() + "chats.json");
 	}
 	~DriverFixture() {
 		release();

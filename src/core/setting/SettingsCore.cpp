@@ -73,10 +73,7 @@ void SettingsCore::setDisableMeetingsFeature(bool disable) {
 }
 
 QString SettingsCore::getDownloadFolder() const {
-	QString folder =
-	    QDir::cleanPath(mValues.downloadFolder.isEmpty() ? Paths::getDownloadDirPath() : mValues.downloadFolder);
-	if (!folder.endsWith('/')) folder += '/';
-	return folder;
+	return SettingsModel::effectiveDownloadFolder(mValues.downloadFolder);
 }
 
 void SettingsCore::setDownloadFolder(QString folder) {

@@ -255,6 +255,33 @@
     </message>
 </context>
 <context>
+    <name>ChatMessageContentModel</name>
+    <message>
+        <source>download_error_object_doesnt_exist</source>
+        <translation>Internal error : message object associated to this content does not exist anymore !</translation>
+    </message>
+    <message>
+        <source>download_file_server_error</source>
+        <translation>Error while trying to download content : %1</translation>
+    </message>
+    <message>
+        <source>download_file_error_no_safe_file_path</source>
+        <translation>Unable to create safe file path for: %1</translation>
+    </message>
+    <message>
+        <source>download_file_error_file_transfer_unavailable</source>
+        <translation>This file was already downloaded and is no more on the server. Your peer have to resend it if you want to get it</translation>
+    </message>
+    <message>
+        <source>download_file_error_null_name</source>
+        <translation>Content name is null, can&apos;t download it !</translation>
+    </message>
+    <message>
+        <source>download_file_error_unable_to_download</source>
+        <translation>Unable to download file of entry %1</translation>
+    </message>
+</context>
+<context>
     <name>ToolModel</name>
     <message>
         <source>unknown_audio_device_name</source>

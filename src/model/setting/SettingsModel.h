@@ -185,6 +185,9 @@ public:
 	QVariantList getShortcuts() const;
 	void setShortcuts(const QVariantList &shortcuts);
 	void setDownloadFolder(const QString &folder);
+	// Where received files go: the configured folder (the default one when none), cleaned, with
+	// a trailing "/". Any thread.
+	static QString effectiveDownloadFolder(const QString &configured);
 	QString getSavedCallsFolder() const;
 	QString getChatNotificationSoundPath() const;
 	void setChatNotificationSoundPath(const QString &path);

@@ -64,6 +64,12 @@ void SettingsModel::setDownloadFolder(const QString &folder) {
 	emit downloadFolderChanged(value);
 }
 
+QString SettingsModel::effectiveDownloadFolder(const QString &configured) {
+	QString folder = QDir::cleanPath(configured.isEmpty() ? Paths::getDownloadDirPath() : configured);
+	if (!folder.endsWith('/')) folder += '/';
+	return folder;
+}
+
 QString SettingsModel::getSavedCallsFolder() const {
 	QString folder = readEntry(*mConfig, UiSection, "saved_calls_folder", Storage::String, QString());
 	if (folder.isEmpty()) folder = readEntry(*mConfig, UiSection, "saved_videos_folder", Storage::String, QString());

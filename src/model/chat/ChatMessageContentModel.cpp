@@ -1,0 +1,184 @@
+#include "ChatMessageContentModel.h"
+
+#include "ChatMessageModel.h"
+#include "model/setting/SettingsModel.h"
+#include "tool/KestrovaEnums.h"
+#include "tool/Utils.h"
+#include "tool/providers/ThumbnailProvider.h"
+#include "tool/thread/Thread.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaEnum>
+#include <QSaveFile>
+#include <QUrl>
+#include <kestrova/content.h>
+
+DEFINE_ABSTRACT_OBJECT(ChatMessageContentModel)
+
+namespace {
+QString tr(const char *text) {
+	return QCoreApplication::translate("ChatMessageContentModel", text);
+}
+
+void setError(QString *error, const QString &text) {
+	if (error) *error = text;
+}
+
+// The states in which a received file may be fetched: delivered, read, after a transfer.
+bool downloadable(kestrova::ChatMessage::State state) {
+	constexpr unsigned Mask = 0x4f4; // 2, 4, 5, 6, 7, 10
+	const int value = int(state);
+	return value >= 0 && value <= 10 && (Mask >> value & 1u);
+}
+
+QString stateName(kestrova::ChatMessage::State state) {
+	return QString::fromLatin1(QMetaEnum::fromType<KestrovaEnums::ChatMessageState>().valueToKey(int(state)));
+}
+} // namespace
+
+ChatMessageContentModel::ChatMessageContentModel(const std::shared_ptr<kestrova::Content> &content,
+                                                 const std::shared_ptr<ChatMessageModel> &messageModel)
+    : mContent(content), mMessageModel(messageModel) {
+	if (!mMessageModel) return;
+	connect(mMessageModel.get(), &ChatMessageModel::msgStateChanged, this,
+	        [this] { emit messageStateChanged(mMessageModel->getState()); });
+}
+
+ChatMessageContentModel::~ChatMessageContentModel() {
+	Thread::mustBeInKestrovaThread("~" + getClassName());
+}
+
+std::shared_ptr<kestrova::Content> ChatMessageContentModel::getContent() const {
+	return mContent;
+}
+
+std::shared_ptr<ChatMessageModel> ChatMessageContentModel::getChatMessageModel() const {
+	return mMessageModel;
+}
+
+void ChatMessageContentModel::createThumbnail() {
+	const QString path = Utils::coreStringToAppString(mContent->getFilePath());
+	if (path.isEmpty()) return;
+	emit wasDownloadedChanged(mContent, QFileInfo(path).isFile());
+	emit thumbnailChanged(QStringLiteral("image://%1/%2").arg(ThumbnailProvider::ProviderId, path));
+	emit filePathChanged(mContent, path);
+}
+
+QString ChatMessageContentModel::targetPath(const QString &name, bool *ok) const {
+	const auto settings = SettingsModel::getInstance();
+	const QString folder = SettingsModel::effectiveDownloadFolder(settings ? settings->getDownloadFolder() : QString());
+	// A name from the network is a name, never a path: "../../x" must stay in the folder.
+	const QString fileName = QFileInfo(name).fileName();
+	if (fileName.isEmpty() || fileName == "." || fileName == "..") {
+		if (ok) *ok = false;
+		return QString();
+	}
+	const QString target = Utils::getSafeFilePath(folder + fileName, ok);
+	if (!target.isEmpty() && !QDir::cleanPath(target).startsWith(QDir::cleanPath(folder) + "/")) {
+		if (ok) *ok = false;
+		return QString();
+	}
+	return target;
+}
+
+bool ChatMessageContentModel::downloadFile(const QString &name, QString *error) {
+	qInfo().noquote() << log().arg("try to download") << targetPath(name, nullptr);
+	if (!mMessageModel) {
+		setError(error, tr("download_error_object_doesnt_exist"));
+		return false;
+	}
+	const auto state = mMessageModel->getState();
+	if (state == kestrova::ChatMessage::State::FileTransferInProgress) return true;
+	if (!downloadable(state)) {
+		qWarning().noquote() << log().arg("Wrong message state when requesting downloading, state=") + stateName(state);
+		setError(error,
+		         tr("download_file_server_error").arg(KestrovaEnums::toString(KestrovaEnums::fromKestrova(state))));
+		return false;
+	}
+	bool ok = false;
+	const QString target = targetPath(name, &ok);
+	if (!ok) {
+		qWarning().noquote() << log().arg("Unable to create safe file path for: %1.").arg(name);
+		setError(error, tr("download_file_error_no_safe_file_path").arg(name));
+		return false;
+	}
+	mContent->setFilePath(Utils::appStringToCoreString(target));
+	if (!mContent->isFileTransfer()) {
+		qWarning().noquote() << log().arg("file transfer is not available");
+		setError(error, tr("download_file_error_file_transfer_unavailable"));
+		return false;
+	}
+	if (mContent->getName().empty()) {
+		qWarning().noquote() << log().arg("content name is null, can't download it !");
+		setError(error, tr("download_file_error_null_name"));
+		return false;
+	}
+	qInfo().noquote() << log().arg("Download file : %1").arg(name);
+	if (mMessageModel->mMonitor->downloadContent(mContent)) {
+		qInfo().noquote() << log().arg("Download succeed : %1").arg(name);
+		return true;
+	}
+	qWarning().noquote() << log().arg("Unable to download file of entry %1.").arg(name);
+	setError(error, tr("download_file_error_unable_to_download").arg(name));
+	return false;
+}
+
+void ChatMessageContentModel::cancelDownloadFile() {
+	if (mMessageModel && mMessageModel->mMonitor) mMessageModel->mMonitor->cancelFileTransfer();
+}
+
+bool ChatMessageContentModel::openLocal(const QString &path) {
+	// fromLocalFile keeps "#", "?" and "%" in names as part of the path.
+	return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void ChatMessageContentModel::openFile(const QString &name, bool wasDownloaded, bool showDirectory) {
+	if (mMessageModel) {
+		const bool incoming = mMessageModel->mMonitor && !mMessageModel->mMonitor->isOutgoing();
+		if ((!wasDownloaded && incoming) || mContent->getFilePath().empty()) {
+			downloadFile(name, nullptr);
+			return;
+		}
+	}
+	const QFileInfo info(Utils::coreStringToAppString(mContent->getFilePath()));
+	const bool openTheFile = !showDirectory && info.exists();
+	if (openTheFile && openLocal(info.absoluteFilePath())) return;
+	openLocal(info.absolutePath());
+}
+
+bool ChatMessageContentModel::saveAs(const QString &path) {
+	// An encrypted file is saved from its plain copy, which goes afterwards.
+	const QString exported =
+	    mContent->isFileEncrypted() ? Utils::coreStringToAppString(mContent->exportPlainFile()) : QString();
+	const QString source = exported.isEmpty() ? Utils::coreStringToAppString(mContent->getFilePath()) : exported;
+	if (source.isEmpty()) {
+		emit fileSavedChanged(false);
+		return false;
+	}
+	const QString destination = QUrl::fromPercentEncoding(path.toUtf8());
+	// Written beside the destination and renamed over it once complete: a failed copy leaves
+	// the file that was there.
+	QFile input(source);
+	QSaveFile output(destination);
+	bool result = input.open(QIODevice::ReadOnly) && output.open(QIODevice::WriteOnly);
+	while (result && !input.atEnd()) {
+		const QByteArray chunk = input.read(1 << 16);
+		result = !chunk.isEmpty() && output.write(chunk) == chunk.size();
+	}
+	result = result && output.commit();
+	if (!result) output.cancelWriting();
+	input.close();
+	if (!exported.isEmpty()) QFile::remove(exported);
+	if (result) openLocal(destination);
+	emit fileSavedChanged(result);
+	return result;
+}
+
+void ChatMessageContentModel::removeDownloadedFile(QString path) {
+	if (!path.isEmpty()) QFile::remove(path);
+}
