@@ -53,14 +53,10 @@ void touch(const QString &path, const QByteArray &content = "x") {
 }
 } // namespace
 
-class ChatMessageContentModelTest : public QObject {
+class ChatMessageContentModelTest : public ChatTestCase {
 	Q_OBJECT
-	std::unique_ptr<ChatFixture> mFixture;
 	QString mFolder; // the download folder, with its "/"
 
-	ChatFixture &fixture() {
-		return *mFixture;
-	}
 	// A received message carrying content, in a room of Ann's core, in that state.
 	std::shared_ptr<kestrova::ChatMessage> receivedWith(const std::shared_ptr<kestrova::Content> &content, State state,
 	                                                    bool outgoing = false) {
@@ -102,15 +98,13 @@ class ChatMessageContentModelTest : public QObject {
 
 private slots:
 	void init() {
-		mFixture = std::make_unique<ChatFixture>();
+		startFixture();
 		mFolder = fixture().driver().path("downloads") + "/";
 		inSettings([this](SettingsModel &settings) { settings.setDownloadFolder(mFolder); });
 	}
 	void cleanup() {
 		mRoom.reset();
-		const int threadCheckFailures = fixture().threadCheckFailures();
-		mFixture.reset();
-		QCOMPARE(threadCheckFailures, 0);
+		endFixture();
 	}
 
 	void downloadByMessageState_data() {

@@ -60,13 +60,8 @@ private:
 };
 } // namespace
 
-class ChatMessageModelTest : public QObject {
+class ChatMessageModelTest : public ChatTestCase {
 	Q_OBJECT
-	std::unique_ptr<ChatFixture> mFixture;
-
-	ChatFixture &fixture() {
-		return *mFixture;
-	}
 	std::shared_ptr<kestrova::ChatRoom> bobsRoomWithAnn() {
 		const auto bob = fixture().bob();
 		const auto room = inCore<std::shared_ptr<kestrova::ChatRoom>>([&] {
@@ -97,15 +92,6 @@ class ChatMessageModelTest : public QObject {
 	}
 
 private slots:
-	void init() {
-		mFixture = std::make_unique<ChatFixture>();
-	}
-	void cleanup() {
-		const int threadCheckFailures = fixture().threadCheckFailures();
-		mFixture.reset();
-		QCOMPARE(threadCheckFailures, 0);
-	}
-
 	void roundTripBetweenTwoCores() {
 		const auto bobRoom = bobsRoomWithAnn();
 		auto bobChat = makeListeningModel<ChatModel>(bobRoom);

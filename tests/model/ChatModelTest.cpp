@@ -11,27 +11,13 @@
 using namespace orvelle::test;
 using Backend = kestrova::ChatParams::Backend;
 
-class ChatModelTest : public QObject {
+class ChatModelTest : public ChatTestCase {
 	Q_OBJECT
-	std::unique_ptr<ChatFixture> mFixture;
-
-	ChatFixture &fixture() {
-		return *mFixture;
-	}
 	void setNotReadSetting(int seconds) {
 		fixture().driver().config()->setInt("misc", "ephemeral_not_read_lifetime", seconds);
 	}
 
 private slots:
-	void init() {
-		mFixture = std::make_unique<ChatFixture>();
-	}
-	void cleanup() {
-		const int threadCheckFailures = fixture().threadCheckFailures();
-		mFixture.reset();
-		QCOMPARE(threadCheckFailures, 0);
-	}
-
 	void title_data() {
 		QTest::addColumn<QString>("kind");
 		QTest::addColumn<QStringList>("participants");

@@ -1,4 +1,4 @@
-// Pieces of the chat model tests: Ann's account on the driver's core, rooms of every kind, models
+// Helpers of the chat model tests: Ann's account on the driver's core, rooms of every kind, models
 // made and released in the core thread, and a second core (Bob's) that the test turns by hand.
 #pragma once
 
@@ -139,6 +139,35 @@ private:
 	MessageCapture mCapture;
 	DriverFixture mDriver;
 	std::shared_ptr<kestrova::Core> mBob;
+};
+
+// Base of the chat model test classes: a fresh fixture for each test, and no thread-check failure
+// by the end of it.
+class ChatTestCase : public QObject {
+	Q_OBJECT
+protected:
+	ChatFixture &fixture() {
+		return *mFixture;
+	}
+	void startFixture() {
+		mFixture = std::make_unique<ChatFixture>();
+	}
+	void endFixture() {
+		const int threadCheckFailures = fixture().threadCheckFailures();
+		mFixture.reset();
+		QCOMPARE(threadCheckFailures, 0);
+	}
+
+private slots:
+	void init() {
+		startFixture();
+	}
+	void cleanup() {
+		endFixture();
+	}
+
+private:
+	std::unique_ptr<ChatFixture> mFixture;
 };
 
 } // namespace orvelle::test

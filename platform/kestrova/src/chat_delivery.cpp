@@ -365,19 +365,23 @@ void Core::Chat::process(const std::shared_ptr<Core> &core) {
 
 	// Ephemeral messages whose time is up leave the history.
 	const long long now = sim::detail::nowMs();
-	for (const auto &room : core->getChatRooms()) {
-		for (const auto &event : ChatRoomAccess::history(room)) {
-			const auto message = event->getChatMessage();
-			const long long deadline = message ? ChatMessageAccess::deadline(message) : 0;
-			if (deadline == 0 || deadline > now) continue;
-			ChatRoomAccess::removeEvent(room, event);
-			notifyListeners(message, [](const auto &listener, const auto &current) {
-				listener->onEphemeralMessageDeleted(current);
-			});
-			notifyListeners(room, [event](const auto &listener, const auto &current) {
-				listener->onEphemeralMessageDeleted(current, event);
-			});
+	auto &countdowns = core->chat().countdowns;
+	for (auto it = countdowns.begin(); it != countdowns.end();) {
+		const auto message = it->lock();
+		const long long deadline = message ? ChatMessageAccess::deadline(message) : 0;
+		if (deadline > now) {
+			++it;
+			continue;
 		}
+		it = countdowns.erase(it);
+		const auto room = deadline == 0 ? nullptr : message->getChatRoom();
+		const auto event = room ? message->getEventLog() : nullptr;
+		if (!event || !ChatRoomAccess::removeEvent(room, event)) continue;
+		notifyListeners(
+		    message, [](const auto &listener, const auto &current) { listener->onEphemeralMessageDeleted(current); });
+		notifyListeners(room, [event](const auto &listener, const auto &current) {
+			listener->onEphemeralMessageDeleted(current, event);
+		});
 	}
 }
 

@@ -54,7 +54,8 @@ struct ChatRoomAccess {
 	             own = nullptr);
 	// Sets the state and reports it to the room's listeners, then the core's.
 	static void setState(const std::shared_ptr<ChatRoom> &room, ChatRoom::State state);
-	static void removeEvent(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<EventLog> &event);
+	// False when the event was not in the history.
+	static bool removeEvent(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<EventLog> &event);
 	static std::vector<std::shared_ptr<EventLog>> history(const std::shared_ptr<const ChatRoom> &room);
 	// The message of that identifier in the history (outgoing ones only when asked).
 	static std::shared_ptr<ChatMessage> findMessage(const std::shared_ptr<ChatRoom> &room, const std::string &id);
@@ -95,6 +96,8 @@ struct ChatMessageAccess {
 	static std::string replacesId(const std::shared_ptr<const ChatMessage> &message);
 	// When the message leaves the history on the simulated clock; 0 for never.
 	static long long deadline(const std::shared_ptr<const ChatMessage> &message);
+	// Sets that deadline and has the message's core watch it.
+	static void setDeadline(const std::shared_ptr<ChatMessage> &message, long long deadlineMs);
 	static QJsonObject toJson(const std::shared_ptr<const ChatMessage> &message);
 	static std::shared_ptr<ChatMessage> fromJson(const std::shared_ptr<ChatRoom> &room, const QJsonObject &json);
 };
@@ -124,7 +127,8 @@ struct Core::Chat {
 		int step = 0;
 	};
 	std::list<Transfer> transfers;
-	bool loaded = false; // the rooms of the data folder were read
+	std::list<std::weak_ptr<ChatMessage>> countdowns; // ephemeral messages with a deadline
+	bool loaded = false;                              // the rooms of the data folder were read
 
 	// The message leaves: uploads its files, then reaches its recipients (chat_delivery.cpp).
 	static void transmit(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message);

@@ -1,10 +1,10 @@
 // Chat messages, their reactions and delivery reports, and history events.
 #include "addresses.h"
 #include "chat_internal.h"
-#include "locked.h"
 #include "kestrova/address.h"
 #include "kestrova/participant.h"
 #include "kestrova/sim.h"
+#include "locked.h"
 #include "sim_chat.h"
 #include "sim_state.h"
 
@@ -318,8 +318,8 @@ void ChatMessageAccess::startCountdown(const std::shared_ptr<ChatMessage> &messa
 		std::lock_guard<std::mutex> guard(message->mMutex);
 		if (!message->mEphemeral || message->mEphemeralExpireTime != 0 || message->mEvent.expired()) return;
 		message->mEphemeralExpireTime = std::time(nullptr) + message->mEphemeralLifetime;
-		message->mEphemeralDeadlineMs = sim::detail::nowMs() + message->mEphemeralLifetime * 1000;
 	}
+	setDeadline(message, sim::detail::nowMs() + message->getEphemeralLifetime() * 1000LL);
 	notifyListeners(
 	    message, [](const auto &listener, const auto &current) { listener->onEphemeralMessageTimerStarted(current); });
 	const auto room = message->getChatRoom();
@@ -430,7 +430,7 @@ std::shared_ptr<ChatMessage> ChatMessageAccess::received(const std::shared_ptr<C
 	// An incoming ephemeral message left unread goes once the room's not-read lifetime is over.
 	const long notRead = room->getEphemeralNotReadLifetime();
 	if (message->mEphemeral && !payload.outgoing && notRead > 0)
-		message->mEphemeralDeadlineMs = sim::detail::nowMs() + notRead * 1000LL;
+		setDeadline(message, sim::detail::nowMs() + notRead * 1000LL);
 	return message;
 }
 
@@ -462,6 +462,14 @@ ChatPayload ChatMessageAccess::payload(const std::shared_ptr<ChatMessage> &messa
 long long ChatMessageAccess::deadline(const std::shared_ptr<const ChatMessage> &message) {
 	std::lock_guard<std::mutex> guard(message->mMutex);
 	return message->mEphemeralDeadlineMs;
+}
+
+void ChatMessageAccess::setDeadline(const std::shared_ptr<ChatMessage> &message, long long deadlineMs) {
+	{
+		std::lock_guard<std::mutex> guard(message->mMutex);
+		message->mEphemeralDeadlineMs = deadlineMs;
+	}
+	if (const auto core = message->getCore()) core->chat().countdowns.push_back(message);
 }
 
 std::string ChatMessageAccess::replacesId(const std::shared_ptr<const ChatMessage> &message) {

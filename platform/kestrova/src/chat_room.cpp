@@ -2,12 +2,12 @@
 // The history queries are in chat_history.cpp, what travels to the other side in chat_delivery.cpp.
 #include "addresses.h"
 #include "chat_internal.h"
-#include "locked.h"
 #include "kestrova/account.h"
 #include "kestrova/address.h"
 #include "kestrova/conference_params.h"
 #include "kestrova/participant.h"
 #include "kestrova/recorder.h"
+#include "locked.h"
 
 #include <algorithm>
 
@@ -392,15 +392,16 @@ void ChatRoomAccess::setState(const std::shared_ptr<ChatRoom> &room, ChatRoom::S
 	}
 }
 
-void ChatRoomAccess::removeEvent(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<EventLog> &event) {
+bool ChatRoomAccess::removeEvent(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<EventLog> &event) {
 	{
 		std::lock_guard<std::mutex> guard(room->mMutex);
 		auto &history = room->mHistory;
 		const auto it = std::find(history.begin(), history.end(), event);
-		if (it == history.end()) return;
+		if (it == history.end()) return false;
 		history.erase(it);
 	}
 	if (const auto message = event->getChatMessage()) ChatMessageAccess::setEvent(message, nullptr);
+	return true;
 }
 
 std::vector<std::shared_ptr<EventLog>> ChatRoomAccess::history(const std::shared_ptr<const ChatRoom> &room) {

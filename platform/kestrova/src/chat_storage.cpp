@@ -140,7 +140,7 @@ std::shared_ptr<ChatMessage> ChatMessageAccess::fromJson(const std::shared_ptr<C
 	if (message->mEphemeralExpireTime != 0) {
 		// The countdown goes on where it was, on this run's clock.
 		const long long left = std::max<long long>(0, message->mEphemeralExpireTime - std::time(nullptr));
-		message->mEphemeralDeadlineMs = sim::detail::nowMs() + left * 1000;
+		ChatMessageAccess::setDeadline(message, sim::detail::nowMs() + left * 1000);
 	}
 	message->mReplyId = utf8(json["replyId"]);
 	message->mForward = json["forward"].toBool();

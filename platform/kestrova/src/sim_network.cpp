@@ -1,5 +1,6 @@
 // The simulated network of kestrova::sim: the clock, registrars, remote peers, meetings,
 // directories and sound devices.
+#include "chat_internal.h"
 #include "kestrova/address.h"
 #include "kestrova/call.h"
 #include "kestrova/chat_message.h"
@@ -10,7 +11,6 @@
 #include "kestrova/friend.h"
 #include "kestrova/media.h"
 #include "kestrova/presence.h"
-#include "chat_internal.h"
 #include "sim_chat.h"
 #include "sim_state.h"
 
@@ -271,6 +271,7 @@ std::shared_ptr<ChatMessage> Peer::sendMessage(const std::shared_ptr<Core> &core
 	const auto toAddress = Address::parse(to);
 	if (!core || !toAddress) return nullptr;
 	ChatPayload payload;
+	payload.messageId = detail::uniqueId("msg-");
 	payload.from = mAddress;
 	payload.to = toAddress;
 	payload.contents.push_back(Content::createText(text));
@@ -314,6 +315,7 @@ std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Co
 	std::vector<ChatPayload> payloads;
 	for (const auto &entry : received) {
 		ChatPayload payload;
+		payload.messageId = detail::uniqueId("msg-");
 		payload.from = Address::parse(entry.from);
 		payload.to = Address::parse(entry.to);
 		if (!payload.from || !payload.to) continue;
