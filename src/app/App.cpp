@@ -54,6 +54,7 @@ QUrl App::gMainWindowUrl = App::MainWindowUrl;
 std::atomic<App *> App::gInstance{nullptr};
 
 namespace {
+const QString ApplicationName = QStringLiteral("orvelle");
 const QString ShortApplicationVersion = QStringLiteral("1.0.5");
 const QString GitBranchName = QStringLiteral("fix/mac-codex-tool-approval-20261116");
 const QString SdkVersion = QStringLiteral("1.0.0");
@@ -96,9 +97,11 @@ App::App(int &argc, char *argv[])
 	QThread::currentThread()->setPriority(QThread::HighPriority);
 	qDebug() << "app thread is" << QThread::currentThread();
 	qDebug() << "Starting app with Qt version" << qVersion();
-	setApplicationName("orvelle");
+	setApplicationName(ApplicationName);
 	setOrganizationDomain("orvelle");
 	setApplicationVersion(ShortApplicationVersion);
+	// The desktop entry's name: Wayland compositors match the windows to the launcher by it.
+	setDesktopFileName(ApplicationName);
 	QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 	setWindowIcon(QIcon(QString::fromLatin1(Constants::WindowIconPath)));
 	// Keeps the process-wide logger, and with it the message handler, linked into the program.
@@ -148,20 +151,10 @@ Thread *App::getKestrovaThread() {
 }
 
 void App::init() {
-	// As QCommandLineParser::process and its show functions would, but ending through the
-	// single-instance channel, which they would leave behind.
+	// Ending through the single-instance channel, which QCommandLineParser's own exits would
+	// leave behind.
 	createCommandParser();
-	if (!mParser->parse(arguments())) {
-		std::fputs(qPrintable(applicationName() + ": " + mParser->errorText() + '\n'), stderr);
-		exitInstance(EXIT_FAILURE);
-	}
-	if (mParser->isSet("help")) {
-		std::fputs(qPrintable(mParser->helpText()), stdout);
-		exitInstance(EXIT_SUCCESS);
-	} else if (mParser->isSet("version")) {
-		std::fputs(qPrintable(applicationName() + ' ' + applicationVersion() + '\n'), stdout);
-		exitInstance(EXIT_SUCCESS);
-	}
+	if (const auto status = actOnEndingOptions(*mParser, arguments())) exitInstance(*status);
 
 	if (!mKestrovaThread->isRunning()) {
 		qInfo().noquote() << log().arg("Starting Thread");
@@ -248,6 +241,39 @@ const TranslatedText VerboseOption{"command_line_option_log_to_stdout",
 const TranslatedText QtLogsOnlyOption{"command_line_option_print_app_logs_only",
                                       "Print only logs from the application"};
 
+// The options that Qt's application object and its platform plug-ins take out of the command
+// line before the program sees it ("-name" or "--name"): the check made before the application
+// object exists sets them aside the same way.
+const QStringList QtOptionsWithValue =
+    QStringLiteral("platform platformpluginpath platformtheme plugin qwindowgeometry "
+                   "qwindowicon qwindowtitle session display geometry title icon "
+                   "name visual style stylesheet")
+        .split(' ');
+const QStringList QtOptionsWithoutValue{"reverse", "widgetcount", "nograb", "dograb", "testability"};
+// Those also written "-name=value".
+const QStringList QtOptionsWithAttachedValue{"style", "stylesheet", "qmljsdebugger"};
+
+QStringList withoutQtOptions(const QStringList &arguments) {
+	QStringList result = arguments.mid(0, 1);
+	for (int i = 1; i < arguments.size(); ++i) {
+		const QString &argument = arguments.at(i);
+		if (argument == "--") {
+			result << arguments.mid(i);
+			break;
+		}
+		const QString option = argument.mid(argument.startsWith("--") ? 2 : 1);
+		const bool isOption = argument.startsWith('-');
+		const bool attached = option.contains('=') && QtOptionsWithAttachedValue.contains(option.section('=', 0, 0));
+		if (isOption && (attached || QtOptionsWithoutValue.contains(option))) continue;
+		if (isOption && QtOptionsWithValue.contains(option)) {
+			++i; // and its value
+			continue;
+		}
+		result << argument;
+	}
+	return result;
+}
+
 const QString FetchConfigCommand = QStringLiteral("fetch-config");
 const QByteArray ShowCommand = QByteArrayLiteral("show");
 
@@ -260,12 +286,12 @@ QStringList loggable(const QStringList &commands) {
 }
 } // namespace
 
-void App::createCommandParser() {
-	mParser = std::make_unique<QCommandLineParser>();
-	mParser->setApplicationDescription(ApplicationDescription.translated());
-	mParser->addPositionalArgument("command", CommandArgument.translated().replace("%1", "Orvelle"), "[command]");
+std::unique_ptr<QCommandLineParser> App::newCommandParser() {
+	auto parser = std::make_unique<QCommandLineParser>();
+	parser->setApplicationDescription(ApplicationDescription.translated());
+	parser->addPositionalArgument("command", CommandArgument.translated().replace("%1", "Orvelle"), "[command]");
 	// Ordinary options: the parser must not act on help and version by itself.
-	mParser->addOptions({
+	parser->addOptions({
 	    {{"h", "help"}, HelpOption.translated()},
 	    {{"v", "version"}, VersionOption.translated()},
 	    {FetchConfigCommand, FetchConfigOption.translated().replace("%1", "orvelle"), FetchConfigValue.translated()},
@@ -273,6 +299,34 @@ void App::createCommandParser() {
 	    {{"V", "verbose"}, VerboseOption.translated()},
 	    {"qt-logs-only", QtLogsOnlyOption.translated()},
 	});
+	return parser;
+}
+
+void App::createCommandParser() {
+	mParser = newCommandParser();
+}
+
+std::optional<int> App::actOnEndingOptions(QCommandLineParser &parser, const QStringList &arguments) {
+	if (!parser.parse(arguments)) {
+		std::fputs(qPrintable(ApplicationName + ": " + parser.errorText() + "\n\n" + parser.helpText()), stderr);
+		return EXIT_FAILURE;
+	}
+	// Help wins over version.
+	if (parser.isSet("help")) {
+		std::fputs(qPrintable(parser.helpText()), stdout);
+		return EXIT_SUCCESS;
+	}
+	if (parser.isSet("version")) {
+		std::fputs(qPrintable(ApplicationName + ' ' + ShortApplicationVersion + '\n'), stdout);
+		return EXIT_SUCCESS;
+	}
+	return std::nullopt;
+}
+
+std::optional<int> App::endsBeforeStart(int &argc, char *argv[]) {
+	// A core application loads no platform plug-in; it gives the usage line the program's name.
+	const QCoreApplication application(argc, argv);
+	return actOnEndingOptions(*newCommandParser(), withoutQtOptions(QCoreApplication::arguments()));
 }
 
 QCommandLineParser *App::getCommandParser() const {

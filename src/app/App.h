@@ -17,6 +17,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AccountCore;
 class AccountGui;
@@ -142,6 +143,11 @@ public:
 	// Command line: the parser, sending the commands (to the primary, or to this instance's
 	// own interpreter) and the receiving side that hands them to the interpreter.
 	void createCommandParser();
+	// What ends the program before it starts, run by main before the windowing platform is loaded,
+	// so that it needs no display and logs nothing: help and version print to standard output
+	// (status 0); a command line the parser rejects prints the error and the usage to standard
+	// error (status 1). No status when the program goes on.
+	static std::optional<int> endsBeforeStart(int &argc, char *argv[]);
 	QCommandLineParser *getCommandParser() const;
 	void sendCommand(bool withArguments);
 	void connectCliModel();
@@ -278,6 +284,10 @@ private:
 
 	// Stores value and tells whether it changed.
 	template <class T> static bool updateMember(T &member, const T &value);
+	static std::unique_ptr<QCommandLineParser> newCommandParser();
+	// Parses the arguments and acts on help, version and a rejected command line; the exit
+	// status when the program ends there.
+	static std::optional<int> actOnEndingOptions(QCommandLineParser &parser, const QStringList &arguments);
 	template <class T> void setSharedList(QSharedPointer<T> &member, QSharedPointer<T> list, void (App::*changed)());
 
 	Thread *mKestrovaThread = nullptr;

@@ -13,6 +13,9 @@
 Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
 
 int main(int argc, char *argv[]) {
+	// Help, version and a bad command line need no window: they end here, before anything is
+	// logged and before the windowing platform is loaded, so they work without a display.
+	if (const auto status = App::endsBeforeStart(argc, argv)) return *status;
 	qDebug() << "[Main] Setting ShareOpenGLContexts";
 	QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 	qDebug() << "[Main] Disabling VSync";

@@ -15,12 +15,17 @@ constexpr int ProcessTimeout = 30000;
 
 class ProgramProcess {
 public:
+	// A null value in environment removes the variable.
 	ProgramProcess(const QString &executable, const QString &tmpDir, const QStringList &arguments = {},
 	               const QMap<QString, QString> &environment = {}) {
 		QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 		env.insert("TMPDIR", tmpDir);
-		for (auto it = environment.begin(); it != environment.end(); ++it)
-			env.insert(it.key(), it.value());
+		for (auto it = environment.begin(); it != environment.end(); ++it) {
+			if (it.value().isNull())
+				env.remove(it.key());
+			else
+				env.insert(it.key(), it.value());
+		}
 		mProcess.setProcessEnvironment(env);
 		QObject::connect(&mProcess, &QProcess::readyReadStandardOutput,
 		                 [this] { mOutput += QString::fromUtf8(mProcess.readAllStandardOutput()); });
@@ -52,10 +57,23 @@ public:
 			QTest::qWait(20);
 		return lines().contains(line);
 	}
+	// Waits until what it wrote (log lines included) contains text.
+	bool waitForText(const QString &text) {
+		QElapsedTimer time;
+		time.start();
+		while (!log().contains(text) && time.elapsed() < ProcessTimeout && mProcess.state() != QProcess::NotRunning)
+			QTest::qWait(20);
+		return log().contains(text);
+	}
 	// Closing its input asks the program (test builds) to quit. -2 when it does not end normally.
 	int quit() {
 		mProcess.closeWriteChannel();
 		return finish();
+	}
+	// Ends a program that has no other way to be asked (the installed one) as a session would.
+	void terminate() {
+		mProcess.terminate();
+		if (!mProcess.waitForFinished(ProcessTimeout)) mProcess.kill(), mProcess.waitForFinished();
 	}
 	int finish() {
 		if (!mProcess.waitForFinished(ProcessTimeout) || mProcess.exitStatus() != QProcess::NormalExit) return -2;

@@ -1,6 +1,6 @@
 // The whole program as a process: it starts offscreen, a second start hands "show" over and ends,
-// it ends with 0 when asked to quit, with -1 when its main window cannot be loaded, and "--help"
-// ends it at once.
+// it ends with 0 when asked to quit, with -1 when its main window cannot be loaded, and "--help",
+// "--version" or a bad command line end it at once, with no display.
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
@@ -56,11 +56,38 @@ private slots:
 		QCOMPARE(image.pixelColor(4, image.height() - 4), QColor("#FAFEFF"));
 	}
 
-	void helpEndsAtOnce() {
+	// Run from a terminal without any display: what needs no window ends before the windowing
+	// platform is loaded, and prints its own text only, on one stream.
+	void endingOptionsNeedNoDisplay_data() {
+		QTest::addColumn<QStringList>("arguments");
+		QTest::addColumn<int>("exitCode");
+		QTest::addColumn<QString>("output");
+		QTest::addColumn<QString>("errors");
+		QTest::newRow("help") << QStringList{"--help"} << 0 << "Show this help" << QString();
+		QTest::newRow("version") << QStringList{"--version"} << 0 << "orvelle 1.0.5\n" << QString();
+		// The error, then the usage.
+		QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << QString()
+		                                << "orvelle: Unknown option 'bogus'.\n\nUsage: ";
+		QTest::newRow("missing value") << QStringList{"--fetch-config"} << 1 << QString()
+		                               << "orvelle: Missing value after '--fetch-config'.\n\nUsage: ";
+		// Qt's own options belong to its application object, they are not unknown ones.
+		QTest::newRow("Qt's options set aside")
+		    << QStringList{"-platform", "xcb", "--reverse", "-style=Basic", "--version"} << 0 << "orvelle 1.0.5\n"
+		    << QString();
+	}
+	void endingOptionsNeedNoDisplay() {
+		QFETCH(QStringList, arguments);
+		QFETCH(int, exitCode);
+		QFETCH(QString, output);
+		QFETCH(QString, errors);
 		QTemporaryDir tmp;
-		Program program(ORVELLE_PROGRAM, tmp.path(), {"--help"});
-		QCOMPARE(program.finish(), 0);
-		QVERIFY2(program.output().contains("Show this help"), qPrintable(program.output()));
+		Program program(ORVELLE_PROGRAM, tmp.path(), arguments,
+		                {{"DISPLAY", QString()}, {"WAYLAND_DISPLAY", QString()}, {"QT_QPA_PLATFORM", ""}});
+		QCOMPARE(program.finish(), exitCode);
+		const QString &text = exitCode == 0 ? program.output() : program.errors();
+		QVERIFY2(text.contains(exitCode == 0 ? output : errors), qPrintable(program.log()));
+		QCOMPARE(exitCode == 0 ? program.errors() : program.output(), QString());
+		QVERIFY2(!text.contains("[Main]"), qPrintable(text));
 	}
 
 	void mainWindowThatFailsToLoadEndsWithMinusOne() {
