@@ -67,9 +67,9 @@ public:
 	static constexpr char PathCallHistoryList[] = "/call-history.db";
 	static constexpr char PathConfig[] = "/kestrovarc";
 	static constexpr char PathDatabase[] = "/kestrova.db";
-	static constexpr char PathFactoryConfig[] = "/orvelle/kestrovarc-factory";
+	static constexpr char PathFactoryConfig[] = "/kestrovarc-factory";
 	static constexpr char PathFriendsList[] = "/friends.db";
-	static constexpr char PathRootCa[] = "/orvelle/rootca.pem";
+	static constexpr char PathRootCa[] = "/rootca.pem";
 	static constexpr char PathLimeDatabase[] = "/x3dh.c25519.sqlite3";
 	static constexpr char PathMessageHistoryList[] = "/message-history.db";
 	static constexpr char PathZrtpSecrets[] = "/zidcache";

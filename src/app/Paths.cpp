@@ -165,8 +165,9 @@ QString Paths::getAppPackageDir() {
 }
 
 QString Paths::getAppPackageDataDirPath() {
-	// <prefix>/share: only read, never created at run time.
-	const QString dataPath = QDir(getAppPackageDir()).filePath("share");
+	// <prefix>/share/orvelle, the program's own folder of the shared data tree (where a bundle
+	// has its "Resources/share"): only read, never created at run time.
+	const QString dataPath = QDir(getAppPackageDir()).filePath("share/orvelle");
 	const QString relative = relativeToExecutable(dataPath);
 	qInfo().noquote() << QCoreApplication::applicationDirPath() + " VS " + dataPath + " == " + relative;
 	return relative;

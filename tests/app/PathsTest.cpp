@@ -198,7 +198,7 @@ private slots:
 		// The build tree is laid out as a package: <build>/lib beside this executable's folder.
 		orvelle::test::MessageCapture messages;
 		const QDir executable(QCoreApplication::applicationDirPath());
-		QCOMPARE(Paths::getPackageTopDirPath(), QStringLiteral("../share"));
+		QCOMPARE(Paths::getPackageTopDirPath(), QStringLiteral("../share/orvelle"));
 		QCOMPARE(Paths::getFactoryConfigFilePath(), QStringLiteral("../share/orvelle/kestrovarc-factory"));
 		// One root-CA path, beside the factory file.
 		QCOMPARE(Paths::getAppRootCaFilePath(), QStringLiteral("../share/orvelle/rootca.pem"));

@@ -585,10 +585,12 @@ private slots:
 		QVERIFY(settings().getRingtonePath().startsWith(Paths::getAppLocalDirPath()));
 		QCOMPARE(settings().getRingtoneFileName(), "bell.WAV");
 		QVERIFY(!settings().isSaved());
+		// The imported file first and alone selected, before the ringtones the build ships.
 		const QVariantList presets = settings().getRingtonePresets();
-		QCOMPARE(presets.size(), 1);
 		QCOMPARE(presets.first().toMap().value("name").toString(), "bell.WAV (custom)");
 		QVERIFY(presets.first().toMap().value("selected").toBool());
+		for (const QVariant &preset : presets.mid(1))
+			QVERIFY(!preset.toMap().value("selected").toBool());
 
 		// The stored copy is readable: the save goes through and the core rings with it.
 		settings().save();
