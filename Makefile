@@ -1,5 +1,6 @@
 # make run      — install what is missing, configure, build and start Orvelle
 # make test     — the same, then run the whole test suite
+# make package  — build, then make the Debian package (build/orvelle_<version>_<arch>.deb)
 # make bench    — build the benchmarks optimised (build-bench/) and print figures and ratios
 # make sanitize — the suite under ASan/UBSan (build-asan/), then the in-process test groups (tool,
 #                 tool_base, platform, view, app, app_startup, model, core, service) under TSan (build-tsan/)
@@ -7,7 +8,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test bench sanitize clean
+.PHONY: all deps configure build run test package bench sanitize clean
 
 all: build
 
@@ -27,6 +28,9 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 BENCH_DIR ?= build-bench
 BENCH_ARGS ?=
