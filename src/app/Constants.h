@@ -67,6 +67,7 @@ public:
 	static constexpr char PathCallHistoryList[] = "/call-history.db";
 	static constexpr char PathConfig[] = "/kestrovarc";
 	static constexpr char PathDatabase[] = "/kestrova.db";
+	// These two lie in the package data folder, <prefix>/share/orvelle.
 	static constexpr char PathFactoryConfig[] = "/kestrovarc-factory";
 	static constexpr char PathFriendsList[] = "/friends.db";
 	static constexpr char PathRootCa[] = "/rootca.pem";

@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 namespace {
 using orvelle::test::ProgramProcess;

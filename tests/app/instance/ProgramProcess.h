@@ -51,19 +51,11 @@ public:
 		return all.mid(all.indexOf(line) + 1);
 	}
 	bool waitForLine(const QString &line) {
-		QElapsedTimer time;
-		time.start();
-		while (!lines().contains(line) && time.elapsed() < ProcessTimeout && mProcess.state() != QProcess::NotRunning)
-			QTest::qWait(20);
-		return lines().contains(line);
+		return waitUntil([&] { return lines().contains(line); });
 	}
 	// Waits until what it wrote (log lines included) contains text.
 	bool waitForText(const QString &text) {
-		QElapsedTimer time;
-		time.start();
-		while (!log().contains(text) && time.elapsed() < ProcessTimeout && mProcess.state() != QProcess::NotRunning)
-			QTest::qWait(20);
-		return log().contains(text);
+		return waitUntil([&] { return log().contains(text); });
 	}
 	// Closing its input asks the program (test builds) to quit. -2 when it does not end normally.
 	int quit() {
@@ -92,6 +84,15 @@ public:
 	}
 
 private:
+	// While the program runs, for at most ProcessTimeout.
+	template <class Condition> bool waitUntil(Condition done) {
+		QElapsedTimer time;
+		time.start();
+		while (!done() && time.elapsed() < ProcessTimeout && mProcess.state() != QProcess::NotRunning)
+			QTest::qWait(20);
+		return done();
+	}
+
 	QProcess mProcess;
 	QString mOutput;
 	QString mErrors;
