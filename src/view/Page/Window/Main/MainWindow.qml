@@ -122,9 +122,9 @@ ApplicationWindow {
 					font.bold: true
 					color: DefaultStyle.main2_900
 				}
+				// Turns while shown.
 				BusyIndicator {
 					Layout.alignment: Qt.AlignHCenter
-					running: visible
 				}
 				Label {
 					Layout.alignment: Qt.AlignHCenter
