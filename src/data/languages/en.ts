@@ -1361,4 +1361,30 @@
         <translation>Close %1 popup</translation>
     </message>
 </context>
+<context>
+    <name>TextField</name>
+    <message>
+        <source>hide_accessible_name</source>
+        <translation>Hide %1</translation>
+    </message>
+    <message>
+        <source>show_accessible_name</source>
+        <translation>Show %1</translation>
+    </message>
+    <message>
+        <source>textfield_custom_button_accessible_name</source>
+        <translation>%1 button on %2</translation>
+    </message>
+</context>
+<context>
+    <name>DecoratedTextField</name>
+    <message>
+        <source>textfield_error_message_cannot_be_empty</source>
+        <translation>can not be empty</translation>
+    </message>
+    <message>
+        <source>textfield_error_message_unknown_format</source>
+        <translation>Unknown format</translation>
+    </message>
+</context>
 </TS>

@@ -23,7 +23,7 @@ Text {
 	font.pixelSize: Typography.b3.pixelSize
 	font.weight: Typography.b3.weight
 	onTextChanged: {
-		if (text.length > 0)
+		if (mainItem.text.length > 0)
 			autoHideErrorMessage.restart()
 	}
 
