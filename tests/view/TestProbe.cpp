@@ -1,7 +1,13 @@
 #include "TestProbe.h"
 
 #include "app/App.h"
+#include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
 
+#include <kestrova/account.h>
+#include <kestrova/address.h>
+#include <kestrova/call.h>
+#include <kestrova/core.h>
 #include <kestrova/sim.h>
 
 #include <QDesktopServices>
@@ -46,6 +52,47 @@ QStringList TestProbe::operations() const {
 
 void TestProbe::clearOperations() {
 	kestrova::sim::clearOperations();
+}
+
+void TestProbe::setCoreStarted(bool started) {
+	App::getInstance()->setCoreStarted(started);
+}
+
+void TestProbe::addRegisteredAccount(const QString &identity) {
+	App::postModelSync([identity] {
+		const auto core = CoreModel::currentCore();
+		const auto address = kestrova::Address::parse(identity.toStdString());
+		if (!core || !address) return;
+		kestrova::sim::setRegistrar(address->getDomain(), {});
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(address);
+		const auto account = core->createAccount(params);
+		core->addAccount(account);
+		core->setDefaultAccount(account);
+		core->iterate(); // the registrar answers here
+	});
+}
+
+QStringList TestProbe::callees() const {
+	QStringList addresses;
+	App::postModelSync([&addresses] {
+		if (const auto core = CoreModel::currentCore()) {
+			for (const auto &call : core->getCalls())
+				addresses << ToolModel::uriOnly(call->getRemoteAddress());
+		}
+	});
+	return addresses;
+}
+
+void TestProbe::clearTelephony() {
+	App::postModelSync([] {
+		const auto core = CoreModel::currentCore();
+		if (!core) return;
+		core->terminateAllCalls();
+		for (const auto &account : core->getAccountList())
+			core->removeAccount(account);
+		core->iterate();
+	});
 }
 
 double TestProbe::screenRatio() const {

@@ -21,6 +21,17 @@ public:
 	Q_INVOKABLE QStringList operations() const;
 	Q_INVOKABLE void clearOperations();
 
+	// Whether the application counts the telephony core as started: UtilsCpp makes its
+	// asynchronous answers only while it does. A test that turns it on turns it off again.
+	Q_INVOKABLE void setCoreStarted(bool started);
+	// A default account of the runner's core at that identity, registered when this returns by a
+	// simulated registrar of its domain that accepts everyone.
+	Q_INVOKABLE void addRegisteredAccount(const QString &identity);
+	// The remote addresses (URI only) of the core's calls.
+	Q_INVOKABLE QStringList callees() const;
+	// Ends every call and removes every account of the runner's core.
+	Q_INVOKABLE void clearTelephony();
+
 	// The ratio the style handed to the application object.
 	Q_INVOKABLE double screenRatio() const;
 
