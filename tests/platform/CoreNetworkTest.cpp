@@ -334,6 +334,10 @@ private slots:
 		                      << "sip:bob@example.org";
 		QTest::newRow("phone") << "+33 6 12-34"
 		                       << "sip:+3361234@example.org";
+		QTest::newRow("user and password") << "bob:secret@remote.org"
+		                                   << "sip:bob:secret@remote.org";
+		QTest::newRow("another scheme") << "tel:+33612"
+		                                << "";
 		QTest::newRow("scheme without user") << "sip:bob"
 		                                     << "";
 		QTest::newRow("scheme and phone") << "sip:+33 6 12"

@@ -3,39 +3,150 @@
 #include "text.h"
 
 #include <algorithm>
-#include <cctype>
+#include <string_view>
+#include <vector>
 
 namespace kestrova {
 namespace {
 using text::lower;
 using text::trim;
 
-bool validHost(const std::string &host) {
-	if (host.empty()) return false;
-	if (host.front() == '[') return host.back() == ']' && host.size() > 2;
-	return std::all_of(host.begin(), host.end(),
-	                   [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.'; });
+// The character classes of the SIP URI grammar; ASCII only, whatever the locale.
+bool isAlpha(char c) {
+	return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c) {
+	return c >= '0' && c <= '9';
+}
+bool isAlnum(char c) {
+	return isAlpha(c) || isDigit(c);
+}
+bool isHex(char c) {
+	return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+bool isOneOf(char c, std::string_view set) {
+	return set.find(c) != std::string_view::npos;
+}
+bool isUnreserved(char c) {
+	return isAlnum(c) || isOneOf(c, "-_.!~*'()");
+}
+bool isUserChar(char c) {
+	return isUnreserved(c) || isOneOf(c, "&=+$,;?/");
+}
+bool isPasswordChar(char c) {
+	return isUnreserved(c) || isOneOf(c, "&=+$,");
+}
+bool isParamChar(char c) {
+	return isUnreserved(c) || isOneOf(c, "[]/:&+$");
+}
+bool isHeaderChar(char c) {
+	return isUnreserved(c) || isOneOf(c, "[]/?:+$");
+}
+using CharClass = bool (*)(char);
+
+int hexValue(char c) {
+	return isDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
 }
 
-bool validUserChar(unsigned char c) {
-	return std::isalnum(c) || std::string("-_.!~*'()&=+$,;?/%#").find(char(c)) != std::string::npos;
-}
-
-void splitPairs(const std::string &text, char separator, std::map<std::string, std::string> &into) {
-	size_t start = 0;
-	while (start <= text.size()) {
-		const auto end = text.find(separator, start);
-		const std::string item = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-		if (!item.empty()) {
-			const auto eq = item.find('=');
-			if (eq == std::string::npos)
-				into[lower(item)] = "";
-			else
-				into[lower(item.substr(0, eq))] = item.substr(eq + 1);
+// One component of a URI, its escapes decoded; false when it holds a character its class does
+// not allow unescaped or a "%" that does not start an escape.
+bool decode(std::string_view text, CharClass allowed, std::string &out) {
+	out.clear();
+	for (size_t i = 0; i < text.size(); ++i) {
+		const char c = text[i];
+		if (c == '%') {
+			if (i + 2 >= text.size() || !isHex(text[i + 1]) || !isHex(text[i + 2])) return false;
+			out += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+			i += 2;
+		} else if (allowed(c)) {
+			out += c;
+		} else {
+			return false;
 		}
-		if (end == std::string::npos) break;
+	}
+	return true;
+}
+
+// The reverse of decode: what the class does not allow is escaped.
+std::string encode(const std::string &text, CharClass allowed) {
+	static const char digits[] = "0123456789ABCDEF";
+	std::string out;
+	out.reserve(text.size());
+	for (const char c : text) {
+		if (allowed(c)) {
+			out += c;
+		} else {
+			out += '%';
+			out += digits[(unsigned char)c >> 4];
+			out += digits[(unsigned char)c & 0xF];
+		}
+	}
+	return out;
+}
+
+// Splits text at every separator, empty pieces kept.
+std::vector<std::string_view> split(std::string_view text, char separator) {
+	std::vector<std::string_view> pieces;
+	size_t start = 0;
+	for (;;) {
+		const size_t end = text.find(separator, start);
+		pieces.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+		if (end == std::string_view::npos) return pieces;
 		start = end + 1;
 	}
+}
+
+// 1*3DIGIT, at most 255.
+bool validDecOctet(std::string_view text) {
+	if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), isDigit)) return false;
+	return std::stoi(std::string(text)) <= 255;
+}
+
+bool validIpv4(std::string_view text) {
+	const auto octets = split(text, '.');
+	return octets.size() == 4 && std::all_of(octets.begin(), octets.end(), validDecOctet);
+}
+
+// hostname = *( domainlabel "." ) toplabel [ "." ]; labels start and end with a letter or a
+// digit, the top label with a letter.
+bool validHostname(std::string_view text) {
+	if (!text.empty() && text.back() == '.') text.remove_suffix(1);
+	if (text.empty()) return false;
+	const auto labels = split(text, '.');
+	for (const auto label : labels) {
+		if (label.empty() || !isAlnum(label.front()) || !isAlnum(label.back())) return false;
+		if (!std::all_of(label.begin(), label.end(), [](char c) { return isAlnum(c) || c == '-'; })) return false;
+	}
+	return isAlpha(labels.back().front());
+}
+
+// Groups of one to four hexadecimal digits separated by ":", the last one possibly an IPv4
+// address (worth two groups); counts them into groups.
+bool countIpv6Groups(std::string_view text, bool ipv4Tail, int &groups) {
+	if (text.empty()) return true;
+	const auto pieces = split(text, ':');
+	for (size_t i = 0; i < pieces.size(); ++i) {
+		const auto piece = pieces[i];
+		if (ipv4Tail && i + 1 == pieces.size() && piece.find('.') != std::string_view::npos) {
+			if (!validIpv4(piece)) return false;
+			groups += 2;
+		} else if (piece.empty() || piece.size() > 4 || !std::all_of(piece.begin(), piece.end(), isHex)) {
+			return false;
+		} else {
+			++groups;
+		}
+	}
+	return true;
+}
+
+// Eight groups, or fewer around a single "::".
+bool validIpv6(std::string_view text) {
+	int groups = 0;
+	const size_t gap = text.find("::");
+	if (gap == std::string_view::npos) return countIpv6Groups(text, true, groups) && groups == 8;
+	if (text.find("::", gap + 1) != std::string_view::npos) return false;
+	return countIpv6Groups(text.substr(0, gap), false, groups) && countIpv6Groups(text.substr(gap + 2), true, groups) &&
+	       groups <= 7;
 }
 
 // The value under key; empty when absent.
@@ -44,77 +155,125 @@ std::string valueOf(const std::map<std::string, std::string> &values, const std:
 	return it == values.end() ? std::string() : it->second;
 }
 
+// token of RFC 3261 (and UTF-8, which names carry in practice), for an unquoted display name.
+bool isNameChar(char c) {
+	return isAlnum(c) || isOneOf(c, "-.!%*_+`'~") || (unsigned char)c >= 0x80;
+}
+
+// name [ "=" value ] pairs (headers: the value is mandatory and may be empty) into values,
+// names in lower case.
+bool parsePairs(std::string_view text, char separator, CharClass allowed, bool header,
+                std::map<std::string, std::string> &into) {
+	for (const auto item : split(text, separator)) {
+		const size_t eq = item.find('=');
+		if (header && eq == std::string_view::npos) return false;
+		std::string name, value;
+		if (!decode(item.substr(0, eq), allowed, name) || name.empty()) return false;
+		if (eq != std::string_view::npos) {
+			if (!decode(item.substr(eq + 1), allowed, value) || (!header && value.empty())) return false;
+		}
+		into[lower(name)] = value;
+	}
+	return true;
+}
+
 } // namespace
 
+// SIP-URI / SIPS-URI of RFC 3261 (with the IPv6 reference of RFC 5954): scheme, optional
+// userinfo ending at the only "@" the grammar allows, hostport, ";" parameters and, from the
+// first "?" after the host, headers.
+bool Address::parseUri(std::string_view uri, Parts &parts) {
+	const size_t colon = uri.find(':');
+	if (colon == std::string_view::npos) return false;
+	const std::string scheme = lower(std::string(uri.substr(0, colon)));
+	if (scheme != "sip" && scheme != "sips") return false;
+	parts.secure = scheme == "sips";
+	std::string_view rest = uri.substr(colon + 1);
+
+	// No character after the userinfo may be an unescaped "@": the first one ends it.
+	const size_t at = rest.find('@');
+	if (at != std::string_view::npos) {
+		const std::string_view userinfo = rest.substr(0, at);
+		const size_t separator = userinfo.find(':');
+		if (!decode(userinfo.substr(0, separator), isUserChar, parts.username) || parts.username.empty()) return false;
+		if (separator != std::string_view::npos &&
+		    !decode(userinfo.substr(separator + 1), isPasswordChar, parts.password))
+			return false;
+		rest = rest.substr(at + 1);
+	}
+
+	size_t end = 0;
+	if (!rest.empty() && rest.front() == '[') {
+		end = rest.find(']');
+		if (end == std::string_view::npos || !validIpv6(rest.substr(1, end - 1))) return false;
+		++end;
+	} else {
+		while (end < rest.size() && (isAlnum(rest[end]) || rest[end] == '-' || rest[end] == '.'))
+			++end;
+		const std::string_view host = rest.substr(0, end);
+		if (!validIpv4(host) && !validHostname(host)) return false;
+	}
+	parts.domain = lower(std::string(rest.substr(0, end)));
+	rest = rest.substr(end);
+
+	if (!rest.empty() && rest.front() == ':') {
+		size_t digits = 1;
+		long value = 0;
+		while (digits < rest.size() && isDigit(rest[digits])) {
+			value = std::min(value * 10 + (rest[digits] - '0'), 100000L);
+			++digits;
+		}
+		if (digits == 1 || value <= 0 || value > 65535) return false;
+		parts.port = int(value);
+		rest = rest.substr(digits);
+	}
+
+	const size_t question = rest.find('?');
+	const std::string_view paramText = rest.substr(0, question);
+	if (!paramText.empty()) {
+		if (paramText.front() != ';' || !parsePairs(paramText.substr(1), ';', isParamChar, false, parts.params))
+			return false;
+	}
+	return question == std::string_view::npos ||
+	       parsePairs(rest.substr(question + 1), '&', isHeaderChar, true, parts.headers);
+}
+
 std::shared_ptr<Address> Address::parse(const std::string &input) {
-	std::string text = trim(input);
+	const std::string text = trim(input);
 	Parts parts;
+	std::string_view uri = text;
 
-	// Display name: a quoted string or plain words before "<uri>".
-	const auto open = text.find('<');
-	if (open != std::string::npos) {
-		const auto close = text.rfind('>');
-		if (close == std::string::npos || close < open || trim(text.substr(close + 1)) != "") return nullptr;
-		std::string name = trim(text.substr(0, open));
-		if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
-			std::string unquoted;
-			for (size_t i = 1; i + 1 < name.size(); ++i) {
-				if (name[i] == '\\' && i + 2 < name.size()) ++i;
-				unquoted += name[i];
+	// name-addr: a quoted or unquoted display name, then "<" addr-spec ">" and nothing more.
+	size_t open = std::string::npos;
+	if (!text.empty() && text.front() == '"') {
+		size_t i = 1;
+		for (; i < text.size() && text[i] != '"'; ++i) {
+			char c = text[i];
+			if (c == '\\') {
+				if (++i >= text.size()) return nullptr;
+				c = text[i];
+				if (c == '\r' || c == '\n' || (unsigned char)c >= 0x80) return nullptr;
+			} else if (((unsigned char)c < 0x20 && c != '\t') || c == 0x7F) {
+				return nullptr;
 			}
-			name = unquoted;
-		} else if (name.find('"') != std::string::npos) {
+			parts.displayName += c;
+		}
+		if (i >= text.size()) return nullptr;
+		open = text.find_first_not_of(" \t", i + 1);
+		if (open == std::string::npos || text[open] != '<') return nullptr;
+	} else if ((open = text.find('<')) != std::string::npos) {
+		const std::string name = trim(text.substr(0, open));
+		if (!std::all_of(name.begin(), name.end(), [](char c) { return isNameChar(c) || c == ' ' || c == '\t'; }))
 			return nullptr;
-		}
 		parts.displayName = name;
-		text = trim(text.substr(open + 1, close - open - 1));
+	}
+	if (open != std::string::npos) {
+		const size_t close = text.find('>', open);
+		if (close == std::string::npos || !trim(text.substr(close + 1)).empty()) return nullptr;
+		uri = std::string_view(text).substr(open + 1, close - open - 1);
 	}
 
-	const auto colon = text.find(':');
-	if (colon == std::string::npos) return nullptr;
-	const std::string scheme = lower(text.substr(0, colon));
-	if (scheme == "sips")
-		parts.secure = true;
-	else if (scheme != "sip")
-		return nullptr;
-	std::string rest = text.substr(colon + 1);
-
-	const auto question = rest.find('?');
-	if (question != std::string::npos) {
-		splitPairs(rest.substr(question + 1), '&', parts.headers);
-		rest = rest.substr(0, question);
-	}
-	const auto at = rest.rfind('@');
-	std::string hostPart = rest;
-	if (at != std::string::npos) {
-		std::string userInfo = rest.substr(0, at);
-		hostPart = rest.substr(at + 1);
-		const auto passwordSep = userInfo.find(':');
-		if (passwordSep != std::string::npos) {
-			parts.password = userInfo.substr(passwordSep + 1);
-			userInfo = userInfo.substr(0, passwordSep);
-		}
-		if (userInfo.empty() || !std::all_of(userInfo.begin(), userInfo.end(), validUserChar)) return nullptr;
-		parts.username = userInfo;
-	}
-	const auto semicolon = hostPart.find(';');
-	if (semicolon != std::string::npos) {
-		splitPairs(hostPart.substr(semicolon + 1), ';', parts.params);
-		hostPart = hostPart.substr(0, semicolon);
-	}
-	// Port after the host (an IPv6 host keeps its colons inside brackets).
-	const auto bracket = hostPart.rfind(']');
-	const auto portSep = hostPart.rfind(':');
-	if (portSep != std::string::npos && (bracket == std::string::npos || portSep > bracket)) {
-		const std::string port = hostPart.substr(portSep + 1);
-		if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), ::isdigit)) return nullptr;
-		parts.port = std::stoi(port);
-		if (parts.port <= 0 || parts.port > 65535) return nullptr;
-		hostPart = hostPart.substr(0, portSep);
-	}
-	if (!validHost(hostPart)) return nullptr;
-	parts.domain = lower(hostPart);
-
+	if (!parseUri(uri, parts)) return nullptr;
 	auto address = std::make_shared<Address>();
 	address->mParts = std::move(parts);
 	return address;
@@ -208,17 +367,17 @@ void Address::clean() {
 std::string Address::uriOf(const Parts &parts) {
 	std::string uri = parts.secure ? "sips:" : "sip:";
 	if (!parts.username.empty()) {
-		uri += parts.username;
-		if (!parts.password.empty()) uri += ":" + parts.password;
+		uri += encode(parts.username, isUserChar);
+		if (!parts.password.empty()) uri += ":" + encode(parts.password, isPasswordChar);
 		uri += "@";
 	}
 	uri += parts.domain;
 	if (parts.port > 0) uri += ":" + std::to_string(parts.port);
 	for (const auto &[name, value] : parts.params)
-		uri += ";" + name + (value.empty() ? "" : "=" + value);
+		uri += ";" + encode(name, isParamChar) + (value.empty() ? "" : "=" + encode(value, isParamChar));
 	bool first = true;
 	for (const auto &[name, value] : parts.headers) {
-		uri += (first ? "?" : "&") + name + "=" + value;
+		uri += (first ? "?" : "&") + encode(name, isHeaderChar) + "=" + encode(value, isHeaderChar);
 		first = false;
 	}
 	return uri;
@@ -231,9 +390,11 @@ std::string Address::asStringUriOnly() const {
 std::string Address::asString() const {
 	const auto parts = snapshot();
 	if (parts.displayName.empty()) return uriOf(parts);
+	// A quoted-string cannot hold a line break; other control characters go as quoted pairs.
 	std::string quoted;
 	for (char c : parts.displayName) {
-		if (c == '"' || c == '\\') quoted += '\\';
+		if (c == '\r' || c == '\n') c = ' ';
+		if (c == '"' || c == '\\' || ((unsigned char)c < 0x20 && c != '\t') || c == 0x7F) quoted += '\\';
 		quoted += c;
 	}
 	return "\"" + quoted + "\" <" + uriOf(parts) + ">";

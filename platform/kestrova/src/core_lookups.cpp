@@ -17,6 +17,7 @@
 
 namespace kestrova {
 namespace {
+using text::lower;
 using text::trim;
 // A phone number's digits (and a leading "+"), or empty when the text is not one.
 std::string phoneNumber(const std::string &text) {
@@ -36,12 +37,14 @@ std::shared_ptr<Address> Core::interpretUrl(const std::string &input, bool) cons
 	if (text.empty()) return nullptr;
 	const auto colon = text.find(':');
 	const auto at = text.find('@');
-	// A scheme: a complete address or nothing.
-	if (colon != std::string::npos && (at == std::string::npos || colon < at)) {
-		auto address = Address::parse(text);
+	// A complete address (with a SIP scheme, maybe a display name): itself or nothing.
+	const std::string scheme = colon == std::string::npos ? std::string() : lower(text.substr(0, colon));
+	if (auto address = Address::parse(text); address || scheme == "sip" || scheme == "sips")
 		return address && !address->getUsername().empty() ? address : nullptr;
-	}
+	// Before an "@", a ":" separates user and password ("alice:secret@example.org"); without
+	// one, it stands after another scheme.
 	if (at != std::string::npos) return Address::parse("sip:" + text);
+	if (colon != std::string::npos) return nullptr;
 	const auto account = getDefaultAccount();
 	const std::string domain = account ? account->getParams()->getDomain() : std::string();
 	if (domain.empty()) return nullptr;

@@ -5,12 +5,16 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace kestrova {
 
 class Address : public std::enable_shared_from_this<Address> {
 public:
-	// Null when text is not a valid sip/sips address.
+	// Null when text is not a valid sip/sips address: a name-addr or addr-spec of RFC 3261 whose
+	// URI is a SIP or SIPS URI. User, password, parameters and headers are kept unescaped and
+	// escaped again where asString() writes them, so what it writes parses back to an equal
+	// address.
 	static std::shared_ptr<Address> parse(const std::string &text);
 
 	std::shared_ptr<Address> clone() const;
@@ -60,6 +64,9 @@ private:
 		std::map<std::string, std::string> headers;
 	};
 	Parts snapshot() const;
+	// The URI of an address (no display name, no angle brackets) into parts; false when the
+	// grammar refuses it.
+	static bool parseUri(std::string_view uri, Parts &parts);
 	static std::string uriOf(const Parts &parts);
 
 	mutable std::mutex mMutex;
