@@ -76,11 +76,10 @@ private slots:
 			fixture.execute("sip-orvelle:?orvelle-action=" + word);
 			QCOMPARE(capture.count(QtWarningMsg, QString("`%1` from a URI is refused").arg(word)), 2);
 		}
-		// Named by a parameter beside another action, too: it runs first and is refused.
+		// Named by a parameter beside another action, too: it runs first and is refused; the
+		// action runs after it.
 		fixture.execute("sip-orvelle:bob@example.org?orvelle-action=show&orvelle-bye=1");
 		QCOMPARE(capture.count(QtWarningMsg, "`bye` from a URI is refused"), 3);
-		QVERIFY(fixture.core->events.isEmpty());
-		fixture.runProcess();
 		QCOMPARE(fixture.core->events, QStringList{"show"});
 	}
 

@@ -91,9 +91,10 @@ private slots:
 		    << "call sip-address=sip:bob@example.org" << QStringList{"call sip:bob@example.org"} << QStringList{};
 		QTest::newRow("prefixed call") << "orvelle-call sip-address=sip:bob@example.org"
 		                               << QStringList{"call sip:bob@example.org"} << QStringList{};
-		QTest::newRow("another command's pair runs first")
-		    << "show fetch-config=https://example.org/c.xml" << QStringList{"fetch-config https://example.org/c.xml"}
-		    << QStringList{"show (0)"};
+		// Regression: the command itself stayed queued, to run with the next, unrelated one.
+		QTest::newRow("another command's pair runs first, then the command")
+		    << "show fetch-config=https://example.org/c.xml"
+		    << QStringList{"fetch-config https://example.org/c.xml", "show"} << QStringList{};
 		QTest::newRow("extra arguments pass") << "show x=1" << QStringList{"show"} << QStringList{};
 		QTest::newRow("use-sips changes nothing") << "use-sips" << QStringList{} << QStringList{};
 	}
@@ -146,12 +147,13 @@ private slots:
 		fixture.runProcess();
 		QCOMPARE(capture.count(QtInfoMsg, "[CliModel]: Queue is empty. Nothing to do."), 1);
 
-		fixture.execute("show fetch-config=https://example.org/c.xml");
-		QCOMPARE(fixture.queue().size(), 1);
+		fixture.addProcess("show", {}, 0);
+		fixture.addProcess("call", {{"sip-address", "sip:bob@example.org"}}, 1);
+		QCOMPARE(fixture.queue().size(), 2);
 		runInCoreThread([&] { fixture.cli->resetProcesses(); });
 		fixture.runProcess();
 		QCOMPARE(capture.count(QtInfoMsg, "[CliModel]: Queue is empty. Nothing to do."), 2);
-		QCOMPARE(fixture.core->events, QStringList{"fetch-config https://example.org/c.xml"});
+		QVERIFY(fixture.core->events.isEmpty());
 	}
 
 	void syntax() {

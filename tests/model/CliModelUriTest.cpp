@@ -88,7 +88,15 @@ private slots:
 		QTest::newRow("Base64 of a sip URI") << base64("sip:bob@example.org") << callBob << QStringList() << QString();
 		QTest::newRow("Base64 of a user name")
 		    << base64("alice") << QStringList{"call sip:alice@example.org"} << QStringList() << QString();
-		QTest::newRow("percent-encoded URI") << "sip:bob%40example.org" << callBob << QStringList() << QString();
+		// Regression: the whole link was percent-decoded first, so an escaped "@" made a user part.
+		QTest::newRow("an escaped @ makes no user part")
+		    << "sip:bob%40example.org" << QStringList() << QStringList()
+		    << "[CliModel]: There is no method set in `sip:bob%40example.org`.";
+		// Regression: one link queued its parameter's command and its own, and ran only the first;
+		// the other waited for the next, unrelated command.
+		QTest::newRow("every part of a link runs now")
+		    << "sip-orvelle:bob@example.org?orvelle-action=call&orvelle-show=1"
+		    << QStringList{"show", "call sip:bob@example.org"} << QStringList() << QString();
 	}
 	void uri() {
 		QFETCH(QString, uri);
@@ -104,6 +112,62 @@ private slots:
 			QVERIFY2(capture.count(QtWarningMsg, warning) > 0, qPrintable(capture.all().join('\n')));
 	}
 
+	// A link dials the host it names: it is split first, and each piece decoded on its own; a
+	// user part keeps its ":" (user and password, a number's extension) and its "?".
+	void linkDialsWhatItNames_data() {
+		QTest::addColumn<QString>("uri");
+		QTest::addColumn<QString>("dialled");
+		// Regression: decoded as a whole first, this called bob at evil.example.
+		QTest::newRow("escaped @ and ? in the user part") << "sip:bob%40evil.example%3F@good.example"
+		                                                  << "sip:bob%40evil.example?@good.example";
+		QTest::newRow("the same through the own scheme")
+		    << "sip-orvelle:bob%40evil.example%3F@good.example?orvelle-action=call"
+		    << "sip:bob%40evil.example?@good.example";
+		// Regression: the user part was cut at its "?", and bob was called at the default domain.
+		QTest::newRow("? in the user part") << "sip:bob?x=1@good.example"
+		                                    << "sip:bob?x=1@good.example";
+		QTest::newRow("user and password") << "sip:alice:secret@good.example"
+		                                   << "sip:alice:secret@good.example";
+		QTest::newRow("number, extension and user=phone") << "sip:+1-212-555-1212:1234@gateway.example;user=phone"
+		                                                  << "sip:+1-212-555-1212:1234@gateway.example;user=phone";
+		// Regression: every "sip:" of the address was taken off, the scheme's and the host's.
+		QTest::newRow("host ending in sip, with a port") << "sip:bob@gossip:5070"
+		                                                 << "sip:bob@gossip:5070";
+		// Regression: the URL road kept only the piece up to the user part's ":", and called
+		// alice at the default domain.
+		QTest::newRow("user and password on the URL road")
+		    << "sip-orvelle:alice:pw@good.example?orvelle-action=call&x=a=b"
+		    << "sip:alice:pw@good.example";
+	}
+	void linkDialsWhatItNames() {
+		QFETCH(QString, uri);
+		QFETCH(QString, dialled);
+		CliFixture fixture;
+		fixture.execute(uri);
+		QCOMPARE(fixture.core->events, QStringList{"call " + dialled});
+		QCOMPARE(fixture.queue(), QStringList());
+	}
+
+	// Regression: each parameter of a link's query logged several lines of its own.
+	void manyParametersLogOneLine() {
+		const auto query = [](int count) {
+			QStringList parameters{"orvelle-action=show"};
+			for (int i = 0; i < count; ++i)
+				parameters << QString("p%1=%1").arg(i);
+			return parameters.join('&');
+		};
+		for (const QString &start : {"sip-orvelle:bob@example.org?", "sip-orvelle:?"}) {
+			CliFixture fixture;
+			const auto linesOf = [&](int count) {
+				MessageCapture capture;
+				fixture.execute(start + query(count));
+				return capture.all().size();
+			};
+			QCOMPARE(linesOf(500), linesOf(2));
+			QCOMPARE(fixture.core->events, (QStringList{"show", "show"}));
+		}
+	}
+
 	void rejectedUriLeavesTheQueueAlone() {
 		CliFixture fixture;
 		fixture.addProcess("show", {}, 0);
@@ -114,14 +178,34 @@ private slots:
 		QCOMPARE(fixture.queue(), QStringList{"show (0)"});
 	}
 
+	// The popup of an unsupported scheme shows the link as it came, escaped for the toast's styled
+	// text: nothing in it becomes a tag.
+	void unsupportedSchemeShowsAnErrorPopup_data() {
+		QTest::addColumn<QString>("uri");
+		QTest::addColumn<QString>("toast");
+		QTest::newRow("plain") << "foo:bar"
+		                       << "Error|Not a valid URI: `foo:bar` Unsupported scheme: `foo`.|false";
+		QTest::newRow("markup")
+		    << "foo:<b>x</b>&amp;"
+		    << "Error|Not a valid URI: `foo:&lt;b&gt;x&lt;/b&gt;&amp;amp;` Unsupported scheme: `foo`.|false";
+		QTest::newRow("link")
+		    << "foo:<a href=\"https://evil.example\">update</a>"
+		    << "Error|Not a valid URI: `foo:&lt;a href=&quot;https://evil.example&quot;&gt;update&lt;/a&gt;` "
+		       "Unsupported scheme: `foo`.|false";
+		QTest::newRow("image") << "foo:<img src=\"file:///x.png\">"
+		                       << "Error|Not a valid URI: `foo:&lt;img src=&quot;file:///x.png&quot;&gt;` Unsupported "
+		                          "scheme: `foo`.|false";
+	}
 	void unsupportedSchemeShowsAnErrorPopup() {
+		QFETCH(QString, uri);
+		QFETCH(QString, toast);
 		// The popups of earlier rejected URIs are still posted: shown now, to no window.
 		QCoreApplication::processEvents();
 		ToastWindow window;
 		CliFixture fixture;
-		fixture.execute("foo:bar");
+		fixture.execute(uri);
 		QTRY_COMPARE(window.toasts().size(), 1);
-		QCOMPARE(window.toasts(), QStringList{"Error|Not a valid URI: `foo:bar` Unsupported scheme: `foo`.|false"});
+		QCOMPARE(window.toasts(), QStringList{toast});
 	}
 
 	void provisioningAddressesAreLoggedWithoutQuery() {

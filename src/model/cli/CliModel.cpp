@@ -115,19 +115,30 @@ QString CliModel::parseFunctionName(const QString &command, bool silent) const {
 	return QString();
 }
 
-CliModel::Arguments CliModel::parseArgs(const QString &command) const {
+CliModel::Arguments CliModel::splitArgs(const QString &text) {
 	Arguments arguments;
-	auto matches = mRegExpArgs.globalMatch(command);
+	auto matches = mRegExpArgs.globalMatch(text);
 	while (matches.hasNext()) {
 		const QRegularExpressionMatch match = matches.next();
-		const QString name = match.captured(1);
 		const QString quoted = match.captured(2);
-		const QString value = quoted.isEmpty() ? match.captured(3) : quoted;
-		// Names only: a value may come from a link's query and carry credentials.
-		qInfo().noquote() << "arg parsed" << name;
-		arguments.insert(name, value);
+		arguments.insert(match.captured(1), quoted.isEmpty() ? match.captured(3) : quoted);
 	}
 	return arguments;
+}
+
+CliModel::Arguments CliModel::parseArgs(const QString &command) const {
+	const Arguments arguments = splitArgs(command);
+	// Names only, and one line for all: a value may come from a link's query and carry
+	// credentials, and a link may carry many pairs.
+	if (!arguments.isEmpty()) qInfo().noquote() << "arg parsed" << namesForLog(sortedKeys(arguments));
+	return arguments;
+}
+
+QString CliModel::namesForLog(const QStringList &names) {
+	constexpr int Shown = 10;
+	QString text = names.mid(0, Shown).join(QLatin1Char(' '));
+	if (names.size() > Shown) text += QStringLiteral(" … (%1 in all)").arg(names.size());
+	return text;
 }
 
 // "call sip-address=<address>" gives its pairs after the word; "fetch-config=<url>" and
@@ -194,7 +205,7 @@ void CliModel::executeCommand(QString command) {
 			takePair(name, word, pair.value(), kept, Origin::CommandLine);
 	}
 	addProcess(ProcessCommand(mCommands.value(name), kept, 0, this, Origin::CommandLine));
-	runProcess();
+	runQueue();
 }
 
 void CliModel::takePair(const QString &own, const QString &word, const QString &value, Arguments &arguments,
@@ -208,9 +219,12 @@ void CliModel::takePair(const QString &own, const QString &word, const QString &
 // Queue ------------------------------------------------------------------------------------
 
 void CliModel::addProcess(ProcessCommand entry) {
-	mQueue.append(std::move(entry));
-	std::stable_sort(mQueue.begin(), mQueue.end(),
-	                 [](const ProcessCommand &a, const ProcessCommand &b) { return a.priority > b.priority; });
+	// After the entries of the same or a higher priority: the queue stays sorted without a sort
+	// per entry, which a link of many parameters would make quadratic.
+	const auto at =
+	    std::upper_bound(mQueue.begin(), mQueue.end(), entry.priority,
+	                     [](int priority, const ProcessCommand &queued) { return priority > queued.priority; });
+	mQueue.insert(at, std::move(entry));
 }
 
 void CliModel::runProcess() {
@@ -223,6 +237,11 @@ void CliModel::runProcess() {
 	// Taken off first: whatever the handler queues cannot be the entry removed in its place.
 	ProcessCommand entry = mQueue.takeFirst();
 	entry.execute(entry.arguments, entry.parent, entry.origin);
+}
+
+void CliModel::runQueue() {
+	while (!mQueue.isEmpty())
+		runProcess();
 }
 
 void CliModel::resetProcesses() {

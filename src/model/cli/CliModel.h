@@ -67,7 +67,8 @@ public:
 	void setCoreAccess(std::shared_ptr<CliCoreAccess> access);
 	std::shared_ptr<CliCoreAccess> getCoreAccess() const;
 
-	// Interprets one command line or URI, queues what it names and runs the first entry.
+	// Interprets one command line or URI, queues what it names and runs the queue: every part of
+	// one command runs now, none is left for an unrelated later one.
 	void executeCommand(QString command);
 	void addProcess(ProcessCommand entry);
 	// Runs and removes the first entry of the queue.
@@ -78,10 +79,14 @@ public:
 	// The command word of a command (program prefix removed), or empty when there is none.
 	QString parseFunctionName(const QString &command, bool silent) const;
 	// The name=value (or name value) pairs of a text; a quoted value keeps its backslashes.
+	// Logs the names in one line.
 	Arguments parseArgs(const QString &command) const;
-	// The bytes a command stands for: a command word as is, a URL percent-decoded, anything
-	// else decoded from Base64.
+	// The bytes a command stands for: a command word or a URL as it is (a URL's escapes are
+	// decoded piece by piece once it is split), anything else decoded from Base64.
 	static QByteArray decodeBase64Url(const QString &text);
+
+	// Names for one log line: the first few and how many there are in all.
+	static QString namesForLog(const QStringList &names);
 
 	// "orvelle": the prefix of command words, URI schemes and URI parameters.
 	static QString programName();
@@ -115,9 +120,13 @@ private:
 	// A pair naming the command itself (own) is its value, kept in its one entry so that nothing
 	// stale runs later; a pair naming another command queues that command first (priority 1).
 	void takePair(const QString &own, const QString &word, const QString &value, Arguments &arguments, Origin origin);
-	// takePair for each pair of a URI's query that names a command, its value decoded; pairTrace
-	// labels each pair in the debug log.
-	void takeQueryParameters(const Command &command, const QString &query, Arguments &arguments, const char *pairTrace);
+	// takePair for each pair of a URI's query that names a command, name and value decoded once
+	// the query is split.
+	void takeQueryParameters(const Command &command, const QString &query, Arguments &arguments);
+	// parseArgs without its log line.
+	static Arguments splitArgs(const QString &text);
+	// Runs entries until the queue is empty.
+	void runQueue();
 	// Queues command (priority 0) with "sip-address" set to the address addressText stands for;
 	// when it stands for none, drops it with a warning naming shown.
 	void queueForAddress(const Command &command, Arguments arguments, const QString &addressText, const QString &shown);

@@ -31,14 +31,29 @@ QString parameterNames(const QString &query) {
 	QStringList names;
 	for (const QString &parameter : query.split(QLatin1Char('&')))
 		names << parameter.section(QLatin1Char('='), 0, 0);
-	return names.join(QLatin1Char('&'));
+	return CliModel::namesForLog(names);
+}
+
+// One component of a link, its escapes decoded: a link is split first, then each piece is
+// decoded, so an escaped "@", "?" or "&" stays inside its piece.
+QString decodedComponent(const QString &component) {
+	return QString::fromUtf8(QByteArray::fromPercentEncoding(component.toUtf8()));
+}
+
+// Where the headers of a SIP URI begin: at the first "?" after the host, which comes after the
+// userinfo's "@" (the user part itself may hold a "?"); -1 when there are none.
+qsizetype headerStart(const QString &uri) {
+	const qsizetype at = uri.indexOf(QLatin1Char('@'));
+	return uri.indexOf(QLatin1Char('?'), at < 0 ? 0 : at);
 }
 } // namespace
 
 QByteArray CliModel::decodeBase64Url(const QString &text) {
 	if (mCommands.contains(text)) return text.toLocal8Bit();
+	// A link stays as it is: its escapes are decoded piece by piece once it is split, never
+	// over the whole text first (an escaped "@" would move the host).
 	const QUrl url(text, QUrl::TolerantMode);
-	if (url.isValid() && !url.scheme().isEmpty()) return QByteArray::fromPercentEncoding(text.toUtf8());
+	if (url.isValid() && !url.scheme().isEmpty()) return text.toUtf8();
 	return QByteArray::fromBase64(text.toUtf8());
 }
 
@@ -48,10 +63,10 @@ void CliModel::executeUriCommand(QString command) {
 	    QStringLiteral("sip and sips scheme does not take arguments into account anymore. Use sip-") + n +
 	    QStringLiteral(" instead.");
 	if (command.startsWith(QLatin1String("sip:")) || command.startsWith(QLatin1String("sips:"))) {
-		const QStringList parts = command.split(QLatin1Char('?'));
-		if (parts.size() >= 2 && !parts.at(1).isEmpty()) {
+		const qsizetype headers = headerStart(command);
+		if (headers >= 0 && headers + 1 < command.size()) {
 			qWarning().noquote() << log().arg(ignoredArguments);
-			command = parts.first();
+			command.truncate(headers);
 			qInfo().noquote() << QStringLiteral("Command has been reduced to ") + command;
 		}
 	}
@@ -117,23 +132,24 @@ void CliModel::executeUriCommand(QString command) {
 		return Utils::coreStringToAppString(address->getHeader(Utils::appStringToCoreString(name)));
 	};
 	if (!address) {
-		const QStringList pieces = command.split(QLatin1Char('?'));
-		if (pieces.size() >= 2) {
+		const qsizetype question = command.indexOf(QLatin1Char('?'));
+		if (question >= 0) {
 			if (plainSip) {
 				ignoreArguments();
 			} else {
-				for (const QString &parameter : pieces.at(1).split(QLatin1Char('&'))) {
-					const QStringList pair = parameter.split(QLatin1Char('='));
-					const QString &name = pair.first();
-					const bool hasValue = pair.size() >= 2;
+				for (const QString &parameter : command.mid(question + 1).split(QLatin1Char('&'))) {
+					const qsizetype equals = parameter.indexOf(QLatin1Char('='));
+					const QString name = decodedComponent(parameter.left(equals));
+					const QString value = equals < 0 ? QString() : decodedComponent(parameter.mid(equals + 1));
+					const bool hasValue = equals >= 0;
 					if (name == QLatin1String("method") && hasValue) {
 						qWarning().noquote() << deprecatedMethod;
-						method = pair.at(1);
+						method = value;
 					} else if (name.startsWith(n + QLatin1Char('-')) && hasValue) {
 						method = QString(name).remove(n + QLatin1Char('-'));
 						qInfo().noquote() << "Detecting parameter method" << method;
 						if (method == QLatin1String("action")) {
-							method = pair.at(1);
+							method = value;
 							qInfo().noquote() << "Using method" << method;
 						}
 					}
@@ -184,7 +200,7 @@ void CliModel::executeUriCommand(QString command) {
 			arguments.insert(name, header(name));
 		entry.executeUri(target, arguments, this);
 	}
-	runProcess();
+	runQueue();
 }
 
 void CliModel::executeConfigUri(const QString &command, const QString &scheme) {
@@ -202,9 +218,9 @@ void CliModel::executeConfigUri(const QString &command, const QString &scheme) {
 			qWarning().noquote() << QStringLiteral("\"fetch-config\" argument is deprecated and will be removed in "
 			                                       "further version. Please use \"") +
 			                            n + QStringLiteral("fetch-config\" instead");
-		url = QString::fromUtf8(
-		    decodeBase64Url(arguments.contains(deprecatedKey) ? arguments.value(deprecatedKey) : arguments.value(key)));
-	} else if (const QString text = command.mid(deprecatedConfigURI.size() + 1); !text.isEmpty()) {
+		url = QString::fromUtf8(decodeBase64Url(decodedComponent(
+		    arguments.contains(deprecatedKey) ? arguments.value(deprecatedKey) : arguments.value(key))));
+	} else if (const QString text = decodedComponent(command.mid(deprecatedConfigURI.size() + 1)); !text.isEmpty()) {
 		QUrl parsed(text, QUrl::TolerantMode);
 		if (parsed.scheme().isEmpty()) {
 			// "host/path" would read as a path alone: https needs the host as a host.
@@ -217,22 +233,16 @@ void CliModel::executeConfigUri(const QString &command, const QString &scheme) {
 	mCommands[QStringLiteral("show")].execute(none, this, Origin::Uri);
 	addProcess(ProcessCommand(mCommands[QStringLiteral("fetch-config")], {{QStringLiteral("fetch-config"), url}}, 5,
 	                          this, Origin::Uri));
-	runProcess();
+	runQueue();
 }
 
-void CliModel::takeQueryParameters(const Command &command, const QString &query, Arguments &arguments,
-                                   const char *pairTrace) {
+void CliModel::takeQueryParameters(const Command &command, const QString &query, Arguments &arguments) {
 	for (const QString &parameter : query.split(QLatin1Char('&'))) {
-		qDebug().noquote()
-		    << QStringLiteral("CliModel : Detecting parameter : %1").arg(parameter.section(QLatin1Char('='), 0, 0));
-		const Arguments pairs = parseArgs(parameter);
+		const Arguments pairs = splitArgs(parameter);
 		for (auto pair = pairs.cbegin(); pair != pairs.cend(); ++pair) {
-			qDebug().noquote() << pairTrace << pair.key();
-			const QString word = parseFunctionName(pair.key(), true);
-			qDebug().noquote() << "subfonction" << word;
+			const QString word = parseFunctionName(decodedComponent(pair.key()), true);
 			if (word.isEmpty()) continue;
-			const QString value = QString::fromUtf8(decodeBase64Url(pair.value()));
-			qDebug().noquote() << "parsing parameters" << word << FetchConfig::withoutQuery(value);
+			const QString value = QString::fromUtf8(decodeBase64Url(decodedComponent(pair.value())));
 			takePair(command.functionName, word, value, arguments, Origin::Uri);
 		}
 	}
@@ -252,25 +262,30 @@ void CliModel::queueForAddress(const Command &command, Arguments arguments, cons
 }
 
 void CliModel::Command::executeUri(const QString &target, Arguments arguments, CliModel *parent) const {
-	const QString query = QUrl(target, QUrl::TolerantMode).query();
+	const qsizetype headers = headerStart(target);
+	const QString query = headers < 0 ? QString() : target.mid(headers + 1);
 	qInfo().noquote() << QStringLiteral("CliModel : execute uri : %1").arg(parameterNames(query));
-	parent->takeQueryParameters(*this, query, arguments, "process arg");
-	QString addressText = target.section(QLatin1Char('?'), 0, 0);
-	if (addressText.startsWith(QLatin1String("sip:"))) addressText.remove(QStringLiteral("sip:"));
+	parent->takeQueryParameters(*this, query, arguments);
+	// The scheme is taken off once; the rest (user, password, host) goes to the core as it is.
+	QString addressText = headers < 0 ? target : target.left(headers);
+	if (addressText.startsWith(QLatin1String("sip:"))) addressText.remove(0, 4);
 	parent->queueForAddress(*this, arguments, addressText,
 	                        FetchConfig::withoutQuery(arguments.value(QStringLiteral("sip-address"))));
 }
 
 void CliModel::Command::executeUrl(const QString &url, CliModel *parent) const {
-	const QStringList parts = url.split(QLatin1Char('?'));
-	const QString query = parts.size() >= 2 ? parts.at(1) : parts.first();
+	const qsizetype question = url.indexOf(QLatin1Char('?'));
+	const QString query = question < 0 ? url : url.mid(question + 1);
+	// Everything after the scheme: a user part may hold a ":" (user:password, an extension).
 	QString addressText;
-	if (parts.size() >= 2 && parts.first().contains(QLatin1Char(':')))
-		addressText = parts.first().split(QLatin1Char(':')).at(1);
+	if (question >= 0) {
+		const qsizetype colon = url.left(question).indexOf(QLatin1Char(':'));
+		if (colon >= 0) addressText = url.mid(colon + 1, question - colon - 1);
+	}
 	qDebug().noquote() << QStringLiteral("CliModel : execute url : %1").arg(parameterNames(query));
 
 	Arguments arguments;
-	parent->takeQueryParameters(*this, query, arguments, "Find function in");
+	parent->takeQueryParameters(*this, query, arguments);
 	// As for a URI read as an address: a command for an address that does not interpret is dropped.
 	if (addressText.isEmpty())
 		parent->addProcess(ProcessCommand(*this, arguments, 0, parent, Origin::Uri));
