@@ -18,6 +18,7 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QUrl>
 #include <kestrova/account.h>
 #include <kestrova/address.h>
 #include <kestrova/auth_info.h>
@@ -264,12 +265,16 @@ void App::showVersionCheckResult(int result, const QString &version, const QStri
 		// The version and the address come from the network and go into rich text: escaped.
 		QColor color = mEngine ? Utils::getDefaultStyleColor(DownloadLinkColorName) : QColor();
 		if (!color.isValid()) color = DownloadLinkFallbackColor;
-		const QString link =
-		    QStringLiteral("<a href='%1'><font color='%2'>%3</font></a>")
-		        .arg(escapedForHtml(url), color.name(), escapedForHtml(tr("info_popup_new_version_download_label")));
-		Utils::showInformationPopup(tr("info_popup_new_version_available_title"),
-		                            tr("info_popup_new_version_available_message").arg(escapedForHtml(version), link),
-		                            true);
+		// Only a web address becomes a link: the toast opens it outside the program.
+		const QString scheme = QUrl(url).scheme().toLower();
+		const QString link = scheme == QLatin1String("https") || scheme == QLatin1String("http")
+		                         ? QStringLiteral("<a href='%1'><font color='%2'>%3</font></a>")
+		                               .arg(escapedForHtml(url), color.name(),
+		                                    escapedForHtml(tr("info_popup_new_version_download_label")))
+		                         : escapedForHtml(url);
+		Utils::showRichInformationPopup(
+		    tr("info_popup_new_version_available_title"),
+		    tr("info_popup_new_version_available_message").arg(escapedForHtml(version), link), true);
 		break;
 	}
 	case kestrova::VersionUpdateCheckResult::Error:

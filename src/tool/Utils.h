@@ -75,7 +75,7 @@ public:
 	// The first of nameFor(1), nameFor(2)... nameFor(last) that names no existing file; empty
 	// when all of them are taken.
 	static QString getFreeNumberedPath(const std::function<QString(int)> &nameFor,
-									   int last = std::numeric_limits<int>::max());
+	                                   int last = std::numeric_limits<int>::max());
 	// A free path next to `path`: the path itself, or "stem (n).suffix" for n up to 99 (numbered
 	// before the first dot). Empty, with *ok false, when all 99 are taken.
 	static QString getSafeFilePath(const QString &path, bool *ok = nullptr);
@@ -232,8 +232,14 @@ public:
 	// Calls the window's QML function showInformationPopup(title, description, isSuccess) on
 	// `window`, or on the main window when it is null. Any thread: from another thread the
 	// windows are looked up in the UI thread, and a given window that is gone by then gets nothing.
+	// The title and description are plain text: the description reaches the toast's styled text
+	// escaped (line feeds as line breaks), so no text from outside can carry a tag, link or image.
 	Q_INVOKABLE static void showInformationPopup(const QString &title, const QString &description,
 	                                             bool isSuccess = true, QQuickWindow *window = nullptr);
+	// As showInformationPopup, with a description that is styled text the program built itself,
+	// every outside part of it already escaped. Not for QML.
+	static void showRichInformationPopup(const QString &title, const QString &description, bool isSuccess = true,
+	                                     QQuickWindow *window = nullptr);
 	// The one way a window comes to the front: a minimised one comes back at normal size (a
 	// maximised or full-screen one keeps its state); shown, raised, activated and recorded as
 	// the last active window. Nothing for null.

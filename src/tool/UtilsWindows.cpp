@@ -28,6 +28,14 @@ void Utils::setLastActiveWindow(QQuickWindow *data) {
 
 void Utils::showInformationPopup(const QString &title, const QString &description, bool isSuccess,
                                  QQuickWindow *window) {
+	// The toast shows its description as styled text: a plain text, which may hold names,
+	// addresses or a link someone sent, is escaped so that none of it becomes a tag.
+	showRichInformationPopup(title, description.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")),
+	                         isSuccess, window);
+}
+
+void Utils::showRichInformationPopup(const QString &title, const QString &description, bool isSuccess,
+                                     QQuickWindow *window) {
 	App *app = App::getInstance();
 	if (!app) return;
 	if (QThread::currentThread() != app->thread()) {
@@ -37,7 +45,7 @@ void Utils::showInformationPopup(const QString &title, const QString &descriptio
 		    app,
 		    [title, description, isSuccess, target = QPointer<QQuickWindow>(window), hasWindow] {
 			    if (hasWindow && !target) return;
-			    showInformationPopup(title, description, isSuccess, target);
+			    showRichInformationPopup(title, description, isSuccess, target);
 		    },
 		    Qt::QueuedConnection);
 		return;

@@ -198,6 +198,60 @@ private slots:
 		QCOMPARE(main->property("popupCount").toInt(), 1);
 	}
 
+	// What a toast is given as plain text is shown as typed by the toast's styled text: it lays out
+	// exactly as the same text in plain text does, and holds no link.
+	void toastShowsItsTextAsTyped_data() {
+		QTest::addColumn<QString>("text");
+		QTest::newRow("markup") << "<b>bold</b> & <i>italic</i> <font size=7>big</font>";
+		QTest::newRow("link") << "<a href=\"https://evil.example\">update now</a>";
+		QTest::newRow("image") << "<img src=\"file:///usr/share/icons/x.png\" width=400 height=400>";
+		QTest::newRow("entities") << "&lt;b&gt; &amp;amp; &quot;";
+		QTest::newRow("line break") << "two\nlines";
+		QTest::newRow("quotes") << "it's \"quoted\"";
+	}
+	void toastShowsItsTextAsTyped() {
+		QFETCH(QString, text);
+		auto main = makeWindow();
+		App::getInstance()->setMainWindow(main.get());
+		Utils::showInformationPopup("Title", text);
+		const QString description = main->property("lastPopup").toString().section('|', 1, -2);
+
+		QQmlComponent component(&mEngine);
+		component.setData(R"(
+import QtQuick
+Item {
+	property alias styled: styledText.text
+	property alias plain: plainText.text
+	Text { id: styledText; objectName: "styled"; textFormat: Text.StyledText; font.pixelSize: 13 }
+	Text { id: plainText; objectName: "plain"; textFormat: Text.PlainText; font.pixelSize: 13 }
+}
+)",
+		                  QUrl("qrc:/tests/ToastText.qml"));
+		std::unique_ptr<QObject> texts(component.create());
+		QVERIFY2(texts, qPrintable(component.errorString()));
+		texts->setProperty("styled", description);
+		texts->setProperty("plain", text);
+		auto *styled = texts->findChild<QObject *>("styled");
+		auto *plain = texts->findChild<QObject *>("plain");
+		QCOMPARE(styled->property("lineCount"), plain->property("lineCount"));
+		QCOMPARE(styled->property("contentWidth"), plain->property("contentWidth"));
+		QCOMPARE(styled->property("contentHeight"), plain->property("contentHeight"));
+		QString link;
+		QMetaObject::invokeMethod(styled, "linkAt", Q_RETURN_ARG(QString, link),
+		                          Q_ARG(qreal, styled->property("contentWidth").toReal() / 2),
+		                          Q_ARG(qreal, styled->property("contentHeight").toReal() / 2));
+		QCOMPARE(link, QString());
+	}
+
+	// The program's own markup (a download link it built) reaches the toast as it is.
+	void richToastKeepsItsMarkup() {
+		auto main = makeWindow();
+		App::getInstance()->setMainWindow(main.get());
+		Utils::showRichInformationPopup("New version", "Get it <a href='https://example.org'>here</a>");
+		QCOMPARE(main->property("lastPopup").toString(),
+		         QString("New version|Get it <a href='https://example.org'>here</a>|true"));
+	}
+
 	void informationPopupWithoutAnyWindow() {
 		MessageCapture messages;
 		Utils::showInformationPopup("title", "text");

@@ -71,6 +71,10 @@ private slots:
 		    << "A new version of Tovik7 (9.1%2&lt;b&gt;) is available at <a href='https://x.example/&#39; "
 		       "onclick=&#39;alert(1)&#39;&gt;&amp;'><font color='#4e6074'>Download it !</font></a>"
 		    << true;
+		QTest::newRow("address of another scheme is no link")
+		    << 1 << true << "9.1"
+		    << "javascript:alert(1)" << true << "New version available !"
+		    << "A new version of Tovik7 (9.1) is available at javascript:alert(1)" << true;
 		QTest::newRow("failure, automatic") << 2 << false << ""
 		                                    << "" << true << "Error" << failed << false;
 	}

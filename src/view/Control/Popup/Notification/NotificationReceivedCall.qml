@@ -1,5 +1,6 @@
 // Minimal incoming-call notification window: the caller and a way to dismiss it. The notifier
 // places it, gives it `notificationData` and deletes it on timeout or on deleteNotification.
+// Names and addresses come from others: shown as plain text.
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -22,11 +23,13 @@ Window {
 			text: root.notificationData.displayName || ""
 			font.bold: true
 			elide: Text.ElideRight
+			textFormat: Text.PlainText
 			width: parent.width
 		}
 		Text {
 			text: root.notificationData.remoteAddress || ""
 			elide: Text.ElideRight
+			textFormat: Text.PlainText
 			width: parent.width
 		}
 		Button {

@@ -1,6 +1,6 @@
 // Minimal received-message notification window: the chat, the sender and the text. The
 // notifier places it, gives it `notificationData` and deletes it on timeout or on
-// deleteNotification.
+// deleteNotification. Names, addresses and texts come from others: shown as plain text.
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -23,11 +23,13 @@ Window {
 			text: root.notificationData.chatRoomName || root.notificationData.remoteAddress || ""
 			font.bold: true
 			elide: Text.ElideRight
+			textFormat: Text.PlainText
 			width: parent.width
 		}
 		Text {
 			text: root.notificationData.message || ""
 			elide: Text.ElideRight
+			textFormat: Text.PlainText
 			width: parent.width
 		}
 		Button {

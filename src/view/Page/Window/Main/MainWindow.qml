@@ -212,6 +212,7 @@ ApplicationWindow {
 								Label {
 									Layout.fillWidth: true
 									text: modelData.identityAddress
+									textFormat: Text.PlainText
 									elide: Text.ElideRight
 									color: DefaultStyle.main2_900
 								}
