@@ -21,13 +21,14 @@ QString ucschar() {
 	QStringList ranges{R"([\x{00A0}-\x{D7FF}])", R"([\x{F900}-\x{FDCF}])", R"([\x{FDF0}-\x{FFEF}])"};
 	for (int plane = 1; plane <= 13; ++plane)
 		ranges << QStringLiteral(R"([\x{%1}-\x{%2}])")
-					  .arg(QString::number(plane * 0x10000, 16).toUpper(),
-						   QString::number(plane * 0x10000 + 0xFFFD, 16).toUpper());
+		              .arg(QString::number(plane * 0x10000, 16).toUpper(),
+		                   QString::number(plane * 0x10000 + 0xFFFD, 16).toUpper());
 	ranges << R"([\x{E1000}-\x{EFFFD}])";
 	return group(ranges);
 }
 
-// The IRI grammar, or the URI one when iri is false (no ucschar, no iprivate in the query).
+// The IRI grammar of links, or the URI one when iri is false (no ucschar, no iprivate in the
+// query, and RFC 3986's any scheme).
 QString linkPattern(bool iri) {
 	const QString unreserved = R"([\w\._~\-])";
 	const QString iunreserved = iri ? group({unreserved, ucschar()}) : unreserved;
@@ -45,10 +46,14 @@ QString linkPattern(bool iri) {
 	const QString ipathRootless = isegmentNz + ipathAbempty;
 	const QString ihierPart = group({"//" + iauthority + ipathAbempty, ipathAbsolute, ipathRootless});
 	const QString iprivate =
-		group({R"([\x{E000}-\x{F8FF}])", R"([\x{F0000}-\x{FFFFD}])", R"([\x{100000}-\x{10FFFD}])"});
+	    group({R"([\x{E000}-\x{F8FF}])", R"([\x{F0000}-\x{FFFFD}])", R"([\x{100000}-\x{10FFFD}])"});
 	const QString iquery = (iri ? charGroup({ipchar, iprivate, "[/?]"}) : charGroup({ipchar, "[/?]"})) + "*";
 	const QString ifragment = charGroup({ipchar, "[/?]"}) + "*";
-	const QString scheme = R"([a-zA-Z][\w+\.\-]*)";
+	// Links take only the schemes of the web, mail and calls; any other (javascript:, data:,
+	// file:, a word such as "display:") stays text. The scheme starts where the run of scheme
+	// characters before the ":" starts, so no word that ends in "http" links.
+	const QString scheme =
+	    iri ? QStringLiteral(R"((?<![\w+.\-])(?:https?|sips?|tel|mailto))") : QStringLiteral(R"([a-zA-Z][\w+\.\-]*)");
 	return group({scheme + ":", R"(www\.)"}) + ihierPart + R"((?:\?)" + iquery + ")?" + "(?:#" + ifragment + ")?";
 }
 } // namespace
@@ -79,14 +84,28 @@ QList<UriTools::Segment> UriTools::parseMention(const QString &text) {
 }
 
 QList<UriTools::Segment> UriTools::parse(const QString &text, QRegularExpression regex) {
+	// The engine checks the whole text again on every search unless told not to, which makes a
+	// text of many matches quadratic: it is checked once here instead. A lone surrogate, which
+	// the engine must never meet unchecked, is searched as U+FFFD: one unit as well, so the
+	// positions stay those of the text, and no pattern's character.
+	QString subject = text;
+	if (!text.isValidUtf16()) {
+		for (qsizetype i = 0; i < subject.size(); ++i) {
+			if (subject.at(i).isHighSurrogate() && i + 1 < subject.size() && subject.at(i + 1).isLowSurrogate())
+				++i;
+			else if (subject.at(i).isSurrogate())
+				subject[i] = QChar::ReplacementCharacter;
+		}
+	}
 	QList<Segment> segments;
 	qsizetype position = 0;
 	while (position < text.size()) {
-		const QRegularExpressionMatch match = regex.match(text, position);
+		const QRegularExpressionMatch match = regex.match(subject, position, QRegularExpression::NormalMatch,
+		                                                  QRegularExpression::DontCheckSubjectStringMatchOption);
 		if (!match.hasMatch()) break;
 		const qsizetype start = match.capturedStart();
 		if (start > position) segments.append({false, text.mid(position, start - position)});
-		segments.append({true, match.captured()});
+		segments.append({true, text.mid(start, match.capturedLength())});
 		position = match.capturedEnd();
 	}
 	if (position < text.size() || segments.isEmpty()) segments.append({false, text.mid(position)});

@@ -1,6 +1,8 @@
 // Link and mention grammar of chat text: IRI (RFC 3987) and URI (RFC 3986) patterns, with
 // "www." allowed in place of a scheme, a mention pattern, and the segmenter that cuts a text
-// into plain and matching pieces. The patterns are built once at load; any thread may parse.
+// into plain and matching pieces. Links (parseIri) take only the http, https, sip, sips, tel
+// and mailto schemes. The patterns are built once at load; any thread may parse, in time
+// linear in the text.
 #pragma once
 
 #include <QList>

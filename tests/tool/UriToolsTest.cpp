@@ -34,65 +34,97 @@ private slots:
 		QTest::addColumn<QString>("input");
 		QTest::addColumn<QString>("expected");
 		QTest::newRow("empty") << ""
-							   << "";
+		                       << "";
 		QTest::newRow("no link") << "hello world"
-								 << "hello world";
+		                         << "hello world";
 		QTest::newRow("scheme and path") << "see https://example.org/a?b=c#d now"
-										 << "see [https://example.org/a?b=c#d] now";
+		                                 << "see [https://example.org/a?b=c#d] now";
 		QTest::newRow("colon and blank is prose") << "Note: hello"
-												  << "Note: hello";
+		                                          << "Note: hello";
 		QTest::newRow("time is no scheme") << "at 10:30 today"
-										   << "at 10:30 today";
-		QTest::newRow("letter-led scheme") << "ab9:30"
-										   << "[ab9:30]";
-		QTest::newRow("abc:def") << "abc:def"
-								 << "[abc:def]";
-		QTest::newRow("empty authority") << "x:// y"
-										 << "[x://] y";
+		                                   << "at 10:30 today";
+		QTest::newRow("scheme and path character") << "tel:30"
+		                                           << "[tel:30]";
+		QTest::newRow("empty authority") << "http:// y"
+		                                 << "[http://] y";
 		QTest::newRow("www") << "go www.example.org"
-							 << "go [www.example.org]";
+		                     << "go [www.example.org]";
 		QTest::newRow("WWW in capitals") << "WWW.Example.org"
-										 << "[WWW.Example.org]";
+		                                 << "[WWW.Example.org]";
 		QTest::newRow("www. alone") << "www. then"
-									<< "www. then";
-		QTest::newRow("ends at blank") << "a:b c"
-									   << "[a:b] c";
-		QTest::newRow("ends at line break") << "a:b\nc"
-											<< "[a:b]\nc";
-		QTest::newRow("ends at <") << "a:b<c"
-								   << "[a:b]<c";
-		QTest::newRow("ends at >") << "a:b>c"
-								   << "[a:b]>c";
-		QTest::newRow("ends at apostrophe") << "a:b'c"
-											<< "[a:b]'c";
+		                            << "www. then";
+		QTest::newRow("ends at blank") << "sip:b c"
+		                               << "[sip:b] c";
+		QTest::newRow("ends at line break") << "sip:b\nc"
+		                                    << "[sip:b]\nc";
+		QTest::newRow("ends at <") << "sip:b<c"
+		                           << "[sip:b]<c";
+		QTest::newRow("ends at >") << "sip:b>c"
+		                           << "[sip:b]>c";
+		QTest::newRow("ends at apostrophe") << "sip:b'c"
+		                                    << "[sip:b]'c";
 		QTest::newRow("full stop is a link character") << "www.a.org."
-													   << "[www.a.org.]";
+		                                               << "[www.a.org.]";
 		QTest::newRow("comma is a link character") << "www.a.org, ok"
-												   << "[www.a.org,] ok";
-		QTest::newRow("parenthesis, !, ;, quote") << "(x:y)!;\""
-												  << "([x:y)!;\"]";
-		QTest::newRow("second # ends the fragment") << "x:a#b#c"
-													<< "[x:a#b]#c";
-		QTest::newRow("query and fragment repeat ? and /") << "x:a?b?c/d#e/f?g"
-														   << "[x:a?b?c/d#e/f?g]";
-		QTest::newRow("two links") << "a:b c:d"
-								   << "[a:b] [c:d]";
+		                                           << "[www.a.org,] ok";
+		QTest::newRow("parenthesis, !, ;, quote") << "(tel:1)!;\""
+		                                          << "([tel:1)!;\"]";
+		QTest::newRow("second # ends the fragment") << "http:a#b#c"
+		                                            << "[http:a#b]#c";
+		QTest::newRow("query and fragment repeat ? and /") << "http:a?b?c/d#e/f?g"
+		                                                   << "[http:a?b?c/d#e/f?g]";
+		QTest::newRow("two links") << "sip:b tel:d"
+		                           << "[sip:b] [tel:d]";
 		QTest::newRow("user@host without scheme") << "bob@example.org"
-												  << "bob@example.org";
+		                                          << "bob@example.org";
 		QTest::newRow("sip address") << "call sip:alice@example.org;transport=tls"
-									 << "call [sip:alice@example.org;transport=tls]";
-		QTest::newRow("percent-encoding") << "x:a%20b%zz"
-										  << "[x:a%20b]%zz";
+		                             << "call [sip:alice@example.org;transport=tls]";
+		QTest::newRow("percent-encoding") << "http:a%20b%zz"
+		                                  << "[http:a%20b]%zz";
 		QTest::newRow("unicode letters") << "http://exämple.org/päth"
-										 << "[http://exämple.org/päth]";
-		QTest::newRow("ucschar symbol") << "x:a\u00A9b"
-										<< "[x:a\u00A9b]";
-		QTest::newRow("private use in query") << "x:a?\uE000"
-											  << "[x:a?\uE000]";
+		                                 << "[http://exämple.org/päth]";
+		QTest::newRow("ucschar symbol") << "http:a\u00A9b"
+		                                << "[http:a\u00A9b]";
+		QTest::newRow("private use in query") << "http:a?\uE000"
+		                                      << "[http:a?\uE000]";
+		QTest::newRow("character beyond the first plane") << "http:a\U0001F600b c"
+		                                                  << "[http:a\U0001F600b] c";
+		// A lone surrogate is no link character, and the text around it comes back whole.
+		QTest::newRow("lone surrogate") << QString("http:a") + QChar(0xD800) + "b sip:c"
+		                                << QString("[http:a]") + QChar(0xD800) + "b [sip:c]";
 		QTest::newRow("IP literal not recognised") << "http://[::1]/"
-												   << "[http://][::1]/";
+		                                           << "[http://][::1]/";
 	}
 	void iri() {
+		QFETCH(QString, input);
+		QFETCH(QString, expected);
+		const auto segments = UriTools::parseIri(input);
+		checkInvariants(input, segments);
+		QCOMPARE(render(segments), expected);
+	}
+
+	// Only the web, mail and call schemes link; any other scheme, and a word with a colon, stays
+	// text, whole.
+	void linkSchemes_data() {
+		QTest::addColumn<QString>("input");
+		QTest::addColumn<QString>("expected");
+		const char *links[] = {"http://a.org/x", "HTTPS://a.org",    "sip:bob@a.org;transport=tls",
+		                       "SIPS:bob@a.org", "tel:+33123456789", "mailto:bob@a.org?subject=hi",
+		                       "www.a.org"};
+		for (const char *link : links)
+			QTest::newRow(link) << QString(link) << QString("[%1]").arg(link);
+		const char *texts[] = {"javascript:alert(1)", "JavaScript:alert(document.cookie)",
+		                       "vbscript:msgbox(1)",  "data:text/html;base64,PHNjcmlwdD4=",
+		                       "file:///etc/passwd",  "smb://host/share",
+		                       "ftp://a.org/f",       "display:none;color:red x",
+		                       "xhttp://a.org",       "mysip:bob@a.org",
+		                       "e.g.http://a.org"};
+		for (const char *text : texts)
+			QTest::newRow(text) << QString(text) << QString(text);
+		QTest::newRow("a link after another scheme's colon") << "javascript:http://a.org"
+		                                                     << "javascript:[http://a.org]";
+	}
+	void linkSchemes() {
 		QFETCH(QString, input);
 		QFETCH(QString, expected);
 		const auto segments = UriTools::parseIri(input);
@@ -111,15 +143,18 @@ private slots:
 		QTest::addColumn<QString>("input");
 		QTest::addColumn<QString>("iri");
 		QTest::addColumn<QString>("uri");
-		QTest::newRow("non-ASCII letters in both") << "x:é"
-												   << "[x:é]"
-												   << "[x:é]";
-		QTest::newRow("symbol only in IRI") << "x:a\u00A9"
-											<< "[x:a\u00A9]"
-											<< "[x:a]\u00A9";
-		QTest::newRow("private use only in IRI query") << "x:a?\uE000"
-													   << "[x:a?\uE000]"
-													   << "[x:a?]\uE000";
+		QTest::newRow("non-ASCII letters in both") << "http:é"
+		                                           << "[http:é]"
+		                                           << "[http:é]";
+		QTest::newRow("symbol only in IRI") << "http:a\u00A9"
+		                                    << "[http:a\u00A9]"
+		                                    << "[http:a]\u00A9";
+		QTest::newRow("private use only in IRI query") << "http:a?\uE000"
+		                                               << "[http:a?\uE000]"
+		                                               << "[http:a?]\uE000";
+		QTest::newRow("any scheme only in URI") << "abc:def ab9:30"
+		                                        << "abc:def ab9:30"
+		                                        << "[abc:def] [ab9:30]";
 	}
 	void uriDiffersFromIriOnNonWordCharacters() {
 		QFETCH(QString, input);
@@ -135,19 +170,19 @@ private slots:
 		QTest::addColumn<QString>("input");
 		QTest::addColumn<QString>("expected");
 		QTest::newRow("hyphenated name") << "@ab-cd"
-										 << "[@ab-cd]";
+		                                 << "[@ab-cd]";
 		QTest::newRow("comma separates") << "@ab,@cd"
-										 << "[@ab],[@cd]";
+		                                 << "[@ab],[@cd]";
 		QTest::newRow("full stop ends the sentence") << "hi @alice."
-													 << "hi [@alice].";
+		                                             << "hi [@alice].";
 		QTest::newRow("colon ends the name") << "@alice: look"
-											 << "[@alice]: look";
+		                                     << "[@alice]: look";
 		QTest::newRow("dots inside a name") << "@john.doe."
-											<< "[@john.doe].";
+		                                    << "[@john.doe].";
 		QTest::newRow("@ alone") << "@ and @"
-								 << "@ and @";
+		                         << "@ and @";
 		QTest::newRow("no brackets or slashes") << "@a/b<c"
-												<< "[@a]/b<c";
+		                                        << "[@a]/b<c";
 	}
 	void mention() {
 		QFETCH(QString, input);
@@ -155,6 +190,33 @@ private slots:
 		const auto segments = UriTools::parseMention(input);
 		checkInvariants(input, segments);
 		QCOMPARE(render(segments), expected);
+	}
+
+	// Regression: every search checked the whole text again, so a text of many matches took time
+	// in the square of its length (seconds at 400 kB, where it now takes milliseconds).
+	void parsingIsLinear_data() {
+		QTest::addColumn<int>("parser");
+		QTest::addColumn<QString>("unit");
+		QTest::addColumn<int>("matchesPerUnit");
+		QTest::newRow("links") << 0 << "www.a.b " << 1;
+		QTest::newRow("prose with colons") << 0 << "a:b " << 0;
+		QTest::newRow("URIs") << 1 << "a:b " << 1;
+		QTest::newRow("mentions") << 2 << "@a " << 1;
+	}
+	void parsingIsLinear() {
+		QFETCH(int, parser);
+		QFETCH(QString, unit);
+		QFETCH(int, matchesPerUnit);
+		const int units = 400000 / int(unit.size());
+		const QString input = unit.repeated(units);
+		QElapsedTimer timer;
+		timer.start();
+		const auto segments = parser == 0   ? UriTools::parseIri(input)
+		                      : parser == 1 ? UriTools::parseUri(input)
+		                                    : UriTools::parseMention(input);
+		QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+		QCOMPARE(std::count_if(segments.begin(), segments.end(), [](const auto &segment) { return segment.first; }),
+		         qsizetype(units * matchesPerUnit));
 	}
 
 	// Regression: overlapping alternatives (\w and ucschar) made the engine backtrack

@@ -27,6 +27,22 @@ QString linkTarget(const QString &escapedLink) {
 	return escapedLink.startsWith(QLatin1String("www")) ? QLatin1String("http://") + escapedLink : escapedLink;
 }
 
+// Bidirectional controls (Unicode's Bidi_Control characters) reorder what is shown around them:
+// inside a link they could make it read as another address. Percent-encoded, in the target and
+// in the shown text alike, they are seen for what they are and do nothing.
+QString neutraliseBidiControls(const QString &link) {
+	QString result;
+	result.reserve(link.size());
+	for (const QChar c : link) {
+		const char16_t u = c.unicode();
+		if (u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+			result += QString::fromLatin1(QString(c).toUtf8().toPercentEncoding());
+		else
+			result += c;
+	}
+	return result;
+}
+
 // Plain text with its mentions of participants as anchors; everything else escaped and bolded.
 QString encodeMentions(const QString &text, const QString &textToBold,
                        const std::list<std::shared_ptr<kestrova::Participant>> &participants) {
@@ -77,7 +93,7 @@ QString ToolModel::encodeTextToQmlRichFormat(const QString &text, const QString 
 		if (isLink) {
 			// A comma closing a link belongs to the sentence, not to the address.
 			const bool comma = segment.endsWith(',');
-			const QString link = comma ? segment.chopped(1) : segment;
+			const QString link = neutraliseBidiControls(comma ? segment.chopped(1) : segment);
 			pieces << anchor(linkTarget(Utils::escapeRichText(link)), boldTextPart(link, textToBold));
 			if (comma) pieces << QStringLiteral(",");
 		} else {
