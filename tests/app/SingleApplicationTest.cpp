@@ -28,6 +28,11 @@ QByteArray frameHeader(qint64 length) {
 	return header;
 }
 
+// A whole frame: header and body.
+QByteArray frame(const QByteArray &body) {
+	return frameHeader(body.size()) + body;
+}
+
 // An init message as the wire format describes it: name, type, id and the CRC-16 of them.
 QByteArray initBody(const QByteArray &name, qint8 type, quint32 instanceId, bool validChecksum = true) {
 	QByteArray body;
@@ -100,7 +105,7 @@ class SingleApplicationTest : public QObject {
 	std::unique_ptr<RawClient> linkedClient(SingleApplicationPrivate &primary) {
 		auto client = std::make_unique<RawClient>(primary.blockServerName());
 		const QByteArray init =
-			initBody(primary.blockServerName().toLatin1(), SingleApplicationPrivate::MessageLink, 7);
+		    initBody(primary.blockServerName().toLatin1(), SingleApplicationPrivate::MessageLink, 7);
 		client->write(frameHeader(init.size()));
 		if (!QTest::qWaitFor([&] { return client->acks() == 1; }, Timeout)) return nullptr;
 		client->write(init);
@@ -182,8 +187,8 @@ private slots:
 		QTest::addColumn<int>("role");
 		QTest::newRow("refused duplicate") << false << int(SingleApplication::UserScope) << int(Role::Refused);
 		QTest::newRow("announced secondary")
-			<< true << int(SingleApplication::UserScope | SingleApplication::AnnounceSecondaries)
-			<< int(Role::Secondary);
+		    << true << int(SingleApplication::UserScope | SingleApplication::AnnounceSecondaries)
+		    << int(Role::Secondary);
 	}
 	void startsThatThePrimaryHearsOf() {
 		QFETCH(bool, allowSecondary);
@@ -194,7 +199,7 @@ private slots:
 		QSignalSpy started(primary.get(), &SingleApplicationPrivate::instanceStarted);
 		Role result = Role::Failed;
 		QVERIFY(runBeside(
-			[&] { result = makeInstance(SingleApplication::Options(options))->start(allowSecondary, 1000); }));
+		    [&] { result = makeInstance(SingleApplication::Options(options))->start(allowSecondary, 1000); }));
 		QCOMPARE(int(result), role);
 		QTRY_COMPARE(started.size(), 1);
 	}
@@ -264,6 +269,55 @@ private slots:
 		QCOMPARE(received.at(0).at(0).value<quint32>(), 7u);
 		QCOMPARE(received.at(0).at(1).toByteArray(), QByteArray("helloworld"));
 		QTRY_COMPARE(client->acks(), 4);
+	}
+
+	// Regression: a body was everything available, so frames written together (by a client that
+	// does not wait for each acknowledgement) became one message, or an init swallowed a message.
+	void framesAreReadByTheirAnnouncedLength_data() {
+		QTest::addColumn<bool>("initInFirstWrite");
+		QTest::addColumn<QByteArrayList>("writes");
+		QTest::addColumn<QByteArrayList>("messages");
+		QTest::newRow("init and a message in one write")
+		    << true << QByteArrayList{frame("show")} << QByteArrayList{"show"};
+		QTest::newRow("two messages in one write")
+		    << false << QByteArrayList{frame("show") + frame("sip:bob@example.org")}
+		    << QByteArrayList{"show", "sip:bob@example.org"};
+		QTest::newRow("an empty message between two")
+		    << false << QByteArrayList{frame("a") + frame("") + frame("b")} << QByteArrayList{"a", "", "b"};
+		QTest::newRow("a truncated body waits for the rest")
+		    << false << QByteArrayList{frame("a") + frame("hello").left(10), "llo"} << QByteArrayList{"a", "hello"};
+		QTest::newRow("a truncated header waits for the rest")
+		    << false << QByteArrayList{frame("a") + frame("bc").left(3), frame("bc").mid(3) + frame("d")}
+		    << QByteArrayList{"a", "bc", "d"};
+	}
+	void framesAreReadByTheirAnnouncedLength() {
+		QFETCH(bool, initInFirstWrite);
+		QFETCH(QByteArrayList, writes);
+		QFETCH(QByteArrayList, messages);
+		auto primary = startPrimary();
+		QVERIFY(primary);
+		QSignalSpy received(primary.get(), &SingleApplicationPrivate::receivedMessage);
+		std::unique_ptr<RawClient> client;
+		if (initInFirstWrite) {
+			client = std::make_unique<RawClient>(primary->blockServerName());
+			writes.first().prepend(
+			    frame(initBody(primary->blockServerName().toLatin1(), SingleApplicationPrivate::MessageLink, 7)));
+		} else {
+			client = linkedClient(*primary);
+		}
+		QVERIFY(client);
+		for (const QByteArray &bytes : writes) {
+			client->write(bytes);
+			QTest::qWait(50);
+		}
+		QTRY_COMPARE(received.size(), messages.size());
+		for (int i = 0; i < messages.size(); ++i) {
+			QCOMPARE(received.at(i).at(0).value<quint32>(), 7u);
+			QCOMPARE(received.at(i).at(1).toByteArray(), messages.at(i));
+		}
+		// Header and body of every frame, the init's included, are acknowledged.
+		QTRY_COMPARE(client->acks(), 2 * (int(messages.size()) + 1));
+		QVERIFY(client->isConnected());
 	}
 
 	void frameLengthOutOfBoundsIsDropped_data() {

@@ -73,8 +73,8 @@ void SingleApplicationPrivate::InstancesInfo::setPrimaryUser(const QString &user
 }
 
 SingleApplicationPrivate::SingleApplicationPrivate(SingleApplication::Options options, const QString &userData,
-												   QObject *parent)
-	: QObject(parent), mOptions(options) {
+                                                   QObject *parent)
+    : QObject(parent), mOptions(options) {
 	if (!userData.isEmpty()) addAppData(userData);
 	mBlockServerName = genBlockServerName();
 }
@@ -148,7 +148,7 @@ SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSeconda
 		}
 		if (time.elapsed() > mResetDelay) {
 			qWarning("SingleApplication: Shared memory block has been in an inconsistent state from more than 5s. "
-					 "Assuming primary instance failure.");
+			         "Assuming primary instance failure.");
 			initializeMemoryBlock();
 		}
 		if (!mMemory->unlock()) {
@@ -236,7 +236,7 @@ SingleApplicationPrivate::InstancesInfo *SingleApplicationPrivate::block() const
 
 quint16 SingleApplicationPrivate::blockChecksum() const {
 	return qChecksum(QByteArrayView(static_cast<const char *>(mMemory->constData()), offsetof(InstancesInfo, checksum)),
-					 Qt::ChecksumIso3309);
+	                 Qt::ChecksumIso3309);
 }
 
 void SingleApplicationPrivate::initializeMemoryBlock() {
@@ -261,7 +261,7 @@ void SingleApplicationPrivate::startPrimary() {
 	QLocalServer::removeServer(mBlockServerName);
 	mServer = new QLocalServer();
 	mServer->setSocketOptions(mOptions & SingleApplication::UserScope ? QLocalServer::UserAccessOption
-																	  : QLocalServer::WorldAccessOption);
+	                                                                  : QLocalServer::WorldAccessOption);
 	if (!mServer->listen(mBlockServerName))
 		qWarning().noquote() << "SingleApplication: Unable to listen for other instances:" << mServer->errorString();
 	connect(mServer, &QLocalServer::newConnection, this, &SingleApplicationPrivate::slotConnectionEstablished);
@@ -304,7 +304,7 @@ void SingleApplicationPrivate::randomSleep() {
 }
 
 bool SingleApplicationPrivate::writeConfirmedMessage(int timeout, const QByteArray &message,
-													 SingleApplication::SendMode sendMode) {
+                                                     SingleApplication::SendMode sendMode) {
 	QElapsedTimer time;
 	time.start();
 	QByteArray header;
@@ -341,9 +341,9 @@ bool SingleApplicationPrivate::readMessageHeader(QLocalSocket *socket, Connectio
 	stream >> length;
 	if (length < 0 || length > MaxFrameLength) {
 		qWarning().noquote() << QStringLiteral("SingleApplication: Dropped a frame announcing %1 bytes (at most %2 "
-											   "are accepted); connection closed.")
-									.arg(length)
-									.arg(MaxFrameLength);
+		                                       "are accepted); connection closed.")
+		                            .arg(length)
+		                            .arg(MaxFrameLength);
 		dropConnection(socket);
 		return false;
 	}
@@ -357,7 +357,8 @@ bool SingleApplicationPrivate::readInitMessageBody(QLocalSocket *socket) {
 	auto info = mConnectionMap.find(socket);
 	if (info == mConnectionMap.end() || !isFrameComplete(socket)) return false;
 
-	const QByteArray body = socket->readAll();
+	// Exactly the announced length: what follows is the next frame's.
+	const QByteArray body = socket->read(info->msgLen);
 	QDataStream stream(body);
 	stream.setVersion(StreamVersion);
 	QByteArray name;
@@ -368,8 +369,8 @@ bool SingleApplicationPrivate::readInitMessageBody(QLocalSocket *socket) {
 
 	const QByteArray expectedName = mBlockServerName.toLatin1();
 	const bool valid = stream.status() == QDataStream::Ok && name.size() == expectedName.size() &&
-					   name == expectedName &&
-					   checksum == qChecksum(QByteArrayView(body).chopped(2), Qt::ChecksumIso3309);
+	                   name == expectedName &&
+	                   checksum == qChecksum(QByteArrayView(body).chopped(2), Qt::ChecksumIso3309);
 	if (!valid) {
 		qWarning("SingleApplication: Refused a connection whose init message is not valid.");
 		dropConnection(socket);
@@ -379,7 +380,7 @@ bool SingleApplicationPrivate::readInitMessageBody(QLocalSocket *socket) {
 	info->instanceId = instanceId;
 	info->stage = AwaitMessageHeader;
 	if (connectionType == DuplicateInstance ||
-		(connectionType == SecondaryStarted && (mOptions & SingleApplication::AnnounceSecondaries)))
+	    (connectionType == SecondaryStarted && (mOptions & SingleApplication::AnnounceSecondaries)))
 		emit instanceStarted();
 	writeAck(socket);
 	return true;
@@ -414,7 +415,7 @@ QString SingleApplicationPrivate::primaryUser() const {
 }
 
 bool SingleApplicationPrivate::sendMessage(const QByteArray &message, int timeout,
-										   SingleApplication::SendMode sendMode) {
+                                           SingleApplication::SendMode sendMode) {
 	if (isPrimary()) return false;
 	if (!connectToPrimary(timeout, MessageLink)) return false;
 	return writeConfirmedMessage(timeout, message, sendMode);
@@ -485,7 +486,8 @@ void SingleApplicationPrivate::processSocket(QLocalSocket *socket) {
 bool SingleApplicationPrivate::slotDataAvailable(QLocalSocket *socket, quint32 instanceId) {
 	auto info = mConnectionMap.find(socket);
 	if (info == mConnectionMap.end() || !isFrameComplete(socket)) return false;
-	const QByteArray message = socket->readAll();
+	// Exactly the announced length: a frame written right behind it is the next message.
+	const QByteArray message = socket->read(info->msgLen);
 	writeAck(socket);
 	info->stage = AwaitMessageHeader;
 	emit receivedMessage(instanceId, message);
