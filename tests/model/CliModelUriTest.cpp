@@ -88,6 +88,32 @@ private slots:
 		QTest::newRow("Base64 of a sip URI") << base64("sip:bob@example.org") << callBob << QStringList() << QString();
 		QTest::newRow("Base64 of a user name")
 		    << base64("alice") << QStringList{"call sip:alice@example.org"} << QStringList() << QString();
+		// A link dials the host it names: it is split first, and each piece decoded on its own; a
+		// user part keeps its ":" (user and password, a number's extension) and its "?".
+		// Regression: decoded as a whole first, this called bob at evil.example.
+		QTest::newRow("escaped @ and ? in the user part")
+		    << "sip:bob%40evil.example%3F@good.example" << QStringList{"call sip:bob%40evil.example?@good.example"}
+		    << QStringList() << QString();
+		QTest::newRow("the same through the own scheme")
+		    << "sip-orvelle:bob%40evil.example%3F@good.example?orvelle-action=call"
+		    << QStringList{"call sip:bob%40evil.example?@good.example"} << QStringList() << QString();
+		// Regression: the user part was cut at its "?", and bob was called at the default domain.
+		QTest::newRow("? in the user part")
+		    << "sip:bob?x=1@good.example" << QStringList{"call sip:bob?x=1@good.example"} << QStringList() << QString();
+		QTest::newRow("user and password")
+		    << "sip:alice:secret@good.example" << QStringList{"call sip:alice:secret@good.example"} << QStringList()
+		    << QString();
+		QTest::newRow("number, extension and user=phone")
+		    << "sip:+1-212-555-1212:1234@gateway.example;user=phone"
+		    << QStringList{"call sip:+1-212-555-1212:1234@gateway.example;user=phone"} << QStringList() << QString();
+		// Regression: every "sip:" of the address was taken off, the scheme's and the host's.
+		QTest::newRow("host ending in sip, with a port")
+		    << "sip:bob@gossip:5070" << QStringList{"call sip:bob@gossip:5070"} << QStringList() << QString();
+		// Regression: the URL road kept only the piece up to the user part's ":", and called
+		// alice at the default domain.
+		QTest::newRow("user and password on the URL road")
+		    << "sip-orvelle:alice:pw@good.example?orvelle-action=call&x=a=b"
+		    << QStringList{"call sip:alice:pw@good.example"} << QStringList() << QString();
 		// Regression: the whole link was percent-decoded first, so an escaped "@" made a user part.
 		QTest::newRow("an escaped @ makes no user part")
 		    << "sip:bob%40example.org" << QStringList() << QStringList()
@@ -110,42 +136,6 @@ private slots:
 		QCOMPARE(fixture.queue(), queue);
 		if (!warning.isEmpty())
 			QVERIFY2(capture.count(QtWarningMsg, warning) > 0, qPrintable(capture.all().join('\n')));
-	}
-
-	// A link dials the host it names: it is split first, and each piece decoded on its own; a
-	// user part keeps its ":" (user and password, a number's extension) and its "?".
-	void linkDialsWhatItNames_data() {
-		QTest::addColumn<QString>("uri");
-		QTest::addColumn<QString>("dialled");
-		// Regression: decoded as a whole first, this called bob at evil.example.
-		QTest::newRow("escaped @ and ? in the user part") << "sip:bob%40evil.example%3F@good.example"
-		                                                  << "sip:bob%40evil.example?@good.example";
-		QTest::newRow("the same through the own scheme")
-		    << "sip-orvelle:bob%40evil.example%3F@good.example?orvelle-action=call"
-		    << "sip:bob%40evil.example?@good.example";
-		// Regression: the user part was cut at its "?", and bob was called at the default domain.
-		QTest::newRow("? in the user part") << "sip:bob?x=1@good.example"
-		                                    << "sip:bob?x=1@good.example";
-		QTest::newRow("user and password") << "sip:alice:secret@good.example"
-		                                   << "sip:alice:secret@good.example";
-		QTest::newRow("number, extension and user=phone") << "sip:+1-212-555-1212:1234@gateway.example;user=phone"
-		                                                  << "sip:+1-212-555-1212:1234@gateway.example;user=phone";
-		// Regression: every "sip:" of the address was taken off, the scheme's and the host's.
-		QTest::newRow("host ending in sip, with a port") << "sip:bob@gossip:5070"
-		                                                 << "sip:bob@gossip:5070";
-		// Regression: the URL road kept only the piece up to the user part's ":", and called
-		// alice at the default domain.
-		QTest::newRow("user and password on the URL road")
-		    << "sip-orvelle:alice:pw@good.example?orvelle-action=call&x=a=b"
-		    << "sip:alice:pw@good.example";
-	}
-	void linkDialsWhatItNames() {
-		QFETCH(QString, uri);
-		QFETCH(QString, dialled);
-		CliFixture fixture;
-		fixture.execute(uri);
-		QCOMPARE(fixture.core->events, QStringList{"call " + dialled});
-		QCOMPARE(fixture.queue(), QStringList());
 	}
 
 	// Regression: each parameter of a link's query logged several lines of its own.

@@ -92,22 +92,8 @@ private slots:
 		// A lone surrogate is no link character, and the text around it comes back whole.
 		QTest::newRow("lone surrogate") << QString("http:a") + QChar(0xD800) + "b sip:c"
 		                                << QString("[http:a]") + QChar(0xD800) + "b [sip:c]";
-		QTest::newRow("IP literal not recognised") << "http://[::1]/"
-		                                           << "[http://][::1]/";
-	}
-	void iri() {
-		QFETCH(QString, input);
-		QFETCH(QString, expected);
-		const auto segments = UriTools::parseIri(input);
-		checkInvariants(input, segments);
-		QCOMPARE(render(segments), expected);
-	}
-
-	// Only the web, mail and call schemes link; any other scheme, and a word with a colon, stays
-	// text, whole.
-	void linkSchemes_data() {
-		QTest::addColumn<QString>("input");
-		QTest::addColumn<QString>("expected");
+		// Only the web, mail and call schemes link; any other scheme, and a word with a colon, stays
+		// text, whole.
 		const char *links[] = {"http://a.org/x", "HTTPS://a.org",    "sip:bob@a.org;transport=tls",
 		                       "SIPS:bob@a.org", "tel:+33123456789", "mailto:bob@a.org?subject=hi",
 		                       "www.a.org"};
@@ -123,8 +109,10 @@ private slots:
 			QTest::newRow(text) << QString(text) << QString(text);
 		QTest::newRow("a link after another scheme's colon") << "javascript:http://a.org"
 		                                                     << "javascript:[http://a.org]";
+		QTest::newRow("IP literal not recognised") << "http://[::1]/"
+		                                           << "[http://][::1]/";
 	}
-	void linkSchemes() {
+	void iri() {
 		QFETCH(QString, input);
 		QFETCH(QString, expected);
 		const auto segments = UriTools::parseIri(input);
