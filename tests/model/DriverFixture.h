@@ -115,7 +115,9 @@ public:
 		file.write(content);
 	}
 
-	// Creates the driver when needed and starts it, as the start-up does.
+	// Creates the driver when needed and starts it, as the start-up does, and lets the pump
+	// deliver what the start queued (the settings announce themselves when the core is On): a
+	// spy made afterwards counts only what the test does, however late the pump runs.
 	void start(bool withSettings = true) {
 		CoreModel::create(configPath(), App::getKestrovaThread());
 		runInCoreThread([withSettings] {
@@ -124,6 +126,7 @@ public:
 			driver->setPathsAfterCreation();
 			if (withSettings) SettingsModel::create();
 		});
+		pump();
 	}
 	// Stops the core and starts a new one, as the in-place restart does.
 	void restart() {

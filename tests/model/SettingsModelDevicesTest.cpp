@@ -233,11 +233,14 @@ private slots:
 	void openingAnnouncesTheDevices() {
 		SignalRecorder recorder(model().get());
 		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
+		// The core's answer to the reload it was asked for comes with its next pump: waited for,
+		// so that it is never counted on one run and not on another.
+		fixture().pump();
 		const QStringList expected{"captureGraphRunningChanged", "captureDevicesChanged", "playbackDevicesChanged",
 		                           "playbackDeviceChanged",      "ringerDevicesChanged",  "ringerDeviceChanged",
 		                           "captureDeviceChanged",       "playbackGainChanged",   "captureGainChanged",
 		                           "videoDevicesChanged"};
-		QCOMPARE(recorder.take(), expected);
+		QCOMPARE(recorder.take(), expected + expected.mid(1));
 		QCOMPARE(fixture().config()->getString("video", "device", ""), "sim:camera");
 
 		// A device plugged in: the core reports the new list, the model announces it.
@@ -307,6 +310,7 @@ private slots:
 
 		// While the test runs, the gain reaches its card and is stored.
 		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
+		fixture().pump(); // the core's answer to the device reload announces the gains again
 		spy.clear();
 		inSettings([](SettingsModel &m) { m.setCaptureGain(0.4f); });
 		QCOMPARE(fluxwane::sim::cardState("sim:mic")->captureGain, 0.4f);

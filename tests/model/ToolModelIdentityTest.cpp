@@ -143,8 +143,12 @@ private slots:
 		const auto lookup = [](const QString &address) {
 			return inCore<std::shared_ptr<kestrova::Friend>>([&] { return ToolModel::findFriendByAddress(address); });
 		};
-		QVERIFY(!lookup("sip:carol@remote.org"));
-		QVERIFY(!lookup("sip:carol@remote.org")); // before the answer: no second search
+		// Twice in one pass of the core thread, so that the answer cannot come in between: the
+		// second lookup, before the answer, starts no second search.
+		QVERIFY(inCore<bool>([] {
+			return !ToolModel::findFriendByAddress(QStringLiteral("sip:carol@remote.org")) &&
+			       !ToolModel::findFriendByAddress(QStringLiteral("sip:carol@remote.org"));
+		}));
 		QTRY_COMPARE(results.filters(), QStringList{"sip:carol@remote.org"});
 		fixture().pump();
 		const auto carol = lookup("sip:carol@remote.org");
