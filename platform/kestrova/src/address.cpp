@@ -243,7 +243,7 @@ std::shared_ptr<Address> Address::parse(const std::string &input) {
 	Parts parts;
 	std::string_view uri = text;
 
-	// name-addr: a quoted or unquoted display name, then "<" addr-spec ">" and nothing more.
+	// A quoted or unquoted display name, then the URI in angle brackets and nothing more.
 	size_t open = std::string::npos;
 	if (!text.empty() && text.front() == '"') {
 		size_t i = 1;

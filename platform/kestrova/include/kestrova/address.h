@@ -11,8 +11,8 @@ namespace kestrova {
 
 class Address : public std::enable_shared_from_this<Address> {
 public:
-	// Null when text is not a valid sip/sips address: a name-addr or addr-spec of RFC 3261 whose
-	// URI is a SIP or SIPS URI. User, password, parameters and headers are kept unescaped and
+	// Null when text is not a valid sip/sips address by RFC 3261: a SIP or SIPS URI, alone or in
+	// angle brackets after a display name. User, password, parameters and headers are kept unescaped and
 	// escaped again where asString() writes them, so what it writes parses back to an equal
 	// address.
 	static std::shared_ptr<Address> parse(const std::string &text);
