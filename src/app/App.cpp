@@ -25,6 +25,7 @@
 #include "model/cli/CliModel.h"
 #include "model/core/CoreEventCountSource.h"
 #include "model/core/FetchConfig.h"
+#include "service/Tovik7Service.h"
 #include "tool/EnumsToString.h"
 #include "tool/KestrovaEnums.h"
 #include "tool/Utils.h"
@@ -186,7 +187,7 @@ void App::initCppInterfaces() {
 	using namespace QmlRegistration;
 	const char *uri = Constants::MainQmlUri;
 
-	// "Tovik7" first.
+	singleton<Tovik7Service>(uri, "Tovik7", [](QQmlEngine *engine) -> QObject * { return new Tovik7Service(engine); });
 	singleton<App>(uri, "AppCpp", [](QQmlEngine *) -> QObject * {
 		App *app = App::getInstance();
 		QJSEngine::setObjectOwnership(app, QJSEngine::CppOwnership);

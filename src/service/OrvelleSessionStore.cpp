@@ -1,5 +1,7 @@
 #include "OrvelleSessionStore.h"
 
+#include "tool/thread/ThreadHandoff.h"
+
 #include <QSettings>
 
 OrvelleSessionStore::OrvelleSessionStore(QObject *parent)
@@ -14,6 +16,8 @@ OrvelleSessionStore::OrvelleSessionStore(Backend backend, QObject *parent)
 OrvelleSessionStore::~OrvelleSessionStore() {
 	// The drain goes on until the queue is empty; completions it posts die with this object.
 	mPool.waitForDone();
+	// The drain's last step was under this lock: what it touched is ours now.
+	std::lock_guard<std::mutex> locker(mQueueMutex);
 }
 
 void OrvelleSessionStore::read(const QString &account, ReadDone done) {
@@ -24,13 +28,13 @@ void OrvelleSessionStore::write(const QString &account, const QByteArray &data, 
                                 const QString &settingsKey) {
 	quint64 generation;
 	{
-		QMutexLocker locker(&mSettingsMutex);
+		std::lock_guard<std::mutex> locker(mSettingsMutex);
 		generation = mGeneration;
 	}
 	submit({[this, account, data = QByteArray(data), settingsKey, generation]() mutable {
 		        qint32 status = mBackend.write(account, data);
 		        data.fill('\0');
-		        QMutexLocker locker(&mSettingsMutex);
+		        std::lock_guard<std::mutex> locker(mSettingsMutex);
 		        if (generation == mGeneration && !settingsKey.isEmpty()) {
 			        QSettings settings;
 			        settings.setValue(settingsKey, status == OrvelleKeychain::Success);
@@ -58,7 +62,7 @@ void OrvelleSessionStore::remove(const QString &account, StatusDone done) {
 }
 
 bool OrvelleSessionStore::disable(const QString &settingsKey) {
-	QMutexLocker locker(&mSettingsMutex);
+	std::lock_guard<std::mutex> locker(mSettingsMutex);
 	++mGeneration;
 	QSettings settings;
 	settings.setValue(settingsKey, false);
@@ -71,7 +75,7 @@ std::function<void(const OrvelleSessionStore::ReadResult &)> OrvelleSessionStore
 }
 
 void OrvelleSessionStore::submit(Job job) {
-	QMutexLocker locker(&mQueueMutex);
+	std::lock_guard<std::mutex> locker(mQueueMutex);
 	mJobs.push_back(std::move(job));
 	if (mRunning) return;
 	mRunning = true;
@@ -82,7 +86,7 @@ void OrvelleSessionStore::drain() {
 	for (;;) {
 		Job job;
 		{
-			QMutexLocker locker(&mQueueMutex);
+			std::lock_guard<std::mutex> locker(mQueueMutex);
 			if (mJobs.empty()) {
 				mRunning = false;
 				return;
@@ -91,7 +95,7 @@ void OrvelleSessionStore::drain() {
 			mJobs.pop_front();
 		}
 		const ReadResult result = job.work();
-		QMetaObject::invokeMethod(
+		ThreadHandoff::post(
 		    this, [done = std::move(job.done), result] { done(result); }, Qt::QueuedConnection);
 	}
 }

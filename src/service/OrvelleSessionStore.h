@@ -5,11 +5,11 @@
 
 #include "service/platform/OrvelleKeychain.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QThreadPool>
 #include <deque>
 #include <functional>
+#include <mutex>
 
 class OrvelleSessionStore : public QObject {
 	Q_OBJECT
@@ -52,8 +52,9 @@ private:
 
 	Backend mBackend;
 	QThreadPool mPool;
-	QMutex mQueueMutex;
-	QMutex mSettingsMutex;
+	// Standard mutexes: the thread sanitizer sees them (not Qt's).
+	std::mutex mQueueMutex;
+	std::mutex mSettingsMutex;
 	quint64 mGeneration = 0;
 	std::deque<Job> mJobs;
 	bool mRunning = false;

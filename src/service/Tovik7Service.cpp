@@ -1,18 +1,165 @@
 #include "Tovik7Service.h"
 
+#include "app/App.h"
+#include "app/Paths.h"
+#include "model/core/CoreModel.h"
+#include "service/OrvelleSessionStore.h"
+#include "service/OrvelleSupervisor.h"
+#include "service/Tovik7Assistant.h"
+#include "service/Tovik7LiveChatService.h"
+#include "service/Tovik7SocialService.h"
+#include "tool/Utils.h"
+#include "tool/thread/ThreadHandoff.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QSettings>
+#include <QUuid>
+#include <kestrova/kestrova.h>
+
 DEFINE_ABSTRACT_OBJECT(Tovik7Service)
 
-Tovik7Service::Tovik7Service(QObject *parent) : QObject(parent) {
+namespace {
+constexpr int LineNumberIntervalMs = 60000;
+constexpr int CountdownTickMs = 1000;
+} // namespace
+
+Tovik7Service::Tovik7Service(QObject *parent)
+    : QObject(parent), mNow([] { return QDateTime::currentMSecsSinceEpoch(); }) {
+	mSessionStore = new OrvelleSessionStore(this);
+	mSocial = new Tovik7SocialService(this);
+	mLiveChat = new Tovik7LiveChatService(this);
+	mSupervisor = new OrvelleSupervisor(this);
+	mSupervisor->setMediaFolder(Paths::getAppLocalDirPath() + "assistant-media");
+	mAssistant = new Tovik7Assistant(this);
+	connect(this, &Tovik7Service::changed, this, [this] { mAssistant->setOnline(mSignedIn && isConnected()); });
+
+	mLineNumberTimer.setInterval(LineNumberIntervalMs);
+	connect(this, &Tovik7Service::authenticated, this, [this] {
+		refreshLineNumber();
+		mLineNumberTimer.start();
+	});
+	connect(&mLineNumberTimer, &QTimer::timeout, this, [this] {
+		if (QGuiApplication::applicationState() == Qt::ApplicationActive) refreshLineNumber();
+	});
+	connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+		if (state == Qt::ApplicationActive) refreshLineNumber();
+	});
+
+	mDeviceId = readDeviceId();
+
+	mCountdownTimer.setInterval(CountdownTickMs);
+	connect(&mCountdownTimer, &QTimer::timeout, this, &Tovik7Service::countdownTick);
+
+	App *app = App::getInstance();
+	if (app && app->getCoreStarted()) {
+		QTimer::singleShot(0, this, &Tovik7Service::startCoreWatch);
+	} else if (app) {
+		connect(
+		    app, &App::coreStartedChanged, this,
+		    [this] {
+			    if (App::getInstance()->getCoreStarted()) startCoreWatch();
+		    },
+		    Qt::SingleShotConnection);
+	}
 }
 
-Tovik7Service::~Tovik7Service() = default;
-
-void Tovik7Service::saveSession() {
-	// The saved session arrives with sign-out and restore.
+Tovik7Service::~Tovik7Service() {
+	// Steps still posted to the core thread find another epoch and do nothing.
+	mEpoch->fetch_add(1, std::memory_order_acq_rel);
 }
 
-void Tovik7Service::signOut() {
-	mEpoch.fetch_add(1, std::memory_order_acq_rel);
-	mSessionRefresh.cancel();
-	mSession = {};
+QString Tovik7Service::readDeviceId() {
+	QSettings settings;
+	QString id = settings.value(DeviceIdKey).toString();
+	if (id.isEmpty()) {
+		id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+		settings.setValue(DeviceIdKey, id);
+	}
+	return id;
+}
+
+int Tovik7Service::currentEpoch() const {
+	return mEpoch->load(std::memory_order_acquire);
+}
+
+void Tovik7Service::fail(const QString &text) {
+	mError = text;
+	mBusy = false;
+	emit changed();
+}
+
+bool Tovik7Service::isConnected() const {
+	return mSocket.state() == QAbstractSocket::ConnectedState;
+}
+
+QObject *Tovik7Service::getConversationBatch() {
+	return &mConversationBatch;
+}
+QObject *Tovik7Service::getSocial() const {
+	return mSocial;
+}
+QObject *Tovik7Service::getLiveChat() const {
+	return mLiveChat;
+}
+QObject *Tovik7Service::getSupervisor() const {
+	return mSupervisor;
+}
+QObject *Tovik7Service::getAssistant() const {
+	return mAssistant;
+}
+
+// Core watching -----------------------------------------------------------------------------
+
+void Tovik7Service::startCoreWatch() {
+	if (mCoreWatched) return;
+	const auto driver = CoreModel::getInstance();
+	if (!driver) return;
+	mCoreWatched = true;
+	connect(driver.get(), &CoreModel::callStateChanged, this, &Tovik7Service::onCallStateChanged);
+	connect(driver.get(), &CoreModel::accountRegistrationStateChanged, this,
+	        [this](const auto &, const auto &account, kestrova::RegistrationState state, const auto &) {
+		        onRegistrationStateChanged(account, state);
+	        });
+	// The saved session comes back with its restore.
+}
+
+// The Assistant gives way to telephone calls: it learns whether any call runs.
+void Tovik7Service::onCallStateChanged() {
+	const QPointer<Tovik7Service> self(this);
+	ThreadHandoff::post(CoreModel::getInstance().get(), [self] {
+		const auto driver = CoreModel::getInstance();
+		const auto core = driver ? driver->getCore() : nullptr;
+		const int count = core ? core->getCallsNb() : 0;
+		ThreadHandoff::post(
+		    App::getInstance(),
+		    [self, count] {
+			    if (self) self->mSupervisor->setCallActive(count > 0);
+		    },
+		    Qt::QueuedConnection);
+	});
+}
+
+// Only the provisioned line drives the status line.
+void Tovik7Service::onRegistrationStateChanged(const std::shared_ptr<kestrova::Account> &account,
+                                               kestrova::RegistrationState state) {
+	if (!account) return;
+	const auto identity = account->getParams()->getIdentityAddress();
+	if (!identity || Utils::coreStringToAppString(identity->asStringUriOnly()) != mLineIdentity) return;
+	switch (state) {
+	case kestrova::RegistrationState::Progress:
+		mCallStatus = QStringLiteral("Registering…");
+		break;
+	case kestrova::RegistrationState::Ok:
+		mCallStatus = QStringLiteral("Registered");
+		break;
+	case kestrova::RegistrationState::Failed:
+		mCallStatus = QStringLiteral("Registration failed");
+		break;
+	default:
+		mCallStatus = QStringLiteral("Offline");
+		break;
+	}
+	emit changed();
 }

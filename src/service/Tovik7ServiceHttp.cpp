@@ -60,11 +60,11 @@ void Tovik7Service::http(const QUrl &url, const QJsonObject &body, bool hasBody,
 			if (reply->bytesAvailable() > AssistantReplyLimit) reply->abort();
 		});
 	}
-	const int epoch = mEpoch.load(std::memory_order_acquire);
+	const int epoch = currentEpoch();
 	connect(reply, &QNetworkReply::finished, this, [this, reply, epoch, done = std::move(done)] {
 		const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 		const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray(); // closed once aborted
 		reply->deleteLater();
-		if (mEpoch.load(std::memory_order_acquire) == epoch) done(status, bytes);
+		if (currentEpoch() == epoch) done(status, bytes);
 	});
 }

@@ -65,6 +65,24 @@ private slots:
 		QVERIFY2(!first, "an engine's singleton dies with the engine");
 	}
 
+	void serviceSingletonBelongsToItsEngine() {
+		auto engine = orvelle::test::makeModuleEngine();
+		QObject *holder =
+		    create(*engine, "import QtQml\nimport Kestrova\nQtObject { property var value: Tovik7; property string "
+		                    "status: Tovik7.callStatus; property bool parts: Tovik7.social !== null && "
+		                    "Tovik7.liveChat !== null && Tovik7.supervisor !== null && Tovik7.assistant !== null && "
+		                    "Tovik7.conversationBatch !== null }");
+		QVERIFY(holder);
+		QPointer<QObject> service = holder->property("value").value<QObject *>();
+		QVERIFY(service);
+		QCOMPARE(service->metaObject()->className(), "Tovik7Service");
+		QCOMPARE(service->parent(), engine.get());
+		QCOMPARE(holder->property("status").toString(), "Offline");
+		QVERIFY(holder->property("parts").toBool());
+		engine.reset();
+		QVERIFY(!service);
+	}
+
 	void singletonIsNotInTheMainModule() {
 		auto engine = orvelle::test::makeModuleEngine();
 		QObject *holder = create(*engine, "import QtQml\nimport Kestrova\nQtObject { property var value: "

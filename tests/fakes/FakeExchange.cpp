@@ -47,6 +47,12 @@ FakeReply FakeReply::raw(int status, const QByteArray &body, const QByteArray &c
 	return reply;
 }
 
+FakeReply FakeReply::drop() {
+	FakeReply reply;
+	reply.dropped = true;
+	return reply;
+}
+
 FakeReply &FakeReply::withHeader(const QByteArray &name, const QByteArray &value) {
 	headers.append({name, value});
 	return *this;

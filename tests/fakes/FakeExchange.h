@@ -41,6 +41,8 @@ struct FakeReply {
 	int delayMs = 0;
 	// Kept until the test calls FakeTovik7Server::release(); never sent without it.
 	bool held = false;
+	// The connection is cut instead of answering (the client sees no HTTP status).
+	bool dropped = false;
 
 	static FakeReply json(int status, const QJsonValue &body);
 	// The CRM envelope {"success": true, "data": data}.
@@ -48,6 +50,7 @@ struct FakeReply {
 	// {"success": false, "error": {"code": code}}.
 	static FakeReply failure(int status, const QString &code);
 	static FakeReply raw(int status, const QByteArray &body, const QByteArray &contentType = {});
+	static FakeReply drop();
 
 	FakeReply &withHeader(const QByteArray &name, const QByteArray &value);
 	FakeReply &after(int ms);

@@ -157,13 +157,14 @@ void FakeTovik7Server::incomingConnection(qintptr descriptor) {
 }
 
 void FakeTovik7Server::readFrom(const std::shared_ptr<Connection> &connection) {
-	if (!connection->socket) return;
+	if (!connection->socket || !connection->socket->isOpen()) return;
 	if (!connection->tunnelled) {
 		openTunnel(*connection);
 		return;
 	}
 	FakeRequest request;
-	while (!connection->waiting && takeRequest(*connection, request)) {
+	while (!connection->waiting && connection->socket && connection->socket->isOpen() &&
+	       takeRequest(*connection, request)) {
 		mRequests.append(request);
 		emit requestReceived(request);
 		FakeReply reply = answer(request);
@@ -270,6 +271,10 @@ void FakeTovik7Server::deliver(const std::shared_ptr<Connection> &connection, co
 
 void FakeTovik7Server::write(const std::shared_ptr<Connection> &connection, const FakeReply &reply) {
 	if (!connection->socket) return;
+	if (reply.dropped) {
+		connection->socket->abort();
+		return;
+	}
 	QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
 	bool hasLength = false;
 	for (const auto &[name, value] : reply.headers) {

@@ -6,10 +6,8 @@
 #include "service/OrvelleSessionStore.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QSet>
 #include <QThread>
-#include <QWaitCondition>
 #include <memory>
 
 namespace orvelle::test {

@@ -3,6 +3,7 @@
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -250,6 +251,37 @@ private slots:
 		QCOMPARE(mRecorder->take().last(), "registration 2 Registration successful");
 		QCOMPARE(core->findAuthInfo("sip.example.org", "ann", "example.org")->getPassword(),
 		         bearer ? std::string() : std::string("secret"));
+	}
+
+	void digestWithHa1_data() {
+		QTest::addColumn<QString>("ha1");
+		QTest::addColumn<QString>("algorithm");
+		QTest::addColumn<QString>("outcome");
+		const QString right = QCryptographicHash::hash("ann:sip.example.org:secret", QCryptographicHash::Md5).toHex();
+		QTest::newRow("HA1 of the password") << right << "MD5"
+		                                     << "registration 2 Registration successful";
+		QTest::newRow("upper-case HA1") << right.toUpper() << "MD5"
+		                                << "registration 2 Registration successful";
+		QTest::newRow("another password's HA1")
+		    << QString(QCryptographicHash::hash("ann:sip.example.org:other", QCryptographicHash::Md5).toHex()) << "MD5"
+		    << "registration 4 Unauthorized";
+		QTest::newRow("another algorithm") << right << "SHA-256"
+		                                   << "registration 4 Unauthorized";
+	}
+	void digestWithHa1() {
+		QFETCH(QString, ha1);
+		QFETCH(QString, algorithm);
+		sim::Registrar registrar;
+		registrar.mode = sim::Registrar::Mode::RequireDigest;
+		registrar.realm = "sip.example.org";
+		registrar.password = "secret";
+		sim::setRegistrar("example.org", registrar);
+		auto core = makeCore();
+		core->addAuthInfo(Factory::get()->createAuthInfo("ann", "", "", ha1.toStdString(), "sip.example.org",
+		                                                 "example.org", algorithm.toStdString()));
+		core->addAccount(makeAccount(core, "sip:ann@example.org"));
+		core->iterate();
+		QTEST(mRecorder->take().last(), "outcome");
 	}
 
 	void abortedAuthenticationFailsTheRegistration() {

@@ -16,6 +16,15 @@ struct Tovik7ServiceTestAccess {
 	static OrvelleSessionRefresh &refresh(Tovik7Service &service) {
 		return service.mSessionRefresh;
 	}
+	static void setClock(Tovik7Service &service, Tovik7Service::Clock clock) {
+		service.mNow = std::move(clock);
+	}
+	static void tickCountdown(Tovik7Service &service) {
+		service.countdownTick();
+	}
+	static const QTimer &countdownTimer(Tovik7Service &service) {
+		return service.mCountdownTimer;
+	}
 	// Replies still running or not yet deleted.
 	static QList<QNetworkReply *> replies(Tovik7Service &service) {
 		return service.mNetwork.findChildren<QNetworkReply *>();

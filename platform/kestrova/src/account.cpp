@@ -26,6 +26,17 @@ KESTROVA_LOCKED_PROPERTY(AccountParams, std::shared_ptr<const Address>, getAudio
 KESTROVA_LOCKED_PROPERTY(AccountParams, bool, getInstantMessagingEncryptionMandatory,
                          setInstantMessagingEncryptionMandatory, mFields.imEncryptionMandatory)
 
+KESTROVA_LOCKED_GETTER(AccountParams, std::list<std::shared_ptr<const Address>>, getRoutesAddresses, mFields.routes)
+KESTROVA_LOCKED_PROPERTY(AccountParams, int, getExpires, setExpires, mFields.expires)
+KESTROVA_LOCKED_PROPERTY(AccountParams, bool, getPushNotificationAllowed, setPushNotificationAllowed,
+                         mFields.pushNotificationAllowed)
+
+int AccountParams::setRoutesAddresses(const std::list<std::shared_ptr<const Address>> &routes) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mFields.routes = routes;
+	return 0;
+}
+
 int AccountParams::setIdentityAddress(const std::shared_ptr<const Address> &address) {
 	std::lock_guard<std::mutex> guard(mMutex);
 	mFields.identity = address;

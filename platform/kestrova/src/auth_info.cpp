@@ -29,6 +29,9 @@ KESTROVA_LOCKED_PROPERTY(AuthInfo, std::string, getDomain, setDomain, mFields.do
 KESTROVA_LOCKED_PROPERTY(AuthInfo, std::string, getAuthorizationServer, setAuthorizationServer,
                          mFields.authorizationServer)
 KESTROVA_LOCKED_GETTER(AuthInfo, std::string, getPassword, mFields.password)
+KESTROVA_LOCKED_PROPERTY(AuthInfo, std::string, getUserid, setUserid, mFields.userid)
+KESTROVA_LOCKED_PROPERTY(AuthInfo, std::string, getHa1, setHa1, mFields.ha1)
+KESTROVA_LOCKED_PROPERTY(AuthInfo, std::string, getAlgorithm, setAlgorithm, mFields.algorithm)
 KESTROVA_LOCKED_PROPERTY(AuthInfo, std::list<std::string>, getAlgorithms, setAlgorithms, mFields.algorithms)
 KESTROVA_LOCKED_PROPERTY(AuthInfo, std::shared_ptr<const BearerToken>, getAccessToken, setAccessToken,
                          mFields.accessToken)

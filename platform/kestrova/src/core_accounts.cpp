@@ -7,6 +7,7 @@
 #include "kestrova/core.h"
 #include "sim_state.h"
 
+#include <QCryptographicHash>
 #include <algorithm>
 
 namespace kestrova {
@@ -222,6 +223,22 @@ void Core::processRegistrations() {
 	}
 }
 
+namespace {
+// A digest answer of these credentials passes a registrar that knows the password: the password
+// itself, or its MD5 HA1 ("user:realm:password", hexadecimal in either case).
+bool digestAccepted(const AuthInfo &credentials, const std::string &realm, const std::string &password) {
+	const std::string ha1 = credentials.getHa1();
+	if (ha1.empty()) return credentials.getPassword() == password;
+	const std::string algorithm = credentials.getAlgorithm();
+	if (!algorithm.empty() && algorithm != "MD5") return false;
+	const QByteArray expected =
+	    QCryptographicHash::hash(QByteArray::fromStdString(credentials.getUsername() + ':' + realm + ':' + password),
+	                             QCryptographicHash::Md5)
+	        .toHex();
+	return QByteArray::fromStdString(ha1).toLower() == expected;
+}
+} // namespace
+
 void Core::attemptRegistration(const std::shared_ptr<Account> &account) {
 	{
 		std::lock_guard<std::mutex> guard(account->mMutex);
@@ -254,7 +271,9 @@ void Core::attemptRegistration(const std::shared_ptr<Account> &account) {
 		const std::string username = identity->getUsername();
 		const auto credentials = findAuthInfo(realm, username, domain);
 		const auto token = credentials ? credentials->getAccessToken() : nullptr;
-		const bool present = credentials && (bearer ? bool(token) : !credentials->getPassword().empty());
+		const bool present =
+		    credentials &&
+		    (bearer ? bool(token) : !credentials->getPassword().empty() || !credentials->getHa1().empty());
 		if (!present) {
 			{
 				std::lock_guard<std::mutex> guard(account->mMutex);
@@ -272,7 +291,7 @@ void Core::attemptRegistration(const std::shared_ptr<Account> &account) {
 			return;
 		}
 		const bool accepted =
-		    bearer ? token->getToken() == registrar.token : credentials->getPassword() == registrar.password;
+		    bearer ? token->getToken() == registrar.token : digestAccepted(*credentials, realm, registrar.password);
 		if (!accepted) {
 			setRegistrationState(account, RegistrationState::Failed, "Unauthorized");
 			return;

@@ -1,5 +1,6 @@
 #include "kestrova/factory.h"
 #include "kestrova/address.h"
+#include "kestrova/auth_info.h"
 #include "kestrova/config.h"
 #include "kestrova/core.h"
 #include "locked.h"
@@ -28,6 +29,21 @@ KESTROVA_LOCKED_PROPERTY(Factory, std::string, getConfigDir, setConfigDir, mConf
 std::string Factory::getSoundResourcesDir() const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	return mTopResourcesDir + "/sounds/kestrova";
+}
+
+std::shared_ptr<AuthInfo> Factory::createAuthInfo(const std::string &username, const std::string &userid,
+                                                  const std::string &password, const std::string &ha1,
+                                                  const std::string &realm, const std::string &domain,
+                                                  const std::string &algorithm) const {
+	auto authInfo = std::make_shared<AuthInfo>();
+	authInfo->setUsername(username);
+	authInfo->setUserid(userid);
+	if (!password.empty()) authInfo->setPassword(password);
+	authInfo->setHa1(ha1);
+	authInfo->setRealm(realm);
+	authInfo->setDomain(domain);
+	authInfo->setAlgorithm(algorithm);
+	return authInfo;
 }
 
 } // namespace kestrova

@@ -7,6 +7,7 @@
 #include "kestrova/base.h"
 #include "kestrova/enums.h"
 
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,6 +47,15 @@ public:
 	// Where audio and video conferences are created; null when the account has none.
 	std::shared_ptr<const Address> getAudioVideoConferenceFactoryAddress() const;
 	void setAudioVideoConferenceFactoryAddress(const std::shared_ptr<const Address> &address);
+	// Where requests go before the server (the outbound proxy first).
+	std::list<std::shared_ptr<const Address>> getRoutesAddresses() const;
+	int setRoutesAddresses(const std::list<std::shared_ptr<const Address>> &routes);
+	// Registration expiry in seconds (3600 by default).
+	int getExpires() const;
+	void setExpires(int expires);
+	// Whether the account may be woken by push notifications.
+	bool getPushNotificationAllowed() const;
+	void setPushNotificationAllowed(bool allowed);
 
 private:
 	// Everything a clone copies.
@@ -58,6 +68,9 @@ private:
 		std::string conferenceFactoryUri;
 		bool imEncryptionMandatory = false;
 		std::shared_ptr<const Address> audioVideoConferenceFactory;
+		std::list<std::shared_ptr<const Address>> routes;
+		int expires = 3600;
+		bool pushNotificationAllowed = true;
 	};
 
 	mutable std::mutex mMutex;

@@ -35,9 +35,16 @@ public:
 	void setDomain(const std::string &domain);
 	std::string getAuthorizationServer() const;
 	void setAuthorizationServer(const std::string &server);
-	// Digest credentials.
+	// Digest credentials: the password, or its HA1 digest (hexadecimal MD5 of
+	// "user:realm:password") with the algorithm it was made with.
 	std::string getPassword() const;
 	void setPassword(const std::string &password);
+	std::string getUserid() const;
+	void setUserid(const std::string &userid);
+	std::string getHa1() const;
+	void setHa1(const std::string &ha1);
+	std::string getAlgorithm() const;
+	void setAlgorithm(const std::string &algorithm);
 	// Bearer credentials; null when none.
 	std::shared_ptr<const BearerToken> getAccessToken() const;
 	void setAccessToken(const std::shared_ptr<const BearerToken> &token);
@@ -61,6 +68,9 @@ private:
 		std::string domain;
 		std::string authorizationServer;
 		std::string password;
+		std::string userid;
+		std::string ha1;
+		std::string algorithm;
 		std::list<std::string> algorithms;
 		std::shared_ptr<const BearerToken> accessToken;
 	};

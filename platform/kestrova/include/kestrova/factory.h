@@ -8,6 +8,7 @@
 namespace kestrova {
 
 class Address;
+class AuthInfo;
 class ConferenceInfo;
 class Content;
 class Core;
@@ -39,6 +40,11 @@ public:
 	std::shared_ptr<Content> createContentFromFile(const std::string &filePath);
 	// The meeting of an invitation; null for any other content or one that cannot be read.
 	std::shared_ptr<ConferenceInfo> createConferenceInfoFromIcalendarContent(const std::shared_ptr<Content> &content);
+	// Digest credentials; ha1 stands for the password when the password is empty.
+	std::shared_ptr<AuthInfo> createAuthInfo(const std::string &username, const std::string &userid,
+	                                         const std::string &password, const std::string &ha1,
+	                                         const std::string &realm, const std::string &domain,
+	                                         const std::string &algorithm) const;
 
 private:
 	mutable std::mutex mMutex;

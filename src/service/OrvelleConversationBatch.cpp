@@ -1,0 +1,4 @@
+#include "OrvelleConversationBatch.h"
+
+OrvelleConversationBatch::OrvelleConversationBatch(QObject *parent) : QObject(parent) {
+}

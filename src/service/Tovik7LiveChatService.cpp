@@ -1,0 +1,4 @@
+#include "Tovik7LiveChatService.h"
+
+Tovik7LiveChatService::Tovik7LiveChatService(QObject *parent) : QObject(parent) {
+}

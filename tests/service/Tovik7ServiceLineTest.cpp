@@ -1,0 +1,356 @@
+#include "../model/DriverFixture.h"
+#include "FakeTovik7Account.h"
+#include "ServiceTestSupport.h"
+#include "TestRegistry.h"
+
+#include "service/OrvelleSupervisor.h"
+#include "service/Tovik7Assistant.h"
+#include "tool/Utils.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+namespace {
+// What the core holds of the accounts and their credentials (read in the core thread).
+struct CoreAccount {
+	QString identity;
+	QString displayName;
+	QString server;
+	QStringList routes;
+	int expires = 0;
+	bool push = true;
+	bool registers = false;
+	bool isDefault = false;
+};
+struct CoreState {
+	QList<CoreAccount> accounts;
+	// "username realm domain ha1 algorithm userid password" per record.
+	QStringList credentials;
+	int storeAuthInfo = -1;
+};
+
+QString text(const std::string &s) {
+	return Utils::coreStringToAppString(s);
+}
+QString uri(const std::shared_ptr<const kestrova::Address> &address) {
+	return address ? text(address->asStringUriOnly()) : QString();
+}
+
+QString credential(const QStringList &fields) {
+	return fields.join(' ');
+}
+
+CoreState readCore() {
+	return inCore<CoreState>([] {
+		CoreState state;
+		const auto core = CoreModel::getInstance()->getCore();
+		for (const auto &account : core->getAccountList()) {
+			const auto params = account->getParams();
+			CoreAccount entry;
+			entry.identity = uri(params->getIdentityAddress());
+			entry.displayName = text(params->getIdentityAddress()->getDisplayName());
+			entry.server = uri(params->getServerAddress());
+			for (const auto &route : params->getRoutesAddresses())
+				entry.routes << uri(route);
+			entry.expires = params->getExpires();
+			entry.push = params->getPushNotificationAllowed();
+			entry.registers = params->registerEnabled();
+			entry.isDefault = account == core->getDefaultAccount();
+			state.accounts << entry;
+		}
+		for (const auto &record : core->getAuthInfoList())
+			state.credentials << credential({text(record->getUsername()), text(record->getRealm()),
+			                                 text(record->getDomain()), text(record->getHa1()),
+			                                 text(record->getAlgorithm()), text(record->getUserid()),
+			                                 text(record->getPassword())});
+		state.storeAuthInfo = core->getConfig()->getInt("sip", "store_auth_info", -1);
+		return state;
+	});
+}
+
+std::shared_ptr<kestrova::Account> accountOf(const QString &identity) {
+	auto params = std::make_shared<kestrova::AccountParams>();
+	params->setIdentityAddress(kestrova::Factory::get()->createAddress(Utils::appStringToCoreString(identity)));
+	return std::make_shared<kestrova::Account>(params);
+}
+
+QByteArray enrollment(const QString &entries) {
+	return QString("<config>%1</config>").arg(entries).toUtf8();
+}
+QString section(const QString &name, const QString &entries) {
+	return QString("<section name=\"%1\">%2</section>").arg(name, entries);
+}
+QString entry(const QString &name, const QString &value) {
+	return QString("<entry name=\"%1\">%2</entry>").arg(name, value.toHtmlEscaped());
+}
+const QString Ha1 = "0123456789abcdef0123456789abcdef";
+QString authInfo(const QString &ha1 = Ha1) {
+	return section("auth_info_0", entry("username", "ada") + entry("domain", "sip.tovik7.example") +
+	                                  entry("realm", "sip.tovik7.example") + entry("ha1", ha1));
+}
+} // namespace
+
+// The line: from the enrollment to an account of the telephony core, and the status it shows.
+class Tovik7ServiceLineTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mDriver;
+	std::unique_ptr<FakeTovik7Server> mServer;
+	std::unique_ptr<FakeTovik7Account> mAccount;
+	std::unique_ptr<Tovik7Service> mService;
+
+	QVariant read(const char *name) const {
+		return mService->property(name);
+	}
+	// Starts the core and a service that watches it.
+	void startService() {
+		mDriver->start(false);
+		App::getInstance()->setCoreStarted(true);
+		mService = std::make_unique<Tovik7Service>();
+		QCoreApplication::processEvents(); // the core watch starts on the next turn
+	}
+	void emitRegistration(const QString &identity, kestrova::RegistrationState state) {
+		const auto driver = CoreModel::getInstance();
+		emit driver->accountRegistrationStateChanged(mDriver->core(), accountOf(identity), state, "");
+	}
+
+private slots:
+	void init() {
+		App::getInstance()->setCoreStarted(false);
+		mDriver = std::make_unique<DriverFixture>();
+		mServer = std::make_unique<FakeTovik7Server>();
+		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
+		kestrova::sim::Registrar registrar;
+		registrar.mode = kestrova::sim::Registrar::Mode::RequireDigest;
+		registrar.realm = mAccount->sipRealm.toStdString();
+		registrar.password = mAccount->sipPassword.toStdString();
+		kestrova::sim::setRegistrar(mAccount->sipDomain.toStdString(), registrar);
+	}
+	void cleanup() {
+		mService.reset();
+		mAccount.reset();
+		mServer.reset();
+		mDriver.reset();
+		App::getInstance()->setCoreStarted(false);
+	}
+
+	void deviceIdIsMadeOnceAndKept() {
+		QSettings().remove(Tovik7Service::DeviceIdKey);
+		const QString made = Tovik7Service().getDeviceId();
+		QVERIFY(QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$")
+		            .match(made)
+		            .hasMatch());
+		QCOMPARE(QSettings().value(Tovik7Service::DeviceIdKey).toString(), made);
+		QCOMPARE(Tovik7Service().getDeviceId(), made);
+	}
+
+	void signInRoad() {
+		startService();
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		QStringList statuses;
+		connect(mService.get(), &Tovik7Service::changed, this, [&] {
+			const QString status = read("callStatus").toString();
+			if (statuses.isEmpty() || statuses.last() != status) statuses << status;
+		});
+		runInCoreThread([] { CoreModel::getInstance()->getCore()->getConfig()->setInt("sip", "store_auth_info", 1); });
+
+		mService->signIn("  " + mAccount->email + "\t", mAccount->password, false);
+		QTRY_COMPARE(authenticated.size(), 1);
+		QVERIFY(read("signedIn").toBool());
+		QVERIFY(!read("busy").toBool());
+		QVERIFY(read("error").toString().isEmpty());
+
+		const QList<FakeRequest> requests = mServer->requests();
+		QCOMPARE(requests[0].host, mService->getEndpoints().provisioningHost);
+		QCOMPARE(requests[0].path, "/v1/mobile/login");
+		QCOMPARE(requests[0].json(), QJsonObject({{"username", mAccount->email},
+		                                          {"password", mAccount->password},
+		                                          {"device_id", mService->getDeviceId()},
+		                                          {"platform", "unknown"}}));
+		QCOMPARE(requests[1].method, "GET");
+		QCOMPARE("https://" + requests[1].host + requests[1].path, mAccount->enrollmentUrl());
+		QVERIFY(!requests[1].hasHeader("Authorization"));
+
+		const QString line = mAccount->sipIdentity;
+		QCOMPARE(read("lineIdentity").toString(), line);
+		const QJsonObject session = Tovik7ServiceTestAccess::session(*mService);
+		QVERIFY(!session.contains("enrollment_url"));
+		QCOMPARE(session.value("sip_identity").toString(), line);
+
+		const CoreState core = readCore();
+		QCOMPARE(core.accounts.size(), 1);
+		const CoreAccount account = core.accounts.first();
+		QCOMPARE(account.identity, line);
+		QCOMPARE(account.displayName, mAccount->name);
+		QCOMPARE(account.server, "sip:sip.tovik7.example;transport=tls");
+		QCOMPARE(account.routes, QStringList{uri(kestrova::Factory::get()->createAddress(
+		                             "sip:sip.tovik7.example;transport=tls;lr"))}); // as the core writes it
+		QCOMPARE(account.expires, 3600);
+		QVERIFY(!account.push);
+		QVERIFY(account.registers);
+		QVERIFY(account.isDefault);
+		const QString expected =
+		    credential({"ada", mAccount->sipRealm, mAccount->sipDomain, mAccount->ha1(), "MD5", "", ""});
+		QCOMPARE(core.credentials, QStringList{expected});
+		QCOMPARE(core.storeAuthInfo, 0);
+
+		// The core registers the line with the HA1 alone.
+		QTRY_COMPARE(read("callStatus").toString(), "Registered");
+		QCOMPARE(statuses, QStringList({"Offline", "Registering…", "Registered"})); // from the sign-out first
+		// Signed in, but the messaging channel is not open: the agent runner stays offline.
+		QVERIFY(!qobject_cast<Tovik7Assistant *>(mService->getAssistant())->isOnline());
+		// authenticated also asked for the line's number.
+		QTRY_COMPARE(read("activeNumber").toString(), mAccount->activeNumber);
+	}
+
+	void callStatusFollowsTheLineOnly_data() {
+		QTest::addColumn<QString>("line");
+		QTest::addColumn<QString>("identity");
+		QTest::addColumn<int>("state");
+		QTest::addColumn<QString>("status");
+		const QString ada = "sip:ada@sip.tovik7.example";
+		QTest::newRow("progress") << ada << ada << int(kestrova::RegistrationState::Progress) << "Registering…";
+		QTest::newRow("ok") << ada << ada << int(kestrova::RegistrationState::Ok) << "Registered";
+		QTest::newRow("failed") << ada << ada << int(kestrova::RegistrationState::Failed) << "Registration failed";
+		QTest::newRow("refreshing") << ada << ada << int(kestrova::RegistrationState::Refreshing) << "Offline";
+		QTest::newRow("none") << ada << ada << int(kestrova::RegistrationState::None) << "Offline";
+		QTest::newRow("another account") << ada << "sip:bob@sip.tovik7.example" << int(kestrova::RegistrationState::Ok)
+		                                 << "unchanged";
+		QTest::newRow("no line") << QString() << ada << int(kestrova::RegistrationState::Ok) << "unchanged";
+	}
+	void callStatusFollowsTheLineOnly() {
+		QFETCH(QString, line);
+		QFETCH(QString, identity);
+		QFETCH(int, state);
+		startService();
+		mService->setProperty("lineIdentity", line);
+		mService->setProperty("callStatus", "unchanged");
+		emitRegistration(identity, kestrova::RegistrationState(state));
+		QTEST(read("callStatus").toString(), "status");
+	}
+
+	void coreWatchStartsOnceWhenTheCoreComesLater() {
+		mService = std::make_unique<Tovik7Service>();
+		mDriver->start(false);
+		for (bool started : {true, false, true})
+			App::getInstance()->setCoreStarted(started);
+		const QString line = "sip:ada@sip.tovik7.example";
+		mService->setProperty("lineIdentity", line);
+		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
+		emitRegistration(line, kestrova::RegistrationState::Ok);
+		QCOMPARE(changed.size(), 1);
+		QCOMPARE(read("callStatus").toString(), "Registered");
+	}
+
+	void callsReachTheAssistant() {
+		startService();
+		auto *supervisor = qobject_cast<OrvelleSupervisor *>(mService->getSupervisor());
+		kestrova::sim::Peer peer(kestrova::Factory::get()->createAddress("sip:bob@elsewhere.example"));
+		const auto call = inCore<std::shared_ptr<kestrova::Call>>(
+		    [&] { return peer.call(CoreModel::getInstance()->getCore(), "sip:ada@sip.tovik7.example"); });
+		QVERIFY(call);
+		QTRY_VERIFY(supervisor->isCallActive());
+		runInCoreThread([&] { peer.hangUp(call); });
+		QTRY_VERIFY(!supervisor->isCallActive());
+	}
+
+	void enrollmentRefusals_data() {
+		QTest::addColumn<QByteArray>("document");
+		QTest::addColumn<QString>("sentence");
+		const QString incomplete = "Incomplete phone provisioning.";
+		const QString invalidXml = "Invalid phone provisioning XML.";
+		const QString identity = entry("reg_identity", "sip:ada@sip.tovik7.example");
+		QTest::newRow("no proxy_0") << enrollment(authInfo()) << incomplete;
+		QTest::newRow("identity before any section") << enrollment(identity + authInfo()) << incomplete;
+		QTest::newRow("identity after its section")
+		    << enrollment(section("proxy_0", "") + identity + authInfo()) << incomplete;
+		QTest::newRow("element inside an entry")
+		    << enrollment(section("proxy_0", "<entry name=\"reg_identity\">sip:a@b<b/></entry>") + authInfo())
+		    << invalidXml;
+		QTest::newRow("malformed") << QByteArray("<config><section name=\"proxy_0\"></config>") << invalidXml;
+		QTest::newRow("31-digit HA1") << enrollment(section("proxy_0", identity) + authInfo(Ha1.left(31)))
+		                              << incomplete;
+		QTest::newRow("33-digit HA1") << enrollment(section("proxy_0", identity) + authInfo(Ha1 + "0")) << incomplete;
+		QTest::newRow("non-hex HA1") << enrollment(section("proxy_0", identity) + authInfo("g" + Ha1.mid(1)))
+		                             << incomplete;
+		QTest::newRow("identity not SIP")
+		    << enrollment(section("proxy_0", entry("reg_identity", "ada@sip.tovik7.example")) + authInfo())
+		    << "Invalid SIP identity.";
+	}
+	void enrollmentRefusals() {
+		QFETCH(QByteArray, document);
+		startService();
+		mService->installEnrollment(document);
+		QTEST(read("error").toString(), "sentence");
+		QVERIFY(!read("busy").toBool());
+		QVERIFY(read("lineIdentity").toString().isEmpty());
+		syncCoreThread();
+		QVERIFY(readCore().accounts.isEmpty());
+	}
+
+	void enrollmentValues() {
+		startService();
+		// A later identity wins; a display name around it goes; an upper-case HA1 stays as it is.
+		const QString upper = mAccount->ha1().toUpper();
+		mService->installEnrollment(
+		    enrollment(section("proxy_0", entry("reg_identity", "sip:old@sip.tovik7.example") +
+		                                      entry("reg_identity", "\"Ada\" <sip:ada@sip.tovik7.example>")) +
+		               section("other", entry("ha1", "x")) + authInfo(upper)));
+		QCOMPARE(read("lineIdentity").toString(), "sip:ada@sip.tovik7.example");
+		QCOMPARE(read("callStatus").toString(), "Registering…");
+		QTRY_VERIFY(read("signedIn").toBool());
+		const CoreState core = readCore();
+		QCOMPARE(core.accounts.size(), 1);
+		QCOMPARE(core.accounts.first().identity, "sip:ada@sip.tovik7.example");
+		QVERIFY(core.credentials.first().contains(" " + upper + " "));
+		QTRY_COMPARE(read("callStatus").toString(), "Registered");
+	}
+
+	void sameIdentityKeepsOneAccount() {
+		startService();
+		runInCoreThread([] {
+			const auto core = CoreModel::getInstance()->getCore();
+			auto params = core->createAccountParams();
+			params->setIdentityAddress(kestrova::Factory::get()->createAddress("sip:bob@elsewhere.example"));
+			core->addAccount(core->createAccount(params));
+		});
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		mService->installSip("sip:ada@sip.tovik7.example", "ada", "sip.tovik7.example", "sip.tovik7.example", Ha1);
+		QTRY_COMPARE(authenticated.size(), 1);
+		runInCoreThread([] {
+			const auto core = CoreModel::getInstance()->getCore();
+			core->setDefaultAccount(core->getAccountList().front());
+		});
+		const QString second = "fedcba9876543210fedcba9876543210";
+		mService->installSip("<sip:ada@sip.tovik7.example>", "ada2", "sip.tovik7.example", "realm-2", second);
+		QTRY_COMPARE(authenticated.size(), 2);
+
+		const CoreState core = readCore();
+		QCOMPARE(core.accounts.size(), 2);
+		QCOMPARE(core.accounts[0].identity, "sip:bob@elsewhere.example");
+		QVERIFY(!core.accounts[0].isDefault);
+		QCOMPARE(core.accounts[1].identity, "sip:ada@sip.tovik7.example");
+		QVERIFY(core.accounts[1].isDefault);
+		const QString expected = credential({"ada2", "realm-2", "sip.tovik7.example", second, "MD5", "", ""});
+		QCOMPARE(core.credentials, QStringList{expected});
+	}
+
+	void signOutWhileTheCoreStepWaits() {
+		startService();
+		{
+			CoreBlocker blocker;
+			mService->installSip("sip:ada@sip.tovik7.example", "ada", "sip.tovik7.example", "sip.tovik7.example", Ha1);
+			mService->signOut();
+		}
+		syncCoreThread();
+		QCoreApplication::processEvents();
+		QVERIFY(readCore().accounts.isEmpty());
+		QVERIFY(!read("signedIn").toBool());
+		QCOMPARE(read("callStatus").toString(), "Offline");
+	}
+};
+
+ORVELLE_TEST(Tovik7ServiceLineTest)
+#include "Tovik7ServiceLineTest.moc"
