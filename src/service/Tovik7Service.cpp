@@ -49,8 +49,37 @@ Tovik7Service::Tovik7Service(QObject *parent)
 
 	mDeviceId = readDeviceId();
 
+	mReconnectTimer.setSingleShot(true);
 	mCountdownTimer.setInterval(CountdownTickMs);
 	connect(&mCountdownTimer, &QTimer::timeout, this, &Tovik7Service::countdownTick);
+
+	mDirectoryPollTimer.setInterval(PollMs);
+	connect(&mDirectoryPollTimer, &QTimer::timeout, this, [this] {
+		if (isConnected()) directory(true);
+	});
+	mDirectoryPollTimer.start();
+	connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+		if (state != Qt::ApplicationActive || !isConnected()) return;
+		mSocketHealth.probe();
+		directory(true);
+	});
+	mDirectoryTimer.setSingleShot(true);
+	mDirectoryTimer.setInterval(RefreshDebounceMs);
+	connect(&mDirectoryTimer, &QTimer::timeout, this, [this] {
+		if (!isConnected()) return;
+		directory(false);
+		loadMessages();
+	});
+	connect(&mReconnectTimer, &QTimer::timeout, this, &Tovik7Service::bootstrap);
+	mPresenceTimer.setInterval(PollMs);
+	connect(&mPresenceTimer, &QTimer::timeout, this, &Tovik7Service::refreshPresence);
+
+	connect(&mSocket, &QWebSocket::connected, this, &Tovik7Service::onSocketConnected);
+	connect(&mSocket, &QWebSocket::textMessageReceived, this, &Tovik7Service::socketText);
+	connect(&mSocket, &QWebSocket::disconnected, this, &Tovik7Service::onSocketDisconnected);
+	// Qt 6.4 names the signal "error" (errorOccurred from 6.5).
+	connect(&mSocket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+	        &Tovik7Service::onSocketError);
 
 	App *app = App::getInstance();
 	if (app && app->getCoreStarted()) {
@@ -68,6 +97,8 @@ Tovik7Service::Tovik7Service(QObject *parent)
 Tovik7Service::~Tovik7Service() {
 	// Steps still posted to the core thread find another epoch and do nothing.
 	mEpoch->fetch_add(1, std::memory_order_acq_rel);
+	// The socket closes as it goes: its handlers must not run on a half-destroyed service.
+	disconnect(&mSocket, nullptr, this, nullptr);
 }
 
 QString Tovik7Service::readDeviceId() {

@@ -4,15 +4,19 @@
 // thread; reaches the core thread only by closures posted to CoreModel.
 #pragma once
 
+#include "service/OrvelleChatSocketHealth.h"
 #include "service/OrvelleConversationBatch.h"
 #include "service/OrvelleSessionRefresh.h"
 #include "service/Tovik7Endpoints.h"
 #include "tool/AbstractObject.h"
 
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
@@ -47,6 +51,12 @@ class Tovik7Service : public QObject, public AbstractObject {
 	Q_PROPERTY(QString lineIdentity MEMBER mLineIdentity NOTIFY changed)
 	Q_PROPERTY(QString callStatus MEMBER mCallStatus NOTIFY changed)
 	Q_PROPERTY(QString currentUserId MEMBER mCurrentUserId NOTIFY changed)
+	Q_PROPERTY(QString activeTarget MEMBER mActiveTarget NOTIFY changed)
+	Q_PROPERTY(QString activeTitle MEMBER mActiveTitle NOTIFY changed)
+	Q_PROPERTY(bool activeSms MEMBER mActiveSms NOTIFY changed)
+	Q_PROPERTY(bool sending MEMBER mSending NOTIFY changed)
+	Q_PROPERTY(double uploadProgress MEMBER mUploadProgress NOTIFY changed)
+	Q_PROPERTY(QString uploadStatus MEMBER mUploadStatus NOTIFY changed)
 	Q_PROPERTY(QObject *conversationBatch READ getConversationBatch CONSTANT)
 	Q_PROPERTY(QObject *social READ getSocial CONSTANT)
 	Q_PROPERTY(QObject *liveChat READ getLiveChat CONSTANT)
@@ -57,12 +67,27 @@ public:
 	using HttpDone = std::function<void(int status, const QByteArray &body)>;
 	using ApiDone = std::function<void(bool ok, const QJsonValue &data)>;
 	using Clock = std::function<qint64()>;
+	using RpcDone = std::function<void(bool ok, const QJsonValue &result)>;
+	// One JSON-RPC request awaiting its answer on the messaging channel.
+	struct Pending {
+		RpcDone callback;
+		QTimer *timer = nullptr;
+	};
 
 	// Time-out of the sign-in, enrollment, refresh and CRM requests, in ms.
 	static constexpr int RequestTimeoutMs = 20000;
 	// Replies of the Assistant's paths larger than this are cut off.
 	static constexpr qint64 AssistantReplyLimit = 4194304;
 	static constexpr char DeviceIdKey[] = "tovik7/deviceId";
+	// The messaging channel's waits, in ms.
+	static constexpr int SocketIdleMs = 30000;
+	static constexpr int SocketPongMs = 15000;
+	static constexpr int ReconnectFirstMs = 2000;
+	static constexpr int ReconnectMaxMs = 30000;
+	static constexpr int BootstrapRetryMs = 15000;
+	static constexpr int RpcTimeoutMs = 20000;
+	static constexpr int RefreshDebounceMs = 250;
+	static constexpr int PollMs = 30000;
 
 	explicit Tovik7Service(QObject *parent = nullptr);
 	// Releases its members only: no sign-out, no request, the line stays in the core.
@@ -113,6 +138,29 @@ public:
 	// Joins or starts the renewal of the access token; a new pair replaces the session's tokens.
 	void refreshAccessToken(OrvelleSessionRefresh::Done done);
 
+	// Messaging channel (Tovik7ServiceChannel.cpp). Opens the websocket while signed in and not
+	// connected: the endpoint and its token come from the CRM's bootstrap.
+	void bootstrap();
+	// One JSON-RPC request; callback runs once: reply, error reply, time-out, disconnection, or at
+	// once when not connected. With report, failures also set error.
+	void rpc(const QString &method, const QJsonArray &params, RpcDone callback, bool report);
+	// The messaging page's refresh: the whole directory, presence and the open conversation.
+	Q_INVOKABLE void refresh();
+	// The full directory (members and senders too) unless light.
+	void directory(bool light);
+	void refreshPresence();
+	// The open conversation's newest messages, when it is on screen.
+	void loadMessages();
+	Q_INVOKABLE void setConversationVisible(bool visible);
+	// The messaging REST API under "sms_chat_api", with the chat token; a 401 is retried once
+	// with a fresh token.
+	void chatHttp(const QString &path, const QJsonObject &body, const QByteArray &verb, HttpDone done, bool retry);
+	// Names one message of one conversation: "team:" or "sms:", the conversation's length, ":",
+	// the conversation, ":", the id.
+	QString messageKey(const QString &id, const QString &conversation, bool sms) const;
+	// Prefix of the signed-in user's chat settings: "tovik7/chat/<sha256>/".
+	QString chatSettingsKey() const;
+
 	bool isConnected() const;
 	const Tovik7Endpoints &getEndpoints() const {
 		return mEndpoints;
@@ -149,6 +197,18 @@ private:
 	void postToProvisioning(const QString &path, const QJsonObject &body, HttpDone done);
 	// Back from the core thread (Tovik7ServiceProvisioning.cpp).
 	void onLineProvisioned();
+	// The channel (Tovik7ServiceChannel.cpp).
+	void onBootstrapReply(bool ok, const QJsonValue &data);
+	void onSocketConnected();
+	void onSocketDisconnected();
+	void onSocketError();
+	void socketText(const QString &text);
+	// Every pending request leaves the table; with call, each learns it failed.
+	void dropPending(bool call);
+	// Sign-out's part of the channel.
+	void closeChannel();
+	// A JSON value as text: a number gives its decimal form.
+	static QString jsonText(const QJsonValue &value);
 	int currentEpoch() const;
 
 	// The CRM API base with one "/" before path.
@@ -164,7 +224,34 @@ private:
 	Tovik7Assistant *mAssistant = nullptr;
 	OrvelleSessionRefresh mSessionRefresh;
 	// The messaging channel; `connected` follows its state.
-	QWebSocket mSocket;
+	QWebSocket mSocket{QString(), QWebSocketProtocol::Version13};
+	OrvelleChatSocketHealth mSocketHealth{mSocket, this, SocketIdleMs, SocketPongMs};
+	QTimer mReconnectTimer;
+	// Reloads the directory and the open conversation after a burst of server events.
+	QTimer mDirectoryTimer;
+	QTimer mDirectoryPollTimer;
+	QTimer mPresenceTimer;
+	int mReconnectDelay = ReconnectFirstMs;
+	int mRpcTimeoutMs = RpcTimeoutMs;
+	QHash<QString, Pending> mPending;
+	// The chat server's token from the last bootstrap, and the conversations the user hid.
+	QString mChatToken;
+	QSet<QString> mHiddenConversations;
+	// Counters that drop late replies; compared for equality only.
+	quint32 mPresenceGeneration = 0;
+	quint32 mDirectoryGeneration = 0;
+	quint32 mConversationGeneration = 0;
+	quint32 mSendGeneration = 0;
+	bool mPresenceInFlight = false;
+	// Presence updates that came while a presence request was under way.
+	QJsonArray mPresenceQueue;
+	QString mActiveTarget;
+	QString mActiveTitle;
+	bool mActiveSms = false;
+	bool mConversationVisible = false;
+	bool mSending = false;
+	double mUploadProgress = 0;
+	QString mUploadStatus;
 	QTimer mLineNumberTimer;
 	bool mLineNumberPending = false;
 	QTimer mCountdownTimer;

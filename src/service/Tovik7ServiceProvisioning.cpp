@@ -148,7 +148,7 @@ void Tovik7Service::onLineProvisioned() {
 	saveSession();
 	emit changed();
 	emit authenticated();
-	// The messaging channel opens here once it exists.
+	bootstrap();
 }
 
 void Tovik7Service::refreshLineNumber() {

@@ -191,6 +191,7 @@ void Tovik7Service::signOut() {
 	emit loginCodeCountdownChanged();
 	mBusy = false;
 	mSignedIn = false;
+	closeChannel();
 	mSession = {};
 	mLineIdentity.clear();
 	mError.clear();

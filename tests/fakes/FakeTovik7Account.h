@@ -62,10 +62,10 @@ public:
 	// "https://app.tovik7.example/app/api/v2" and a path under it, as the server sees it.
 	static QString apiBase();
 	static QString apiPath(const QString &path);
+	// A CRM route: 401 unless the request carries the current access token; else the handler's reply.
+	FakeTovik7Server::Handler authorized(std::function<FakeReply(const FakeRequest &)> handler) const;
 
 private:
-	// 401 unless the request carries the current access token; else the handler's reply.
-	FakeTovik7Server::Handler authorized(std::function<FakeReply(const FakeRequest &)> handler) const;
 	void issueTokens();
 
 	QString mAccess;

@@ -96,6 +96,10 @@ void FakeTovik7Server::once(const QByteArray &method, const QString &path, const
 	mOnce.push_back({method, path, reply});
 }
 
+void FakeTovik7Server::onUpgrade(const QString &path, Upgrade upgrade) {
+	mUpgrades.append({path, std::move(upgrade)});
+}
+
 QList<FakeRequest> FakeTovik7Server::requests(const QByteArray &method, const QString &path) const {
 	QList<FakeRequest> result;
 	for (const FakeRequest &request : mRequests)
@@ -167,6 +171,9 @@ void FakeTovik7Server::readFrom(const std::shared_ptr<Connection> &connection) {
 	       takeRequest(*connection, request)) {
 		mRequests.append(request);
 		emit requestReceived(request);
+		if (request.header("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
+			if (upgrade(connection, request)) return;
+		}
 		FakeReply reply = answer(request);
 		for (qsizetype i = 0; i < mHolds.size(); ++i) {
 			if (!matches(mHolds[i].first, mHolds[i].second, request)) continue;
@@ -236,6 +243,20 @@ bool FakeTovik7Server::takeRequest(Connection &connection, FakeRequest &request)
 	request.host = connection.host;
 	request.port = connection.port;
 	return true;
+}
+
+bool FakeTovik7Server::upgrade(const std::shared_ptr<Connection> &connection, const FakeRequest &request) {
+	for (auto it = mUpgrades.crbegin(); it != mUpgrades.crend(); ++it) {
+		if (!matches("GET", it->first, request)) continue;
+		QSslSocket *socket = connection->socket;
+		// The connection is no longer the HTTP server's.
+		disconnect(socket, nullptr, this, nullptr);
+		mConnections.remove(socket);
+		socket->setParent(nullptr);
+		it->second(socket, request);
+		return true;
+	}
+	return false;
 }
 
 FakeReply FakeTovik7Server::answer(const FakeRequest &request) {

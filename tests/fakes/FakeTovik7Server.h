@@ -28,6 +28,8 @@ class FakeTovik7Server : public QTcpServer {
 	Q_OBJECT
 public:
 	using Handler = std::function<FakeReply(const FakeRequest &request)>;
+	// Takes over a connection whose request asks for a websocket (the request is recorded first).
+	using Upgrade = std::function<void(QSslSocket *socket, const FakeRequest &request)>;
 
 	explicit FakeTovik7Server(QObject *parent = nullptr);
 	// Gives the process its previous proxy and TLS configuration back.
@@ -41,6 +43,8 @@ public:
 	void on(const QByteArray &method, const QString &path, Handler handler);
 	// Answers the next matching request only, before any lasting route; several queue up.
 	void once(const QByteArray &method, const QString &path, const FakeReply &reply);
+	// Websocket requests to path (a "*" ending as above) go to upgrade, which then owns the socket.
+	void onUpgrade(const QString &path, Upgrade upgrade);
 
 	const QList<FakeRequest> &requests() const {
 		return mRequests;
@@ -83,10 +87,12 @@ private:
 	bool openTunnel(Connection &connection);
 	bool takeRequest(Connection &connection, FakeRequest &request);
 	FakeReply answer(const FakeRequest &request);
+	bool upgrade(const std::shared_ptr<Connection> &connection, const FakeRequest &request);
 	void deliver(const std::shared_ptr<Connection> &connection, const FakeReply &reply);
 	void write(const std::shared_ptr<Connection> &connection, const FakeReply &reply);
 
 	QList<Route> mRoutes;
+	QList<QPair<QString, Upgrade>> mUpgrades;
 	std::deque<Once> mOnce;
 	QList<QPair<QByteArray, QString>> mHolds;
 	QList<FakeRequest> mRequests;

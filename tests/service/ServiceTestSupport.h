@@ -25,6 +25,46 @@ struct Tovik7ServiceTestAccess {
 	static const QTimer &countdownTimer(Tovik7Service &service) {
 		return service.mCountdownTimer;
 	}
+	// Signed in with the login document (its enrollment URL aside), without the line.
+	static void signIn(Tovik7Service &service, QJsonObject document) {
+		document.remove("enrollment_url");
+		service.mSession = document;
+		service.mSignedIn = true;
+	}
+	static QWebSocket &socket(Tovik7Service &service) {
+		return service.mSocket;
+	}
+	static const OrvelleChatSocketHealth &health(Tovik7Service &service) {
+		return service.mSocketHealth;
+	}
+	static const QTimer &reconnectTimer(Tovik7Service &service) {
+		return service.mReconnectTimer;
+	}
+	static int reconnectDelay(Tovik7Service &service) {
+		return service.mReconnectDelay;
+	}
+	static void setRpcTimeout(Tovik7Service &service, int ms) {
+		service.mRpcTimeoutMs = ms;
+	}
+	static int pending(Tovik7Service &service) {
+		return int(service.mPending.size());
+	}
+	static QString &chatToken(Tovik7Service &service) {
+		return service.mChatToken;
+	}
+	static const QSet<QString> &hiddenConversations(Tovik7Service &service) {
+		return service.mHiddenConversations;
+	}
+	// The socket's handlers, called as the socket would.
+	static void socketConnected(Tovik7Service &service) {
+		service.onSocketConnected();
+	}
+	static void socketDisconnected(Tovik7Service &service) {
+		service.onSocketDisconnected();
+	}
+	static void socketError(Tovik7Service &service) {
+		service.onSocketError();
+	}
 	// Replies still running or not yet deleted.
 	static QList<QNetworkReply *> replies(Tovik7Service &service) {
 		return service.mNetwork.findChildren<QNetworkReply *>();

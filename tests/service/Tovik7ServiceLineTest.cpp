@@ -1,5 +1,5 @@
 #include "../model/DriverFixture.h"
-#include "FakeTovik7Account.h"
+#include "FakeChatServer.h"
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
@@ -147,6 +147,7 @@ private slots:
 	}
 
 	void signInRoad() {
+		FakeChatServer chat(*mServer, *mAccount);
 		startService();
 		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
 		QStringList statuses;
@@ -199,10 +200,13 @@ private slots:
 		// The core registers the line with the HA1 alone.
 		QTRY_COMPARE(read("callStatus").toString(), "Registered");
 		QCOMPARE(statuses, QStringList({"Offline", "Registering…", "Registered"})); // from the sign-out first
-		// Signed in, but the messaging channel is not open: the agent runner stays offline.
-		QVERIFY(!qobject_cast<Tovik7Assistant *>(mService->getAssistant())->isOnline());
-		// authenticated also asked for the line's number.
+		// Signed in, but the messaging channel is not open yet: the agent runner is offline.
+		const auto *assistant = qobject_cast<Tovik7Assistant *>(mService->getAssistant());
+		QVERIFY(!assistant->isOnline());
+		// authenticated also asked for the line's number, and the messaging channel opened.
 		QTRY_COMPARE(read("activeNumber").toString(), mAccount->activeNumber);
+		QTRY_VERIFY(read("connected").toBool());
+		QVERIFY(assistant->isOnline());
 	}
 
 	void callStatusFollowsTheLineOnly_data() {

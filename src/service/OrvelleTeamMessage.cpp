@@ -1,0 +1,12 @@
+#include "OrvelleTeamMessage.h"
+
+#include <QRegularExpression>
+
+QJsonValue OrvelleTeamMessage::room(const QString &id) {
+	static const QRegularExpression decimal(QStringLiteral("^[1-9][0-9]*$"));
+	constexpr qint64 Largest = 9007199254740991; // 2^53 - 1, exact in a JSON number
+	bool ok = false;
+	const qint64 value = id.toLongLong(&ok, 10);
+	if (!ok || value < 1 || value > Largest || !decimal.match(id).hasMatch()) return QJsonValue(QJsonValue::Null);
+	return QJsonValue(value);
+}

@@ -1,0 +1,217 @@
+// The messaging channel: the bootstrap, the websocket and its reconnection, and the JSON-RPC
+// requests that travel over it.
+#include "Tovik7Service.h"
+
+#include "service/OrvelleTeamMessage.h"
+
+#include <QJsonDocument>
+#include <QSettings>
+#include <QUuid>
+#include <QWebSocketHandshakeOptions>
+
+namespace {
+const QString RequestFailed = QStringLiteral("Tovik7 could not complete the request.");
+const QString RequestTimedOut =
+    QStringLiteral("The message request timed out. Check the conversation before retrying.");
+} // namespace
+
+void Tovik7Service::bootstrap() {
+	if (!mSignedIn || isConnected()) return;
+	api(
+	    "mobile/chat/bootstrap", [this](bool ok, const QJsonValue &data) { onBootstrapReply(ok, data); }, true);
+}
+
+void Tovik7Service::onBootstrapReply(bool ok, const QJsonValue &reply) {
+	const QJsonObject data = reply.toObject();
+	const QUrl url(data.value("websocket_url").toString(), QUrl::TolerantMode);
+	const QString token = data.value("token").toString();
+	if (!ok || !trusted(url, "wss") || token.isEmpty()) {
+		mError = QStringLiteral("Messaging is unavailable. Retrying…");
+		mBusy = false;
+		emit changed();
+		if (mSignedIn) mReconnectTimer.start(BootstrapRetryMs);
+		return;
+	}
+	mCurrentUserId = jsonText(data.value("user_id"));
+	mChatToken = token;
+	const QStringList hidden = QSettings().value(chatSettingsKey() + "hiddenConversations").toStringList();
+	mHiddenConversations = QSet<QString>(hidden.cbegin(), hidden.cend());
+	QWebSocketHandshakeOptions options;
+	options.setSubprotocols({mChatToken + '#' + mDeviceId});
+	mSocket.open(QNetworkRequest(url), options);
+}
+
+void Tovik7Service::onSocketConnected() {
+	mReconnectDelay = ReconnectFirstMs;
+	if (!mError.isEmpty()) mError.clear();
+	// The presence table of the directory starts again empty here.
+	emit changed();
+	directory(false);
+	refreshPresence();
+	mPresenceTimer.start();
+	loadMessages();
+}
+
+void Tovik7Service::onSocketDisconnected() {
+	++mPresenceGeneration;
+	mPresenceInFlight = false;
+	mPresenceQueue = {};
+	mPresenceTimer.stop();
+	dropPending(true);
+	// The send that waited for its echo on this connection is abandoned.
+	++mSendGeneration;
+	mSending = false;
+	mUploadStatus.clear();
+	mUploadProgress = 0;
+	if (mSignedIn) {
+		mError = QStringLiteral("Messaging disconnected. Reconnecting…");
+		mReconnectTimer.start(mReconnectDelay);
+		mReconnectDelay = qMin(mReconnectDelay * 2, ReconnectMaxMs);
+	}
+	emit changed();
+}
+
+void Tovik7Service::onSocketError() {
+	// The socket's own text is not shown; a disconnection, if any, tells the user.
+	if (mSignedIn && !mReconnectTimer.isActive()) mReconnectTimer.start(mReconnectDelay);
+}
+
+void Tovik7Service::dropPending(bool call) {
+	const QHash<QString, Pending> pending = std::exchange(mPending, {});
+	for (const Pending &entry : pending) {
+		entry.timer->stop();
+		entry.timer->deleteLater();
+	}
+	if (!call) return;
+	for (const Pending &entry : pending)
+		entry.callback(false, QJsonValue(QJsonValue::Null));
+}
+
+void Tovik7Service::closeChannel() {
+	mReconnectTimer.stop();
+	mDirectoryTimer.stop();
+	mPresenceTimer.stop();
+	mSocketHealth.reset();
+	// Dropped before the socket goes, so that its disconnection calls none of them back.
+	dropPending(false);
+	mSocket.abort();
+	++mPresenceGeneration;
+	++mDirectoryGeneration;
+	++mConversationGeneration;
+	++mSendGeneration;
+	mPresenceInFlight = false;
+	mPresenceQueue = {};
+	mChatToken.clear();
+	mHiddenConversations.clear();
+	mActiveTarget.clear();
+	mActiveTitle.clear();
+	mSending = false;
+	mUploadStatus.clear();
+	mUploadProgress = 0;
+}
+
+void Tovik7Service::rpc(const QString &method, const QJsonArray &params, RpcDone callback, bool report) {
+	if (!isConnected()) {
+		if (report) {
+			mError = QStringLiteral("Messaging is disconnected.");
+			emit changed();
+		}
+		callback(false, QJsonValue(QJsonValue::Null));
+		return;
+	}
+	const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+	auto *timer = new QTimer(this);
+	timer->setSingleShot(true);
+	RpcDone wrapper = [this, report, callback = std::move(callback)](bool ok, const QJsonValue &value) {
+		if (!ok && report && mError.isEmpty()) {
+			mError = RequestFailed;
+			emit changed();
+		}
+		callback(ok, value);
+	};
+	mPending.insert(id, {std::move(wrapper), timer});
+	connect(timer, &QTimer::timeout, this, [this, id, report] {
+		const auto it = mPending.constFind(id);
+		if (it == mPending.cend()) return;
+		const Pending entry = *it;
+		mPending.erase(it);
+		entry.timer->deleteLater();
+		if (report) {
+			mError = RequestTimedOut;
+			emit changed();
+		}
+		entry.callback(false, QJsonValue(QJsonValue::Null));
+	});
+	timer->start(mRpcTimeoutMs);
+	const QJsonObject request{{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", params}};
+	mSocket.sendTextMessage(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)));
+}
+
+void Tovik7Service::socketText(const QString &frame) {
+	const QJsonObject message = QJsonDocument::fromJson(frame.toUtf8()).object();
+	const QJsonValue id = message.value("id");
+	const auto it = id.isString() ? mPending.constFind(id.toString()) : mPending.cend();
+	if (it != mPending.cend()) {
+		const Pending entry = *it;
+		mPending.erase(it);
+		entry.timer->stop();
+		entry.timer->deleteLater();
+		entry.callback(!message.contains("error"), message.value("result"));
+		return;
+	}
+	// Server events are read with the events of the directory and the conversations.
+}
+
+void Tovik7Service::refresh() {
+	if (!mError.isEmpty()) mError.clear();
+	if (isConnected()) {
+		mSocketHealth.probe();
+		directory(false);
+		refreshPresence();
+		loadMessages();
+	} else {
+		bootstrap();
+	}
+	emit changed();
+}
+
+void Tovik7Service::directory(bool light) {
+	++mDirectoryGeneration;
+	// The replies fill the directory's lists.
+	const auto ignore = [](bool, const QJsonValue &) {};
+	if (!light) rpc("getAllUsers", {}, ignore, true);
+	rpc("getAllRooms", {}, ignore, true);
+	rpc("getUserSmsPartiesV2", {}, ignore, true);
+	if (!light) rpc("getSmsSenders", {}, ignore, true);
+}
+
+void Tovik7Service::refreshPresence() {
+	if (!isConnected() || mPresenceInFlight) return;
+	mPresenceInFlight = true;
+	mPresenceQueue = {};
+	const quint32 generation = ++mPresenceGeneration;
+	rpc(
+	    "getPresence", {},
+	    [this, generation](bool, const QJsonValue &) {
+		    if (generation != mPresenceGeneration) return;
+		    mPresenceInFlight = false;
+	    },
+	    false);
+}
+
+void Tovik7Service::loadMessages() {
+	if (mActiveTarget.isEmpty() || !isConnected() || !mConversationVisible) return;
+	++mConversationGeneration;
+	// The reply fills the conversation's messages.
+	const auto ignore = [](bool, const QJsonValue &) {};
+	if (mActiveSms)
+		rpc("getSmsMessagesV2", {mActiveTarget, 0}, ignore, true);
+	else
+		rpc("getChatMessagesV2", {OrvelleTeamMessage::room(mActiveTarget), 0}, ignore, true);
+}
+
+void Tovik7Service::setConversationVisible(bool visible) {
+	if (visible == mConversationVisible) return;
+	mConversationVisible = visible;
+	if (visible) loadMessages();
+}

@@ -1,0 +1,61 @@
+// The messaging REST client and the keys that name messages and chat settings.
+#include "Tovik7Service.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+
+void Tovik7Service::chatHttp(const QString &path, const QJsonObject &body, const QByteArray &verb, HttpDone done,
+                             bool retry) {
+	if (mChatToken.isEmpty()) {
+		// A token of our own, from the bootstrap; the websocket is left as it is.
+		api(
+		    "mobile/chat/bootstrap",
+		    [this, path, body, verb, done, retry](bool ok, const QJsonValue &reply) {
+			    const QJsonObject data = reply.toObject();
+			    const QString token = data.value("token").toString();
+			    if (!ok || token.isEmpty() || jsonText(data.value("user_id")) != mCurrentUserId) {
+				    done(0, {});
+				    return;
+			    }
+			    mChatToken = token;
+			    chatHttp(path, body, verb, done, retry);
+		    },
+		    true);
+		return;
+	}
+	QString base = mSession.value("services").toObject().value("sms_chat_api").toString();
+	if (!base.endsWith('/')) base += '/';
+	http(
+	    QUrl(base + path, QUrl::TolerantMode), body, verb != "GET", mChatToken,
+	    [this, path, body, verb, done, retry](int status, const QByteArray &reply) {
+		    if (status == 401 && retry) {
+			    mChatToken.clear();
+			    chatHttp(path, body, verb, done, false);
+			    return;
+		    }
+		    done(status, reply);
+	    },
+	    verb, RequestTimeoutMs);
+}
+
+QString Tovik7Service::jsonText(const QJsonValue &value) {
+	return value.isDouble() ? QString::number(value.toInteger()) : value.toString();
+}
+
+QString Tovik7Service::messageKey(const QString &id, const QString &conversation, bool sms) const {
+	return QString(sms ? "sms:" : "team:") + QString::number(conversation.size()) + ':' + conversation + ':' + id;
+}
+
+QString Tovik7Service::chatSettingsKey() const {
+	QJsonObject scope;
+	const auto add = [&scope](const char *key, const QJsonValue &value) {
+		if (!value.isUndefined()) scope.insert(key, value);
+	};
+	add("crm", mSession.value("crm"));
+	add("identity", mLineIdentity);
+	add("services", mSession.value("services"));
+	add("user", mCurrentUserId);
+	const QByteArray digest =
+	    QCryptographicHash::hash(QJsonDocument(scope).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256);
+	return "tovik7/chat/" + QString::fromLatin1(digest.toHex()) + '/';
+}

@@ -1,0 +1,503 @@
+#include "FakeChatServer.h"
+#include "ServiceTestSupport.h"
+#include "TestRegistry.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QWebSocketHandshakeOptions>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+namespace {
+struct RpcOutcome {
+	int calls = 0;
+	bool ok = true;
+	QJsonValue value = QJsonValue::Undefined;
+
+	Tovik7Service::RpcDone recorder() {
+		return [this](bool o, const QJsonValue &v) {
+			++calls;
+			ok = o;
+			value = v;
+		};
+	}
+};
+const QString Unavailable = "Messaging is unavailable. Retrying…";
+const QString Reconnecting = "Messaging disconnected. Reconnecting…";
+const QString RequestFailed = "Tovik7 could not complete the request.";
+const QString TimedOut = "The message request timed out. Check the conversation before retrying.";
+} // namespace
+
+// The messaging channel against the fake chat server: bootstrap, websocket, JSON-RPC, back-off,
+// keep-alive, refresh and the REST client.
+class Tovik7ServiceChannelTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<FakeTovik7Server> mServer;
+	std::unique_ptr<FakeTovik7Account> mAccount;
+	std::unique_ptr<FakeChatServer> mChat;
+	std::unique_ptr<Tovik7Service> mService;
+
+	QString error() const {
+		return mService->property("error").toString();
+	}
+	bool connected() const {
+		return mService->property("connected").toBool();
+	}
+	int bootstraps() const {
+		return mServer->count("GET", FakeTovik7Account::apiPath("mobile/chat/bootstrap"));
+	}
+	// Signed in and connected, the opening requests answered.
+	void connect() {
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->bootstrap();
+		QTRY_VERIFY(connected());
+		QTRY_COMPARE(mChat->calls("getPresence").size(), 1);
+		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+	}
+
+private slots:
+	void init() {
+		mServer = std::make_unique<FakeTovik7Server>();
+		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
+		mChat = std::make_unique<FakeChatServer>(*mServer, *mAccount);
+		mService = std::make_unique<Tovik7Service>();
+	}
+	void cleanup() {
+		mService.reset();
+		mChat.reset();
+		mAccount.reset();
+		mServer.reset();
+	}
+
+	void bootstrapRefusals_data() {
+		QTest::addColumn<QString>("url");
+		QTest::addColumn<QString>("token");
+		QTest::addColumn<int>("status");
+		QTest::newRow("ws") << "ws://chat.tovik7.example/ws"
+		                    << "t" << 200;
+		QTest::newRow("foreign host") << "wss://chat.elsewhere.example/ws"
+		                              << "t" << 200;
+		QTest::newRow("empty token") << FakeChatServer::SocketUrl << "" << 200;
+		QTest::newRow("refused") << FakeChatServer::SocketUrl << "t" << 500;
+	}
+	void bootstrapRefusals() {
+		QFETCH(QString, url);
+		QFETCH(QString, token);
+		QFETCH(int, status);
+		mChat->socketUrl = url;
+		mChat->token = token;
+		if (status != 200)
+			mServer->on("GET", FakeTovik7Account::apiPath("mobile/chat/bootstrap"), FakeReply::raw(status, "{}"));
+		mService->bootstrap();
+		QCOMPARE(bootstraps(), 0); // signed out: nothing asked
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->setProperty("busy", true);
+		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
+		mService->bootstrap();
+		QTRY_COMPARE(changed.size(), 1);
+		QCOMPARE(error(), Unavailable);
+		QVERIFY(!mService->property("busy").toBool());
+		const QTimer &retry = Tovik7ServiceTestAccess::reconnectTimer(*mService);
+		QVERIFY(retry.isActive());
+		QCOMPARE(retry.interval(), 15000);
+		QCOMPARE(mChat->openSockets(), 0);
+		mService->signOut();
+		QVERIFY(!retry.isActive());
+	}
+
+	void bootstrapOpensTheSocket() {
+		mChat->userId = 42;
+		// The hidden conversations come from the new user's settings, not the previous one's.
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->setProperty("currentUserId", "42");
+		QSettings().setValue(mService->chatSettingsKey() + "hiddenConversations",
+		                     QStringList{"team:7", "sms:15550100"});
+		mService->setProperty("currentUserId", "u-1");
+		QSettings().setValue(mService->chatSettingsKey() + "hiddenConversations", QStringList{"team:1"});
+		mService->setProperty("error", "old");
+
+		mService->bootstrap();
+		QTRY_VERIFY(connected());
+		QCOMPARE(mService->property("currentUserId").toString(), "42");
+		QCOMPARE(Tovik7ServiceTestAccess::hiddenConversations(*mService), QSet<QString>({"team:7", "sms:15550100"}));
+		QVERIFY(error().isEmpty());
+		const QList<FakeRequest> upgrades = mServer->requests("GET", "/ws");
+		QCOMPARE(upgrades.size(), 1);
+		QCOMPARE(upgrades.first().header("Sec-WebSocket-Protocol"),
+		         QByteArray("chat-token-1#") + mService->getDeviceId().toUtf8());
+		// The connection loads the whole directory and the presence.
+		QTRY_COMPARE(mChat->calls().size(), 5);
+		QStringList methods;
+		for (const QJsonObject &call : mChat->calls())
+			methods << call.value("method").toString();
+		QCOMPARE(methods,
+		         QStringList({"getAllUsers", "getAllRooms", "getUserSmsPartiesV2", "getSmsSenders", "getPresence"}));
+		// Connected: a second bootstrap asks nothing.
+		mService->bootstrap();
+		QCOMPARE(bootstraps(), 1);
+	}
+
+	void refusedHandshakeNeverConnects() {
+		mServer->on("GET", FakeTovik7Account::apiPath("mobile/chat/bootstrap"),
+		            FakeReply::envelope(QJsonObject{
+		                {"websocket_url", FakeChatServer::SocketUrl}, {"token", "stale-token"}, {"user_id", "u-42"}}));
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->bootstrap();
+		QTRY_VERIFY(Tovik7ServiceTestAccess::reconnectTimer(*mService).isActive());
+		QVERIFY(!connected());
+		QCOMPARE(mChat->openSockets(), 0);
+	}
+
+	void requestEnvelope() {
+		connect();
+		RpcOutcome outcome;
+		mService->rpc("getChatMessagesV2", {12, "a"}, outcome.recorder(), true);
+		QTRY_COMPARE(outcome.calls, 1);
+		const QString frame = QString::fromUtf8(mChat->frames().last());
+		QVERIFY2(
+		    QRegularExpression(
+		        R"(^\{"id":"[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}","jsonrpc":"2\.0","method":"getChatMessagesV2","params":\[12,"a"\]\}$)")
+		        .match(frame)
+		        .hasMatch(),
+		    qPrintable(frame));
+	}
+
+	void replies_data() {
+		QTest::addColumn<QJsonObject>("reply");
+		QTest::addColumn<bool>("ok");
+		QTest::addColumn<QJsonValue>("value");
+		QTest::addColumn<QString>("sentence");
+		QTest::newRow("result") << QJsonObject{{"result", QJsonArray{1}}} << true << QJsonValue(QJsonArray{1})
+		                        << QString();
+		QTest::newRow("error with a result")
+		    << QJsonObject{{"result", 5}, {"error", QJsonObject{}}} << false << QJsonValue(5) << RequestFailed;
+		QTest::newRow("error alone") << QJsonObject{{"error", "no"}} << false << QJsonValue(QJsonValue::Undefined)
+		                             << RequestFailed;
+	}
+	void replies() {
+		QFETCH(QJsonObject, reply);
+		connect();
+		mChat->on("m", [reply](const QJsonObject &) { return reply; });
+		RpcOutcome outcome;
+		mService->rpc("m", {}, outcome.recorder(), true);
+		QTRY_COMPARE(outcome.calls, 1);
+		QTEST(outcome.ok, "ok");
+		QTEST(outcome.value, "value");
+		QTEST(error(), "sentence");
+		QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+	}
+
+	void framesThatMatchNothing() {
+		connect();
+		mChat->silence("m");
+		RpcOutcome outcome;
+		mService->rpc("m", {}, outcome.recorder(), true);
+		QTRY_COMPARE(mChat->calls("m").size(), 1);
+		const QString id = mChat->calls("m").first().value("id").toString();
+		// A numeric id, an array and text that is no JSON leave the request waiting.
+		mChat->sendText(R"({"jsonrpc":"2.0","id":12,"result":[]})");
+		mChat->sendText("[1,2]");
+		mChat->sendText("not json");
+		mChat->reply(id, {{"result", "done"}});
+		QTRY_COMPARE(outcome.calls, 1);
+		QCOMPARE(outcome.value, QJsonValue("done"));
+	}
+
+	void timeOutThenLateReply() {
+		connect();
+		Tovik7ServiceTestAccess::setRpcTimeout(*mService, 50);
+		mChat->silence("m");
+		RpcOutcome outcome;
+		mService->rpc("m", {}, outcome.recorder(), true);
+		QTRY_COMPARE(outcome.calls, 1);
+		QVERIFY(!outcome.ok);
+		QVERIFY(outcome.value.isNull());
+		QCOMPARE(error(), TimedOut);
+		mChat->reply(mChat->calls("m").first().value("id").toString(), {{"result", 1}});
+		// A later request's answer shows the late one has been read and ignored.
+		mChat->onResult("n", 2);
+		RpcOutcome next;
+		mService->rpc("n", {}, next.recorder(), true);
+		QTRY_COMPARE(next.calls, 1);
+		QCOMPARE(outcome.calls, 1);
+	}
+
+	void sentences() {
+		connect();
+		mService->fail("First sentence.");
+		mChat->onError("m");
+		RpcOutcome failed;
+		mService->rpc("m", {}, failed.recorder(), true);
+		QTRY_COMPARE(failed.calls, 1);
+		QCOMPARE(error(), "First sentence.");
+		Tovik7ServiceTestAccess::setRpcTimeout(*mService, 50);
+		mChat->silence("slow");
+		RpcOutcome late;
+		mService->rpc("slow", {}, late.recorder(), true);
+		QTRY_COMPARE(late.calls, 1);
+		QCOMPARE(error(), TimedOut);
+	}
+
+	void notConnected_data() {
+		QTest::addColumn<bool>("report");
+		QTest::newRow("reported") << true;
+		QTest::newRow("quiet") << false;
+	}
+	void notConnected() {
+		QFETCH(bool, report);
+		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
+		RpcOutcome outcome;
+		mService->rpc("m", {}, outcome.recorder(), report);
+		QCOMPARE(outcome.calls, 1);
+		QVERIFY(!outcome.ok);
+		QVERIFY(outcome.value.isNull());
+		QCOMPARE(error(), report ? "Messaging is disconnected." : "");
+		QCOMPARE(changed.size(), report ? 1 : 0);
+	}
+
+	void dropFailsEveryPendingRequest() {
+		connect();
+		mChat->silence("m");
+		RpcOutcome a, b, c;
+		mService->rpc("m", {}, a.recorder(), true);
+		mService->rpc("m", {}, b.recorder(), false);
+		mService->rpc("m", {}, c.recorder(), true);
+		QTRY_COMPARE(mChat->calls("m").size(), 3);
+		mChat->closeAll();
+		QTRY_VERIFY(!connected());
+		for (const RpcOutcome *outcome : {&a, &b, &c}) {
+			QCOMPARE(outcome->calls, 1);
+			QVERIFY(!outcome->ok);
+			QVERIFY(outcome->value.isNull());
+		}
+		QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QCOMPARE(error(), Reconnecting); // the request's sentence came first
+		QVERIFY(Tovik7ServiceTestAccess::reconnectTimer(*mService).isActive());
+		QCOMPARE(Tovik7ServiceTestAccess::reconnectTimer(*mService).interval(), 2000);
+	}
+
+	void backOff() {
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		const QTimer &timer = Tovik7ServiceTestAccess::reconnectTimer(*mService);
+		QList<int> waits;
+		for (int drop = 0; drop < 6; ++drop) {
+			Tovik7ServiceTestAccess::socketDisconnected(*mService);
+			waits << timer.interval();
+		}
+		QCOMPARE(waits, QList<int>({2000, 4000, 8000, 16000, 30000, 30000}));
+		QCOMPARE(error(), Reconnecting);
+		Tovik7ServiceTestAccess::socketConnected(*mService); // a connection resets the wait
+		Tovik7ServiceTestAccess::socketDisconnected(*mService);
+		QCOMPARE(timer.interval(), 2000);
+		// An error while the wait runs changes nothing; once it has stopped, it starts again with
+		// the current delay, which stays.
+		Tovik7ServiceTestAccess::socketError(*mService);
+		QCOMPARE(timer.interval(), 2000);
+		QCOMPARE(Tovik7ServiceTestAccess::reconnectDelay(*mService), 4000);
+		mService->signOut();
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		Tovik7ServiceTestAccess::socketError(*mService);
+		QVERIFY(timer.isActive());
+		QCOMPARE(timer.interval(), 4000);
+		QCOMPARE(Tovik7ServiceTestAccess::reconnectDelay(*mService), 4000);
+	}
+
+	void dropWhileSignedOutStartsNothing() {
+		Tovik7ServiceTestAccess::socketDisconnected(*mService);
+		Tovik7ServiceTestAccess::socketError(*mService);
+		QVERIFY(!Tovik7ServiceTestAccess::reconnectTimer(*mService).isActive());
+		QVERIFY(error().isEmpty());
+	}
+
+	void keepAliveTimes() {
+		const OrvelleChatSocketHealth &health = Tovik7ServiceTestAccess::health(*mService);
+		QCOMPARE(health.idleTimer().interval(), 30000);
+		QCOMPARE(health.idleTimer().isSingleShot(), true);
+		QCOMPARE(health.pongTimer().isSingleShot(), true);
+	}
+
+	void keepAlive_data() {
+		QTest::addColumn<int>("pong");
+		QTest::addColumn<bool>("kept");
+		QTest::newRow("matching pong") << int(FakeChatServer::Pong::Answer) << true;
+		QTest::newRow("other payload") << int(FakeChatServer::Pong::WrongPayload) << false;
+		QTest::newRow("no pong") << int(FakeChatServer::Pong::None) << false;
+	}
+	void keepAlive() {
+		QFETCH(int, pong);
+		QFETCH(bool, kept);
+		mChat->pong = FakeChatServer::Pong(pong);
+		QWebSocket socket;
+		OrvelleChatSocketHealth health(socket, nullptr, 60, 150);
+		QWebSocketHandshakeOptions options;
+		options.setSubprotocols({mChat->token + "#device"});
+		socket.open(QNetworkRequest(QUrl(FakeChatServer::SocketUrl)), options);
+		QTRY_COMPARE(mChat->pings().size(), 1); // at once on connection
+		QCOMPARE(mChat->pings().first().size(), 16);
+		if (kept) {
+			// The matching pong starts the quiet wait; the next ping follows it with a new payload.
+			QTRY_COMPARE(mChat->pings().size(), 3);
+			QVERIFY(mChat->pings()[1] != mChat->pings()[0]);
+			QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+		} else {
+			QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+			QCOMPARE(mChat->pings().size(), 1);
+			QVERIFY(!health.isPingOutstanding());
+		}
+	}
+
+	void refreshWhileConnected() {
+		connect();
+		QTRY_VERIFY(!Tovik7ServiceTestAccess::health(*mService).isPingOutstanding()); // the first pong came
+		mChat->pong = FakeChatServer::Pong::None;
+		mChat->silence("getPresence");
+		mService->setProperty("activeTarget", "12");
+		mService->setConversationVisible(true);
+		const int pings = mChat->pings().size();
+		mService->refresh();
+		mService->refresh();
+		QTRY_COMPARE(mChat->calls("getAllUsers").size(), 3);
+		QTRY_COMPARE(mChat->calls("getChatMessagesV2").size(), 3);
+		QCOMPARE(mChat->pings().size(), pings + 1);      // none while one is outstanding
+		QCOMPARE(mChat->calls("getPresence").size(), 2); // none while one is in flight
+		QCOMPARE(mChat->calls("getChatMessagesV2").last().value("params").toArray(), QJsonArray({12, 0}));
+	}
+
+	void refreshWhileDisconnected() {
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->setProperty("error", "old");
+		mService->refresh();
+		QVERIFY(error().isEmpty());
+		QTRY_COMPARE(bootstraps(), 1);
+		QTRY_VERIFY(connected());
+	}
+
+	void signOutClosesTheChannel() {
+		connect();
+		mChat->silence("m");
+		RpcOutcome outcome;
+		mService->rpc("m", {}, outcome.recorder(), true);
+		QTRY_COMPARE(mChat->calls("m").size(), 1);
+		mService->signOut();
+		QVERIFY(!connected());
+		QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QVERIFY(!Tovik7ServiceTestAccess::reconnectTimer(*mService).isActive());
+		QVERIFY(!Tovik7ServiceTestAccess::health(*mService).isPingOutstanding());
+		QVERIFY(!Tovik7ServiceTestAccess::health(*mService).pongTimer().isActive());
+		QVERIFY(Tovik7ServiceTestAccess::chatToken(*mService).isEmpty());
+		QTRY_COMPARE(mChat->openSockets(), 0);
+		QCOMPARE(outcome.calls, 0);
+		QVERIFY(error().isEmpty());
+	}
+
+	void restClient_data() {
+		QTest::addColumn<QString>("base");
+		QTest::addColumn<QByteArray>("verb");
+		QTest::addColumn<QByteArray>("body");
+		QTest::newRow("GET") << FakeTovik7Account::ChatApi << QByteArray("GET") << QByteArray();
+		QTest::newRow("POST, base with a slash")
+		    << QString(FakeTovik7Account::ChatApi) + '/' << QByteArray("POST") << QByteArray("{}");
+		QTest::newRow("PUT") << FakeTovik7Account::ChatApi << QByteArray("PUT") << QByteArray("{}");
+		QTest::newRow("PATCH") << FakeTovik7Account::ChatApi << QByteArray("PATCH") << QByteArray("{}");
+		QTest::newRow("DELETE") << FakeTovik7Account::ChatApi << QByteArray("DELETE") << QByteArray("{}");
+	}
+	void restClient() {
+		QFETCH(QString, base);
+		QFETCH(QByteArray, verb);
+		QJsonObject document = mAccount->loginDocument();
+		document["services"] = QJsonObject{{"sms_chat_api", base}};
+		Tovik7ServiceTestAccess::signIn(*mService, document);
+		mService->setProperty("currentUserId", "u-42");
+		HttpOutcome outcome;
+		mService->chatHttp("reactions/team/7", {}, verb, outcome.recorder(), true);
+		QTRY_COMPARE(outcome.calls, 1);
+		QCOMPARE(outcome.status, 200);
+		QCOMPARE(bootstraps(), 1); // the first token
+		const QList<FakeRequest> sent = mServer->requests("*", "/api/*");
+		QCOMPARE(sent.size(), 1);
+		QCOMPARE(sent.first().path, "/api/reactions/team/7");
+		QCOMPARE(sent.first().method, verb);
+		QTEST(sent.first().body, "body");
+		QCOMPARE(sent.first().bearer(), mChat->token);
+	}
+
+	void restClientTokens() {
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->setProperty("currentUserId", "u-42");
+		Tovik7ServiceTestAccess::chatToken(*mService) = "stale";
+		HttpOutcome renewed;
+		mService->chatHttp("push/rooms/3", {}, "GET", renewed.recorder(), true);
+		QTRY_COMPARE(renewed.calls, 1);
+		QCOMPARE(renewed.status, 200);
+		QCOMPARE(bootstraps(), 1);
+		QCOMPARE(mServer->count("*", "/api/*"), 2);
+
+		// Refused twice: the 401 reaches the caller, the new token stays.
+		mServer->on("GET", "/api/push/rooms/3", FakeReply::failure(401, "no"));
+		HttpOutcome refused;
+		mService->chatHttp("push/rooms/3", {}, "GET", refused.recorder(), true);
+		QTRY_COMPARE(refused.calls, 1);
+		QCOMPARE(refused.status, 401);
+		QCOMPARE(bootstraps(), 2);
+		QCOMPARE(Tovik7ServiceTestAccess::chatToken(*mService), mChat->token);
+
+		// A token for someone else is not taken.
+		Tovik7ServiceTestAccess::chatToken(*mService).clear();
+		mService->setProperty("currentUserId", "someone-else");
+		HttpOutcome foreign;
+		mService->chatHttp("push/rooms/3", {}, "GET", foreign.recorder(), true);
+		QTRY_COMPARE(foreign.calls, 1);
+		QCOMPARE(foreign.status, 0);
+		QVERIFY(Tovik7ServiceTestAccess::chatToken(*mService).isEmpty());
+	}
+
+	void restClientWithoutBase() {
+		QJsonObject document = mAccount->loginDocument();
+		document.remove("services");
+		Tovik7ServiceTestAccess::signIn(*mService, document);
+		Tovik7ServiceTestAccess::chatToken(*mService) = mChat->token;
+		HttpOutcome outcome;
+		mService->chatHttp("visibility/team", {}, "POST", outcome.recorder(), true);
+		QCOMPARE(outcome.calls, 1);
+		QCOMPARE(outcome.status, 0);
+		QVERIFY(mServer->requests().isEmpty());
+	}
+
+	void keys_data() {
+		QTest::addColumn<QString>("id");
+		QTest::addColumn<QString>("conversation");
+		QTest::addColumn<bool>("sms");
+		QTest::addColumn<QString>("key");
+		QTest::newRow("team 12, message 7") << "7"
+		                                    << "12" << false << "team:2:12:7";
+		QTest::newRow("team 1, message 27") << "27"
+		                                    << "1" << false << "team:1:1:27";
+		QTest::newRow("sms 555, message 9") << "9"
+		                                    << "555" << true << "sms:3:555:9";
+	}
+	void keys() {
+		QFETCH(QString, id);
+		QFETCH(QString, conversation);
+		QFETCH(bool, sms);
+		QTEST(mService->messageKey(id, conversation, sms), "key");
+	}
+
+	void chatSettingsKey() {
+		const auto keyOf = [this](const QString &user) {
+			Tovik7Service service;
+			Tovik7ServiceTestAccess::signIn(service, mAccount->loginDocument());
+			service.setProperty("lineIdentity", "sip:ada@sip.tovik7.example");
+			service.setProperty("currentUserId", user);
+			return service.chatSettingsKey();
+		};
+		const QString key = keyOf("42");
+		QVERIFY(QRegularExpression("^tovik7/chat/[0-9a-f]{64}/$").match(key).hasMatch());
+		QCOMPARE(keyOf("42"), key);
+		QVERIFY(keyOf("43") != key);
+	}
+};
+
+ORVELLE_TEST(Tovik7ServiceChannelTest)
+#include "Tovik7ServiceChannelTest.moc"
