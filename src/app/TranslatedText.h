@@ -9,9 +9,10 @@
 struct TranslatedText {
 	const char *id;
 	const char *english;
+	const char *context = "App";
 
 	QString translated() const {
-		const QString translation = QCoreApplication::translate("App", id);
+		const QString translation = QCoreApplication::translate(context, id);
 		return translation == QLatin1String(id) ? QString::fromUtf8(english) : translation;
 	}
 };

@@ -12,6 +12,26 @@ int secondsSince(long long connectedAt) {
 }
 } // namespace
 
+// Media values --------------------------------------------------------------------------------
+
+PayloadType::PayloadType(std::string mimeType, int clockRate) : mMimeType(std::move(mimeType)), mClockRate(clockRate) {
+}
+
+std::string PayloadType::getMimeType() const {
+	return mMimeType;
+}
+
+int PayloadType::getClockRate() const {
+	return mClockRate;
+}
+
+VideoDefinition::VideoDefinition(std::string name) : mName(std::move(name)) {
+}
+
+std::string VideoDefinition::getName() const {
+	return mName;
+}
+
 // Parameters --------------------------------------------------------------------------------
 
 std::shared_ptr<CallParams> CallParams::clone() const {
@@ -29,6 +49,19 @@ KESTROVA_LOCKED_PROPERTY(CallParams, bool, screenSharingEnabled, enableScreenSha
 KESTROVA_LOCKED_PROPERTY(CallParams, MediaEncryption, getMediaEncryption, setMediaEncryption, mFields.encryption)
 KESTROVA_LOCKED_PROPERTY(CallParams, std::string, getRecordFile, setRecordFile, mFields.recordFile)
 KESTROVA_LOCKED_PROPERTY(CallParams, std::shared_ptr<Account>, getAccount, setAccount, mFields.account)
+KESTROVA_LOCKED_PROPERTY(CallParams, Conference::Layout, getConferenceVideoLayout, setConferenceVideoLayout,
+                         mFields.layout)
+KESTROVA_LOCKED_PROPERTY(CallParams, bool, isRecording, setRecording, mFields.recording)
+KESTROVA_LOCKED_PROPERTY(CallParams, std::shared_ptr<const PayloadType>, getUsedAudioPayloadType,
+                         setUsedAudioPayloadType, mFields.audioPayload)
+KESTROVA_LOCKED_PROPERTY(CallParams, std::shared_ptr<const PayloadType>, getUsedVideoPayloadType,
+                         setUsedVideoPayloadType, mFields.videoPayload)
+KESTROVA_LOCKED_PROPERTY(CallParams, std::shared_ptr<const VideoDefinition>, getSentVideoDefinition,
+                         setSentVideoDefinition, mFields.sentDefinition)
+KESTROVA_LOCKED_PROPERTY(CallParams, std::shared_ptr<const VideoDefinition>, getReceivedVideoDefinition,
+                         setReceivedVideoDefinition, mFields.receivedDefinition)
+KESTROVA_LOCKED_PROPERTY(CallParams, float, getSentFramerate, setSentFramerate, mFields.sentFramerate)
+KESTROVA_LOCKED_PROPERTY(CallParams, float, getReceivedFramerate, setReceivedFramerate, mFields.receivedFramerate)
 
 std::string CallParams::getCustomHeader(const std::string &name) const {
 	std::lock_guard<std::mutex> guard(mMutex);
@@ -41,12 +74,27 @@ void CallParams::addCustomHeader(const std::string &name, const std::string &val
 	mFields.headers[name] = value;
 }
 
+// Statistics ----------------------------------------------------------------------------------
+
 CallStats::CallStats(Type type) : mType(type) {
 }
 
 CallStats::Type CallStats::getType() const {
 	return mType;
 }
+
+KESTROVA_LOCKED_PROPERTY(CallStats, float, getUploadBandwidth, setUploadBandwidth, mUpload)
+KESTROVA_LOCKED_PROPERTY(CallStats, float, getDownloadBandwidth, setDownloadBandwidth, mDownload)
+KESTROVA_LOCKED_PROPERTY(CallStats, float, getSenderLossRate, setSenderLossRate, mSenderLoss)
+KESTROVA_LOCKED_PROPERTY(CallStats, float, getReceiverLossRate, setReceiverLossRate, mReceiverLoss)
+KESTROVA_LOCKED_PROPERTY(CallStats, float, getJitterBufferSizeMs, setJitterBufferSizeMs, mJitter)
+KESTROVA_LOCKED_GETTER(CallStats, std::string, getZrtpCipherAlgo, mZrtp.cipher)
+KESTROVA_LOCKED_GETTER(CallStats, std::string, getZrtpKeyAgreementAlgo, mZrtp.keyAgreement)
+KESTROVA_LOCKED_GETTER(CallStats, std::string, getZrtpHashAlgo, mZrtp.hash)
+KESTROVA_LOCKED_GETTER(CallStats, std::string, getZrtpAuthTagAlgo, mZrtp.authTag)
+KESTROVA_LOCKED_GETTER(CallStats, std::string, getZrtpSasAlgo, mZrtp.sas)
+KESTROVA_LOCKED_GETTER(CallStats, bool, isZrtpKeyAgreementAlgoPostQuantum, mZrtp.postQuantum)
+KESTROVA_LOCKED_SETTER(CallStats, CallStats::Zrtp, setZrtp, mZrtp)
 
 // Calls ----------------------------------------------------------------------------------------
 
@@ -75,10 +123,19 @@ std::shared_ptr<Core> Call::getCore() const {
 	return mCore.lock();
 }
 
-Call::State Call::getState() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mState;
-}
+KESTROVA_LOCKED_GETTER(Call, Call::State, getState, mState)
+KESTROVA_LOCKED_GETTER(Call, Call::State, getTransferState, mTransferState)
+KESTROVA_LOCKED_GETTER(Call, std::shared_ptr<const CallParams>, getParams, mParams)
+KESTROVA_LOCKED_GETTER(Call, std::shared_ptr<const CallParams>, getCurrentParams, mCurrentParams)
+KESTROVA_LOCKED_GETTER(Call, std::shared_ptr<const CallParams>, getRemoteParams, mRemoteParams)
+KESTROVA_LOCKED_GETTER(Call, Reason, getReason, mReason)
+KESTROVA_LOCKED_GETTER(Call, std::shared_ptr<const ErrorInfo>, getErrorInfo, mErrorInfo)
+KESTROVA_LOCKED_GETTER(Call, std::shared_ptr<Conference>, getConference, mConference)
+KESTROVA_LOCKED_PROPERTY(Call, float, getCurrentQuality, setCurrentQuality, mQuality)
+KESTROVA_LOCKED_GETTER(Call, std::shared_ptr<const Address>, getTransferTarget, mTransferTarget)
+KESTROVA_LOCKED_GETTER(Call, std::shared_ptr<const VideoSourceDescriptor>, getVideoSource, mVideoSource)
+KESTROVA_LOCKED_SETTER(Call, std::shared_ptr<const VideoSourceDescriptor>, setVideoSource, mVideoSource)
+KESTROVA_LOCKED_SETTER(Call, std::shared_ptr<CallParams>, setCurrentParams, mCurrentParams)
 
 Call::Dir Call::getDir() const {
 	return mDir;
@@ -96,24 +153,9 @@ std::shared_ptr<CallLog> Call::getCallLog() const {
 	return mLog;
 }
 
-std::shared_ptr<const CallParams> Call::getParams() const {
+std::shared_ptr<Call> Call::getLinkedCall() const {
 	std::lock_guard<std::mutex> guard(mMutex);
-	return mParams;
-}
-
-std::shared_ptr<const CallParams> Call::getCurrentParams() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mCurrentParams;
-}
-
-std::shared_ptr<const CallParams> Call::getRemoteParams() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mRemoteParams;
-}
-
-Reason Call::getReason() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mReason;
+	return mLinked.lock();
 }
 
 int Call::getDuration() const {
@@ -122,79 +164,39 @@ int Call::getDuration() const {
 	return secondsSince(mConnectedAt);
 }
 
-std::shared_ptr<Conference> Call::getConference() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mConference;
-}
-
-int Call::accept() {
-	return acceptWithParams(nullptr);
-}
-
-int Call::acceptWithParams(const std::shared_ptr<const CallParams> &params) {
-	if (!isIncomingRinging(getState())) return -1;
-	{
-		std::lock_guard<std::mutex> guard(mMutex);
-		mCurrentParams = params ? params->clone() : mParams->clone();
-	}
-	setState(State::Connected, "Connected");
-	setState(State::StreamsRunning, "Streams running");
-	return 0;
-}
-
-int Call::decline(Reason reason) {
-	if (!isIncomingRinging(getState())) return -1;
-	end(Status::Declined, reason, "Call declined");
-	return 0;
-}
-
-int Call::terminate() {
-	if (isEnded(getState())) return -1;
-	bool answered;
-	{
-		std::lock_guard<std::mutex> guard(mMutex);
-		answered = mConnectedAt >= 0;
-	}
-	const Status status = answered ? Status::Success : mDir == Dir::Incoming ? Status::Declined : Status::Aborted;
-	end(status, Reason::None, "Call terminated");
-	return 0;
-}
-
-int Call::transferTo(const std::shared_ptr<const Address> &target) {
-	if (!target || isEnded(getState())) return -1;
-	{
-		std::lock_guard<std::mutex> guard(mMutex);
-		mTransferTarget = target;
-	}
-	end(Status::Success, Reason::Transferred, "Call transferred");
-	return 0;
-}
-
-std::shared_ptr<const Address> Call::getTransferTarget() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mTransferTarget;
+void Call::report(
+    std::function<void(const std::shared_ptr<CallListener> &, const std::shared_ptr<Call> &)> own,
+    std::function<void(const std::shared_ptr<CoreListener> &, const std::shared_ptr<Core> &, const std::shared_ptr<Call> &)>
+        shared) {
+	const auto core = getCore();
+	if (!core) return;
+	const auto self = shared_from_this();
+	core->notifyObjectAndCore(
+	    self, [self, own](const auto &listener) { own(listener, self); },
+	    [self, shared](const auto &listener, const auto &current) {
+		    if (shared) shared(listener, current, self);
+	    });
 }
 
 void Call::setState(State state, const std::string &message) {
 	{
 		std::lock_guard<std::mutex> guard(mMutex);
 		mState = state;
-		if (state == State::Connected) mConnectedAt = sim::detail::nowMs();
+		if (state == State::Connected && mConnectedAt < 0) mConnectedAt = sim::detail::nowMs();
 	}
-	const auto core = getCore();
-	if (!core) return;
-	const auto self = shared_from_this();
-	core->notifyObjectAndCore(
-	    self, [self, state, message](const auto &listener) { listener->onStateChanged(self, state, message); },
-	    [self, state, message](const auto &listener, const auto &current) {
-		    listener->onCallStateChanged(current, self, state, message);
-	    });
+	report([state, message](const auto &listener, const auto &self) { listener->onStateChanged(self, state, message); },
+	       [state, message](const auto &listener, const auto &core, const auto &self) {
+		       listener->onCallStateChanged(core, self, state, message);
+	       });
 }
 
 void Call::end(Status status, Reason reason, const std::string &message, bool error) {
+	if (isEnded(getState())) return;
+	stopRecording();
 	{
 		std::lock_guard<std::mutex> guard(mMutex);
 		mReason = reason;
+		mLastStatsAt = -1;
 		std::lock_guard<std::mutex> logGuard(mLog->mMutex);
 		mLog->mStatus = status;
 		mLog->mDuration = secondsSince(mConnectedAt);
@@ -205,20 +207,19 @@ void Call::end(Status status, Reason reason, const std::string &message, bool er
 }
 
 void Call::notifyDtmf(int dtmf) {
-	const auto core = getCore();
-	if (!core) return;
-	const auto self = shared_from_this();
-	core->notifyObjectAndCore(
-	    self, [self, dtmf](const auto &listener) { listener->onDtmfReceived(self, dtmf); },
-	    [self, dtmf](const auto &listener, const auto &current) { listener->onDtmfReceived(current, self, dtmf); });
+	report([dtmf](const auto &listener, const auto &self) { listener->onDtmfReceived(self, dtmf); },
+	       [dtmf](const auto &listener, const auto &core, const auto &self) {
+		       listener->onDtmfReceived(core, self, dtmf);
+	       });
 }
 
 // Logs -----------------------------------------------------------------------------------------
 
 CallLog::CallLog(std::string callId, Call::Dir dir, std::shared_ptr<const Address> local,
-                 std::shared_ptr<const Address> remote, std::shared_ptr<ConferenceInfo> conferenceInfo)
+                 std::shared_ptr<const Address> remote, std::shared_ptr<ConferenceInfo> conferenceInfo,
+                 time_t startDate)
     : mCallId(std::move(callId)), mDir(dir), mLocal(std::move(local)), mRemote(std::move(remote)),
-      mConferenceInfo(std::move(conferenceInfo)), mStartDate(std::time(nullptr)) {
+      mConferenceInfo(std::move(conferenceInfo)), mStartDate(startDate) {
 }
 
 std::string CallLog::getCallId() const {
@@ -229,10 +230,8 @@ Call::Dir CallLog::getDir() const {
 	return mDir;
 }
 
-Call::Status CallLog::getStatus() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mStatus;
-}
+KESTROVA_LOCKED_GETTER(CallLog, Call::Status, getStatus, mStatus)
+KESTROVA_LOCKED_GETTER(CallLog, int, getDuration, mDuration)
 
 std::shared_ptr<const Address> CallLog::getFromAddress() const {
 	return mDir == Call::Dir::Incoming ? mRemote : mLocal;
@@ -252,11 +251,6 @@ std::shared_ptr<const Address> CallLog::getRemoteAddress() const {
 
 time_t CallLog::getStartDate() const {
 	return mStartDate;
-}
-
-int CallLog::getDuration() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mDuration;
 }
 
 std::shared_ptr<ConferenceInfo> CallLog::getConferenceInfo() const {

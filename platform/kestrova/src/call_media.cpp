@@ -1,43 +1,106 @@
-// The media side of a call: its gains and what its microphone hears.
+// The media side of a call: mute, gains, sound devices, what its microphone hears and its
+// recording.
 #include "kestrova/call.h"
 #include "kestrova/core.h"
 #include "kestrova/media.h"
+#include "locked.h"
+#include "recording_file.h"
+#include "sim_state.h"
 
 #include <algorithm>
 #include <fluxwane/sim.h>
 
 namespace kestrova {
 
-float Call::getSpeakerVolumeGain() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mSpeakerGain;
+KESTROVA_LOCKED_PROPERTY(Call, float, getSpeakerVolumeGain, setSpeakerVolumeGain, mSpeakerGain)
+KESTROVA_LOCKED_PROPERTY(Call, float, getMicrophoneVolumeGain, setMicrophoneVolumeGain, mMicrophoneGain)
+KESTROVA_LOCKED_PROPERTY(Call, bool, getMicrophoneMuted, setMicrophoneMuted, mMicrophoneMuted)
+KESTROVA_LOCKED_PROPERTY(Call, bool, getSpeakerMuted, setSpeakerMuted, mSpeakerMuted)
+
+std::shared_ptr<const AudioDevice> Call::getInputAudioDevice() const {
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		if (mInputDevice) return mInputDevice;
+	}
+	const auto core = getCore();
+	return core ? core->getInputAudioDevice() : nullptr;
 }
 
-void Call::setSpeakerVolumeGain(float gain) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mSpeakerGain = gain;
+std::shared_ptr<const AudioDevice> Call::getOutputAudioDevice() const {
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		if (mOutputDevice) return mOutputDevice;
+	}
+	const auto core = getCore();
+	return core ? core->getOutputAudioDevice() : nullptr;
 }
 
-float Call::getMicrophoneVolumeGain() const {
-	std::lock_guard<std::mutex> guard(mMutex);
-	return mMicrophoneGain;
+void Call::setInputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		mInputDevice = device;
+	}
+	report([device](const auto &listener, const auto &self) { listener->onAudioDeviceChanged(self, device); });
 }
 
-void Call::setMicrophoneVolumeGain(float gain) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mMicrophoneGain = gain;
+void Call::setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		mOutputDevice = device;
+	}
+	report([device](const auto &listener, const auto &self) { listener->onAudioDeviceChanged(self, device); });
 }
 
 float Call::getRecordVolume() const {
 	constexpr float Silence = -120;
-	const auto core = getCore();
 	const auto params = getCurrentParams();
-	if (!core || (params && !params->micEnabled())) return Silence;
-	auto device = core->getInputAudioDevice();
-	if (!device) device = core->getDefaultInputAudioDevice();
+	if ((params && !params->micEnabled()) || getMicrophoneMuted()) return Silence;
+	auto device = getInputAudioDevice();
+	if (!device) {
+		const auto core = getCore();
+		device = core ? core->getDefaultInputAudioDevice() : nullptr;
+	}
 	// The media library's fake cards are the hardware both libraries share.
 	const auto card = device ? fluxwane::sim::cardState(device->getId()) : std::nullopt;
 	return card ? std::max(card->level, Silence) : Silence;
+}
+
+void Call::startRecording() {
+	const State state = getState();
+	if (isEnded(state) || isIncomingRinging(state) || state == State::OutgoingInit || isOutgoingRinging(state)) return;
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		if (mParams->isRecording() || mParams->getRecordFile().empty()) return;
+		mParams->setRecording(true);
+		mRecordingSince = sim::detail::nowMs();
+	}
+	toLinked([](const auto &other) { other->remoteRecording(true); });
+}
+
+void Call::stopRecording() {
+	std::string path;
+	long long lengthMs;
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		if (!mParams->isRecording()) return;
+		mParams->setRecording(false);
+		mRecordedMs += sim::detail::nowMs() - mRecordingSince;
+		mRecordingSince = -1;
+		path = mParams->getRecordFile();
+		lengthMs = mRecordedMs;
+	}
+	detail::writeCallRecording(path, lengthMs);
+	toLinked([](const auto &other) { other->remoteRecording(false); });
+}
+
+void Call::remoteRecording(bool recording) {
+	if (isEnded(getState())) return;
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		mRemoteParams = mRemoteParams->clone();
+		mRemoteParams->setRecording(recording);
+	}
+	report([recording](const auto &listener, const auto &self) { listener->onRemoteRecording(self, recording); });
 }
 
 } // namespace kestrova

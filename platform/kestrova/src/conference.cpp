@@ -113,6 +113,21 @@ int Conference::inviteParticipants(const std::list<std::shared_ptr<Address>> &ad
 	return 0;
 }
 
+int Conference::enter() {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mIn = true;
+	return 0;
+}
+
+int Conference::leave() {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mIn = false;
+	return 0;
+}
+
+KESTROVA_LOCKED_GETTER(Conference, bool, isIn, mIn)
+KESTROVA_LOCKED_PROPERTY(Conference, bool, getMicrophoneMuted, setMicrophoneMuted, mMicrophoneMuted)
+
 void Conference::addParticipant(const std::shared_ptr<const Address> &address) {
 	std::lock_guard<std::mutex> guard(mMutex);
 	mParticipants.push_back(std::make_shared<Participant>(address ? address->clone() : nullptr));

@@ -87,6 +87,7 @@ void Core::iterate() {
 	// The network first: what it answers is reported in this same call.
 	processRegistrations();
 	Chat::process(shared_from_this());
+	processCalls();
 	for (;;) {
 		std::function<void()> callback;
 		{

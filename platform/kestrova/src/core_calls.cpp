@@ -19,6 +19,8 @@ std::shared_ptr<CallParams> Core::createCallParams(const std::shared_ptr<Call> &
 	const auto account =
 	    call ? detail::accountWithIdentity(getAccountList(), call->getCallLog()->getLocalAddress()) : nullptr;
 	params->setAccount(account ? account : getDefaultAccount());
+	params->setMediaEncryption(getMediaEncryption());
+	params->setConferenceVideoLayout(getDefaultConferenceLayout());
 	return params;
 }
 
@@ -35,6 +37,11 @@ std::shared_ptr<Call> Core::inviteAddressWithParams(const std::shared_ptr<const 
 	registerCall(call);
 	call->setState(Call::State::OutgoingInit, "Starting outgoing call");
 	call->setState(Call::State::OutgoingProgress, "Outgoing call in progress");
+	const auto callee = sim::detail::coreAt(address);
+	if (callee && callee.get() != this) {
+		routeToCore(call, callee);
+		return call;
+	}
 	switch (sim::detail::peerAnswer(address)) {
 	case sim::Peer::Answer::Ring:
 		call->setState(Call::State::OutgoingRinging, "Remote ringing");
@@ -42,7 +49,7 @@ std::shared_ptr<Call> Core::inviteAddressWithParams(const std::shared_ptr<const 
 	case sim::Peer::Answer::Accept:
 		call->setState(Call::State::OutgoingRinging, "Remote ringing");
 		call->setState(Call::State::Connected, "Connected");
-		call->setState(Call::State::StreamsRunning, "Streams running");
+		call->startStreams();
 		break;
 	case sim::Peer::Answer::Decline:
 		call->end(Call::Status::Declined, Reason::Declined, "Call declined", true);
@@ -66,6 +73,39 @@ std::shared_ptr<Call> Core::receiveCall(const std::shared_ptr<const Address> &fr
 	return call;
 }
 
+void Core::routeToCore(const std::shared_ptr<Call> &call, const std::shared_ptr<Core> &callee) {
+	const auto from = call->getCallLog()->getLocalAddress();
+	const auto to = call->getRemoteAddress();
+	const auto offered = call->getParams()->clone();
+	// The network: the callee's core learns of the call in its own thread.
+	callee->post([callee, caller = call, from, to, offered] {
+		if (Call::isEnded(caller->getState())) return;
+		const auto incoming = callee->receiveCall(from, to, nullptr, offered->videoEnabled());
+		const auto callerCore = caller->getCore();
+		if (!callerCore) return;
+		if (!incoming) {
+			callerCore->post([caller] { caller->remoteEnded(nullptr, Reason::NotFound, true); });
+			return;
+		}
+		{
+			std::scoped_lock guard(incoming->mMutex, caller->mMutex);
+			incoming->mLinked = caller;
+			incoming->mRemoteParams = offered;
+			caller->mLinked = incoming;
+		}
+		callerCore->post([caller] {
+			if (caller->getState() == Call::State::OutgoingProgress)
+				caller->setState(Call::State::OutgoingRinging, "Remote ringing");
+		});
+	});
+}
+
+void Core::processCalls() {
+	const long long now = sim::detail::nowMs();
+	for (const auto &call : mCalls)
+		call->reportStatsIfDue(now);
+}
+
 void Core::registerCall(const std::shared_ptr<Call> &call) {
 	mCalls.push_back(call);
 	notify([call](const auto &listener, const auto &core) { listener->onCallCreated(core, call); });
@@ -77,8 +117,10 @@ void Core::onCallEnded(const std::shared_ptr<Call> &call) {
 	if (it == mCalls.end()) return;
 	mCalls.erase(it);
 	const auto log = call->getCallLog();
+	loadCallLogs();
 	mCallLogs.push_front(log);
 	if (log->getDir() == Call::Dir::Incoming && log->getStatus() == Call::Status::Missed) ++mMissedCallsCount;
+	saveCallLogs();
 	notify([log](const auto &listener, const auto &core) { listener->onCallLogUpdated(core, log); });
 	if (mCalls.empty()) notify([](const auto &listener, const auto &core) { listener->onLastCallEnded(core); });
 }
@@ -112,14 +154,18 @@ void Core::terminateAllCalls() {
 }
 
 int Core::getMissedCallsCount() const {
+	loadCallLogs();
 	return mMissedCallsCount;
 }
 
 void Core::resetMissedCallsCount() {
+	loadCallLogs();
 	mMissedCallsCount = 0;
+	saveCallLogs();
 }
 
 std::list<std::shared_ptr<CallLog>> Core::getCallLogs() const {
+	loadCallLogs();
 	return mCallLogs;
 }
 

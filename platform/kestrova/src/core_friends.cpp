@@ -2,10 +2,10 @@
 #include "kestrova/address.h"
 #include "kestrova/core.h"
 #include "kestrova/friend.h"
+#include "sqlite_db.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <sqlite3.h>
 
 namespace kestrova {
 namespace {
@@ -14,29 +14,8 @@ constexpr char Schema[] = "CREATE TABLE IF NOT EXISTS friend_lists(id INTEGER PR
                           "CREATE TABLE IF NOT EXISTS friends(id INTEGER PRIMARY KEY, list_id INTEGER NOT NULL, "
                           "name TEXT NOT NULL, address TEXT NOT NULL);";
 
-struct Database {
-	sqlite3 *db = nullptr;
-	~Database() {
-		sqlite3_close(db);
-	}
-};
-
-struct Statement {
-	sqlite3_stmt *stmt = nullptr;
-	Statement(sqlite3 *db, const char *sql) {
-		sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-	}
-	~Statement() {
-		sqlite3_finalize(stmt);
-	}
-	std::string text(int column) const {
-		const auto *value = sqlite3_column_text(stmt, column);
-		return value ? reinterpret_cast<const char *>(value) : "";
-	}
-	void bind(int index, const std::string &value) {
-		sqlite3_bind_text(stmt, index, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
-	}
-};
+using detail::Database;
+using detail::Statement;
 } // namespace
 
 std::string Core::friendsDatabasePath() const {

@@ -3,6 +3,8 @@
 #include "kestrova/auth_info.h"
 #include "kestrova/config.h"
 #include "kestrova/core.h"
+#include "kestrova/error_info.h"
+#include "kestrova/video_source.h"
 #include "locked.h"
 
 namespace kestrova {
@@ -18,6 +20,14 @@ std::shared_ptr<Core> Factory::createCore(const std::string &configPath, const s
 
 std::shared_ptr<Address> Factory::createAddress(const std::string &text) const {
 	return Address::parse(text);
+}
+
+std::shared_ptr<ErrorInfo> Factory::createErrorInfo() const {
+	return std::make_shared<ErrorInfo>();
+}
+
+std::shared_ptr<VideoSourceDescriptor> Factory::createVideoSourceDescriptor() const {
+	return std::make_shared<VideoSourceDescriptor>();
 }
 
 KESTROVA_LOCKED_PROPERTY(Factory, std::string, getFwpluginsDir, setFwpluginsDir, mFwpluginsDir)

@@ -46,6 +46,7 @@ struct NetworkState {
 	long long manualNow = 0;
 	std::map<std::string, Registrar> registrars;
 	std::map<std::string, std::shared_ptr<Peer>> peers; // by URI
+	std::map<std::string, std::weak_ptr<Core>> boundCores; // by URI
 	std::map<std::string, std::shared_ptr<ConferenceInfo>> meetings;
 	std::map<std::string, std::vector<DirectoryEntry>> directories;
 	std::map<std::string, int> directorySearches;
@@ -172,6 +173,37 @@ Peer::Answer peerAnswer(const std::shared_ptr<const Address> &address) {
 	return found ? found->getAnswer() : Peer::Answer::Ring;
 }
 
+std::shared_ptr<Peer> existingPeer(const std::shared_ptr<const Address> &address) {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	const auto it = n.peers.find(uriKey(address));
+	return it == n.peers.end() ? nullptr : it->second;
+}
+
+void bindAddress(const std::shared_ptr<const Address> &address, const std::weak_ptr<Core> &core) {
+	if (!address) return;
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	n.boundCores[uriKey(address)] = core;
+}
+
+void unbindAddress(const std::shared_ptr<const Address> &address, const Core *core) {
+	if (!address) return;
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	const auto it = n.boundCores.find(uriKey(address));
+	if (it == n.boundCores.end()) return;
+	const auto bound = it->second.lock();
+	if (!bound || bound.get() == core) n.boundCores.erase(it);
+}
+
+std::shared_ptr<Core> coreAt(const std::shared_ptr<const Address> &address) {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	const auto it = n.boundCores.find(uriKey(address));
+	return it == n.boundCores.end() ? nullptr : it->second.lock();
+}
+
 std::shared_ptr<ConferenceInfo> meetingAt(const std::shared_ptr<const Address> &uri) {
 	Network &n = network();
 	std::lock_guard<std::mutex> guard(n.mutex);
@@ -243,7 +275,7 @@ bool awaitingAnswer(const std::shared_ptr<Call> &call) {
 void Peer::answer(const std::shared_ptr<Call> &call) {
 	if (!awaitingAnswer(call)) return;
 	call->setState(Call::State::Connected, "Connected");
-	call->setState(Call::State::StreamsRunning, "Streams running");
+	call->startStreams();
 }
 
 void Peer::decline(const std::shared_ptr<Call> &call) {
@@ -264,6 +296,34 @@ void Peer::hangUp(const std::shared_ptr<Call> &call) {
 
 void Peer::sendDtmf(const std::shared_ptr<Call> &call, char dtmf) {
 	if (call) call->notifyDtmf(dtmf);
+}
+
+void Peer::hold(const std::shared_ptr<Call> &call) {
+	if (call) call->remotePaused(true);
+}
+
+void Peer::resume(const std::shared_ptr<Call> &call) {
+	if (call) call->remotePaused(false);
+}
+
+std::string Peer::getReceivedDtmfs() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mDtmfs;
+}
+
+std::shared_ptr<const ErrorInfo> Peer::getLastErrorInfo() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mLastErrorInfo;
+}
+
+void Peer::recordDtmf(char dtmf) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mDtmfs += dtmf;
+}
+
+void Peer::recordErrorInfo(const std::shared_ptr<const ErrorInfo> &errorInfo) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mLastErrorInfo = errorInfo;
 }
 
 std::shared_ptr<ChatMessage> Peer::sendMessage(const std::shared_ptr<Core> &core, const std::string &to,

@@ -11,6 +11,7 @@ namespace kestrova {
 class Address;
 class AudioDevice;
 class ConferenceInfo;
+class Core;
 class Friend;
 } // namespace kestrova
 
@@ -34,6 +35,13 @@ long long nowMs();
 bool registrar(const std::string &domain, Registrar &registrar);
 // What the peer at the address does with calls placed to it (Ring without a peer).
 Peer::Answer peerAnswer(const std::shared_ptr<const Address> &address);
+// The peer made for the address by sim::peer(); null when none was.
+std::shared_ptr<Peer> existingPeer(const std::shared_ptr<const Address> &address);
+// The core whose account is registered at the address (Ok), so calls to it ring there; a core
+// unbinds its address when the registration ends.
+void bindAddress(const std::shared_ptr<const Address> &address, const std::weak_ptr<Core> &core);
+void unbindAddress(const std::shared_ptr<const Address> &address, const Core *core);
+std::shared_ptr<Core> coreAt(const std::shared_ptr<const Address> &address);
 std::shared_ptr<ConferenceInfo> meetingAt(const std::shared_ptr<const Address> &uri);
 // The entries of the directory at serverUrl, one contact object per entry; counts a search.
 std::list<std::shared_ptr<Friend>> searchDirectory(const std::string &serverUrl);

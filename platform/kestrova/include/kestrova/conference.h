@@ -77,6 +77,15 @@ public:
 	// then).
 	int inviteParticipants(const std::list<std::shared_ptr<Address>> &addresses,
 	                       const std::shared_ptr<const CallParams> &params);
+	// Whether this device takes part in the conference's media (a new conference does);
+	// leave() keeps the calls up while the user is away, enter() comes back.
+	int enter();
+	int leave();
+	bool isIn() const;
+	// Mutes this device's microphone towards every participant.
+	void setMicrophoneMuted(bool muted);
+	bool getMicrophoneMuted() const;
+
 	// Test side: a participant joining by other means; null stands for one without an address.
 	void addParticipant(const std::shared_ptr<const Address> &address);
 
@@ -87,6 +96,8 @@ private:
 	const std::shared_ptr<ChatRoom> mChatRoom;
 	mutable std::mutex mMutex;
 	std::list<std::shared_ptr<Participant>> mParticipants;
+	bool mIn = true;
+	bool mMicrophoneMuted = false;
 };
 
 // A scheduled meeting.

@@ -252,7 +252,8 @@ public:
 	// Incoming calls missed since the last reset.
 	int getMissedCallsCount() const;
 	void resetMissedCallsCount();
-	// The logs of ended calls, newest first (in memory only so far).
+	// The logs of ended calls, newest first, kept with the missed count in the call history
+	// database ("call-history.db" in the data folder).
 	std::list<std::shared_ptr<CallLog>> getCallLogs() const;
 	// The meeting at that address (sim::addMeeting); null for a plain address.
 	std::shared_ptr<ConferenceInfo> findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const;
@@ -358,6 +359,13 @@ private:
 	void setRegistrationState(const std::shared_ptr<Account> &account, RegistrationState state,
 	                          const std::string &message);
 	void registerCall(const std::shared_ptr<Call> &call);
+	// Calls (core_calls.cpp): a call to an address another core has registered rings there;
+	// running calls report their statistics.
+	void routeToCore(const std::shared_ptr<Call> &call, const std::shared_ptr<Core> &callee);
+	void processCalls();
+	// The call history database (core_call_logs.cpp).
+	void loadCallLogs() const;
+	void saveCallLogs() const;
 
 	std::shared_ptr<Config> mConfig;
 	const std::string mDataDir;
@@ -373,7 +381,7 @@ private:
 	std::list<std::string> mChatMessageFilesDirectories;
 	bool mChatMessageFilesDeletion = false;
 	bool mHidDevicesDetection = false;
-	int mMissedCallsCount = 0;
+	mutable int mMissedCallsCount = 0;
 	bool mVideoPreview = false;
 	std::string mLogUploadUrl;
 
@@ -388,7 +396,8 @@ private:
 	std::list<std::shared_ptr<const AuthInfo>> mAuthInfos;
 
 	std::list<std::shared_ptr<Call>> mCalls;
-	std::list<std::shared_ptr<CallLog>> mCallLogs;
+	mutable bool mCallLogsLoaded = false;
+	mutable std::list<std::shared_ptr<CallLog>> mCallLogs;
 	std::list<std::shared_ptr<ChatRoom>> mChatRooms;
 	std::list<std::shared_ptr<RemoteContactDirectory>> mDirectories;
 	std::atomic<unsigned> mNextId{1};

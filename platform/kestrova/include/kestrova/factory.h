@@ -12,6 +12,8 @@ class AuthInfo;
 class ConferenceInfo;
 class Content;
 class Core;
+class ErrorInfo;
+class VideoSourceDescriptor;
 
 class Factory {
 public:
@@ -38,6 +40,8 @@ public:
 	std::string getSoundResourcesDir() const;
 	// A content describing the file at filePath; null when there is no such file.
 	std::shared_ptr<Content> createContentFromFile(const std::string &filePath);
+	std::shared_ptr<ErrorInfo> createErrorInfo() const;
+	std::shared_ptr<VideoSourceDescriptor> createVideoSourceDescriptor() const;
 	// The meeting of an invitation; null for any other content or one that cannot be read.
 	std::shared_ptr<ConferenceInfo> createConferenceInfoFromIcalendarContent(const std::shared_ptr<Content> &content);
 	// Digest credentials; ha1 stands for the password when the password is empty.

@@ -15,6 +15,7 @@
 #include "kestrova/core.h"
 #include "kestrova/core_listener.h"
 #include "kestrova/enums.h"
+#include "kestrova/error_info.h"
 #include "kestrova/event_log.h"
 #include "kestrova/factory.h"
 #include "kestrova/friend.h"
@@ -25,3 +26,4 @@
 #include "kestrova/presence.h"
 #include "kestrova/recorder.h"
 #include "kestrova/tunnel.h"
+#include "kestrova/video_source.h"

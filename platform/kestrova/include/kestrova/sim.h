@@ -16,6 +16,7 @@ class Call;
 class ChatMessage;
 class ConferenceInfo;
 class Core;
+class ErrorInfo;
 class PresenceModel;
 } // namespace kestrova
 
@@ -135,6 +136,15 @@ public:
 	void decline(const std::shared_ptr<Call> &call);
 	void hangUp(const std::shared_ptr<Call> &call);
 	void sendDtmf(const std::shared_ptr<Call> &call, char dtmf);
+	// Puts a running call on hold from the peer's side (PausedByRemote) and takes it back.
+	void hold(const std::shared_ptr<Call> &call);
+	void resume(const std::shared_ptr<Call> &call);
+	// What reached the peer: the tones sent to it, in order, and the error its last call was
+	// ended with (Call::terminateWithErrorInfo); null when none was.
+	std::string getReceivedDtmfs() const;
+	std::shared_ptr<const ErrorInfo> getLastErrorInfo() const;
+	void recordDtmf(char dtmf);
+	void recordErrorInfo(const std::shared_ptr<const ErrorInfo> &errorInfo);
 
 	// A text message to the address `to` (onMessageReceived), in the room between them.
 	std::shared_ptr<ChatMessage> sendMessage(const std::shared_ptr<Core> &core, const std::string &to,
@@ -151,10 +161,13 @@ private:
 	const std::shared_ptr<const Address> mAddress;
 	mutable std::mutex mMutex;
 	Answer mAnswer = Answer::Ring;
+	std::string mDtmfs;
+	std::shared_ptr<const ErrorInfo> mLastErrorInfo;
 };
 
 // The peer at that address (one per address until reset()); null when address is not one.
-// A call placed to an address without a peer rings until it is ended.
+// A call placed to an address without a peer rings until it is ended, unless another core has
+// an account registered at that address: the call then rings in that core.
 std::shared_ptr<Peer> peer(const std::string &address);
 
 // A batch of messages of one room as the core's message aggregation delivers it

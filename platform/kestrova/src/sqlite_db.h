@@ -1,0 +1,33 @@
+// The few SQLite wrappers the core's databases (friends, call history) share.
+#pragma once
+
+#include <sqlite3.h>
+#include <string>
+
+namespace kestrova::detail {
+
+struct Database {
+	sqlite3 *db = nullptr;
+	~Database() {
+		sqlite3_close(db);
+	}
+};
+
+struct Statement {
+	sqlite3_stmt *stmt = nullptr;
+	Statement(sqlite3 *db, const char *sql) {
+		sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+	}
+	~Statement() {
+		sqlite3_finalize(stmt);
+	}
+	std::string text(int column) const {
+		const auto *value = sqlite3_column_text(stmt, column);
+		return value ? reinterpret_cast<const char *>(value) : "";
+	}
+	void bind(int index, const std::string &value) {
+		sqlite3_bind_text(stmt, index, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
+	}
+};
+
+} // namespace kestrova::detail
