@@ -26,8 +26,8 @@ class CallStatsTest : public QObject {
 	std::shared_ptr<kestrova::Core> mCore;
 
 	// A call to a peer that answers, streaming (audio only unless video is asked for).
-	std::shared_ptr<kestrova::Call> streamingCall(bool video = false,
-	                                              kestrova::MediaEncryption encryption = kestrova::MediaEncryption::None) {
+	std::shared_ptr<kestrova::Call>
+	streamingCall(bool video = false, kestrova::MediaEncryption encryption = kestrova::MediaEncryption::None) {
 		kestrova::sim::peer("sip:bob@remote.org")->setAnswer(kestrova::sim::Peer::Answer::Accept);
 		auto params = mCore->createCallParams(nullptr);
 		params->enableVideo(video);
@@ -59,17 +59,19 @@ private slots:
 		QTest::addColumn<QString>("lossRate");
 		const QString bandwidth = QString("Bandwidth : %1 38 kbits/s %2 40 kbits/s").arg(Up, Down);
 		QTest::newRow("opus, halves rounded away from zero")
-		    << "C" << "opus" << 48000 << 37.5f << 40.4f << 0.0f << 1.5f << "Codec: opus / 48 kHz" << bandwidth
+		    << "C"
+		    << "opus" << 48000 << 37.5f << 40.4f << 0.0f << 1.5f << "Codec: opus / 48 kHz" << bandwidth
 		    << "Loss rate: 0% 1.5%";
-		QTest::newRow("German locale keeps the dot")
-		    << "de_DE" << "opus" << 48000 << 37.5f << 40.4f << 0.0f << 1.5f << "Codec: opus / 48 kHz" << bandwidth
-		    << "Loss rate: 0% 1.5%";
+		QTest::newRow("German locale keeps the dot") << "de_DE"
+		                                             << "opus" << 48000 << 37.5f << 40.4f << 0.0f << 1.5f
+		                                             << "Codec: opus / 48 kHz" << bandwidth << "Loss rate: 0% 1.5%";
 		QTest::newRow("8 kHz, six significant digits")
-		    << "C" << "PCMU" << 8000 << 64.0f << 1234567.0f << 0.125f << 100.0f << "Codec: PCMU / 8 kHz"
+		    << "C"
+		    << "PCMU" << 8000 << 64.0f << 1234567.0f << 0.125f << 100.0f << "Codec: PCMU / 8 kHz"
 		    << QString("Bandwidth : %1 64 kbits/s %2 1.23457e+06 kbits/s").arg(Up, Down) << "Loss rate: 0.125% 100%";
-		QTest::newRow("no payload type")
-		    << "C" << QString() << 0 << 0.0f << 0.0f << 0.0f << 0.0f << "Codec:  / 0 kHz"
-		    << QString("Bandwidth : %1 0 kbits/s %2 0 kbits/s").arg(Up, Down) << "Loss rate: 0% 0%";
+		QTest::newRow("no payload type") << "C" << QString() << 0 << 0.0f << 0.0f << 0.0f << 0.0f << "Codec:  / 0 kHz"
+		                                 << QString("Bandwidth : %1 0 kbits/s %2 0 kbits/s").arg(Up, Down)
+		                                 << "Loss rate: 0% 0%";
 	}
 	void audioTexts() {
 		QFETCH(QString, locale);
@@ -118,8 +120,8 @@ private slots:
 		QTest::addColumn<float>("receivedFps");
 		QTest::addColumn<QString>("resolution");
 		QTest::addColumn<QString>("fps");
-		QTest::newRow("both") << "720p" << "vga" << 29.97f << 30.0f
-		                      << QString("Video resolution: %1 720p %2 vga").arg(Up, Down)
+		QTest::newRow("both") << "720p"
+		                      << "vga" << 29.97f << 30.0f << QString("Video resolution: %1 720p %2 vga").arg(Up, Down)
 		                      << QString("FPS : %1 29.97 %2 30").arg(Up, Down);
 		QTest::newRow("nothing received: one trailing blank")
 		    << "720p" << QString() << 15.0f << 0.0f << QString("Video resolution: %1 720p %2 ").arg(Up, Down)

@@ -138,8 +138,9 @@ private slots:
 		QFETCH(QString, text);
 		follow(incomingCall());
 		QStringList emitted;
-		connect(mModel.get(), &CallModel::errorMessageChanged, mReceiver.get(),
-		        [&emitted](const QString &error) { emitted << error; }, Qt::DirectConnection);
+		connect(
+		    mModel.get(), &CallModel::errorMessageChanged, mReceiver.get(),
+		    [&emitted](const QString &error) { emitted << error; }, Qt::DirectConnection);
 		CallModelLog log;
 		inModel([reason](CallModel &model) { model.updateCallErrorFromReason(kestrova::Reason(reason)); });
 		QCOMPARE(emitted, QStringList{text}); // emitted even when empty: it clears the mirror's text
@@ -202,10 +203,12 @@ private slots:
 		const auto call = incomingCall();
 		follow(call);
 		QList<bool> flags;
-		connect(mModel.get(), &CallModel::localVideoEnabledChanged, mReceiver.get(), [&flags](bool on) { flags << on; },
-		        Qt::DirectConnection);
-		connect(mModel.get(), &CallModel::cameraEnabledChanged, mReceiver.get(), [&flags](bool on) { flags << on; },
-		        Qt::DirectConnection);
+		connect(
+		    mModel.get(), &CallModel::localVideoEnabledChanged, mReceiver.get(), [&flags](bool on) { flags << on; },
+		    Qt::DirectConnection);
+		connect(
+		    mModel.get(), &CallModel::cameraEnabledChanged, mReceiver.get(), [&flags](bool on) { flags << on; },
+		    Qt::DirectConnection);
 		inModel([](CallModel &model) { model.accept(false); });
 		QCOMPARE(flags, (QList<bool>{false, false}));
 		const auto params = call->getParams();
@@ -247,8 +250,9 @@ private slots:
 		QCOMPARE(signalsSoFar(false), (QStringList{"errorMessageChanged", "stateChanged", "stateChanged"}));
 		// Nothing of the clock after End, while the microphone keeps sampling past its second.
 		auto ticks = std::make_shared<std::atomic<int>>(0); // outlives the test for a late tick
-		connect(mModel.get(), &CallModel::microphoneVolumeChanged, mReceiver.get(), [ticks] { ++*ticks; },
-		        Qt::DirectConnection);
+		connect(
+		    mModel.get(), &CallModel::microphoneVolumeChanged, mReceiver.get(), [ticks] { ++*ticks; },
+		    Qt::DirectConnection);
 		QTRY_VERIFY_WITH_TIMEOUT(*ticks >= 30, 20000); // 1.5 s of 50 ms samples
 		const QStringList later = signalsSoFar();
 		QVERIFY2(!later.contains("durationChanged") && !later.contains("qualityUpdated"), qPrintable(later.join(',')));
@@ -257,8 +261,9 @@ private slots:
 	void aCallThatNeverStreamsHasNoClock() {
 		follow(incomingCall());
 		auto ticks = std::make_shared<std::atomic<int>>(0); // outlives the test for a late tick
-		connect(mModel.get(), &CallModel::microphoneVolumeChanged, mReceiver.get(), [ticks] { ++*ticks; },
-		        Qt::DirectConnection);
+		connect(
+		    mModel.get(), &CallModel::microphoneVolumeChanged, mReceiver.get(), [ticks] { ++*ticks; },
+		    Qt::DirectConnection);
 		QTRY_VERIFY_WITH_TIMEOUT(*ticks >= 30, 20000); // 1.5 s of 50 ms samples
 		const QStringList emitted = signalsSoFar();
 		QVERIFY2(!emitted.contains("durationChanged") && !emitted.contains("qualityUpdated"),
@@ -268,8 +273,9 @@ private slots:
 	void layoutOutsideAConferenceIsActiveSpeakerOnce() {
 		runningCall(); // audio only, no conference: announced once at StreamsRunning
 		QList<int> layouts;
-		connect(mModel.get(), &CallModel::conferenceVideoLayoutChanged, mReceiver.get(),
-		        [&layouts](KestrovaEnums::ConferenceLayout layout) { layouts << int(layout); }, Qt::DirectConnection);
+		connect(
+		    mModel.get(), &CallModel::conferenceVideoLayoutChanged, mReceiver.get(),
+		    [&layouts](KestrovaEnums::ConferenceLayout layout) { layouts << int(layout); }, Qt::DirectConnection);
 		inModel([](CallModel &model) { model.updateConferenceVideoLayout(); });
 		QVERIFY(layouts.isEmpty());
 	}
@@ -284,9 +290,8 @@ private slots:
 		});
 		fixture().pump();
 		mSignals->take();
-		inModel([](CallModel &model) {
-			model.changeConferenceVideoLayout(KestrovaEnums::ConferenceLayout::AudioOnly);
-		});
+		inModel(
+		    [](CallModel &model) { model.changeConferenceVideoLayout(KestrovaEnums::ConferenceLayout::AudioOnly); });
 		QVERIFY(!signalsSoFar().contains("conferenceVideoLayoutChanged")); // announced by the renegotiation
 		const auto params = call->getParams();
 		QCOMPARE(params->getConferenceVideoLayout(), kestrova::Conference::Layout::Grid);
@@ -318,8 +323,9 @@ private slots:
 		QCOMPARE(mModel->getConference(), conference);
 
 		QList<bool> muted;
-		connect(mModel.get(), &CallModel::microphoneMutedChanged, mReceiver.get(), [&muted](bool on) { muted << on; },
-		        Qt::DirectConnection);
+		connect(
+		    mModel.get(), &CallModel::microphoneMutedChanged, mReceiver.get(), [&muted](bool on) { muted << on; },
+		    Qt::DirectConnection);
 		inModel([](CallModel &model) { model.setMicrophoneMuted(true); });
 		QVERIFY(conference->getMicrophoneMuted());
 		QVERIFY(!call->getMicrophoneMuted());
@@ -329,8 +335,9 @@ private slots:
 	void conferenceIsAnnouncedOnlyWhenItChanges() {
 		runningCall();
 		QList<bool> announced;
-		connect(mModel.get(), &CallModel::conferenceChanged, mReceiver.get(),
-		        [&announced](const auto &conference) { announced << bool(conference); }, Qt::DirectConnection);
+		connect(
+		    mModel.get(), &CallModel::conferenceChanged, mReceiver.get(),
+		    [&announced](const auto &conference) { announced << bool(conference); }, Qt::DirectConnection);
 		const auto conference = std::make_shared<kestrova::Conference>();
 		inModel([&](CallModel &model) {
 			model.setConference(nullptr); // already none
@@ -375,8 +382,9 @@ private slots:
 		auto source = inCore<std::shared_ptr<VideoSourceDescriptorModel>>(
 		    [] { return Utils::makeQObject_ptr<VideoSourceDescriptorModel>(); });
 		int changes = 0;
-		connect(mModel.get(), &CallModel::videoDescriptorChanged, mReceiver.get(), [&changes] { ++changes; },
-		        Qt::DirectConnection);
+		connect(
+		    mModel.get(), &CallModel::videoDescriptorChanged, mReceiver.get(), [&changes] { ++changes; },
+		    Qt::DirectConnection);
 		auto index = [this] { return inCore<int>([this] { return mModel->getScreenSharingIndex(); }); };
 		QCOMPARE(index(), -1);
 		runInCoreThread([&] {
@@ -398,11 +406,13 @@ private slots:
 	void speakerAndDevicesReachTheCall() {
 		const auto call = runningCall();
 		QStringList names;
-		connect(mModel.get(), &CallModel::inputAudioDeviceChanged, mReceiver.get(),
-		        [&names](const std::string &name) { names << QString::fromStdString(name); }, Qt::DirectConnection);
+		connect(
+		    mModel.get(), &CallModel::inputAudioDeviceChanged, mReceiver.get(),
+		    [&names](const std::string &name) { names << QString::fromStdString(name); }, Qt::DirectConnection);
 		runInCoreThread([&] {
 			mModel->setSpeakerMuted(true);
-			mModel->setInputAudioDevice(ToolModel::findAudioDevice("sim:headset", kestrova::AudioDevice::CapabilityRecord));
+			mModel->setInputAudioDevice(
+			    ToolModel::findAudioDevice("sim:headset", kestrova::AudioDevice::CapabilityRecord));
 			mModel->setInputAudioDevice(nullptr);
 		});
 		QVERIFY(call->getSpeakerMuted());

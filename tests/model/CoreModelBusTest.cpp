@@ -63,10 +63,10 @@ private slots:
 			bob->hangUp(call);
 			core->reloadSoundDevices();
 		});
-		QCOMPARE(take(),
-		         (QStringList{"callCreated", "firstCallStarted", "notifier call", "callStateChanged",
-		                      "callStateChanged", "callStateChanged", "dtmfReceived", "callStateChanged",
-		                      "callLogUpdated", "lastCallEnded", "callStateChanged", "audioDevicesListUpdated"}));
+		QCOMPARE(take(), (QStringList{"callCreated", "firstCallStarted", "notifier call", "callStateChanged",
+		                              "callStateChanged", "callStateChanged", "callStatsUpdated", "dtmfReceived",
+		                              "callStateChanged", "callLogUpdated", "lastCallEnded", "callStateChanged",
+		                              "audioDevicesListUpdated"}));
 	}
 
 	// Regression: a removed default account must not leave the others without a default.

@@ -139,8 +139,8 @@ private slots:
 		auto outgoing = mAnn.core->inviteAddressWithParams(Address::parse("sip:bob@example.org"), nullptr);
 		QVERIFY(outgoing);
 		iterateBoth();
-		QCOMPARE(mAnn.recorder->takeStates(), (QList<int>{int(State::OutgoingInit), int(State::OutgoingProgress),
-		                                                  int(State::OutgoingRinging)}));
+		QCOMPARE(mAnn.recorder->takeStates(),
+		         (QList<int>{int(State::OutgoingInit), int(State::OutgoingProgress), int(State::OutgoingRinging)}));
 		auto incoming = mBob.recorder->lastCall;
 		QVERIFY(incoming);
 		QCOMPARE(mBob.recorder->takeStates(), QList<int>{int(State::IncomingReceived)});
@@ -272,8 +272,7 @@ private slots:
 		mAnn.core->iterate();
 		QCOMPARE(call->getTransferTarget()->getUsername(), std::string("dave"));
 		QCOMPARE(call->getTransferState(), State::Connected);
-		QCOMPARE(mAnn.recorder->takeEvents(),
-		         (QStringList{"transfer 3", "transfer 4", "transfer 7"}));
+		QCOMPARE(mAnn.recorder->takeEvents(), (QStringList{"transfer 3", "transfer 4", "transfer 7"}));
 		QCOMPARE(call->getState(), State::Released);
 	}
 
@@ -312,8 +311,8 @@ private slots:
 		const std::string annToken = outgoing->getLocalAuthenticationToken();
 		QVERIFY(std::find(candidates.begin(), candidates.end(), annToken) != candidates.end());
 		incoming->setZrtpCacheMismatchFlag(true);
-		const std::string wrong = *std::find_if(candidates.begin(), candidates.end(),
-		                                        [&](const auto &token) { return token != annToken; });
+		const std::string wrong =
+		    *std::find_if(candidates.begin(), candidates.end(), [&](const auto &token) { return token != annToken; });
 		incoming->checkAuthenticationTokenSelected(wrong);
 		QVERIFY(!incoming->getAuthenticationTokenVerified());
 		incoming->checkAuthenticationTokenSelected(annToken);

@@ -164,10 +164,10 @@ int Call::getDuration() const {
 	return secondsSince(mConnectedAt);
 }
 
-void Call::report(
-    std::function<void(const std::shared_ptr<CallListener> &, const std::shared_ptr<Call> &)> own,
-    std::function<void(const std::shared_ptr<CoreListener> &, const std::shared_ptr<Core> &, const std::shared_ptr<Call> &)>
-        shared) {
+void Call::report(std::function<void(const std::shared_ptr<CallListener> &, const std::shared_ptr<Call> &)> own,
+                  std::function<void(const std::shared_ptr<CoreListener> &, const std::shared_ptr<Core> &,
+                                     const std::shared_ptr<Call> &)>
+                      shared) {
 	const auto core = getCore();
 	if (!core) return;
 	const auto self = shared_from_this();

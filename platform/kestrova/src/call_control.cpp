@@ -110,10 +110,12 @@ void Call::remoteEnded(const std::shared_ptr<const ErrorInfo> &errorInfo, Reason
 		std::lock_guard<std::mutex> guard(mMutex);
 		mErrorInfo = errorInfo;
 	}
-	if (isIncomingRinging(state)) end(Status::Missed, Reason::None, "Call missed");
+	if (isIncomingRinging(state))
+		end(Status::Missed, Reason::None, "Call missed");
 	else if (state == State::OutgoingInit || isOutgoingRinging(state))
 		end(Status::Declined, reason, "Call declined", error);
-	else end(Status::Success, Reason::None, "Call ended");
+	else
+		end(Status::Success, Reason::None, "Call ended");
 }
 
 // Hold and renegotiation ----------------------------------------------------------------------
@@ -140,8 +142,10 @@ int Call::resume() {
 		pausedByRemote = mPausedByRemote;
 	}
 	setState(State::Resuming, "Resuming call");
-	if (pausedByRemote) setState(State::PausedByRemote, "Call paused by remote");
-	else startStreams();
+	if (pausedByRemote)
+		setState(State::PausedByRemote, "Call paused by remote");
+	else
+		startStreams();
 	toLinked([](const auto &other) { other->remotePaused(false); });
 	return 0;
 }
@@ -157,8 +161,10 @@ void Call::remotePaused(bool paused) {
 	}
 	// A call this side holds stays Paused whatever the other side does.
 	if (pausedLocally) return;
-	if (paused) setState(State::PausedByRemote, "Call paused by remote");
-	else startStreams();
+	if (paused)
+		setState(State::PausedByRemote, "Call paused by remote");
+	else
+		startStreams();
 }
 
 int Call::update(const std::shared_ptr<const CallParams> &params) {
@@ -205,8 +211,7 @@ void Call::startStreams() {
 		zrtp = current->getMediaEncryption() == MediaEncryption::ZRTP;
 		if (!mAudioStats) mAudioStats = defaultStats(CallStats::Type::Audio);
 		if (video && !mVideoStats) mVideoStats = defaultStats(CallStats::Type::Video);
-		if (zrtp)
-			mAudioStats->setZrtp({"AES-256", "X25519/Kyber512", "SHA-384", "HMAC-SHA1-80", "Base32", true});
+		if (zrtp) mAudioStats->setZrtp({"AES-256", "X25519/Kyber512", "SHA-384", "HMAC-SHA1-80", "Base32", true});
 		mLastStatsAt = now;
 	}
 	setState(State::StreamsRunning, "Streams running");

@@ -317,8 +317,10 @@ void Core::setRegistrationState(const std::shared_ptr<Account> &account, Registr
 		if (state != RegistrationState::Ok) account->mContact.reset();
 	}
 	// Calls placed to the identity by other cores ring here while it is registered.
-	if (state == RegistrationState::Ok) sim::detail::bindAddress(detail::identityOf(account), weak_from_this());
-	else sim::detail::unbindAddress(detail::identityOf(account), this);
+	if (state == RegistrationState::Ok)
+		sim::detail::bindAddress(detail::identityOf(account), weak_from_this());
+	else
+		sim::detail::unbindAddress(detail::identityOf(account), this);
 	notifyObjectAndCore(
 	    account,
 	    [account, state, message](const auto &listener) {

@@ -45,7 +45,7 @@ struct NetworkState {
 	bool manualClock = false;
 	long long manualNow = 0;
 	std::map<std::string, Registrar> registrars;
-	std::map<std::string, std::shared_ptr<Peer>> peers; // by URI
+	std::map<std::string, std::shared_ptr<Peer>> peers;    // by URI
 	std::map<std::string, std::weak_ptr<Core>> boundCores; // by URI
 	std::map<std::string, std::shared_ptr<ConferenceInfo>> meetings;
 	std::map<std::string, std::vector<DirectoryEntry>> directories;

@@ -91,7 +91,7 @@ VideoStats video(const std::shared_ptr<kestrova::Call> &call) {
 	}
 	if (params) {
 		result.resolution = ResolutionLabel.translated().arg(Up, definitionName(params->getSentVideoDefinition()), Down,
-		                                                      definitionName(params->getReceivedVideoDefinition()));
+		                                                     definitionName(params->getReceivedVideoDefinition()));
 		result.fps = FpsLabel.translated()
 		                 .arg(Up)
 		                 .arg(number(params->getSentFramerate()))
@@ -117,8 +117,10 @@ std::optional<ZrtpStats> zrtp(const std::shared_ptr<kestrova::Call> &call) {
 
 Report forStream(const std::shared_ptr<kestrova::Call> &call, int streamType) {
 	Report report;
-	if (streamType == int(kestrova::CallStats::Type::Audio)) report.audio = audio(call);
-	else if (streamType == int(kestrova::CallStats::Type::Video)) report.video = video(call);
+	if (streamType == int(kestrova::CallStats::Type::Audio))
+		report.audio = audio(call);
+	else if (streamType == int(kestrova::CallStats::Type::Video))
+		report.video = video(call);
 	return report;
 }
 

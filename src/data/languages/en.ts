@@ -1387,4 +1387,78 @@
         <translation>Unknown format</translation>
     </message>
 </context>
+<context>
+    <name>CallModel</name>
+    <message>
+        <source>call_error_no_response_toast</source>
+        <translation>No response</translation>
+    </message>
+    <message>
+        <source>call_error_forbidden_resource_toast</source>
+        <translation>403 : Forbidden resource</translation>
+    </message>
+    <message>
+        <source>call_error_user_declined_toast</source>
+        <translation>User declined the call</translation>
+    </message>
+    <message>
+        <source>call_error_user_not_found_toast</source>
+        <translation>User was not found</translation>
+    </message>
+    <message>
+        <source>call_error_not_answered_toast</source>
+        <translation>Request timeout</translation>
+    </message>
+    <message>
+        <source>call_error_user_busy_toast</source>
+        <translation>User is busy</translation>
+    </message>
+    <message>
+        <source>call_error_io_error_toast</source>
+        <translation>Unavailable service or network error</translation>
+    </message>
+    <message>
+        <source>call_error_do_not_disturb_toast</source>
+        <translation>User cannot be disturbed</translation>
+    </message>
+    <message>
+        <source>call_error_incompatible_media_params_toast</source>
+        <translation>User can&apos;t accept your call</translation>
+    </message>
+    <message>
+        <source>call_error_temporarily_unavailable_toast</source>
+        <translation>Temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>call_error_server_timeout_toast</source>
+        <translation>Server timeout</translation>
+    </message>
+</context>
+<context>
+    <name>CallCore</name>
+    <message>
+        <source>call_stats_codec_label</source>
+        <translation>Codec: %1 / %2 kHz</translation>
+    </message>
+    <message>
+        <source>call_stats_bandwidth_label</source>
+        <translation>Bandwidth : %1 %2 kbits/s %3 %4 kbits/s</translation>
+    </message>
+    <message>
+        <source>call_stats_loss_rate_label</source>
+        <translation>Loss rate: %1% %2%</translation>
+    </message>
+    <message>
+        <source>call_stats_jitter_buffer_label</source>
+        <translation>Jitter buffer : %1 ms</translation>
+    </message>
+    <message>
+        <source>call_stats_resolution_label</source>
+        <translation>Video resolution: %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>call_stats_fps_label</source>
+        <translation>FPS : %1 %2 %3 %4</translation>
+    </message>
+</context>
 </TS>

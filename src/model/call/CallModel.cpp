@@ -32,7 +32,8 @@ struct ReasonText {
 	TranslatedText text;
 };
 const ReasonText ErrorTexts[] = {
-    {kestrova::Reason::NoResponse, {QT_TRANSLATE_NOOP("CallModel", "call_error_no_response_toast"), "No response", "CallModel"}},
+    {kestrova::Reason::NoResponse,
+     {QT_TRANSLATE_NOOP("CallModel", "call_error_no_response_toast"), "No response", "CallModel"}},
     {kestrova::Reason::Forbidden,
      {QT_TRANSLATE_NOOP("CallModel", "call_error_forbidden_resource_toast"), "403 : Forbidden resource", "CallModel"}},
     {kestrova::Reason::Declined,
@@ -41,9 +42,11 @@ const ReasonText ErrorTexts[] = {
      {QT_TRANSLATE_NOOP("CallModel", "call_error_user_not_found_toast"), "User was not found", "CallModel"}},
     {kestrova::Reason::NotAnswered,
      {QT_TRANSLATE_NOOP("CallModel", "call_error_not_answered_toast"), "Request timeout", "CallModel"}},
-    {kestrova::Reason::Busy, {QT_TRANSLATE_NOOP("CallModel", "call_error_user_busy_toast"), "User is busy", "CallModel"}},
+    {kestrova::Reason::Busy,
+     {QT_TRANSLATE_NOOP("CallModel", "call_error_user_busy_toast"), "User is busy", "CallModel"}},
     {kestrova::Reason::IOError,
-     {QT_TRANSLATE_NOOP("CallModel", "call_error_io_error_toast"), "Unavailable service or network error", "CallModel"}},
+     {QT_TRANSLATE_NOOP("CallModel", "call_error_io_error_toast"), "Unavailable service or network error",
+      "CallModel"}},
     {kestrova::Reason::DoNotDisturb,
      {QT_TRANSLATE_NOOP("CallModel", "call_error_do_not_disturb_toast"), "User cannot be disturbed", "CallModel"}},
     {kestrova::Reason::NotAcceptable,
@@ -166,8 +169,10 @@ void CallModel::setPaused(bool paused) {
 		qInfo().noquote() << log().arg("Pausing call")
 		                  << (remote ? Utils::coreStringToAppString(remote->asStringUriOnly())
 		                             : QStringLiteral("no remote address"));
-		if (conference) conference->leave();
-		else mMonitor->pause();
+		if (conference)
+			conference->leave();
+		else
+			mMonitor->pause();
 	} else {
 		if (conference) conference->enter();
 		mMonitor->resume();
@@ -198,8 +203,10 @@ void CallModel::transferToAnother(const CallPtr &other) {
 void CallModel::setMicrophoneMuted(bool muted) {
 	checkThread("void CallModel::setMicrophoneMuted(bool)");
 	const auto conference = mMonitor->getConference();
-	if (conference) conference->setMicrophoneMuted(muted);
-	else mMonitor->setMicrophoneMuted(muted);
+	if (conference)
+		conference->setMicrophoneMuted(muted);
+	else
+		mMonitor->setMicrophoneMuted(muted);
 	emit microphoneMutedChanged(conference ? conference->getMicrophoneMuted() : mMonitor->getMicrophoneMuted());
 }
 
@@ -389,9 +396,12 @@ void CallModel::updateConferenceVideoLayout() {
 	checkThread("void CallModel::updateConferenceVideoLayout()");
 	const auto params = mMonitor->getParams();
 	KestrovaEnums::ConferenceLayout layout;
-	if (!mConference) layout = KestrovaEnums::ConferenceLayout::ActiveSpeaker;
-	else if (!params->videoEnabled()) layout = KestrovaEnums::ConferenceLayout::AudioOnly;
-	else layout = KestrovaEnums::fromKestrova(params->getConferenceVideoLayout());
+	if (!mConference)
+		layout = KestrovaEnums::ConferenceLayout::ActiveSpeaker;
+	else if (!params->videoEnabled())
+		layout = KestrovaEnums::ConferenceLayout::AudioOnly;
+	else
+		layout = KestrovaEnums::fromKestrova(params->getConferenceVideoLayout());
 	if (layout == mConferenceVideoLayout) return;
 	qDebug().noquote() << log().arg("Updating layout from ") << layoutName(mConferenceVideoLayout) << " into "
 	                   << layoutName(layout);
@@ -425,7 +435,8 @@ QString CallModel::errorText(kestrova::Reason reason) {
 void CallModel::updateCallErrorFromReason(kestrova::Reason reason) {
 	qDebug().noquote() << log().arg("call Error reason") << int(reason);
 	const QString text = errorText(reason);
-	if (!text.isEmpty()) qInfo().noquote() << log().arg(QStringLiteral("Call terminated with error (%1):").arg(text)) << this;
+	if (!text.isEmpty())
+		qInfo().noquote() << log().arg(QStringLiteral("Call terminated with error (%1):").arg(text)) << this;
 	emit errorMessageChanged(text);
 }
 
@@ -452,7 +463,8 @@ void CallModel::onReceiveMasterKeyChanged(const CallPtr &call, const std::string
 	emit receiveMasterKeyChanged(call, key);
 }
 
-void CallModel::onInfoMessageReceived(const CallPtr &call, const std::shared_ptr<const kestrova::InfoMessage> &message) {
+void CallModel::onInfoMessageReceived(const CallPtr &call,
+                                      const std::shared_ptr<const kestrova::InfoMessage> &message) {
 	emit infoMessageReceived(call, message);
 }
 

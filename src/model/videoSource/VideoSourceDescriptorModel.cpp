@@ -8,8 +8,8 @@ DEFINE_ABSTRACT_OBJECT(VideoSourceDescriptorModel)
 
 VideoSourceDescriptorModel::VideoSourceDescriptorModel(std::shared_ptr<kestrova::VideoSourceDescriptor> descriptor,
                                                        QObject *parent)
-    : QObject(parent), mDescriptor(descriptor ? std::move(descriptor)
-                                              : kestrova::Factory::get()->createVideoSourceDescriptor()) {
+    : QObject(parent),
+      mDescriptor(descriptor ? std::move(descriptor) : kestrova::Factory::get()->createVideoSourceDescriptor()) {
 }
 
 std::shared_ptr<kestrova::VideoSourceDescriptor> VideoSourceDescriptorModel::getVideoSourceDescriptor() const {
