@@ -17,11 +17,14 @@
 #include "core/call-history/CallHistoryList.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
+#include "core/call/CallProxy.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
+#include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "core/setting/SettingsCore.h"
+#include "core/videoSource/VideoSourceDescriptorGui.h"
 #include "model/cli/CliModel.h"
 #include "model/core/CoreEventCountSource.h"
 #include "model/core/FetchConfig.h"
@@ -216,6 +219,9 @@ void App::initCppInterfaces() {
 	uncreatable<AccountCore>(uri, "AccountCore");
 	uncreatable<CallCore>(uri, "CallCore");
 	named<CallGui>(uri, "CallGui");
+	creatable<CallProxy>(uri, "CallProxy");
+	named<ConferenceGui>(uri, "ConferenceGui");
+	named<VideoSourceDescriptorGui>(uri, "VideoSourceDescriptorGui");
 	named<ChatGui>(uri, "ChatGui");
 	uncreatable<RequestDialog>(uri, "RequestDialog");
 

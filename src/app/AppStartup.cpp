@@ -333,7 +333,7 @@ void App::onUnreadNotificationsChanged() {
 
 void App::onCurrentCallChanged() {
 	const QSharedPointer<CallCore> call = mCallList ? mCallList->getCurrentCallCore() : nullptr;
-	if (!call || call->getDir() == int(KestrovaEnums::CallDir::Incoming)) return;
+	if (!call || call->getDir() == KestrovaEnums::CallDir::Incoming) return;
 	qDebug().noquote() << log().arg("Call created in core, get calls window");
 	if (!mCoreModelConnection) return;
 	mCoreModelConnection->invokeToCore([this, call] {

@@ -28,7 +28,7 @@ private:
 		mCallCores.clear();
 		for (int state : states) {
 			QSharedPointer<CallCore> call(new CallCore);
-			call->setState(state);
+			call->setState(KestrovaEnums::CallState(state));
 			mCallCores.append(call);
 		}
 		mCalls->setCalls(mCallCores);

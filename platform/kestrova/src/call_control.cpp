@@ -367,4 +367,26 @@ void Call::reportStatsIfDue(long long now) {
 	if (video) reportStats(CallStats::Type::Video);
 }
 
+// Headset -------------------------------------------------------------------------------------------
+
+void Call::pressHeadsetButton(HeadsetButton button) {
+	report([button](const auto &listener, const auto &self) {
+		switch (button) {
+		case HeadsetButton::Answer:
+			return listener->onHeadsetAnswerCallRequested(self);
+		case HeadsetButton::End:
+			return listener->onHeadsetEndCallRequested(self);
+		case HeadsetButton::Hold:
+			return listener->onHeadsetHoldCallRequested(self);
+		case HeadsetButton::Resume:
+			return listener->onHeadsetResumeCallRequested(self);
+		case HeadsetButton::Reject:
+			return listener->onHeadsetRejectCallRequested(self);
+		case HeadsetButton::MuteOn:
+		case HeadsetButton::MuteOff:
+			return listener->onHeadsetMicrophoneMuteToggled(self, button == HeadsetButton::MuteOn);
+		}
+	});
+}
+
 } // namespace kestrova

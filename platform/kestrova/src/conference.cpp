@@ -126,6 +126,21 @@ int Conference::leave() {
 }
 
 KESTROVA_LOCKED_GETTER(Conference, bool, isIn, mIn)
+KESTROVA_LOCKED_PROPERTY(Conference, bool, isRecording, setRecording, mRecording)
+
+int Conference::addParticipants(const std::list<std::shared_ptr<Call>> &calls) {
+	if (calls.empty()) return -1;
+	for (const auto &call : calls) {
+		if (!call) continue;
+		{
+			std::lock_guard<std::mutex> guard(call->mMutex);
+			if (call->mConference.get() == this) continue;
+			call->mConference = shared_from_this();
+		}
+		addParticipant(call->getRemoteAddress());
+	}
+	return 0;
+}
 KESTROVA_LOCKED_PROPERTY(Conference, bool, getMicrophoneMuted, setMicrophoneMuted, mMicrophoneMuted)
 
 void Conference::addParticipant(const std::shared_ptr<const Address> &address) {

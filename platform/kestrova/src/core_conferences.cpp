@@ -55,8 +55,9 @@ std::shared_ptr<Conference> Core::createConferenceWithParams(const std::shared_p
 		                                  std::list<std::shared_ptr<const Address>>());
 		mChatRooms.push_back(room);
 	}
-	auto conference =
-	    std::make_shared<Conference>(weak_from_this(), std::make_shared<Participant>(identity->clone()), params, room);
+	// The creator administers the conference it hosts.
+	auto conference = std::make_shared<Conference>(
+	    weak_from_this(), std::make_shared<Participant>(identity->clone(), true), params, room);
 	notify([conference](const auto &listener, const auto &core) {
 		listener->onConferenceStateChanged(core, conference, Conference::State::Created);
 	});

@@ -1,25 +1,15 @@
-// QML handle of a call; keeps its CallCore alive. Stand-in of the calls subsystem.
+// QML handle of a call mirror; keeps it alive while QML holds it. Owned by the QML engine; made
+// in the core thread, it moves itself to the UI thread.
 #pragma once
 
 #include "CallCore.h"
+#include "tool/QmlHandle.h"
 
-#include <QObject>
-#include <QSharedPointer>
-
-class CallGui : public QObject {
+class CallGui : public QmlHandle<CallCore> {
 	Q_OBJECT
 	Q_PROPERTY(CallCore *core READ getCoreRaw CONSTANT)
 public:
-	explicit CallGui(QSharedPointer<CallCore> core) : mCore(std::move(core)) {
+	explicit CallGui(QSharedPointer<CallCore> core) : QmlHandle(std::move(core)) {
 	}
-
-	QSharedPointer<CallCore> getCore() const {
-		return mCore;
-	}
-	CallCore *getCoreRaw() const {
-		return mCore.get();
-	}
-
-private:
-	QSharedPointer<CallCore> mCore;
+	~CallGui() override;
 };

@@ -1,6 +1,7 @@
-// The shared list of running calls: rows of CallCore. Stand-in of the calls subsystem: it
-// reloads the core's calls on request, adds the calls the core creates (the newest becomes the
-// current call), follows their states and drops the ended ones.
+// The UI thread's list of the running calls: one mirror per call of the core, the current call,
+// whether there is a call, and whether a call belongs to a meeting the user does not administer.
+// Fed from the core thread: reloaded on request, a mirror added for every call the core makes,
+// a call dropped when its mirror reports Released, cleared when the last call has ended.
 #pragma once
 
 #include "CallCore.h"
@@ -11,17 +12,15 @@
 #include <QList>
 #include <QSharedPointer>
 
+class CallGui;
 class CoreModel;
 
 class CallList : public ListProxy, public AbstractObject {
 	Q_OBJECT
-	Q_PROPERTY(bool haveCall READ getHaveCall NOTIFY haveCallChanged)
-	Q_PROPERTY(CallCore *currentCall READ getCurrentCall NOTIFY currentCallChanged)
+	Q_MOC_INCLUDE("core/call/CallGui.h")
+	Q_PROPERTY(CallGui *currentCall READ getCurrentCall WRITE setCurrentCall NOTIFY currentCallChanged)
 public:
-	// KestrovaEnums::CallState::IncomingReceived.
-	static constexpr int IncomingReceived = 1;
-
-	// A list joined to the telephony driver (when it exists) and loaded from the core. UI thread.
+	// The list joined to the telephony driver (when it exists) and loaded from the core. UI thread.
 	static QSharedPointer<CallList> create();
 
 	using ListProxy::resetData;
@@ -29,37 +28,52 @@ public:
 	explicit CallList(QObject *parent = nullptr);
 	~CallList() override;
 
-	// Replaces the calls; the current call stays when it is still listed.
+	void setSelf(const QSharedPointer<CallList> &me);
+	// Core thread: the mirror of a call, its state changes followed by the list.
+	QSharedPointer<CallCore> createCallCore(const std::shared_ptr<kestrova::Call> &call);
+	// Replaces the rows (and haveCall); the current call stays as it is.
 	void setCalls(const QList<QSharedPointer<CallCore>> &calls);
-	// Empties the list; the current call goes with it.
-	void resetData() override;
 
-	bool getHaveCall() const;
 	QSharedPointer<CallCore> getCurrentCallCore() const;
-	CallCore *getCurrentCall() const;
-	void setCurrentCall(const QSharedPointer<CallCore> &call);
+	// A new handle on every read; null without a current call.
+	CallGui *getCurrentCall() const;
+	void setCurrentCall(CallGui *call);
+	void setCurrentCallCore(const QSharedPointer<CallCore> &call);
+	bool getHaveCall() const;
+	void setHaveCall(bool haveCall);
+	bool getHaveNonAdminMeeting() const;
+	void setHaveNonAdminMeeting(bool have);
+	void updateHaveNonAdminMeeting();
 
-	// The first call, in list order, that is ringing in; empty when none is.
+	// The first row that is not the current call.
+	QSharedPointer<CallCore> getNextCall() const;
+	// The first row, in list order, that is ringing in; empty when none is.
 	QSharedPointer<CallCore> getFirstIncommingPendingCall() const;
-	// The call of that identifier; empty when none has it.
+	// The row of that identifier (exact); empty when none has it.
 	QSharedPointer<CallCore> findCallByCallId(const QString &callId) const;
 
-	// What the core reported, in the UI thread.
-	void onCallCreated(const QSharedPointer<CallCore> &call);
-	void onCallStateChanged(const QString &callId, int state, const QString &currentCallId);
+	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+public slots:
+	// A mirror's state changed (the sender).
+	void onStateChanged();
 
 signals:
-	// Reloads the calls from the core.
 	void lUpdate();
+	void lMergeAll();
 	void haveCallChanged();
+	void haveNonAdminMeetingChanged();
 	void currentCallChanged();
 
 private:
-	void setSelf(const QSharedPointer<CallList> &me);
-	// Runs fn with the list's rows changed; announces a change of haveCall.
-	template <class F> void changeRows(F &&fn);
+	// The UI-thread halves of the core's news.
+	void onCallCreated(const QSharedPointer<CallCore> &call);
+	void onLastCallEnded();
+	void onMergeFailed();
 
-	QSharedPointer<SafeConnection<CallList, CoreModel>> mModelConnection;
+	bool mHaveCall = false;
+	bool mHaveNonAdminMeeting = false;
 	QSharedPointer<CallCore> mCurrentCall;
+	QSharedPointer<SafeConnection<CallList, CoreModel>> mModelConnection;
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -1460,5 +1460,48 @@
         <source>call_stats_fps_label</source>
         <translation>FPS : %1 %2 %3 %4</translation>
     </message>
+    <message>
+        <source>media_encryption_none</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>media_encryption_srtp</source>
+        <translation>SRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_post_quantum</source>
+        <translation>Post quantum ZRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_dtls</source>
+        <translation>DTLS</translation>
+    </message>
+    <message>
+        <source>call_record_end_message</source>
+        <translation>Recording ended</translation>
+    </message>
+    <message>
+        <source>call_record_saved_in_file_message</source>
+        <translation>Recording has been saved in file : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CallList</name>
+    <message>
+        <source>remote_group_call</source>
+        <translation>Remote group call</translation>
+    </message>
+    <message>
+        <source>local_group_call</source>
+        <translation>Local group call</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>info_popup_merge_calls_failed_message</source>
+        <translation>Failed to merge calls !</translation>
+    </message>
 </context>
 </TS>

@@ -170,7 +170,7 @@ private slots:
 		QTRY_VERIFY(app()->getCallList()->getHaveCall());
 		settle();
 		QVERIFY(!app()->getCallsWindow());
-		QCOMPARE(app()->getCallList()->getCurrentCallCore()->getDir(), 1);
+		QCOMPARE(int(app()->getCallList()->getCurrentCallCore()->getDir()), int(KestrovaEnums::CallDir::Incoming));
 
 		// Missed: the badge (the tray's label here) counts it.
 		runInCoreThread([&] { peer->hangUp(call); });

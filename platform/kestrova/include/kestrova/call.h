@@ -325,6 +325,9 @@ public:
 	void setCurrentParams(const std::shared_ptr<CallParams> &params);
 	// Reports the stream's statistics now (onStatsUpdated), even for a stream the call has not.
 	void reportStats(CallStats::Type type);
+	// A button of the headset in use, as its driver reports it (onHeadset… callbacks).
+	enum class HeadsetButton { Answer, End, Hold, Resume, Reject, MuteOn, MuteOff };
+	void pressHeadsetButton(HeadsetButton button);
 	// The call of the other core at the other end; null for a peer.
 	std::shared_ptr<Call> getLinkedCall() const;
 

@@ -13,6 +13,7 @@
 namespace kestrova {
 
 class Address;
+class Call;
 class CallParams;
 class ChatRoom;
 class ConferenceParams;
@@ -77,6 +78,12 @@ public:
 	// then).
 	int inviteParticipants(const std::list<std::shared_ptr<Address>> &addresses,
 	                       const std::shared_ptr<const CallParams> &params);
+	// Moves running calls into the conference (their remote parties become participants): 0, or
+	// -1 for an empty list.
+	int addParticipants(const std::list<std::shared_ptr<Call>> &calls);
+	// Whether the conference records (the test side sets it).
+	bool isRecording() const;
+	void setRecording(bool recording);
 	// Whether this device takes part in the conference's media (a new conference does);
 	// leave() keeps the calls up while the user is away, enter() comes back.
 	int enter();
@@ -98,6 +105,7 @@ private:
 	std::list<std::shared_ptr<Participant>> mParticipants;
 	bool mIn = true;
 	bool mMicrophoneMuted = false;
+	bool mRecording = false;
 };
 
 // A scheduled meeting.

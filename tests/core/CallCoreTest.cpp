@@ -1,0 +1,293 @@
+// The call mirror against a started driver: what it reads of a call when it is built, its
+// setters' change rules, its requests reaching the call and the call's events reaching it.
+#include "../model/DriverFixture.h"
+
+#include "core/call/CallCore.h"
+#include "core/conference/ConferenceCore.h"
+#include "model/call/CallModel.h"
+
+#include <QSignalSpy>
+#include <kestrova/conference_params.h>
+
+using namespace orvelle::test;
+using State = KestrovaEnums::CallState;
+
+class CallCoreTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mFixture;
+	QList<QSharedPointer<CallCore>> mMirrors;
+
+	std::shared_ptr<kestrova::Core> core() {
+		return mFixture->core();
+	}
+	std::shared_ptr<kestrova::Call> incomingCall(const char *from = "sip:bob@remote.org") {
+		const auto current = core();
+		return inCore<std::shared_ptr<kestrova::Call>>(
+		    [&] { return kestrova::sim::peer(from)->call(current, "sip:ann@example.org"); });
+	}
+	QSharedPointer<CallCore> mirror(const std::shared_ptr<kestrova::Call> &call) {
+		auto made = inCore<QSharedPointer<CallCore>>([&] { return CallCore::create(call); });
+		mMirrors << made;
+		return made;
+	}
+	// Lets the core deliver its callbacks and the mirror take what they handed over.
+	void settle() {
+		mFixture->pump();
+		syncCoreThread();
+		QCoreApplication::processEvents();
+	}
+
+private slots:
+	void init() {
+		mFixture = std::make_unique<DriverFixture>();
+		mFixture->start();
+		kestrova::sim::setRegistrar("example.org", {});
+		runInCoreThread([this] {
+			auto params = core()->createAccountParams();
+			params->setIdentityAddress(kestrova::Address::parse("sip:ann@example.org"));
+			auto account = core()->createAccount(params);
+			core()->addAccount(account);
+			core()->setDefaultAccount(account);
+		});
+		mFixture->pump();
+	}
+	void cleanup() {
+		mMirrors.clear();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		mFixture.reset();
+	}
+
+	void constructionReadsTheCall_data() {
+		QTest::addColumn<QString>("act"); // what happens to an incoming call before its mirror is built
+		QTest::addColumn<int>("state");
+		QTest::addColumn<bool>("paused");
+		QTest::addColumn<bool>("recordable");
+		QTest::newRow("ringing") << "" << int(State::IncomingReceived) << false << false;
+		QTest::newRow("streaming") << "accept" << int(State::StreamsRunning) << false << true;
+		QTest::newRow("paused") << "pause" << int(State::Paused) << true << false;
+		QTest::newRow("paused by remote") << "remote hold" << int(State::PausedByRemote) << true << false;
+	}
+	void constructionReadsTheCall() {
+		QFETCH(QString, act);
+		QFETCH(int, state);
+		QFETCH(bool, paused);
+		QFETCH(bool, recordable);
+		const auto call = incomingCall();
+		runInCoreThread([&] {
+			if (!act.isEmpty()) call->accept();
+			if (act == "pause") call->pause();
+			if (act == "remote hold") kestrova::sim::peer("sip:bob@remote.org")->hold(call);
+		});
+		const auto made = mirror(call);
+		QCOMPARE(int(made->getState()), state);
+		QCOMPARE(made->getPaused(), paused);
+		QCOMPARE(made->getRecordable(), recordable);
+		QCOMPARE(int(made->getDir()), int(KestrovaEnums::CallDir::Incoming));
+		QCOMPARE(made->getRemoteAddress(), QString("sip:bob@remote.org"));
+		QCOMPARE(made->getLocalAddress(), QString("sip:ann@example.org"));
+		QCOMPARE(made->getCallId(), QString::fromStdString(call->getCallLog()->getCallId()));
+		QCOMPARE(made->getRemoteName(), QString("bob")); // no contact, no directory: the display name
+		QCOMPARE(made->thread(), qApp->thread());
+		QVERIFY(made->getModel());
+	}
+
+	void conferenceSecurityAndEncryptionText_data() {
+		QTest::addColumn<int>("level"); // -1: no conference
+		QTest::addColumn<int>("encryption");
+		QTest::addColumn<int>("mirrorLevel");
+		QTest::addColumn<QString>("text");
+		QTest::newRow("end to end") << int(kestrova::Conference::SecurityLevel::EndToEnd)
+		                            << int(kestrova::MediaEncryption::ZRTP)
+		                            << int(KestrovaEnums::ConferenceSecurityLevel::EndToEnd) << "SRTP";
+		QTest::newRow("point to point") << int(kestrova::Conference::SecurityLevel::PointToPoint)
+		                                << int(kestrova::MediaEncryption::None)
+		                                << int(KestrovaEnums::ConferenceSecurityLevel::PointToPoint) << "SRTP";
+		QTest::newRow("zrtp, no conference")
+		    << -1 << int(kestrova::MediaEncryption::ZRTP) << int(KestrovaEnums::ConferenceSecurityLevel::None)
+		    << "Post quantum ZRTP";
+		QTest::newRow("dtls, no conference") << -1 << int(kestrova::MediaEncryption::DTLS)
+		                                     << int(KestrovaEnums::ConferenceSecurityLevel::None) << "DTLS";
+	}
+	void conferenceSecurityAndEncryptionText() {
+		QFETCH(int, level);
+		QFETCH(int, encryption);
+		QFETCH(int, mirrorLevel);
+		QFETCH(QString, text);
+		kestrova::sim::peer("sip:bob@remote.org")->setAnswer(kestrova::sim::Peer::Answer::Accept);
+		const auto call = inCore<std::shared_ptr<kestrova::Call>>([&] {
+			auto callParams = core()->createCallParams(nullptr);
+			callParams->setMediaEncryption(kestrova::MediaEncryption(encryption));
+			const auto address = kestrova::Address::parse("sip:bob@remote.org");
+			if (level < 0) return core()->inviteAddressWithParams(address, callParams);
+			auto params = core()->createConferenceParams(nullptr);
+			params->setSecurityLevel(kestrova::Conference::SecurityLevel(level));
+			auto conference = core()->createConferenceWithParams(params);
+			conference->inviteParticipants({address->clone()}, callParams);
+			return core()->getCalls().back();
+		});
+		const auto made = mirror(call);
+		QCOMPARE(int(made->getConferenceSecurityLevel()), mirrorLevel);
+		QCOMPARE(made->getEncryptionString(), text);
+		QCOMPARE(made->isConference(), level >= 0);
+		if (level >= 0) QCOMPARE(int(made->getEncryption()), int(KestrovaEnums::MediaEncryption::Srtp));
+	}
+
+	void settersEmitOnlyOnChange() {
+		CallCore mirror;
+		QSignalSpy started(&mirror, &CallCore::isStartedChanged);
+		QSignalSpy duration(&mirror, &CallCore::durationChanged);
+		QStringList order;
+		connect(&mirror, &CallCore::isStartedChanged, this, [&order] { order << "started"; });
+		connect(&mirror, &CallCore::durationChanged, this, [&order] { order << "duration"; });
+		mirror.setDuration(5);
+		mirror.setDuration(5);
+		QCOMPARE(order, (QStringList{"started", "duration"}));
+		QVERIFY(mirror.isStarted());
+		mirror.setDuration(0);
+		QVERIFY(!mirror.isStarted());
+
+		QSignalSpy quality(&mirror, &CallCore::qualityChanged);
+		mirror.setCurrentQuality(3.99f);
+		QCOMPARE(mirror.property("quality").toInt(), 3);
+		QCOMPARE(quality.count(), 1);
+		QCOMPARE(quality.first().first().toFloat(), 3.99f);
+
+		QSignalSpy tokens(&mirror, &CallCore::remoteTokensChanged);
+		mirror.setRemoteTokens({"AB12", "CD34"});
+		mirror.setRemoteTokens({"AB12", "CD34"});
+		QCOMPARE(tokens.count(), 1);
+		QSignalSpy name(&mirror, &CallCore::remoteNameChanged);
+		mirror.setProperty("remoteName", "Bob");
+		mirror.setProperty("remoteName", "Bob");
+		QCOMPARE(name.count(), 1);
+	}
+
+	void qmlWritesRequestAndWaitForTheModel() {
+		const auto call = incomingCall();
+		runInCoreThread([&] { call->accept(); });
+		const auto made = mirror(call);
+		settle();
+		QSignalSpy requested(made.get(), &CallCore::lSetSpeakerMuted);
+		made->setProperty("speakerMuted", true);
+		QCOMPARE(requested.count(), 1);
+		QVERIFY(!made->getSpeakerMuted()); // until the model reports back
+		QTRY_VERIFY(made->getSpeakerMuted());
+		QVERIFY(call->getSpeakerMuted());
+		// Requests keep their order: the last one wins.
+		emit made->lSetMicrophoneMuted(true);
+		emit made->lSetMicrophoneMuted(false);
+		emit made->lSetMicrophoneMuted(true);
+		QTRY_VERIFY(made->getMicrophoneMuted());
+		syncCoreThread();
+		QVERIFY(call->getMicrophoneMuted());
+	}
+
+	void statesSetRecordableAndPaused() {
+		const auto call = incomingCall();
+		const auto made = mirror(call);
+		runInCoreThread([&] { call->accept(); });
+		settle();
+		QTRY_COMPARE(int(made->getState()), int(State::StreamsRunning));
+		QVERIFY(made->getRecordable());
+		QVERIFY(!made->getPaused());
+		runInCoreThread([&] { kestrova::sim::peer("sip:bob@remote.org")->hold(call); });
+		QTRY_COMPARE(int(made->getState()), int(State::PausedByRemote));
+		QVERIFY(made->getPaused());
+		QVERIFY(!made->getRecordable());
+		runInCoreThread([&] { kestrova::sim::peer("sip:bob@remote.org")->resume(call); });
+		QTRY_COMPARE(int(made->getState()), int(State::StreamsRunning));
+		QVERIFY(!made->getPaused());
+	}
+
+	void connectedCopiesBothMuteFlags() {
+		const auto call = incomingCall();
+		runInCoreThread([&] {
+			call->setMicrophoneMuted(true);
+			call->setSpeakerMuted(true);
+		});
+		const auto made = mirror(call);
+		QVERIFY(made->getMicrophoneMuted()); // read at construction
+		runInCoreThread([&] {
+			call->setSpeakerMuted(false);
+			call->accept();
+		});
+		QTRY_COMPARE(int(made->getState()), int(State::StreamsRunning));
+		QVERIFY(!made->getSpeakerMuted());
+		QVERIFY(made->getMicrophoneMuted());
+	}
+
+	void tokenVerificationAndEncryption() {
+		const auto call = incomingCall();
+		const auto made = mirror(call);
+		QSignalSpy verified(made.get(), &CallCore::tokenVerified);
+		for (int i = 0; i < 2; ++i) {
+			runInCoreThread([&] { call->checkAuthenticationTokenSelected("nope"); });
+			QTRY_COMPARE(verified.count(), i + 1); // each answer, changed or not
+		}
+		QVERIFY(!made->getTokenVerified());
+		QVERIFY(made->isMismatch());
+	}
+
+	void srtpEncryptionChangeKeepsZrtpStatistics() {
+		kestrova::sim::peer("sip:bob@remote.org")->setAnswer(kestrova::sim::Peer::Answer::Accept);
+		const auto call = inCore<std::shared_ptr<kestrova::Call>>([&] {
+			auto params = core()->createCallParams(nullptr);
+			params->setMediaEncryption(kestrova::MediaEncryption::SRTP);
+			return core()->inviteAddressWithParams(kestrova::Address::parse("sip:bob@remote.org"), params);
+		});
+		const auto made = mirror(call);
+		QSignalSpy security(made.get(), &CallCore::securityUpdated);
+		QSignalSpy zrtp(made.get(), &CallCore::zrtpStatsChanged);
+		settle();
+		QTRY_COMPARE(int(made->getEncryption()), int(KestrovaEnums::MediaEncryption::Srtp));
+		QCOMPARE(zrtp.count(), 0);
+		QCOMPARE(made->getZrtpStats(), ZrtpStats());
+	}
+
+	void statisticsReachTheMirror() {
+		const auto call = incomingCall();
+		const auto made = mirror(call);
+		runInCoreThread([&] { call->accept(); });
+		QTRY_VERIFY(!made->getAudioStats().codec.isEmpty());
+		QCOMPARE(made->getAudioStats().codec, QString("Codec: opus / 48 kHz"));
+		const VideoStats before = made->getVideoStats();
+		QSignalSpy audio(made.get(), &CallCore::audioStatsChanged);
+		QSignalSpy video(made.get(), &CallCore::videoStatsChanged);
+		runInCoreThread([&] { call->reportStats(kestrova::CallStats::Type::Text); });
+		settle();
+		QCOMPARE(audio.count(), 0);
+		QCOMPARE(video.count(), 0);
+		QCOMPARE(made->getVideoStats(), before);
+	}
+
+	void remoteNameFromTheDirectory() {
+		runInCoreThread(
+		    [this] { core()->getConfig()->setBool("ui", "username_only_for_ldap_lookups_in_calls", true); });
+		kestrova::sim::addDirectoryContact("ldap://directory.test", "Bob From Directory", "sip:bob@remote.org");
+		runInCoreThread([this] {
+			core()->addRemoteContactDirectory(std::make_shared<kestrova::RemoteContactDirectory>(
+			    kestrova::RemoteContactDirectory::Type::Ldap, "ldap://directory.test"));
+		});
+		const auto made = mirror(incomingCall());
+		QTRY_COMPARE(made->getRemoteName(), QString("Bob From Directory"));
+	}
+
+	void mirrorDestroyedWithEventsInFlight() {
+		const auto call = incomingCall();
+		auto made = mirror(call);
+		mMirrors.clear();
+		{
+			CoreBlocker blocker;
+			emit made->lAccept(false);
+			emit made->lSetMicrophoneMuted(true);
+			made.reset(); // the bridge keeps both ends until the posted requests ran
+		}
+		settle();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QTRY_COMPARE(call->getState(), kestrova::Call::State::StreamsRunning);
+		settle();
+	}
+};
+
+ORVELLE_TEST(CallCoreTest)
+#include "CallCoreTest.moc"

@@ -1,0 +1,212 @@
+// The list of running calls against a started driver: which call is current, the two flags, the
+// merge into a conference, and the proxy's filter and current-call handle.
+#include "../model/DriverFixture.h"
+#include "../model/ToastWindow.h"
+
+#include "core/call/CallGui.h"
+#include "core/call/CallList.h"
+#include "core/call/CallProxy.h"
+
+#include <QSignalSpy>
+#include <kestrova/conference_params.h>
+
+using namespace orvelle::test;
+using State = KestrovaEnums::CallState;
+
+class CallListTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mFixture;
+	QSharedPointer<CallList> mList;
+
+	std::shared_ptr<kestrova::Core> core() {
+		return mFixture->core();
+	}
+	std::shared_ptr<kestrova::Call> incomingCall(const char *from) {
+		const auto current = core();
+		return inCore<std::shared_ptr<kestrova::Call>>(
+		    [&] { return kestrova::sim::peer(from)->call(current, "sip:ann@example.org"); });
+	}
+	std::shared_ptr<kestrova::Call> outgoingCall(const char *to) {
+		return inCore<std::shared_ptr<kestrova::Call>>(
+		    [&] { return core()->inviteAddressWithParams(kestrova::Address::parse(to), nullptr); });
+	}
+	QString currentRemote() const {
+		const auto current = mList->getCurrentCallCore();
+		return current ? current->getRemoteAddress() : QString();
+	}
+	void settle() {
+		mFixture->pump();
+		QCoreApplication::processEvents();
+		syncCoreThread();
+	}
+
+private slots:
+	void init() {
+		mFixture = std::make_unique<DriverFixture>();
+		mFixture->start();
+		kestrova::sim::setRegistrar("example.org", {});
+		runInCoreThread([this] {
+			auto params = core()->createAccountParams();
+			params->setIdentityAddress(kestrova::Address::parse("sip:ann@example.org"));
+			auto account = core()->createAccount(params);
+			core()->addAccount(account);
+			core()->setDefaultAccount(account);
+		});
+		mFixture->pump();
+		mList = CallList::create();
+		settle();
+	}
+	void cleanup() {
+		mList.reset();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		mFixture.reset();
+	}
+
+	void firstLoadWithoutCalls() {
+		QCOMPARE(mList->rowCount(), 0);
+		QVERIFY(!mList->getHaveCall());
+		QVERIFY(!mList->getHaveNonAdminMeeting());
+		QVERIFY(!mList->getCurrentCallCore());
+	}
+
+	void currentCallFollowsTheCalls() {
+		const auto first = incomingCall("sip:bob@remote.org");
+		QTRY_COMPARE(mList->rowCount(), 1);
+		QCOMPARE(currentRemote(), QString("sip:bob@remote.org")); // the first call at once
+		QVERIFY(mList->getHaveCall());
+		runInCoreThread([&] { first->accept(); });
+		const auto second = incomingCall("sip:carol@remote.org");
+		QTRY_COMPARE(mList->rowCount(), 2);
+		settle();
+		QCOMPARE(currentRemote(), QString("sip:bob@remote.org")); // not while it rings
+		QCOMPARE(mList->getFirstIncommingPendingCall()->getRemoteAddress(), QString("sip:carol@remote.org"));
+		runInCoreThread([&] {
+			first->pause();
+			second->accept();
+		});
+		QTRY_COMPARE(currentRemote(), QString("sip:carol@remote.org")); // streaming
+
+		// Releasing the current call makes the other current and resumes it.
+		const auto bob = mList->findCallByCallId(QString::fromStdString(first->getCallLog()->getCallId()));
+		QVERIFY(bob);
+		QSignalSpy resumed(bob.get(), &CallCore::lSetPaused);
+		runInCoreThread([&] { kestrova::sim::peer("sip:carol@remote.org")->hangUp(second); });
+		QTRY_COMPARE(mList->rowCount(), 1);
+		QCOMPARE(mList->getCurrentCallCore(), bob);
+		QCOMPARE(resumed.count(), 1);
+		QCOMPARE(resumed.first().first().toBool(), false);
+		QTRY_COMPARE(first->getState(), kestrova::Call::State::StreamsRunning);
+
+		// Releasing the only call: the row goes, haveCall waits for the last call to end.
+		QSignalSpy haveCall(mList.get(), &CallList::haveCallChanged);
+		runInCoreThread([&] { first->terminate(); });
+		QTRY_COMPARE(mList->rowCount(), 0);
+		QTRY_VERIFY(!mList->getHaveCall());
+		QVERIFY(!mList->getCurrentCallCore());
+		QCOMPARE(haveCall.count(), 1);
+	}
+
+	void outgoingSecondCallIsCurrentAtProgress() {
+		const auto first = incomingCall("sip:bob@remote.org");
+		runInCoreThread([&] { first->accept(); });
+		QTRY_COMPARE(mList->rowCount(), 1);
+		outgoingCall("sip:dave@remote.org");
+		QTRY_COMPARE(currentRemote(), QString("sip:dave@remote.org"));
+	}
+
+	void mergeCreatesALocalGroupCall() {
+		kestrova::sim::peer("sip:bob@remote.org")->setAnswer(kestrova::sim::Peer::Answer::Accept);
+		kestrova::sim::peer("sip:carol@remote.org")->setAnswer(kestrova::sim::Peer::Answer::Accept);
+		const auto bob = outgoingCall("sip:bob@remote.org");
+		const auto carol = outgoingCall("sip:carol@remote.org");
+		QTRY_COMPARE(mList->rowCount(), 2);
+		emit mList->lMergeAll();
+		syncCoreThread();
+		const auto conference = bob->getConference();
+		QVERIFY(conference);
+		QCOMPARE(carol->getConference(), conference);
+		QCOMPARE(conference->getSubject(), std::string("Local group call"));
+		// Merging again reuses the conference the user administers.
+		const auto dave = incomingCall("sip:dave@remote.org");
+		runInCoreThread([&] { dave->accept(); });
+		emit mList->lMergeAll();
+		syncCoreThread();
+		QCOMPARE(dave->getConference(), conference);
+	}
+
+	void mergeWithoutAccountShowsTheFailure() {
+		runInCoreThread([this] { core()->setDefaultAccount(nullptr); });
+		ToastWindow window; // the main window: no calls window is open
+		outgoingCall("sip:bob@remote.org");
+		outgoingCall("sip:carol@remote.org");
+		QTRY_COMPARE(mList->rowCount(), 2);
+		emit mList->lMergeAll();
+		QTRY_COMPARE(window.toasts(), QStringList{"Error|Failed to merge calls !|false"});
+	}
+
+	void dataEdgeCases() {
+		incomingCall("sip:bob@remote.org");
+		QTRY_COMPARE(mList->rowCount(), 1);
+		QVERIFY(!mList->data(mList->index(0), Qt::EditRole).isValid());
+		QVERIFY(!mList->data(mList->index(-1), Qt::DisplayRole).isValid());
+		QVERIFY(!mList->data(mList->index(1), Qt::DisplayRole).isValid());
+		auto *gui = mList->data(mList->index(0), Qt::DisplayRole).value<CallGui *>();
+		QVERIFY(gui);
+		auto *again = mList->data(mList->index(0), Qt::DisplayRole).value<CallGui *>();
+		QVERIFY(again != gui); // a new handle per read
+		QCOMPARE(gui->getCore(), mList->getAt<CallCore>(0));
+		delete gui;
+		delete again;
+		QVERIFY(!mList->findCallByCallId("CALL-1"));
+	}
+
+	void proxyFilter_data() {
+		QTest::addColumn<QString>("filter");
+		QTest::addColumn<bool>("showCurrent");
+		QTest::addColumn<QStringList>("rows");
+		const QString bob = "sip:bob@remote.org";
+		const QString carol = "sip:carol.x@remote.org";
+		QTest::newRow("empty") << "" << true << QStringList{bob, carol};
+		QTest::newRow("star") << "*" << true << QStringList{bob, carol};
+		QTest::newRow("star without the current call") << "*" << false << QStringList{carol};
+		QTest::newRow("case") << "BOB" << true << QStringList{bob};
+		QTest::newRow("dot is literal") << "l.x" << true << QStringList{carol};
+		QTest::newRow("plus is literal") << "b+" << true << QStringList{};
+	}
+	void proxyFilter() {
+		QFETCH(QString, filter);
+		QFETCH(bool, showCurrent);
+		QFETCH(QStringList, rows);
+		incomingCall("sip:bob@remote.org");
+		incomingCall("sip:carol.x@remote.org");
+		QTRY_COMPARE(mList->rowCount(), 2);
+		CallProxy proxy;
+		proxy.setSourceModel(mList.get());
+		proxy.setShowCurrentCall(showCurrent);
+		proxy.setFilterText(filter);
+		proxy.invalidateFilter();
+		QStringList shown;
+		for (int row = 0; row < proxy.rowCount(); ++row) {
+			auto *gui = proxy.getAt(row).value<CallGui *>();
+			shown << gui->getCoreRaw()->getRemoteAddress();
+			delete gui;
+		}
+		QCOMPARE(shown, rows);
+	}
+
+	void proxyKeepsOneHandlePerCurrentCall() {
+		CallProxy proxy;
+		proxy.setSourceModel(mList.get());
+		QVERIFY(!proxy.getCurrentCall());
+		incomingCall("sip:bob@remote.org");
+		QSignalSpy changed(&proxy, &CallProxy::currentCallChanged);
+		QTRY_COMPARE(changed.count(), 1); // relayed in a later turn
+		CallGui *handle = proxy.getCurrentCall();
+		QVERIFY(handle);
+		QCOMPARE(proxy.getCurrentCall(), handle);
+		QVERIFY(proxy.getHaveCall());
+	}
+};
+
+ORVELLE_TEST(CallListTest)
+#include "CallListTest.moc"
