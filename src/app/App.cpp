@@ -23,6 +23,8 @@
 #include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/screen/ScreenList.h"
+#include "core/screen/ScreenProxy.h"
 #include "core/setting/SettingsCore.h"
 #include "core/videoSource/VideoSourceDescriptorGui.h"
 #include "model/cli/CliModel.h"
@@ -220,6 +222,8 @@ void App::initCppInterfaces() {
 	uncreatable<CallCore>(uri, "CallCore");
 	named<CallGui>(uri, "CallGui");
 	creatable<CallProxy>(uri, "CallProxy");
+	uncreatable<ScreenList>(uri, "ScreenList");
+	creatable<ScreenProxy>(uri, "ScreenProxy");
 	named<ConferenceGui>(uri, "ConferenceGui");
 	named<VideoSourceDescriptorGui>(uri, "VideoSourceDescriptorGui");
 	named<ChatGui>(uri, "ChatGui");
