@@ -14,7 +14,9 @@
 #include "app/qml/QmlRegistration.h"
 #include "core/account/AccountGui.h"
 #include "core/account/AccountList.h"
+#include "core/call-history/CallHistoryGui.h"
 #include "core/call-history/CallHistoryList.h"
+#include "core/call-history/CallHistoryProxy.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "core/call/CallProxy.h"
@@ -222,6 +224,8 @@ void App::initCppInterfaces() {
 	uncreatable<CallCore>(uri, "CallCore");
 	named<CallGui>(uri, "CallGui");
 	creatable<CallProxy>(uri, "CallProxy");
+	creatable<CallHistoryProxy>(uri, "CallHistoryProxy");
+	named<CallHistoryGui>(uri, "CallHistoryGui");
 	uncreatable<ScreenList>(uri, "ScreenList");
 	creatable<ScreenProxy>(uri, "ScreenProxy");
 	named<ConferenceGui>(uri, "ConferenceGui");

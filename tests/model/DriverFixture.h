@@ -98,6 +98,7 @@ public:
 		kestrova::sim::reset();
 		QFile::remove(Paths::getAppLocalDirPath() + "friends.db");
 		QFile::remove(Paths::getAppLocalDirPath() + "chats.json");
+		QFile::remove(Paths::getAppLocalDirPath() + "call-history.db");
 	}
 	~DriverFixture() {
 		release();

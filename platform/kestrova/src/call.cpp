@@ -257,4 +257,10 @@ std::shared_ptr<ConferenceInfo> CallLog::getConferenceInfo() const {
 	return mConferenceInfo;
 }
 
+bool CallLog::wasConference() const {
+	return mConferenceInfo != nullptr;
+}
+
+KESTROVA_LOCKED_PROPERTY(CallLog, std::shared_ptr<ChatRoom>, getChatRoom, setChatRoom, mChatRoom)
+
 } // namespace kestrova

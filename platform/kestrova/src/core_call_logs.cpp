@@ -1,5 +1,6 @@
 // The call history database of the core ("call-history.db" in the data folder): the logs of
 // ended calls and the missed-call count, so a new core over the same folder has them back.
+#include "kestrova/account.h"
 #include "kestrova/address.h"
 #include "kestrova/call.h"
 #include "kestrova/conference.h"
@@ -92,6 +93,39 @@ void Core::saveCallLogs() const {
 		sqlite3_step(counter.stmt);
 	}
 	sqlite3_exec(database.db, "COMMIT;", nullptr, nullptr, nullptr);
+}
+
+void Core::removeCallLog(const std::shared_ptr<CallLog> &log) {
+	loadCallLogs();
+	mCallLogs.remove(log);
+	saveCallLogs();
+}
+
+std::list<std::shared_ptr<CallLog>> Core::getCallHistory(const std::shared_ptr<const Address> &remote,
+                                                         const std::shared_ptr<const Address> &local) const {
+	std::list<std::shared_ptr<CallLog>> logs;
+	for (const auto &log : getCallLogs())
+		if (remote && local && remote->weakEqual(log->getRemoteAddress()) && local->weakEqual(log->getLocalAddress()))
+			logs.push_back(log);
+	return logs;
+}
+
+std::list<std::shared_ptr<CallLog>> Account::getCallLogs() const {
+	const auto core = getCore();
+	const auto params = getParams();
+	const auto identity = params ? params->getIdentityAddress() : nullptr;
+	std::list<std::shared_ptr<CallLog>> logs;
+	if (!core || !identity) return logs;
+	for (const auto &log : core->getCallLogs())
+		if (identity->weakEqual(log->getLocalAddress())) logs.push_back(log);
+	return logs;
+}
+
+void Account::clearCallLogs() {
+	const auto core = getCore();
+	if (!core) return;
+	for (const auto &log : getCallLogs())
+		core->removeCallLog(log);
 }
 
 } // namespace kestrova

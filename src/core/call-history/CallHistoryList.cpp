@@ -1,10 +1,146 @@
 #include "CallHistoryList.h"
 
+#include "CallHistoryCore.h"
+#include "CallHistoryGui.h"
+#include "app/App.h"
+#include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QDebug>
+#include <QQmlEngine>
+#include <kestrova/account.h>
+#include <kestrova/address.h>
+#include <kestrova/call.h>
+#include <kestrova/core.h>
+
+DEFINE_ABSTRACT_OBJECT(CallHistoryList)
+
+namespace {
+std::shared_ptr<const kestrova::Address> identityOf(const std::shared_ptr<kestrova::Account> &account) {
+	const auto params = account ? account->getParams() : nullptr;
+	return params ? params->getIdentityAddress() : nullptr;
+}
+} // namespace
+
 QSharedPointer<CallHistoryList> CallHistoryList::create() {
-	return QSharedPointer<CallHistoryList>(new CallHistoryList(), &ThreadHandoff::deleteLater);
+	QSharedPointer<CallHistoryList> list(new CallHistoryList(), &ThreadHandoff::deleteLater);
+	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	list->setSelf(list);
+	return list;
 }
 
 CallHistoryList::CallHistoryList(QObject *parent) : ListProxy(parent) {
+	Thread::mustBeInMainThread(getClassName());
+	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+}
+
+CallHistoryList::~CallHistoryList() {
+	Thread::mustBeInMainThread("~CallHistoryList");
+	if (mModelConnection) mModelConnection->disconnectBoth();
+}
+
+void CallHistoryList::setSelf(const QSharedPointer<CallHistoryList> &me) {
+	const auto model = CoreModel::getInstance();
+	if (!model) return;
+	mModelConnection = SafeConnection<CallHistoryList, CoreModel>::create(me, model);
+	const QWeakPointer<SafeConnection<CallHistoryList, CoreModel>> bridge = mModelConnection;
+
+	connect(
+	    this, &CallHistoryList::lUpdate, this,
+	    [this, bridge](bool signalReset) {
+		    if (signalReset) emit listAboutToBeReset();
+		    const auto connection = bridge.toStrongRef();
+		    if (!connection) return;
+		    connection->invokeToModel([connection] {
+			    const auto core = connection->mModel->getCore();
+			    const auto account = core ? core->getDefaultAccount() : nullptr;
+			    QList<QSharedPointer<CallHistoryCore>> entries;
+			    // The core's order: the view shows it as it is, without a sort.
+			    if (account)
+				    for (const auto &log : account->getCallLogs()) {
+					    const auto entry = CallHistoryCore::create(log);
+					    connect(entry.get(), &CallHistoryCore::removed, connection->mCore,
+					            [list = connection->mCore, raw = entry.get()] { list->remove(raw); });
+					    entries.append(entry);
+				    }
+			    connection->invokeToCore(
+			        [connection, entries] { connection->mCore->resetData<CallHistoryCore>(entries); });
+		    });
+	    },
+	    Qt::DirectConnection);
+	connect(
+	    model.get(), &CoreModel::defaultAccountChanged, this,
+	    [bridge] {
+		    if (const auto connection = bridge.toStrongRef())
+			    connection->invokeToCore([connection] { emit connection->mCore->lUpdate(true); });
+	    },
+	    Qt::DirectConnection);
+	connect(
+	    model.get(), &CoreModel::callLogUpdated, this,
+	    [this, bridge](const std::shared_ptr<kestrova::Core> &core, const std::shared_ptr<kestrova::CallLog> &callLog) {
+		    const auto identity = identityOf(core ? core->getDefaultAccount() : nullptr);
+		    if (!identity || !callLog || !identity->weakEqual(callLog->getLocalAddress())) {
+			    qInfo().noquote() << log().arg("call log does not refer to current account, return");
+			    return;
+		    }
+		    if (const auto connection = bridge.toStrongRef())
+			    connection->invokeToCore([connection] { emit connection->mCore->lUpdate(false); });
+	    },
+	    Qt::DirectConnection);
+	connect(
+	    this, &CallHistoryList::lRemoveEntriesForAddress, this,
+	    [bridge](QString address) {
+		    const auto connection = bridge.toStrongRef();
+		    if (!connection) return;
+		    connection->invokeToModel([connection, address] {
+			    const auto core = connection->mModel->getCore();
+			    const auto account = core ? core->getDefaultAccount() : nullptr;
+			    const auto remote = ToolModel::interpretUrl(address);
+			    const auto local = identityOf(account);
+			    if (!account || !remote || !local) return;
+			    for (const auto &log : core->getCallHistory(remote, local))
+				    core->removeCallLog(log);
+		    });
+	    },
+	    Qt::DirectConnection);
+	connect(
+	    this, &CallHistoryList::lRemoveAllEntries, this,
+	    [bridge] {
+		    const auto connection = bridge.toStrongRef();
+		    if (!connection) return;
+		    connection->invokeToModel([connection] {
+			    const auto core = connection->mModel->getCore();
+			    if (const auto account = core ? core->getDefaultAccount() : nullptr) account->clearCallLogs();
+		    });
+	    },
+	    Qt::DirectConnection);
+	emit lUpdate(true);
+}
+
+void CallHistoryList::removeAllEntries() {
+	beginResetModel();
+	const auto entries = getSharedList<CallHistoryCore>();
+	for (auto it = entries.crbegin(); it != entries.crend(); ++it)
+		(*it)->remove();
+	mRows.clear();
+	endResetModel();
+	emit lRemoveAllEntries();
+}
+
+void CallHistoryList::removeEntriesWithFilter(const QString &address) {
+	// Only the party's own entries: a substring would reach other parties ("sip:bob@example.com"
+	// lies inside "sip:bob@example.com.au"), and an empty text would reach every entry.
+	if (address.isEmpty()) return;
+	const auto entries = getSharedList<CallHistoryCore>();
+	for (auto it = entries.crbegin(); it != entries.crend(); ++it)
+		if ((*it)->getRemoteAddress() == address) (*it)->remove();
+	emit lRemoveEntriesForAddress(address);
+}
+
+QVariant CallHistoryList::data(const QModelIndex &index, int role) const {
+	const int row = index.row();
+	if (!index.isValid() || row < 0 || row >= rowCount() || role != Qt::DisplayRole) return {};
+	return QVariant::fromValue(new CallHistoryGui(getAt<CallHistoryCore>(row)));
 }

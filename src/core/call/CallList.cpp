@@ -79,7 +79,7 @@ void CallList::setSelf(const QSharedPointer<CallList> &me) {
 		if (!connection) return;
 		connection->invokeToModel([connection] {
 			Thread::mustBeInKestrovaThread("CallList: reload");
-			const auto core = CoreModel::getInstance()->getCore();
+			const auto core = connection->mModel->getCore();
 			if (!core) return;
 			const auto current = core->getCurrentCall();
 			QList<QSharedPointer<CallCore>> calls;
@@ -105,7 +105,7 @@ void CallList::setSelf(const QSharedPointer<CallList> &me) {
 		const auto connection = bridge.toStrongRef();
 		if (!connection) return;
 		connection->invokeToModel([connection] {
-			const auto core = CoreModel::getInstance()->getCore();
+			const auto core = connection->mModel->getCore();
 			if (!core) return;
 			const auto calls = core->getCalls();
 			std::shared_ptr<kestrova::Conference> conference;

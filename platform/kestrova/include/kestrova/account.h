@@ -17,6 +17,7 @@ namespace kestrova {
 class Account;
 class Address;
 class AuthInfo;
+class CallLog;
 class Core;
 
 // A value object: any thread may read it.
@@ -103,6 +104,10 @@ public:
 	std::shared_ptr<const Address> getContactAddress() const;
 	// Registers again now.
 	void refreshRegister();
+	// The core's call logs whose local address is this account's identity, newest first; and
+	// their removal (call_logs of the core).
+	std::list<std::shared_ptr<CallLog>> getCallLogs() const;
+	void clearCallLogs();
 	// The core's newest credentials for the identity's user at the account's domain (any realm);
 	// null when the core has none.
 	std::shared_ptr<const AuthInfo> findAuthInfo() const;

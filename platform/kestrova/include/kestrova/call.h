@@ -501,6 +501,12 @@ public:
 	int getDuration() const;
 	// The meeting the call went to; null for a plain call.
 	std::shared_ptr<ConferenceInfo> getConferenceInfo() const;
+	// Whether the call was a conference (a meeting's).
+	bool wasConference() const;
+	// The chat room that goes with the call (a meeting's); null when none. The setter is the
+	// test side's.
+	std::shared_ptr<ChatRoom> getChatRoom() const;
+	void setChatRoom(const std::shared_ptr<ChatRoom> &room);
 
 private:
 	friend class Call;
@@ -515,6 +521,7 @@ private:
 	mutable std::mutex mMutex;
 	Call::Status mStatus = Call::Status::Success;
 	int mDuration = 0;
+	std::shared_ptr<ChatRoom> mChatRoom;
 };
 
 } // namespace kestrova

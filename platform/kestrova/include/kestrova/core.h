@@ -255,6 +255,11 @@ public:
 	// The logs of ended calls, newest first, kept with the missed count in the call history
 	// database ("call-history.db" in the data folder).
 	std::list<std::shared_ptr<CallLog>> getCallLogs() const;
+	// Deletes a log from the history (and the database).
+	void removeCallLog(const std::shared_ptr<CallLog> &log);
+	// The logs between the remote and the local address (weakly equal), newest first.
+	std::list<std::shared_ptr<CallLog>> getCallHistory(const std::shared_ptr<const Address> &remote,
+	                                                   const std::shared_ptr<const Address> &local) const;
 	// The meeting at that address (sim::addMeeting); null for a plain address.
 	std::shared_ptr<ConferenceInfo> findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const;
 

@@ -1,0 +1,257 @@
+// The call history against a started driver: what an entry reads of its log, its name following
+// the contacts, deletion, and the list and proxy over the default account's logs.
+#include "../model/DriverFixture.h"
+
+#include "core/call-history/CallHistoryCore.h"
+#include "core/call-history/CallHistoryGui.h"
+#include "core/call-history/CallHistoryList.h"
+#include "core/call-history/CallHistoryProxy.h"
+#include "core/conference/ConferenceInfoGui.h"
+#include "model/call-history/CallHistoryModel.h"
+
+#include <QSignalSpy>
+#include <kestrova/conference_params.h>
+
+using namespace orvelle::test;
+
+class CallHistoryTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mFixture;
+	std::shared_ptr<kestrova::Account> mAnn;
+
+	std::shared_ptr<kestrova::Core> core() {
+		return mFixture->core();
+	}
+	std::shared_ptr<kestrova::Account> addAccount(const char *identity) {
+		return inCore<std::shared_ptr<kestrova::Account>>([&] {
+			auto params = core()->createAccountParams();
+			params->setIdentityAddress(kestrova::Address::parse(identity));
+			auto account = core()->createAccount(params);
+			core()->addAccount(account);
+			return account;
+		});
+	}
+	// A call from a peer to the local address, ended by the peer (answered or missed).
+	std::shared_ptr<kestrova::CallLog> callFrom(const char *from, const char *to = "sip:ann@example.org",
+	                                            bool answer = true, const kestrova::sim::CallOptions &options = {}) {
+		return inCore<std::shared_ptr<kestrova::CallLog>>([&] {
+			auto call = kestrova::sim::peer(from)->call(core(), to, options);
+			if (answer) call->accept();
+			kestrova::sim::peer(from)->hangUp(call);
+			return call->getCallLog();
+		});
+	}
+	QSharedPointer<CallHistoryCore> entryOf(const std::shared_ptr<kestrova::CallLog> &log) {
+		return inCore<QSharedPointer<CallHistoryCore>>([&] { return CallHistoryCore::create(log); });
+	}
+	QStringList shown(const QAbstractItemModel &model) {
+		QStringList rows;
+		for (int row = 0; row < model.rowCount(); ++row) {
+			auto *gui = model.data(model.index(row, 0)).value<CallHistoryGui *>();
+			rows << gui->getCoreRaw()->getRemoteAddress();
+			delete gui;
+		}
+		return rows;
+	}
+
+private slots:
+	void init() {
+		mFixture = std::make_unique<DriverFixture>();
+		mFixture->start();
+		mAnn = addAccount("sip:ann@example.org");
+		runInCoreThread([this] { core()->setDefaultAccount(mAnn); });
+		mFixture->pump();
+		App::getInstance()->setCallHistoryList(nullptr);
+	}
+	void cleanup() {
+		App::getInstance()->setCallHistoryList(nullptr);
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		mAnn.reset();
+		mFixture.reset();
+	}
+
+	void entryReadsItsLog_data() {
+		QTest::addColumn<bool>("meeting");
+		QTest::addColumn<bool>("chatRoom");
+		QTest::addColumn<bool>("answer");
+		QTest::newRow("plain call with a chat room") << false << true << true;
+		QTest::newRow("missed plain call") << false << false << false;
+		QTest::newRow("meeting with a chat") << true << true << true;
+		QTest::newRow("meeting without chat") << true << false << true;
+	}
+	void entryReadsItsLog() {
+		QFETCH(bool, meeting);
+		QFETCH(bool, chatRoom);
+		QFETCH(bool, answer);
+		kestrova::sim::CallOptions options;
+		if (meeting) options.meeting = kestrova::sim::addMeeting("sip:standup@conf.example.org", "Standup");
+		const auto log = callFrom("sip:bob@remote.org", "sip:ann@example.org", answer, options);
+		if (chatRoom)
+			runInCoreThread([&] {
+				log->setChatRoom(core()->getOrCreateChatRoom(kestrova::Address::parse("sip:ann@example.org"),
+				                                             kestrova::Address::parse("sip:bob@remote.org")));
+			});
+		const auto entry = entryOf(log);
+		QCOMPARE(entry->isConference(), meeting);
+		QCOMPARE(entry->hasChat(), meeting && chatRoom);
+		QCOMPARE(entry->getRemoteAddress(), QString(meeting ? "sip:standup@conf.example.org" : "sip:bob@remote.org"));
+		QCOMPARE(entry->getDisplayName(), QString(meeting ? "Standup" : "bob"));
+		QVERIFY(!entry->isOutgoing());
+		QCOMPARE(int(entry->getStatus()),
+		         int(answer ? KestrovaEnums::CallStatus::Success : KestrovaEnums::CallStatus::Missed));
+		ConferenceInfoGui *first = entry->getConferenceInfoGui();
+		ConferenceInfoGui *second = entry->getConferenceInfoGui();
+		QCOMPARE(first != nullptr, meeting);
+		if (meeting) {
+			QVERIFY(first != second); // a new handle per read over one mirror
+			QCOMPARE(first->getCore(), second->getCore());
+		}
+		delete first;
+		delete second;
+		QCOMPARE(entry->getModel()->getChatRoom() != nullptr, chatRoom);
+
+		QSignalSpy removed(entry.get(), &CallHistoryCore::removed);
+		entry->remove();
+		QTRY_COMPARE(removed.count(), 1);
+		QVERIFY(core()->getCallLogs().empty());
+		if (chatRoom) QVERIFY(log->getChatRoom()); // the chat room stays
+	}
+
+	void displayNameWritesOnlyOnChange() {
+		const auto entry = entryOf(callFrom("sip:bob@remote.org"));
+		QSignalSpy changed(entry.get(), &CallHistoryCore::displayNameChanged);
+		entry->setProperty("displayName", "bob");
+		QCOMPARE(changed.count(), 0);
+		entry->setProperty("displayName", "Bobby");
+		QCOMPARE(changed.count(), 1);
+	}
+
+	void nameFollowsTheContacts() {
+		const auto entry = entryOf(callFrom("sip:bob@remote.org"));
+		QSignalSpy updated(entry.get(), &CallHistoryCore::friendUpdated);
+		QSignalSpy named(entry.get(), &CallHistoryCore::displayNameChanged);
+		auto other = std::make_shared<kestrova::Friend>();
+		other->setName("Carol");
+		other->setAddress(kestrova::Address::parse("sip:carol@remote.org"));
+		emit CoreModel::getInstance()->friendCreated(other); // another address: nothing
+		auto bob = std::make_shared<kestrova::Friend>();
+		bob->setName("Bob Builder");
+		bob->setAddress(kestrova::Address::parse("sip:bob@remote.org"));
+		emit CoreModel::getInstance()->friendCreated(bob);
+		QTRY_COMPARE(entry->getDisplayName(), QString("Bob Builder"));
+		QCOMPARE(updated.count(), 1);
+		named.clear();
+		emit CoreModel::getInstance()->friendRemoved(bob);
+		QTRY_COMPARE(updated.count(), 2);
+		QCOMPARE(entry->getDisplayName(), QString("bob"));
+		QCOMPARE(named.count(), 1);
+		emit CoreModel::getInstance()->friendRemoved(bob); // not its contact any more, same address
+		QTRY_COMPARE(updated.count(), 3);
+		QCOMPARE(named.count(), 2); // emitted even with an unchanged name
+	}
+
+	void listShowsTheDefaultAccountsLogsInCoreOrder() {
+		callFrom("sip:bob@remote.org");
+		callFrom("sip:carol@remote.org");
+		addAccount("sip:other@example.org");
+		callFrom("sip:dave@remote.org", "sip:other@example.org"); // another account's
+		CallHistoryProxy proxy;
+		QTRY_COMPARE(proxy.rowCount(), 2);
+		QCOMPARE(shown(proxy), (QStringList{"sip:carol@remote.org", "sip:bob@remote.org"})); // newest first
+		const auto list = App::getInstance()->getCallHistoryList();
+		QSignalSpy aboutToReset(list.get(), &CallHistoryList::listAboutToBeReset);
+		QSignalSpy reset(list.get(), &QAbstractItemModel::modelReset);
+		callFrom("sip:eve@remote.org", "sip:other@example.org");
+		callFrom("sip:fred@remote.org");
+		QTRY_COMPARE(proxy.rowCount(), 3); // the default account's log only
+		QCOMPARE(aboutToReset.count(), 0);
+		QVERIFY(reset.count() >= 1);
+		CallHistoryProxy detail; // a second proxy shares the list
+		QCOMPARE(App::getInstance()->getCallHistoryList(), list);
+		QCOMPARE(detail.rowCount(), 3);
+
+		emit App::getInstance()->currentDateChanged();
+		QTRY_VERIFY(aboutToReset.count() >= 1);
+	}
+
+	void defaultAccountChangeReloads() {
+		callFrom("sip:bob@remote.org");
+		runInCoreThread([this] { core()->setDefaultAccount(nullptr); });
+		mFixture->pump();
+		CallHistoryProxy proxy;
+		syncCoreThread();
+		QCoreApplication::processEvents();
+		QCOMPARE(proxy.rowCount(), 0); // no default account
+		QSignalSpy aboutToReset(&proxy, &CallHistoryProxy::listAboutToBeReset);
+		runInCoreThread([this] { core()->setDefaultAccount(mAnn); });
+		QTRY_COMPARE(proxy.rowCount(), 1);
+		QVERIFY(aboutToReset.count() >= 1);
+	}
+
+	void partyDeletionIsExact_data() {
+		QTest::addColumn<QString>("address");
+		QTest::addColumn<QStringList>("left");
+		const QStringList all{"sip:bob@example.com.au", "sip:bob@example.com"};
+		QTest::newRow("exact party only") << "sip:bob@example.com" << QStringList{"sip:bob@example.com.au"};
+		QTest::newRow("empty text refused") << "" << all;
+		QTest::newRow("another case is another text") << "sip:BOB@example.com" << all;
+	}
+	void partyDeletionIsExact() {
+		QFETCH(QString, address);
+		QFETCH(QStringList, left);
+		callFrom("sip:bob@example.com");
+		callFrom("sip:bob@example.com.au");
+		CallHistoryProxy proxy;
+		QTRY_COMPARE(proxy.rowCount(), 2);
+		proxy.removeEntriesWithFilter(address);
+		syncCoreThread();
+		QTRY_COMPARE(shown(proxy), left);
+		proxy.reload();
+		QTRY_COMPARE(shown(proxy), left); // the core agrees
+	}
+
+	void removeAllEntriesEmptiesAtOnce() {
+		callFrom("sip:bob@remote.org");
+		callFrom("sip:carol@remote.org");
+		CallHistoryProxy proxy;
+		QTRY_COMPARE(proxy.rowCount(), 2);
+		proxy.removeAllEntries();
+		QCOMPARE(proxy.rowCount(), 0);
+		syncCoreThread();
+		QVERIFY(mAnn->getCallLogs().empty());
+	}
+
+	void proxyFilter_data() {
+		QTest::addColumn<QString>("filter");
+		QTest::addColumn<int>("rows");
+		QTest::newRow("star") << "*" << 3;
+		QTest::newRow("empty") << "" << 3;
+		QTest::newRow("capitals") << "BOB" << 1;
+		QTest::newRow("plus literal") << "+1" << 1;
+		QTest::newRow("dot literal") << "b.b" << 0;
+	}
+	void proxyFilter() {
+		QFETCH(QString, filter);
+		QFETCH(int, rows);
+		callFrom("sip:bob@remote.org");
+		callFrom("sip:carol@remote.org");
+		callFrom("sip:+15551234@remote.org");
+		CallHistoryProxy proxy;
+		QTRY_COMPARE(proxy.rowCount(), 3);
+		proxy.setFilterText(filter);
+		QCOMPARE(proxy.rowCount(), rows);
+	}
+
+	void dataEdgeCases() {
+		callFrom("sip:bob@remote.org");
+		CallHistoryProxy proxy;
+		QTRY_COMPARE(proxy.rowCount(), 1);
+		const auto list = App::getInstance()->getCallHistoryList();
+		QVERIFY(!list->data(list->index(0), 1).isValid());
+		QVERIFY(!list->data(list->index(1), Qt::DisplayRole).isValid());
+		QVERIFY(!list->data(list->index(-1), Qt::DisplayRole).isValid());
+	}
+};
+
+ORVELLE_TEST(CallHistoryTest)
+#include "CallHistoryTest.moc"
