@@ -1,6 +1,5 @@
 // Accounts of the core, their registration and the credentials it asks for. Accounts live in
 // the "proxy_<n>" sections of the configuration; credentials stay in memory.
-#include "addresses.h"
 #include "kestrova/account.h"
 #include "kestrova/address.h"
 #include "kestrova/auth_info.h"
@@ -316,11 +315,6 @@ void Core::setRegistrationState(const std::shared_ptr<Account> &account, Registr
 		account->mState = state;
 		if (state != RegistrationState::Ok) account->mContact.reset();
 	}
-	// Calls placed to the identity by other cores ring here while it is registered.
-	if (state == RegistrationState::Ok)
-		sim::detail::bindAddress(detail::identityOf(account), weak_from_this());
-	else
-		sim::detail::unbindAddress(detail::identityOf(account), this);
 	notifyObjectAndCore(
 	    account,
 	    [account, state, message](const auto &listener) {

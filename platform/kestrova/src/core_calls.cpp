@@ -4,6 +4,7 @@
 #include "kestrova/address.h"
 #include "kestrova/call.h"
 #include "kestrova/core.h"
+#include "sim_chat.h"
 #include "sim_state.h"
 
 #include <algorithm>

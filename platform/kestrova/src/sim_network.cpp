@@ -46,7 +46,6 @@ struct NetworkState {
 	long long manualNow = 0;
 	std::map<std::string, Registrar> registrars;
 	std::map<std::string, std::shared_ptr<Peer>> peers;    // by URI
-	std::map<std::string, std::weak_ptr<Core>> boundCores; // by URI
 	std::map<std::string, std::shared_ptr<ConferenceInfo>> meetings;
 	std::map<std::string, std::vector<DirectoryEntry>> directories;
 	std::map<std::string, int> directorySearches;
@@ -178,30 +177,6 @@ std::shared_ptr<Peer> existingPeer(const std::shared_ptr<const Address> &address
 	std::lock_guard<std::mutex> guard(n.mutex);
 	const auto it = n.peers.find(uriKey(address));
 	return it == n.peers.end() ? nullptr : it->second;
-}
-
-void bindAddress(const std::shared_ptr<const Address> &address, const std::weak_ptr<Core> &core) {
-	if (!address) return;
-	Network &n = network();
-	std::lock_guard<std::mutex> guard(n.mutex);
-	n.boundCores[uriKey(address)] = core;
-}
-
-void unbindAddress(const std::shared_ptr<const Address> &address, const Core *core) {
-	if (!address) return;
-	Network &n = network();
-	std::lock_guard<std::mutex> guard(n.mutex);
-	const auto it = n.boundCores.find(uriKey(address));
-	if (it == n.boundCores.end()) return;
-	const auto bound = it->second.lock();
-	if (!bound || bound.get() == core) n.boundCores.erase(it);
-}
-
-std::shared_ptr<Core> coreAt(const std::shared_ptr<const Address> &address) {
-	Network &n = network();
-	std::lock_guard<std::mutex> guard(n.mutex);
-	const auto it = n.boundCores.find(uriKey(address));
-	return it == n.boundCores.end() ? nullptr : it->second.lock();
 }
 
 std::shared_ptr<ConferenceInfo> meetingAt(const std::shared_ptr<const Address> &uri) {

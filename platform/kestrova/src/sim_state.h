@@ -37,11 +37,6 @@ bool registrar(const std::string &domain, Registrar &registrar);
 Peer::Answer peerAnswer(const std::shared_ptr<const Address> &address);
 // The peer made for the address by sim::peer(); null when none was.
 std::shared_ptr<Peer> existingPeer(const std::shared_ptr<const Address> &address);
-// The core whose account is registered at the address (Ok), so calls to it ring there; a core
-// unbinds its address when the registration ends.
-void bindAddress(const std::shared_ptr<const Address> &address, const std::weak_ptr<Core> &core);
-void unbindAddress(const std::shared_ptr<const Address> &address, const Core *core);
-std::shared_ptr<Core> coreAt(const std::shared_ptr<const Address> &address);
 std::shared_ptr<ConferenceInfo> meetingAt(const std::shared_ptr<const Address> &uri);
 // The entries of the directory at serverUrl, one contact object per entry; counts a search.
 std::list<std::shared_ptr<Friend>> searchDirectory(const std::string &serverUrl);
