@@ -251,4 +251,11 @@
         <translation>Unbekanntes Format</translation>
     </message>
 </context>
+<context>
+    <name>ComboBox</name>
+    <message>
+        <source>combobox_with_value_accessible_name</source>
+        <translation>%1 aktueller Wert %2</translation>
+    </message>
+</context>
 </TS>

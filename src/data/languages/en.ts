@@ -1504,4 +1504,11 @@
         <translation>Failed to merge calls !</translation>
     </message>
 </context>
+<context>
+    <name>ComboBox</name>
+    <message>
+        <source>combobox_with_value_accessible_name</source>
+        <translation>%1 current value %2</translation>
+    </message>
+</context>
 </TS>

@@ -354,4 +354,11 @@
         <translation>Format inconnu</translation>
     </message>
 </context>
+<context>
+    <name>ComboBox</name>
+    <message>
+        <source>combobox_with_value_accessible_name</source>
+        <translation>%1 valeur actuelle %2</translation>
+    </message>
+</context>
 </TS>
