@@ -13,13 +13,16 @@ TestCase {
 	readonly property string screenKey: Screen.width + "x" + Screen.height
 	readonly property var expectations: ({
 			"1920x1080": {
-				slider: { groove: [196, 4], handle: [16, 16] }
+				slider: { groove: [196, 4], handle: [16, 16] },
+				switchIndicator: [32, 20], knob: 12, knobX: [4, 16], settingSwitchHeight: 29
 			},
 			"1024x768": {
-				slider: { groove: [178, 4], handle: [14, 14] }
+				slider: { groove: [178, 4], handle: [14, 14] },
+				switchIndicator: [29, 18], knob: 11, knobX: [4, 14], settingSwitchHeight: 27
 			},
 			"1080x1920": {
-				slider: { groove: [75, 1], handle: [6, 6] }
+				slider: { groove: [75, 1], handle: [6, 6] },
+				switchIndicator: [11, 7], knob: 4, knobX: [2, 5], settingSwitchHeight: 11
 			}
 		})
 
@@ -32,6 +35,28 @@ TestCase {
 	Component {
 		id: slider
 		Slider {}
+	}
+
+	Component {
+		id: switchButton
+		Switch {}
+	}
+	Component {
+		id: switchSetting
+		SwitchSetting {}
+	}
+
+	function test_switch() {
+		const s = createTemporaryObject(switchButton, testCase)
+		const knob = findChild(s, "knob")
+		const track = findChild(s, "track")
+		compare([s.indicator.width, s.indicator.height], expected().switchIndicator)
+		compare(track.radius, Math.round(s.indicator.height / 2))
+		compare([knob.width, knob.height, knob.radius], [expected().knob, expected().knob, Math.round(expected().knob / 2)])
+		compare(knob.x, expected().knobX[0])
+		s.checked = true
+		tryCompare(knob, "x", expected().knobX[1])
+		compare(findChild(createTemporaryObject(switchSetting, testCase), "switch").height, expected().settingSwitchHeight)
 	}
 
 	function test_slider() {
