@@ -266,7 +266,10 @@ private slots:
 		mService->rpc("m", {}, c.recorder(), true);
 		QTRY_COMPARE(mChat->calls("m").size(), 3);
 		mChat->closeAll();
-		QTRY_VERIFY(!connected());
+		// The socket leaves Connected (closing handshake) before it reports the disconnection
+		// that fails the requests: wait for the failures, all made in one go.
+		QTRY_COMPARE(a.calls, 1);
+		QVERIFY(!connected());
 		for (const RpcOutcome *outcome : {&a, &b, &c}) {
 			QCOMPARE(outcome->calls, 1);
 			QVERIFY(!outcome->ok);

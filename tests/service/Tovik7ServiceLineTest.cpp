@@ -200,9 +200,8 @@ private slots:
 		// The core registers the line with the HA1 alone.
 		QTRY_COMPARE(read("callStatus").toString(), "Registered");
 		QCOMPARE(statuses, QStringList({"Offline", "Registering…", "Registered"})); // from the sign-out first
-		// Signed in, but the messaging channel is not open yet: the agent runner is offline.
+		// The messaging channel opens beside the registration, in either order.
 		const auto *assistant = qobject_cast<Tovik7Assistant *>(mService->getAssistant());
-		QVERIFY(!assistant->isOnline());
 		// authenticated also asked for the line's number, and the messaging channel opened.
 		QTRY_COMPARE(read("activeNumber").toString(), mAccount->activeNumber);
 		QTRY_VERIFY(read("connected").toBool());
