@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fluxwane/media_file.h>
 #include <kestrova/kestrova.h>
 #include <kestrova/sim.h>
 
@@ -344,7 +345,9 @@ private slots:
 		iterateBoth();
 		QVERIFY(!outgoing->getParams()->isRecording());
 		QCOMPARE(own->events, (QStringList{"remote recording 1", "remote recording 0"}));
-		QVERIFY(platform_test::readFile(path).contains("duration-ms 2500"));
+		const auto written = fluxwane::media::probe(path.toStdString()); // a Matroska file that reads back
+		QVERIFY(written);
+		QCOMPARE(written->durationMs, 2500LL);
 	}
 
 	void perCallDevicesAndMute() {

@@ -4,10 +4,10 @@
 #include "kestrova/core.h"
 #include "kestrova/media.h"
 #include "locked.h"
-#include "recording_file.h"
 #include "sim_state.h"
 
 #include <algorithm>
+#include <fluxwane/media_file.h>
 #include <fluxwane/sim.h>
 
 namespace kestrova {
@@ -89,7 +89,9 @@ void Call::stopRecording() {
 		path = mParams->getRecordFile();
 		lengthMs = mRecordedMs;
 	}
-	detail::writeCallRecording(path, lengthMs);
+	fluxwane::media::Recording recording;
+	recording.lengthMs = lengthMs;
+	fluxwane::media::write(path, fluxwane::media::containerFor(path), recording);
 	toLinked([](const auto &other) { other->remoteRecording(false); });
 }
 

@@ -25,15 +25,6 @@ bool Participant::isAdmin() const {
 	return mAdmin;
 }
 
-int Recorder::open(const std::string &file) {
-	if (file.empty()) return -1;
-	std::lock_guard<std::mutex> guard(mMutex);
-	mFile = file;
-	return 0;
-}
-
-KESTROVA_LOCKED_GETTER(Recorder, std::string, getFile, mFile)
-KESTROVA_LOCKED_GETTER(Recorder, int, getDuration, mDurationMs)
 namespace {
 // What a room that came from the network is: a basic one-to-one room.
 std::shared_ptr<const ConferenceParams> basicRoomParams() {

@@ -88,6 +88,7 @@ void Core::iterate() {
 	processRegistrations();
 	Chat::process(shared_from_this());
 	processCalls();
+	processPlayers();
 	for (;;) {
 		std::function<void()> callback;
 		{

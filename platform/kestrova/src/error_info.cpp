@@ -21,6 +21,7 @@ KESTROVA_LOCKED_PROPERTY(ErrorInfo, std::string, getWarnings, setWarnings, mFiel
 std::shared_ptr<VideoSourceDescriptor> VideoSourceDescriptor::clone() const {
 	auto copy = std::make_shared<VideoSourceDescriptor>();
 	std::lock_guard<std::mutex> guard(mMutex);
+	copy->mSourceType = mSourceType;
 	copy->mType = mType;
 	copy->mNative = mNative;
 	return copy;
@@ -28,10 +29,12 @@ std::shared_ptr<VideoSourceDescriptor> VideoSourceDescriptor::clone() const {
 
 void VideoSourceDescriptor::setScreenSharing(VideoSourceScreenSharingType type, void *native) {
 	std::lock_guard<std::mutex> guard(mMutex);
+	mSourceType = Type::ScreenSharing;
 	mType = type;
 	mNative = native;
 }
 
+KESTROVA_LOCKED_GETTER(VideoSourceDescriptor, VideoSourceDescriptor::Type, getType, mSourceType)
 KESTROVA_LOCKED_GETTER(VideoSourceDescriptor, VideoSourceScreenSharingType, getScreenSharingType, mType)
 KESTROVA_LOCKED_GETTER(VideoSourceDescriptor, void *, getScreenSharing, mNative)
 

@@ -1,5 +1,8 @@
-// The simulated cameras behind kestrova::sim, as the library itself reads them.
+// The simulated media behind kestrova::sim (cameras, microphone signal, renderer, live players
+// and recorders), as the library itself reads it.
 #pragma once
+
+#include "kestrova/sim.h"
 
 #include <string>
 #include <vector>
@@ -8,5 +11,10 @@ namespace kestrova::sim::detail {
 
 void resetMediaDevices();
 std::vector<std::string> videoDeviceIds();
+CaptureSignal captureSignal();
+bool videoRendererAvailable();
+// Counted by the players' and recorders' constructors (+1) and destructors (-1).
+void countPlayer(int change);
+void countRecorder(int change);
 
 } // namespace kestrova::sim::detail

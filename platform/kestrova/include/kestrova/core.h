@@ -33,8 +33,11 @@ class ConferenceInfo;
 class Friend;
 class FriendList;
 class MagicSearch;
+class Player;
 class PresenceModel;
 class PresenceNote;
+class Recorder;
+class RecorderParams;
 class RemoteContactDirectory;
 
 // Created by Factory::createCore over a configuration file; used in one thread (start, iterate,
@@ -312,6 +315,15 @@ public:
 	std::list<std::shared_ptr<AudioDevice>> getExtendedAudioDevices() const;
 	void reloadSoundDevices();
 
+	// Players and recorders (core_players.cpp). A local player plays to the sound card of that
+	// identifier, the default output when empty; null when no such playback device exists. Its
+	// end of file is reported in iterate(). The display name and window are taken and unused.
+	std::shared_ptr<Player> createLocalPlayer(const std::string &soundCardName, const std::string &videoDisplayName,
+	                                          void *windowId);
+	std::shared_ptr<RecorderParams> createRecorderParams() const;
+	// Null for null parameters or without a capture device.
+	std::shared_ptr<Recorder> createRecorder(const std::shared_ptr<const RecorderParams> &params);
+
 	// Test side: how many times iterate() ran.
 	size_t getIterateCount() const;
 
@@ -371,6 +383,8 @@ private:
 	// The call history database (core_call_logs.cpp).
 	void loadCallLogs() const;
 	void saveCallLogs() const;
+	// Reports the players that reached the end of their file.
+	void processPlayers();
 
 	std::shared_ptr<Config> mConfig;
 	const std::string mDataDir;
@@ -416,6 +430,7 @@ private:
 	// Read on first use (core_media.cpp).
 	MediaDevices &media() const;
 	mutable std::shared_ptr<MediaDevices> mMedia;
+	std::list<std::weak_ptr<Player>> mPlayers;
 };
 
 } // namespace kestrova

@@ -23,6 +23,7 @@
 #include "kestrova/magic_search.h"
 #include "kestrova/media.h"
 #include "kestrova/participant.h"
+#include "kestrova/player.h"
 #include "kestrova/presence.h"
 #include "kestrova/recorder.h"
 #include "kestrova/tunnel.h"

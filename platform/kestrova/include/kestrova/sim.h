@@ -217,4 +217,17 @@ struct AudioDeviceSpec {
 };
 void setAudioDevices(const std::vector<AudioDeviceSpec> &devices);
 
+// What the microphone hears while a recorder runs: the level Recorder::getCaptureVolume reports
+// and the tone written into its recording (0 Hz: silence, the default).
+struct CaptureSignal {
+	float volume = 0;
+	int toneHz = 0;
+};
+void setCaptureSignal(const CaptureSignal &signal);
+// Whether players can make native video surfaces (Player::createWindowId); true by default.
+void setVideoRendererAvailable(bool available);
+// Players and recorders alive in the process (not changed by reset()).
+int livePlayers();
+int liveRecorders();
+
 } // namespace kestrova::sim
