@@ -25,6 +25,8 @@
 #include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/player/SoundPlayerGui.h"
+#include "core/recorder/RecorderGui.h"
 #include "core/screen/ScreenList.h"
 #include "core/screen/ScreenProxy.h"
 #include "core/setting/SettingsCore.h"
@@ -230,8 +232,11 @@ void App::initCppInterfaces() {
 	creatable<ScreenProxy>(uri, "ScreenProxy");
 	named<ConferenceGui>(uri, "ConferenceGui");
 	named<VideoSourceDescriptorGui>(uri, "VideoSourceDescriptorGui");
+	uncreatable<VideoSourceDescriptorCore>(uri, "VideoSourceDescriptorCore");
 	named<ChatGui>(uri, "ChatGui");
 	uncreatable<RequestDialog>(uri, "RequestDialog");
+	creatable<SoundPlayerGui>(uri, "SoundPlayerGui");
+	creatable<RecorderGui>(uri, "RecorderGui");
 
 	KestrovaEnums::registerMetaTypes();
 }

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <kestrova/conference_params.h>
 #include <kestrova/error_info.h>
+#include <kestrova/factory.h>
 #include <kestrova/video_source.h>
 
 using namespace orvelle::test;
@@ -393,8 +394,10 @@ private slots:
 		});
 		QCOMPARE(index(), -1);
 		runInCoreThread([&] {
-			source->setScreenSharingDisplay(2);
-			mModel->setVideoSourceDescriptorModel(source);
+			// The call reads the display's handle as its index.
+			auto display = kestrova::Factory::get()->createVideoSourceDescriptor();
+			display->setScreenSharing(kestrova::VideoSourceScreenSharingType::Display, reinterpret_cast<void *>(2));
+			mModel->setVideoSourceDescriptorModel(Utils::makeQObject_ptr<VideoSourceDescriptorModel>(display));
 		});
 		QCOMPARE(index(), 2);
 		runInCoreThread([&] { mModel->setVideoSourceDescriptorModel(nullptr); });

@@ -258,4 +258,19 @@
         <translation>%1 aktueller Wert %2</translation>
     </message>
 </context>
+<context>
+    <name>SoundPlayerModel</name>
+    <message>
+        <source>sound_player_open_error</source>
+        <translation>Öffnen nicht möglich: `%1`</translation>
+    </message>
+    <message>
+        <source>sound_player_play_error</source>
+        <translation>%1 kann nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>sound_player_pause_error</source>
+        <translation>Pausieren nicht möglich</translation>
+    </message>
+</context>
 </TS>

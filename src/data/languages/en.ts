@@ -1511,4 +1511,19 @@
         <translation>%1 current value %2</translation>
     </message>
 </context>
+<context>
+    <name>SoundPlayerModel</name>
+    <message>
+        <source>sound_player_open_error</source>
+        <translation>Unable to open: `%1`</translation>
+    </message>
+    <message>
+        <source>sound_player_play_error</source>
+        <translation>Unable to play %1</translation>
+    </message>
+    <message>
+        <source>sound_player_pause_error</source>
+        <translation>Unable to pause</translation>
+    </message>
+</context>
 </TS>

@@ -361,4 +361,19 @@
         <translation>%1 valeur actuelle %2</translation>
     </message>
 </context>
+<context>
+    <name>SoundPlayerModel</name>
+    <message>
+        <source>sound_player_open_error</source>
+        <translation>Impossible d&apos;ouvrir : `%1`</translation>
+    </message>
+    <message>
+        <source>sound_player_play_error</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>sound_player_pause_error</source>
+        <translation>Impossible de mettre en pause</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,312 @@
+// The sound player mirror and its handle against a started driver: builds and rebuilds of the
+// player, requests reaching it, its reports reaching the mirror, and lifetimes.
+#include "../model/DriverFixture.h"
+
+#include "core/player/SoundPlayerGui.h"
+#include "model/player/SoundPlayerModel.h"
+
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <fluxwane/media_file.h>
+
+using namespace orvelle::test;
+using PlaybackState = KestrovaEnums::PlaybackState;
+
+class SoundPlayerCoreTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mFixture;
+	QTemporaryDir mDir;
+	int mPlayersBefore = 0;
+
+	QString file(const QString &name) const {
+		return mDir.filePath(name);
+	}
+	// Lets every hand-over between the threads run, both ways, a few times.
+	void settle() {
+		for (int i = 0; i < 3; ++i)
+			syncCoreThread();
+	}
+	// A handle whose first build is done.
+	std::unique_ptr<SoundPlayerGui> built(bool ringer = false) {
+		auto gui = std::make_unique<SoundPlayerGui>();
+		gui->getCore()->setIsRinger(ringer);
+		QSignalSpy rebuilt(gui->getCore(), &SoundPlayerCore::modelRebuilt);
+		if (!rebuilt.wait(10000)) return nullptr;
+		return gui;
+	}
+	QString cardOf(SoundPlayerCore *core) {
+		const auto model = core->getModel();
+		return inCore<QString>([model] { return QString::fromStdString(model->mMonitor->getCardId()); });
+	}
+	// Players of this test still alive in the stand-in.
+	int livePlayers() const {
+		return kestrova::sim::livePlayers() - mPlayersBefore;
+	}
+
+private slots:
+	void initTestCase() {
+		QVERIFY(
+		    fluxwane::media::write(file("a.wav").toStdString(), fluxwane::media::Container::Wav, {1000, {}, 0, false}));
+		QVERIFY(fluxwane::media::write(file("b.mkv").toStdString(), fluxwane::media::Container::Matroska,
+		                               {2000, {}, 0, true}));
+	}
+	void init() {
+		mFixture = std::make_unique<DriverFixture>();
+		mFixture->start();
+		kestrova::sim::useManualClock();
+		mPlayersBefore = kestrova::sim::livePlayers();
+	}
+	void cleanup() {
+		QTRY_COMPARE(livePlayers(), 0);
+		mFixture.reset();
+	}
+
+	void requestsBeforeTheFirstBuildDoNothing() {
+		std::unique_ptr<SoundPlayerGui> gui;
+		{
+			CoreBlocker blocker;
+			gui = std::make_unique<SoundPlayerGui>();
+			SoundPlayerCore *core = gui->getCore();
+			core->setSource(file("a.wav"));
+			QVERIFY(!core->getModel());
+			QCOMPARE(emit core->lPlay(), false);
+			QCOMPARE(emit core->lOpen(), false);
+			emit core->lSeek(300);
+		}
+		QSignalSpy rebuilt(gui->getCore(), &SoundPlayerCore::modelRebuilt);
+		QVERIFY(rebuilt.wait(10000));
+		settle();
+		QCOMPARE(rebuilt.count(), 1);
+		QCOMPARE(gui->getCore()->getPlaybackState(), PlaybackState::StoppedState);
+		QCOMPARE(gui->getCore()->getDuration(), 0);
+		QCOMPARE(gui->getCore()->getPosition(), 0);
+	}
+
+	void playPauseResumeRestartAndStop() {
+		auto gui = built();
+		SoundPlayerCore *core = gui->getCore();
+		QSignalSpy states(core, &SoundPlayerCore::playbackStateChanged);
+		QSignalSpy rebuilt(core, &SoundPlayerCore::modelRebuilt);
+		core->setSource(file("b.mkv"));
+		QTRY_COMPARE(rebuilt.count(), 1);
+		QCOMPARE(emit core->lOpen(), false);
+		settle();
+		QCOMPARE(core->getDuration(), 2000);
+		QVERIFY(core->hasVideo());
+		QCOMPARE(core->getPlaybackState(), PlaybackState::StoppedState);
+
+		QCOMPARE(emit core->lPlay(), false);
+		QTRY_COMPARE(core->getPlaybackState(), PlaybackState::PlayingState);
+		kestrova::sim::advance(500);
+		emit core->lPause();
+		QTRY_COMPARE(core->getPlaybackState(), PlaybackState::PausedState);
+		kestrova::sim::advance(700);
+		emit core->lPlay();
+		settle();
+		kestrova::sim::advance(100);
+		emit core->lRefreshPosition();
+		QTRY_COMPARE(core->getPosition(), 600); // resumed where it paused
+		QCOMPARE(emit core->lRestart(), false);
+		settle();
+		emit core->lRefreshPosition();
+		QTRY_COMPARE(core->getPosition(), 0);
+		QCOMPARE(core->getPlaybackState(), PlaybackState::PlayingState);
+		emit core->lSeek(1500);
+		QTRY_COMPARE(core->getPosition(), 1500);
+		emit core->lStop();
+		QTRY_COMPARE(core->getPlaybackState(), PlaybackState::StoppedState);
+		settle();
+		QCOMPARE(rebuilt.count(), 1); // a plain stop keeps the player
+		QTRY_COMPARE(livePlayers(), 1);
+
+		QList<int> seen;
+		for (const auto &args : states)
+			seen << args.at(0).toInt();
+		QCOMPARE(seen, (QList<int>{0, 1, 0, 2, 0, 2})); // restart passes through Stopped
+	}
+
+	void newSourceStopsRebuildsAndResets() {
+		auto gui = built();
+		SoundPlayerCore *core = gui->getCore();
+		core->setSource(file("b.mkv"));
+		emit core->lPlay();
+		settle();
+		kestrova::sim::advance(300);
+		emit core->lRefreshPosition();
+		QTRY_COMPARE(core->getPosition(), 300);
+		settle();
+		const SoundPlayerModel *firstModel = core->getModel().get();
+
+		QSignalSpy rebuilt(core, &SoundPlayerCore::modelRebuilt);
+		QSignalSpy stops(core, &SoundPlayerCore::lStop);
+		QSignalSpy sources(core, &SoundPlayerCore::sourceChanged);
+		QSignalSpy durations(core, &SoundPlayerCore::durationChanged);
+		QSignalSpy videos(core, &SoundPlayerCore::hasVideoChanged);
+		QSignalSpy positions(core, &SoundPlayerCore::positionChanged);
+		core->setSource(core->getSource()); // the same: nothing at all
+		settle();
+		QCOMPARE(stops.count() + sources.count() + rebuilt.count(), 0);
+
+		core->setSource(file("a.wav"));
+		QCOMPARE(stops.count(), 1);
+		QCOMPARE(stops.at(0).at(0).toBool(), true);
+		QCOMPARE(sources.count(), 1);
+		QCOMPARE(sources.at(0).at(0).toString(), file("a.wav"));
+		QCOMPARE(durations.count(), 1);
+		QCOMPARE(videos.count(), 1);
+		QCOMPARE(positions.count(), 1);
+		QCOMPARE(core->getDuration(), 0);
+		QVERIFY(!core->hasVideo());
+		QTRY_COMPARE(rebuilt.count(), 1);
+		settle();
+		QCOMPARE(rebuilt.count(), 1);
+		QCOMPARE(core->getPlaybackState(), PlaybackState::StoppedState);
+		QVERIFY(core->getModel().get() != firstModel);
+		QTRY_COMPARE(livePlayers(), 1); // the first player went with its model
+
+		// An empty source is a source change like any other.
+		core->setSource(QString());
+		QTRY_COMPARE(rebuilt.count(), 2);
+		QCOMPARE(sources.last().at(0).toString(), QString());
+	}
+
+	void stopInStoppedStateOnlyWhenForced() {
+		auto gui = built();
+		SoundPlayerCore *core = gui->getCore();
+		QSignalSpy rebuilt(core, &SoundPlayerCore::modelRebuilt);
+		QSignalSpy states(core, &SoundPlayerCore::playbackStateChanged);
+		const auto model = core->getModel();
+		SignalRecorder modelSignals(model.get());
+		emit core->lStop();
+		emit core->lStop(false);
+		settle();
+		QCOMPARE(modelSignals.take(), QStringList{}); // nothing sent to the model
+		emit core->lStop(true);
+		QTRY_COMPARE(rebuilt.count(), 1);
+		QCOMPARE(modelSignals.take(), (QStringList{"playbackStateChanged", "stopped"}));
+		QCOMPARE(states.count(), 0); // already Stopped
+	}
+
+	void endOfFileStopsAndKeepsThePosition() {
+		auto gui = built();
+		SoundPlayerCore *core = gui->getCore();
+		QSignalSpy guiEof(gui.get(), &SoundPlayerGui::eofReached);
+		QSignalSpy rebuilt(core, &SoundPlayerCore::modelRebuilt);
+		core->setSource(file("a.wav"));
+		QTRY_COMPARE(rebuilt.count(), 1);
+		emit core->lPlay();
+		settle();
+		kestrova::sim::advance(900);
+		emit core->lRefreshPosition();
+		QTRY_COMPARE(core->getPosition(), 900);
+		kestrova::sim::advance(200);
+		QTRY_COMPARE(guiEof.count(), 1);
+		QTRY_COMPARE(core->getPlaybackState(), PlaybackState::StoppedState);
+		QCOMPARE(core->getPosition(), 900);
+		settle();
+		QCOMPARE(rebuilt.count(), 1); // the end of a file keeps the player
+		QCOMPARE(inCore<int>([model = core->getModel()] { return int(model->mMonitor->getState()); }),
+		         int(kestrova::Player::State::Closed));
+	}
+
+	void errorsReachMirrorAndHandle() {
+		auto gui = built();
+		SoundPlayerCore *core = gui->getCore();
+		QSignalSpy guiErrors(gui.get(), &SoundPlayerGui::errorChanged);
+		QSignalSpy states(core, &SoundPlayerCore::playbackStateChanged);
+		core->setSource(file("missing.wav"));
+		QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to open"));
+		QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to open"));
+		QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to open: "));
+		emit core->lPlay();
+		QTRY_COMPARE(guiErrors.count(), 1);
+		QCOMPARE(guiErrors.at(0).at(0).toString(), "Unable to open: `" + file("missing.wav") + "`");
+		QCOMPARE(states.count(), 0); // an open failure reports no state
+		QTest::ignoreMessage(QtWarningMsg, "\"Unable to pause\"");
+		emit core->lPause();
+		QTRY_COMPARE(core->getPlaybackState(), PlaybackState::ErrorState);
+	}
+
+	void noPlaybackDevice() {
+		kestrova::sim::setAudioDevices({{"sim:mic", "Microphone", kestrova::AudioDevice::CapabilityRecord}});
+		QTest::ignoreMessage(QtWarningMsg, "\"No audio output is available. Check your speakers.\"");
+		SoundPlayerGui gui;
+		QSignalSpy errors(&gui, &SoundPlayerGui::errorChanged);
+		QVERIFY(errors.wait(10000));
+		QCOMPARE(errors.at(0).at(0).toString(), "No audio output is available. Check your speakers.");
+		QVERIFY(!gui.getCore()->getModel());
+	}
+
+	// Writes from QML change the mirror's copy only; the ringer flag is read at the next build.
+	void mirrorOnlyWritesAndRingerFlag() {
+		runInCoreThread([] { SettingsModel::getInstance()->setRingerDevice({{"id", "sim:headset"}}); });
+		auto gui = built();
+		SoundPlayerCore *core = gui->getCore();
+		const auto model = core->getModel();
+		QSignalSpy positions(core, &SoundPlayerCore::positionChanged);
+		core->setPosition(700);
+		core->setPlaybackState(PlaybackState::PausedState);
+		QCOMPARE(positions.count(), 1);
+		settle();
+		QCOMPARE(core->getModel(), model);
+		QCOMPARE(inCore<int>([model] { return model->getPosition(); }), 0);
+
+		QCOMPARE(cardOf(core), "sim:speaker");
+		core->setIsRinger(true);
+		QCOMPARE(cardOf(core), "sim:speaker"); // until the next build
+		QSignalSpy rebuilt(core, &SoundPlayerCore::modelRebuilt);
+		emit core->lStop(true);
+		QTRY_COMPARE(rebuilt.count(), 1);
+		QCOMPARE(cardOf(core), "sim:headset");
+	}
+
+	void ringerDeviceChangeRebuildsEveryPlayerOnce() {
+		auto playback = built(false);
+		auto ringer = built(true);
+		QSignalSpy playbackRebuilt(playback->getCore(), &SoundPlayerCore::modelRebuilt);
+		QSignalSpy ringerRebuilt(ringer->getCore(), &SoundPlayerCore::modelRebuilt);
+		runInCoreThread([] { SettingsModel::getInstance()->setRingerDevice({{"id", "sim:headset"}}); });
+		QTRY_COMPARE(playbackRebuilt.count(), 1);
+		QTRY_COMPARE(ringerRebuilt.count(), 1);
+		settle();
+		QCOMPARE(playbackRebuilt.count(), 1);
+		QCOMPARE(ringerRebuilt.count(), 1);
+		QCOMPARE(cardOf(ringer->getCore()), "sim:headset");
+		QCOMPARE(cardOf(playback->getCore()), "sim:speaker");
+		QTRY_COMPARE(livePlayers(), 2);
+	}
+
+	// Regression: the handlers held their mirror strongly, so every handle dropped left an open
+	// player behind.
+	void droppedHandlesFreeTheirPlayers() {
+		std::vector<std::unique_ptr<SoundPlayerGui>> guis;
+		for (int i = 0; i < 100; ++i)
+			guis.push_back(std::make_unique<SoundPlayerGui>());
+		QTRY_COMPARE(livePlayers(), 100);
+		settle();
+		for (size_t i = 0; i < guis.size(); i += 2) {
+			guis[i]->getCore()->setSource(file("a.wav"));
+			emit guis[i]->getCore()->lPlay();
+		}
+		settle();
+		QTRY_COMPARE(livePlayers(), 100);
+		QPointer<SoundPlayerCore> anyMirror = guis.front()->getCore();
+		guis.clear();
+		QTRY_VERIFY(!anyMirror);
+		QTRY_COMPARE(livePlayers(), 0);
+	}
+
+	void handleOverAMirror() {
+		auto gui = built();
+		SoundPlayerGui wrapper(QSharedPointer<SoundPlayerCore>(nullptr));
+		QCOMPARE(wrapper.getSource(), QString());
+		wrapper.setSource("ignored"); // no mirror: nothing
+		QCOMPARE(QQmlEngine::objectOwnership(&wrapper), QQmlEngine::JavaScriptOwnership);
+		gui->setSource(file("a.wav"));
+		QCOMPARE(gui->getCore()->getSource(), file("a.wav"));
+		QCOMPARE(gui->getCore()->getBaseName(), "a");
+	}
+};
+
+ORVELLE_TEST(SoundPlayerCoreTest)
+#include "SoundPlayerCoreTest.moc"
