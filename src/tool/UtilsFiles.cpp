@@ -24,13 +24,9 @@ QString Utils::getSafeFilePath(const QString &path, bool *ok) {
 	const QFileInfo info(path);
 	const QString stem = info.absolutePath() + "/" + info.baseName();
 	const QString suffix = info.completeSuffix();
-	// One-pass arg() so a "%" in the name is never taken for a placeholder; a name without a
-	// suffix gets no trailing dot.
-	const auto nameFor = [&](int n) {
-		QString candidate = QStringLiteral("%1 (%2)").arg(stem, QString::number(n));
-		if (!suffix.isEmpty()) candidate += "." + suffix;
-		return candidate;
-	};
+	// One-pass arg() so a "%" in the name is never taken for a placeholder. A name without a
+	// suffix keeps the pattern's dot: "notes" becomes "notes (1).".
+	const auto nameFor = [&](int n) { return QStringLiteral("%1 (%2).%3").arg(stem, QString::number(n), suffix); };
 	const QString free = getFreeNumberedPath(nameFor, MaxSafeFileNumber);
 	if (ok) *ok = !free.isEmpty();
 	return free;
@@ -48,7 +44,7 @@ QString Utils::generateSavedFilename(const QString &from, const QString &to) {
 	static const QRegularExpression unfit(QStringLiteral("[<>:\"/\\\\?*+|_-]+"));
 	auto clean = [](QString text) { return text.remove(unfit); };
 	return QStringLiteral("%1_%2_%3")
-		.arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")), clean(from), clean(to));
+	    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")), clean(from), clean(to));
 }
 
 QString Utils::getFileChecksum(const QString &filePath) {

@@ -2,14 +2,17 @@
 #include "TestFiles.h"
 #include "TestRegistry.h"
 
+#include "app/App.h"
+#include "app/Paths.h"
+#include "core/setting/SettingsCore.h"
 #include "tool/Utils.h"
 #include "tool/file/FileDownloader.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,7 +72,6 @@ private slots:
 			<< Answer{200, payload} << QString(sha256(payload)) << true << true << QString();
 		QTest::newRow("304 counts as finished") << Answer{304, {}} << QString() << false << true << QString();
 		QTest::newRow("404") << Answer{404, "missing"} << QString() << false << true << "failed: ";
-		QTest::newRow("302 without location") << Answer{302, "moved"} << QString() << false << true << "failed: ";
 		QTest::newRow("stall") << Answer{200, payload, {}, 4} << QString() << false << true << "failed: timeout.";
 		QTest::newRow("bad checksum") << Answer{200, payload} << QString(64, '0') << false << true
 									  << "Bad checksum  " + QString(sha256(payload));
@@ -157,19 +159,48 @@ private slots:
 			QCOMPARE(contentOf(dir.filePath(name)), QByteArray("old"));
 	}
 
-	void followsRedirectOnTheSameScheme() {
+	// The manager's own redirect policy applies: Qt follows a redirect to the same or a safer
+	// scheme; a redirect it leaves unfollowed reaches the downloader as the final reply.
+	void redirects_data() {
+		QTest::addColumn<QByteArray>("location"); // empty: none sent
+		QTest::addColumn<bool>("followedByTheManager");
+		QTest::addColumn<QString>("message"); // expected log line (part), empty for success
+		QTest::newRow("302 to a second path is followed") << QByteArray("/store/codec-1.2.bin") << true << QString();
+		QTest::newRow("302 the manager leaves") << QByteArray("/store/codec-1.2.bin") << false
+												<< "[FileDownloader]: Request was redirected.";
+		QTest::newRow("302 without a location") << QByteArray() << true << "failed: ";
+	}
+	void redirects() {
+		QFETCH(QByteArray, location);
+		QFETCH(bool, followedByTheManager);
+		QFETCH(QString, message);
 		LocalHttpServer server;
-		server.setAnswer("/codec.bin", Answer{302, "moved", {{"Location", "/store/codec-1.2.bin"}}});
+		Answer moved{302, "moved"};
+		if (!location.isEmpty()) moved.headers = {{"Location", location}};
+		server.setAnswer("/codec.bin", moved);
 		server.setAnswer("/store/codec-1.2.bin", Answer{200, "payload"});
 		QTemporaryDir dir;
 		FileDownloader downloader;
+		if (!followedByTheManager) {
+			auto *manager = downloader.findChild<QNetworkAccessManager *>();
+			QVERIFY(manager);
+			manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+		}
 		downloader.setUrl(server.url("/codec.bin"));
 		downloader.setDownloadFolder(dir.path());
 		Events events(&downloader);
+		MessageCapture capture;
 		downloader.download();
 		QTRY_VERIFY(events.ended());
-		QCOMPARE(events.list(), (QStringList{"downloading", "idle", "finished:" + dir.filePath("codec.bin")}));
-		QCOMPARE(contentOf(dir.filePath("codec.bin")), QByteArray("payload"));
+		QCoreApplication::processEvents();
+		if (message.isEmpty()) {
+			QCOMPARE(events.list(), (QStringList{"downloading", "idle", "finished:" + dir.filePath("codec.bin")}));
+			QCOMPARE(contentOf(dir.filePath("codec.bin")), QByteArray("payload"));
+		} else {
+			QCOMPARE(events.list(), (QStringList{"downloading", "idle", "failed"}));
+			QCOMPARE(filesIn(dir.path()), QStringList()); // no partial file
+			QVERIFY2(capture.count(QtWarningMsg, message) == 1, qPrintable(capture.all().join('\n')));
+		}
 	}
 
 	void overwriteReplacesExistingFile() {
@@ -191,18 +222,36 @@ private slots:
 		QCOMPARE(contentOf(dir.filePath("codec.bin")), QByteArray("new"));
 	}
 
-	void emptyFolderTakesTheDefault() {
+	void emptyFolderTakesTheSettingsFolder_data() {
+		QTest::addColumn<bool>("withSettings");
+		QTest::newRow("the settings' folder") << true;
+		QTest::newRow("no settings yet: the folder they default to") << false;
+	}
+	void emptyFolderTakesTheSettingsFolder() {
+		QFETCH(bool, withSettings);
 		LocalHttpServer server;
 		server.setAnswer("/default-folder.bin", Answer{200, "x"});
+		QTemporaryDir chosen;
+		App *app = App::getInstance();
+		const QSharedPointer<SettingsCore> before = app->getSettings();
+		if (withSettings) {
+			auto settings = QSharedPointer<SettingsCore>::create();
+			settings->setDownloadFolder(chosen.path());
+			app->setSettings(settings);
+		} else {
+			app->setSettings(nullptr);
+		}
+		const QString folder = QDir::cleanPath(withSettings ? chosen.path() : Paths::getDownloadDirPath());
+
 		FileDownloader downloader;
 		downloader.setUrl(server.url("/default-folder.bin"));
 		QSignalSpy folderSpy(&downloader, &FileDownloader::downloadFolderChanged);
 		QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
 		downloader.download();
+		app->setSettings(before);
 		// Before any data can have arrived.
 		QCOMPARE(folderSpy.count(), 1);
-		const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-		QCOMPARE(downloader.getDownloadFolder(), folder);
+		QCOMPARE(QDir::cleanPath(downloader.getDownloadFolder()), folder);
 		QTRY_COMPARE(finished.count(), 1);
 		QCOMPARE(finished.at(0).at(0).toString(), folder + "/default-folder.bin");
 		QVERIFY(downloader.remove());

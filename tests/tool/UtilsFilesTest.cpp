@@ -55,42 +55,54 @@ private slots:
 	void safeFilePath_data() {
 		QTest::addColumn<QStringList>("existing");
 		QTest::addColumn<QString>("wanted");
+		QTest::addColumn<bool>("relative"); // asked by a name relative to the current folder
 		QTest::addColumn<QString>("expected");
 		QTest::addColumn<bool>("ok");
 
-		QStringList all99{"a.txt"};
-		for (int n = 1; n <= 99; ++n)
-			all99 << QString("a (%1).txt").arg(n);
+		const auto taken = [](int last) {
+			QStringList names{"a.txt"};
+			for (int n = 1; n <= last; ++n)
+				names << QString("a (%1).txt").arg(n);
+			return names;
+		};
 
-		QTest::newRow("free name") << QStringList{} << "a.txt"
-								   << "a.txt" << true;
-		QTest::newRow("next free number") << QStringList{"a.txt", "a (1).txt"} << "a.txt"
-										  << "a (2).txt" << true;
-		QTest::newRow("number before the first dot") << QStringList{"archive.tar.gz"} << "archive.tar.gz"
-													 << "archive (1).tar.gz" << true;
-		// Guards against a trailing dot on names without a suffix.
-		QTest::newRow("no dot") << QStringList{"notes"} << "notes"
-								<< "notes (1)" << true;
+		QTest::newRow("free name") << QStringList{} << "a.txt" << false << "a.txt" << true;
+		QTest::newRow("free name, relative: unchanged") << QStringList{} << "a.txt" << true << "a.txt" << true;
+		QTest::newRow("next free number") << taken(1) << "a.txt" << false << "a (2).txt" << true;
+		QTest::newRow("relative: in the absolute folder") << taken(1) << "a.txt" << true << "a (2).txt" << true;
+		QTest::newRow("number before the first dot")
+			<< QStringList{"archive.tar.gz"} << "archive.tar.gz" << false << "archive (1).tar.gz" << true;
+		QTest::newRow("report, then report (2)") << QStringList{"report.tar.gz", "report (1).tar.gz"} << "report.tar.gz"
+												 << false << "report (2).tar.gz" << true;
+		QTest::newRow("no dot keeps the pattern's dot") << QStringList{"notes"} << "notes" << false << "notes (1)."
+														<< true;
 		// Guards against "%" sequences in a name being taken for placeholders.
-		QTest::newRow("percent in name") << QStringList{"50%2.txt"} << "50%2.txt"
-										 << "50%2 (1).txt" << true;
-		QTest::newRow("all 99 taken") << all99 << "a.txt" << QString() << false;
+		QTest::newRow("percent in name") << QStringList{"50%2.txt"} << "50%2.txt" << false << "50%2 (1).txt" << true;
+		QTest::newRow("1 to 98 taken, the 99th free") << taken(98) << "a.txt" << false << "a (99).txt" << true;
+		QTest::newRow("all 99 taken") << taken(99) << "a.txt" << false << QString() << false;
 	}
 
 	void safeFilePath() {
 		QFETCH(QStringList, existing);
 		QFETCH(QString, wanted);
+		QFETCH(bool, relative);
 		QFETCH(QString, expected);
 		QFETCH(bool, ok);
 		QTemporaryDir dir;
 		for (const QString &name : existing)
 			writeFile(dir.filePath(name), "x");
+		const QString current = QDir::currentPath();
+		if (relative) QVERIFY(QDir::setCurrent(dir.path()));
+		const QString asked = relative ? wanted : dir.filePath(wanted);
 
 		bool success = !ok;
-		const QString result = Utils::getSafeFilePath(dir.filePath(wanted), &success);
-		QCOMPARE(result, expected.isEmpty() ? QString() : dir.filePath(expected));
+		const QString result = Utils::getSafeFilePath(asked, &success);
+		const QString withoutFlag = Utils::getSafeFilePath(asked);
+		QDir::setCurrent(current);
+		const QString answer = existing.isEmpty() ? asked : dir.filePath(expected);
+		QCOMPARE(result, expected.isEmpty() ? QString() : answer);
 		QCOMPARE(success, ok);
-		QCOMPARE(Utils::getSafeFilePath(dir.filePath(wanted)), result); // without a flag
+		QCOMPARE(withoutFlag, result);
 	}
 
 	void savedFilename() {

@@ -1,6 +1,9 @@
 #include "FileDownloader.h"
 
+#include "app/App.h"
 #include "app/Constants.h"
+#include "app/Paths.h"
+#include "core/setting/SettingsCore.h"
 #include "tool/Utils.h"
 
 #include <QDebug>
@@ -10,17 +13,15 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QSslSocket>
-#include <QStandardPaths>
 
 DEFINE_ABSTRACT_OBJECT(FileDownloader)
 
 namespace {
-// The settings' download folder. Until the settings mirror exists, the user's download folder,
-// created when missing as the application's own folders are.
-QString defaultDownloadFolder() {
-	const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-	QDir().mkpath(folder);
-	return folder;
+// The settings' download folder; until the settings mirror exists, the folder it defaults to.
+QString settingsDownloadFolder() {
+	const App *app = App::getInstance();
+	const QSharedPointer<SettingsCore> settings = app ? app->getSettings() : nullptr;
+	return settings ? settings->getDownloadFolder() : Paths::getDownloadDirPath();
 }
 
 bool isRedirect(int status) {
@@ -55,7 +56,7 @@ void FileDownloader::download() {
 	setDownloading(true);
 
 	if (mDownloadFolder.isEmpty()) {
-		mDownloadFolder = defaultDownloadFolder();
+		mDownloadFolder = settingsDownloadFolder();
 		emit downloadFolderChanged(mDownloadFolder);
 	}
 	const QString folder = QDir::cleanPath(mDownloadFolder) + "/";
@@ -68,10 +69,10 @@ void FileDownloader::download() {
 	if (QFileInfo::exists(destination)) {
 		const QFileInfo info(fileName);
 		const QString base = info.completeBaseName().isEmpty() ? QString::fromLatin1(Constants::DownloadDefaultFileName)
-															   : info.completeBaseName();
+		                                                       : info.completeBaseName();
 		const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
 		destination =
-			Utils::getFreeNumberedPath([&](int n) { return folder + base + "(" + QString::number(n) + ")" + suffix; });
+		    Utils::getFreeNumberedPath([&](int n) { return folder + base + "(" + QString::number(n) + ")" + suffix; });
 	}
 	mOutputFile.setFileName(destination);
 
@@ -121,7 +122,7 @@ void FileDownloader::handleFinished() {
 		return;
 	}
 	qInfo().noquote() << log().arg(
-		QStringLiteral("Download of %1 finished to %2").arg(mUrl.toString(), mOutputFile.fileName()));
+	    QStringLiteral("Download of %1 finished to %2").arg(mUrl.toString(), mOutputFile.fileName()));
 	endTransfer();
 
 	const QString filePath = mOutputFile.fileName();
@@ -145,7 +146,7 @@ void FileDownloader::handleError(QNetworkReply::NetworkError code) {
 	if (!mReply) return;
 	if (code != QNetworkReply::OperationCanceledError)
 		qWarning().noquote() << log().arg(
-			QStringLiteral("Download of %1 failed: %2").arg(mUrl.toString(), mReply->errorString()));
+		    QStringLiteral("Download of %1 failed: %2").arg(mUrl.toString(), mReply->errorString()));
 	failTransfer();
 }
 
@@ -187,7 +188,7 @@ bool FileDownloader::writeAvailable() {
 
 void FileDownloader::warnWriteFailure() {
 	qWarning().noquote() << log().arg(
-		QStringLiteral("Could not write into `%1` (%2).").arg(mOutputFile.fileName(), mOutputFile.errorString()));
+	    QStringLiteral("Could not write into `%1` (%2).").arg(mOutputFile.fileName(), mOutputFile.errorString()));
 }
 
 void FileDownloader::endTransfer() {
@@ -230,7 +231,7 @@ void FileDownloader::setUrl(const QUrl &url) {
 	// Never fall back to plain http: the transfer fails instead of going out unprotected.
 	if (mUrl.scheme() == "https" && !QSslSocket::supportsSsl())
 		qWarning().noquote() << log().arg("Https has been requested but SSL is not supported: the download will fail. "
-										  "Install the OpenSSL libraries.");
+		                                  "Install the OpenSSL libraries.");
 	emit urlChanged(mUrl);
 }
 
