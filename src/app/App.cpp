@@ -561,6 +561,14 @@ QDate App::getCurrentDate() const {
 	return mCurrentDate;
 }
 
+const QTimer &App::getDateTimer() const {
+	return mDateTimer;
+}
+
+void App::setDateSource(std::function<QDate()> today) {
+	mToday = today ? std::move(today) : std::function<QDate()>(&QDate::currentDate);
+}
+
 QString App::getQtVersion() const {
 	return QString::fromLatin1(qVersion());
 }

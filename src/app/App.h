@@ -211,6 +211,10 @@ public:
 	void setIsRestarting(bool restarting);
 
 	QDate getCurrentDate() const;
+	// The minute check that announces a new day (currentDateChanged), and the clock it reads: the
+	// system's, or another one a test gives (an empty function gives the system's back).
+	const QTimer &getDateTimer() const;
+	void setDateSource(std::function<QDate()> today);
 
 	float getScreenRatio() const;
 	Q_INVOKABLE void setScreenRatio(float ratio);
@@ -317,6 +321,7 @@ private:
 	bool mOpenMainPageOnAccountAdded = false;
 	QMetaObject::Connection mActivityWaitsForAccounts;
 	QDate mCurrentDate;
+	std::function<QDate()> mToday = &QDate::currentDate;
 	QTimer mDateTimer;
 	QTimer mOidcTimer;
 

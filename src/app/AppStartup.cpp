@@ -11,7 +11,6 @@
 #include "app/notifier/Notifier.h"
 #include "core/account/AccountList.h"
 #include "core/call-history/CallHistoryList.h"
-#include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
@@ -263,6 +262,9 @@ void App::onMainWindowCreated(QObject *object, const QUrl &url) {
 	const bool stayMinimized = !gFirstOpen && mParser && mParser->isSet("minimized");
 	if (stayMinimized) {
 		qInfo().noquote() << log().arg("Stay minimized");
+		// The hidden window needs a way back: the tray, which otherwise first comes when the
+		// exit-on-close setting changes.
+		setSysTrayIcon();
 	} else {
 		qDebug().noquote() << log().arg("Openning window");
 	}
@@ -279,7 +281,7 @@ void App::onMainWindowCreated(QObject *object, const QUrl &url) {
 		const App *app = App::getInstance();
 		return app ? app->getCallList() : nullptr;
 	});
-	shortcuts->setCallsWindowOpener([](CallGui *call) { Utils::openCallsWindow(call); });
+	shortcuts->setCallsWindowOpener([](const QSharedPointer<CallCore> &call) { Utils::openCallsWindow(call); });
 }
 
 void App::onCoreStarted() {
@@ -337,21 +339,15 @@ void App::onCurrentCallChanged() {
 	qDebug().noquote() << log().arg("Call created in core, get calls window");
 	if (!mCoreModelConnection) return;
 	mCoreModelConnection->invokeToCore([this, call] {
-		auto *gui = new CallGui(call);
-		QJSEngine::setObjectOwnership(gui, QJSEngine::JavaScriptOwnership);
-		QQuickWindow *window = getOrCreateCallsWindow(QVariant::fromValue(gui));
-		if (!window) {
-			delete gui;
-			return;
-		}
-		Utils::showCallsWindow(window);
+		QQuickWindow *window = Utils::openCallsWindow(call);
+		if (!window) return;
 		if (mMainWindow) QMetaObject::invokeMethod(mMainWindow, "callCreated");
-		qDebug().noquote() << log().arg("App : call created") << gui;
+		qDebug().noquote() << log().arg("App : call created") << window->property("call").value<QObject *>();
 	});
 }
 
 void App::checkDate() {
-	const QDate today = QDate::currentDate();
+	const QDate today = mToday();
 	if (today == mCurrentDate) return;
 	mCurrentDate = today;
 	emit currentDateChanged();

@@ -1,12 +1,10 @@
 #include "KeyboardShortcuts.h"
 
-#include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "tool/thread/Thread.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QJSEngine>
 #include <QKeyEvent>
 #include <QQuickWindow>
 
@@ -33,7 +31,7 @@ void KeyboardShortcuts::setCallListSource(std::function<QSharedPointer<CallList>
 	mCallListSource = std::move(source);
 }
 
-void KeyboardShortcuts::setCallsWindowOpener(std::function<void(CallGui *)> opener) {
+void KeyboardShortcuts::setCallsWindowOpener(std::function<void(const QSharedPointer<CallCore> &)> opener) {
 	mOpenCallsWindow = std::move(opener);
 }
 
@@ -60,12 +58,7 @@ void KeyboardShortcuts::onAcceptCallShortcut() {
 	const QSharedPointer<CallCore> call = calls ? calls->getFirstIncommingPendingCall() : nullptr;
 	if (!call) return;
 	qInfo().noquote() << log().arg("Accept call with shortcut :") << call.get();
-	if (mOpenCallsWindow) {
-		auto *gui = new CallGui(call);
-		// The calls window holds the handle from here; QML's collector releases it.
-		QJSEngine::setObjectOwnership(gui, QJSEngine::JavaScriptOwnership);
-		mOpenCallsWindow(gui);
-	}
+	if (mOpenCallsWindow) mOpenCallsWindow(call);
 	emit call->lAccept(false);
 }
 

@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-class CallGui;
+class CallCore;
 class CallList;
 class QQuickWindow;
 
@@ -35,7 +35,7 @@ public:
 	// Where the calls are, and how the calls window opens on one: the application's call list
 	// and calls window. Without a call list the shortcuts find no call.
 	void setCallListSource(std::function<QSharedPointer<CallList>()> source);
-	void setCallsWindowOpener(std::function<void(CallGui *)> opener);
+	void setCallsWindowOpener(std::function<void(const QSharedPointer<CallCore> &)> opener);
 
 	QQuickWindow *getWindow() const;
 
@@ -49,7 +49,7 @@ protected:
 private:
 	QPointer<QQuickWindow> mWindow;
 	std::function<QSharedPointer<CallList>()> mCallListSource;
-	std::function<void(CallGui *)> mOpenCallsWindow;
+	std::function<void(const QSharedPointer<CallCore> &)> mOpenCallsWindow;
 
 	static std::shared_ptr<KeyboardShortcuts> gInstance;
 	DECLARE_ABSTRACT_OBJECT

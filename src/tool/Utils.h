@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QRegularExpression>
+#include <QSharedPointer>
 #include <QSize>
 #include <QString>
 #include <QTime>
@@ -28,6 +29,7 @@
 #include <optional>
 #include <string>
 
+class CallCore;
 class CallGui;
 class ConferenceInfoGui;
 class DownloadablePayloadTypeCore;
@@ -247,9 +249,13 @@ public:
 	// As smartShowWindow, unless the settings keep the calls window in the background: then a
 	// hidden window is shown minimised and a visible one is left as it is.
 	Q_INVOKABLE static void showCallsWindow(QQuickWindow *window);
-	// Shows the calls window on the call, made first when there is none (App::getOrCreateCallsWindow):
-	// its property "call" takes the handle, which the script engine then owns. Nothing for null.
+	// Shows the calls window on the call, made first when there is none (App::getOrCreateCallsWindow).
+	// The window's property "call" gets a handle of its own, which the script engine owns; the
+	// given handle stays its caller's (the incoming-call notification keeps its own). Nothing for
+	// null.
 	Q_INVOKABLE static void openCallsWindow(CallGui *call);
+	// The same from C++, answering the window shown (null when none could be made).
+	static QQuickWindow *openCallsWindow(const QSharedPointer<CallCore> &call);
 	// The calls window, made when missing; without a call its "call" stays as it is. Null when
 	// the window cannot be made.
 	Q_INVOKABLE static QQuickWindow *getOrCreateCallsWindow(CallGui *callGui = nullptr);

@@ -96,14 +96,20 @@ void Utils::showCallsWindow(QQuickWindow *window) {
 }
 
 void Utils::openCallsWindow(CallGui *call) {
-	if (!call) return;
-	QJSEngine::setObjectOwnership(call, QJSEngine::JavaScriptOwnership);
-	QQuickWindow *window = getOrCreateCallsWindow(call);
+	if (call) openCallsWindow(call->getCore());
+}
+
+QQuickWindow *Utils::openCallsWindow(const QSharedPointer<CallCore> &call) {
+	if (!call) return nullptr;
+	auto *handle = new CallGui(call);
+	QJSEngine::setObjectOwnership(handle, QJSEngine::JavaScriptOwnership);
+	QQuickWindow *window = getOrCreateCallsWindow(handle);
 	if (!window) {
-		call->deleteLater();
-		return;
+		delete handle;
+		return nullptr;
 	}
 	showCallsWindow(window);
+	return window;
 }
 
 QQuickWindow *Utils::getOrCreateCallsWindow(CallGui *callGui) {

@@ -106,6 +106,32 @@ private slots:
 		QCOMPARE(changed.size(), 2);
 	}
 
+	// Guards against a new day announced on every tick of the minute check, or not at all.
+	void newDayIsAnnouncedOnce() {
+		const QTimer &timer = app()->getDateTimer();
+		QVERIFY(timer.isActive());
+		QCOMPARE(timer.interval(), 60000);
+		QVERIFY(!timer.isSingleShot());
+		const QDate start = app()->getCurrentDate();
+		QDate today = start;
+		app()->setDateSource([&today] { return today; });
+		QSignalSpy changed(app(), &App::currentDateChanged);
+		const auto tick = [&timer] { QVERIFY(QMetaObject::invokeMethod(const_cast<QTimer *>(&timer), "timeout")); };
+
+		tick();
+		QCOMPARE(changed.size(), 0);
+		today = start.addDays(1); // midnight has passed
+		tick();
+		tick();
+		QCOMPARE(changed.size(), 1);
+		QCOMPARE(app()->getCurrentDate(), today);
+
+		today = start;
+		tick();
+		app()->setDateSource({});
+		QCOMPARE(app()->getCurrentDate(), start);
+	}
+
 	void currentAccountIsNullWithoutAccountList() {
 		QVERIFY(!app()->getAccountList());
 		QCOMPARE(app()->getCurrentAccount(), nullptr);

@@ -1,7 +1,6 @@
 #include "TestRegistry.h"
 
 #include "app/KeyboardShortcuts.h"
-#include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 
 #include <QQuickWindow>
@@ -35,10 +34,7 @@ private:
 	}
 	void connectTo(KeyboardShortcuts &shortcuts) {
 		shortcuts.setCallListSource([this] { return mCalls; });
-		shortcuts.setCallsWindowOpener([this](CallGui *gui) {
-			mOpened.append(gui->getCore());
-			delete gui;
-		});
+		shortcuts.setCallsWindowOpener([this](const QSharedPointer<CallCore> &call) { mOpened.append(call); });
 	}
 	int indexOf(const QSharedPointer<CallCore> &call) const {
 		return int(mCallCores.indexOf(call));

@@ -7,7 +7,6 @@
 #include "app/App.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
-#include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "model/account/AccountModel.h"
 #include "model/call/CallModel.h"
@@ -105,7 +104,7 @@ void openAutoAnsweredCallView(const QString &callId, bool retry) {
 	const auto calls = app ? app->getCallList() : nullptr;
 	if (!calls) return;
 	if (const auto call = calls->findCallByCallId(callId)) {
-		Utils::openCallsWindow(new CallGui(call));
+		Utils::openCallsWindow(call);
 		return;
 	}
 	if (retry) {

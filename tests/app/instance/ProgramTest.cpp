@@ -1,6 +1,7 @@
-// The whole program as a process: it starts offscreen, a second start hands "show" over and ends,
-// it ends with 0 when asked to quit, with -1 when its main window cannot be loaded, and "--help",
-// "--version" or a bad command line end it at once, with no display.
+// The whole program as a process: it starts offscreen (hidden with a tray when asked to start
+// minimized), a second start hands "show" over and ends, it ends with 0 when asked to quit, with
+// -1 when its main window cannot be loaded, and "--help", "--version" or a bad command line end it
+// at once, with no display.
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
@@ -19,6 +20,7 @@ private slots:
 		Program primary(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"});
 		QVERIFY2(primary.waitForLine("ready"), qPrintable(primary.log()));
 		QVERIFY(primary.lines().contains("main window"));
+		QVERIFY2(primary.waitForLine("window shown"), qPrintable(primary.output()));
 
 		// A second start without commands asks the first to show itself, and ends.
 		Program secondary(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"});
@@ -30,6 +32,16 @@ private slots:
 
 		QCOMPARE(primary.quit(), 0);
 		QVERIFY2(primary.log().contains("[Main] Exiting app with the code : 0"), qPrintable(primary.log()));
+	}
+
+	// Started minimized (as at login), the window stays hidden and the tray is the way back to it.
+	void startsMinimizedWithATray() {
+		QTemporaryDir tmp;
+		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose", "--minimized"});
+		QVERIFY2(program.waitForLine("window hidden"), qPrintable(program.log()));
+		QVERIFY2(program.waitForLine("tray shown"), qPrintable(program.output()));
+		QVERIFY2(program.log().contains("[App]: Stay minimized"), qPrintable(program.log()));
+		QCOMPARE(program.quit(), 0);
 	}
 
 	// Guards a use after free: the window announced by the engine was handled after the quit had

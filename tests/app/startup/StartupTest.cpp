@@ -1,5 +1,6 @@
 // The program started as main() starts it: the user interface it sets up, the core it
 // configures, the mirrored global state, and the calls window that follows the calls.
+#include "../NotifierTestSupport.h"
 #include "StartupSupport.h"
 
 #include "app/KeyboardShortcuts.h"
@@ -177,6 +178,46 @@ private slots:
 		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
 		QTRY_COMPARE(app()->getEventCountNotifier()->getBadgeLabel(), QString("1"));
 		runInCoreThread([] { CoreModel::getInstance()->getCore()->resetMissedCallsCount(); });
+	}
+
+	// Guards the handle an incoming-call notification shows against a second owner: its Accept
+	// opens the calls window, which takes a handle of its own, so the notification and the window
+	// each release theirs (under the address sanitizer a shared one was deleted twice).
+	void acceptFromTheNotificationThenHangUp() {
+		closeAllNotifications(app()->getNotifier()); // those of earlier calls
+		const auto peer = kestrova::sim::peer("sip:dana@remote.example");
+		std::shared_ptr<kestrova::Call> call;
+		runInCoreThread([&] { call = peer->call(core(), "sip:me@local.example"); });
+		QTRY_VERIFY(!notificationWindows().isEmpty());
+		const QVariantMap data = notificationWindows().first()->property("notificationData").toMap();
+		QPointer<CallGui> notified = data.value("call").value<CallGui *>();
+		QVERIFY(notified);
+
+		// Accept, as the notification's button does: the calls window on the call, then the answer.
+		Utils::openCallsWindow(notified);
+		runInCoreThread([&] { call->accept(); });
+		QPointer<QQuickWindow> window = app()->getCallsWindow();
+		QVERIFY(window);
+		QTRY_VERIFY(window->isVisible());
+		QPointer<CallGui> shown = qobject_cast<CallGui *>(window->property("call").value<QObject *>());
+		QVERIFY(shown);
+		QVERIFY(shown != notified);
+		QCOMPARE(shown->getCore(), notified->getCore());
+
+		// The notification goes, and its handle with it; the window keeps its own, collector or not.
+		closeAllNotifications(app()->getNotifier());
+		QVERIFY(!notified);
+		app()->getEngine()->collectGarbage();
+		flushDeletions();
+		QVERIFY(shown);
+		QCOMPARE(window->property("call").value<QObject *>(), shown.data());
+
+		// Hang-up: the window can close, and its handle goes to the collector.
+		runInCoreThread([&] { call->terminate(); });
+		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		app()->closeCallsWindow();
+		QTRY_VERIFY(!window);
+		QTRY_VERIFY((app()->getEngine()->collectGarbage(), flushDeletions(), !shown));
 	}
 
 	void callsWindowIsMadeOnceAndKeepsItsCall() {

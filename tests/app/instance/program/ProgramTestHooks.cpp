@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QQuickWindow>
 #include <QSocketNotifier>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <cstdio>
 #include <unistd.h>
@@ -50,8 +51,18 @@ void ProgramTestHooks::install(App &app) {
 			print(!image.isNull() && image.save(screenshot) ? "screenshot saved" : "screenshot failed");
 		});
 	};
-	QObject::connect(&app, &App::mainWindowChanged, &app, [checkReady] {
+	QObject::connect(&app, &App::mainWindowChanged, &app, [&app, checkReady] {
 		print("main window");
+		// Once the handler that stored the window has shown it or not.
+		QMetaObject::invokeMethod(
+		    &app,
+		    [&app] {
+			    const QQuickWindow *window = app.getMainWindow();
+			    print(window && window->isVisible() ? "window shown" : "window hidden");
+			    const QSystemTrayIcon *tray = app.getSysTrayIcon();
+			    print(tray && tray->isVisible() ? "tray shown" : "no tray");
+		    },
+		    Qt::QueuedConnection);
 		checkReady();
 	});
 	QObject::connect(&app, &App::coreStartedChanged, &app, checkReady, Qt::QueuedConnection);

@@ -8,8 +8,9 @@ namespace ProgramTestHooks {
 // Before the core starts, in the primary:
 // - ORVELLE_TEST_MAIN_WINDOW_URL replaces the main window's address;
 // - the program quits when its standard input closes;
-// - it prints "main window" once its main window is stored, "ready" once that window shows a
-//   started core, and "message <text>" for each command it receives;
+// - it prints "main window" once its main window is stored, then "window shown" or "window
+//   hidden" and "tray shown" or "no tray" once the window is handled; "ready" once that window
+//   shows a started core, and "message <text>" for each command it receives;
 // - with ORVELLE_TEST_SCREENSHOT set, it saves a picture of the main window there once ready
 //   and prints "screenshot saved" (or "screenshot failed").
 void install(App &app);
