@@ -156,6 +156,9 @@ private slots:
 			s.setConferenceLayout(KestrovaEnums::toVariant(KestrovaEnums::ConferenceLayout::Grid));
 		}) << Edit([](SettingsCore &s) { s.setConferenceLayout(s.getConferenceLayout()); })
 		                              << QByteArray(SIGNAL(conferenceLayoutChanged()));
+		QTest::newRow("download folder") << Edit([](SettingsCore &s) { s.setDownloadFolder("/data/in"); })
+		                                 << Edit([](SettingsCore &s) { s.setDownloadFolder(s.getDownloadFolder()); })
+		                                 << QByteArray(SIGNAL(downloadFolderChanged()));
 		QTest::newRow("ringtone") << Edit([](SettingsCore &s) { s.setRingtone("/missing/bell.wav"); })
 		                          << Edit([](SettingsCore &s) { s.setRingtone(s.getRingtonePath()); })
 		                          << QByteArray(SIGNAL(ringtoneChanged()));
@@ -164,18 +167,22 @@ private slots:
 		QFETCH(Edit, edit);
 		QFETCH(Edit, same);
 		QFETCH(QByteArray, notify);
-		start();
+		// A folder of its own, so the mirror shows the folder it holds (not the default).
+		start("[ui]\nrc_version=7\ndownload_folder=/data/start/\n");
 		QSignalSpy saved(mSettings.get(), &SettingsCore::isSavedChanged);
 		QSignalSpy changed(mSettings.get(), notify.constData());
 		same(settings());
 		QCOMPARE(changed.size(), 0);
 		QCOMPARE(saved.size(), 0);
 		edit(settings());
+		// The edit itself marks the mirror unsaved (the user's change could be lost otherwise).
+		QCOMPARE(saved.size(), 1);
+		QCOMPARE(saved.first().first().toBool(), false);
+		QVERIFY(!settings().isSaved());
 		settings().setVfsEnabled(!settings().getVfsEnabled()); // a second edit in the run
 		same(settings());
 		QCOMPARE(changed.size(), 1);
 		QCOMPARE(saved.size(), 1);
-		QCOMPARE(saved.first().first().toBool(), false);
 		QVERIFY(!settings().isSaved());
 	}
 
@@ -535,6 +542,48 @@ private slots:
 		QCOMPARE(settings().showAccountDevices(), show);
 		QCOMPARE(settings().getDisableMeetingsFeature(), meetingsDisabled);
 		QVERIFY(settings().isSaved());
+	}
+
+	// The rule "no meetings server, no meetings" where the values are read from the model, not only
+	// on a change of default account: building the mirror, undo, and the reload once an account is
+	// added. The mirror is given the other answer first, so each road has to bring its own.
+	void meetingsNeedAServerWhereverTheValuesAreRead_data() {
+		QTest::addColumn<QString>("road");
+		QTest::addColumn<bool>("withMeetings");
+		for (const char *road : {"construction", "undo", "reload"}) {
+			QTest::newRow(qPrintable(QString("%1, no meetings server").arg(road))) << road << false;
+			QTest::newRow(qPrintable(QString("%1, a meetings server").arg(road))) << road << true;
+		}
+	}
+	void meetingsNeedAServerWhereverTheValuesAreRead() {
+		QFETCH(QString, road);
+		QFETCH(bool, withMeetings);
+		fixture().writeConfig("[ui]\nrc_version=7\n");
+		fixture().start();
+		fixture().pump();
+		const auto core = fixture().core();
+		runInCoreThread([&] {
+			auto params = core->createAccountParams();
+			params->setIdentityAddress(kestrova::Factory::get()->createAddress("sip:me@example.org"));
+			if (withMeetings)
+				params->setAudioVideoConferenceFactoryAddress(
+				    kestrova::Factory::get()->createAddress("sip:meet@example.org"));
+			const auto account = core->createAccount(params);
+			core->addAccount(account);
+			core->setDefaultAccount(account);
+		});
+		fixture().pump();
+		mSettings = inCore<QSharedPointer<SettingsCore>>([] {
+			return SettingsCore::create(); });
+		if (road == "undo") {
+			settings().setDisableMeetingsFeature(withMeetings);
+			settings().undo();
+		} else if (road == "reload") {
+			settings().setDisableMeetingsFeature(withMeetings);
+			runInCoreThread([this] { mSettings->reloadSettings(); }); // as the application does
+		}
+		settle();
+		QCOMPARE(settings().getDisableMeetingsFeature(), !withMeetings);
 	}
 
 	// Interface state and ringtones -----------------------------------------------------------------

@@ -73,7 +73,7 @@ private slots:
 	void bearerRequestStartsTheCountdown() {
 		useRegistrar(kestrova::sim::Registrar::Mode::RequireBearer, "https://auth.example.org");
 		addAccount(fixture(), "sip:ann@example.org");
-		// Started in the model's constructor, announced all the same, before the request.
+		// Started once the driver listens to the sign-in, so announced before the request.
 		QCOMPARE(take(), (QStringList{"timeoutTimerStarted", "authenticationRequested"}));
 		const QList<int> remaining = refresh();
 		QCOMPARE(remaining.size(), 1);

@@ -308,7 +308,9 @@ private slots:
 		QCOMPARE(spy.size(), 0);
 		QCOMPARE(readSettings<float>([](SettingsModel &m) { return m.getCaptureGain(); }), 0.0f);
 
-		// While the test runs, the gain reaches its card and is stored.
+		// While the test runs, the gain reaches its card and is stored. Opening the test reloads
+		// the sound devices, whose callback announces the gains once more from the core's next
+		// pass: let it come before counting.
 		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
 		fixture().pump(); // the core's answer to the device reload announces the gains again
 		spy.clear();

@@ -214,16 +214,26 @@ private slots:
 		check(Utils::isLocal("SIP:nobody"), false);
 	}
 
-	// An answer QML drops before it arrives reaches nobody.
+	// An answer QML drops before it arrives reaches nobody: nothing is logged of it, and the next
+	// request for the same address is answered.
 	void droppedAnswerIsSafe() {
 		fixture().start();
+		MessageCapture capture;
 		CoreBlocker blocker;
-		QPointer<VariantObject> name = Utils::getDisplayName("sip:bob@remote.org");
+		QPointer<VariantObject> name = Utils::getDisplayName("sips:carol@remote.org");
+		QVERIFY(name);
 		delete name.data();
 		blocker.release();
 		settle();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		settle();
+		QCOMPARE(capture.messages(QtWarningMsg) + capture.messages(QtCriticalMsg), QStringList());
+
+		Answer again(Utils::getDisplayName("sips:carol@remote.org"));
+		QVERIFY(again);
+		QCOMPARE(again->getValue().toString(), "sips");
+		settle();
+		QCOMPARE(again->getValue().toString(), "carol");
 	}
 
 	void callToasts_data() {

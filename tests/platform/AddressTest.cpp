@@ -91,6 +91,8 @@ private slots:
 		row("IPv6 with IPv4 tail", "sip:[::ffff:192.0.2.1]", "", "", "", "[::ffff:192.0.2.1]", 0,
 		    "sip:[::ffff:192.0.2.1]");
 		row("IPv6 loopback", "sip:bob@[::1]", "", "bob", "", "[::1]", 0, "sip:bob@[::1]");
+		row("last port", "sip:alice@example.org:65535", "", "alice", "", "example.org", 65535,
+		    "sip:alice@example.org:65535");
 	}
 
 	void parse() {
