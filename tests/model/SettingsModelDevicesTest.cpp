@@ -40,6 +40,16 @@ class SettingsModelDevicesTest : public QObject {
 	static int references() {
 		return readSettings<int>([](SettingsModel &m) { return m.getCaptureGraphRefCount(); });
 	}
+	// Opens the device form (once per count) as the UI does, and lets the core's next pass
+	// deliver the sound-device reload that opening queues: its callback announces the device
+	// lists, devices and gains once more, and would otherwise come under a later spy.
+	void openCallSettings(int count = 1) {
+		inSettings([count](SettingsModel &m) {
+			for (int i = 0; i < count; ++i)
+				m.accessCallSettings();
+		});
+		fixture().pump();
+	}
 	static void emitFromDriver(void (CoreModel::*signal)()) {
 		runInCoreThread([signal] { emit(CoreModel::getInstance().get()->*signal)(); });
 	}
@@ -165,10 +175,7 @@ private slots:
 	// Microphone test -------------------------------------------------------------------------
 
 	void openTwiceCloseOnce() {
-		inSettings([](SettingsModel &m) {
-			m.accessCallSettings();
-			m.accessCallSettings();
-		});
+		openCallSettings(2);
 		QVERIFY(graphRunning());
 		QCOMPARE(references(), 2);
 		QVERIFY(hasFilterOf("reader1(sim:mic)"));
@@ -183,7 +190,7 @@ private slots:
 
 	void pausedDuringCalls() {
 		QSignalSpy running(model().get(), &SettingsModel::captureGraphRunningChanged);
-		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
+		openCallSettings();
 		QCOMPARE(running.size(), 1);
 		emitFromDriver(&CoreModel::firstCallStarted);
 		QVERIFY(!graphRunning());
@@ -208,7 +215,7 @@ private slots:
 		inSettings([](SettingsModel &m) { m.closeCallSettings(); });
 		QCOMPARE(messages.count(QtCriticalMsg, "Removing too much capture graph reference"), 1);
 		QCOMPARE(references(), 0);
-		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
+		openCallSettings();
 		QVERIFY(graphRunning());
 		inSettings([](SettingsModel &m) { m.closeCallSettings(); });
 		QVERIFY(!graphRunning());
@@ -216,10 +223,7 @@ private slots:
 	}
 
 	void stopAllAndDeviceChange() {
-		inSettings([](SettingsModel &m) {
-			m.accessCallSettings();
-			m.accessCallSettings();
-		});
+		openCallSettings(2);
 		// A new capture device rebuilds the test on it.
 		inSettings([](SettingsModel &m) { m.setCaptureDevice(Headset); });
 		QVERIFY(graphRunning());
@@ -232,14 +236,12 @@ private slots:
 
 	void openingAnnouncesTheDevices() {
 		SignalRecorder recorder(model().get());
-		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
-		// The core's answer to the reload it was asked for comes with its next pump: waited for,
-		// so that it is never counted on one run and not on another.
-		fixture().pump();
+		openCallSettings();
 		const QStringList expected{"captureGraphRunningChanged", "captureDevicesChanged", "playbackDevicesChanged",
 		                           "playbackDeviceChanged",      "ringerDevicesChanged",  "ringerDeviceChanged",
 		                           "captureDeviceChanged",       "playbackGainChanged",   "captureGainChanged",
 		                           "videoDevicesChanged"};
+		// Then the reload that opening asked of the core announces the lists, devices and gains again.
 		QCOMPARE(recorder.take(), expected + expected.mid(1));
 		QCOMPARE(fixture().config()->getString("video", "device", ""), "sim:camera");
 
@@ -262,7 +264,7 @@ private slots:
 			call->accept();
 		});
 		fixture().pump();
-		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
+		openCallSettings();
 		QCOMPARE(references(), 1);
 		QVERIFY(!graphRunning());
 		QCOMPARE(fluxwane::sim::liveFilters(), std::vector<std::string>());
@@ -308,11 +310,8 @@ private slots:
 		QCOMPARE(spy.size(), 0);
 		QCOMPARE(readSettings<float>([](SettingsModel &m) { return m.getCaptureGain(); }), 0.0f);
 
-		// While the test runs, the gain reaches its card and is stored. Opening the test reloads
-		// the sound devices, whose callback announces the gains once more from the core's next
-		// pass: let it come before counting.
-		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
-		fixture().pump(); // the core's answer to the device reload announces the gains again
+		// While the test runs, the gain reaches its card and is stored.
+		openCallSettings();
 		spy.clear();
 		inSettings([](SettingsModel &m) { m.setCaptureGain(0.4f); });
 		QCOMPARE(fluxwane::sim::cardState("sim:mic")->captureGain, 0.4f);
@@ -324,7 +323,7 @@ private slots:
 		inSettings([](SettingsModel &m) { m.closeCallSettings(); });
 
 		// A stored gain is given to the next test.
-		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
+		openCallSettings();
 		QCOMPARE(fluxwane::sim::cardState("sim:mic")->captureGain, 0.4f);
 	}
 
@@ -369,7 +368,7 @@ private slots:
 		QFETCH(float, dB);
 		QFETCH(float, level);
 		QCOMPARE(readSettings<float>([](SettingsModel &m) { return m.getMicVolume(); }), 0.0f); // no test, no call
-		inSettings([](SettingsModel &m) { m.accessCallSettings(); });
+		openCallSettings();
 		fluxwane::sim::setCardLevel("sim:mic", dB);
 		fluxwane::sim::tick();
 		QSignalSpy spy(model().get(), &SettingsModel::micVolumeChanged);
