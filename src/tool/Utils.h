@@ -223,8 +223,8 @@ public:
 	           const QString &prepareTransfertAddress = QString(), const QVariantMap &headers = QVariantMap());
 	Q_INVOKABLE static void createGroupCall(const QString &subject, const QStringList &participantAddresses);
 	// A local 200 ms tone of the first character of dtmf (0 for an empty text or a character
-	// above 0xFF); nothing is sent into a call. Waits, processing events, until the core thread
-	// has taken the request.
+	// above 0xFF); nothing is sent into a call. Returns at once: the core thread plays the tones
+	// in the order they were asked for.
 	Q_INVOKABLE static void playDtmf(const QString &dtmf);
 
 	// Windows and popups (UtilsWindows.cpp). UI thread, except showInformationPopup.

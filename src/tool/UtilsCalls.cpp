@@ -76,7 +76,9 @@ void Utils::createGroupCall(const QString &subject, const QStringList &participa
 void Utils::playDtmf(const QString &dtmf) {
 	const char16_t first = dtmf.isEmpty() ? 0 : dtmf.front().unicode();
 	const char character = first <= 0xFF ? char(first) : char(0);
-	App::postModelSync([character] {
+	// Posted, not waited for: a wait would run a nested event loop that the next key re-enters,
+	// and would hang the window while the core thread is stuck. One queue keeps the tones' order.
+	postToCore([character] {
 		if (const auto core = CoreModel::currentCore()) core->playDtmf(character, 200);
 	});
 }

@@ -102,6 +102,7 @@ private slots:
 		QTest::newRow("point to point") << int(kestrova::Conference::SecurityLevel::PointToPoint)
 		                                << int(kestrova::MediaEncryption::None)
 		                                << int(KestrovaEnums::ConferenceSecurityLevel::PointToPoint) << "SRTP";
+		// The stand-in's ZRTP agrees on a post-quantum key (X25519/Kyber512).
 		QTest::newRow("zrtp, no conference")
 		    << -1 << int(kestrova::MediaEncryption::ZRTP) << int(KestrovaEnums::ConferenceSecurityLevel::None)
 		    << "Post quantum ZRTP";
@@ -130,6 +131,24 @@ private slots:
 		QCOMPARE(made->getEncryptionString(), text);
 		QCOMPARE(made->isConference(), level >= 0);
 		if (level >= 0) QCOMPARE(int(made->getEncryption()), int(KestrovaEnums::MediaEncryption::Srtp));
+	}
+
+	// Guards "Post quantum ZRTP" shown for every ZRTP call: only a post-quantum key agreement is.
+	void zrtpIsNamedPostQuantumOnlyWithTheFlag() {
+		CallCore mirror;
+		mirror.setEncryption(KestrovaEnums::MediaEncryption::Zrtp);
+		QCOMPARE(mirror.getEncryptionString(), QStringLiteral("ZRTP"));
+		QSignalSpy security(&mirror, &CallCore::securityUpdated);
+		ZrtpStats stats;
+		stats.cipherAlgo = "AES-256";
+		mirror.setZrtpStats(stats);
+		QCOMPARE(security.size(), 0);
+		stats.isPostQuantum = true;
+		mirror.setZrtpStats(stats);
+		QCOMPARE(security.size(), 1);
+		QCOMPARE(mirror.getEncryptionString(), QStringLiteral("Post quantum ZRTP"));
+		mirror.setEncryption(KestrovaEnums::MediaEncryption::Srtp);
+		QCOMPARE(mirror.getEncryptionString(), QStringLiteral("SRTP"));
 	}
 
 	void settersEmitOnlyOnChange() {

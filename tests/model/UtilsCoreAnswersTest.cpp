@@ -60,11 +60,31 @@ private slots:
 		fixture().start();
 		kestrova::sim::clearOperations();
 		Utils::playDtmf(dtmf);
-		// Synchronous: the request has run in the core thread when the call returns.
+		syncCoreThread();
 		const auto operations = kestrova::sim::operations();
 		QCOMPARE(operations.size(), size_t(1));
 		QCOMPARE(operations.front().name, operation);
 		QVERIFY(operations.front().thread != std::this_thread::get_id());
+	}
+
+	// Guards a key press that waited for the core thread in a nested event loop: the next key
+	// re-entered it, and a busy core thread hung the window.
+	void dtmfReturnsAtOnceAndKeepsTheOrder() {
+		fixture().start();
+		kestrova::sim::clearOperations();
+		const auto tones = [] {
+			QStringList names;
+			for (const auto &operation : kestrova::sim::operations())
+				if (operation.name.rfind("Core::playDtmf", 0) == 0) names << QString::fromStdString(operation.name);
+			return names;
+		};
+		CoreBlocker blocker;
+		for (const char *key : {"1", "2", "3"})
+			Utils::playDtmf(QString::fromLatin1(key));
+		QVERIFY(tones().isEmpty()); // returned with the core thread held
+		blocker.release();
+		syncCoreThread();
+		QCOMPARE(tones(), (QStringList{"Core::playDtmf 49 200", "Core::playDtmf 50 200", "Core::playDtmf 51 200"}));
 	}
 
 	void nullBeforeTheCoreHasStarted() {

@@ -30,8 +30,9 @@ DEFINE_ABSTRACT_OBJECT(CallCore)
 namespace {
 const TranslatedText EncryptionNone{QT_TRANSLATE_NOOP("CallCore", "media_encryption_none"), "None", "CallCore"};
 const TranslatedText EncryptionSrtp{QT_TRANSLATE_NOOP("CallCore", "media_encryption_srtp"), "SRTP", "CallCore"};
-const TranslatedText EncryptionZrtp{QT_TRANSLATE_NOOP("CallCore", "media_encryption_post_quantum"), "Post quantum ZRTP",
-                                    "CallCore"};
+const TranslatedText EncryptionZrtp{QT_TRANSLATE_NOOP("CallCore", "media_encryption_zrtp"), "ZRTP", "CallCore"};
+const TranslatedText EncryptionPostQuantum{QT_TRANSLATE_NOOP("CallCore", "media_encryption_post_quantum"),
+                                           "Post quantum ZRTP", "CallCore"};
 const TranslatedText EncryptionDtls{QT_TRANSLATE_NOOP("CallCore", "media_encryption_dtls"), "DTLS", "CallCore"};
 
 bool sends(kestrova::MediaDirection direction) {
@@ -293,7 +294,8 @@ QString CallCore::getEncryptionString() const {
 	case KestrovaEnums::MediaEncryption::Srtp:
 		return EncryptionSrtp.translated();
 	case KestrovaEnums::MediaEncryption::Zrtp:
-		return EncryptionZrtp.translated();
+		// Only a post-quantum key agreement is named so: every other ZRTP call is plain ZRTP.
+		return (mZrtpStats.isPostQuantum ? EncryptionPostQuantum : EncryptionZrtp).translated();
 	case KestrovaEnums::MediaEncryption::Dtls:
 		return EncryptionDtls.translated();
 	}
@@ -432,8 +434,10 @@ ZrtpStats CallCore::getZrtpStats() const {
 
 void CallCore::setZrtpStats(ZrtpStats stats) {
 	if (mZrtpStats != stats) {
+		const bool postQuantumChanged = mZrtpStats.isPostQuantum != stats.isPostQuantum;
 		mZrtpStats = stats;
 		emit zrtpStatsChanged();
+		if (postQuantumChanged) emit securityUpdated(); // the encryption's name follows the flag
 	}
 }
 
