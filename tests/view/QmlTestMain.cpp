@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
+#include "app/accessibility/FocusNavigator.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
@@ -15,6 +16,7 @@
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QDir>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
@@ -56,6 +58,8 @@ public slots:
 		Q_UNUSED(registered)
 		engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());
 		engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
+		// As the program's engine has it (the dial-pad popup asks it how focus last moved).
+		engine->rootContext()->setContextProperty("FocusNavigator", new FocusNavigator(engine));
 	}
 };
 
