@@ -99,9 +99,14 @@ TestCase {
 		const view = makePad({})
 		const five = key(view.pad, "5")
 		verify(!five.shadowEnabled)
+		// Seen as it happens: on a slow machine the 250 ms may be over before the next line.
+		let lit = false
+		const onFlash = () => lit = lit || five.shadowEnabled
+		five.shadowEnabledChanged.connect(onFlash)
 		keyClick(Qt.Key_5, Qt.KeypadModifier)
+		five.shadowEnabledChanged.disconnect(onFlash)
 		compare(sent(), ["5"])
-		verify(five.shadowEnabled)
+		verify(lit)
 		compare(findChild(view.pad, "flashTimer").interval, 250)
 		tryVerify(() => !five.shadowEnabled, 5000)
 		compare(view.passedOn, [])

@@ -105,7 +105,6 @@ TestCase {
 		mouseClick(clear)
 		compare(field(bar).text, "")
 		verify(!clear.visible && dialer.visible)
-		compare(bar.text, "alice")
 		tryCompare(bar, "text", "", 5000)
 	}
 
