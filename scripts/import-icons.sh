@@ -44,6 +44,9 @@ table=(
 	"image/check.svg|regular|check|24|"
 	"image/info.svg|regular|info|24|"
 	"image/dots-three-vertical.svg|regular|dots-three-vertical|24|"
+	# Toasts.
+	"image/smiley.svg|regular|smiley|24|"
+	"image/smiley-sad.svg|regular|smiley-sad|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

@@ -20,6 +20,7 @@
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "core/call/CallProxy.h"
+#include "core/camera/FPSCounter.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceGui.h"
@@ -228,6 +229,7 @@ void App::initCppInterfaces() {
 	creatable<CallProxy>(uri, "CallProxy");
 	creatable<CallHistoryProxy>(uri, "CallHistoryProxy");
 	named<CallHistoryGui>(uri, "CallHistoryGui");
+	creatable<FPSCounter>(uri, "FPSCounter");
 	uncreatable<ScreenList>(uri, "ScreenList");
 	creatable<ScreenProxy>(uri, "ScreenProxy");
 	named<ConferenceGui>(uri, "ConferenceGui");

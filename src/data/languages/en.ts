@@ -1621,4 +1621,33 @@
         <translation>Encryption validation</translation>
     </message>
 </context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>dialog_confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingPopup</name>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractWindow</name>
+    <message>
+        <source>fps_counter</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>contact_dialog_pick_phone_number_or_sip_address_title</source>
+        <translation>Choose a SIP number or address</translation>
+    </message>
+</context>
 </TS>

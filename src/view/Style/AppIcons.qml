@@ -32,6 +32,8 @@ QtObject {
 	property string rightArrow: "image://internal/caret-right.svg"
 	property string downArrow: "image://internal/caret-down.svg"
 	property string backspaceFill: "image://internal/backspace-fill.svg"
+	property string smiley: "image://internal/smiley.svg"
+	property string smileySad: "image://internal/smiley-sad.svg"
 
 	// Calls and devices.
 	property string phone: "image://internal/phone.svg"

@@ -1,60 +1,125 @@
-// One toast: a title and a description, in the success look (success colour) or the error look
-// (danger colour). The description may carry a link, opened outside the program.
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Control
 import Kestrova
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
+import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
 
-Rectangle {
-	id: root
+// The toast: the outcome of an action in a window's bottom-right corner, in the success or the
+// error look, with a title and a rich description. It closes by itself 5000 ms after it opened or
+// after the pointer left it, never while the pointer rests on it. The window stacks toasts and
+// writes each one's place in its list (`index`); every close reports that place.
+Popup {
+	id: mainItem
 
+	property bool isSuccess: true
 	property string title
 	property string description
-	property bool isSuccess: true
-	signal closeRequested
+	property int index: 0
+	readonly property color lookColor: isSuccess ? DefaultStyle.success_500_main : DefaultStyle.danger_500_main
+	property alias autoClosePopup: autoClosePopupTimer
 
-	width: 360
-	height: content.implicitHeight + 24
-	radius: 8
-	color: DefaultStyle.grey_0
-	border.color: root.isSuccess ? DefaultStyle.success_500_main : DefaultStyle.danger_500_main
-	border.width: 1
+	signal closePopup(int index)
 
-	Rectangle {
-		width: 6
-		height: parent.height
-		radius: 3
-		color: root.isSuccess ? DefaultStyle.success_500_main : DefaultStyle.danger_500_main
+	// Only web addresses leave the program: a description is outside text.
+	function openLink(link) {
+		const scheme = String(link).split(":")[0].toLowerCase()
+		if (scheme === "http" || scheme === "https")
+			Qt.openUrlExternally(link)
 	}
-	Column {
-		id: content
-		x: 18
-		y: 12
-		width: parent.width - 48
-		spacing: 4
 
-		Text {
-			width: parent.width
-			text: root.title
-			font.bold: true
-			font.pixelSize: 14
-			color: root.isSuccess ? DefaultStyle.success_500_main : DefaultStyle.danger_500_main
-			textFormat: Text.PlainText
-			wrapMode: Text.Wrap
-		}
-		Text {
-			width: parent.width
-			text: root.description
-			font.pixelSize: 13
-			color: DefaultStyle.main2_900
-			textFormat: Text.StyledText
-			wrapMode: Text.Wrap
-			onLinkActivated: link => Qt.openUrlExternally(link)
-		}
+	closePolicy: Control.Popup.NoAutoClose
+	x: parent ? parent.width - width : 0
+	rightMargin: Utils.getSizeWithScreenRatio(20)
+	bottomMargin: Utils.getSizeWithScreenRatio(20)
+	padding: Utils.getSizeWithScreenRatio(20)
+	underlineColor: lookColor
+	radius: 0
+	modal: false
+	// Toasts arrive at any time: they leave the keyboard where the user is typing.
+	focus: false
+
+	onAboutToShow: autoClosePopupTimer.restart()
+	onHoveredChanged: hovered ? autoClosePopupTimer.stop() : autoClosePopupTimer.restart()
+	onClosed: closePopup(index)
+
+	Timer {
+		id: autoClosePopupTimer
+
+		interval: 5000
+		onTriggered: mainItem.close()
 	}
-	ToolButton {
-		anchors.right: parent.right
-		anchors.top: parent.top
-		text: "×"
-		onClicked: root.closeRequested()
+
+	contentItem: RowLayout {
+		spacing: Utils.getSizeWithScreenRatio(24)
+		Accessible.role: Accessible.AlertMessage
+		Accessible.name: mainItem.title + ", " + mainItem.description
+
+		EffectImage {
+			objectName: "icon"
+			Layout.preferredWidth: Utils.getSizeWithScreenRatio(32)
+			Layout.preferredHeight: Utils.getSizeWithScreenRatio(32)
+			imageSource: mainItem.isSuccess ? AppIcons.smiley : AppIcons.smileySad
+			colorizationColor: mainItem.lookColor
+		}
+		Rectangle {
+			objectName: "divider"
+			Layout.preferredWidth: 1
+			Layout.fillHeight: true
+			color: DefaultStyle.main2_200
+		}
+		ColumnLayout {
+			spacing: Utils.getSizeWithScreenRatio(2)
+
+			RowLayout {
+				spacing: 0
+
+				Text {
+					objectName: "titleText"
+					Layout.fillWidth: true
+					text: mainItem.title
+					textFormat: Text.RichText
+					color: mainItem.lookColor
+					font.pixelSize: Typography.h4.pixelSize
+					font.weight: Typography.h4.weight
+				}
+				// The slot keeps its room while the button hides: the toast does not widen under
+				// the pointer.
+				Item {
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(20)
+					Layout.preferredHeight: Utils.getSizeWithScreenRatio(20)
+					Layout.alignment: Qt.AlignTop | Qt.AlignRight
+
+					Button {
+						id: closeButton
+
+						objectName: "closeButton"
+						anchors.fill: parent
+						visible: mainItem.hovered || hovered
+						padding: 0
+						leftPadding: 0
+						rightPadding: 0
+						icon.source: AppIcons.closeX
+						icon.width: Utils.getSizeWithScreenRatio(20)
+						icon.height: Utils.getSizeWithScreenRatio(20)
+						style: ButtonStyle.noBackground
+						onClicked: mainItem.close()
+					}
+				}
+			}
+			Text {
+				objectName: "descriptionText"
+				Layout.fillWidth: true
+				Layout.maximumWidth: Utils.getSizeWithScreenRatio(300)
+				Layout.alignment: Qt.AlignHCenter
+				text: mainItem.description
+				textFormat: Text.RichText
+				wrapMode: Text.WordWrap
+				color: DefaultStyle.main2_500_main
+				font.pixelSize: Utils.getSizeWithScreenRatio(12)
+				font.weight: Font.Light
+				onLinkActivated: link => mainItem.openLink(link)
+			}
+		}
 	}
 }

@@ -1,22 +1,18 @@
 // The calls window, as far as the application shell needs it: the call it is given ("call", a
-// CallGui) or the meeting ("conferenceInfo"), and the toasts of its pages. The call pages come in
-// its place.
+// CallGui) or the meeting ("conferenceInfo"); toasts and popups come from the window base. The
+// call pages come in its place.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Kestrova
 import UtilsCpp
 
-ApplicationWindow {
-	id: callsWindow
+AbstractWindow {
+	id: mainWindow
 
 	property var call: null
 	property var conferenceInfo: null
 	readonly property var callCore: call ? call.core : null
-
-	function showInformationPopup(title, description, isSuccess) {
-		toasts.show(title, description, isSuccess);
-	}
 
 	function stateText(state) {
 		switch (state) {
@@ -42,18 +38,10 @@ ApplicationWindow {
 		}
 	}
 
-	width: 720
-	height: 480
 	minimumWidth: 400
 	minimumHeight: 300
 	title: "Orvelle — Call"
 	color: DefaultStyle.main2_900
-
-	onActiveChanged: if (active)
-		UtilsCpp.setLastActiveWindow(callsWindow)
-	onVisibleChanged: AppCpp.handleAppActivity()
-	Component.onDestruction: if (UtilsCpp.getLastActiveWindow() === callsWindow)
-		UtilsCpp.setLastActiveWindow(null)
 
 	ColumnLayout {
 		anchors.centerIn: parent
@@ -62,24 +50,15 @@ ApplicationWindow {
 		Label {
 			objectName: "remoteAddress"
 			Layout.alignment: Qt.AlignHCenter
-			text: callsWindow.callCore ? callsWindow.callCore.remoteAddress : callsWindow.conferenceInfo ? "Meeting" : ""
+			text: mainWindow.callCore ? mainWindow.callCore.remoteAddress : mainWindow.conferenceInfo ? "Meeting" : ""
 			textFormat: Text.PlainText
 			font.pixelSize: 22
 			color: DefaultStyle.grey_0
 		}
 		Label {
 			Layout.alignment: Qt.AlignHCenter
-			text: callsWindow.callCore ? callsWindow.stateText(callsWindow.callCore.state) : ""
+			text: mainWindow.callCore ? mainWindow.stateText(mainWindow.callCore.state) : ""
 			color: DefaultStyle.main2_100
 		}
-	}
-
-	InformationPopupStack {
-		id: toasts
-
-		anchors.right: parent.right
-		anchors.bottom: parent.bottom
-		anchors.margins: 16
-		z: 10
 	}
 }

@@ -1,15 +1,15 @@
 // The main window, as far as the application shell needs it: the start-up screen until the
 // telephony core runs, the single-sign-on wait while it configures, then the accounts and calls;
-// the toasts, the confirmation popup and the password dialog that the shell opens by name
-// (showInformationPopup, showConfirmationPopup, reauthenticateAccount, openMainPage), and the
-// signal callCreated. The navigation and pages of the full window come in their place.
+// the password dialog that the shell opens by name (reauthenticateAccount, openMainPage), and the
+// signal callCreated. Toasts and confirmations come from the window base. The navigation and
+// pages of the full window come in their place.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Kestrova
 import UtilsCpp
 
-ApplicationWindow {
+AbstractWindow {
 	id: mainWindow
 
 	// The page the shell asked for last: "main" once an account was added by provisioning.
@@ -22,12 +22,6 @@ ApplicationWindow {
 		requestedPage = "main";
 	}
 
-	// requestDialog: a RequestDialog; its result(1) accepts, result(0) declines.
-	function showConfirmationPopup(requestDialog) {
-		confirmationPopup.request = requestDialog;
-		confirmationPopup.open();
-	}
-
 	// callback.cb(password) answers; cancelling answers nothing. One dialog at a time.
 	function reauthenticateAccount(identity, domain, callback) {
 		if (passwordDialog.opened)
@@ -37,10 +31,6 @@ ApplicationWindow {
 		passwordDialog.callback = callback;
 		passwordField.text = "";
 		passwordDialog.open();
-	}
-
-	function showInformationPopup(title, description, isSuccess) {
-		toasts.show(title, description, isSuccess);
 	}
 
 	function registrationText(state) {
@@ -60,16 +50,10 @@ ApplicationWindow {
 		}
 	}
 
-	width: 960
-	height: 640
 	minimumWidth: 640
 	minimumHeight: 420
 	title: "Orvelle"
 	color: DefaultStyle.main2_0
-
-	onActiveChanged: if (active)
-		UtilsCpp.setLastActiveWindow(mainWindow)
-	onVisibleChanged: AppCpp.handleAppActivity()
 
 	Connections {
 		target: AppCpp
@@ -261,69 +245,6 @@ ApplicationWindow {
 		}
 	}
 
-	InformationPopupStack {
-		id: toasts
-
-		objectName: "informationPopups"
-		anchors.right: parent.right
-		anchors.bottom: parent.bottom
-		anchors.margins: 16
-		z: 10
-	}
-
-	Popup {
-		id: confirmationPopup
-
-		property var request: null
-
-		function answer(value) {
-			const pending = request;
-			request = null;
-			close();
-			if (pending)
-				pending.result(value);
-		}
-
-		objectName: "confirmationPopup"
-		x: Math.round((mainWindow.width - width) / 2)
-		y: Math.round((mainWindow.height - height) / 3)
-		width: 420
-		modal: true
-		closePolicy: Popup.NoAutoClose
-
-		ColumnLayout {
-			anchors.fill: parent
-			spacing: 12
-
-			Label {
-				Layout.fillWidth: true
-				text: confirmationPopup.request ? confirmationPopup.request.message : ""
-				wrapMode: Text.Wrap
-				textFormat: Text.PlainText
-			}
-			Label {
-				Layout.fillWidth: true
-				text: confirmationPopup.request ? confirmationPopup.request.details : ""
-				elide: Text.ElideMiddle
-				textFormat: Text.PlainText
-				color: DefaultStyle.main2_600
-			}
-			RowLayout {
-				Layout.alignment: Qt.AlignRight
-
-				Button {
-					text: "No"
-					onClicked: confirmationPopup.answer(0)
-				}
-				Button {
-					text: "Yes"
-					highlighted: true
-					onClicked: confirmationPopup.answer(1)
-				}
-			}
-		}
-	}
-
 	Popup {
 		id: passwordDialog
 
@@ -344,9 +265,9 @@ ApplicationWindow {
 		}
 
 		objectName: "passwordDialog"
-		x: Math.round((mainWindow.width - width) / 2)
-		y: Math.round((mainWindow.height - height) / 3)
+		anchors.centerIn: parent
 		width: 400
+		padding: 20
 		modal: true
 		closePolicy: Popup.CloseOnEscape
 		onClosed: {
