@@ -1,6 +1,8 @@
 #include "TestProbe.h"
 
 #include "app/App.h"
+#include "app/desktop/DesktopTools.h"
+#include "app/desktop/ScreenSaverInhibitor.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 
@@ -25,6 +27,20 @@ namespace {
 // opener.
 const char *const CaughtSchemes[] = {"http", "https", "file", "mailto", "sip", "sips", "tel", "callto", "orvelle"};
 const QString ModuleRoot = QStringLiteral(":/qt/qml/Kestrova/");
+
+// Grants every request and counts those not yet released.
+class RecordingInhibitor : public ScreenSaverInhibitor {
+public:
+	std::optional<quint32> inhibit(const QString &) override {
+		held.insert(++lastCookie);
+		return lastCookie;
+	}
+	bool uninhibit(quint32 cookie) override {
+		return held.remove(cookie);
+	}
+	QSet<quint32> held;
+	quint32 lastCookie = 0;
+};
 } // namespace
 
 TestProbe::TestProbe(QObject *parent) : QObject(parent) {
@@ -82,6 +98,27 @@ QStringList TestProbe::callees() const {
 		}
 	});
 	return addresses;
+}
+
+QVariant TestProbe::callVideoEnabled(const QString &address) const {
+	QVariant enabled;
+	App::postModelSync([&enabled, address] {
+		if (const auto core = CoreModel::currentCore()) {
+			for (const auto &call : core->getCalls())
+				if (ToolModel::uriOnly(call->getRemoteAddress()) == address)
+					enabled = call->getParams()->videoEnabled();
+		}
+	});
+	return enabled;
+}
+
+int TestProbe::screenSaverInhibitions() {
+	static const auto inhibitor = [] {
+		auto recording = std::make_shared<RecordingInhibitor>();
+		DesktopTools::setScreenSaverInhibitor(recording);
+		return recording;
+	}();
+	return int(inhibitor->held.size());
 }
 
 void TestProbe::clearTelephony() {

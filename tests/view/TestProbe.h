@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
+#include <QVariant>
 
 class QQuickItem;
 
@@ -29,8 +30,15 @@ public:
 	Q_INVOKABLE void addRegisteredAccount(const QString &identity);
 	// The remote addresses (URI only) of the core's calls.
 	Q_INVOKABLE QStringList callees() const;
+	// Whether the core's call to that address (URI only) was placed with video; undefined when
+	// there is no such call.
+	Q_INVOKABLE QVariant callVideoEnabled(const QString &address) const;
 	// Ends every call and removes every account of the runner's core.
 	Q_INVOKABLE void clearTelephony();
+
+	// The display-sleep requests that DesktopToolsCpp holds, counted by a recording inhibitor put
+	// in place of the desktop's at the first call.
+	Q_INVOKABLE int screenSaverInhibitions();
 
 	// The ratio the style handed to the application object.
 	Q_INVOKABLE double screenRatio() const;

@@ -20,8 +20,11 @@ void emitVersionResult(kestrova::VersionUpdateCheckResult result, const std::str
 	syncCoreThread();
 }
 
-QObject *confirmationPopup() {
-	return app()->getMainWindow()->findChild<QObject *>("confirmationPopup");
+// The open confirmation dialog of a window, null when none is open.
+QObject *confirmationPopup(QQuickWindow *window) {
+	for (QObject *popup : window->findChildren<QObject *>("confirmationPopup"))
+		if (popup->property("opened").toBool()) return popup;
+	return nullptr;
 }
 
 int waitingCommands() {
@@ -144,7 +147,14 @@ private slots:
 		QVERIFY(!toasts().constFirst().isSuccess);
 	}
 
+	void declinedProvisioningDropsWaitingCommands_data() {
+		QTest::addColumn<bool>("withButton");
+		QTest::newRow("refused with its button") << true;
+		// Regression: a confirmation closed without a button (Escape) left the request pending.
+		QTest::newRow("closed without an answer") << false;
+	}
 	void declinedProvisioningDropsWaitingCommands() {
+		QFETCH(bool, withButton);
 		runInCoreThread([] {
 			const auto cli = CliModel::getInstance();
 			cli->addProcess(CliModel::ProcessCommand(CliModel::mCommands.value("show"), {}, 0, cli.get(),
@@ -152,23 +162,27 @@ private slots:
 		});
 		QCOMPARE(waitingCommands(), 1);
 		QPointer<QQuickWindow> window = app()->getMainWindow();
-		QObject *popup = confirmationPopup();
 		// Asked before the main window exists: the confirmation comes with the window.
 		app()->setMainWindow(nullptr);
 		app()->onRequestFetchConfig("file:///tmp/remote.xml", true);
-		QVERIFY(!popup->property("opened").toBool());
+		QVERIFY(!confirmationPopup(window));
 		app()->setMainWindow(window);
-		QTRY_VERIFY(popup->property("opened").toBool());
-		auto *request = popup->property("request").value<QObject *>();
+		QTRY_VERIFY(confirmationPopup(window));
+		QObject *popup = confirmationPopup(window);
+		auto *request = popup->property("requestDialog").value<QObject *>();
 		QVERIFY(request);
-		QCOMPARE(request->property("message").toString(),
+		QCOMPARE(popup->property("text").toString(),
 		         QString("Do you want to download and apply remote provisioning from this address ?"));
-		QCOMPARE(request->property("details").toString(), QString("file:///tmp/remote.xml"));
+		QCOMPARE(popup->property("details").toString(), QString("file:///tmp/remote.xml"));
 		const QPointer<QObject> released(request);
 
-		QMetaObject::invokeMethod(popup, "answer", Q_ARG(QVariant, 0));
+		if (withButton)
+			QMetaObject::invokeMethod(popup->property("secondButton").value<QObject *>(), "clicked");
+		else
+			QMetaObject::invokeMethod(popup, "close");
 		QTRY_COMPARE(waitingCommands(), 0);
 		QTRY_VERIFY(!released);
+		QTRY_VERIFY(!confirmationPopup(window));
 		settle();
 		QVERIFY(!app()->isRestarting());
 	}

@@ -12,6 +12,7 @@
 #include "model/core/CoreModel.h"
 
 #include <QAbstractItemModel>
+#include <QJSValue>
 #include <QQuickWindow>
 #include <QtTest>
 #include <kestrova/account.h>
@@ -66,28 +67,31 @@ struct Toast {
 	bool isSuccess = false;
 };
 
-// The toasts of a window's stack ("informationPopups"), oldest first.
-inline QAbstractItemModel *toastModel(QQuickWindow *window) {
-	QObject *stack = window ? window->findChild<QObject *>("informationPopups") : nullptr;
-	return stack ? stack->findChild<QAbstractItemModel *>() : nullptr;
+// The open toasts of a window (its popupLayout's popupList), oldest first.
+inline QList<QObject *> toastObjects(QQuickWindow *window) {
+	QObject *layout = window ? window->findChild<QObject *>("popupLayout") : nullptr;
+	if (!layout) return {};
+	QVariant list = layout->property("popupList");
+	if (list.metaType() == QMetaType::fromType<QJSValue>()) list = list.value<QJSValue>().toVariant();
+	QList<QObject *> result;
+	for (const QVariant &entry : list.toList())
+		if (auto *toast = entry.value<QObject *>()) result.append(toast);
+	return result;
 }
 
 inline QList<Toast> toasts(QQuickWindow *window = app()->getMainWindow()) {
 	QList<Toast> result;
-	QAbstractItemModel *model = toastModel(window);
-	if (!model) return result;
-	const QHash<int, QByteArray> roles = model->roleNames();
-	for (int row = 0; row < model->rowCount(); ++row) {
-		const QModelIndex index = model->index(row, 0);
-		result.append({model->data(index, roles.key("title")).toString(),
-		               model->data(index, roles.key("description")).toString(),
-		               model->data(index, roles.key("isSuccess")).toBool()});
-	}
+	for (QObject *toast : toastObjects(window))
+		result.append({toast->property("title").toString(), toast->property("description").toString(),
+		               toast->property("isSuccess").toBool()});
 	return result;
 }
 
+// Closes every toast of the window and waits until they are gone from its list.
 inline void clearToasts(QQuickWindow *window = app()->getMainWindow()) {
-	if (QAbstractItemModel *model = toastModel(window)) QMetaObject::invokeMethod(model, "clear");
+	for (QObject *toast : toastObjects(window))
+		QMetaObject::invokeMethod(toast, "close");
+	QTRY_VERIFY(toastObjects(window).isEmpty());
 }
 
 // An account added to the running core (core thread).

@@ -23,8 +23,10 @@ Recorder {
 
 		signal lSendDtmf(string key)
 		signal lSetConferenceVideoLayout(int layout)
+		signal lTransferCall(string address)
 
 		onLSendDtmf: key => call.record("lSendDtmf", [key])
 		onLSetConferenceVideoLayout: layout => call.record("lSetConferenceVideoLayout", [layout])
+		onLTransferCall: address => call.record("lTransferCall", [address])
 	}
 }

@@ -7,7 +7,8 @@ import Kestrova
 // saves it as <ORVELLE_SHOT_DIR>/<scene>.png when that variable is set. A scene is an item with
 // its own size; its optional prepare(test) brings it to the state shown (hover, focus, open
 // popups) with the test case's functions, and may return a condition (a function) the picture
-// waits for. Run by the ctest entry view_xvfb under a virtual X server, where effects draw.
+// waits for. A scene of a whole window names the item to draw in `shotItem` (the window's
+// content item). Run by the ctest entry view_xvfb under a virtual X server, where effects draw.
 TestCase {
 	id: gallery
 	name: "Gallery"
@@ -33,10 +34,11 @@ TestCase {
 		const ready = typeof scene.prepare === "function" ? scene.prepare(gallery) : undefined
 		if (typeof ready === "function")
 			tryVerify(ready, 5000, "the scene did not reach its state")
-		waitForRendering(scene)
+		const target = scene.shotItem ? scene.shotItem : scene
+		waitForRendering(target)
 		// Pictures load in threads: draw once more after they came.
 		wait(50)
-		const colours = TestProbe.shoot(scene, data.tag)
+		const colours = TestProbe.shoot(target, data.tag)
 		verify(colours > 1, "the scene drew nothing")
 	}
 }

@@ -5,23 +5,33 @@ import Kestrova
 // whose description came from outside with markup in it, escaped as Utils::showInformationPopup
 // escapes it, so the tags show as typed and nothing is a link.
 Rectangle {
-	width: 420
+	id: scene
+
+	function prepare(test) {
+		success.open()
+		error.open()
+		return () => success.opened && error.opened
+	}
+
+	width: 620
 	height: 300
 	color: DefaultStyle.grey_100
 
-	Column {
+	InformationPopup {
+		id: success
+
 		x: 30
 		y: 30
-		spacing: 16
+		title: "New version available !"
+		description: "A new version of Tovik7 (9.1) is available at <a href='https://dl.example/x.deb'><font color='#4e6074'>Download it !</font></a>"
+	}
+	InformationPopup {
+		id: error
 
-		InformationPopup {
-			title: "New version available !"
-			description: "A new version of Tovik7 (9.1) is available at <a href='https://dl.example/x.deb'><font color='#4e6074'>Download it !</font></a>"
-		}
-		InformationPopup {
-			isSuccess: false
-			title: "Error"
-			description: "Not a valid URI: `foo:&lt;b&gt;bold&lt;/b&gt; &lt;a href=&quot;https://evil.example&quot;&gt;update&lt;/a&gt;`<br>Unsupported scheme: `foo`."
-		}
+		x: 30
+		y: 160
+		isSuccess: false
+		title: "Error"
+		description: "Not a valid URI: `foo:&lt;b&gt;bold&lt;/b&gt; &lt;a href=&quot;https://evil.example&quot;&gt;update&lt;/a&gt;`<br>Unsupported scheme: `foo`."
 	}
 }
