@@ -165,12 +165,15 @@ TestCase {
 		checked.wait(3000) // the creation step's own
 		checked.clear()
 		f.forceActiveFocus()
+		// Timed right after each key: a pause taken after the last key, stretched on a loaded
+		// machine, made the wait look shorter than it was.
+		let lastKey = 0
 		for (const key of "hello") {
 			keyClick(key)
+			lastKey = Date.now()
 			wait(100)
 		}
 		compare(checked.count, 0)
-		const lastKey = Date.now()
 		checked.wait(3000)
 		verify(Date.now() - lastKey >= 1000 - 100, "validated before the pause")
 		compare(checked.count, 1)
