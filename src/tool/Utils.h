@@ -97,6 +97,16 @@ public:
 	Q_INVOKABLE static bool isInteger(const QString &text);
 	Q_INVOKABLE static QVariantList append(const QVariantList &a, const QVariantList &b);
 	Q_INVOKABLE static bool stringMatchFormat(const QString &toMatch, const QRegularExpression &regExp);
+	// Pictures of accounts and contacts. The file a picture value names: the avatars folder and
+	// the rest of an "image://avatar/" URI, or the value itself taken as a path.
+	static QString getAvatarFilePath(const QString &pictureUri);
+	// Whether an existing file lies inside the avatars folder, by canonical paths (so neither
+	// ".." nor a symbolic link leads out of it).
+	static bool isInAvatarsFolder(const QString &filePath);
+	enum class AvatarRemoval { Removed, Spared, Failed };
+	// Deletes the file a picture value names when it lies inside the avatars folder; any other
+	// file is spared. *path: the file named.
+	static AvatarRemoval removeAvatarFile(const QString &pictureUri, QString *path = nullptr);
 
 	// System and process helpers (UtilsSystem.cpp).
 	Q_INVOKABLE static bool copyToClipboard(const QString &text);

@@ -1,8 +1,12 @@
 // File names, media types and checksums.
 #include "Utils.h"
 
+#include "app/Paths.h"
+#include "tool/providers/AvatarProvider.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -128,4 +132,23 @@ QVariantList Utils::append(const QVariantList &a, const QVariantList &b) {
 
 bool Utils::stringMatchFormat(const QString &toMatch, const QRegularExpression &regExp) {
 	return regExp.isValid() && regExp.match(toMatch).hasMatch();
+}
+
+QString Utils::getAvatarFilePath(const QString &pictureUri) {
+	const QString prefix = QStringLiteral("image://%1/").arg(AvatarProvider::ProviderId);
+	if (pictureUri.startsWith(prefix)) return Paths::getAvatarsDirPath() + pictureUri.mid(prefix.size());
+	return pictureUri;
+}
+
+bool Utils::isInAvatarsFolder(const QString &filePath) {
+	const QString folder = QFileInfo(Paths::getAvatarsDirPath()).canonicalFilePath();
+	const QString file = QFileInfo(filePath).canonicalFilePath();
+	return !folder.isEmpty() && !file.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
+}
+
+Utils::AvatarRemoval Utils::removeAvatarFile(const QString &pictureUri, QString *path) {
+	const QString file = getAvatarFilePath(pictureUri);
+	if (path) *path = file;
+	if (!isInAvatarsFolder(file)) return AvatarRemoval::Spared;
+	return QFile::remove(file) ? AvatarRemoval::Removed : AvatarRemoval::Failed;
 }

@@ -25,13 +25,15 @@ App *app() {
 // An account list holding one account, the default, with that presence.
 QSharedPointer<AccountList> accountsWith(Presence presence, int missedCalls = 0) {
 	auto list = orvelle::test::makeUiSide<AccountList>();
-	AccountCore::Data data;
-	data.identityAddress = "sip:ann@example.org";
-	data.isDefault = true;
-	list->setAccounts({data});
-	const auto account = list->getDefaultAccountCore();
-	account->setPresence(presence);
+	const auto account = orvelle::test::makeUiSide<AccountCore>();
+	account->onPresenceChanged(presence, false);
+	// No model behind it: the requests are answered at once, as the model would report them.
+	QObject::connect(account.get(), &AccountCore::lSetPresence, account.get(),
+	                 [raw = account.get()](Presence asked, bool userInitiated, bool) {
+		                 raw->onPresenceChanged(asked, userInitiated);
+	                 });
 	account->setUnreadCallNotifications(missedCalls);
+	list->setAccounts({account}, account);
 	return list;
 }
 

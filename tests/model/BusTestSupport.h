@@ -1,5 +1,5 @@
 // Pieces of the event-bus tests: a notifier that records what the driver hands it among the
-// driver's signals, and accounts registered with the simulated registrar.
+// driver's signals, and the simulated registrar.
 #pragma once
 
 #include "DriverFixture.h"
@@ -97,22 +97,6 @@ inline void setRegistrar(kestrova::sim::Registrar::Mode mode, const std::string 
 	registrar.authorizationServer = authorizationServer;
 	registrar.realm = realm;
 	kestrova::sim::setRegistrar("example.org", registrar);
-}
-
-// An account of the driver's core with that identity; registration has run when it returns.
-inline std::shared_ptr<kestrova::Account> addAccount(DriverFixture &fixture, const QString &identity,
-                                                     bool makeDefault = false) {
-	const auto core = fixture.core();
-	std::shared_ptr<kestrova::Account> account;
-	runInCoreThread([&] {
-		auto params = core->createAccountParams();
-		params->setIdentityAddress(kestrova::Address::parse(identity.toStdString()));
-		account = core->createAccount(params);
-		core->addAccount(account);
-		if (makeDefault) core->setDefaultAccount(account);
-	});
-	fixture.pump();
-	return account;
 }
 
 } // namespace orvelle::test

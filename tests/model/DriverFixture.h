@@ -159,4 +159,24 @@ private:
 	QTemporaryDir mDir;
 };
 
+// Completes the parameters of an account about to be added.
+using ParamsSetup = std::function<void(kestrova::AccountParams &)>;
+
+// An account of the driver's core with that identity; registration has run when it returns.
+inline std::shared_ptr<kestrova::Account> addAccount(DriverFixture &fixture, const QString &identity,
+                                                     bool makeDefault = false, const ParamsSetup &setup = {}) {
+	const auto core = fixture.core();
+	std::shared_ptr<kestrova::Account> account;
+	runInCoreThread([&] {
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(kestrova::Address::parse(identity.toStdString()));
+		if (setup) setup(*params);
+		account = core->createAccount(params);
+		core->addAccount(account);
+		if (makeDefault) core->setDefaultAccount(account);
+	});
+	fixture.pump();
+	return account;
+}
+
 } // namespace orvelle::test

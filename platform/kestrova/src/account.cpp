@@ -1,7 +1,10 @@
 #include "kestrova/account.h"
 #include "kestrova/address.h"
 #include "kestrova/auth_info.h"
+#include "kestrova/chat_room.h"
+#include "kestrova/config.h"
 #include "kestrova/core.h"
+#include "kestrova/nat_policy.h"
 #include "locked.h"
 
 namespace kestrova {
@@ -10,6 +13,7 @@ std::shared_ptr<AccountParams> AccountParams::clone() const {
 	auto copy = std::make_shared<AccountParams>();
 	std::lock_guard<std::mutex> guard(mMutex);
 	copy->mFields = mFields;
+	if (mFields.natPolicy) copy->mFields.natPolicy = mFields.natPolicy->clone();
 	return copy;
 }
 
@@ -25,17 +29,51 @@ KESTROVA_LOCKED_PROPERTY(AccountParams, std::shared_ptr<const Address>, getAudio
                          setAudioVideoConferenceFactoryAddress, mFields.audioVideoConferenceFactory)
 KESTROVA_LOCKED_PROPERTY(AccountParams, bool, getInstantMessagingEncryptionMandatory,
                          setInstantMessagingEncryptionMandatory, mFields.imEncryptionMandatory)
-
+KESTROVA_LOCKED_PROPERTY(AccountParams, std::string, getCcmpServerUrl, setCcmpServerUrl, mFields.ccmpServerUrl)
 KESTROVA_LOCKED_GETTER(AccountParams, std::list<std::shared_ptr<const Address>>, getRoutesAddresses, mFields.routes)
+KESTROVA_LOCKED_PROPERTY(AccountParams, bool, outboundProxyEnabled, enableOutboundProxy, mFields.outboundProxy)
 KESTROVA_LOCKED_PROPERTY(AccountParams, int, getExpires, setExpires, mFields.expires)
-KESTROVA_LOCKED_PROPERTY(AccountParams, bool, getPushNotificationAllowed, setPushNotificationAllowed,
-                         mFields.pushNotificationAllowed)
+KESTROVA_LOCKED_PROPERTY(AccountParams, std::shared_ptr<NatPolicy>, getNatPolicy, setNatPolicy, mFields.natPolicy)
+KESTROVA_LOCKED_PROPERTY(AccountParams, AVPFMode, getAvpfMode, setAvpfMode, mFields.avpfMode)
+KESTROVA_LOCKED_PROPERTY(AccountParams, bool, rtpBundleEnabled, enableRtpBundle, mFields.rtpBundle)
+KESTROVA_LOCKED_PROPERTY(AccountParams, std::shared_ptr<const Address>, getMwiServerAddress, setMwiServerAddress,
+                         mFields.mwiServer)
+KESTROVA_LOCKED_PROPERTY(AccountParams, std::string, getInternationalPrefix, setInternationalPrefix,
+                         mFields.internationalPrefix)
+KESTROVA_LOCKED_PROPERTY(AccountParams, std::string, getInternationalPrefixIsoCountryCode,
+                         setInternationalPrefixIsoCountryCode, mFields.internationalPrefixIsoCountryCode)
+KESTROVA_LOCKED_PROPERTY(AccountParams, std::string, getPictureUri, setPictureUri, mFields.pictureUri)
+KESTROVA_LOCKED_PROPERTY(AccountParams, bool, publishEnabled, enablePublish, mFields.publish)
 
 int AccountParams::setRoutesAddresses(const std::list<std::shared_ptr<const Address>> &routes) {
 	std::lock_guard<std::mutex> guard(mMutex);
 	mFields.routes = routes;
 	return 0;
 }
+
+std::shared_ptr<const Address> AccountParams::getConferenceFactoryAddress() const {
+	return Address::parse(getConferenceFactoryUri());
+}
+
+void AccountParams::setConferenceFactoryAddress(const std::shared_ptr<const Address> &address) {
+	setConferenceFactoryUri(address ? address->asString() : std::string());
+}
+
+TransportType AccountParams::getTransport() const {
+	const auto server = getServerAddress();
+	return server ? server->getTransportType() : TransportType::Udp;
+}
+
+void AccountParams::setTransport(TransportType transport) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	if (!mFields.server) return;
+	auto server = mFields.server->clone();
+	server->setTransport(transport);
+	mFields.server = server;
+}
+
+KESTROVA_LOCKED_PROPERTY(AccountParams, bool, getPushNotificationAllowed, setPushNotificationAllowed,
+                         mFields.pushNotificationAllowed)
 
 int AccountParams::setIdentityAddress(const std::shared_ptr<const Address> &address) {
 	std::lock_guard<std::mutex> guard(mMutex);
@@ -98,6 +136,55 @@ std::shared_ptr<const Address> Account::getContactAddress() const {
 
 void Account::refreshRegister() {
 	if (auto core = getCore()) core->startRegistration(shared_from_this());
+}
+
+bool Account::avpfEnabled() const {
+	const auto params = getParams();
+	const AVPFMode mode = params ? params->getAvpfMode() : AVPFMode::Default;
+	if (mode != AVPFMode::Default) return mode == AVPFMode::Enabled;
+	const auto core = getCore();
+	return core && core->getConfig()->getBool("rtp", "avpf", false);
+}
+
+int Account::getMissedCallsCount() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mMissedCalls;
+}
+
+void Account::resetMissedCallsCount() {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mMissedCalls = 0;
+}
+
+std::list<std::shared_ptr<ChatRoom>> Account::getChatRooms() const {
+	std::list<std::shared_ptr<ChatRoom>> rooms;
+	const auto core = getCore();
+	const auto params = getParams();
+	const auto identity = params ? params->getIdentityAddress() : nullptr;
+	if (!core || !identity) return rooms;
+	for (const auto &room : core->getChatRooms())
+		if (room->getLocalAddress() && identity->weakEqual(room->getLocalAddress())) rooms.push_back(room);
+	return rooms;
+}
+
+int Account::getUnreadChatMessageCount() const {
+	int count = 0;
+	for (const auto &room : getChatRooms())
+		count += room->getUnreadMessagesCount();
+	return count;
+}
+
+void Account::setPresenceModel(const std::shared_ptr<const PresenceModel> &model) {
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		mPresenceModel = model;
+	}
+	if (auto core = getCore()) core->setPresenceModel(model);
+}
+
+std::shared_ptr<const PresenceModel> Account::getPresenceModel() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mPresenceModel;
 }
 
 std::shared_ptr<const AuthInfo> Account::findAuthInfo() const {

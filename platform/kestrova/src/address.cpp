@@ -3,6 +3,8 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -302,6 +304,16 @@ KESTROVA_LOCKED_GETTER(Address, bool, getSecure, mParts.secure)
 std::string Address::getTransport() const {
 	return lower(getUriParam("transport"));
 }
+namespace {
+// Transport types by their URI parameter value, in the enum's order.
+constexpr const char *TransportNames[] = {"udp", "tcp", "tls", "dtls"};
+} // namespace
+TransportType Address::getTransportType() const {
+	const std::string name = getTransport();
+	for (int i = 0; i < int(std::size(TransportNames)); ++i)
+		if (name == TransportNames[i]) return TransportType(i);
+	return getSecure() ? TransportType::Tls : TransportType::Udp;
+}
 std::string Address::getUriParam(const std::string &name) const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	return valueOf(mParts.params, lower(name));
@@ -341,6 +353,10 @@ void Address::setTransport(const std::string &transport) {
 		mParts.params.erase("transport");
 	else
 		mParts.params["transport"] = lower(transport);
+}
+void Address::setTransport(TransportType transport) {
+	const int index = int(transport);
+	setTransport(index >= 0 && index < int(std::size(TransportNames)) ? TransportNames[index] : "");
 }
 void Address::setUriParam(const std::string &name, const std::string &value) {
 	std::lock_guard<std::mutex> guard(mMutex);

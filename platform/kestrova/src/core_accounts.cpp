@@ -4,11 +4,17 @@
 #include "kestrova/address.h"
 #include "kestrova/auth_info.h"
 #include "kestrova/config.h"
+#include "kestrova/chat_room.h"
 #include "kestrova/core.h"
+#include "kestrova/nat_policy.h"
+#include "addresses.h"
 #include "sim_state.h"
+#include "text.h"
 
 #include <QCryptographicHash>
 #include <algorithm>
+#include <sstream>
+#include <vector>
 
 namespace kestrova {
 namespace {
@@ -24,8 +30,9 @@ std::string text(const std::shared_ptr<const Address> &address) {
 	return address ? address->asString() : std::string();
 }
 
+// The same URI: a new display name is no reason to register again.
 bool sameAddress(const std::shared_ptr<const Address> &a, const std::shared_ptr<const Address> &b) {
-	return text(a) == text(b);
+	return (a ? a->asStringUriOnly() : std::string()) == (b ? b->asStringUriOnly() : std::string());
 }
 
 // One key of a "proxy_<n>" section: how it is read into parameters and written from them.
@@ -65,6 +72,73 @@ template <auto Get, auto Set, bool Default> AccountKey switchKey(const char *nam
 	        }};
 }
 
+// An absent key leaves the parameters' default.
+template <auto Get, auto Set> AccountKey intKey(const char *name) {
+	return {name,
+	        [](const Config &config, const std::string &section, const char *key, AccountParams &params) {
+		        using Value = std::decay_t<decltype((params.*Get)())>;
+		        if (config.hasEntry(section, key)) (params.*Set)(Value(config.getInt(section, key, 0)));
+	        },
+	        [](Config &config, const std::string &section, const char *key, const AccountParams &params) {
+		        config.setInt(section, key, int((params.*Get)()));
+	        }};
+}
+
+// The routes, blank-separated.
+AccountKey routesKey(const char *name) {
+	return {name,
+	        [](const Config &config, const std::string &section, const char *key, AccountParams &params) {
+		        std::list<std::shared_ptr<const Address>> routes;
+		        std::istringstream words(config.getString(section, key, ""));
+		        for (std::string word; words >> word;)
+			        if (auto address = Address::parse(word)) routes.push_back(address);
+		        params.setRoutesAddresses(routes);
+	        },
+	        [](Config &config, const std::string &section, const char *key, const AccountParams &params) {
+		        std::string text;
+		        for (const auto &route : params.getRoutesAddresses())
+			        text += (text.empty() ? "" : " ") + route->asStringUriOnly();
+		        config.setString(section, key, text);
+	        }};
+}
+
+// A NAT policy from a section: the STUN server and the protocols switched on.
+std::shared_ptr<NatPolicy> readNatPolicy(const Config &config, const std::string &section, const char *serverKey,
+                                         const char *protocolsKey) {
+	auto policy = std::make_shared<NatPolicy>();
+	policy->setStunServer(config.getString(section, serverKey, ""));
+	std::istringstream protocols(config.getString(section, protocolsKey, ""));
+	for (std::string protocol; std::getline(protocols, protocol, ',');) {
+		protocol = text::lower(text::trim(protocol));
+		if (protocol == "stun") policy->enableStun(true);
+		if (protocol == "ice") policy->enableIce(true);
+	}
+	return policy;
+}
+
+// The NAT policy: its STUN server and its protocols ("stun", "ice", comma-separated); no keys
+// without a policy.
+constexpr char NatProtocolsKey[] = "nat_policy_protocols";
+AccountKey natPolicyKey(const char *name) {
+	return {name,
+	        [](const Config &config, const std::string &section, const char *key, AccountParams &params) {
+		        if (!config.hasEntry(section, key) && !config.hasEntry(section, NatProtocolsKey)) return;
+		        params.setNatPolicy(readNatPolicy(config, section, key, NatProtocolsKey));
+	        },
+	        [](Config &config, const std::string &section, const char *key, const AccountParams &params) {
+		        const auto policy = params.getNatPolicy();
+		        if (!policy) {
+			        config.cleanEntry(section, key);
+			        config.cleanEntry(section, NatProtocolsKey);
+			        return;
+		        }
+		        std::string protocols = policy->stunEnabled() ? "stun" : "";
+		        if (policy->iceEnabled()) protocols += protocols.empty() ? "ice" : ",ice";
+		        config.setString(section, key, policy->getStunServer());
+		        config.setString(section, NatProtocolsKey, protocols);
+	        }};
+}
+
 using P = AccountParams;
 const AccountKey AccountKeys[] = {
     addressKey<&P::getIdentityAddress, &P::setIdentityAddress>(IdentityKey),
@@ -75,7 +149,29 @@ const AccountKey AccountKeys[] = {
     textKey<&P::getConferenceFactoryUri, &P::setConferenceFactoryUri>("conference_factory_uri"),
     switchKey<&P::getInstantMessagingEncryptionMandatory, &P::setInstantMessagingEncryptionMandatory, false>(
         "im_encryption_mandatory"),
+    addressKey<&P::getAudioVideoConferenceFactoryAddress, &P::setAudioVideoConferenceFactoryAddress>(
+        "audio_video_conference_factory_uri"),
+    textKey<&P::getCcmpServerUrl, &P::setCcmpServerUrl>("ccmp_server_url"),
+    routesKey("reg_route"),
+    switchKey<&P::outboundProxyEnabled, &P::enableOutboundProxy, false>("reg_outbound_proxy"),
+    intKey<&P::getExpires, &P::setExpires>("reg_expires"),
+    natPolicyKey("stun_server"),
+    intKey<&P::getAvpfMode, &P::setAvpfMode>("avpf"),
+    switchKey<&P::rtpBundleEnabled, &P::enableRtpBundle, false>("rtp_bundle"),
+    addressKey<&P::getMwiServerAddress, &P::setMwiServerAddress>("mwi_server_uri"),
+    textKey<&P::getInternationalPrefix, &P::setInternationalPrefix>("dial_prefix"),
+    textKey<&P::getInternationalPrefixIsoCountryCode, &P::setInternationalPrefixIsoCountryCode>("dial_prefix_iso"),
+    textKey<&P::getPictureUri, &P::setPictureUri>("picture_uri"),
+    switchKey<&P::publishEnabled, &P::enablePublish, false>("publish"),
 };
+
+// Every key of a section with its text, in order.
+std::vector<std::pair<std::string, std::string>> sectionEntries(const Config &config, const std::string &section) {
+	std::vector<std::pair<std::string, std::string>> entries;
+	for (const auto &key : config.getKeysNamesList(section))
+		entries.emplace_back(key, config.getString(section, key, ""));
+	return entries;
+}
 } // namespace
 
 std::shared_ptr<AccountParams> Core::createAccountParams() const {
@@ -102,8 +198,23 @@ void Core::loadAccounts() const {
 		mDefaultAccount = *std::next(mAccounts.begin(), defaultIndex);
 }
 
-void Core::saveAccounts() {
+void Core::saveAccounts(const std::map<std::shared_ptr<Account>, size_t> &oldIndex) {
+	// Moved sections are read whole before any is written: a section may move onto another
+	// that moves too.
+	std::map<size_t, std::vector<std::pair<std::string, std::string>>> moved;
 	size_t index = 0;
+	for (const auto &account : mAccounts) {
+		const auto old = oldIndex.find(account);
+		if (old != oldIndex.end() && old->second != index)
+			moved[index] = sectionEntries(*mConfig, accountSection(old->second));
+		++index;
+	}
+	for (const auto &[to, entries] : moved) {
+		mConfig->cleanSection(accountSection(to));
+		for (const auto &[key, value] : entries)
+			mConfig->setString(accountSection(to), key, value);
+	}
+	index = 0;
 	int defaultIndex = -1;
 	for (const auto &account : mAccounts) {
 		const std::string section = accountSection(index);
@@ -137,13 +248,33 @@ void Core::removeAccount(const std::shared_ptr<Account> &account) {
 	loadAccounts();
 	const auto it = std::find(mAccounts.begin(), mAccounts.end(), account);
 	if (!account || it == mAccounts.end()) return;
+	std::map<std::shared_ptr<Account>, size_t> oldIndex;
+	for (const auto &kept : mAccounts)
+		oldIndex.emplace(kept, oldIndex.size());
 	mAccounts.erase(it);
 	if (account->getState() != RegistrationState::None && account->getState() != RegistrationState::Cleared)
 		setRegistrationState(account, RegistrationState::Cleared, "Unregistration done");
 	resetRegistrationAttempt(account, false);
-	if (mDefaultAccount == account) setDefaultAccount(nullptr);
-	saveAccounts();
+	const bool wasDefault = mDefaultAccount == account;
+	if (wasDefault) mDefaultAccount.reset();
+	saveAccounts(oldIndex);
+	if (wasDefault)
+		notify([](const auto &listener, const auto &core) { listener->onDefaultAccountChanged(core, nullptr); });
 	notify([account](const auto &listener, const auto &core) { listener->onAccountRemoved(core, account); });
+}
+
+void Core::removeAccountWithData(const std::shared_ptr<Account> &account) {
+	const auto identity = detail::identityOf(account);
+	if (account) account->clearCallLogs();
+	removeAccount(account);
+	if (!identity) return;
+	mChatRooms.remove_if([&](const auto &room) {
+		return room->getLocalAddress() && identity->weakEqual(room->getLocalAddress());
+	});
+}
+
+std::shared_ptr<NatPolicy> Core::createNatPolicy() const {
+	return std::make_shared<NatPolicy>();
 }
 
 std::list<std::shared_ptr<Account>> Core::getAccountList() const {

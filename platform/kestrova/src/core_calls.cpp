@@ -120,7 +120,13 @@ void Core::onCallEnded(const std::shared_ptr<Call> &call) {
 	const auto log = call->getCallLog();
 	loadCallLogs();
 	mCallLogs.push_front(log);
-	if (log->getDir() == Call::Dir::Incoming && log->getStatus() == Call::Status::Missed) ++mMissedCallsCount;
+	if (log->getDir() == Call::Dir::Incoming && log->getStatus() == Call::Status::Missed) {
+		++mMissedCallsCount;
+		if (const auto account = detail::accountWithIdentity(mAccounts, log->getToAddress())) {
+			std::lock_guard<std::mutex> guard(account->mMutex);
+			++account->mMissedCalls;
+		}
+	}
 	saveCallLogs();
 	notify([log](const auto &listener, const auto &core) { listener->onCallLogUpdated(core, log); });
 	if (mCalls.empty()) notify([](const auto &listener, const auto &core) { listener->onLastCallEnded(core); });

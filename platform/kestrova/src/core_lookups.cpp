@@ -37,10 +37,15 @@ std::shared_ptr<Address> Core::interpretUrl(const std::string &input, bool) cons
 	if (text.empty()) return nullptr;
 	const auto colon = text.find(':');
 	const auto at = text.find('@');
-	// A complete address (with a SIP scheme, maybe a display name): itself or nothing.
+	// A complete address (with a SIP scheme, maybe a display name): itself or nothing. Without a
+	// user it names a server, whose host must be a domain or an IP address: "sip:bob" is no address.
 	const std::string scheme = colon == std::string::npos ? std::string() : lower(text.substr(0, colon));
-	if (auto address = Address::parse(text); address || scheme == "sip" || scheme == "sips")
-		return address && !address->getUsername().empty() ? address : nullptr;
+	if (auto address = Address::parse(text); address || scheme == "sip" || scheme == "sips") {
+		if (!address) return nullptr;
+		const std::string host = address->getDomain();
+		const bool server = host.find('.') != std::string::npos || host.find(':') != std::string::npos;
+		return !address->getUsername().empty() || server ? address : nullptr;
+	}
 	// Before an "@", a ":" separates user and password ("alice:secret@example.org"); without
 	// one, it stands after another scheme.
 	if (at != std::string::npos) return Address::parse("sip:" + text);
@@ -79,6 +84,14 @@ std::list<std::shared_ptr<RemoteContactDirectory>> Core::getRemoteContactDirecto
 
 std::shared_ptr<PresenceModel> Core::createPresenceModel() const {
 	return std::make_shared<PresenceModel>();
+}
+
+std::shared_ptr<const PresenceModel> Core::getPresenceModel() const {
+	return mPresenceModel ? mPresenceModel : createPresenceModel();
+}
+
+void Core::setPresenceModel(const std::shared_ptr<const PresenceModel> &model) {
+	mPresenceModel = model;
 }
 
 std::shared_ptr<PresenceNote> Core::createPresenceNote(const std::string &content, const std::string &lang) const {

@@ -1,4 +1,5 @@
 #include "kestrova/factory.h"
+#include "kestrova/dial_plan.h"
 #include "kestrova/address.h"
 #include "kestrova/auth_info.h"
 #include "kestrova/config.h"
@@ -28,6 +29,10 @@ std::shared_ptr<ErrorInfo> Factory::createErrorInfo() const {
 
 std::shared_ptr<VideoSourceDescriptor> Factory::createVideoSourceDescriptor() const {
 	return std::make_shared<VideoSourceDescriptor>();
+}
+
+std::list<std::shared_ptr<DialPlan>> Factory::getDialPlans() const {
+	return DialPlan::all();
 }
 
 KESTROVA_LOCKED_PROPERTY(Factory, std::string, getFwpluginsDir, setFwpluginsDir, mFwpluginsDir)

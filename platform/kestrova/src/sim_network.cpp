@@ -1,5 +1,6 @@
 // The simulated network of kestrova::sim: the clock, registrars, remote peers, meetings,
 // directories and sound devices.
+#include "kestrova/account.h"
 #include "chat_internal.h"
 #include "kestrova/address.h"
 #include "kestrova/call.h"
@@ -10,8 +11,10 @@
 #include "kestrova/core.h"
 #include "kestrova/friend.h"
 #include "kestrova/media.h"
+#include "kestrova/message_waiting.h"
 #include "kestrova/presence.h"
 #include "sim_chat.h"
+#include "addresses.h"
 #include "sim_state.h"
 
 #include <fluxwane/sim.h>
@@ -360,6 +363,23 @@ std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Co
 	}
 	if (!core || payloads.empty()) return {};
 	return Core::Chat::receive(core, payloads, true);
+}
+
+bool notifyMessageWaiting(const std::shared_ptr<Core> &core, const std::string &identity, bool messageWaiting,
+                          const std::vector<MwiSummary> &summaries) {
+	const auto address = Address::parse(identity);
+	const auto account = core && address ? kestrova::detail::accountWithIdentity(core->getAccountList(), address) : nullptr;
+	if (!account) return false;
+	std::list<std::shared_ptr<const MessageWaitingIndicationSummary>> parts;
+	for (const auto &summary : summaries)
+		parts.push_back(std::make_shared<MessageWaitingIndicationSummary>(summary.nbNew, summary.nbNewUrgent,
+		                                                                   summary.nbOld, summary.nbOldUrgent));
+	const auto mwi = std::make_shared<const MessageWaitingIndication>(messageWaiting, std::move(parts));
+	core->post([account, mwi] {
+		for (const auto &listener : account->getListeners())
+			listener->onMessageWaitingIndicationChanged(account, mwi);
+	});
+	return true;
 }
 
 } // namespace kestrova::sim

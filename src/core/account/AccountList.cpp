@@ -10,19 +10,6 @@
 
 DEFINE_ABSTRACT_OBJECT(AccountList)
 
-namespace {
-// Core thread.
-QList<AccountCore::Data> readAccounts() {
-	QList<AccountCore::Data> accounts;
-	const auto core = CoreModel::currentCore();
-	if (!core) return accounts;
-	const auto defaultAccount = core->getDefaultAccount();
-	for (const auto &account : core->getAccountList())
-		if (account) accounts.append(AccountCore::read(account, account == defaultAccount));
-	return accounts;
-}
-} // namespace
-
 QSharedPointer<AccountList> AccountList::create() {
 	QSharedPointer<AccountList> list(new AccountList(), &ThreadHandoff::deleteLater);
 	list->setSelf(list);
@@ -46,12 +33,23 @@ void AccountList::setSelf(const QSharedPointer<AccountList> &me) {
 	if (!model) return;
 	mModelConnection = SafeConnection<AccountList, CoreModel>::create(me, model);
 	const QWeakPointer<SafeConnection<AccountList, CoreModel>> bridge = mModelConnection;
-	// Core thread: read, then hand the values to the list.
+	// Core thread: a mirror per account, handed to the list.
 	const auto reload = [bridge] {
 		const auto connection = bridge.toStrongRef();
 		if (!connection) return;
-		const QList<AccountCore::Data> accounts = readAccounts();
-		connection->invokeToCore([connection, accounts] { connection->mCore->setAccounts(accounts); });
+		QList<QSharedPointer<AccountCore>> accounts;
+		QSharedPointer<AccountCore> defaultAccount;
+		if (const auto core = CoreModel::currentCore()) {
+			const auto coreDefault = core->getDefaultAccount();
+			for (const auto &account : core->getAccountList()) {
+				auto mirror = AccountCore::create(account);
+				if (account == coreDefault) defaultAccount = mirror;
+				accounts.append(mirror);
+			}
+		}
+		connection->invokeToCore([connection, accounts, defaultAccount] {
+			connection->mCore->setAccounts(accounts, defaultAccount);
+		});
 	};
 	connect(this, &AccountList::lUpdate, this, [bridge, reload](bool) {
 		if (const auto connection = bridge.toStrongRef()) connection->invokeToModel(reload);
@@ -60,24 +58,12 @@ void AccountList::setSelf(const QSharedPointer<AccountList> &me) {
 	connect(driver, &CoreModel::accountAdded, this, reload, Qt::DirectConnection);
 	connect(driver, &CoreModel::accountRemoved, this, reload, Qt::DirectConnection);
 	connect(driver, &CoreModel::defaultAccountChanged, this, reload, Qt::DirectConnection);
-	connect(driver, &CoreModel::accountRegistrationStateChanged, this, reload, Qt::DirectConnection);
 }
 
-void AccountList::setAccounts(const QList<AccountCore::Data> &accounts) {
-	const QList<QSharedPointer<AccountCore>> current = getSharedList<AccountCore>();
-	QList<QSharedPointer<AccountCore>> next;
-	QSharedPointer<AccountCore> defaultAccount;
-	for (const AccountCore::Data &data : accounts) {
-		QSharedPointer<AccountCore> account;
-		for (const auto &existing : current)
-			if (existing && existing->getIdentityAddress() == data.identityAddress) account = existing;
-		if (!account) account = QSharedPointer<AccountCore>(new AccountCore(data), &ThreadHandoff::deleteLater);
-		account->setRegistrationState(data.registrationState);
-		if (data.isDefault) defaultAccount = account;
-		next.append(account);
-	}
+void AccountList::setAccounts(const QList<QSharedPointer<AccountCore>> &accounts,
+                              const QSharedPointer<AccountCore> &defaultAccount) {
 	const bool hadAccount = getHaveAccount();
-	if (next != current) ListProxy::resetData(next);
+	ListProxy::resetData(accounts);
 	if (hadAccount != getHaveAccount()) emit haveAccountChanged();
 	if (defaultAccount != mDefaultAccount) {
 		mDefaultAccount = defaultAccount;

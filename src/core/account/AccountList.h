@@ -1,6 +1,6 @@
-// The shared list of SIP accounts: rows of AccountCore, read from the telephony core. Stand-in of
-// the accounts subsystem: it reloads on request and whenever the core reports an account added,
-// removed, registered or made default, and follows the default account.
+// The shared list of SIP accounts: rows of AccountCore, made from the telephony core's accounts.
+// It reloads on request and whenever the core reports an account added, removed or made default,
+// and follows the default account; each mirror follows its own account's state.
 #pragma once
 
 #include "AccountCore.h"
@@ -35,8 +35,8 @@ public:
 	void setInitialized(bool initialized);
 	bool getHaveAccount() const;
 
-	// The accounts as read in the core thread; existing mirrors of the same identity are kept.
-	void setAccounts(const QList<AccountCore::Data> &accounts);
+	// The mirrors made in the core thread replace the rows.
+	void setAccounts(const QList<QSharedPointer<AccountCore>> &accounts, const QSharedPointer<AccountCore> &defaultAccount);
 
 signals:
 	// Reloads the accounts from the core.

@@ -77,6 +77,22 @@ public:
 		return invokeTo(true, std::move(fn));
 	}
 
+	// A direct connection of a signal to a hop: read(args...) runs inside the emission, in the
+	// emitting thread, and what it returns is handed to apply(A*, value) in A's thread, or
+	// run(B*, value) in B's thread, while both ends live. The connection dies with the sender or
+	// with the context (A for relayToCore, B for relayToModel); the closure holds the bridge
+	// weakly, so it never keeps an end alive.
+	template <class Sender, class Signal, class Read, class Apply>
+	static QMetaObject::Connection relayToCore(const Pointer &bridge, Sender *sender, Signal signal, Read read,
+	                                           Apply apply) {
+		return relay<true>(bridge, sender, signal, std::move(read), std::move(apply));
+	}
+	template <class Sender, class Signal, class Read, class Run>
+	static QMetaObject::Connection relayToModel(const Pointer &bridge, Sender *sender, Signal signal, Read read,
+	                                            Run run) {
+		return relay<false>(bridge, sender, signal, std::move(read), std::move(run));
+	}
+
 	// Removes every signal connection between the two ends, both directions.
 	void disconnectBoth() {
 		if (!tryLock()) return;
@@ -114,6 +130,25 @@ private:
 		Pointer pointer(connection, &ThreadHandoff::deleteLater);
 		connection->mSelf = pointer;
 		return pointer;
+	}
+
+	template <bool ToCore, class Sender, class Signal, class Read, class Apply>
+	static QMetaObject::Connection relay(const Pointer &bridge, Sender *sender, Signal signal, Read read, Apply apply) {
+		const QWeakPointer<SafeConnection<A, B>> weak = bridge;
+		QObject *context = ToCore ? static_cast<QObject *>(bridge->mCore) : static_cast<QObject *>(bridge->mModel);
+		return QObject::connect(
+		    sender, signal, context,
+		    [weak, read = std::move(read), apply = std::move(apply)](const auto &...args) {
+			    const auto strong = weak.toStrongRef();
+			    if (!strong) return;
+			    auto value = read(args...);
+			    SafeConnection *raw = strong.get();
+			    strong->invokeTo(ToCore, [raw, apply, value = std::move(value)] {
+				    if constexpr (ToCore) apply(raw->mCore, value);
+				    else apply(raw->mModel, value);
+			    });
+		    },
+		    Qt::DirectConnection);
 	}
 
 	bool invokeTo(bool toCore, std::function<void()> fn) {

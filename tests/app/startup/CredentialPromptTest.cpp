@@ -95,7 +95,7 @@ private slots:
 		QTRY_VERIFY([&] {
 			for (const auto &mirror : app()->getAccountList()->getSharedList<AccountCore>())
 				if (mirror->getIdentityAddress() == "sip:alice@digest.example")
-					return mirror->getRegistrationState() == 2;
+					return mirror->getRegistrationState() == KestrovaEnums::RegistrationState::Ok;
 			return false;
 		}());
 		removeAccount(account);

@@ -18,7 +18,12 @@ class Account;
 class Address;
 class AuthInfo;
 class CallLog;
+class ChatRoom;
+class ConferenceInfo;
 class Core;
+class MessageWaitingIndication;
+class NatPolicy;
+class PresenceModel;
 
 // A value object: any thread may read it.
 class AccountParams {
@@ -48,18 +53,50 @@ public:
 	// Where audio and video conferences are created; null when the account has none.
 	std::shared_ptr<const Address> getAudioVideoConferenceFactoryAddress() const;
 	void setAudioVideoConferenceFactoryAddress(const std::shared_ptr<const Address> &address);
+	// The conference factory URI as an address; null when it is empty or no address.
+	std::shared_ptr<const Address> getConferenceFactoryAddress() const;
+	void setConferenceFactoryAddress(const std::shared_ptr<const Address> &address);
+	std::string getCcmpServerUrl() const;
+	void setCcmpServerUrl(const std::string &url);
+
+	// The transport of the server address: Udp without one, Tls for a sips address.
+	TransportType getTransport() const;
+	// Changes the server address's transport; nothing without a server address.
+	void setTransport(TransportType transport);
 	// Where requests go before the server (the outbound proxy first).
 	std::list<std::shared_ptr<const Address>> getRoutesAddresses() const;
 	int setRoutesAddresses(const std::list<std::shared_ptr<const Address>> &routes);
+	bool outboundProxyEnabled() const;
+	void enableOutboundProxy(bool enabled);
 	// Registration expiry in seconds (3600 by default).
 	int getExpires() const;
 	void setExpires(int expires);
+	// Null until one is set (the core's createNatPolicy makes one). A clone has its own copy.
+	std::shared_ptr<NatPolicy> getNatPolicy() const;
+	void setNatPolicy(const std::shared_ptr<NatPolicy> &policy);
+	AVPFMode getAvpfMode() const;
+	void setAvpfMode(AVPFMode mode);
+	bool rtpBundleEnabled() const;
+	void enableRtpBundle(bool enabled);
+	// The voicemail server that sends message-waiting indications.
+	std::shared_ptr<const Address> getMwiServerAddress() const;
+	void setMwiServerAddress(const std::shared_ptr<const Address> &address);
+	// The calling code (digits) applied to numbers dialled without one, and its country's ISO code.
+	std::string getInternationalPrefix() const;
+	void setInternationalPrefix(const std::string &prefix);
+	std::string getInternationalPrefixIsoCountryCode() const;
+	void setInternationalPrefixIsoCountryCode(const std::string &isoCode);
+	std::string getPictureUri() const;
+	void setPictureUri(const std::string &uri);
+	// Whether the account publishes its presence.
+	bool publishEnabled() const;
+	void enablePublish(bool enabled);
 	// Whether the account may be woken by push notifications.
 	bool getPushNotificationAllowed() const;
 	void setPushNotificationAllowed(bool allowed);
 
 private:
-	// Everything a clone copies.
+	// Everything a clone copies (the NAT policy is cloned on its own).
 	struct Fields {
 		std::shared_ptr<const Address> identity;
 		std::shared_ptr<const Address> server;
@@ -69,8 +106,18 @@ private:
 		std::string conferenceFactoryUri;
 		bool imEncryptionMandatory = false;
 		std::shared_ptr<const Address> audioVideoConferenceFactory;
+		std::string ccmpServerUrl;
 		std::list<std::shared_ptr<const Address>> routes;
+		bool outboundProxy = false;
 		int expires = 3600;
+		std::shared_ptr<NatPolicy> natPolicy;
+		AVPFMode avpfMode = AVPFMode::Default;
+		bool rtpBundle = false;
+		std::shared_ptr<const Address> mwiServer;
+		std::string internationalPrefix;
+		std::string internationalPrefixIsoCountryCode;
+		std::string pictureUri;
+		bool publish = false;
 		bool pushNotificationAllowed = true;
 	};
 
@@ -84,6 +131,15 @@ public:
 	                                        const std::string &message) {
 		(void)account, (void)state, (void)message;
 	}
+	// A voicemail server's notice (see sim::notifyMessageWaiting).
+	virtual void onMessageWaitingIndicationChanged(const std::shared_ptr<Account> &account,
+	                                               const std::shared_ptr<const MessageWaitingIndication> &mwi) {
+		(void)account, (void)mwi;
+	}
+	virtual void onConferenceInformationUpdated(const std::shared_ptr<Account> &account,
+	                                            const std::list<std::shared_ptr<ConferenceInfo>> &infos) {
+		(void)account, (void)infos;
+	}
 };
 
 // Registration runs in the core's iterate(): an added account with an identity and register
@@ -94,7 +150,7 @@ public:
 	explicit Account(std::shared_ptr<const AccountParams> params, std::weak_ptr<Core> core = {});
 
 	std::shared_ptr<const AccountParams> getParams() const;
-	// Registers again when the new parameters change the identity, the server or the switch.
+	// Registers again when the new parameters change the identity's or the server's URI, or the switch.
 	int setParams(const std::shared_ptr<const AccountParams> &params);
 	// Null once the core is gone.
 	std::shared_ptr<Core> getCore() const;
@@ -112,6 +168,19 @@ public:
 	// null when the core has none.
 	std::shared_ptr<const AuthInfo> findAuthInfo() const;
 
+	// AVPF as the parameters ask; the core's "rtp" "avpf" switch (off by default) for Default.
+	bool avpfEnabled() const;
+	// Incoming calls to the account's identity missed since the last reset.
+	int getMissedCallsCount() const;
+	void resetMissedCallsCount();
+	// The core's chat rooms whose local address is the account's identity, and their unread
+	// messages.
+	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const;
+	int getUnreadChatMessageCount() const;
+	// What the account publishes; the core's presence model becomes the same.
+	void setPresenceModel(const std::shared_ptr<const PresenceModel> &model);
+	std::shared_ptr<const PresenceModel> getPresenceModel() const;
+
 private:
 	friend class Core;
 
@@ -120,6 +189,8 @@ private:
 	std::weak_ptr<Core> mCore;
 	RegistrationState mState = RegistrationState::None;
 	std::shared_ptr<const Address> mContact;
+	int mMissedCalls = 0;
+	std::shared_ptr<const PresenceModel> mPresenceModel;
 	// Registration in progress, handled in the core's iterate() (core thread only).
 	bool mAttemptDue = false;
 	bool mWaitingForCredentials = false;

@@ -1,6 +1,8 @@
 // A SIP address: optional display name and a sip/sips URI. Safe to read from any thread.
 #pragma once
 
+#include "kestrova/enums.h"
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,6 +29,8 @@ public:
 	int getPort() const; // 0 when absent
 	bool getSecure() const;
 	std::string getTransport() const; // "udp", "tcp", "tls" or "" when absent
+	// The same as a type: Udp when absent, Tls for a sips address without one.
+	TransportType getTransportType() const;
 	std::string getUriParam(const std::string &name) const;
 	bool hasUriParam(const std::string &name) const;
 	std::string getHeader(const std::string &name) const;
@@ -37,6 +41,7 @@ public:
 	void setPort(int port);
 	void setSecure(bool secure);
 	void setTransport(const std::string &transport);
+	void setTransport(TransportType transport);
 	void setUriParam(const std::string &name, const std::string &value);
 	void removeUriParam(const std::string &name);
 	void setHeader(const std::string &name, const std::string &value);

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,6 +34,7 @@ class ConferenceInfo;
 class Friend;
 class FriendList;
 class MagicSearch;
+class NatPolicy;
 class Player;
 class PresenceModel;
 class PresenceNote;
@@ -211,8 +213,13 @@ public:
 	// 0, or -1 for a null account or one already added. Reports onAccountAdded.
 	int addAccount(const std::shared_ptr<Account> &account);
 	// Unregisters the account (Cleared) and reports onAccountRemoved; a removed default leaves
-	// no default.
+	// no default. The sections of the accounts behind it move up one place with every key they
+	// hold, the program's own keys included.
 	void removeAccount(const std::shared_ptr<Account> &account);
+	// The same, and the account's chat rooms and call logs go with it.
+	void removeAccountWithData(const std::shared_ptr<Account> &account);
+	// A new NAT policy with STUN and ICE off, attached to nothing.
+	std::shared_ptr<NatPolicy> createNatPolicy() const;
 	std::list<std::shared_ptr<Account>> getAccountList() const;
 	// Registers every account with register enabled again.
 	void refreshRegisters();
@@ -308,6 +315,10 @@ public:
 
 	// Presence.
 	std::shared_ptr<PresenceModel> createPresenceModel() const;
+	// What this client publishes: reachable with no activity until an account publishes (then
+	// that account's model, see Account::setPresenceModel).
+	std::shared_ptr<const PresenceModel> getPresenceModel() const;
+	void setPresenceModel(const std::shared_ptr<const PresenceModel> &model);
 	std::shared_ptr<PresenceNote> createPresenceNote(const std::string &content, const std::string &lang) const;
 
 	// Sound devices: the simulated ones (sim::setAudioDevices). reloadSoundDevices() reports
@@ -368,7 +379,9 @@ private:
 	std::string friendsDatabasePath() const;
 	// Accounts (core_accounts.cpp).
 	void loadAccounts() const;
-	void saveAccounts();
+	// oldIndex: each account's section before the change (accounts missing from it had none);
+	// a section that moves takes every key it holds.
+	void saveAccounts(const std::map<std::shared_ptr<Account>, size_t> &oldIndex = {});
 	// Drops whatever registration was under way; attemptDue: try again in the next iterate().
 	void resetRegistrationAttempt(const std::shared_ptr<Account> &account, bool attemptDue);
 	void processRegistrations();
@@ -413,6 +426,7 @@ private:
 	mutable std::list<std::shared_ptr<Account>> mAccounts;
 	mutable std::shared_ptr<Account> mDefaultAccount;
 	std::list<std::shared_ptr<const AuthInfo>> mAuthInfos;
+	std::shared_ptr<const PresenceModel> mPresenceModel;
 
 	std::list<std::shared_ptr<Call>> mCalls;
 	mutable bool mCallLogsLoaded = false;

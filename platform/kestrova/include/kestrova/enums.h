@@ -67,6 +67,9 @@ enum class RegistrationState { None = 0, Progress = 1, Ok = 2, Cleared = 3, Fail
 
 enum class TransportType { Udp = 0, Tcp = 1, Tls = 2, Dtls = 3 };
 
+// Default: as the core's own switch.
+enum class AVPFMode { Default = -1, Disabled = 0, Enabled = 1 };
+
 enum class VideoSourceScreenSharingType { Display = 0, Window = 1, Area = 2 };
 
 enum class MediaDirection { Invalid = -1, Inactive = 0, SendOnly = 1, RecvOnly = 2, SendRecv = 3 };

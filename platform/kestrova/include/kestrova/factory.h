@@ -1,6 +1,7 @@
 // Process-wide factory of the telephony core stand-in. Safe to use from any thread.
 #pragma once
 
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +13,7 @@ class AuthInfo;
 class ConferenceInfo;
 class Content;
 class Core;
+class DialPlan;
 class ErrorInfo;
 class VideoSourceDescriptor;
 
@@ -25,6 +27,8 @@ public:
 	                                 void *systemContext);
 	// Null when text is not a valid address.
 	std::shared_ptr<Address> createAddress(const std::string &text) const;
+	// One plan per country, in a stable order (by country name); the same objects each time.
+	std::list<std::shared_ptr<DialPlan>> getDialPlans() const;
 
 	void setFwpluginsDir(const std::string &path);
 	void setTopResourcesDir(const std::string &path);

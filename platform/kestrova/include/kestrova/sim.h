@@ -107,6 +107,18 @@ struct Registrar {
 constexpr long long RegistrationTimeoutMs = 32000;
 void setRegistrar(const std::string &domain, const Registrar &registrar);
 
+// A voicemail server's notice to the account of that identity on core: its listeners get
+// onMessageWaitingIndicationChanged in the core's next iterate(). False when no account of the
+// core has that identity.
+struct MwiSummary {
+	int nbNew = 0;
+	int nbNewUrgent = 0;
+	int nbOld = 0;
+	int nbOldUrgent = 0;
+};
+bool notifyMessageWaiting(const std::shared_ptr<Core> &core, const std::string &identity, bool messageWaiting,
+                          const std::vector<MwiSummary> &summaries);
+
 // How a peer calls in.
 struct CallOptions {
 	std::shared_ptr<ConferenceInfo> meeting; // the call comes from that meeting

@@ -1,0 +1,363 @@
+// Account parameters of the stand-in through the configuration file, the account sections when
+// an account goes, the account's own counters and notices, and the dial plans.
+#include "TestRegistry.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <kestrova/kestrova.h>
+#include <kestrova/sim.h>
+
+namespace {
+using namespace kestrova;
+
+using Setup = std::function<void(AccountParams &)>;
+using Check = std::function<bool(const AccountParams &)>;
+
+std::shared_ptr<const Address> address(const std::string &text) {
+	return Address::parse(text);
+}
+std::string uri(const std::shared_ptr<const Address> &value) {
+	return value ? value->asStringUriOnly() : std::string();
+}
+
+class MwiRecorder : public AccountListener {
+public:
+	void onMessageWaitingIndicationChanged(const std::shared_ptr<Account> &,
+	                                       const std::shared_ptr<const MessageWaitingIndication> &mwi) override {
+		QStringList counts;
+		for (const auto &summary : mwi->getSummaries())
+			counts << QString("%1/%2/%3/%4")
+			              .arg(summary->getNbNew())
+			              .arg(summary->getNbNewUrgent())
+			              .arg(summary->getNbOld())
+			              .arg(summary->getNbOldUrgent());
+		notices << QString("%1 %2").arg(mwi->hasMessageWaiting()).arg(counts.join(' '));
+	}
+	QStringList notices;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(Check)
+
+class AccountParamsTest : public QObject {
+	Q_OBJECT
+	QTemporaryDir mDir;
+
+	std::shared_ptr<Core> makeCore() {
+		auto core = Factory::get()->createCore(mDir.filePath("rc").toStdString(), "", nullptr);
+		core->start();
+		core->iterate();
+		return core;
+	}
+	static std::shared_ptr<Account> addAccount(const std::shared_ptr<Core> &core, const std::string &identity) {
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(address(identity));
+		auto account = core->createAccount(params);
+		core->addAccount(account);
+		return account;
+	}
+
+private slots:
+	void init() {
+		sim::reset();
+		QFile::remove(mDir.filePath("rc"));
+	}
+
+	void parametersLiveInTheFile_data() {
+		QTest::addColumn<Setup>("setup");
+		QTest::addColumn<Check>("check");
+		QTest::addColumn<bool>("defaultHolds"); // the check holds for fresh parameters
+		const auto row = [](const char *name, Setup setup, Check check, bool defaultHolds = false) {
+			QTest::newRow(name) << setup << check << defaultHolds;
+		};
+		row(
+		    "transport from the server address",
+		    [](AccountParams &p) {
+			    p.setServerAddress(address("sip:sip.example.org"));
+			    p.setTransport(TransportType::Tls);
+		    },
+		    [](const AccountParams &p) {
+			    return p.getTransport() == TransportType::Tls &&
+			           p.getServerAddress()->asStringUriOnly() == "sip:sip.example.org;transport=tls";
+		    });
+		row(
+		    "routes", [](AccountParams &p) { p.setRoutesAddresses({address("sip:proxy.example.org;transport=tcp")}); },
+		    [](const AccountParams &p) {
+			    const auto routes = p.getRoutesAddresses();
+			    return routes.size() == 1 && uri(routes.front()) == "sip:proxy.example.org;transport=tcp";
+		    });
+		row(
+		    "outbound proxy switch", [](AccountParams &p) { p.enableOutboundProxy(true); },
+		    [](const AccountParams &p) { return p.outboundProxyEnabled(); });
+		row(
+		    "expiry", [](AccountParams &p) { p.setExpires(600); },
+		    [](const AccountParams &p) { return p.getExpires() == 600; });
+		row(
+		    "expiry by default", [](AccountParams &) {}, [](const AccountParams &p) { return p.getExpires() == 3600; },
+		    true);
+		row(
+		    "NAT policy",
+		    [](AccountParams &p) {
+			    auto policy = std::make_shared<NatPolicy>();
+			    policy->setStunServer("stun.example.org");
+			    policy->enableStun(true);
+			    policy->enableIce(true);
+			    p.setNatPolicy(policy);
+		    },
+		    [](const AccountParams &p) {
+			    const auto policy = p.getNatPolicy();
+			    return policy && policy->getStunServer() == "stun.example.org" && policy->stunEnabled() &&
+			           policy->iceEnabled();
+		    });
+		row(
+		    "no NAT policy by default", [](AccountParams &) {},
+		    [](const AccountParams &p) { return !p.getNatPolicy(); }, true);
+		row(
+		    "AVPF", [](AccountParams &p) { p.setAvpfMode(AVPFMode::Enabled); },
+		    [](const AccountParams &p) { return p.getAvpfMode() == AVPFMode::Enabled; });
+		row(
+		    "RTP bundle", [](AccountParams &p) { p.enableRtpBundle(true); },
+		    [](const AccountParams &p) { return p.rtpBundleEnabled(); });
+		row(
+		    "conference factory as an address",
+		    [](AccountParams &p) { p.setConferenceFactoryAddress(address("sip:conf@example.org")); },
+		    [](const AccountParams &p) {
+			    return uri(p.getConferenceFactoryAddress()) == "sip:conf@example.org" &&
+			           p.getConferenceFactoryUri() == "sip:conf@example.org";
+		    });
+		row(
+		    "audio/video conference factory",
+		    [](AccountParams &p) { p.setAudioVideoConferenceFactoryAddress(address("sip:meet@example.org")); },
+		    [](const AccountParams &p) {
+			    return uri(p.getAudioVideoConferenceFactoryAddress()) == "sip:meet@example.org";
+		    });
+		row(
+		    "CCMP server", [](AccountParams &p) { p.setCcmpServerUrl("https://ccmp.example.org"); },
+		    [](const AccountParams &p) { return p.getCcmpServerUrl() == "https://ccmp.example.org"; });
+		row(
+		    "MWI server", [](AccountParams &p) { p.setMwiServerAddress(address("sip:vm@example.org")); },
+		    [](const AccountParams &p) { return uri(p.getMwiServerAddress()) == "sip:vm@example.org"; });
+		row(
+		    "international prefix and its country",
+		    [](AccountParams &p) {
+			    p.setInternationalPrefix("33");
+			    p.setInternationalPrefixIsoCountryCode("FR");
+		    },
+		    [](const AccountParams &p) {
+			    return p.getInternationalPrefix() == "33" && p.getInternationalPrefixIsoCountryCode() == "FR";
+		    });
+		row(
+		    "picture", [](AccountParams &p) { p.setPictureUri("image://avatar/ann.png"); },
+		    [](const AccountParams &p) { return p.getPictureUri() == "image://avatar/ann.png"; });
+		row(
+		    "publish", [](AccountParams &p) { p.enablePublish(true); },
+		    [](const AccountParams &p) { return p.publishEnabled(); });
+	}
+	void parametersLiveInTheFile() {
+		QFETCH(Setup, setup);
+		QFETCH(Check, check);
+		QFETCH(bool, defaultHolds);
+		{
+			auto core = makeCore();
+			auto params = core->createAccountParams();
+			QCOMPARE(check(*params), defaultHolds);
+			params->setIdentityAddress(address("sip:ann@example.org"));
+			setup(*params);
+			QVERIFY(check(*params->clone())); // a clone carries it
+			core->addAccount(core->createAccount(params));
+			core->stop();
+		}
+		auto core = makeCore();
+		QCOMPARE(core->getAccountList().size(), size_t(1));
+		QVERIFY(check(*core->getAccountList().front()->getParams()));
+	}
+
+	void aCloneHasItsOwnNatPolicy() {
+		AccountParams params;
+		params.setNatPolicy(std::make_shared<NatPolicy>());
+		const auto copy = params.clone();
+		copy->getNatPolicy()->enableIce(true);
+		QVERIFY(!params.getNatPolicy()->iceEnabled());
+	}
+
+	// Regression: the program's own keys of an account stayed at the old position when an account
+	// before it went, so its presence moved to the next account.
+	void sectionsMoveUpWithTheirOwnKeys() {
+		auto core = makeCore();
+		addAccount(core, "sip:ann@example.org");
+		addAccount(core, "sip:bob@example.org");
+		auto carol = addAccount(core, "sip:carol@example.org");
+		auto config = core->getConfig();
+		config->setString("proxy_1", "explicit_presence", "Busy");
+		config->setString("proxy_2", "presence_note", "away today");
+		carol->setParams(carol->getParams()->clone()); // a rewrite keeps them
+		QCOMPARE(config->getString("proxy_1", "explicit_presence", ""), std::string("Busy"));
+
+		core->removeAccount(core->getAccountList().front());
+		QCOMPARE(config->getString("proxy_0", "reg_identity", ""), std::string("sip:bob@example.org"));
+		QCOMPARE(config->getString("proxy_0", "explicit_presence", ""), std::string("Busy"));
+		QCOMPARE(config->getString("proxy_1", "reg_identity", ""), std::string("sip:carol@example.org"));
+		QCOMPARE(config->getString("proxy_1", "presence_note", ""), std::string("away today"));
+		QVERIFY(!config->hasEntry("proxy_1", "explicit_presence"));
+		QVERIFY(!config->hasSection("proxy_2"));
+	}
+
+	void removalWithDataTakesTheAccountsRoomsAndMissedCalls() {
+		auto core = makeCore();
+		auto ann = addAccount(core, "sip:ann@example.org");
+		auto bob = addAccount(core, "sip:bob@example.org");
+		sim::setRegistrar("example.org", {});
+		core->iterate();
+		auto peer = sim::peer("sip:zoe@remote.org");
+		peer->sendMessage(core, "sip:ann@example.org", "for ann");
+		peer->sendMessage(core, "sip:bob@example.org", "for bob");
+		auto missed = peer->call(core, "sip:ann@example.org");
+		core->iterate();
+		peer->hangUp(missed);
+		core->iterate();
+		QCOMPARE(ann->getUnreadChatMessageCount(), 1);
+		QCOMPARE(ann->getChatRooms().size(), size_t(1));
+		QCOMPARE(ann->getMissedCallsCount(), 1);
+		QCOMPARE(bob->getMissedCallsCount(), 0);
+		ann->resetMissedCallsCount();
+		QCOMPARE(ann->getMissedCallsCount(), 0);
+
+		core->removeAccountWithData(ann);
+		QCOMPARE(core->getChatRooms().size(), size_t(1));
+		QCOMPARE(core->getChatRooms().front()->getLocalAddress()->getUsername(), std::string("bob"));
+		QVERIFY(core->getCallLogs().empty());
+	}
+
+	void presencePublishedByAnAccountIsTheCores() {
+		auto core = makeCore();
+		QCOMPARE(core->getPresenceModel()->getBasicStatus(), PresenceBasicStatus::Open);
+		auto ann = addAccount(core, "sip:ann@example.org");
+		auto busy = core->createPresenceModel();
+		busy->setActivity(PresenceActivity::Busy, "");
+		ann->setPresenceModel(busy);
+		QCOMPARE(ann->getPresenceModel(), std::shared_ptr<const PresenceModel>(busy));
+		QCOMPARE(core->getPresenceModel(), std::shared_ptr<const PresenceModel>(busy));
+	}
+
+	void messageWaitingReachesTheAccountsListeners() {
+		auto core = makeCore();
+		auto ann = addAccount(core, "sip:ann@example.org");
+		auto recorder = std::make_shared<MwiRecorder>();
+		ann->addListener(recorder);
+		QVERIFY(!sim::notifyMessageWaiting(core, "sip:nobody@example.org", true, {}));
+		QVERIFY(sim::notifyMessageWaiting(core, "sip:ann@example.org", true, {{2, 1, 5, 0}, {1, 0, 0, 0}}));
+		QVERIFY(recorder->notices.isEmpty()); // delivered in iterate()
+		core->iterate();
+		QCOMPARE(recorder->notices, QStringList{"1 2/1/5/0 1/0/0/0"});
+		ann->removeListener(recorder);
+	}
+
+	void avpfFollowsTheCoreByDefault() {
+		auto core = makeCore();
+		auto ann = addAccount(core, "sip:ann@example.org");
+		QVERIFY(!ann->avpfEnabled());
+		core->getConfig()->setBool("rtp", "avpf", true);
+		QVERIFY(ann->avpfEnabled());
+		auto params = ann->getParams()->clone();
+		params->setAvpfMode(AVPFMode::Disabled);
+		ann->setParams(params);
+		QVERIFY(!ann->avpfEnabled());
+	}
+
+	void serverAddressesInterpret_data() {
+		QTest::addColumn<QString>("text");
+		QTest::addColumn<QString>("uri"); // empty: none
+		QTest::newRow("domain") << "sip:sip.example.org;transport=tls"
+		                        << "sip:sip.example.org;transport=tls";
+		QTest::newRow("IP address") << "sip:192.0.2.7:5070"
+		                            << "sip:192.0.2.7:5070";
+		QTest::newRow("single label") << "sip:bob"
+		                              << "";
+	}
+	void serverAddressesInterpret() {
+		QFETCH(QString, text);
+		QFETCH(QString, uri);
+		auto core = makeCore();
+		const auto interpreted = core->interpretUrl(text.toStdString(), false);
+		QCOMPARE(interpreted ? QString::fromStdString(interpreted->asStringUriOnly()) : QString(), uri);
+	}
+};
+
+class DialPlanTest : public QObject {
+	Q_OBJECT
+private slots:
+	void oneStableListOfCountries() {
+		const auto plans = Factory::get()->getDialPlans();
+		QVERIFY(plans.size() > 200);
+		QCOMPARE(Factory::get()->getDialPlans(), plans); // the same objects, in the same order
+		QStringList isoCodes;
+		for (const auto &plan : plans)
+			isoCodes << QString::fromStdString(plan->getIsoCountryCode());
+		QCOMPARE(QSet<QString>(isoCodes.begin(), isoCodes.end()).size(), isoCodes.size()); // one per country
+	}
+
+	void byCallingCode_data() {
+		QTest::addColumn<QString>("code");
+		QTest::addColumn<QString>("iso"); // empty: none
+		QTest::newRow("France") << "33"
+		                        << "FR";
+		QTest::newRow("with a plus") << "+44"
+		                             << "GB";
+		QTest::newRow("shared by the plan") << "1"
+		                                    << "US";
+		QTest::newRow("shared by neighbours") << "7"
+		                                      << "RU";
+		QTest::newRow("unknown") << "999"
+		                         << "";
+		QTest::newRow("not digits") << "3a"
+		                            << "";
+		QTest::newRow("empty") << ""
+		                       << "";
+	}
+	void byCallingCode() {
+		QFETCH(QString, code);
+		QFETCH(QString, iso);
+		const auto plan = DialPlan::byCcc(code.toStdString());
+		QCOMPARE(plan ? QString::fromStdString(plan->getIsoCountryCode()) : QString(), iso);
+	}
+
+	void formatsNumbers_data() {
+		QTest::addColumn<QString>("iso");
+		QTest::addColumn<QString>("number");
+		QTest::addColumn<bool>("escapePlus");
+		QTest::addColumn<QString>("formatted");
+		QTest::newRow("trunk prefix dropped") << "FR"
+		                                      << "06 12 34 56 78" << false << "+33612345678";
+		QTest::newRow("no trunk prefix") << "IT"
+		                                 << "06 1234 5678" << false << "+390612345678";
+		QTest::newRow("already international") << "FR"
+		                                       << "+44 20 7946 0000" << false << "+442079460000";
+		QTest::newRow("international call prefix") << "FR"
+		                                           << "0044 20 7946 0000" << false << "+442079460000";
+		QTest::newRow("escaped plus") << "US"
+		                              << "(212) 555-0100" << true << "01112125550100";
+		QTest::newRow("national with trunk one") << "US"
+		                                         << "1 212 555 0100" << false << "+12125550100";
+		QTest::newRow("no digit") << "FR"
+		                          << " - " << false << "";
+	}
+	void formatsNumbers() {
+		QFETCH(QString, iso);
+		QFETCH(QString, number);
+		QFETCH(bool, escapePlus);
+		QFETCH(QString, formatted);
+		const auto plan = DialPlan::byIso(iso.toStdString());
+		QVERIFY(plan);
+		QCOMPARE(QString::fromStdString(plan->formatPhoneNumber(number.toStdString(), escapePlus)), formatted);
+	}
+
+	void flagFromTheIsoCode() {
+		QCOMPARE(QString::fromStdString(DialPlan::byIso("fr")->getFlag()), QString::fromUtf8("\U0001F1EB\U0001F1F7"));
+	}
+};
+
+ORVELLE_TEST(AccountParamsTest)
+ORVELLE_TEST(DialPlanTest)
+#include "AccountParamsTest.moc"
