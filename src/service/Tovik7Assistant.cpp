@@ -8,3 +8,9 @@ void Tovik7Assistant::setOnline(bool online) {
 	mOnline = online;
 	emit changed();
 }
+
+QJsonObject Tovik7Assistant::wanted() {
+	++mWanted;
+	// No runner is set up yet: switched off, no program, nothing running.
+	return {{"version", 1}, {"enabled", false}, {"cli", ""}, {"ready", false}, {"answering", false}};
+}

@@ -2,6 +2,7 @@
 // the agents themselves arrive with the runner.
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 
 class Tovik7Assistant : public QObject {
@@ -14,10 +15,18 @@ public:
 	}
 	// Emits changed when the value differs.
 	void setOnline(bool online);
+	// A message waits for the runner: may start a run; returns the runner's readiness
+	// {"version", "enabled", "cli", "ready", "answering"}, which goes back to the server as is.
+	QJsonObject wanted();
+	// How often a message has waited for the runner.
+	int wantedCount() const {
+		return mWanted;
+	}
 
 signals:
 	void changed();
 
 private:
 	bool mOnline = false;
+	int mWanted = 0;
 };

@@ -71,6 +71,9 @@ Tovik7Service::Tovik7Service(QObject *parent)
 		loadMessages();
 	});
 	connect(&mReconnectTimer, &QTimer::timeout, this, &Tovik7Service::bootstrap);
+	mTypingTimer.setInterval(TypingSweepMs);
+	connect(&mTypingTimer, &QTimer::timeout, this, &Tovik7Service::sweepTyping);
+	mTypingTimer.start();
 	mPresenceTimer.setInterval(PollMs);
 	connect(&mPresenceTimer, &QTimer::timeout, this, &Tovik7Service::refreshPresence);
 

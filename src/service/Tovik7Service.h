@@ -8,12 +8,15 @@
 #include "service/OrvelleConversationBatch.h"
 #include "service/OrvelleSessionRefresh.h"
 #include "service/Tovik7Endpoints.h"
+#include "service/Tovik7SmsState.h"
+#include "service/Tovik7TeamState.h"
 #include "tool/AbstractObject.h"
 
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMap>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QSet>
@@ -57,6 +60,16 @@ class Tovik7Service : public QObject, public AbstractObject {
 	Q_PROPERTY(bool sending MEMBER mSending NOTIFY changed)
 	Q_PROPERTY(double uploadProgress MEMBER mUploadProgress NOTIFY changed)
 	Q_PROPERTY(QString uploadStatus MEMBER mUploadStatus NOTIFY changed)
+	Q_PROPERTY(QVariantList users READ users NOTIFY changed)
+	Q_PROPERTY(QVariantList rooms READ rooms NOTIFY changed)
+	Q_PROPERTY(QVariantList smsParties READ smsParties NOTIFY changed)
+	Q_PROPERTY(QVariantList senders MEMBER mSenders NOTIFY changed)
+	Q_PROPERTY(QVariantList messages READ messages NOTIFY changed)
+	Q_PROPERTY(bool historyReady MEMBER mHistoryReady NOTIFY changed)
+	Q_PROPERTY(QVariantMap pendingTeamMessage MEMBER mPendingTeamMessage NOTIFY changed)
+	Q_PROPERTY(int teamUnread READ teamUnread NOTIFY changed)
+	Q_PROPERTY(int smsUnread READ smsUnread NOTIFY changed)
+	Q_PROPERTY(QString typingText READ typingText NOTIFY changed)
 	Q_PROPERTY(QObject *conversationBatch READ getConversationBatch CONSTANT)
 	Q_PROPERTY(QObject *social READ getSocial CONSTANT)
 	Q_PROPERTY(QObject *liveChat READ getLiveChat CONSTANT)
@@ -88,6 +101,7 @@ public:
 	static constexpr int RpcTimeoutMs = 20000;
 	static constexpr int RefreshDebounceMs = 250;
 	static constexpr int PollMs = 30000;
+	static constexpr int TypingSweepMs = 1000;
 
 	explicit Tovik7Service(QObject *parent = nullptr);
 	// Releases its members only: no sign-out, no request, the line stays in the core.
@@ -109,6 +123,12 @@ public:
 	void saveSession();
 	// Reports a failed operation: error, not busy, changed.
 	void fail(const QString &text);
+
+	// Desktop notifications: a chat notification for the route {channel, target, title}, named
+	// by key; nothing while signed out or without target.
+	void showChatNotification(const QString &channel, const QString &target, const QString &title, const QString &key);
+	// Installs the click handler once.
+	void ensureTrayNotifications();
 
 	// The line (Tovik7ServiceProvisioning.cpp): the enrollment's five values, then the account,
 	// its credentials and its registration in the core thread.
@@ -152,6 +172,52 @@ public:
 	// The open conversation's newest messages, when it is on screen.
 	void loadMessages();
 	Q_INVOKABLE void setConversationVisible(bool visible);
+
+	// Directory and conversations (Tovik7ServiceDirectory.cpp).
+	// Teammates without system users, each with "presence" and "lastSeen".
+	QVariantList users() const;
+	// Rooms and SMS parties, the hidden ones left out.
+	QVariantList rooms() const;
+	QVariantList smsParties() const;
+	Q_INVOKABLE QString personName(const QVariant &id) const;
+	Q_INVOKABLE QString roomTitle(const QVariantMap &room) const;
+	Q_INVOKABLE void openRoom(const QString &id, const QString &title);
+	// The teammate's direct room, made when there is none.
+	Q_INVOKABLE void openPerson(const QString &userId, const QString &name);
+	Q_INVOKABLE void openSms(const QString &number);
+	Q_INVOKABLE QString smsNumberForAddress(const QString &address) const;
+	Q_INVOKABLE void startSmsFromCall(const QString &address);
+	// Digits only; exactly 10 of them get a leading "1".
+	static QString phone(const QString &text);
+	// Stable sort by the text of key: descending case-sensitive, ascending case-insensitive.
+	static QVariantList sorted(const QJsonArray &items, const QString &key, bool descending);
+
+	// History and message helpers (Tovik7ServiceHistory.cpp).
+	QVariantList messages() const;
+	// As stored: hidden or not.
+	QVariantMap messageById(const QString &id) const;
+	Q_INVOKABLE bool copyText(const QString &text);
+	Q_INVOKABLE QString messageDate(const QString &value) const;
+	Q_INVOKABLE QString messageDay(const QString &value) const;
+	Q_INVOKABLE QString providerReceipt(const QString &status) const;
+	Q_INVOKABLE QString receiptStatus(int status, bool sms) const;
+	Q_INVOKABLE QString smsStatus(int status) const;
+	Q_INVOKABLE QVariantList reactionBadges(const QVariantMap &message) const;
+	Q_INVOKABLE bool canReact(const QVariantMap &message) const;
+	Q_INVOKABLE QVariantList emojiSearch(const QString &query, const QString &category, int tone = 0) const;
+	Q_INVOKABLE QString emojiImage(const QString &emoji) const;
+	Q_INVOKABLE QString emojiText(const QString &text, int size = 22) const;
+
+	// Server events (Tovik7ServiceEvents.cpp). Unread totals of the visible rooms and parties.
+	int teamUnread() const;
+	int smsUnread() const;
+	// Reading and typing (Tovik7ServiceReading.cpp). Marks the inbound unread messages among ids
+	// read on the server, one request at a time, while the user looks at them.
+	Q_INVOKABLE void markDisplayed(const QVariantList &ids);
+	// Tells the open room's members the user types: at most once per 3000 ms.
+	Q_INVOKABLE void notifyTyping();
+	// "Ana is typing…", "Ana, Ben are typing…" for the open room; empty otherwise.
+	QString typingText() const;
 	// The messaging REST API under "sms_chat_api", with the chat token; a 401 is retried once
 	// with a fresh token.
 	void chatHttp(const QString &path, const QJsonObject &body, const QByteArray &verb, HttpDone done, bool retry);
@@ -180,6 +246,10 @@ signals:
 	void authenticated();
 	void loginCodeRequested();
 	void loginCodeCountdownChanged();
+	// The main window shows the messaging page (its SMS tab when sms).
+	void openMessagingRequested(bool sms);
+	// The main window shows the live chat.
+	void openLiveChatRequested();
 
 private:
 	DECLARE_ABSTRACT_OBJECT
@@ -205,11 +275,32 @@ private:
 	void socketText(const QString &text);
 	// Every pending request leaves the table; with call, each learns it failed.
 	void dropPending(bool call);
-	// Sign-out's part of the channel.
-	void closeChannel();
+	// Sign-out's part of messaging: the channel closed, the lists and tables emptied.
+	void resetMessaging();
 	// A JSON value as text: a number gives its decimal form.
 	static QString jsonText(const QJsonValue &value);
+	void onTeammates(bool ok, const QJsonValue &result);
+	void onSenders(bool ok, const QJsonValue &result);
+	// The open room's title follows its room and its members' names.
+	void refreshActiveTitle();
+	QVariantList visible(const QVariantList &list, bool sms) const;
+	void restorePendingTeamMessage();
+	// Conversation actions' parts, least here: the server's hidden conversations and messages.
+	void refreshConversationVisibility(bool sms, const QVariantList &list, int offset, int total);
+	void refreshVisibility(quint32 generation, const QString &target, bool sms, const QVariantList &list, int offset,
+	                       const QVariantList &visibleSoFar);
 	int currentEpoch() const;
+	// A frame of the server that answers no request of ours.
+	void serverEvent(const QJsonObject &frame);
+	void presenceEvent(const QJsonArray &entries);
+	void smsEvent(const QJsonObject &payload);
+	// A desktop notification for a new message, unless it is the user's own, muted or in view.
+	void notifyMessage(const QJsonObject &message, bool sms);
+	// Reaction updates reach the cached messages with the conversation actions; least here.
+	void applyReaction(const QVariantMap &update, const QString &conversation, bool sms);
+	// Removes who stopped typing; runs every second.
+	void sweepTyping();
+	static bool applicationActive();
 
 	// The CRM API base with one "/" before path.
 	QUrl crmUrl(const QString &path) const;
@@ -252,6 +343,40 @@ private:
 	bool mSending = false;
 	double mUploadProgress = 0;
 	QString mUploadStatus;
+	// The directory, as the last good replies gave it.
+	QVariantList mTeammates;
+	QVariantList mRoomList;
+	QVariantList mSmsPartyList;
+	QVariantList mSenders;
+	Tovik7TeamState mTeamState;
+	Tovik7SmsState mSmsState;
+	// The open conversation's history as stored, and the messages the user hid.
+	QVariantList mMessages;
+	bool mHistoryReady = true;
+	QSet<QString> mHiddenMessageKeys;
+	qint64 mLastTypingNotice = 0;
+	QVariantMap mPendingTeamMessage;
+	quint32 mPendingRecordGeneration = 0;
+	// Who types in which room, until when (ms since the epoch).
+	struct Typing {
+		QString room;
+		qint64 until = 0;
+	};
+	QMap<QString, Typing> mTyping;
+	QTimer mTypingTimer;
+	// Read marks: one request at a time; the messages the server confirmed as read.
+	bool mMarkInFlight = false;
+	QSet<QString> mMarkedKeys;
+	// The SMS a send waits for, and what to tell it once its status is known.
+	QString mAwaitedSms;
+	std::function<void(bool sent)> mSmsCompletion;
+	// Whether the application is the active one; tests turn it.
+	std::function<bool()> mApplicationActive = &Tovik7Service::applicationActive;
+	// Shows a chat notification (channel, target, title, message id); tests record it.
+	std::function<void(const QString &, const QString &, const QString &, const QString &)> mChatNotifier =
+	    [this](const QString &channel, const QString &target, const QString &title, const QString &id) {
+		    showChatNotification(channel, target, title, id);
+	    };
 	QTimer mLineNumberTimer;
 	bool mLineNumberPending = false;
 	QTimer mCountdownTimer;

@@ -2,8 +2,6 @@
 // requests that travel over it.
 #include "Tovik7Service.h"
 
-#include "service/OrvelleTeamMessage.h"
-
 #include <QJsonDocument>
 #include <QSettings>
 #include <QUuid>
@@ -44,7 +42,7 @@ void Tovik7Service::onBootstrapReply(bool ok, const QJsonValue &reply) {
 void Tovik7Service::onSocketConnected() {
 	mReconnectDelay = ReconnectFirstMs;
 	if (!mError.isEmpty()) mError.clear();
-	// The presence table of the directory starts again empty here.
+	mTeamState.clear();
 	emit changed();
 	directory(false);
 	refreshPresence();
@@ -60,6 +58,8 @@ void Tovik7Service::onSocketDisconnected() {
 	dropPending(true);
 	// The send that waited for its echo on this connection is abandoned.
 	++mSendGeneration;
+	mAwaitedSms.clear();
+	mSmsCompletion = nullptr;
 	mSending = false;
 	mUploadStatus.clear();
 	mUploadProgress = 0;
@@ -87,7 +87,7 @@ void Tovik7Service::dropPending(bool call) {
 		entry.callback(false, QJsonValue(QJsonValue::Null));
 }
 
-void Tovik7Service::closeChannel() {
+void Tovik7Service::resetMessaging() {
 	mReconnectTimer.stop();
 	mDirectoryTimer.stop();
 	mPresenceTimer.stop();
@@ -105,9 +105,27 @@ void Tovik7Service::closeChannel() {
 	mHiddenConversations.clear();
 	mActiveTarget.clear();
 	mActiveTitle.clear();
+	mConversationVisible = false;
 	mSending = false;
 	mUploadStatus.clear();
 	mUploadProgress = 0;
+	mTeammates.clear();
+	mRoomList.clear();
+	mSmsPartyList.clear();
+	mSenders.clear();
+	mTeamState.clear();
+	mSmsState.clear();
+	mMessages.clear();
+	mHistoryReady = true;
+	mHiddenMessageKeys.clear();
+	mLastTypingNotice = 0;
+	mTyping.clear();
+	mMarkInFlight = false;
+	mMarkedKeys.clear();
+	mAwaitedSms.clear();
+	mSmsCompletion = nullptr;
+	++mPendingRecordGeneration;
+	mPendingTeamMessage.clear();
 }
 
 void Tovik7Service::rpc(const QString &method, const QJsonArray &params, RpcDone callback, bool report) {
@@ -159,7 +177,7 @@ void Tovik7Service::socketText(const QString &frame) {
 		entry.callback(!message.contains("error"), message.value("result"));
 		return;
 	}
-	// Server events are read with the events of the directory and the conversations.
+	serverEvent(message);
 }
 
 void Tovik7Service::refresh() {
@@ -173,45 +191,4 @@ void Tovik7Service::refresh() {
 		bootstrap();
 	}
 	emit changed();
-}
-
-void Tovik7Service::directory(bool light) {
-	++mDirectoryGeneration;
-	// The replies fill the directory's lists.
-	const auto ignore = [](bool, const QJsonValue &) {};
-	if (!light) rpc("getAllUsers", {}, ignore, true);
-	rpc("getAllRooms", {}, ignore, true);
-	rpc("getUserSmsPartiesV2", {}, ignore, true);
-	if (!light) rpc("getSmsSenders", {}, ignore, true);
-}
-
-void Tovik7Service::refreshPresence() {
-	if (!isConnected() || mPresenceInFlight) return;
-	mPresenceInFlight = true;
-	mPresenceQueue = {};
-	const quint32 generation = ++mPresenceGeneration;
-	rpc(
-	    "getPresence", {},
-	    [this, generation](bool, const QJsonValue &) {
-		    if (generation != mPresenceGeneration) return;
-		    mPresenceInFlight = false;
-	    },
-	    false);
-}
-
-void Tovik7Service::loadMessages() {
-	if (mActiveTarget.isEmpty() || !isConnected() || !mConversationVisible) return;
-	++mConversationGeneration;
-	// The reply fills the conversation's messages.
-	const auto ignore = [](bool, const QJsonValue &) {};
-	if (mActiveSms)
-		rpc("getSmsMessagesV2", {mActiveTarget, 0}, ignore, true);
-	else
-		rpc("getChatMessagesV2", {OrvelleTeamMessage::room(mActiveTarget), 0}, ignore, true);
-}
-
-void Tovik7Service::setConversationVisible(bool visible) {
-	if (visible == mConversationVisible) return;
-	mConversationVisible = visible;
-	if (visible) loadMessages();
 }

@@ -191,7 +191,7 @@ void Tovik7Service::signOut() {
 	emit loginCodeCountdownChanged();
 	mBusy = false;
 	mSignedIn = false;
-	closeChannel();
+	resetMessaging();
 	mSession = {};
 	mLineIdentity.clear();
 	mError.clear();

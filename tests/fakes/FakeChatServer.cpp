@@ -147,6 +147,8 @@ void FakeChatServer::onText(Socket *socket, const QByteArray &text) {
 	mCalls << request;
 	emit callReceived(request);
 	const QString method = request.value("method").toString();
+	// A frame without method answers a request of ours: nothing to reply.
+	if (method.isEmpty()) return;
 	const Handler handler = mHandlers.value(method);
 	const std::optional<QJsonObject> members =
 	    handler ? handler(request) : std::optional<QJsonObject>(QJsonObject{{"result", QJsonArray()}});

@@ -1,8 +1,10 @@
 // Shared pieces of the service tests: a look inside Tovik7Service and recorders of its callbacks.
 #pragma once
 
+#include "service/Tovik7Assistant.h"
 #include "service/Tovik7Service.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
 
@@ -64,6 +66,40 @@ struct Tovik7ServiceTestAccess {
 	}
 	static void socketError(Tovik7Service &service) {
 		service.onSocketError();
+	}
+	static QSet<QString> &hiddenMessageKeys(Tovik7Service &service) {
+		return service.mHiddenMessageKeys;
+	}
+	static void setApplicationActive(Tovik7Service &service, bool active) {
+		service.mApplicationActive = [active] { return active; };
+	}
+	// Every chat notification the service shows, as {channel, target, title, id}.
+	static void recordNotifications(Tovik7Service &service, QList<QStringList> &shown) {
+		service.mChatNotifier = [&shown](const QString &channel, const QString &target, const QString &title,
+		                                 const QString &id) {
+			shown << QStringList{channel, target, title, id};
+		};
+	}
+	// A frame as the socket would hand it over.
+	static void frame(Tovik7Service &service, const QJsonObject &frame) {
+		service.socketText(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+	}
+	static void sweepTyping(Tovik7Service &service) {
+		service.sweepTyping();
+	}
+	static const QTimer &typingTimer(Tovik7Service &service) {
+		return service.mTypingTimer;
+	}
+	static const QTimer &reloadTimer(Tovik7Service &service) {
+		return service.mDirectoryTimer;
+	}
+	static Tovik7Assistant &assistant(Tovik7Service &service) {
+		return *service.mAssistant;
+	}
+	// The SMS a send waits for, and its completion.
+	static void awaitSms(Tovik7Service &service, const QString &id, std::function<void(bool)> done) {
+		service.mAwaitedSms = id;
+		service.mSmsCompletion = std::move(done);
 	}
 	// Replies still running or not yet deleted.
 	static QList<QNetworkReply *> replies(Tovik7Service &service) {

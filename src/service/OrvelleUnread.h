@@ -1,0 +1,14 @@
+// Receipt words of the social and live-chat providers, and unread totals over conversation
+// lists. Pure functions; any thread.
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+class OrvelleUnread {
+public:
+	// "Read", "Delivered", "Sent", "Failed", "Pending", "Unconfirmed", or empty for other words.
+	static QString providerReceipt(const QString &status);
+	// Unread messages over entries, each entry counted once by its key field; capped at 2^31 - 1.
+	static int total(const QVariantList &entries, const QString &keyField);
+};

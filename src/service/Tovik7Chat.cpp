@@ -1,0 +1,92 @@
+#include "Tovik7Chat.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+QDateTime Tovik7Chat::timestamp(const QString &text) {
+	static const QRegularExpression longFraction(QStringLiteral("(\\.\\d{3})\\d+(?=Z|[+-]\\d\\d:?\\d\\d|$)"));
+	QString trimmed = text.trimmed();
+	trimmed.replace(longFraction, QStringLiteral("\\1"));
+	const QDateTime withMs = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
+	return withMs.isValid() ? withMs : QDateTime::fromString(trimmed, Qt::ISODate);
+}
+
+QString Tovik7Chat::day(const QDateTime &time, const QDateTime &now) {
+	if (!time.isValid()) return {};
+	const QDate date = time.toLocalTime().date();
+	const QDate today = now.toLocalTime().date();
+	if (date == today) return QStringLiteral("Today");
+	if (date == today.addDays(-1)) return QStringLiteral("Yesterday");
+	return date.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+QString Tovik7Chat::date(const QString &text, const QDateTime &now) {
+	const QDateTime time = timestamp(text);
+	if (!time.isValid()) return {};
+	static const QLocale english(QLocale::English, QLocale::UnitedStates);
+	return day(time, now) + QStringLiteral(" · ") + english.toString(time.toLocalTime().time(), "h:mm AP");
+}
+
+QVariantMap Tovik7Chat::normalized(const QVariantMap &reactions) {
+	QVariantMap result;
+	for (auto it = reactions.cbegin(); it != reactions.cend(); ++it) {
+		if (it.key().isEmpty() || it.value().typeId() != QMetaType::QVariantList) continue;
+		QSet<int> ids;
+		for (const QVariant &element : it.value().toList()) {
+			switch (element.typeId()) {
+			case QMetaType::Int:
+			case QMetaType::UInt:
+			case QMetaType::LongLong:
+			case QMetaType::ULongLong:
+			case QMetaType::Double:
+				break;
+			default:
+				continue;
+			}
+			const double value = element.toDouble();
+			if (value > 0 && value <= 2147483647.0 && value == std::floor(value)) ids.insert(int(value));
+		}
+		if (ids.isEmpty()) continue;
+		QList<int> sorted(ids.cbegin(), ids.cend());
+		std::sort(sorted.begin(), sorted.end());
+		QVariantList list;
+		for (int id : sorted)
+			list << id;
+		result.insert(it.key(), list);
+	}
+	return result;
+}
+
+QVariantList Tovik7Chat::badges(const QVariantMap &message, const QString &currentUserId) {
+	QVariantList result;
+	const QVariantMap reactions = normalized(message.value("reactions").toMap());
+	for (auto it = reactions.cbegin(); it != reactions.cend(); ++it) {
+		const QVariantList users = it.value().toList();
+		bool mine = false;
+		for (const QVariant &user : users)
+			mine = mine || QString::number(user.toInt()) == currentUserId;
+		result << QVariantMap{{"emoji", it.key()}, {"count", int(users.size())}, {"mine", mine}, {"users", users}};
+	}
+	return result;
+}
+
+QVariantMap Tovik7Chat::capabilities(const QVariantMap &message) {
+	return message.contains("reactionCapabilities") ? message.value("reactionCapabilities").toMap()
+	                                                : message.value("capabilities").toMap();
+}
+
+bool Tovik7Chat::permits(const QVariantMap &message, bool sms) {
+	const QVariantMap capability = capabilities(message);
+	const auto isTrue = [&capability](const char *key) {
+		const QVariant value = capability.value(key);
+		return value.typeId() == QMetaType::Bool && value.toBool();
+	};
+	if (!isTrue("supported") || isTrue("textFallback")) return false;
+	const QString scope = capability.value("scope").toString();
+	if (!sms) return scope == "conversation";
+	return scope == "workspace" && !isTrue("recipientVisible") && capability.contains("providerReactions") &&
+	       !isTrue("providerReactions");
+}

@@ -1,0 +1,27 @@
+// What the service pages show of a message: dates and day headings of server time stamps, and
+// the reaction badges and permissions of a message. Pure functions; any thread.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+class Tovik7Chat {
+public:
+	// An ISO 8601 time stamp, its fraction cut to milliseconds; invalid otherwise (epoch numbers
+	// included). A stamp without zone is local time.
+	static QDateTime timestamp(const QString &text);
+	// "Today", "Yesterday" or "MM/dd/yyyy" by the local calendar; empty for an invalid time.
+	static QString day(const QDateTime &time, const QDateTime &now);
+	// The day label, " · " and the clock time ("h:mm AP", US English); empty when text does not parse.
+	static QString date(const QString &text, const QDateTime &now);
+	// Emoji → ascending distinct user ids (whole numbers 1 to 2^31 - 1); emoji without one go.
+	static QVariantMap normalized(const QVariantMap &reactions);
+	// One {"emoji", "count", "mine", "users"} per emoji someone reacted with, in emoji order.
+	static QVariantList badges(const QVariantMap &message, const QString &currentUserId);
+	// "reactionCapabilities", or the older "capabilities" when that is absent.
+	static QVariantMap capabilities(const QVariantMap &message);
+	// Whether the user may react: team reactions go to the conversation, SMS ones stay in the team.
+	static bool permits(const QVariantMap &message, bool sms);
+};

@@ -1,0 +1,128 @@
+// What the messaging server pushes over the channel: the agent runner's wake-up, reactions,
+// presence and typing, SMS states, new messages with their desktop notifications, and the reload
+// a burst of message events calls for.
+#include "Tovik7Service.h"
+
+#include "service/OrvelleUnread.h"
+#include "service/Tovik7Assistant.h"
+
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QSettings>
+
+namespace {
+constexpr qint64 TypingShownMs = 6000;
+
+bool reloads(const QString &method) {
+	static const QSet<QString> methods{"newChatMessage",  "newSmsMessage",     "updateChatMessage", "updateSmsMessage",
+	                                   "updateChatGroup", "updateChatUnreads", "updateSmsUnreads"};
+	return methods.contains(method);
+}
+} // namespace
+
+void Tovik7Service::serverEvent(const QJsonObject &frame) {
+	const QString method = jsonText(frame.value("method"));
+	const QJsonValue payload = frame.value("params").toArray().at(0);
+	if (method == "assistantWanted") {
+		const QJsonObject state = mAssistant->wanted();
+		const QString id = jsonText(frame.value("id"));
+		if (id.isEmpty()) return;
+		const QJsonObject reply{{"id", id}, {"jsonrpc", "2.0"}, {"result", state}};
+		mSocket.sendTextMessage(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+		return;
+	}
+	if (method == "updateChatReaction" || method == "updateSmsReaction") {
+		const QVariantMap update = payload.toObject().toVariantMap();
+		const bool sms = method == "updateSmsReaction";
+		const QString conversation =
+		    sms ? phone(jsonText(payload.toObject().value("phone"))) : jsonText(payload.toObject().value("room"));
+		if (!conversation.isEmpty()) applyReaction(update, conversation, sms);
+		return;
+	}
+	if (method == "updatePresence") {
+		presenceEvent(payload.toArray());
+		return;
+	}
+	if (method == "newSmsMessage" || method == "updateSmsMessage") smsEvent(payload.toObject());
+	if (method == "newChatMessage" || method == "newSmsMessage")
+		notifyMessage(payload.toObject(), method == "newSmsMessage");
+	// One reload 250 ms after the first event of a burst: the timer is not restarted.
+	if (reloads(method) && !mDirectoryTimer.isActive()) mDirectoryTimer.start(RefreshDebounceMs);
+}
+
+void Tovik7Service::presenceEvent(const QJsonArray &entries) {
+	const qint64 now = mNow();
+	for (const QJsonValue &value : entries) {
+		const QJsonObject entry = value.toObject();
+		const QString user = jsonText(entry.value("user"));
+		if (user.isEmpty()) continue;
+		const QString room = jsonText(entry.value("typing"));
+		if (room.isEmpty() || room == "0")
+			mTyping.remove(user);
+		else
+			mTyping.insert(user, {room, now + TypingShownMs});
+	}
+	mTeamState.apply(entries);
+	// The snapshot under way is older than these.
+	if (mPresenceInFlight)
+		for (const QJsonValue &value : entries)
+			mPresenceQueue.append(value);
+	emit changed();
+}
+
+void Tovik7Service::smsEvent(const QJsonObject &payload) {
+	QVariantMap entry = payload.toVariantMap();
+	if (entry.contains("phone")) entry.insert("phone", phone(jsonText(payload.value("phone"))));
+	const QString id = jsonText(payload.value("id"));
+	mSmsState.apply(entry);
+	if (mActiveSms) {
+		mMessages = mSmsState.merge(mMessages, mActiveTarget);
+		emit changed();
+	}
+	if (!id.isEmpty() && mSmsState.status(id) == 99) {
+		mError = QStringLiteral("This text message could not be sent. Check the sending number and try again.");
+		emit changed();
+	}
+	if (!id.isEmpty() && id == mAwaitedSms && mSmsState.status(id) > 0 && mSmsCompletion) {
+		mAwaitedSms.clear();
+		const auto completion = std::exchange(mSmsCompletion, nullptr);
+		completion(mSmsState.status(id) != 99);
+	}
+}
+
+void Tovik7Service::notifyMessage(const QJsonObject &message, bool sms) {
+	ensureTrayNotifications();
+	const bool inbound =
+	    sms ? message.value("dir").toString() == "i" : jsonText(message.value("from")) != mCurrentUserId;
+	if (!inbound || message.isEmpty()) return;
+	const QString target = sms ? phone(jsonText(message.value("phone"))) : jsonText(message.value("room"));
+	const QString title = sms ? target : personName(message.value("from").toVariant());
+	const QString conversation = QString(sms ? "sms:" : "team:") + target;
+	if (QSettings().value(chatSettingsKey() + "muted/" + conversation).toBool()) return;
+	// The user is looking at it.
+	if (mConversationVisible && mApplicationActive() && mActiveSms == sms && mActiveTarget == target) return;
+	mChatNotifier(sms ? "sms" : "team", target, title, jsonText(message.value("id")));
+}
+
+int Tovik7Service::teamUnread() const {
+	return OrvelleUnread::total(rooms(), "id");
+}
+
+int Tovik7Service::smsUnread() const {
+	return OrvelleUnread::total(smsParties(), "phone");
+}
+
+bool Tovik7Service::applicationActive() {
+	return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+// The least of the desktop notifications, until they arrive with the session's own issue.
+void Tovik7Service::showChatNotification(const QString &, const QString &, const QString &, const QString &) {
+}
+
+void Tovik7Service::ensureTrayNotifications() {
+}
+
+void Tovik7Service::applyReaction(const QVariantMap &, const QString &, bool) {
+	// Reactions are merged into the cached messages with the conversation actions.
+}

@@ -1,0 +1,125 @@
+// The open conversation's history, and the helpers its page shows messages with.
+#include "Tovik7Service.h"
+
+#include "service/OrvelleTeamMessage.h"
+#include "service/OrvelleUnread.h"
+#include "service/Tovik7Chat.h"
+#include "service/Tovik7Emoji.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonObject>
+
+void Tovik7Service::loadMessages() {
+	if (mActiveTarget.isEmpty() || !isConnected() || !mConversationVisible) return;
+	const QString target = mActiveTarget;
+	const bool sms = mActiveSms;
+	const quint32 generation = ++mConversationGeneration;
+	const QJsonValue conversation = sms ? QJsonValue(target) : OrvelleTeamMessage::room(target);
+	rpc(
+	    sms ? "getSmsMessagesV2" : "getChatMessagesV2", {conversation, 0},
+	    [this, target, sms, generation](bool ok, const QJsonValue &result) {
+		    if (!ok || target != mActiveTarget || sms != mActiveSms || generation != mConversationGeneration) return;
+		    QVariantList list = sorted(result.toObject().value("list").toArray(), "time", false);
+		    if (sms) {
+			    for (QVariant &element : list) {
+				    QVariantMap message = element.toMap();
+				    if (message.contains("phone")) message.insert("phone", phone(message.value("phone").toString()));
+				    element = message;
+			    }
+			    list = mSmsState.merge(list, target);
+		    }
+		    refreshVisibility(generation, target, sms, list, 0, {});
+	    },
+	    true);
+}
+
+void Tovik7Service::refreshVisibility(quint32 generation, const QString &target, bool sms, const QVariantList &list,
+                                      int, const QVariantList &) {
+	// The messages the user hid on the server are asked for with the conversation actions.
+	if (target != mActiveTarget || sms != mActiveSms || generation != mConversationGeneration) return;
+	mMessages = list;
+	mHistoryReady = true;
+	emit changed();
+}
+
+void Tovik7Service::setConversationVisible(bool visible) {
+	if (visible == mConversationVisible) return;
+	mConversationVisible = visible;
+	if (visible) loadMessages();
+}
+
+QVariantList Tovik7Service::messages() const {
+	QVariantList result;
+	for (const QVariant &element : mMessages) {
+		const QString key = messageKey(element.toMap().value("id").toString(), mActiveTarget, mActiveSms);
+		if (!mHiddenMessageKeys.contains(key)) result << element;
+	}
+	return result;
+}
+
+QVariantMap Tovik7Service::messageById(const QString &id) const {
+	for (const QVariant &element : mMessages)
+		if (element.toMap().value("id").toString() == id) return element.toMap();
+	return {};
+}
+
+bool Tovik7Service::copyText(const QString &text) {
+	QClipboard *clipboard = QGuiApplication::clipboard();
+	if (!clipboard) return false;
+	clipboard->setText(text, QClipboard::Clipboard);
+	return clipboard->text(QClipboard::Clipboard) == text;
+}
+
+QString Tovik7Service::messageDate(const QString &value) const {
+	return Tovik7Chat::date(value, QDateTime::fromMSecsSinceEpoch(mNow()));
+}
+
+QString Tovik7Service::messageDay(const QString &value) const {
+	return Tovik7Chat::day(Tovik7Chat::timestamp(value), QDateTime::fromMSecsSinceEpoch(mNow()));
+}
+
+QString Tovik7Service::providerReceipt(const QString &status) const {
+	return OrvelleUnread::providerReceipt(status);
+}
+
+QString Tovik7Service::receiptStatus(int status, bool sms) const {
+	switch (status) {
+	case 0:
+	case 1:
+		return QStringLiteral("Sent");
+	case 2:
+		return QStringLiteral("Delivered");
+	case 3:
+		return sms ? QString() : QStringLiteral("Read");
+	case 99:
+		return QStringLiteral("Failed");
+	default:
+		return {};
+	}
+}
+
+QString Tovik7Service::smsStatus(int status) const {
+	if (status == 99) return QStringLiteral("Failed");
+	return status > 1 ? QStringLiteral("Delivered") : QStringLiteral("Sent");
+}
+
+QVariantList Tovik7Service::reactionBadges(const QVariantMap &message) const {
+	return Tovik7Chat::badges(message, mCurrentUserId);
+}
+
+bool Tovik7Service::canReact(const QVariantMap &message) const {
+	return Tovik7Chat::permits(message, mActiveSms);
+}
+
+QVariantList Tovik7Service::emojiSearch(const QString &query, const QString &category, int tone) const {
+	return Tovik7Emoji::search(query, category, tone);
+}
+
+QString Tovik7Service::emojiImage(const QString &emoji) const {
+	return Tovik7Emoji::image(emoji);
+}
+
+QString Tovik7Service::emojiText(const QString &text, int size) const {
+	return Tovik7Emoji::richText(text, size);
+}

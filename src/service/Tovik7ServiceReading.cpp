@@ -1,0 +1,92 @@
+// The open conversation as the user reads and writes it: read marks of the messages on screen,
+// typing notices and who else is typing.
+#include "Tovik7Service.h"
+
+#include "service/OrvelleTeamMessage.h"
+
+namespace {
+constexpr qint64 TypingNoticeMs = 3000;
+} // namespace
+
+void Tovik7Service::markDisplayed(const QVariantList &ids) {
+	if (!mConversationVisible || !mHistoryReady || !isConnected() || mMarkInFlight || !mApplicationActive() ||
+	    ids.isEmpty())
+		return;
+	QSet<QString> shown;
+	for (const QVariant &id : ids)
+		shown.insert(id.toString());
+	const QString target = mActiveTarget;
+	const bool sms = mActiveSms;
+	const quint32 generation = mConversationGeneration;
+	const int epoch = currentEpoch();
+	QJsonArray candidates;
+	for (const QVariant &element : std::as_const(mMessages)) {
+		const QVariantMap message = element.toMap();
+		const QString id = message.value("id").toString();
+		const bool inbound =
+		    sms ? message.value("dir").toString() == "i" : message.value("from").toString() != mCurrentUserId;
+		if (id.isEmpty() || !shown.contains(id) || !inbound || !message.value("unread").toBool() ||
+		    mMarkedKeys.contains(messageKey(id, target, sms)))
+			continue;
+		candidates << id;
+	}
+	if (candidates.isEmpty()) return;
+	mMarkInFlight = true;
+	// Room and party lists asked for before this mark carry the old unread counts.
+	++mDirectoryGeneration;
+	const QJsonValue conversation = sms ? QJsonValue(target) : QJsonValue(target.toLongLong());
+	rpc(
+	    sms ? "markSmsMessagesReadV2" : "markChatMessagesReadV2", {conversation, candidates},
+	    [this, target, sms, generation, epoch, candidates](bool ok, const QJsonValue &result) {
+		    if (epoch != currentEpoch()) return;
+		    mMarkInFlight = false;
+		    if (!ok) return;
+		    const QJsonArray confirmed =
+		        OrvelleTeamMessage::acknowledged(result.toObject(), sms ? "sms" : "team", target, candidates);
+		    if (confirmed.isEmpty()) return;
+		    QSet<QString> read;
+		    for (const QJsonValue &id : confirmed) {
+			    read.insert(id.toString());
+			    mMarkedKeys.insert(messageKey(id.toString(), target, sms));
+		    }
+		    if (target == mActiveTarget && sms == mActiveSms && generation == mConversationGeneration) {
+			    for (QVariant &element : mMessages) {
+				    QVariantMap message = element.toMap();
+				    if (!read.contains(message.value("id").toString())) continue;
+				    message.insert("unread", false);
+				    if (!sms) message.insert("status", 3);
+				    element = message;
+			    }
+		    }
+		    directory(true);
+		    emit changed();
+	    },
+	    false);
+}
+
+void Tovik7Service::notifyTyping() {
+	const qint64 now = mNow();
+	if (!isConnected() || mActiveSms || mActiveTarget.isEmpty() || now - mLastTypingNotice < TypingNoticeMs) return;
+	mLastTypingNotice = now;
+	rpc(
+	    "notifyTyping", {mActiveTarget}, [](bool, const QJsonValue &) {}, false);
+}
+
+void Tovik7Service::sweepTyping() {
+	if (mTyping.isEmpty()) return;
+	const qint64 now = mNow();
+	for (auto it = mTyping.begin(); it != mTyping.end();)
+		it = it->until <= now ? mTyping.erase(it) : std::next(it);
+	// Also when nothing went: the text is read again once a second while anyone types.
+	emit changed();
+}
+
+QString Tovik7Service::typingText() const {
+	if (!isConnected() || mActiveSms) return {};
+	const qint64 now = mNow();
+	QStringList names;
+	for (auto it = mTyping.cbegin(); it != mTyping.cend(); ++it)
+		if (it.key() != mCurrentUserId && it->room == mActiveTarget && now < it->until) names << personName(it.key());
+	if (names.isEmpty()) return {};
+	return names.join(", ") + (names.size() == 1 ? QStringLiteral(" is typing…") : QStringLiteral(" are typing…"));
+}

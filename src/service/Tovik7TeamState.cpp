@@ -1,0 +1,108 @@
+#include "Tovik7TeamState.h"
+
+#include <QJsonObject>
+#include <QSet>
+
+namespace {
+constexpr qint64 SnapshotFreshMs = 5000;
+constexpr int Online = 2;
+constexpr int Offline = 1;
+} // namespace
+
+QDateTime Tovik7TeamState::timestamp(const QVariant &value) {
+	const QString text = value.toString();
+	const QDateTime withMs = QDateTime::fromString(text, Qt::ISODateWithMs);
+	return withMs.isValid() ? withMs : QDateTime::fromString(text, Qt::ISODate);
+}
+
+void Tovik7TeamState::apply(const QJsonArray &records) {
+	for (const QJsonValue &value : records) {
+		QVariantMap record = value.toObject().toVariantMap();
+		const QString user = record.value("user").toString().trimmed();
+		const int stat = record.value("stat").toInt();
+		if (user.isEmpty() || (stat != Online && stat != Offline)) continue;
+		const QVariantMap old = mRecords.value(user);
+		const QDateTime seen = timestamp(record.value("seen"));
+		const QDateTime oldSeen = timestamp(old.value("seen"));
+		if (seen.isValid() && oldSeen.isValid() && seen < oldSeen) continue;
+		if (seen.isValid() && seen == oldSeen && stat == Online && old.value("stat").toInt() == Offline) continue;
+		if (!seen.isValid()) record.insert("seen", old.value("seen"));
+		mRecords.insert(user, record);
+	}
+}
+
+void Tovik7TeamState::replace(const QJsonArray &snapshot) {
+	const QHash<QString, QVariantMap> previous = std::exchange(mRecords, {});
+	mLoaded = true;
+	QDateTime newest;
+	for (const QJsonValue &value : snapshot) {
+		const QDateTime seen = timestamp(value.toObject().value("seen").toVariant());
+		if (seen.isValid() && (!newest.isValid() || seen > newest)) newest = seen;
+	}
+	for (const QJsonValue &value : snapshot) {
+		QJsonObject record = value.toObject();
+		if (record.value("stat").toInt() == Online) {
+			const QDateTime seen = timestamp(record.value("seen").toVariant());
+			const auto old = previous.constFind(record.value("user").toString());
+			const bool stale = !seen.isValid() || seen.msecsTo(newest) > SnapshotFreshMs;
+			const bool wasOffline = old != previous.cend() && old->value("stat").toInt() == Offline &&
+			                        seen <= timestamp(old->value("seen"));
+			if (stale || wasOffline) record.insert("stat", Offline);
+		}
+		apply(QJsonArray{record});
+	}
+}
+
+QVariantMap Tovik7TeamState::describe(const QString &userId, bool connected) const {
+	const QVariantMap record = mRecords.value(userId);
+	const QDateTime seen = timestamp(record.value("seen"));
+	QString presence = QStringLiteral("unknown");
+	if (connected) {
+		if (record.value("stat").toInt() == Online)
+			presence = QStringLiteral("online");
+		else if (mLoaded || !record.isEmpty())
+			presence = QStringLiteral("offline");
+	}
+	return {{"presence", presence},
+	        {"lastSeen", seen.isValid() ? seen.toUTC().toString(Qt::ISODateWithMs) : QString()}};
+}
+
+void Tovik7TeamState::clear() {
+	mRecords.clear();
+	mLoaded = false;
+}
+
+bool Tovik7TeamState::system(const QVariantMap &user) {
+	return user.value("isSystem").toBool() || user.value("role").toString().toLower() == "system" ||
+	       user.value("category").toString().toLower() == "system";
+}
+
+bool Tovik7TeamState::eligible(const QVariantMap &user) {
+	const QVariant canJoin = user.value("canJoinGroups");
+	return !system(user) && canJoin.typeId() == QMetaType::Bool && canJoin.toBool();
+}
+
+QVariantList Tovik7TeamState::members(const QVariant &list, const QString &ownId) {
+	QVariantList result;
+	QSet<QString> seen;
+	for (const QVariant &element : list.toList()) {
+		const QString id = element.toString().trimmed();
+		if (id.isEmpty() || id == ownId || seen.contains(id)) continue;
+		seen.insert(id);
+		result << id;
+	}
+	return result;
+}
+
+bool Tovik7TeamState::validGroup(const QVariantList &selected, const QVariantList &users, const QString &ownId) {
+	const QVariantList ids = members(selected, ownId);
+	if (ids.size() < 2 || ids.size() > 250 || ids.size() != selected.size()) return false;
+	QSet<QString> allowed;
+	for (const QVariant &user : users) {
+		const QVariantMap map = user.toMap();
+		if (eligible(map)) allowed.insert(map.value("id").toString().trimmed());
+	}
+	for (const QVariant &id : ids)
+		if (!allowed.contains(id.toString())) return false;
+	return true;
+}

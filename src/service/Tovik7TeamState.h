@@ -1,0 +1,42 @@
+// Presence of the teammates (user id → last accepted presence record, and whether a full
+// snapshot came in since the connection), and the rules about teammates and groups. A value
+// member of the service; UI thread.
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+class Tovik7TeamState {
+public:
+	// Live updates: "stat" 2 online, 1 offline; an older "seen" is ignored, and at equal times
+	// offline wins.
+	void apply(const QJsonArray &records);
+	// A full snapshot: an "online" older than 5000 ms behind the snapshot's newest "seen", or not
+	// newer than the user's previous "offline", counts as offline.
+	void replace(const QJsonArray &snapshot);
+	// {"presence": "online" / "offline" / "unknown", "lastSeen": UTC ISO 8601 with ms or empty}.
+	QVariantMap describe(const QString &userId, bool connected) const;
+	// A new connection: nothing known, no snapshot yet.
+	void clear();
+	bool isLoaded() const {
+		return mLoaded;
+	}
+
+	static bool system(const QVariantMap &user);
+	// May join new conversations: not a system user, "canJoinGroups" the JSON true.
+	static bool eligible(const QVariantMap &user);
+	// The ids of list as trimmed texts, without blanks, the own id and repeats, in order.
+	static QVariantList members(const QVariant &list, const QString &ownId);
+	// 2 to 250 distinct eligible teammates, none blank, repeated or the user.
+	static bool validGroup(const QVariantList &selected, const QVariantList &users, const QString &ownId);
+	// ISO 8601 with milliseconds, else plain ISO 8601; may be invalid.
+	static QDateTime timestamp(const QVariant &value);
+
+private:
+	QHash<QString, QVariantMap> mRecords;
+	bool mLoaded = false;
+};

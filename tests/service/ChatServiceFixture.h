@@ -1,0 +1,47 @@
+// The fake Tovik7 service with its chat server and a fresh Tovik7Service, for the messaging tests.
+#pragma once
+
+#include "FakeChatServer.h"
+#include "ServiceTestSupport.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace orvelle::test {
+
+struct ChatServiceFixture {
+	std::unique_ptr<FakeTovik7Server> mServer;
+	std::unique_ptr<FakeTovik7Account> mAccount;
+	std::unique_ptr<FakeChatServer> mChat;
+	std::unique_ptr<Tovik7Service> mService;
+
+	void startFixture() {
+		mServer = std::make_unique<FakeTovik7Server>();
+		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
+		mChat = std::make_unique<FakeChatServer>(*mServer, *mAccount);
+		mService = std::make_unique<Tovik7Service>();
+	}
+	void stopFixture() {
+		mService.reset();
+		mChat.reset();
+		mAccount.reset();
+		mServer.reset();
+	}
+	QVariant read(const char *name) const {
+		return mService->property(name);
+	}
+	int calls(const char *method) const {
+		return int(mChat->calls(method).size());
+	}
+	// Signed in and connected, once the first directory, presence and history requests are answered.
+	void connectChat() {
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		const int presence = calls("getPresence");
+		mService->bootstrap();
+		QTRY_VERIFY(read("connected").toBool());
+		QTRY_COMPARE(calls("getPresence"), presence + 1);
+		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+	}
+};
+
+} // namespace orvelle::test

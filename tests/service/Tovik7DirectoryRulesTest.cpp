@@ -1,0 +1,197 @@
+#include "TestRegistry.h"
+#include "service/Tovik7Service.h"
+#include "service/Tovik7SmsAddress.h"
+#include "service/Tovik7SmsState.h"
+#include "service/Tovik7TeamState.h"
+
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+QJsonArray records(const char *text) {
+	return QJsonDocument::fromJson(text).array();
+}
+QVariantList list(const char *text) {
+	return QJsonDocument::fromJson(text).toVariant().toList();
+}
+QString presenceOf(const Tovik7TeamState &state, const QString &user) {
+	return state.describe(user, true).value("presence").toString();
+}
+} // namespace
+
+// The rules of the directory's state: presence, teammates and groups, SMS records, numbers.
+class Tovik7DirectoryRulesTest : public QObject {
+	Q_OBJECT
+private slots:
+	void presenceUpdates() {
+		Tovik7TeamState state;
+		QCOMPARE(presenceOf(state, "a"), "unknown");
+		QCOMPARE(state.describe("a", false).value("presence"), "unknown");
+		state.apply(records(R"([{"user":" a ","stat":2,"seen":"2024-05-01T09:30:00Z"}])"));
+		QCOMPARE(presenceOf(state, "a"), "online");
+		QCOMPARE(state.describe("a", true).value("lastSeen"), "2024-05-01T09:30:00.000Z");
+		QCOMPARE(state.describe("a", false).value("presence"), "unknown");
+		// An older update is ignored; at the same time offline wins, online does not.
+		state.apply(records(R"([{"user":"a","stat":1,"seen":"2024-05-01T09:00:00Z"}])"));
+		QCOMPARE(presenceOf(state, "a"), "online");
+		state.apply(records(R"([{"user":"a","stat":1,"seen":"2024-05-01T09:30:00Z"}])"));
+		QCOMPARE(presenceOf(state, "a"), "offline");
+		state.apply(records(R"([{"user":"a","stat":2,"seen":"2024-05-01T09:30:00Z"}])"));
+		QCOMPARE(presenceOf(state, "a"), "offline");
+		// Entries without a user or with another state count for nothing; no "seen" keeps the old one.
+		state.apply(records(R"([{"user":"","stat":2},{"user":"a","stat":3},{"user":"a","stat":2}])"));
+		QCOMPARE(presenceOf(state, "a"), "online");
+		QCOMPARE(state.describe("a", true).value("lastSeen"), "2024-05-01T09:30:00.000Z");
+		// A user with no entry is offline once a snapshot came in.
+		QCOMPARE(presenceOf(state, "b"), "unknown");
+		state.replace({});
+		QCOMPARE(presenceOf(state, "b"), "offline");
+	}
+
+	void presenceSnapshot_data() {
+		QTest::addColumn<QByteArray>("before");
+		QTest::addColumn<QByteArray>("snapshot");
+		QTest::addColumn<QString>("presence");
+		const QByteArray newest = R"({"user":"z","stat":1,"seen":"2024-05-01T10:00:10.000Z"})";
+		QTest::newRow("6 s behind the newest")
+		    << QByteArray("[]") << "[" + newest + R"(,{"user":"a","stat":2,"seen":"2024-05-01T10:00:04.000Z"}])"
+		    << "offline";
+		QTest::newRow("exactly 5 s behind")
+		    << QByteArray("[]") << "[" + newest + R"(,{"user":"a","stat":2,"seen":"2024-05-01T10:00:05.000Z"}])"
+		    << "online";
+		QTest::newRow("no time") << QByteArray("[]") << QByteArray(R"([{"user":"a","stat":2}])") << "offline";
+		QTest::newRow("offline at T stays offline")
+		    << QByteArray(R"([{"user":"a","stat":1,"seen":"2024-05-01T10:00:10.000Z"}])")
+		    << "[" + newest + R"(,{"user":"a","stat":2,"seen":"2024-05-01T10:00:10.000Z"}])"
+		    << "offline";
+		QTest::newRow("online after T") << QByteArray(R"([{"user":"a","stat":1,"seen":"2024-05-01T10:00:09.000Z"}])")
+		                                << "[" + newest + R"(,{"user":"a","stat":2,"seen":"2024-05-01T10:00:10.000Z"}])"
+		                                << "online";
+	}
+	void presenceSnapshot() {
+		QFETCH(QByteArray, before);
+		QFETCH(QByteArray, snapshot);
+		Tovik7TeamState state;
+		state.apply(QJsonDocument::fromJson(before).array());
+		state.replace(QJsonDocument::fromJson(snapshot).array());
+		QVERIFY(state.isLoaded());
+		QTEST(presenceOf(state, "a"), "presence");
+	}
+
+	void teammates() {
+		const QVariantList users =
+		    list(R"([{"id":"1","canJoinGroups":true},{"id":"2","canJoinGroups":true},)"
+		         R"({"id":"3","canJoinGroups":"true"},{"id":"4","canJoinGroups":true,"role":"System"},)"
+		         R"({"id":"5","canJoinGroups":true,"isSystem":true},{"id":"6","category":"SYSTEM"}])");
+		QVERIFY(Tovik7TeamState::eligible(users[0].toMap()));
+		QVERIFY(!Tovik7TeamState::eligible(users[2].toMap())); // only the JSON true
+		for (int i : {3, 4, 5})
+			QVERIFY(Tovik7TeamState::system(users[i].toMap()));
+		QCOMPARE(Tovik7TeamState::members(QVariantList{" 2 ", "", "me", "1", "2"}, "me"), QVariantList({"2", "1"}));
+
+		QVariantList many;
+		for (int i = 0; i < 251; ++i)
+			many << QString::number(1000 + i);
+		QVariantList manyUsers;
+		for (const QVariant &id : many)
+			manyUsers << QVariantMap{{"id", id}, {"canJoinGroups", true}};
+		QVERIFY(Tovik7TeamState::validGroup({"1", "2"}, users, "me"));
+		QVERIFY(!Tovik7TeamState::validGroup({"1"}, users, "me"));
+		QVERIFY(!Tovik7TeamState::validGroup({"1", "2", "me"}, users, "me"));
+		QVERIFY(!Tovik7TeamState::validGroup({"1", "2", "2"}, users, "me"));
+		QVERIFY(!Tovik7TeamState::validGroup({"1", "3"}, users, "me"));
+		QVERIFY(!Tovik7TeamState::validGroup(many, manyUsers, "me"));
+		QVERIFY(Tovik7TeamState::validGroup(many.mid(1), manyUsers, "me"));
+	}
+
+	void smsRecords() {
+		Tovik7SmsState state;
+		state.apply({{"id", "a"},
+		             {"phone", "15550100"},
+		             {"files", QVariantList{"https://x/1"}},
+		             {"status", 2},
+		             {"time", "2024-05-01T10:00:00Z"},
+		             {"pending", true}});
+		state.apply({{"id", "a"}, {"files", ""}, {"status", 1}, {"msg", "hi"}});
+		state.apply({{"id", "b"}, {"phone", "15550100"}, {"status", 1}, {"time", "2024-05-01T09:00:00Z"}});
+		state.apply({{"id", "b"}, {"status", 99}});
+		state.apply({{"id", "c"}, {"phone", "15550199"}, {"time", "2024-05-01T08:00:00Z"}});
+		state.apply({{"msg", "no id"}});
+		QCOMPARE(state.status("a"), 2);
+		QCOMPARE(state.status("b"), 99);
+
+		// The history's message and the known record become one; other parties stay out.
+		const QVariantList merged =
+		    state.merge({QVariantMap{{"id", "a"}, {"phone", "15550100"}, {"status", 0}, {"msg", "old"}, {"dir", "o"}},
+		                 QVariantMap{{"id", "x"}, {"phone", "15550100"}, {"time", "2024-05-01T11:00:00Z"}},
+		                 QVariantMap{{"id", "y"}, {"phone", "15550199"}}},
+		                "15550100");
+		QStringList ids;
+		for (const QVariant &message : merged)
+			ids << message.toMap().value("id").toString();
+		QCOMPARE(ids, QStringList({"b", "a", "x"}));
+		const QVariantMap a = merged[1].toMap();
+		QCOMPARE(a.value("msg"), "hi");
+		QCOMPARE(a.value("dir"), "o");
+		QCOMPARE(a.value("status"), 2);
+		QCOMPARE(a.value("files"), QVariantList{"https://x/1"});
+		QCOMPARE(a.value("pending"), false);
+		QCOMPARE(state.merge({}, "15550199").size(), 1);
+	}
+
+	void numbersOfCalls_data() {
+		QTest::addColumn<QString>("address");
+		QTest::addColumn<QString>("number");
+		QTest::newRow("numeric user, domain and parameters") << "sip:+1 (555) 010-0199@sip.example.org;user=phone"
+		                                                     << "15550100199";
+		QTest::newRow("ten digits get the 1") << "sips:5550100199@example.org"
+		                                      << "15550100199";
+		QTest::newRow("name and tel URI in brackets") << "\"Ann\" <tel:+44-20-7946-0958>"
+		                                              << "442079460958";
+		QTest::newRow("percent-encoded") << "sip:%2B15550100199@example.org"
+		                                 << "15550100199";
+		QTest::newRow("a name") << "sip:ann@example.org"
+		                        << "";
+		QTest::newRow("six digits") << "sip:123456@example.org"
+		                            << "";
+		QTest::newRow("sixteen digits") << "sip:1234567890123456@example.org"
+		                                << "";
+		QTest::newRow("< without >") << "Ann <sip:5550100199@example.org"
+		                             << "";
+	}
+	void numbersOfCalls() {
+		QFETCH(QString, address);
+		QTEST(Tovik7SmsAddress::fromCall(address), "number");
+	}
+
+	void phones_data() {
+		QTest::addColumn<QString>("text");
+		QTest::addColumn<QString>("digits");
+		QTest::newRow("ten digits") << "(555) 010-0199"
+		                            << "15550100199";
+		QTest::newRow("eleven stay") << "+1 555 010 0199"
+		                             << "15550100199";
+		QTest::newRow("seven stay") << "010-0199"
+		                            << "0100199";
+		QTest::newRow("none") << "abc"
+		                      << "";
+	}
+	void phones() {
+		QFETCH(QString, text);
+		QTEST(Tovik7Service::phone(text), "digits");
+	}
+
+	void sorting() {
+		const QJsonArray items = records(R"([{"k":"b"},{"k":"A"},{"x":1},{"k":"a","n":2}])");
+		QStringList up, down;
+		for (const QVariant &item : Tovik7Service::sorted(items, "k", false))
+			up << item.toMap().value("k").toString() + item.toMap().value("n").toString();
+		for (const QVariant &item : Tovik7Service::sorted(items, "k", true))
+			down << item.toMap().value("k").toString() + item.toMap().value("n").toString();
+		QCOMPARE(up, QStringList({"", "A", "a2", "b"})); // case-insensitive, stable
+		QCOMPARE(down, QStringList({"b", "a2", "A", ""}));
+	}
+};
+
+ORVELLE_TEST(Tovik7DirectoryRulesTest)
+#include "Tovik7DirectoryRulesTest.moc"

@@ -1,0 +1,285 @@
+#include "ChatServiceFixture.h"
+#include "TestRegistry.h"
+
+#include <QJsonDocument>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+namespace {
+QJsonArray array(const char *text) {
+	return QJsonDocument::fromJson(text).array();
+}
+QStringList field(const QVariantList &list, const char *key) {
+	QStringList values;
+	for (const QVariant &element : list)
+		values << element.toMap().value(key).toString();
+	return values;
+}
+} // namespace
+
+// The directory, the opening of conversations and the history, against the fake chat server.
+class Tovik7ServiceDirectoryTest : public QObject, ChatServiceFixture {
+	Q_OBJECT
+
+	// Asks the whole directory again and waits for its four answers.
+	void reloadDirectory() {
+		const int before = mChat->calls("getSmsSenders").size();
+		mService->refresh();
+		QTRY_COMPARE(mChat->calls("getSmsSenders").size(), before + 1);
+		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+	}
+	int historyCalls() const {
+		return int(mChat->calls("getChatMessagesV2").size() + mChat->calls("getSmsMessagesV2").size());
+	}
+
+private slots:
+	void init() {
+		startFixture();
+	}
+	void cleanup() {
+		stopFixture();
+	}
+
+	void teammatesAndRooms() {
+		mChat->onResult("getAllUsers",
+		                array(R"([{"id":"u-42","name":"Me"},{"id":7,"name":" bob "},{"id":"7","name":"Copy"},)"
+		                      R"({"id":" ","name":"Blank"},{"id":9,"name":" "},{"id":"3","name":"Alice"},)"
+		                      R"({"id":"8","name":"Sys","role":"System"}])"));
+		mChat->onResult("getAllRooms", array(R"([{"id":1,"latest":"2024-05-01T09:00:00Z"},{"id":2},)"
+		                                     R"({"id":3,"latest":"2024-05-02T10:00:00Z"}])"));
+		connectChat();
+		const QVariantList users = read("users").toList();
+		QCOMPARE(field(users, "id"), QStringList({"3", "7", "9"}));
+		QCOMPARE(field(users, "name"), QStringList({"Alice", "bob", "Team member 9"}));
+		QCOMPARE(field(users, "presence"), QStringList({"offline", "offline", "offline"})); // after the snapshot
+		QCOMPARE(mService->personName("8"), "Sys"); // a system user is named, not listed
+		QCOMPARE(mService->personName(12), "Team member 12");
+		QCOMPARE(field(read("rooms").toList(), "id"), QStringList({"3", "1", "2"}));
+
+		QCOMPARE(mService->roomTitle({{"users", QVariantList{"u-42"}}}), "Team conversation");
+		QCOMPARE(mService->roomTitle({{"users", QVariantList{"u-42", 9, "3"}}}), "Team member 9, Alice");
+		QCOMPARE(mService->roomTitle({{"name", " "}, {"groupName", "Ops"}}), "Ops");
+	}
+
+	void presenceBeforeAndAfterTheSnapshot() {
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
+		mChat->silence("getPresence");
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->bootstrap();
+		QTRY_COMPARE(mChat->calls("getPresence").size(), 1);
+		QTRY_COMPARE(read("users").toList().size(), 1);
+		QCOMPARE(read("users").toList().first().toMap().value("presence"), "unknown");
+		// A live update during the request is kept over the older snapshot.
+		mChat->push("updatePresence", {QJsonValue(array(R"([{"user":"3","stat":2,"seen":"2024-05-01T10:00:10Z"}])"))});
+		QTRY_COMPARE(read("users").toList().first().toMap().value("presence"), "online");
+		mChat->reply(mChat->calls("getPresence").first().value("id").toString(),
+		             {{"result", array(R"([{"user":"3","stat":1,"seen":"2024-05-01T10:00:00Z"}])")}});
+		QTRY_VERIFY(Tovik7ServiceTestAccess::pending(*mService) == 0);
+		QCOMPARE(read("users").toList().first().toMap().value("presence"), "online");
+	}
+
+	void presenceReplyAfterADropIsIgnored() {
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
+		mChat->silence("getPresence");
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->bootstrap();
+		QTRY_COMPARE(mChat->calls("getPresence").size(), 1);
+		const QString id = mChat->calls("getPresence").first().value("id").toString();
+		Tovik7ServiceTestAccess::socketDisconnected(*mService); // as a drop would, the socket kept
+		mChat->reply(id, {{"result", array(R"([{"user":"3","stat":2,"seen":"2024-05-01T10:00:00Z"}])")}});
+		mChat->onResult("ping", 1);
+		// The channel still reads: a later answer shows the snapshot went by unused.
+		mService->directory(false);
+		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QCOMPARE(read("users").toList().first().toMap().value("presence"), "unknown");
+	}
+
+	void staleRoomsAreDropped() {
+		connectChat();
+		mChat->silence("getAllRooms");
+		mChat->silence("getUserSmsPartiesV2");
+		mService->directory(false);
+		QTRY_COMPARE(mChat->calls("getAllRooms").size(), 2);
+		const QString oldRooms = mChat->calls("getAllRooms").last().value("id").toString();
+		const QString oldParties = mChat->calls("getUserSmsPartiesV2").last().value("id").toString();
+		mChat->onResult("getAllRooms", array(R"([{"id":5}])"));
+		mChat->onResult("getUserSmsPartiesV2", array(R"([{"phone":"15550100"}])"));
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
+		mChat->onResult("getSmsSenders",
+		                array(R"([{"senderId":"+1 (555) 010-0199"},{"senderId":"5550100199"},{"senderId":"none"}])"));
+		mService->directory(false);
+		QTRY_COMPARE(field(read("rooms").toList(), "id"), QStringList{"5"});
+		// The older call's answers come last: rooms and parties go by, teammates and senders stay.
+		mChat->onResult("getAllUsers", array(R"([{"id":"4","name":"Ben"}])"));
+		mChat->reply(oldRooms, {{"result", array(R"([{"id":6}])")}});
+		mChat->reply(oldParties, {{"result", array(R"([{"phone":"15550199"}])")}});
+		reloadDirectory();
+		QCOMPARE(field(read("rooms").toList(), "id"), QStringList{"5"});
+		QCOMPARE(field(read("smsParties").toList(), "phone"), QStringList{"15550100"});
+		QCOMPARE(field(read("users").toList(), "id"), QStringList{"4"});
+		QCOMPARE(field(read("senders").toList(), "senderId"), QStringList{"15550100199"});
+	}
+
+	void openingPeople() {
+		mChat->onResult("getAllUsers",
+		                array(R"([{"id":"3","name":"Alice","canJoinGroups":true},)"
+		                      R"({"id":"4","name":"Ben","canJoinGroups":true},{"id":"5","name":"Cy"}])"));
+		mChat->onResult("getAllRooms",
+		                array(R"([{"id":20,"roomType":1,"users":["u-42","3"]},)"
+		                      R"({"id":21,"roomType":0,"users":["u-42","3"]},{"id":22,"roomType":0,"users":["3"]}])"));
+		mChat->onResult("createChatGroup", QJsonObject{{"id", 30}});
+		connectChat();
+		const int sent = mChat->calls().size();
+		mService->openPerson("3", "Alice");
+		QCOMPARE(read("activeTarget").toString(), "21");
+		QCOMPARE(read("activeTitle").toString(), "Alice");
+		QCOMPARE(mChat->calls().size(), sent); // nothing asked
+
+		mService->openPerson("5", "Cy");
+		QCOMPARE(read("error").toString(), "This teammate is not available for a new conversation.");
+		mService->openPerson("4", "Ben");
+		QTRY_COMPARE(read("activeTarget").toString(), "30");
+		QCOMPARE(mChat->calls("createChatGroup").first().value("params").toArray(), QJsonArray({QJsonArray{"4"}}));
+		QTRY_COMPARE(mChat->calls("getAllUsers").size(), 2); // the new room is listed
+	}
+
+	void openingSms_data() {
+		QTest::addColumn<QString>("typed");
+		QTest::addColumn<QString>("party");
+		QTest::newRow("plus, 1 and blanks") << "+1 555 010 0199"
+		                                    << "15550100199";
+		QTest::newRow("last ten digits") << "(555) 010-0199"
+		                                 << "15550100199";
+		QTest::newRow("two digits") << "12"
+		                            << "";
+		QTest::newRow("sixteen digits") << "1234567890123456"
+		                                << "";
+	}
+	void openingSms() {
+		QFETCH(QString, typed);
+		QFETCH(QString, party);
+		mService->openSms(typed);
+		if (party.isEmpty()) {
+			QCOMPARE(read("error").toString(), "Enter a valid phone number.");
+			QVERIFY(read("activeTarget").toString().isEmpty());
+			return;
+		}
+		QCOMPARE(read("activeTarget").toString(), party);
+		QCOMPARE(read("activeTitle").toString(), party);
+		QVERIFY(read("activeSms").toBool());
+		QVERIFY(!read("historyReady").toBool());
+	}
+
+	void smsFromACall() {
+		QSignalSpy requested(mService.get(), &Tovik7Service::openMessagingRequested);
+		mService->startSmsFromCall("sip:ann@example.org");
+		QCOMPARE(read("error").toString(), "This call does not have a phone number for text messages.");
+		mService->startSmsFromCall("sip:5550100199@example.org");
+		QVERIFY(read("activeTarget").toString().isEmpty()); // signed out: nothing
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		QCOMPARE(mService->smsNumberForAddress("sip:5550100199@example.org"), "15550100199");
+		mService->startSmsFromCall("sip:5550100199@example.org");
+		QCOMPARE(read("activeTarget").toString(), "15550100199");
+		QCOMPARE(requested.size(), 1);
+		QCOMPARE(requested.first().first().toBool(), true);
+	}
+
+	void history() {
+		mChat->on("getChatMessagesV2", [](const QJsonObject &request) -> std::optional<QJsonObject> {
+			const QJsonValue room = request.value("params").toArray().first();
+			return QJsonObject{
+			    {"result",
+			     QJsonObject{
+			         {"list", QJsonArray{QJsonObject{{"id", "b"}, {"room", room}, {"time", "2024-05-01T10:00:00Z"}},
+			                             QJsonObject{{"id", "a"}, {"room", room}, {"time", "2024-05-01T09:00:00Z"}},
+			                             QJsonObject{{"id", "c"}, {"room", room}}}}}}};
+		});
+		connectChat();
+		mService->openRoom("5", "Five");
+		QCOMPARE(historyCalls(), 0); // not on screen yet
+		mService->setConversationVisible(true);
+		QTRY_VERIFY(read("historyReady").toBool());
+		QCOMPARE(field(read("messages").toList(), "id"), QStringList({"c", "a", "b"}));
+		QCOMPARE(mChat->calls("getChatMessagesV2").last().value("params").toArray(), QJsonArray({5, 0}));
+		QCOMPARE(mService->messageById("a").value("time"), "2024-05-01T09:00:00Z");
+		QVERIFY(mService->messageById("z").isEmpty());
+	}
+
+	void historyOfAnotherOpeningIsDropped() {
+		connectChat();
+		mChat->silence("getChatMessagesV2");
+		mService->setConversationVisible(true);
+		mService->openRoom("5", "Five");
+		QTRY_COMPARE(historyCalls(), 1);
+		const QString forFive = mChat->calls("getChatMessagesV2").last().value("id").toString();
+		mService->openRoom("6", "Six");
+		mService->openRoom("5", "Five again");
+		QTRY_COMPARE(historyCalls(), 3);
+		const QJsonObject list{{"list", QJsonArray{QJsonObject{{"id", "old"}}}}};
+		mChat->reply(forFive, {{"result", list}});
+		mChat->reply(mChat->calls("getChatMessagesV2")[1].value("id").toString(), {{"result", list}});
+		mChat->reply(mChat->calls("getChatMessagesV2")[2].value("id").toString(),
+		             {{"result", QJsonObject{{"list", QJsonArray{QJsonObject{{"id", "new"}}}}}}});
+		QTRY_VERIFY(read("historyReady").toBool());
+		QCOMPARE(field(read("messages").toList(), "id"), QStringList{"new"});
+	}
+
+	void smsHistory() {
+		mChat->onResult(
+		    "getSmsMessagesV2",
+		    QJsonObject{{"list", array(R"([{"id":"1","phone":"+1 (555) 010-0199","time":"2024-05-01T10:00:00Z"},)"
+		                               R"({"id":"2","phone":"555-010-0199","time":"2024-05-01T09:00:00Z"},)"
+		                               R"({"id":"3","time":"2024-05-01T08:00:00Z"},)"
+		                               R"({"id":"4","phone":"15550100100"}])")}});
+		connectChat();
+		mService->setConversationVisible(true);
+		mService->openSms("5550100199");
+		QTRY_VERIFY(read("historyReady").toBool());
+		const QVariantList messages = read("messages").toList();
+		QCOMPARE(field(messages, "id"), QStringList({"2", "1"}));
+		QCOMPARE(field(messages, "phone"), QStringList({"15550100199", "15550100199"}));
+		QCOMPARE(mChat->calls("getSmsMessagesV2").last().value("params").toArray(), QJsonArray({"15550100199", 0}));
+	}
+
+	void hiddenConversationsAndMessages() {
+		// The hidden set is the user's setting, read at bootstrap.
+		mService->setProperty("currentUserId", "u-42");
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		QSettings().setValue(mService->chatSettingsKey() + "hiddenConversations",
+		                     QStringList{"team:1", "sms:15550100199"});
+		mChat->onResult("getAllRooms", array(R"([{"id":1,"unreadCount":4},{"id":2,"unread":1}])"));
+		mChat->onResult("getUserSmsPartiesV2",
+		                array(R"([{"phone":"5550100199","unread":3},{"phone":"15550100100","unread":2}])"));
+		mChat->onResult("getChatMessagesV2", QJsonObject{{"list", array(R"([{"id":"a"},{"id":"b"}])")}});
+		connectChat();
+		QCOMPARE(field(read("rooms").toList(), "id"), QStringList{"2"});
+		// A party stored with ten digits is hidden by its normalised key.
+		QCOMPARE(field(read("smsParties").toList(), "phone"), QStringList{"15550100100"});
+		QCOMPARE(read("teamUnread").toInt(), 1);
+		QCOMPARE(read("smsUnread").toInt(), 2);
+
+		mService->setConversationVisible(true);
+		mService->openRoom("5", "Five");
+		QTRY_VERIFY(read("historyReady").toBool());
+		Tovik7ServiceTestAccess::hiddenMessageKeys(*mService).insert(mService->messageKey("a", "5", false));
+		QCOMPARE(field(read("messages").toList(), "id"), QStringList{"b"});
+		QCOMPARE(mService->messageById("a").value("id"), "a");
+	}
+
+	void signOutEmptiesTheDirectory() {
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
+		mChat->onResult("getAllRooms", array(R"([{"id":5}])"));
+		connectChat();
+		QTRY_COMPARE(read("rooms").toList().size(), 1);
+		mService->signOut();
+		for (const char *list : {"users", "rooms", "smsParties", "senders", "messages"})
+			QVERIFY2(read(list).toList().isEmpty(), list);
+		QVERIFY(read("historyReady").toBool());
+	}
+};
+
+ORVELLE_TEST(Tovik7ServiceDirectoryTest)
+#include "Tovik7ServiceDirectoryTest.moc"

@@ -1,0 +1,370 @@
+#include "ChatServiceFixture.h"
+#include "TestRegistry.h"
+
+#include <QJsonDocument>
+#include <QSettings>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+namespace {
+QJsonArray array(const char *text) {
+	return QJsonDocument::fromJson(text).array();
+}
+QJsonObject object(const char *text) {
+	return QJsonDocument::fromJson(text).object();
+}
+QJsonObject notice(const QString &method, const QJsonValue &payload) {
+	return {{"jsonrpc", "2.0"}, {"method", method}, {"params", QJsonArray{payload}}};
+}
+QStringList ids(const QVariantList &messages) {
+	QStringList values;
+	for (const QVariant &message : messages)
+		values << message.toMap().value("id").toString();
+	return values;
+}
+} // namespace
+
+// What the server pushes, read marks and typing, against the fake chat server.
+class Tovik7ServiceEventsTest : public QObject, ChatServiceFixture {
+	Q_OBJECT
+	QList<QStringList> mShown;
+	qint64 mClock = 1714550400000; // 2024-05-01T08:00:00Z
+
+	void send(const QString &method, const QJsonValue &payload) {
+		Tovik7ServiceTestAccess::frame(*mService, notice(method, payload));
+	}
+	// Opens a conversation on screen and waits for its history.
+	void open(const QString &target, bool sms) {
+		mService->setConversationVisible(true);
+		if (sms)
+			mService->openSms(target);
+		else
+			mService->openRoom(target, "Room");
+		QTRY_VERIFY(read("historyReady").toBool());
+	}
+	void waitForReload(int roomsBefore) {
+		QTRY_COMPARE(calls("getAllRooms"), roomsBefore + 1);
+		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+	}
+
+private slots:
+	void init() {
+		startFixture();
+		mShown.clear();
+		Tovik7ServiceTestAccess::recordNotifications(*mService, mShown);
+		Tovik7ServiceTestAccess::setApplicationActive(*mService, true);
+		Tovik7ServiceTestAccess::setClock(*mService, [this] { return mClock; });
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Ana"},{"id":"4","name":"Ben"}])"));
+	}
+	void cleanup() {
+		stopFixture();
+	}
+
+	void notifications_data() {
+		QTest::addColumn<QString>("method");
+		QTest::addColumn<QByteArray>("payload");
+		QTest::addColumn<QString>("open"); // "team:<id>", "sms:<phone>" or nothing
+		QTest::addColumn<bool>("active");
+		QTest::addColumn<QString>("muted");
+		QTest::addColumn<QStringList>("shown");
+		const QByteArray team = R"({"id":"m1","room":5,"from":3,"msg":"hi"})";
+		const QByteArray sms = R"({"id":"s1","phone":"+1 555 010 0199","dir":"i","msg":"hi"})";
+		const QStringList teamShown{"team", "5", "Ana", "m1"};
+		const QStringList smsShown{"sms", "15550100199", "15550100199", "s1"};
+		QTest::newRow("team message") << "newChatMessage" << team << "" << true << "" << teamShown;
+		QTest::newRow("own team message") << "newChatMessage" << QByteArray(R"({"id":"m1","room":5,"from":"u-42"})")
+		                                  << "" << true << "" << QStringList();
+		QTest::newRow("team room in view") << "newChatMessage" << team << "team:5" << true << "" << QStringList();
+		QTest::newRow("muted room") << "newChatMessage" << team << "" << true << "muted/team:5" << QStringList();
+		QTest::newRow("muted room in the background")
+		    << "newChatMessage" << team << "team:5" << false << "muted/team:5" << QStringList();
+		QTest::newRow("inbound SMS in view")
+		    << "newSmsMessage" << sms << "sms:15550100199" << true << "" << QStringList();
+		QTest::newRow("inbound SMS in the background")
+		    << "newSmsMessage" << sms << "sms:15550100199" << false << "" << smsShown;
+		QTest::newRow("inbound SMS, another party open")
+		    << "newSmsMessage" << sms << "sms:15550100100" << true << "" << smsShown;
+		QTest::newRow("inbound SMS, a room open with its number")
+		    << "newSmsMessage" << sms << "team:15550100199" << true << "" << smsShown;
+		QTest::newRow("outbound SMS") << "newSmsMessage" << QByteArray(R"({"id":"s1","phone":"15550100199","dir":"o"})")
+		                              << "" << true << "" << QStringList();
+		QTest::newRow("muted party") << "newSmsMessage" << sms << "" << true << "muted/sms:15550100199"
+		                             << QStringList();
+	}
+	void notifications() {
+		QFETCH(QString, method);
+		QFETCH(QByteArray, payload);
+		QFETCH(QString, open);
+		QFETCH(bool, active);
+		QFETCH(QString, muted);
+		QFETCH(QStringList, shown);
+		connectChat();
+		if (!muted.isEmpty()) QSettings().setValue(mService->chatSettingsKey() + muted, true);
+		if (!open.isEmpty()) this->open(open.section(':', 1), open.startsWith("sms:"));
+		Tovik7ServiceTestAccess::setApplicationActive(*mService, active);
+		const int rooms = calls("getAllRooms");
+		mChat->push(method, {QJsonValue(QJsonDocument::fromJson(payload).object())});
+		// Every message event reloads, notified or not.
+		waitForReload(rooms);
+		QCOMPARE(mShown.size(), shown.isEmpty() ? 0 : 1);
+		if (!shown.isEmpty()) QCOMPARE(mShown.first(), shown);
+		if (!muted.isEmpty()) QSettings().remove(mService->chatSettingsKey() + muted);
+	}
+
+	void aBurstReloadsOnce() {
+		connectChat();
+		open("5", false);
+		const int rooms = calls("getAllRooms"), history = calls("getChatMessagesV2");
+		const char *methods[] = {"newChatMessage",   "updateChatMessage", "updateChatGroup", "updateChatUnreads",
+		                         "updateSmsUnreads", "updateSmsMessage",  "newSmsMessage"};
+		for (int i = 0; i < 10; ++i)
+			send(methods[i % 7], QJsonObject{{"id", QString::number(i)}});
+		QCOMPARE(Tovik7ServiceTestAccess::reloadTimer(*mService).interval(), 250);
+		waitForReload(rooms);
+		QVERIFY(!Tovik7ServiceTestAccess::reloadTimer(*mService).isActive());
+		QCOMPARE(calls("getAllRooms"), rooms + 1);
+		QCOMPARE(calls("getChatMessagesV2"), history + 1);
+		// Presence, reactions and unknown methods reload nothing.
+		for (const char *method : {"updatePresence", "updateChatReaction", "somethingNew"})
+			send(method, QJsonObject{{"room", 5}});
+		QVERIFY(!Tovik7ServiceTestAccess::reloadTimer(*mService).isActive());
+	}
+
+	void assistantWanted() {
+		connectChat();
+		const Tovik7Assistant &assistant = Tovik7ServiceTestAccess::assistant(*mService);
+		const int frames = int(mChat->frames().size());
+		mChat->sendText(R"({"jsonrpc":"2.0","method":"assistantWanted","params":[]})");
+		QTRY_COMPARE(assistant.wantedCount(), 1);
+		mChat->sendText(R"({"jsonrpc":"2.0","id":"w-1","method":"assistantWanted","params":[]})");
+		QTRY_COMPARE(mChat->frames().size(), frames + 1);
+		QCOMPARE(assistant.wantedCount(), 2);
+		QCOMPARE(mChat->frames().last(), QByteArray(R"({"id":"w-1","jsonrpc":"2.0","result":{"answering":false,)"
+		                                            R"("cli":"","enabled":false,"ready":false,"version":1}})"));
+	}
+
+	void failedSms() {
+		connectChat();
+		mChat->onResult("getSmsMessagesV2",
+		                QJsonObject{{"list", array(R"([{"id":"s1","phone":"15550100199","status":1,"time":"b"}])")}});
+		open("15550100199", true);
+		bool sent = true;
+		int completions = 0;
+		Tovik7ServiceTestAccess::awaitSms(*mService, "s2", [&](bool ok) {
+			++completions;
+			sent = ok;
+		});
+		// An SMS this client never saw (sent elsewhere) fails: the sentence shows all the same.
+		send("updateSmsMessage", object(R"({"id":"s9","phone":"15550100100","status":99})"));
+		QCOMPARE(read("error").toString(),
+		         "This text message could not be sent. Check the sending number and try again.");
+		mService->setProperty("error", "");
+		// The open party's messages take the new states at once, before any reload.
+		send("newSmsMessage", object(R"({"id":"s2","phone":"(555) 010-0199","status":0,"time":"c"})"));
+		QCOMPARE(ids(read("messages").toList()), QStringList({"s1", "s2"}));
+		QCOMPARE(completions, 0); // no status yet
+		send("updateSmsMessage", object(R"({"id":"s1","phone":"15550100199","status":2})"));
+		QCOMPARE(read("messages").toList().first().toMap().value("status"), 2);
+		send("updateSmsMessage", object(R"({"id":"s2","status":99})"));
+		QCOMPARE(read("messages").toList().last().toMap().value("status"), 99);
+		QCOMPARE(read("error").toString(),
+		         "This text message could not be sent. Check the sending number and try again.");
+		QCOMPARE(completions, 1);
+		QVERIFY(!sent);
+		send("updateSmsMessage", object(R"({"id":"s2","status":2})"));
+		QCOMPARE(completions, 1); // told once
+		// A drop forgets the waiting send without telling it.
+		Tovik7ServiceTestAccess::awaitSms(*mService, "s3", [&](bool) { ++completions; });
+		Tovik7ServiceTestAccess::socketDisconnected(*mService);
+		send("updateSmsMessage", object(R"({"id":"s3","status":1})"));
+		QCOMPARE(completions, 1);
+	}
+
+	void typing() {
+		connectChat();
+		open("5", false);
+		const auto presence = [this](const char *entries) { send("updatePresence", array(entries)); };
+		presence(R"([{"user":"3","typing":"5"},{"user":"u-42","typing":"5"},{"user":"4","typing":"6"}])");
+		QCOMPARE(read("typingText").toString(), QString("Ana is typing…"));
+		presence(R"([{"user":"4","typing":"5"}])");
+		QCOMPARE(read("typingText").toString(), QString("Ana, Ben are typing…"));
+		presence(R"([{"user":"4","typing":"0"}])");
+		QCOMPARE(read("typingText").toString(), QString("Ana is typing…"));
+		// Six seconds on, the entry is gone from the text before the sweep removes it.
+		mClock += 5999;
+		QCOMPARE(read("typingText").toString(), QString("Ana is typing…"));
+		mClock += 1;
+		QCOMPARE(read("typingText").toString(), QString());
+		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
+		Tovik7ServiceTestAccess::sweepTyping(*mService);
+		QCOMPARE(changed.size(), 1);
+		Tovik7ServiceTestAccess::sweepTyping(*mService); // the table is empty now: nothing
+		QCOMPARE(changed.size(), 1);
+		QCOMPARE(Tovik7ServiceTestAccess::typingTimer(*mService).interval(), 1000);
+		QVERIFY(Tovik7ServiceTestAccess::typingTimer(*mService).isActive());
+		// SMS: no typing text at all.
+		presence(R"([{"user":"3","typing":"15550100199"}])");
+		mService->openSms("15550100199");
+		QCOMPARE(read("typingText").toString(), QString());
+	}
+
+	void typingNotices() {
+		mService->openRoom("5", "Five");
+		mService->notifyTyping(); // disconnected: nothing to send, nothing remembered
+		connectChat();
+		mService->notifyTyping();
+		QTRY_COMPARE(calls("notifyTyping"), 1);
+		QCOMPARE(mChat->calls("notifyTyping").first().value("params").toArray(), QJsonArray{"5"});
+		for (int i = 0; i < 10; ++i) {
+			mClock += 200;
+			mService->notifyTyping();
+		}
+		mClock += 1000; // 3000 ms after the first notice
+		mService->notifyTyping();
+		QTRY_COMPARE(calls("notifyTyping"), 2);
+		mService->openRoom("6", "Six");
+		mService->notifyTyping();
+		QTRY_COMPARE(calls("notifyTyping"), 3);
+		QCOMPARE(mChat->calls("notifyTyping").last().value("params").toArray(), QJsonArray{"6"});
+		mService->openSms("15550100199");
+		mClock += 10000;
+		mService->notifyTyping();
+		// The next request goes after any notice would have: none came.
+		mService->refresh();
+		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QCOMPARE(calls("notifyTyping"), 3);
+	}
+
+	// Read marks of room 5: a and d are inbound and unread; b is the user's own, c already read.
+	void readMarks_data() {
+		QTest::addColumn<QString>("situation");
+		QTest::addColumn<QVariantList>("shown");
+		QTest::addColumn<QStringList>("sent");
+		QTest::newRow("inbound unread ones") << "" << QVariantList{"a", "b", "c", "d", "x"} << QStringList{"a", "d"};
+		QTest::newRow("only what is shown") << "" << QVariantList{"d"} << QStringList{"d"};
+		QTest::newRow("nothing shown") << "" << QVariantList{} << QStringList();
+		QTest::newRow("own and read ones only") << "" << QVariantList{"b", "c"} << QStringList();
+		QTest::newRow("in the background") << "background" << QVariantList{"a"} << QStringList();
+		QTest::newRow("disconnected") << "disconnected" << QVariantList{"a"} << QStringList();
+		QTest::newRow("not on screen") << "hidden" << QVariantList{"a"} << QStringList();
+	}
+	void readMarks() {
+		QFETCH(QString, situation);
+		QFETCH(QVariantList, shown);
+		QFETCH(QStringList, sent);
+		mChat->onResult(
+		    "getChatMessagesV2",
+		    QJsonObject{{"list", array(R"([{"id":"a","from":3,"unread":true},)"
+		                               R"({"id":"b","from":"u-42","unread":true},)"
+		                               R"({"id":"c","from":3,"unread":false},{"id":"d","from":4,"unread":true}])")}});
+		connectChat();
+		open("5", false);
+		if (situation == "background") Tovik7ServiceTestAccess::setApplicationActive(*mService, false);
+		if (situation == "hidden") mService->setConversationVisible(false);
+		if (situation == "disconnected") Tovik7ServiceTestAccess::socket(*mService).abort();
+		mService->markDisplayed(shown);
+		if (sent.isEmpty()) {
+			QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+			return;
+		}
+		QTRY_COMPARE(calls("markChatMessagesReadV2"), 1);
+		QCOMPARE(mChat->calls("markChatMessagesReadV2").first().value("params").toArray(),
+		         QJsonArray({5, QJsonArray::fromStringList(sent)}));
+	}
+
+	void readAcknowledgements() {
+		mChat->onResult("getChatMessagesV2",
+		                QJsonObject{{"list", array(R"([{"id":"a","from":3,"unread":true,"status":2},)"
+		                                           R"({"id":"d","from":4,"unread":true,"status":2}])")}});
+		connectChat();
+		open("5", false);
+		// A foreign id confirms nothing and refreshes nothing.
+		mChat->onResult("markChatMessagesReadV2", object(R"({"channel":"team","target":"5","readIds":["a","z"]})"));
+		const int rooms = calls("getAllRooms");
+		mService->markDisplayed({"a", "d"});
+		QTRY_COMPARE(calls("markChatMessagesReadV2"), 1);
+		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QCOMPARE(read("messages").toList().first().toMap().value("unread"), true);
+
+		// One mark at a time; a rooms reply asked for before the mark is dropped.
+		mChat->silence("markChatMessagesReadV2");
+		mChat->silence("getAllRooms");
+		mService->directory(true);
+		QTRY_COMPARE(calls("getAllRooms"), rooms + 1);
+		const QString oldRooms = mChat->calls("getAllRooms").last().value("id").toString();
+		mService->markDisplayed({"a", "d"});
+		mService->markDisplayed({"a", "d"});
+		QTRY_COMPARE(calls("markChatMessagesReadV2"), 2);
+		const QString mark = mChat->calls("markChatMessagesReadV2").last().value("id").toString();
+		mChat->reply(oldRooms, {{"result", array(R"([{"id":99}])")}});
+		mChat->onResult("getAllRooms", array(R"([{"id":5,"unread":0}])"));
+		mChat->reply(mark, {{"result", object(R"({"channel":"team","target":"5","readIds":["d","a","d"]})")}});
+		QTRY_COMPARE(calls("getAllRooms"), rooms + 2); // the rooms and parties again, no teammates
+		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QCOMPARE(calls("markChatMessagesReadV2"), 2);
+		QCOMPARE(calls("getAllUsers"), 1);
+		QCOMPARE(read("rooms").toList().size(), 1);
+		QCOMPARE(read("rooms").toList().first().toMap().value("id").toInt(), 5);
+		for (const QVariant &message : read("messages").toList()) {
+			QCOMPARE(message.toMap().value("unread"), false);
+			QCOMPARE(message.toMap().value("status"), 3);
+		}
+		// A new load brings them back unread: the confirmed ones are not sent again.
+		mChat->onResult("getChatMessagesV2", QJsonObject{{"list", array(R"([{"id":"a","from":3,"unread":true}])")}});
+		mService->openRoom("5", "Five");
+		QTRY_VERIFY(read("historyReady").toBool());
+		mService->markDisplayed({"a"});
+		QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+	}
+
+	void smsReadAcknowledgement() {
+		connectChat();
+		// Before its history is shown a party may already list what the events told: not marked.
+		mChat->silence("getSmsMessagesV2");
+		mService->setConversationVisible(true);
+		mService->openSms("15550100199");
+		send("newSmsMessage", object(R"({"id":"i9","phone":"15550100199","dir":"i","unread":true})"));
+		QCOMPARE(ids(read("messages").toList()), QStringList{"i9"});
+		const int pending = Tovik7ServiceTestAccess::pending(*mService);
+		mService->markDisplayed({"i9"});
+		QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), pending); // no request
+
+		mChat->onResult(
+		    "getSmsMessagesV2",
+		    QJsonObject{{"list", array(R"([{"id":"i1","phone":"15550100199","dir":"i","unread":true,"status":2},)"
+		                               R"({"id":"o1","phone":"15550100199","dir":"o","unread":true}])")}});
+		mChat->onResult("markSmsMessagesReadV2",
+		                object(R"({"channel":"sms","target":"15550100199","readIds":["i1"]})"));
+		open("15550100199", true);
+		const int rooms = calls("getAllRooms");
+		mService->markDisplayed({"i1", "o1"});
+		QTRY_COMPARE(calls("getAllRooms"), rooms + 1);
+		QCOMPARE(mChat->calls("markSmsMessagesReadV2").first().value("params").toArray(),
+		         QJsonArray({"15550100199", QJsonArray{"i1"}}));
+		const QVariantMap message = mService->messageById("i1");
+		QCOMPARE(message.value("unread"), false);
+		QCOMPARE(message.value("status"), 2);
+	}
+
+	void signOutForgetsTypingAndMarks() {
+		mChat->onResult("getChatMessagesV2", QJsonObject{{"list", array(R"([{"id":"a","from":3,"unread":true}])")}});
+		mChat->onResult("markChatMessagesReadV2", object(R"({"channel":"team","target":"5","readIds":["a"]})"));
+		connectChat();
+		open("5", false);
+		mService->markDisplayed({"a"});
+		QTRY_COMPARE(mService->messageById("a").value("unread"), false);
+		send("updatePresence", array(R"([{"user":"3","typing":"5"}])"));
+		mChat->silence("markChatMessagesReadV2");
+		mService->signOut();
+		connectChat();
+		open("5", false);
+		QCOMPARE(read("typingText").toString(), QString());
+		// The confirmed key went with the sign-out: the message is offered again.
+		mService->markDisplayed({"a"});
+		QTRY_COMPARE(calls("markChatMessagesReadV2"), 2);
+	}
+};
+
+ORVELLE_TEST(Tovik7ServiceEventsTest)
+#include "Tovik7ServiceEventsTest.moc"
