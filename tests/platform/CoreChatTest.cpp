@@ -63,6 +63,21 @@ public:
 	}
 };
 
+// The notices a room reports.
+class NoticeRecorder : public ChatRoomListener {
+public:
+	QStringList calls;
+	void onNewEvent(const RoomPtr &, const EventPtr &event) override {
+		calls << QString("event %1").arg(int(event->getType()));
+	}
+	void onSecurityEvent(const RoomPtr &, const EventPtr &) override {
+		calls << "security";
+	}
+	void onParticipantAdded(const RoomPtr &, const EventPtr &) override {
+		calls << "added";
+	}
+};
+
 class MessageRecorder : public ChatMessageListener {
 public:
 	QList<int> states;
@@ -608,6 +623,44 @@ private slots:
 		QVERIFY(mAnn->getChatRooms().empty());
 		restart();
 		QVERIFY(mAnn->getChatRooms().empty());
+	}
+
+	void noticesFromTheNetwork() {
+		const auto room = annToBob();
+		pump();
+		const auto listener = std::make_shared<NoticeRecorder>();
+		room->addListener(listener);
+		const auto callLog =
+		    std::make_shared<CallLog>("call-7", Call::Dir::Outgoing, Address::parse("sip:ann@example.org"),
+		                              Address::parse("sip:bob@example.org"), nullptr);
+		EventLog::Details security;
+		security.security = EventLog::SecurityEventType::SecurityLevelDowngraded;
+		security.faultyDevice = Address::parse("sip:bob@example.org;gr=phone");
+		EventLog::Details added;
+		added.participant = Address::parse("sip:carol@remote.org");
+		EventLog::Details call;
+		call.callLog = callLog;
+		QVERIFY(sim::addChatRoomEvent(room, EventLog::Type::ConferenceSecurityEvent, security));
+		QVERIFY(sim::addChatRoomEvent(room, EventLog::Type::ConferenceParticipantAdded, added));
+		QVERIFY(sim::addChatRoomEvent(room, EventLog::Type::ConferenceCallEnded, call));
+		QVERIFY(!sim::addChatRoomEvent(room, EventLog::Type::ConferenceChatMessage, {})); // messages travel otherwise
+		QVERIFY(listener->calls.isEmpty());                                               // reported in the next turn
+		pump(1);
+		QCOMPARE(listener->calls, (QStringList{"security", "event 13", "added", "event 6", "event 4"}));
+		auto events = room->getHistory(0, ChatRoom::FilterSecurity | ChatRoom::FilterCall);
+		QCOMPARE(events.size(), size_t(2));
+		QCOMPARE(events.front()->getSecurityEventFaultyDeviceAddress()->asStringUriOnly(),
+		         std::string("sip:bob@example.org;gr=phone"));
+		QCOMPARE(events.back()->getCallLog(), callLog);
+		QVERIFY(!events.front()->getCallLog());
+
+		// The device is kept with the room; a call the core has no log of comes back without one.
+		restart();
+		events = mAnn->getChatRooms().front()->getHistory(0, ChatRoom::FilterSecurity | ChatRoom::FilterCall);
+		QCOMPARE(events.size(), size_t(2));
+		QCOMPARE(events.front()->getSecurityEventFaultyDeviceAddress()->asStringUriOnly(),
+		         std::string("sip:bob@example.org;gr=phone"));
+		QVERIFY(!events.back()->getCallLog());
 	}
 };
 

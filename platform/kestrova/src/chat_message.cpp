@@ -31,6 +31,14 @@ std::shared_ptr<ChatMessage> EventLog::getChatMessage() const {
 	return mDetails.message;
 }
 
+std::shared_ptr<CallLog> EventLog::getCallLog() const {
+	return mDetails.callLog;
+}
+
+std::shared_ptr<const Address> EventLog::getSecurityEventFaultyDeviceAddress() const {
+	return mDetails.faultyDevice;
+}
+
 std::shared_ptr<const Address> EventLog::getParticipantAddress() const {
 	return mDetails.participant;
 }
@@ -481,6 +489,12 @@ void sim::setMessageState(const std::shared_ptr<ChatMessage> &message, int state
 	if (!message) return;
 	std::lock_guard<std::mutex> guard(message->mMutex);
 	message->mState = ChatMessage::State(state);
+}
+
+void sim::setEphemeralExpireTime(const std::shared_ptr<ChatMessage> &message, time_t expireTime) {
+	if (!message) return;
+	std::lock_guard<std::mutex> guard(message->mMutex);
+	message->mEphemeralExpireTime = expireTime;
 }
 
 } // namespace kestrova

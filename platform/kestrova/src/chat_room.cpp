@@ -7,6 +7,7 @@
 #include "kestrova/conference_params.h"
 #include "kestrova/participant.h"
 #include "kestrova/recorder.h"
+#include "kestrova/sim.h"
 #include "locked.h"
 
 #include <algorithm>
@@ -428,6 +429,51 @@ std::shared_ptr<Participant> ChatRoomAccess::participantAt(const std::shared_ptr
 	for (const auto &participant : room->getParticipants())
 		if (participant->getAddress() && participant->getAddress()->weakEqual(address)) return participant;
 	return nullptr;
+}
+
+// Test side ------------------------------------------------------------------------------------
+
+std::shared_ptr<EventLog> sim::addChatRoomEvent(const std::shared_ptr<ChatRoom> &room, EventLog::Type type,
+                                                EventLog::Details details) {
+	using Type = EventLog::Type;
+	if (!room || type == Type::ConferenceChatMessage) return nullptr;
+	OwnCallback own;
+	switch (type) {
+	case Type::ConferenceParticipantAdded:
+		own = [](const auto &listener, const auto &current, const auto &event) {
+			listener->onParticipantAdded(current, event);
+		};
+		break;
+	case Type::ConferenceParticipantRemoved:
+		own = [](const auto &listener, const auto &current, const auto &event) {
+			listener->onParticipantRemoved(current, event);
+		};
+		break;
+	case Type::ConferenceParticipantSetAdmin:
+	case Type::ConferenceParticipantUnsetAdmin:
+		own = [](const auto &listener, const auto &current, const auto &event) {
+			listener->onParticipantAdminStatusChanged(current, event);
+		};
+		break;
+	case Type::ConferenceSubjectChanged:
+		own = [](const auto &listener, const auto &current, const auto &event) {
+			listener->onSubjectChanged(current, event);
+		};
+		break;
+	case Type::ConferenceSecurityEvent:
+		own = [](const auto &listener, const auto &current, const auto &event) {
+			listener->onSecurityEvent(current, event);
+		};
+		break;
+	case Type::ConferenceEphemeralMessageLifetimeChanged:
+	case Type::ConferenceEphemeralMessageEnabled:
+	case Type::ConferenceEphemeralMessageDisabled:
+		own = EphemeralCallback;
+		break;
+	default:
+		break;
+	}
+	return ChatRoomAccess::addEvent(room, type, std::move(details), own);
 }
 
 } // namespace kestrova

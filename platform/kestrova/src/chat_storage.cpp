@@ -3,6 +3,7 @@
 #include "addresses.h"
 #include "chat_internal.h"
 #include "kestrova/address.h"
+#include "kestrova/call.h"
 #include "kestrova/conference_params.h"
 #include "kestrova/participant.h"
 #include "sim_state.h"
@@ -29,6 +30,13 @@ QString uri(const std::shared_ptr<const Address> &address) {
 
 std::shared_ptr<const Address> address(const QJsonValue &value) {
 	return value.toString().isEmpty() ? nullptr : Address::parse(utf8(value));
+}
+
+// The core's call log of that call; null when the core keeps none.
+std::shared_ptr<CallLog> callLogOf(const std::shared_ptr<Core> &core, const std::string &callId) {
+	for (const auto &log : core->getCallLogs())
+		if (log->getCallId() == callId) return log;
+	return nullptr;
 }
 
 qint64 seconds(time_t time) {
@@ -178,7 +186,9 @@ QJsonObject ChatRoomAccess::toJson(const std::shared_ptr<const ChatRoom> &room) 
 		                 {"participant", uri(event->getParticipantAddress())},
 		                 {"subject", text(event->getSubject())},
 		                 {"lifetime", qint64(event->getEphemeralMessageLifetime())},
-		                 {"security", int(event->getSecurityEventType())}};
+		                 {"security", int(event->getSecurityEventType())},
+		                 {"faultyDevice", uri(event->getSecurityEventFaultyDeviceAddress())}};
+		if (const auto log = event->getCallLog()) json["callId"] = text(log->getCallId());
 		if (const auto message = event->getChatMessage()) json["message"] = ChatMessageAccess::toJson(message);
 		events.append(json);
 	}
@@ -233,6 +243,8 @@ std::shared_ptr<ChatRoom> ChatRoomAccess::fromJson(const std::shared_ptr<Core> &
 		details.subject = utf8(event["subject"]);
 		details.ephemeralLifetime = long(event["lifetime"].toInteger());
 		details.security = EventLog::SecurityEventType(event["security"].toInt());
+		details.faultyDevice = address(event["faultyDevice"]);
+		if (event.contains("callId")) details.callLog = callLogOf(core, utf8(event["callId"]));
 		if (event.contains("message")) details.message = ChatMessageAccess::fromJson(room, event["message"].toObject());
 		auto restored = std::make_shared<EventLog>(EventLog::Type(event["type"].toInt()),
 		                                           time_t(event["time"].toInteger()), details);

@@ -29,7 +29,8 @@ class ParticipantImdnState;
 class ChatMessage;
 namespace sim {
 void setMessageState(const std::shared_ptr<ChatMessage> &message, int state);
-}
+void setEphemeralExpireTime(const std::shared_ptr<ChatMessage> &message, time_t expireTime);
+} // namespace sim
 
 class ChatMessage : public Listenable<ChatMessageListener>, public std::enable_shared_from_this<ChatMessage> {
 public:
@@ -140,6 +141,7 @@ private:
 	friend class ChatMessageReaction;
 	friend struct ChatMessageAccess;
 	friend void sim::setMessageState(const std::shared_ptr<ChatMessage> &message, int state);
+	friend void sim::setEphemeralExpireTime(const std::shared_ptr<ChatMessage> &message, time_t expireTime);
 
 	const std::weak_ptr<ChatRoom> mRoom;
 	const std::string mMessageId;

@@ -11,6 +11,7 @@
 namespace kestrova {
 
 class Address;
+class CallLog;
 class ChatMessage;
 
 class EventLog {
@@ -47,10 +48,12 @@ public:
 	// What an event carries besides its type and time; each kind fills the fields it has.
 	struct Details {
 		std::shared_ptr<ChatMessage> message;       // ConferenceChatMessage
+		std::shared_ptr<CallLog> callLog;           // call events
 		std::shared_ptr<const Address> participant; // participant and admin events
 		std::string subject;                        // ConferenceSubjectChanged
 		long ephemeralLifetime = 0;                 // ephemeral events, seconds
 		SecurityEventType security = SecurityEventType::None;
+		std::shared_ptr<const Address> faultyDevice; // security events: the device that caused it
 	};
 
 	EventLog(Type type, time_t creationTime);
@@ -61,11 +64,15 @@ public:
 	time_t getCreationTime() const;
 	// The message of a ConferenceChatMessage event; null for every other kind.
 	std::shared_ptr<ChatMessage> getChatMessage() const;
+	// The call of a call event; null for every other kind.
+	std::shared_ptr<CallLog> getCallLog() const;
 	// The participant a participant or admin event is about; null for other kinds.
 	std::shared_ptr<const Address> getParticipantAddress() const;
 	std::string getSubject() const;
 	long getEphemeralMessageLifetime() const;
 	SecurityEventType getSecurityEventType() const;
+	// The device a security event is about; null when the event names none.
+	std::shared_ptr<const Address> getSecurityEventFaultyDeviceAddress() const;
 
 private:
 	const Type mType;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "kestrova/enums.h"
+#include "kestrova/event_log.h"
 
+#include <ctime>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -14,6 +16,7 @@ namespace kestrova {
 class Address;
 class Call;
 class ChatMessage;
+class ChatRoom;
 class ConferenceInfo;
 class Core;
 class ErrorInfo;
@@ -53,6 +56,9 @@ void clearOperations();
 
 // Puts a message in a state (a ChatMessage::State value) without reporting it.
 void setMessageState(const std::shared_ptr<ChatMessage> &message, int state);
+// Moves the wall-clock end of an ephemeral message's countdown (seconds since the epoch) without
+// touching its deadline on the simulated clock: a countdown seen after its end.
+void setEphemeralExpireTime(const std::shared_ptr<ChatMessage> &message, time_t expireTime);
 
 // Contents: which files the core keeps encrypted, and whether plain-file exports fail.
 void setFileEncrypted(const std::string &filePath, bool encrypted);
@@ -196,6 +202,13 @@ std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Co
 // Chat between the cores of the process: a message sent to an address reaches every running core
 // with an account at that address (next iterate() of each); an address of a simulated peer (see
 // peer()) takes messages without a core behind it; any other address leaves them NotDelivered.
+
+// A history event that reaches room from the network (a notice about participants, admins, the
+// subject, security or ephemeral messages, or a call event with its log): the room keeps it and
+// reports it in the next iterate(), with the kind's own callback, then onNewEvent. Null for a
+// message event (messages come through sendMessage or receiveMessages).
+std::shared_ptr<EventLog> addChatRoomEvent(const std::shared_ptr<ChatRoom> &room, EventLog::Type type,
+                                           EventLog::Details details = {});
 
 // The chat server behind a conference factory (an account's conference factory URI) creates the
 // hosted rooms made through it; every factory accepts until told otherwise. A refusing one leaves
