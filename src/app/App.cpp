@@ -23,6 +23,9 @@
 #include "core/camera/FPSCounter.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
+#include "core/chat/event/EventLogGui.h"
+#include "core/chat/message/ChatMessageGui.h"
+#include "core/chat/message/content/ChatMessageContentGui.h"
 #include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
@@ -236,6 +239,12 @@ void App::initCppInterfaces() {
 	named<VideoSourceDescriptorGui>(uri, "VideoSourceDescriptorGui");
 	uncreatable<VideoSourceDescriptorCore>(uri, "VideoSourceDescriptorCore");
 	named<ChatGui>(uri, "ChatGui");
+	uncreatable<ChatMessageCore>(uri, "ChatMessageCore");
+	named<ChatMessageGui>(uri, "ChatMessageGui");
+	uncreatable<ChatMessageContentCore>(uri, "ChatMessageContentCore");
+	named<ChatMessageContentGui>(uri, "ChatMessageContentGui");
+	uncreatable<EventLogCore>(uri, "EventLogCore");
+	named<EventLogGui>(uri, "EventLogGui");
 	uncreatable<RequestDialog>(uri, "RequestDialog");
 	creatable<SoundPlayerGui>(uri, "SoundPlayerGui");
 	creatable<RecorderGui>(uri, "RecorderGui");

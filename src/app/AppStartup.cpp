@@ -207,7 +207,7 @@ void App::setUpUi(QSharedPointer<SettingsCore> settings) {
 		};
 		source.dndEnabled = [this] { return mSettings && mSettings->dndEnabled(); };
 		source.findChat = [this](const QString &roomId) {
-			return mChatList ? mChatList->findChatByIdentifier(roomId) : QSharedPointer<ChatCore>();
+			return mChatList ? mChatList->findChatById(roomId) : QSharedPointer<ChatCore>();
 		};
 		notifier->setUiSource(source);
 		setNotifier(notifier);

@@ -66,14 +66,14 @@ void ChatList::setSelf(const QSharedPointer<ChatList> &me) {
 void ChatList::setChats(const QList<ChatCore::Data> &chats) {
 	QList<QSharedPointer<ChatCore>> next;
 	for (const ChatCore::Data &data : chats) {
-		QSharedPointer<ChatCore> chat = findChatByIdentifier(data.identifier);
+		QSharedPointer<ChatCore> chat = findChatById(data.identifier);
 		if (!chat) chat = QSharedPointer<ChatCore>(new ChatCore(data), &ThreadHandoff::deleteLater);
 		next.append(chat);
 	}
 	if (next != getSharedList<ChatCore>()) resetData(next);
 }
 
-QSharedPointer<ChatCore> ChatList::findChatByIdentifier(const QString &identifier) const {
+QSharedPointer<ChatCore> ChatList::findChatById(const QString &identifier) const {
 	for (const auto &chat : getSharedList<ChatCore>())
 		if (chat && chat->getIdentifier() == identifier) return chat;
 	return {};

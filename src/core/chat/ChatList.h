@@ -21,7 +21,7 @@ public:
 	// The rooms as read in the core thread; existing mirrors of the same room are kept.
 	void setChats(const QList<ChatCore::Data> &chats);
 	// The room of that identifier; empty when it is not listed.
-	QSharedPointer<ChatCore> findChatByIdentifier(const QString &identifier) const;
+	QSharedPointer<ChatCore> findChatById(const QString &identifier) const;
 
 signals:
 	// Reloads the rooms from the core.

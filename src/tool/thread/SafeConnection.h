@@ -93,6 +93,18 @@ public:
 		return relay<false>(bridge, sender, signal, std::move(read), std::move(run));
 	}
 
+	// The same through a connection held weakly (by the handlers its owner connects), with the
+	// end itself as argument: nothing runs once the connection or either end is gone.
+	static bool toModel(const QWeakPointer<SafeConnection<A, B>> &weak, std::function<void(B &)> fn) {
+		const Pointer connection = weak.toStrongRef();
+		return connection &&
+		       connection->invokeToModel([model = connection->mModel, fn = std::move(fn)] { fn(*model); });
+	}
+	static bool toCore(const QWeakPointer<SafeConnection<A, B>> &weak, std::function<void(A &)> fn) {
+		const Pointer connection = weak.toStrongRef();
+		return connection && connection->invokeToCore([core = connection->mCore, fn = std::move(fn)] { fn(*core); });
+	}
+
 	// Removes every signal connection between the two ends, both directions.
 	void disconnectBoth() {
 		if (!tryLock()) return;

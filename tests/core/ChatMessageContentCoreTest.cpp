@@ -1,0 +1,239 @@
+// The message content mirror: what it reads of a content, the download and open requests with
+// their popups, the thumbnail answer, the rich text of a searched part and meeting invitations.
+#include "../model/ToastWindow.h"
+#include "ChatMirrorSupport.h"
+
+#include "core/chat/message/ChatMessageCore.h"
+#include "core/chat/message/content/ChatMessageContentCore.h"
+#include "core/conference/ConferenceInfoGui.h"
+#include "model/chat/ChatMessageModel.h"
+
+#include <QDesktopServices>
+#include <QMutex>
+
+using namespace orvelle::test;
+using MessageState = kestrova::ChatMessage::State;
+
+namespace {
+// Stands in for the desktop: records the files it is asked to open (from any thread).
+class UrlCatcher : public QObject {
+	Q_OBJECT
+public:
+	UrlCatcher() {
+		QDesktopServices::setUrlHandler("file", this, "open");
+	}
+	~UrlCatcher() override {
+		QDesktopServices::unsetUrlHandler("file");
+	}
+	QStringList take() {
+		QMutexLocker guard(&mMutex);
+		return std::exchange(mPaths, {});
+	}
+public slots:
+	void open(const QUrl &url) {
+		QMutexLocker guard(&mMutex);
+		mPaths << url.toLocalFile();
+	}
+
+private:
+	QMutex mMutex;
+	QStringList mPaths;
+};
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+	QDir().mkpath(QFileInfo(path).absolutePath());
+	QFile file(path);
+	QVERIFY(file.open(QIODevice::WriteOnly));
+	file.write(bytes);
+}
+} // namespace
+
+class ChatMessageContentCoreTest : public ChatMirrorTestCase {
+	Q_OBJECT
+	QString mFolder;
+
+	// A message of Ann's room in that state carrying content, outside the history (no sending).
+	std::shared_ptr<kestrova::ChatMessage> messageWith(const std::shared_ptr<kestrova::Content> &content,
+	                                                   MessageState state, bool outgoing) {
+		const auto room = annsRoomWith();
+		auto message = std::make_shared<kestrova::ChatMessage>(
+		    room, "id", kestrova::Address::parse(outgoing ? "sip:ann@example.org" : "sip:bob@example.org"),
+		    kestrova::Address::parse(outgoing ? "sip:bob@example.org" : "sip:ann@example.org"), outgoing,
+		    std::list<std::shared_ptr<kestrova::Content>>{content});
+		kestrova::sim::setMessageState(message, int(state));
+		return message;
+	}
+	QSharedPointer<ChatMessageContentCore> contentOf(const std::shared_ptr<kestrova::ChatMessage> &message) {
+		return mirror<ChatMessageCore>(message)->getChatMessageContentList().value(0);
+	}
+	// Bob sends Ann a file: Ann's copy, offered for download.
+	std::shared_ptr<kestrova::ChatMessage> fileFromBob() {
+		kestrova::sim::setFileServer({2, false});
+		const auto bobRoom = bobsRoomWithAnn();
+		const auto annRoom = annsRoomWith();
+		writeFile(fixture().driver().path("bob/files/notes.txt"), "some notes");
+		runInCoreThread([&] {
+			auto message = bobRoom->createEmptyMessage();
+			message->addFileContent(
+			    std::make_shared<kestrova::Content>(fixture().driver().path("bob/files/notes.txt").toStdString()));
+			message->send();
+		});
+		settle(12);
+		return annRoom->getLastMessageInHistory();
+	}
+
+private slots:
+	void init() {
+		startFixture();
+		mFolder = fixture().driver().path("downloads") + "/";
+		inSettings([this](SettingsModel &settings) { settings.setDownloadFolder(mFolder); });
+	}
+
+	void readsTheContent() {
+		const QString path = fixture().driver().path("report.tar.gz");
+		writeFile(path, "archive");
+		auto unnamed = kestrova::Content::createFileTransfer("");
+		unnamed->setFilePath(path.toStdString());
+		const auto content = contentOf(messageWith(unnamed, MessageState::Delivered, false));
+		QCOMPARE(content->getName(), "report"); // the base name of the path
+		QCOMPARE(content->getFilePath(), path);
+		QVERIFY(content->isFileTransfer());
+		QVERIFY(!content->isFile());
+		// Already on disk at its path: shown downloaded, with its thumbnail.
+		QVERIFY(content->wasDownloaded());
+		QCOMPARE(content->getThumbnail(), QUrl("image://thumbnail/" + path));
+		QCOMPARE(content->getFileOffset(), quint64(0));
+		QCOMPARE(content->thread(), qApp->thread());
+
+		const auto text =
+		    contentOf(messageWith(kestrova::Content::createText("a <b>"), MessageState::Delivered, false));
+		QVERIFY(text->isText());
+		QCOMPARE(text->getUtf8Text(), "a <b>");
+		QVERIFY(text->getRichFormatText().contains("&lt;b"));
+		QVERIFY(!text->getRichFormatText().contains("<b>"));
+		QVERIFY(!text->wasDownloaded());
+		QVERIFY(text->getThumbnail().isEmpty());
+		QVERIFY(!text->getConferenceInfoGui());
+	}
+
+	void searchedPartInBold() {
+		const auto content =
+		    contentOf(messageWith(kestrova::Content::createText("hello world"), MessageState::Delivered, false));
+		const QString plain = content->getRichFormatText();
+		QSignalSpy rich(content.get(), &ChatMessageContentCore::richFormatTextChanged);
+		QSignalSpy part(content.get(), &ChatMessageContentCore::searchedTextPartChanged);
+		content->setSearchedTextPart("zzz"); // nowhere in the text: the same rich text
+		syncCoreThread();
+		QCOMPARE(part.count(), 1);
+		QCOMPARE(rich.count(), 0);
+		content->setSearchedTextPart("world");
+		QTRY_COMPARE(rich.count(), 1);
+		QVERIFY(content->getRichFormatText() != plain);
+		QVERIFY(content->getRichFormatText().contains("world</b>"));
+		content->setSearchedTextPart("world");
+		QCOMPARE(part.count(), 2);
+	}
+
+	void downloadRefusedShowsTheReason() {
+		ToastWindow toasts;
+		const auto content =
+		    contentOf(messageWith(kestrova::Content::createFileTransfer("a.txt"), MessageState::InProgress, false));
+		emit content->lDownloadFile();
+		syncCoreThread();
+		QTRY_COMPARE(toasts.toasts(),
+		             QStringList{"Error|Error while trying to download content : delivery in progress|false"});
+	}
+
+	void openingAMissingFile_data() {
+		QTest::addColumn<bool>("outgoing");
+		QTest::addColumn<bool>("downloaded"); // an incoming file that was downloaded, then lost
+		QTest::newRow("own file gone") << true << false;
+		QTest::newRow("downloaded file gone") << false << true;
+	}
+	void openingAMissingFile() {
+		QFETCH(bool, outgoing);
+		QFETCH(bool, downloaded);
+		ToastWindow toasts;
+		UrlCatcher desktop;
+		const QString path = fixture().driver().path("gone/file.txt");
+		const auto raw = downloaded ? kestrova::Content::createFileTransfer("file.txt")
+		                            : std::make_shared<kestrova::Content>(path.toStdString());
+		raw->setFilePath(path.toStdString());
+		const auto message = messageWith(raw, MessageState::Delivered, outgoing);
+		const auto content = contentOf(message);
+		if (downloaded) content->setWasDownloaded(true);
+		emit content->lOpenFile();
+		syncCoreThread();
+		QTRY_COMPARE(toasts.toasts(), QStringList{"Error|Could not open file : unknown path " + path + "|false"});
+		QCOMPARE(int(message->getState()), int(MessageState::Delivered)); // no download started
+		QVERIFY(desktop.take().isEmpty());
+	}
+
+	// Regression: opening an incoming file never downloaded said "unknown path" instead of
+	// fetching it.
+	void openingAnIncomingFileDownloadsIt() {
+		ToastWindow toasts;
+		UrlCatcher desktop;
+		const auto message = fileFromBob();
+		const auto content = mirror<ChatMessageCore>(message)->getChatMessageContentList().value(0);
+		QVERIFY(content && content->isFileTransfer() && !content->wasDownloaded());
+		emit content->lOpenFile();
+		syncCoreThread();
+		settle(8);
+		QTRY_VERIFY(content->wasDownloaded());
+		QVERIFY(toasts.toasts().isEmpty());
+		QCOMPARE(QFile(mFolder + "notes.txt").size(), qint64(10));
+
+		// The thumbnail request reads the downloaded file: now a file at its path.
+		emit content->lCreateThumbnail();
+		syncCoreThread();
+		QTRY_COMPARE(content->getFilePath(), mFolder + "notes.txt");
+		QVERIFY(content->isFile());
+		QVERIFY(!content->isFileTransfer());
+		QCOMPARE(content->getThumbnail(), QUrl("image://thumbnail/" + mFolder + "notes.txt"));
+		emit content->lOpenFile();
+		syncCoreThread();
+		QStringList opened;
+		QTRY_VERIFY(!(opened += desktop.take()).isEmpty());
+		QCOMPARE(opened, QStringList{mFolder + "notes.txt"});
+	}
+
+	void meetingInvitation() {
+		const auto meeting = kestrova::sim::addMeeting("sip:meeting@conference.example.org", "Weekly");
+		const auto room = annsRoomWith();
+		const auto message = inCore<std::shared_ptr<kestrova::ChatMessage>>([&] {
+			auto made = room->createEmptyMessage();
+			made->addFileContent(kestrova::Content::createIcalendar(meeting));
+			return made;
+		});
+		const auto made = mirror<ChatMessageCore>(message);
+		QVERIFY(made->isCalendarInvite());
+		QVERIFY(!made->hasFileContent());
+		const auto content = made->getChatMessageContentList().value(0);
+		QVERIFY(content->isCalendar());
+		QVERIFY(content->getConferenceInfoCore());
+		std::unique_ptr<ConferenceInfoGui> first(content->getConferenceInfoGui());
+		std::unique_ptr<ConferenceInfoGui> second(content->getConferenceInfoGui());
+		QVERIFY(first && second && first != second);
+		QCOMPARE(first->getCore(), content->getConferenceInfoCore());
+	}
+
+	void stateReportsReachTheContent() {
+		kestrova::sim::peer("sip:dora@remote.org");
+		const auto room = annsRoomWith("sip:dora@remote.org");
+		const auto message =
+		    inCore<std::shared_ptr<kestrova::ChatMessage>>([&] { return room->createMessageFromUtf8("x"); });
+		const auto made = mirror<ChatMessageCore>(message);
+		const auto content = made->getChatMessageContentList().value(0);
+		QList<KestrovaEnums::ChatMessageState> states;
+		connect(content.get(), &ChatMessageContentCore::msgStateChanged, this,
+		        [&states](KestrovaEnums::ChatMessageState state) { states << state; });
+		emit made->lSend(false);
+		settle();
+		QTRY_COMPARE(int(states.value(states.size() - 1)), int(message->getState()));
+		QCOMPARE(int(states.first()), int(KestrovaEnums::ChatMessageState::StateInProgress));
+	}
+};
+
+ORVELLE_TEST(ChatMessageContentCoreTest)
+#include "ChatMessageContentCoreTest.moc"
