@@ -1,6 +1,7 @@
 // The message content mirror: what it reads of a content, the download and open requests with
 // their popups, the thumbnail answer, the rich text of a searched part and meeting invitations.
 #include "../model/ToastWindow.h"
+#include "../model/UrlCatcher.h"
 #include "ChatMirrorSupport.h"
 
 #include "core/chat/message/ChatMessageCore.h"
@@ -8,45 +9,8 @@
 #include "core/conference/ConferenceInfoGui.h"
 #include "model/chat/ChatMessageModel.h"
 
-#include <QDesktopServices>
-#include <QMutex>
-
 using namespace orvelle::test;
 using MessageState = kestrova::ChatMessage::State;
-
-namespace {
-// Stands in for the desktop: records the files it is asked to open (from any thread).
-class UrlCatcher : public QObject {
-	Q_OBJECT
-public:
-	UrlCatcher() {
-		QDesktopServices::setUrlHandler("file", this, "open");
-	}
-	~UrlCatcher() override {
-		QDesktopServices::unsetUrlHandler("file");
-	}
-	QStringList take() {
-		QMutexLocker guard(&mMutex);
-		return std::exchange(mPaths, {});
-	}
-public slots:
-	void open(const QUrl &url) {
-		QMutexLocker guard(&mMutex);
-		mPaths << url.toLocalFile();
-	}
-
-private:
-	QMutex mMutex;
-	QStringList mPaths;
-};
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-	QDir().mkpath(QFileInfo(path).absolutePath());
-	QFile file(path);
-	QVERIFY(file.open(QIODevice::WriteOnly));
-	file.write(bytes);
-}
-} // namespace
 
 class ChatMessageContentCoreTest : public ChatMirrorTestCase {
 	Q_OBJECT
@@ -71,7 +35,7 @@ class ChatMessageContentCoreTest : public ChatMirrorTestCase {
 		kestrova::sim::setFileServer({2, false});
 		const auto bobRoom = bobsRoomWithAnn();
 		const auto annRoom = annsRoomWith();
-		writeFile(fixture().driver().path("bob/files/notes.txt"), "some notes");
+		writeFileAt(fixture().driver().path("bob/files/notes.txt"), "some notes");
 		runInCoreThread([&] {
 			auto message = bobRoom->createEmptyMessage();
 			message->addFileContent(
@@ -91,7 +55,7 @@ private slots:
 
 	void readsTheContent() {
 		const QString path = fixture().driver().path("report.tar.gz");
-		writeFile(path, "archive");
+		writeFileAt(path, "archive");
 		auto unnamed = kestrova::Content::createFileTransfer("");
 		unnamed->setFilePath(path.toStdString());
 		const auto content = contentOf(messageWith(unnamed, MessageState::Delivered, false));

@@ -46,12 +46,6 @@ std::shared_ptr<kestrova::Content> fileAt(const QString &path, const char *name 
 	return content;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes) {
-	QDir().mkpath(QFileInfo(path).absolutePath());
-	QFile file(path);
-	QVERIFY(file.open(QIODevice::WriteOnly));
-	file.write(bytes);
-}
 } // namespace
 
 class ChatMessageCoreTest : public ChatMirrorTestCase {
@@ -361,8 +355,8 @@ private slots:
 		inSettings([folder](SettingsModel &settings) { settings.setDownloadFolder(folder); });
 		const auto bobRoom = bobsRoomWithAnn();
 		const auto annRoom = annsRoomWith();
-		writeFile(fixture().driver().path("a/report.txt"), "first file");
-		writeFile(fixture().driver().path("b/report.txt"), "the second file");
+		writeFileAt(fixture().driver().path("a/report.txt"), "first file");
+		writeFileAt(fixture().driver().path("b/report.txt"), "the second file");
 		runInCoreThread([&] {
 			auto message = bobRoom->createEmptyMessage();
 			message->addFileContent(fileAt(fixture().driver().path("a/report.txt"), "report.txt"));

@@ -11,6 +11,14 @@
 
 namespace orvelle::test {
 
+// Writes a file, making its folder first.
+inline void writeFileAt(const QString &path, const QByteArray &bytes) {
+	QDir().mkpath(QFileInfo(path).absolutePath());
+	QFile file(path);
+	QVERIFY(file.open(QIODevice::WriteOnly));
+	file.write(bytes);
+}
+
 class ChatMirrorTestCase : public ChatTestCase {
 	Q_OBJECT
 protected:

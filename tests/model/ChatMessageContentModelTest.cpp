@@ -1,12 +1,11 @@
 // The core-thread model of a message content: downloads by message state and under safe unique
 // names, opening files and folders, saving copies, thumbnails and the relay of the message state.
 #include "ChatTestSupport.h"
+#include "UrlCatcher.h"
 
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
 
-#include <QDesktopServices>
-#include <QMutex>
 #include <QUrl>
 #include <kestrova/chat_message.h>
 #include <kestrova/content.h>
@@ -16,30 +15,6 @@ using Backend = kestrova::ChatParams::Backend;
 using State = kestrova::ChatMessage::State;
 
 namespace {
-// Stands in for the desktop: records the URLs it is asked to open (from any thread).
-class UrlCatcher : public QObject {
-	Q_OBJECT
-public:
-	UrlCatcher() {
-		QDesktopServices::setUrlHandler("file", this, "open");
-	}
-	~UrlCatcher() override {
-		QDesktopServices::unsetUrlHandler("file");
-	}
-	QStringList take() {
-		QMutexLocker guard(&mMutex);
-		return std::exchange(mPaths, {});
-	}
-public slots:
-	void open(const QUrl &url) {
-		QMutexLocker guard(&mMutex);
-		mPaths << url.toLocalFile();
-	}
-
-private:
-	QMutex mMutex;
-	QStringList mPaths;
-};
 
 QString refused(const QString &state) {
 	return QString("Error while trying to download content : %1").arg(state);

@@ -8,6 +8,7 @@
 #include "model/chat/ChatMessageModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
+#include "tool/ValueChange.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -103,20 +104,12 @@ ChatMessageCore::~ChatMessageCore() {
 
 // Values -----------------------------------------------------------------------------------------
 
-namespace {
-template <class T, class Notify> void change(T &member, const T &value, Notify notify) {
-	if (member == value) return;
-	member = value;
-	notify();
-}
-} // namespace
-
 QDateTime ChatMessageCore::getTimestamp() const {
 	return mTimestamp;
 }
 
 void ChatMessageCore::setTimestamp(const QDateTime &timestamp) {
-	change(mTimestamp, timestamp, [this] { emit timestampChanged(); });
+	setIfChanged(mTimestamp, timestamp, [this] { emit timestampChanged(); });
 }
 
 QString ChatMessageCore::getText() const {
@@ -124,7 +117,7 @@ QString ChatMessageCore::getText() const {
 }
 
 void ChatMessageCore::setText(const QString &text) {
-	change(mText, text, [this] { emit textChanged(mText); });
+	setIfChanged(mText, text, [this] { emit textChanged(mText); });
 }
 
 QString ChatMessageCore::getUtf8Text() const {
@@ -168,7 +161,7 @@ KestrovaEnums::ChatMessageState ChatMessageCore::getMessageState() const {
 }
 
 void ChatMessageCore::setMessageState(KestrovaEnums::ChatMessageState state) {
-	change(mMessageState, state, [this] { emit messageStateChanged(); });
+	setIfChanged(mMessageState, state, [this] { emit messageStateChanged(); });
 }
 
 int ChatMessageCore::getEphemeralDuration() const {
@@ -176,7 +169,7 @@ int ChatMessageCore::getEphemeralDuration() const {
 }
 
 void ChatMessageCore::setEphemeralDuration(int seconds) {
-	change(mEphemeralDuration, seconds, [this] { emit ephemeralDurationChanged(mEphemeralDuration); });
+	setIfChanged(mEphemeralDuration, seconds, [this] { emit ephemeralDurationChanged(mEphemeralDuration); });
 }
 
 bool ChatMessageCore::isRemoteMessage() const {
@@ -240,7 +233,7 @@ bool ChatMessageCore::isRead() const {
 }
 
 void ChatMessageCore::setIsRead(bool read) {
-	change(mIsRead, read, [this] { emit isReadChanged(mIsRead); });
+	setIfChanged(mIsRead, read, [this] { emit isReadChanged(mIsRead); });
 }
 
 bool ChatMessageCore::isRetracted() const {

@@ -3,6 +3,7 @@
 #include "ChatMessageCore.h"
 
 #include "tool/Utils.h"
+#include "tool/ValueChange.h"
 #include "tool/thread/Thread.h"
 
 #include <QVariantMap>
@@ -74,9 +75,7 @@ QString ChatMessageCore::getOwnReaction() const {
 }
 
 void ChatMessageCore::setOwnReaction(const QString &reaction) {
-	if (mOwnReaction == reaction) return;
-	mOwnReaction = reaction;
-	emit messageReactionChanged();
+	setIfChanged(mOwnReaction, reaction, [this] { emit messageReactionChanged(); });
 }
 
 QList<Reaction> ChatMessageCore::getReactions() const {

@@ -8,6 +8,7 @@
 #include "model/chat/ChatMessageModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
+#include "tool/ValueChange.h"
 #include "tool/providers/ThumbnailProvider.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
@@ -181,14 +182,6 @@ bool ChatMessageContentCore::checkFileExists() const {
 
 // Values -----------------------------------------------------------------------------------------
 
-namespace {
-template <class T, class Notify> void change(T &member, const T &value, Notify notify) {
-	if (member == value) return;
-	member = value;
-	notify();
-}
-} // namespace
-
 QString ChatMessageContentCore::getName() const {
 	return mName;
 }
@@ -198,7 +191,7 @@ quint64 ChatMessageContentCore::getFileOffset() const {
 }
 
 void ChatMessageContentCore::setFileOffset(quint64 offset) {
-	change(mFileOffset, offset, [this] { emit fileOffsetChanged(); });
+	setIfChanged(mFileOffset, offset, [this] { emit fileOffsetChanged(); });
 }
 
 QUrl ChatMessageContentCore::getThumbnail() const {
@@ -206,7 +199,7 @@ QUrl ChatMessageContentCore::getThumbnail() const {
 }
 
 void ChatMessageContentCore::setThumbnail(const QUrl &thumbnail) {
-	change(mThumbnail, thumbnail, [this] { emit thumbnailChanged(); });
+	setIfChanged(mThumbnail, thumbnail, [this] { emit thumbnailChanged(); });
 }
 
 bool ChatMessageContentCore::wasDownloaded() const {
@@ -214,7 +207,7 @@ bool ChatMessageContentCore::wasDownloaded() const {
 }
 
 void ChatMessageContentCore::setWasDownloaded(bool downloaded) {
-	change(mWasDownloaded, downloaded, [this, downloaded] { emit wasDownloadedChanged(downloaded); });
+	setIfChanged(mWasDownloaded, downloaded, [this, downloaded] { emit wasDownloadedChanged(downloaded); });
 }
 
 QString ChatMessageContentCore::getFilePath() const {
@@ -222,7 +215,7 @@ QString ChatMessageContentCore::getFilePath() const {
 }
 
 void ChatMessageContentCore::setFilePath(const QString &path) {
-	change(mFilePath, QDir::fromNativeSeparators(path), [this] { emit filePathChanged(); });
+	setIfChanged(mFilePath, QDir::fromNativeSeparators(path), [this] { emit filePathChanged(); });
 }
 
 QString ChatMessageContentCore::getUtf8Text() const {
@@ -234,7 +227,7 @@ QString ChatMessageContentCore::getRichFormatText() const {
 }
 
 void ChatMessageContentCore::setRichFormatText(const QString &text) {
-	change(mRichFormatText, text, [this] { emit richFormatTextChanged(); });
+	setIfChanged(mRichFormatText, text, [this] { emit richFormatTextChanged(); });
 }
 
 QString ChatMessageContentCore::getSearchedTextPart() const {
@@ -242,7 +235,7 @@ QString ChatMessageContentCore::getSearchedTextPart() const {
 }
 
 void ChatMessageContentCore::setSearchedTextPart(const QString &searchedTextPart) {
-	change(mSearchedTextPart, searchedTextPart, [this] { emit searchedTextPartChanged(); });
+	setIfChanged(mSearchedTextPart, searchedTextPart, [this] { emit searchedTextPartChanged(); });
 }
 
 bool ChatMessageContentCore::isFile() const {
@@ -250,7 +243,7 @@ bool ChatMessageContentCore::isFile() const {
 }
 
 void ChatMessageContentCore::setIsFile(bool isFile) {
-	change(mIsFile, isFile, [this] { emit isFileChanged(); });
+	setIfChanged(mIsFile, isFile, [this] { emit isFileChanged(); });
 }
 
 bool ChatMessageContentCore::isFileEncrypted() const {
@@ -258,7 +251,7 @@ bool ChatMessageContentCore::isFileEncrypted() const {
 }
 
 void ChatMessageContentCore::setIsFileEncrypted(bool encrypted) {
-	change(mIsFileEncrypted, encrypted, [this] { emit isFileEncryptedChanged(); });
+	setIfChanged(mIsFileEncrypted, encrypted, [this] { emit isFileEncryptedChanged(); });
 }
 
 bool ChatMessageContentCore::isFileTransfer() const {
@@ -266,7 +259,7 @@ bool ChatMessageContentCore::isFileTransfer() const {
 }
 
 void ChatMessageContentCore::setIsFileTransfer(bool isFileTransfer) {
-	change(mIsFileTransfer, isFileTransfer, [this] { emit isFileTransferChanged(); });
+	setIfChanged(mIsFileTransfer, isFileTransfer, [this] { emit isFileTransferChanged(); });
 }
 
 bool ChatMessageContentCore::isCalendar() const {
