@@ -102,6 +102,9 @@ void CallHistoryList::setSelf(const QSharedPointer<CallHistoryList> &me) {
 			    if (!account || !remote || !local) return;
 			    for (const auto &log : core->getCallHistory(remote, local))
 				    core->removeCallLog(log);
+			    // A reload read before these removals may still replace the rows, with the
+			    // removed entries back as new objects: the list is read again after them.
+			    connection->invokeToCore([connection] { emit connection->mCore->lUpdate(false); });
 		    });
 	    },
 	    Qt::DirectConnection);
