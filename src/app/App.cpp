@@ -20,6 +20,7 @@
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "core/call/CallProxy.h"
+#include "core/camera/CameraGui.h"
 #include "core/camera/FPSCounter.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
@@ -29,6 +30,7 @@
 #include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/participant/ParticipantDeviceGui.h"
 #include "core/player/SoundPlayerGui.h"
 #include "core/recorder/RecorderGui.h"
 #include "core/screen/ScreenList.h"
@@ -232,12 +234,14 @@ void App::initCppInterfaces() {
 	creatable<CallProxy>(uri, "CallProxy");
 	creatable<CallHistoryProxy>(uri, "CallHistoryProxy");
 	named<CallHistoryGui>(uri, "CallHistoryGui");
+	creatable<CameraGui>(uri, "CameraGui");
 	creatable<FPSCounter>(uri, "FPSCounter");
 	uncreatable<ScreenList>(uri, "ScreenList");
 	creatable<ScreenProxy>(uri, "ScreenProxy");
 	named<ConferenceGui>(uri, "ConferenceGui");
 	named<VideoSourceDescriptorGui>(uri, "VideoSourceDescriptorGui");
 	uncreatable<VideoSourceDescriptorCore>(uri, "VideoSourceDescriptorCore");
+	named<ParticipantDeviceGui>(uri, "ParticipantDeviceGui");
 	named<ChatGui>(uri, "ChatGui");
 	uncreatable<ChatMessageCore>(uri, "ChatMessageCore");
 	named<ChatMessageGui>(uri, "ChatMessageGui");

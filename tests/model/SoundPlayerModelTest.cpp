@@ -221,6 +221,7 @@ private slots:
 	}
 
 	void windowIdsNeedAPlayer() {
+		kestrova::sim::setVideoRendererFactory([] { return reinterpret_cast<void *>(0x10000); });
 		auto without = newModel(nullptr);
 		runInCoreThread([&] {
 			QVERIFY(!without->createWindowId());

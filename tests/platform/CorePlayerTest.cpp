@@ -3,6 +3,8 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <cstdint>
 #include <fluxwane/media_file.h>
 #include <kestrova/kestrova.h>
 #include <kestrova/sim.h>
@@ -128,6 +130,8 @@ private slots:
 	}
 
 	void windowIdsNeedARenderer() {
+		static std::atomic<std::uintptr_t> next{0x10000}; // distinct handles that point nowhere
+		kestrova::sim::setVideoRendererFactory([] { return reinterpret_cast<void *>(next.fetch_add(0x10)); });
 		const auto player = mCore->createLocalPlayer("", "", nullptr);
 		void *first = player->createWindowId();
 		void *second = player->createWindowId();

@@ -17,7 +17,10 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlEngine>
+#include <QQuickFramebufferObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -40,6 +43,21 @@ public:
 	}
 	QSet<quint32> held;
 	quint32 lastCookie = 0;
+};
+
+// A video renderer that fills its frame with one colour.
+class FilledRenderer : public QQuickFramebufferObject::Renderer {
+public:
+	explicit FilledRenderer(const QColor &colour) : mColour(colour) {
+	}
+	void render() override {
+		QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
+		gl->glClearColor(mColour.redF(), mColour.greenF(), mColour.blueF(), 1);
+		gl->glClear(GL_COLOR_BUFFER_BIT);
+	}
+
+private:
+	const QColor mColour;
 };
 } // namespace
 
@@ -182,4 +200,14 @@ int TestProbe::shoot(QQuickItem *item, const QString &name) const {
 			colours.insert(line[x]);
 	}
 	return colours.size();
+}
+
+void TestProbe::useFilledVideoRenderers(const QColor &colour) {
+	if (!colour.isValid()) {
+		kestrova::sim::setVideoRendererFactory(nullptr);
+		return;
+	}
+	kestrova::sim::setVideoRendererFactory([colour] {
+		return static_cast<void *>(static_cast<QQuickFramebufferObject::Renderer *>(new FilledRenderer(colour)));
+	});
 }

@@ -2,6 +2,7 @@
 // the process beside the module's own singletons.
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -59,6 +60,10 @@ public:
 	// when that variable is set, and returns the number of distinct colours of the picture (1 for
 	// a blank area, 0 when it could not be drawn or saved).
 	Q_INVOKABLE int shoot(QQuickItem *item, const QString &name) const;
+
+	// From now on the telephony core stand-in hands video items renderers that fill their frame
+	// with the colour; an invalid colour hands out none again (as the program runs).
+	Q_INVOKABLE void useFilledVideoRenderers(const QColor &colour);
 
 public slots:
 	void openUrl(const QUrl &url);

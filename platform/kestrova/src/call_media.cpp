@@ -5,6 +5,7 @@
 #include "kestrova/media.h"
 #include "locked.h"
 #include "sim_state.h"
+#include "sim_video.h"
 
 #include <algorithm>
 #include <fluxwane/media_file.h>
@@ -103,6 +104,21 @@ void Call::remoteRecording(bool recording) {
 		mRemoteParams->setRecording(recording);
 	}
 	report([recording](const auto &listener, const auto &self) { listener->onRemoteRecording(self, recording); });
+}
+
+// Native video window ----------------------------------------------------------------------
+
+void *Call::createNativeVideoWindowId() const {
+	return sim::detail::createVideoRenderer();
+}
+
+void Call::setNativeVideoWindowId(void *windowId) {
+	sim::detail::recordWindowIdAttachment("Call::setNativeVideoWindowId", this, windowId);
+	mNativeVideoWindowId = windowId;
+}
+
+void *Call::getNativeVideoWindowId() const {
+	return mNativeVideoWindowId;
 }
 
 } // namespace kestrova

@@ -4,6 +4,7 @@
 #include "kestrova/conference_params.h"
 #include "kestrova/core.h"
 #include "locked.h"
+#include "sim_video.h"
 
 namespace kestrova {
 
@@ -59,6 +60,19 @@ ParticipantDevice::ParticipantDevice(std::shared_ptr<const Address> address) : m
 
 std::shared_ptr<const Address> ParticipantDevice::getAddress() const {
 	return mAddress;
+}
+
+void *ParticipantDevice::createNativeVideoWindowId() const {
+	return sim::detail::createVideoRenderer();
+}
+
+void ParticipantDevice::setNativeVideoWindowId(void *windowId) {
+	sim::detail::recordWindowIdAttachment("ParticipantDevice::setNativeVideoWindowId", this, windowId);
+	mNativeVideoWindowId = windowId;
+}
+
+void *ParticipantDevice::getNativeVideoWindowId() const {
+	return mNativeVideoWindowId;
 }
 
 Conference::Conference(std::shared_ptr<Participant> me) : mMe(std::move(me)) {

@@ -1,11 +1,12 @@
 #include "kestrova/core.h"
+#include "chat_internal.h"
 #include "kestrova/account.h"
 #include "kestrova/config.h"
 #include "kestrova/logging.h"
 #include "kestrova/magic_search.h"
-#include "chat_internal.h"
 #include "sim_chat.h"
 #include "sim_state.h"
+#include "sim_video.h"
 
 #include <algorithm>
 
@@ -126,7 +127,21 @@ bool Core::previewWindowUsed() const {
 }
 
 void Core::enableVideoPreview(bool enabled) {
+	sim::detail::recordOperation(std::string("Core::enableVideoPreview ") + (enabled ? "1" : "0"));
 	mVideoPreview = enabled;
+}
+
+void *Core::createNativePreviewWindowId(void *) {
+	return sim::detail::createVideoRenderer();
+}
+
+void Core::setNativePreviewWindowId(void *windowId) {
+	sim::detail::recordWindowIdAttachment("Core::setNativePreviewWindowId", this, windowId);
+	mNativePreviewWindowId = windowId;
+}
+
+void *Core::getNativePreviewWindowId() const {
+	return mNativePreviewWindowId;
 }
 
 bool Core::videoPreviewEnabled() const {

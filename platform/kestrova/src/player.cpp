@@ -1,10 +1,9 @@
 #include "kestrova/player.h"
 #include "sim_media.h"
 #include "sim_state.h"
+#include "sim_video.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstdint>
 #include <fluxwane/media_file.h>
 
 namespace kestrova {
@@ -99,12 +98,11 @@ std::string Player::getCardId() const {
 
 void *Player::createWindowId() {
 	if (!sim::detail::videoRendererAvailable()) return nullptr;
-	// Distinct, never-null handles that are not addresses of anything.
-	static std::atomic<std::uintptr_t> next{0x10000};
-	return reinterpret_cast<void *>(next.fetch_add(0x10));
+	return sim::detail::createVideoRenderer();
 }
 
 void Player::setWindowId(void *windowId) {
+	sim::detail::recordWindowIdAttachment("Player::setWindowId", this, windowId);
 	std::lock_guard<std::mutex> guard(mMutex);
 	mWindowId = windowId;
 }

@@ -4,6 +4,7 @@
 #include "sim_chat.h"
 #include "sim_media.h"
 #include "sim_state.h"
+#include "sim_video.h"
 
 #include <map>
 #include <mutex>
@@ -163,6 +164,7 @@ void reset() {
 	detail::resetServers();
 	detail::resetNetwork();
 	detail::resetMediaDevices();
+	detail::resetVideoRenderers();
 	detail::resetChat();
 }
 

@@ -11,6 +11,7 @@
 #include "kestrova/conference.h"
 #include "kestrova/enums.h"
 
+#include <atomic>
 #include <ctime>
 #include <functional>
 #include <list>
@@ -309,6 +310,12 @@ public:
 	std::shared_ptr<const VideoSourceDescriptor> getVideoSource() const;
 	void setVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor);
 
+	// The renderer the remote video draws into: a new one (see sim::setVideoRendererFactory),
+	// and the one in use (null: none).
+	void *createNativeVideoWindowId() const;
+	void setNativeVideoWindowId(void *windowId);
+	void *getNativeVideoWindowId() const;
+
 	// Linear gains of the call's speaker and microphone, 1 until set (call_media.cpp).
 	float getSpeakerVolumeGain() const;
 	void setSpeakerVolumeGain(float gain);
@@ -394,6 +401,7 @@ private:
 	bool mCacheMismatch = false;
 	bool mEncryptionReported = false;
 	std::string mRemoteToken; // the right one among the candidates
+	std::atomic<void *> mNativeVideoWindowId{nullptr};
 };
 
 class CallListener : public Listener {

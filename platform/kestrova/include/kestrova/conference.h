@@ -5,6 +5,7 @@
 
 #include "kestrova/participant.h"
 
+#include <atomic>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -37,8 +38,15 @@ public:
 	explicit ParticipantDevice(std::shared_ptr<const Address> address);
 	std::shared_ptr<const Address> getAddress() const;
 
+	// The renderer the device's video draws into: a new one (see sim::setVideoRendererFactory),
+	// and the one in use (null: none).
+	void *createNativeVideoWindowId() const;
+	void setNativeVideoWindowId(void *windowId);
+	void *getNativeVideoWindowId() const;
+
 private:
 	const std::shared_ptr<const Address> mAddress;
+	std::atomic<void *> mNativeVideoWindowId{nullptr};
 };
 
 class Conference : public std::enable_shared_from_this<Conference> {

@@ -94,6 +94,11 @@ public:
 	bool videoDisplayEnabled() const;
 	// Capture or display enabled.
 	bool videoEnabled() const;
+	// The renderer the camera preview draws into: a new one (see sim::setVideoRendererFactory;
+	// the context is not used), and the one in use (null: none).
+	void *createNativePreviewWindowId(void *context);
+	void setNativePreviewWindowId(void *windowId);
+	void *getNativePreviewWindowId() const;
 
 	// Audio processing and tones.
 	void enableEchoCancellation(bool enabled);
@@ -415,6 +420,7 @@ private:
 	bool mHidDevicesDetection = false;
 	mutable int mMissedCallsCount = 0;
 	bool mVideoPreview = false;
+	std::atomic<void *> mNativePreviewWindowId{nullptr};
 	std::string mLogUploadUrl;
 
 	// Read from the database on first use.

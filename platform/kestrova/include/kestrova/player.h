@@ -48,8 +48,8 @@ public:
 	bool getIsVideoAvailable() const;
 	std::string getCardId() const;
 
-	// A new native surface to draw the video into; null when the process has no video renderer
-	// (sim::setVideoRendererAvailable).
+	// A new native surface to draw the video into (see sim::setVideoRendererFactory); null when
+	// the process has no video renderer (sim::setVideoRendererAvailable).
 	void *createWindowId();
 	void setWindowId(void *windowId);
 	void *getWindowId() const;

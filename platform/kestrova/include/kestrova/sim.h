@@ -5,6 +5,7 @@
 #include "kestrova/event_log.h"
 
 #include <ctime>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -82,6 +83,21 @@ void setLimeAvailable(bool available);
 // The cameras, by default "sim:camera". A core reads them when it first lists its cameras and
 // again at reloadVideoDevices().
 void setVideoDevices(const std::vector<std::string> &ids);
+
+// Native video windows. The renderers that Core::createNativePreviewWindowId and
+// Call/ParticipantDevice::createNativeVideoWindowId hand out come from this factory, called in the
+// creating thread; without one (the default) they hand out none. What it returns is passed on
+// untouched: the program casts it back to its own renderer type.
+void setVideoRendererFactory(std::function<void *()> factory);
+// A renderer handed to a source (setNative…WindowId; null detaches).
+struct WindowIdAttachment {
+	std::string source; // "Core::setNativePreviewWindowId", "Call::setNativeVideoWindowId", …
+	const void *object; // the core, call or device
+	void *windowId;
+	std::thread::id thread;
+};
+// Every attachment since the last reset, in order.
+std::vector<WindowIdAttachment> windowIdAttachments();
 
 // User names of the authentications aborted through Core::abortAuthentication, in order.
 std::vector<std::string> abortedAuthentications();

@@ -1,0 +1,423 @@
+// The video item against a started driver: which source it shows, the renderers it creates on
+// the core thread and hands to the source (the old source let go first), the dummy and the new
+// renderer it asks for when the source has none, and the camera preview it switches. Also the
+// frame counter with its own clock.
+#include "../model/DriverFixture.h"
+
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "core/camera/CameraDummy.h"
+#include "core/camera/CameraGui.h"
+#include "core/camera/FPSCounter.h"
+#include "core/participant/ParticipantDeviceCore.h"
+#include "core/participant/ParticipantDeviceGui.h"
+#include "core/player/SoundPlayerGui.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <kestrova/conference.h>
+
+using namespace orvelle::test;
+using Location = CameraGui::WindowIdLocation;
+using Renderer = QQuickFramebufferObject::Renderer;
+
+namespace {
+class TestRenderer : public Renderer {
+public:
+	void render() override {
+	}
+};
+
+// Hands out TestRenderers to the stand-in, recording the thread that asked for each.
+class RendererFactory {
+public:
+	void install() {
+		kestrova::sim::setVideoRendererFactory([this] {
+			std::lock_guard<std::mutex> guard(mMutex);
+			mThreads.push_back(std::this_thread::get_id());
+			return static_cast<void *>(static_cast<Renderer *>(new TestRenderer));
+		});
+	}
+	std::vector<std::thread::id> threads() {
+		std::lock_guard<std::mutex> guard(mMutex);
+		return mThreads;
+	}
+
+private:
+	std::mutex mMutex;
+	std::vector<std::thread::id> mThreads;
+};
+} // namespace
+
+class CameraGuiTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mFixture;
+	std::unique_ptr<RendererFactory> mFactory;
+	QList<QSharedPointer<CallCore>> mCalls;
+	// The renderers the test owns (the scene graph would); their base hides its destructor.
+	std::vector<std::function<void()>> mRendererDeleters;
+
+	std::shared_ptr<kestrova::Core> core() {
+		return mFixture->core();
+	}
+	static std::thread::id coreThread() {
+		return inCore<std::thread::id>([] { return std::this_thread::get_id(); });
+	}
+	// A handle over the mirror of a real call (with its model).
+	std::unique_ptr<CallGui> callGui() {
+		const auto current = core();
+		const auto call = inCore<std::shared_ptr<kestrova::Call>>(
+		    [&] { return kestrova::sim::peer("sip:bob@remote.org")->call(current, "sip:ann@example.org"); });
+		auto made = inCore<QSharedPointer<CallCore>>([&] { return CallCore::create(call); });
+		mCalls << made;
+		return std::make_unique<CallGui>(made);
+	}
+	// A device of a participant at that address: a local one at the account's address.
+	static std::unique_ptr<ParticipantDeviceGui> deviceGui(const char *address) {
+		auto made = inCore<QSharedPointer<ParticipantDeviceCore>>([address] {
+			return ParticipantDeviceCore::create(
+			    std::make_shared<kestrova::ParticipantDevice>(kestrova::Address::parse(address)));
+		});
+		return std::make_unique<ParticipantDeviceGui>(made);
+	}
+	// Calls createRenderer() from a thread of its own, as the scene graph's render thread does;
+	// the test owns the renderer.
+	Renderer *createRenderer(const CameraGui &item) {
+		Renderer *renderer = nullptr;
+		std::unique_ptr<QThread> renderThread(QThread::create([&] { renderer = item.createRenderer(); }));
+		renderThread->start();
+		while (!renderThread->wait(10))
+			QCoreApplication::processEvents();
+		if (auto *test = dynamic_cast<TestRenderer *>(renderer))
+			mRendererDeleters.emplace_back([test] { delete test; });
+		if (auto *dummy = dynamic_cast<CameraDummy *>(renderer))
+			mRendererDeleters.emplace_back([dummy] { delete dummy; });
+		return renderer;
+	}
+	// The attachments made since the last call, as "<source> <renderer name>" ("null" for none),
+	// once the queued ones have run; all on the core thread.
+	QStringList takeAttachments(const QHash<void *, QString> &names = {}) {
+		syncCoreThread();
+		const std::thread::id expected = coreThread();
+		const auto attachments = kestrova::sim::windowIdAttachments();
+		QStringList taken;
+		for (size_t i = mAttachmentsSeen; i < attachments.size(); ++i) {
+			const auto &attachment = attachments[i];
+			taken << QString::fromStdString(attachment.source) + " " +
+			             (attachment.windowId ? names.value(attachment.windowId, "?") : QString("null"));
+			if (attachment.thread != expected) taken << "outside the core thread";
+		}
+		mAttachmentsSeen = attachments.size();
+		return taken;
+	}
+	// Waits until the queued attachments have been made (count of them since the last take).
+	void waitForAttachments(size_t count) {
+		QTRY_VERIFY(kestrova::sim::windowIdAttachments().size() >= mAttachmentsSeen + count);
+	}
+	size_t mAttachmentsSeen = 0;
+
+private slots:
+	void init() {
+		mFactory = std::make_unique<RendererFactory>();
+		mFixture = std::make_unique<DriverFixture>();
+		mFixture->start();
+		kestrova::sim::setRegistrar("example.org", {});
+		runInCoreThread([this] {
+			auto params = core()->createAccountParams();
+			params->setIdentityAddress(kestrova::Address::parse("sip:ann@example.org"));
+			auto account = core()->createAccount(params);
+			core()->addAccount(account);
+			core()->setDefaultAccount(account);
+		});
+		mFixture->pump();
+		mAttachmentsSeen = 0;
+	}
+	void cleanup() {
+		for (const auto &deleteRenderer : mRendererDeleters)
+			deleteRenderer();
+		mRendererDeleters.clear();
+		mCalls.clear();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		mFixture.reset();
+	}
+
+	void sourcePrecedence_data() {
+		QTest::addColumn<bool>("player");
+		QTest::addColumn<bool>("preview");
+		QTest::addColumn<bool>("call");
+		QTest::addColumn<QString>("device"); // "", "local" or "remote"
+		QTest::addColumn<int>("location");
+		QTest::newRow("new item") << false << false << false << "" << int(Location::None);
+		QTest::newRow("player over everything") << true << true << true << "remote" << int(Location::Player);
+		QTest::newRow("preview over call") << false << true << true << "remote" << int(Location::CorePreview);
+		QTest::newRow("call over device") << false << false << true << "remote" << int(Location::Call);
+		QTest::newRow("remote device") << false << false << false << "remote" << int(Location::ParticipantDevice);
+		QTest::newRow("local device shows the preview")
+		    << false << false << false << "local" << int(Location::CorePreview);
+	}
+	void sourcePrecedence() {
+		QFETCH(bool, player);
+		QFETCH(bool, preview);
+		QFETCH(bool, call);
+		QFETCH(QString, device);
+		QFETCH(int, location);
+		CameraGui item;
+		SoundPlayerGui playerGui;
+		const auto callHandle = call ? callGui() : nullptr;
+		const auto deviceHandle =
+		    device.isEmpty() ? nullptr : deviceGui(device == "local" ? "sip:ann@example.org" : "sip:carol@remote.org");
+		if (player) item.setPlayerGui(&playerGui);
+		if (preview) item.setIsPreview(true);
+		if (callHandle) item.setCallGui(callHandle.get());
+		if (deviceHandle) item.setParticipantDeviceGui(deviceHandle.get());
+		QCOMPARE(int(item.getSourceLocation()), location);
+	}
+
+	void clearedCallFallsBackOnThePreview() {
+		CameraGui item;
+		const auto call = callGui();
+		item.setCallGui(call.get());
+		QCOMPARE(item.getSourceLocation(), Location::Call);
+		item.setCallGui(nullptr);
+		QCOMPARE(item.getSourceLocation(), Location::CorePreview);
+	}
+
+	void rendererMadeOnTheCoreThreadAndAttached_data() {
+		QTest::addColumn<QString>("source");
+		QTest::addColumn<QString>("attachedTo");
+		QTest::newRow("preview") << "preview"
+		                         << "Core::setNativePreviewWindowId";
+		QTest::newRow("call") << "call"
+		                      << "Call::setNativeVideoWindowId";
+		QTest::newRow("device") << "device"
+		                        << "ParticipantDevice::setNativeVideoWindowId";
+	}
+	void rendererMadeOnTheCoreThreadAndAttached() {
+		QFETCH(QString, source);
+		QFETCH(QString, attachedTo);
+		mFactory->install();
+		CameraGui item;
+		const auto call = callGui();
+		const auto device = deviceGui("sip:carol@remote.org");
+		if (source == "preview") item.setIsPreview(true);
+		if (source == "call") item.setCallGui(call.get());
+		if (source == "device") item.setParticipantDeviceGui(device.get());
+		takeAttachments(); // the first choice of source attaches no renderer yet
+		QSignalSpy ready(&item, &CameraGui::isReadyChanged);
+		QSignalSpy requested(&item, &CameraGui::requestNewRenderer);
+
+		Renderer *renderer = createRenderer(item);
+		QVERIFY(dynamic_cast<TestRenderer *>(renderer));
+		QCOMPARE(mFactory->threads(), std::vector<std::thread::id>{coreThread()});
+		QTRY_VERIFY(item.getIsReady());
+		QCOMPARE(ready.count(), 1);
+		waitForAttachments(1);
+		QCOMPARE(takeAttachments({{renderer, "R"}}), QStringList{attachedTo + " R"});
+		QCOMPARE(requested.count(), 0);
+
+		// Attached once more when asked; resetWindowId lets it go.
+		item.updateSDKRenderer();
+		item.resetWindowId();
+		QCOMPARE(takeAttachments({{renderer, "R"}}), (QStringList{attachedTo + " R", attachedTo + " null"}));
+	}
+
+	void newSourceIsGivenTheRendererAfterTheOldOneLetGo() {
+		mFactory->install();
+		CameraGui item;
+		const auto call = callGui();
+		const auto device = deviceGui("sip:carol@remote.org");
+		item.setIsPreview(true);
+		takeAttachments();
+		Renderer *renderer = createRenderer(item);
+		QTRY_VERIFY(item.getIsReady());
+		const QHash<void *, QString> names{{renderer, "R"}};
+		waitForAttachments(1);
+		QCOMPARE(takeAttachments(names), QStringList{"Core::setNativePreviewWindowId R"});
+
+		item.setCallGui(call.get()); // the preview still wins
+		item.setParticipantDeviceGui(device.get());
+		QCOMPARE(takeAttachments(names), QStringList());
+		item.setIsPreview(false);
+		QCOMPARE(takeAttachments(names),
+		         (QStringList{"Core::setNativePreviewWindowId null", "Call::setNativeVideoWindowId R"}));
+		item.setIsPreview(true);
+		QCOMPARE(takeAttachments(names),
+		         (QStringList{"Call::setNativeVideoWindowId null", "Core::setNativePreviewWindowId R"}));
+		item.setIsPreview(false);
+		item.setCallGui(nullptr); // the cleared call is out of reach: only the device is told
+		QCOMPARE(takeAttachments(names),
+		         (QStringList{"Core::setNativePreviewWindowId null", "Call::setNativeVideoWindowId R",
+		                      "ParticipantDevice::setNativeVideoWindowId R"}));
+	}
+
+	void sourceWithoutRendererGetsTheDummy_data() {
+		QTest::addColumn<bool>("preview"); // false: a new item, with no source at all
+		QTest::newRow("preview without camera renderer") << true;
+		QTest::newRow("no source") << false;
+	}
+	void sourceWithoutRendererGetsTheDummy() {
+		QFETCH(bool, preview);
+		CameraGui item;
+		item.setQmlName("tile");
+		item.setIsPreview(preview);
+		item.setIsReady(true);
+		takeAttachments();
+		QSignalSpy ready(&item, &CameraGui::isReadyChanged);
+		QSignalSpy requested(&item, &CameraGui::requestNewRenderer);
+		QElapsedTimer clock;
+		clock.start();
+
+		Renderer *renderer = createRenderer(item);
+		QVERIFY(dynamic_cast<CameraDummy *>(renderer));
+		QTRY_COMPARE(ready.count(), 1);
+		QCOMPARE(ready.first().first().toBool(), false);
+		QCOMPARE(requested.count(), 0); // a second later, not with the ready flag
+		QTRY_COMPARE_WITH_TIMEOUT(requested.count(), 1, 10000);
+		QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
+		// The preview is told it has no renderer; a new item reaches no source.
+		QCOMPARE(takeAttachments(), preview ? QStringList{"Core::setNativePreviewWindowId null"} : QStringList());
+	}
+
+	void connectedCallAsksForANewRendererAtOnce_data() {
+		QTest::addColumn<bool>("preview");
+		QTest::addColumn<bool>("ready");
+		QTest::addColumn<int>("state");
+		QTest::addColumn<int>("requests");
+		using State = KestrovaEnums::CallState;
+		QTest::newRow("preview not ready, connected") << true << false << int(State::Connected) << 1;
+		QTest::newRow("preview ready") << true << true << int(State::Connected) << 0;
+		QTest::newRow("showing the call") << false << false << int(State::Connected) << 0;
+		QTest::newRow("streams running") << true << false << int(State::StreamsRunning) << 0;
+	}
+	void connectedCallAsksForANewRendererAtOnce() {
+		QFETCH(bool, preview);
+		QFETCH(bool, ready);
+		QFETCH(int, state);
+		QFETCH(int, requests);
+		CameraGui item;
+		const auto call = callGui();
+		item.setCallGui(call.get());
+		item.setIsPreview(preview);
+		item.setIsReady(ready);
+		QSignalSpy requested(&item, &CameraGui::requestNewRenderer);
+		call->getCoreRaw()->setState(KestrovaEnums::CallState(state));
+		QCOMPARE(requested.count(), requests);
+
+		// A call let go no longer reaches the item.
+		item.setCallGui(nullptr);
+		call->getCoreRaw()->setState(KestrovaEnums::CallState::End);
+		call->getCoreRaw()->setState(KestrovaEnums::CallState::Connected);
+		QCOMPARE(requested.count(), requests);
+	}
+
+	void equalValuesChangeNothing() {
+		CameraGui item;
+		SoundPlayerGui player;
+		const auto call = callGui();
+		const auto device = deviceGui("sip:carol@remote.org");
+		item.setQmlName("tile");
+		item.setCallGui(call.get());
+		item.setParticipantDeviceGui(device.get());
+		item.setPlayerGui(&player);
+		item.setIsPreview(true);
+		item.setIsReady(true);
+		syncCoreThread();
+		kestrova::sim::clearOperations();
+		takeAttachments();
+		SignalRecorder recorder(&item);
+
+		item.setQmlName("tile");
+		item.setCallGui(call.get());
+		item.setParticipantDeviceGui(device.get());
+		item.setPlayerGui(&player);
+		item.setIsPreview(true);
+		item.setIsReady(true);
+		QCOMPARE(recorder.take(), QStringList());
+		QCOMPARE(takeAttachments(), QStringList());
+		QVERIFY(kestrova::sim::operations().empty());
+	}
+
+	void previewSwitchedOnAndOff() {
+		const std::thread::id expected = coreThread();
+		const auto previewOperations = [expected] {
+			QStringList names;
+			for (const auto &operation : kestrova::sim::operations()) {
+				if (operation.name.rfind("Core::enableVideoPreview", 0) != 0) continue;
+				names << QString::fromStdString(operation.name);
+				if (operation.thread != expected) names << "outside the core thread";
+			}
+			return names;
+		};
+		const auto previewOn = [this] { return inCore<bool>([this] { return core()->videoPreviewEnabled(); }); };
+		syncCoreThread();
+		kestrova::sim::clearOperations();
+		{
+			CameraGui item;
+			QSignalSpy changed(&item, &CameraGui::isPreviewChanged);
+			item.setIsPreview(true);
+			QVERIFY(previewOn()); // the call waited for the core
+			QCOMPARE(changed.count(), 1);
+			item.setIsPreview(false);
+			QVERIFY(!previewOn());
+			item.setIsPreview(true);
+		}
+		QVERIFY(!previewOn()); // the destroyed preview item switched it off
+		QCOMPARE(previewOperations(), (QStringList{"Core::enableVideoPreview 1", "Core::enableVideoPreview 0",
+		                                           "Core::enableVideoPreview 1", "Core::enableVideoPreview 0"}));
+		{
+			CameraGui item; // never a preview: leaves the core alone
+		}
+		QCOMPARE(previewOperations().size(), 4);
+	}
+
+	void playerGoneLeavesTheItemWithoutSource() {
+		CameraGui item;
+		auto player = std::make_unique<SoundPlayerGui>();
+		item.setPlayerGui(player.get());
+		QCOMPARE(item.getSourceLocation(), Location::Player);
+		QSignalSpy playerChanged(&item, &CameraGui::playerGuiChanged);
+		player.reset();
+		QCOMPARE(item.getSourceLocation(), Location::None);
+		QCOMPARE(item.getPlayerGui(), nullptr);
+		QCOMPARE(playerChanged.count(), 0);
+	}
+
+	// The frame counter ------------------------------------------------------------------------
+
+	void frameCounterSettlesAndStopsWhileHidden() {
+		FPSCounter counter;
+		qint64 now = 1'000'000;
+		counter.setClock([&now] { return now; });
+		QSignalSpy changed(&counter, &FPSCounter::fpsChanged);
+		const auto paintFor = [&](int frames, double intervalMs) {
+			const qint64 start = now;
+			for (int i = 1; i <= frames; ++i) {
+				now = start + qint64(i * intervalMs);
+				counter.paint(nullptr);
+			}
+		};
+		paintFor(180, 1000.0 / 60); // three seconds at 60 frames per second
+		QVERIFY2(qAbs(counter.fps() - 60) <= 1, qPrintable(QString::number(counter.fps())));
+
+		// A steady count is recomputed on every frame but announced only when it changes.
+		paintFor(100, 20); // 51 frames in every closed second
+		QCOMPARE(counter.fps(), 51);
+		changed.clear();
+		paintFor(50, 20);
+		QCOMPARE(counter.fps(), 51);
+		QCOMPARE(changed.count(), 0);
+
+		counter.setVisible(false);
+		paintFor(100, 5);
+		QCOMPARE(counter.fps(), 51);
+		QCOMPARE(changed.count(), 0);
+
+		counter.setVisible(true);
+		paintFor(100, 5);
+		QVERIFY(changed.count() > 0);
+		QVERIFY(counter.fps() > 51);
+	}
+};
+
+ORVELLE_TEST(CameraGuiTest)
+#include "CameraGuiTest.moc"
