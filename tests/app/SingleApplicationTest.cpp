@@ -7,6 +7,7 @@
 #include <QDataStream>
 #include <QLocalSocket>
 #include <QSharedMemory>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
 #include <atomic>
@@ -125,6 +126,15 @@ private slots:
 		QCOMPARE(makeInstance()->blockServerName(), name);
 		QVERIFY(SingleApplicationPrivate(SingleApplication::UserScope, "other").blockServerName() != name);
 		QVERIFY(makeInstance(SingleApplication::Options())->blockServerName() != name);
+		// Guards a primary that started as the secondary of a run in another temporary folder
+		// whose block it met under a reused key, and so never served its own.
+		const QByteArray tmp = qgetenv("TMPDIR");
+		QTemporaryDir other;
+		qputenv("TMPDIR", other.path().toUtf8());
+		const QString elsewhere = makeInstance()->blockServerName();
+		qputenv("TMPDIR", tmp);
+		QVERIFY(elsewhere != name);
+		QCOMPARE(makeInstance()->blockServerName(), name);
 	}
 
 	void primaryRecordsItselfAndReleasesTheBlock() {

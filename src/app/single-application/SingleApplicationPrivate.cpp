@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDir>
 #include <QDebug>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -214,6 +215,10 @@ QString SingleApplicationPrivate::genBlockServerName() const {
 	if (!(mOptions & SingleApplication::OmitAppVersion)) hash.addData(QCoreApplication::applicationVersion().toUtf8());
 	if (!(mOptions & SingleApplication::OmitAppPath)) hash.addData(QCoreApplication::applicationFilePath().toUtf8());
 	if (mOptions & SingleApplication::UserScope) hash.addData(getUsername().toUtf8());
+	// The primary's endpoint lives in the temporary folder, so an instance under another one can
+	// never reach it: that is another channel. Named apart, its block is passed by when the
+	// system gives both blocks one key (keys come from file inodes, which are reused).
+	hash.addData(QDir::tempPath().toUtf8());
 	return QString::fromLatin1(hash.result().toBase64().replace('/', '_'));
 }
 
