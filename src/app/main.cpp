@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "service/platform/OrvelleMacNotifications.h"
 
 #include <QDebug>
 #include <QQuickStyle>
@@ -37,6 +38,8 @@ int main(int argc, char *argv[]) {
 		return 0;
 	}
 
+	// Before anything can show a notification or the desktop bring a click back.
+	OrvelleMacNotifications::instance();
 	qDebug() << "[Main] Initializing core for primary application";
 	QQuickStyle::setStyle("Basic");
 #ifdef ORVELLE_PROGRAM_TEST_HOOKS

@@ -2,3 +2,8 @@
 
 OrvelleConversationBatch::OrvelleConversationBatch(QObject *parent) : QObject(parent) {
 }
+
+void OrvelleConversationBatch::reset() {
+	++mGeneration;
+	emit changed();
+}

@@ -8,4 +8,13 @@ class OrvelleConversationBatch : public QObject {
 	Q_OBJECT
 public:
 	explicit OrvelleConversationBatch(QObject *parent = nullptr);
+
+	// Forgets the running batch: its results are ignored from now on.
+	void reset();
+
+signals:
+	void changed();
+
+private:
+	quint32 mGeneration = 0;
 };

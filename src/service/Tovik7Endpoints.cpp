@@ -12,5 +12,8 @@ Tovik7Endpoints Tovik7Endpoints::fromSettings() {
 	endpoints.domain = read(DomainKey, DefaultDomain);
 	endpoints.provisioningHost = read(ProvisioningHostKey, DefaultProvisioningHost);
 	endpoints.sipProxyHost = read(SipProxyHostKey, DefaultSipProxyHost);
+	endpoints.webHost = read(WebHostKey, DefaultWebHost);
+	endpoints.secondWebHost = read(SecondWebHostKey, DefaultSecondWebHost);
+	endpoints.accountHost = read(AccountHostKey, DefaultAccountHost);
 	return endpoints;
 }

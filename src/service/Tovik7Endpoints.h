@@ -1,5 +1,6 @@
 // Where the service lives: its own domain (every host the service layer may contact lies in it),
-// the provisioning web service's host and the SIP proxy of the provisioned lines. Deployment
+// the provisioning web service's host, the SIP proxy of the provisioned lines, the two web hosts
+// of the CRM that the live chat may be served from and the web account site. Deployment
 // values: read from the platform settings under "tovik7/", with the product's values as defaults.
 #pragma once
 
@@ -9,14 +10,23 @@ struct Tovik7Endpoints {
 	static constexpr char DefaultDomain[] = "tovik7.example";
 	static constexpr char DefaultProvisioningHost[] = "provision.tovik7.example";
 	static constexpr char DefaultSipProxyHost[] = "sip.tovik7.example";
+	static constexpr char DefaultWebHost[] = "app.tovik7.example";
+	static constexpr char DefaultSecondWebHost[] = "crm.tovik7.example";
+	static constexpr char DefaultAccountHost[] = "account.tovik7.example";
 
 	static constexpr char DomainKey[] = "tovik7/domain";
 	static constexpr char ProvisioningHostKey[] = "tovik7/provisioningHost";
 	static constexpr char SipProxyHostKey[] = "tovik7/sipProxyHost";
+	static constexpr char WebHostKey[] = "tovik7/webHost";
+	static constexpr char SecondWebHostKey[] = "tovik7/secondWebHost";
+	static constexpr char AccountHostKey[] = "tovik7/accountHost";
 
 	QString domain = DefaultDomain;
 	QString provisioningHost = DefaultProvisioningHost;
 	QString sipProxyHost = DefaultSipProxyHost;
+	QString webHost = DefaultWebHost;
+	QString secondWebHost = DefaultSecondWebHost;
+	QString accountHost = DefaultAccountHost;
 
 	// The values of the platform settings store, lower-cased; a missing or empty key keeps its default.
 	static Tovik7Endpoints fromSettings();

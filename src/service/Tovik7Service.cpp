@@ -31,9 +31,21 @@ Tovik7Service::Tovik7Service(QObject *parent)
 	mSocial = new Tovik7SocialService(this);
 	mLiveChat = new Tovik7LiveChatService(this);
 	mSupervisor = new OrvelleSupervisor(this);
+	mSupervisor->setVoiceTicketProvider([this](const QJsonObject &body, OrvelleSupervisor::TicketDone done) {
+		supervisorVoiceTicket(body, std::move(done), true);
+	});
 	mSupervisor->setMediaFolder(Paths::getAppLocalDirPath() + "assistant-media");
+	connect(this, &Tovik7Service::changed, this, &Tovik7Service::syncSupervisorContext);
 	mAssistant = new Tovik7Assistant(this);
 	connect(this, &Tovik7Service::changed, this, [this] { mAssistant->setOnline(mSignedIn && isConnected()); });
+	mAssistant->setPassProvider([this](Tovik7Assistant::PassDone done) { requestAssistantPass(std::move(done)); },
+	                            [this] { endAssistantPass(); });
+	connect(mLiveChat, &Tovik7LiveChatService::notification, this,
+	        [this](const QString &conversation, const QString &title, const QString &messageId) {
+		        showChatNotification("live", conversation, title, messageId);
+	        });
+	ensureTrayNotifications();
+	connect(this, &Tovik7Service::changed, this, &Tovik7Service::syncSocialContext);
 
 	mLineNumberTimer.setInterval(LineNumberIntervalMs);
 	connect(this, &Tovik7Service::authenticated, this, [this] {
@@ -48,6 +60,10 @@ Tovik7Service::Tovik7Service(QObject *parent)
 	});
 
 	mDeviceId = readDeviceId();
+
+	mRestoreTimer.setSingleShot(true);
+	mRestoreTimer.setInterval(RestoreRetryMs);
+	connect(&mRestoreTimer, &QTimer::timeout, this, &Tovik7Service::restoreProvisioning);
 
 	mReconnectTimer.setSingleShot(true);
 	mCountdownTimer.setInterval(CountdownTickMs);
@@ -156,7 +172,7 @@ void Tovik7Service::startCoreWatch() {
 	        [this](const auto &, const auto &account, kestrova::RegistrationState state, const auto &) {
 		        onRegistrationStateChanged(account, state);
 	        });
-	// The saved session comes back with its restore.
+	restore();
 }
 
 // The Assistant gives way to telephone calls: it learns whether any call runs.

@@ -28,6 +28,8 @@
 #include <memory>
 
 class OrvelleSessionStore;
+struct OrvelleNotificationRoute;
+class QUrlQuery;
 class OrvelleSupervisor;
 class Tovik7Assistant;
 class Tovik7LiveChatService;
@@ -102,6 +104,8 @@ public:
 	static constexpr int RefreshDebounceMs = 250;
 	static constexpr int PollMs = 30000;
 	static constexpr int TypingSweepMs = 1000;
+	// Wait before the restored session's line is asked for again.
+	static constexpr int RestoreRetryMs = 15000;
 
 	explicit Tovik7Service(QObject *parent = nullptr);
 	// Releases its members only: no sign-out, no request, the line stays in the core.
@@ -119,13 +123,34 @@ public:
 	void startLoginCodeCountdown(int seconds);
 	// Checks the provisioning login reply, keeps it as the session and fetches the enrollment.
 	void completeLogin(const QByteArray &reply);
-	// Keeps the session document in the keychain when the sign-in is remembered.
-	void saveSession();
 	// Reports a failed operation: error, not busy, changed.
 	void fail(const QString &text);
 
-	// Desktop notifications: a chat notification for the route {channel, target, title}, named
-	// by key; nothing while signed out or without target.
+	// Saved session (Tovik7ServiceSession.cpp). The keychain account of this installation's saved
+	// sign-in: "profile-" + sha256 of the local data folder's path.
+	static QString keychainAccount();
+	// The platform setting that says a saved sign-in exists.
+	static QString sessionEnabledKey();
+	// Keeps the session document in the keychain when the sign-in is remembered.
+	void saveSession();
+	// Reads the saved sign-in back and provisions its line, once the core runs.
+	void restore();
+	// The line of the restored session, fetched again from the CRM; retried while unreachable.
+	void restoreProvisioning();
+
+	// Sub-services (Tovik7ServiceContext.cpp): what each may reach of the session, handed again
+	// after every change.
+	void syncSupervisorContext();
+	void syncSocialContext();
+	// The Assistant's live voice ticket; done gets the bearer the ticket was asked with.
+	void supervisorVoiceTicket(const QJsonObject &body,
+	                           std::function<void(int, const QJsonObject &, const QString &)> done, bool retry);
+
+	// Desktop notifications (Tovik7ServiceNotifications.cpp). The signed-in identity's scope:
+	// 64 hex characters, empty while signed out.
+	QString notificationScope() const;
+	// A chat notification for the route {channel, target, title}, named by key; nothing while
+	// signed out or without target.
 	void showChatNotification(const QString &channel, const QString &target, const QString &title, const QString &key);
 	// Installs the click handler once.
 	void ensureTrayNotifications();
@@ -301,6 +326,19 @@ private:
 	// Removes who stopped typing; runs every second.
 	void sweepTyping();
 	static bool applicationActive();
+	// The sub-services' closures (Tovik7ServiceContext.cpp).
+	void supervisorRequest(const QString &path, const QJsonObject &body, bool hasBody,
+	                       std::function<void(int, const QJsonObject &)> done);
+	void webRequest(const QString &prefix, const QString &operation, const QUrlQuery &query, const QJsonObject &body,
+	                bool hasBody, int timeoutMs, std::function<void(int, const QJsonObject &)> done);
+	QUrl crmWebBase() const;
+	QString socialScopeKey() const;
+	void requestAssistantPass(std::function<void(int, const QString &, const QString &, int, const QString &)> done);
+	void endAssistantPass();
+	// The click on a chat notification of this identity.
+	void openNotificationRoute(const OrvelleNotificationRoute &route);
+	// Sign-out's last step: the line's accounts and their credentials leave the core.
+	static void removeLineAccounts(const QString &identity);
 
 	// The CRM API base with one "/" before path.
 	QUrl crmUrl(const QString &path) const;
@@ -313,7 +351,9 @@ private:
 	Tovik7LiveChatService *mLiveChat = nullptr;
 	OrvelleSupervisor *mSupervisor = nullptr;
 	Tovik7Assistant *mAssistant = nullptr;
+	bool mProfileRequested = false;
 	OrvelleSessionRefresh mSessionRefresh;
+	QTimer mRestoreTimer;
 	// The messaging channel; `connected` follows its state.
 	QWebSocket mSocket{QString(), QWebSocketProtocol::Version13};
 	OrvelleChatSocketHealth mSocketHealth{mSocket, this, SocketIdleMs, SocketPongMs};
@@ -393,6 +433,9 @@ private:
 	QString mCallStatus = QStringLiteral("Offline");
 	QString mSessionNotice;
 	OrvelleSessionStore *mSessionStore = nullptr;
+	qint64 mSaveGeneration = 0;
+	bool mRestoring = false;
+	bool mTrayNotificationsReady = false;
 	bool mBusy = false;
 	bool mSignedIn = false;
 	bool mRemember = false;

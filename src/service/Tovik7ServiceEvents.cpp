@@ -116,13 +116,6 @@ bool Tovik7Service::applicationActive() {
 	return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
-// The least of the desktop notifications, until they arrive with the session's own issue.
-void Tovik7Service::showChatNotification(const QString &, const QString &, const QString &, const QString &) {
-}
-
-void Tovik7Service::ensureTrayNotifications() {
-}
-
 void Tovik7Service::applyReaction(const QVariantMap &, const QString &, bool) {
 	// Reactions are merged into the cached messages with the conversation actions.
 }

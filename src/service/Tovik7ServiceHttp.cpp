@@ -10,6 +10,7 @@ namespace {
 const QString LiveChatPrefix = QStringLiteral("/app/api/v2/mobile/livechat/");
 const QString LiveChatPresence = QStringLiteral("/app/api/v2/mobile/livechat/presence");
 const QString AssistantPart = QStringLiteral("/assistant/");
+const QString PassEnd = QStringLiteral("/mobile/assistant/pass/end");
 } // namespace
 
 bool Tovik7Service::trusted(const QUrl &url, const QString &scheme) const {
@@ -51,9 +52,11 @@ void Tovik7Service::http(const QUrl &url, const QJsonObject &body, bool hasBody,
 	else
 		reply = mNetwork.get(request);
 
-	// Sign-out aborts every reply but the live chat's last "away", which must still reach the server.
+	// Sign-out aborts every reply but the live chat's last "away" and the end of the agent runner's
+	// pass, which must still reach the server: a pass must not stay valid there.
 	if (path == LiveChatPresence && body.value("status") == QJsonValue("away"))
 		reply->setProperty("tovik7FinalPresence", true);
+	if (path.endsWith(PassEnd)) reply->setProperty("tovik7PassEnd", true);
 	if (assistant) {
 		reply->setReadBufferSize(AssistantReplyLimit + 1);
 		connect(reply, &QNetworkReply::readyRead, reply, [reply] {

@@ -1,4 +1,4 @@
-// Password and e-mailed-code sign-in, the resend countdown and sign-out.
+// Password and e-mailed-code sign-in and the resend countdown.
 #include "Tovik7Service.h"
 
 #include "service/Tovik7LoginCode.h"
@@ -172,29 +172,4 @@ void Tovik7Service::completeLogin(const QByteArray &reply) {
 			    fail(QStringLiteral("Could not download phone provisioning."));
 	    },
 	    {}, RequestTimeoutMs);
-}
-
-void Tovik7Service::saveSession() {
-	// The saved session arrives with sign-out and restore.
-}
-
-void Tovik7Service::signOut() {
-	mEpoch->fetch_add(1, std::memory_order_acq_rel);
-	mRemember = false;
-	mLineNumberTimer.stop();
-	mLineNumberPending = false;
-	mActiveNumber.clear();
-	mSessionRefresh.cancel();
-	mLoginCodeEmail.clear();
-	mLoginCodeDeadline = mNow();
-	mCountdownTimer.stop();
-	emit loginCodeCountdownChanged();
-	mBusy = false;
-	mSignedIn = false;
-	resetMessaging();
-	mSession = {};
-	mLineIdentity.clear();
-	mError.clear();
-	mCallStatus = QStringLiteral("Offline");
-	emit changed();
 }

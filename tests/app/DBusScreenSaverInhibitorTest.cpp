@@ -1,3 +1,4 @@
+#include "PrivateBus.h"
 #include "TestRegistry.h"
 
 #include "app/desktop/DBusScreenSaverInhibitor.h"
@@ -8,9 +9,6 @@
 #include <QDBusContext>
 #include <QDBusError>
 #include <QMutex>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 #include <atomic>
@@ -50,47 +48,14 @@ private:
 	QStringList mCalls;
 };
 
-// Listens on %1 only; anyone may own a name and talk to anyone.
-const char *const BusConfig = "<busconfig>\n"
-                              "  <type>session</type>\n"
-                              "  <listen>unix:path=%1</listen>\n"
-                              "  <auth>EXTERNAL</auth>\n"
-                              "  <policy context=\"default\">\n"
-                              "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                              "    <allow eavesdrop=\"true\"/>\n"
-                              "    <allow own=\"*\"/>\n"
-                              "  </policy>\n"
-                              "</busconfig>\n";
 } // namespace
 
 class DBusScreenSaverInhibitorTest : public QObject {
 	Q_OBJECT
 private:
-	QTemporaryDir mDir;
-	QProcess mDaemon;
-	QString mAddress;
-
-	// A bus of the test's own: nothing on it can start a real screen saver.
-	bool startBus() {
-		const QString program = QStandardPaths::findExecutable("dbus-daemon");
-		if (program.isEmpty()) return false;
-		QFile config(mDir.filePath("bus.conf"));
-		if (!config.open(QIODevice::WriteOnly)) return false;
-		config.write(QString(BusConfig).arg(mDir.filePath("bus")).toUtf8());
-		config.close();
-		mDaemon.start(program, {"--config-file=" + config.fileName(), "--nofork", "--print-address=1"});
-		if (!mDaemon.waitForStarted() || !mDaemon.waitForReadyRead(10000)) return false;
-		mAddress = QString::fromUtf8(mDaemon.readLine()).trimmed();
-		return !mAddress.isEmpty();
-	}
+	orvelle::test::PrivateBus mBus;
 
 private slots:
-	void cleanupTestCase() {
-		if (mDaemon.state() == QProcess::NotRunning) return;
-		mDaemon.terminate();
-		mDaemon.waitForFinished();
-	}
-
 	void noSessionBusIsAFailureNotACrash() {
 		QDBusConnection nowhere =
 		    QDBusConnection::connectToBus("unix:path=/nonexistent/orvelle-bus", "orvelle-nowhere");
@@ -112,9 +77,9 @@ private slots:
 	}
 
 	void talksToTheScreenSaverService() {
-		if (!startBus()) QSKIP("dbus-daemon is not available");
-		QDBusConnection client = QDBusConnection::connectToBus(mAddress, "orvelle-client");
-		QDBusConnection service = QDBusConnection::connectToBus(mAddress, "orvelle-service");
+		if (!mBus.start()) QSKIP("dbus-daemon is not available");
+		QDBusConnection client = QDBusConnection::connectToBus(mBus.address(), "orvelle-client");
+		QDBusConnection service = QDBusConnection::connectToBus(mBus.address(), "orvelle-service");
 		QVERIFY(client.isConnected());
 		QVERIFY(service.isConnected());
 		DBusScreenSaverInhibitor inhibitor(client);

@@ -38,14 +38,7 @@ FakeTovik7Account::FakeTovik7Account(FakeTovik7Server &server) {
 		return FakeReply::envelope(
 		    QJsonObject{{"tokens", QJsonObject{{"access_token", mAccess}, {"refresh_token", mRefresh}}}});
 	});
-	server.on("GET", apiPath("provisioning"), authorized([this](const FakeRequest &) {
-		          return FakeReply::envelope(QJsonObject{{"sip", QJsonObject{{"username", sipUsername},
-		                                                                     {"realm", sipRealm},
-		                                                                     {"password", sipPassword},
-		                                                                     {"identity", sipIdentity},
-		                                                                     {"domain", sipDomain},
-		                                                                     {"active_number", activeNumber}}}});
-	          }));
+	server.on("GET", apiPath("provisioning"), provisioning());
 	server.on("GET", apiPath("profile"), authorized([this](const FakeRequest &) {
 		          return FakeReply::envelope(QJsonObject{{"user_id", userId}, {"category", role}});
 	          }));
@@ -69,6 +62,17 @@ void FakeTovik7Account::issueTokens() {
 	++mSerial;
 	mAccess = QString("access-%1").arg(mSerial);
 	mRefresh = QString("refresh-%1").arg(mSerial);
+}
+
+FakeTovik7Server::Handler FakeTovik7Account::provisioning() const {
+	return authorized([this](const FakeRequest &) {
+		return FakeReply::envelope(QJsonObject{{"sip", QJsonObject{{"username", sipUsername},
+		                                                           {"realm", sipRealm},
+		                                                           {"password", sipPassword},
+		                                                           {"identity", sipIdentity},
+		                                                           {"domain", sipDomain},
+		                                                           {"active_number", activeNumber}}}});
+	});
 }
 
 FakeTovik7Server::Handler FakeTovik7Account::authorized(std::function<FakeReply(const FakeRequest &)> handler) const {

@@ -62,6 +62,8 @@ public:
 	// "https://app.tovik7.example/app/api/v2" and a path under it, as the server sees it.
 	static QString apiBase();
 	static QString apiPath(const QString &path);
+	// The CRM's "provisioning" route (the line's SIP values), for a test that put another in its place.
+	FakeTovik7Server::Handler provisioning() const;
 	// A CRM route: 401 unless the request carries the current access token; else the handler's reply.
 	FakeTovik7Server::Handler authorized(std::function<FakeReply(const FakeRequest &)> handler) const;
 

@@ -192,6 +192,15 @@ private slots:
 		QCOMPARE(OrvelleKeychain::remove({}), -50);
 	}
 
+	// Regression: without a session bus a keychain job waited for ever, and the store's owner
+	// with it when it ended.
+	void noSessionBusAnswersAtOnce() {
+		if (QDBusConnection::sessionBus().isConnected()) QSKIP("a session bus is there (the service_keychain entry)");
+		QCOMPARE(OrvelleKeychain::read("profile-x").status, -25291);
+		QCOMPARE(OrvelleKeychain::write("profile-x", "x"), -25291);
+		QCOMPARE(OrvelleKeychain::remove("profile-x"), -25291);
+	}
+
 	void secretServiceRoundTrip() {
 		QDBusConnection bus = QDBusConnection::sessionBus();
 		if (!bus.isConnected() || !bus.interface()->isServiceRegistered("org.freedesktop.secrets")) {

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "service/Tovik7Assistant.h"
+#include "service/OrvelleSessionStore.h"
 #include "service/Tovik7Service.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QTest>
 
 struct Tovik7ServiceTestAccess {
 	static QJsonObject &session(Tovik7Service &service) {
@@ -100,6 +102,28 @@ struct Tovik7ServiceTestAccess {
 	static void awaitSms(Tovik7Service &service, const QString &id, std::function<void(bool)> done) {
 		service.mAwaitedSms = id;
 		service.mSmsCompletion = std::move(done);
+	// The keychain behind the service's session store (made anew over backend).
+	static void setKeychain(Tovik7Service &service, OrvelleSessionStore::Backend backend) {
+		delete service.mSessionStore;
+		service.mSessionStore = new OrvelleSessionStore(std::move(backend), &service);
+	}
+	static QTimer &restoreTimer(Tovik7Service &service) {
+		return service.mRestoreTimer;
+	}
+	static bool remembers(Tovik7Service &service) {
+		return service.mRemember;
+	}
+	static void setRemember(Tovik7Service &service, bool remember) {
+		service.mRemember = remember;
+	}
+	static bool restoring(Tovik7Service &service) {
+		return service.mRestoring;
+	}
+	// Waits until the keychain jobs queued so far have completed.
+	static bool syncKeychain(Tovik7Service &service) {
+		bool done = false;
+		service.mSessionStore->read("sync", [&done](const OrvelleSessionStore::ReadResult &) { done = true; });
+		return QTest::qWaitFor([&done] { return done; });
 	}
 	// Replies still running or not yet deleted.
 	static QList<QNetworkReply *> replies(Tovik7Service &service) {

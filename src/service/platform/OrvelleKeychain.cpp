@@ -1,5 +1,6 @@
 #include "OrvelleKeychain.h"
 
+#include <QDBusConnection>
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
@@ -7,6 +8,9 @@ namespace {
 // Runs a job to its end in the calling thread (a pool thread without an event loop of its own).
 // Never the plain-text fallback: without a Secret Service the job fails.
 qint32 run(QKeychain::Job &job, const QString &account) {
+	// The Secret Service lives on the session bus: without one a job would wait for ever (and the
+	// store's owner with it, at its end).
+	if (!QDBusConnection::sessionBus().isConnected()) return OrvelleKeychain::NotAvailable;
 	job.setAutoDelete(false);
 	job.setInsecureFallback(false);
 	job.setKey(account);

@@ -1,0 +1,36 @@
+#include "OrvelleNotificationRoute.h"
+
+#include <QRegularExpression>
+
+namespace {
+bool whole(const QRegularExpression &pattern, const QString &text) {
+	return pattern.match(text).hasMatch();
+}
+} // namespace
+
+bool OrvelleNotificationRoute::valid() const {
+	static const QRegularExpression Scope(QStringLiteral("^[a-f0-9]{64}$"));
+	static const QRegularExpression Room(QStringLiteral("^[1-9][0-9]{0,17}$"));
+	static const QRegularExpression Phone(QStringLiteral("^[0-9]{5,15}$"));
+	static const QRegularExpression Conversation(
+	    QStringLiteral("^[a-fA-F0-9]{8}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{12}$"));
+	if (!whole(Scope, scope) || title.size() > TitleLimit) return false;
+	if (channel == u"team") return whole(Room, target);
+	if (channel == u"sms") return whole(Phone, target);
+	if (channel == u"live") return whole(Conversation, target);
+	return false;
+}
+
+QJsonObject OrvelleNotificationRoute::payload() const {
+	if (!valid()) return {};
+	return {{"version", 1}, {"scope", scope}, {"channel", channel}, {"target", target}, {"title", title}};
+}
+
+std::optional<OrvelleNotificationRoute> OrvelleNotificationRoute::parse(const QJsonObject &payload) {
+	const QJsonValue version = payload.value("version");
+	if (!version.isDouble() || version.toDouble() != 1) return std::nullopt;
+	const OrvelleNotificationRoute route{payload.value("scope").toString(), payload.value("channel").toString(),
+	                                     payload.value("target").toString(), payload.value("title").toString()};
+	if (!route.valid()) return std::nullopt;
+	return route;
+}

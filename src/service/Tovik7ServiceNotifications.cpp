@@ -1,0 +1,58 @@
+// Chat notifications of the signed-in identity and where their clicks lead.
+#include "Tovik7Service.h"
+
+#include "app/App.h"
+#include "service/Tovik7LiveChatService.h"
+#include "service/platform/OrvelleMacNotifications.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QQuickWindow>
+
+QString Tovik7Service::notificationScope() const {
+	if (!mSignedIn || mCurrentUserId.isEmpty() || mLineIdentity.isEmpty()) return {};
+	QJsonValue api = mSession.value("crm").toObject().value("api_base_url");
+	if (api.isUndefined()) api = QJsonValue::Null;
+	const QJsonObject scope{{"api", api}, {"user", mCurrentUserId}, {"identity", mLineIdentity}};
+	return QString::fromLatin1(
+	    QCryptographicHash::hash(QJsonDocument(scope).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256)
+	        .toHex());
+}
+
+void Tovik7Service::showChatNotification(const QString &channel, const QString &target, const QString &title,
+                                         const QString &key) {
+	if (!mSignedIn || target.isEmpty()) return;
+	ensureTrayNotifications();
+	OrvelleMacNotifications::instance()->show(
+	    {notificationScope(), channel, target, title.left(OrvelleNotificationRoute::TitleLimit)}, key);
+}
+
+void Tovik7Service::ensureTrayNotifications() {
+	if (mTrayNotificationsReady) return;
+	mTrayNotificationsReady = true;
+	const QPointer<Tovik7Service> self(this);
+	OrvelleMacNotifications::instance()->handler([self](const OrvelleNotificationRoute &route) {
+		if (self) self->openNotificationRoute(route);
+	});
+}
+
+void Tovik7Service::openNotificationRoute(const OrvelleNotificationRoute &route) {
+	if (!mSignedIn || route.scope != notificationScope()) return;
+	if (route.channel == u"live") {
+		mLiveChat->openThread(route.target);
+		emit openLiveChatRequested();
+	} else if (route.channel == u"sms") {
+		openSms(route.target);
+		emit openMessagingRequested(true);
+	} else {
+		openRoom(route.target, route.title);
+		emit openMessagingRequested(false);
+	}
+	App *app = App::getInstance();
+	if (QQuickWindow *window = app ? app->getMainWindow() : nullptr) {
+		window->showNormal();
+		window->raise();
+		window->requestActivate();
+	}
+}

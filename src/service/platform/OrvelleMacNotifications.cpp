@@ -1,0 +1,164 @@
+#include "OrvelleMacNotifications.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QUuid>
+
+DEFINE_ABSTRACT_OBJECT(OrvelleMacNotifications)
+
+namespace {
+QPointer<OrvelleMacNotifications> gInstance;
+
+QString sha256(const QString &text) {
+	return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+// The payload a click brings back: a JSON object in at most PayloadLimit characters, else nothing.
+QJsonObject payloadOf(const QString &text) {
+	if (text.size() > OrvelleMacNotifications::PayloadLimit) return {};
+	return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+} // namespace
+
+OrvelleMacNotifications *OrvelleMacNotifications::instance() {
+	if (!gInstance)
+		gInstance = new OrvelleMacNotifications(QDBusConnection::sessionBus(), QCoreApplication::instance());
+	return gInstance;
+}
+
+OrvelleMacNotifications::OrvelleMacNotifications(const QDBusConnection &connection, QObject *parent)
+    : QObject(parent), mConnection(connection) {
+	gInstance = this;
+	if (!mConnection.isConnected()) return;
+	// Any sender: the service's unique name is not known beforehand.
+	mConnection.connect(QString(), Path, Interface, "ActionInvoked", this, SLOT(onActionInvoked(uint, QString)));
+	mConnection.connect(QString(), Path, Interface, "NotificationClosed", this, SLOT(onNotificationClosed(uint, uint)));
+	mConnection.callWithCallback(QDBusMessage::createMethodCall(Service, Path, Interface, "GetCapabilities"), this,
+	                             SLOT(onCapabilities(QStringList)));
+}
+
+OrvelleMacNotifications::~OrvelleMacNotifications() {
+	if (!mConnection.isConnected()) return;
+	mConnection.disconnect(QString(), Path, Interface, "ActionInvoked", this, SLOT(onActionInvoked(uint, QString)));
+	mConnection.disconnect(QString(), Path, Interface, "NotificationClosed", this,
+	                       SLOT(onNotificationClosed(uint, uint)));
+}
+
+QString OrvelleMacNotifications::requestIdentifier(const OrvelleNotificationRoute &route, const QString &key) {
+	return IdentifierPrefix + sha256(route.scope + '/' + route.channel + '/' + route.target + '/' + key);
+}
+
+QString OrvelleMacNotifications::threadIdentifier(const OrvelleNotificationRoute &route) {
+	return sha256(route.scope + '/' + route.channel + '/' + route.target);
+}
+
+QString OrvelleMacNotifications::title(const QString &channel) {
+	if (channel == u"sms") return QStringLiteral("Orvelle · New text message");
+	if (channel == u"team") return QStringLiteral("Orvelle · New team message");
+	return QStringLiteral("Orvelle · Live Chat");
+}
+
+void OrvelleMacNotifications::context(const QString &scope) {
+	if (scope != mScope) ++mGeneration;
+	mScope = scope;
+	mRouting.scope = scope;
+	if (scope.isEmpty()) mRouting.pending.reset();
+	mRouting.ready = true;
+	drain();
+
+	QStringList withdrawn;
+	for (auto it = mDelivered.cbegin(); it != mDelivered.cend(); ++it) {
+		const auto route = OrvelleNotificationRoute::parse(payloadOf(it->payload));
+		if (scope.isEmpty() || !route || route->scope != scope) withdrawn << it.key();
+	}
+	for (const QString &identifier : withdrawn)
+		close(identifier);
+}
+
+void OrvelleMacNotifications::handler(ClickHandler fn) {
+	mClickHandler = std::move(fn);
+	drain();
+}
+
+void OrvelleMacNotifications::drain() {
+	if (!mClickHandler) return;
+	if (const auto route = mRouting.take()) mClickHandler(*route);
+}
+
+void OrvelleMacNotifications::show(const OrvelleNotificationRoute &route, QString key) {
+	if (!route.valid() || route.scope != mScope) return;
+	if (key.isEmpty()) key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+	if (!mConnection.isConnected()) {
+		if (!mToldNoBus) qInfo().noquote() << log().arg("No session bus: chat notifications are not shown");
+		mToldNoBus = true;
+		return;
+	}
+	submit(route, key, mGeneration);
+}
+
+void OrvelleMacNotifications::submit(const OrvelleNotificationRoute &route, const QString &key, quint64 generation) {
+	if (generation != mGeneration || route.scope != mScope) return;
+	const QString identifier = requestIdentifier(route, key);
+	const QString payload = QString::fromUtf8(QJsonDocument(route.payload()).toJson(QJsonDocument::Compact));
+	// Text from other people is shown as typed, never as the service's markup.
+	const QString body = mBodyMarkup ? route.title.toHtmlEscaped() : route.title;
+	const QVariantMap hints{{"category", "im.received"},
+	                        {"desktop-entry", QCoreApplication::applicationName().toLower()},
+	                        {"sound-name", "message-new-instant"},
+	                        {"x-orvelle-thread", threadIdentifier(route)}};
+	QDBusMessage notify = QDBusMessage::createMethodCall(Service, Path, Interface, "Notify");
+	// The same message again replaces its notification instead of adding one.
+	notify << QCoreApplication::applicationName() << mDelivered.value(identifier).id << QString("orvelle")
+	       << title(route.channel) << body << QStringList{"default", "Open"} << hints << qint32(-1);
+	auto *watcher = new QDBusPendingCallWatcher(mConnection.asyncCall(notify), this);
+	connect(watcher, &QDBusPendingCallWatcher::finished, this,
+	        [this, identifier, payload, generation](QDBusPendingCallWatcher *call) {
+		        call->deleteLater();
+		        const QDBusPendingReply<uint> reply = *call;
+		        if (reply.isError()) {
+			        qWarning().noquote() << "Orvelle notification could not be delivered:" << int(reply.error().type())
+			                             << reply.error().name();
+			        return;
+		        }
+		        mDelivered.insert(identifier, {reply.value(), payload});
+		        // The identity changed while it was on its way: it goes at once.
+		        if (generation != mGeneration) close(identifier);
+	        });
+}
+
+void OrvelleMacNotifications::close(const QString &identifier) {
+	const Delivered delivered = mDelivered.take(identifier);
+	if (delivered.id == 0) return;
+	QDBusMessage message = QDBusMessage::createMethodCall(Service, Path, Interface, "CloseNotification");
+	message << delivered.id;
+	mConnection.asyncCall(message);
+}
+
+void OrvelleMacNotifications::onActionInvoked(uint id, const QString &action) {
+	for (auto it = mDelivered.cbegin(); it != mDelivered.cend(); ++it) {
+		if (it->id != id) continue;
+		mRouting.clicked(payloadOf(it->payload), action == u"default");
+		drain();
+		return;
+	}
+	// Not ours: another program's notification.
+}
+
+void OrvelleMacNotifications::onNotificationClosed(uint id, uint) {
+	for (auto it = mDelivered.begin(); it != mDelivered.end(); ++it) {
+		if (it->id != id) continue;
+		mDelivered.erase(it);
+		return;
+	}
+}
+
+void OrvelleMacNotifications::onCapabilities(const QStringList &capabilities) {
+	mBodyMarkup = capabilities.contains("body-markup");
+}

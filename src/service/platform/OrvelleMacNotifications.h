@@ -1,0 +1,80 @@
+// The process's chat notifications on the desktop's notification service
+// (org.freedesktop.Notifications over D-Bus): shows them for the signed-in identity only, brings
+// their clicks back to one handler, and withdraws those of any other identity. The service keeps
+// no list of what it shows, so the adapter keeps its own: request identifier → the service's id
+// and the route payload, until the service reports the notification closed.
+#pragma once
+
+#include "service/OrvelleNotificationRouting.h"
+#include "tool/AbstractObject.h"
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QObject>
+#include <functional>
+
+class OrvelleMacNotifications : public QObject, public AbstractObject {
+	Q_OBJECT
+public:
+	using ClickHandler = std::function<void(const OrvelleNotificationRoute &route)>;
+
+	static constexpr char Service[] = "org.freedesktop.Notifications";
+	static constexpr char Path[] = "/org/freedesktop/Notifications";
+	static constexpr char Interface[] = "org.freedesktop.Notifications";
+	// Every request identifier of ours begins with it.
+	static constexpr char IdentifierPrefix[] = "orvelle-chat-";
+	// Longest route payload a click may bring back.
+	static constexpr int PayloadLimit = 4096;
+
+	// The process-wide adapter, made on the session bus at the first call (owned by the
+	// application object).
+	static OrvelleMacNotifications *instance();
+	// While it lives, the latest adapter made is the one instance() gives.
+	explicit OrvelleMacNotifications(const QDBusConnection &connection, QObject *parent = nullptr);
+	~OrvelleMacNotifications() override;
+
+	// The identity in force: a waiting click is released, notifications of any other identity
+	// are withdrawn (all of ours with an empty scope).
+	void context(const QString &scope);
+	// Installs or replaces the click handler, then releases a waiting click to it.
+	void handler(ClickHandler fn);
+	// Shows the route's notification when it is valid and of the scope in force; an empty key
+	// takes a fresh one. Returns at once.
+	void show(const OrvelleNotificationRoute &route, QString key);
+	// Hands a waiting click to the handler when both exist.
+	void drain();
+	// Request identifiers of the notifications on screen now.
+	QStringList delivered() const {
+		return mDelivered.keys();
+	}
+
+	// "orvelle-chat-" + sha256(scope/channel/target/key): the same message gives the same one.
+	static QString requestIdentifier(const OrvelleNotificationRoute &route, const QString &key);
+	// One group per conversation: sha256(scope/channel/target).
+	static QString threadIdentifier(const OrvelleNotificationRoute &route);
+	static QString title(const QString &channel);
+
+private slots:
+	void onActionInvoked(uint id, const QString &action);
+	void onNotificationClosed(uint id, uint reason);
+	void onCapabilities(const QStringList &capabilities);
+
+private:
+	struct Delivered {
+		uint id = 0;
+		QString payload;
+	};
+	void submit(const OrvelleNotificationRoute &route, const QString &key, quint64 generation);
+	void close(const QString &identifier);
+
+	DECLARE_ABSTRACT_OBJECT
+	QDBusConnection mConnection;
+	OrvelleNotificationRouting mRouting;
+	ClickHandler mClickHandler;
+	QString mScope;
+	quint64 mGeneration = 0;
+	QHash<QString, Delivered> mDelivered;
+	// Bodies are escaped unless the service says it shows plain text only.
+	bool mBodyMarkup = true;
+	bool mToldNoBus = false;
+};

@@ -1,0 +1,372 @@
+#include "MemoryKeychain.h"
+#include "PrivateBus.h"
+#include "ServiceTestSupport.h"
+#include "TestRegistry.h"
+
+#include "service/OrvelleNotificationRouting.h"
+#include "service/Tovik7LiveChatService.h"
+#include "service/platform/OrvelleMacNotifications.h"
+
+#include <QCryptographicHash>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+namespace {
+const QString ScopeA = QString(64, 'a');
+const QString ScopeB = QString(64, 'b');
+const QString LiveId = "0f8fad5b-d9cb-469f-a165-70867728950e";
+
+// The desktop's notification service: records what it is asked, and sends clicks and closings.
+class FakeNotifications : public QObject, protected QDBusContext {
+	Q_OBJECT
+	Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+	struct Shown {
+		uint id;
+		uint replaces;
+		QString app;
+		QString summary;
+		QString body;
+		QStringList actions;
+		QVariantMap hints;
+	};
+	QList<Shown> shown;
+	QList<uint> closed;
+
+public slots:
+	uint Notify(const QString &app, uint replaces, const QString &, const QString &summary, const QString &body,
+	            const QStringList &actions, const QVariantMap &hints, int) {
+		const uint id = replaces ? replaces : ++mLastId;
+		shown.append({id, replaces, app, summary, body, actions, hints});
+		return id;
+	}
+	void CloseNotification(uint id) {
+		closed << id;
+		emit NotificationClosed(id, 3);
+	}
+	QStringList GetCapabilities() {
+		return {"actions", "body", "body-markup"};
+	}
+
+signals:
+	void ActionInvoked(uint id, const QString &action);
+	void NotificationClosed(uint id, uint reason);
+
+private:
+	uint mLastId = 0;
+};
+
+OrvelleNotificationRoute route(const QString &channel, const QString &target, const QString &scope = ScopeA,
+                               const QString &title = "Hello") {
+	return {scope, channel, target, title};
+}
+
+QString sha256(const QString &text) {
+	return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+} // namespace
+
+// Chat notifications: the route and its checks, the held click, the adapter over a notification
+// service on a bus of the test's own, and the service's side (scope, clicks, sign-out).
+class OrvelleMacNotificationsTest : public QObject {
+	Q_OBJECT
+	PrivateBus mBus;
+	int mRun = 0;
+	QString mClientName;
+	QString mServiceName;
+	std::unique_ptr<FakeNotifications> mFake;
+	std::unique_ptr<OrvelleMacNotifications> mAdapter;
+	QList<OrvelleNotificationRoute> mClicks;
+
+	// Shows the route and waits until the adapter knows it is on screen; its id there.
+	uint shown(const OrvelleNotificationRoute &route, const QString &key) {
+		const int before = mFake->shown.size();
+		mAdapter->show(route, key);
+		const QString identifier = OrvelleMacNotifications::requestIdentifier(route, key);
+		if (!QTest::qWaitFor(
+		        [&] { return mFake->shown.size() > before && mAdapter->delivered().contains(identifier); }))
+			return 0;
+		return mFake->shown.last().id;
+	}
+	void click(uint id, const QString &action = "default") {
+		emit mFake->ActionInvoked(id, action);
+	}
+	void recordClicks() {
+		mAdapter->handler([this](const OrvelleNotificationRoute &route) { mClicks << route; });
+	}
+
+private slots:
+	void init() {
+		mClicks.clear();
+		if (!mBus.start()) QFAIL("dbus-daemon could not start");
+		++mRun;
+		mClientName = QString("orvelle-notify-client-%1").arg(mRun);
+		mServiceName = QString("orvelle-notify-service-%1").arg(mRun);
+		QDBusConnection service = QDBusConnection::connectToBus(mBus.address(), mServiceName);
+		mFake = std::make_unique<FakeNotifications>();
+		QVERIFY(service.registerObject(OrvelleMacNotifications::Path, mFake.get(),
+		                               QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+		QVERIFY(service.registerService(OrvelleMacNotifications::Service));
+		mAdapter =
+		    std::make_unique<OrvelleMacNotifications>(QDBusConnection::connectToBus(mBus.address(), mClientName));
+		QCOMPARE(OrvelleMacNotifications::instance(), mAdapter.get());
+	}
+	void cleanup() {
+		mAdapter.reset();
+		QDBusConnection service(mServiceName);
+		service.unregisterObject(OrvelleMacNotifications::Path);
+		service.unregisterService(OrvelleMacNotifications::Service);
+		mFake.reset();
+		QDBusConnection::disconnectFromBus(mServiceName);
+		QDBusConnection::disconnectFromBus(mClientName);
+	}
+
+	void routes_data() {
+		QTest::addColumn<QString>("scope");
+		QTest::addColumn<QString>("channel");
+		QTest::addColumn<QString>("target");
+		QTest::addColumn<int>("titleLength");
+		QTest::addColumn<bool>("valid");
+		QTest::newRow("team") << ScopeA << "team"
+		                      << "1" << 5 << true;
+		QTest::newRow("team of 18 digits") << ScopeA << "team"
+		                                   << "123456789012345678" << 5 << true;
+		QTest::newRow("sms") << ScopeA << "sms"
+		                     << "15550100" << 5 << true;
+		QTest::newRow("live") << ScopeA << "live" << LiveId.toUpper() << 5 << true;
+		QTest::newRow("256-character title") << ScopeA << "team"
+		                                     << "7" << 256 << true;
+		QTest::newRow("upper-case scope") << ScopeA.toUpper() << "team"
+		                                  << "7" << 5 << false;
+		QTest::newRow("short scope") << ScopeA.left(63) << "team"
+		                             << "7" << 5 << false;
+		QTest::newRow("257-character title") << ScopeA << "team"
+		                                     << "7" << 257 << false;
+		QTest::newRow("team with a leading 0") << ScopeA << "team"
+		                                       << "07" << 5 << false;
+		QTest::newRow("team of 19 digits") << ScopeA << "team"
+		                                   << "1234567890123456789" << 5 << false;
+		QTest::newRow("sms with +") << ScopeA << "sms"
+		                            << "+15550100" << 5 << false;
+		QTest::newRow("sms of 4 digits") << ScopeA << "sms"
+		                                 << "5550" << 5 << false;
+		QTest::newRow("sms of 16 digits") << ScopeA << "sms"
+		                                  << "1234567890123456" << 5 << false;
+		QTest::newRow("live not a UUID") << ScopeA << "live"
+		                                 << "conversation-7" << 5 << false;
+		QTest::newRow("another channel") << ScopeA << "mail"
+		                                 << "7" << 5 << false;
+	}
+	void routes() {
+		QFETCH(QString, scope);
+		QFETCH(QString, channel);
+		QFETCH(QString, target);
+		QFETCH(int, titleLength);
+		QFETCH(bool, valid);
+		const OrvelleNotificationRoute made{scope, channel, target, QString(titleLength, 'x')};
+		QCOMPARE(made.valid(), valid);
+		QCOMPARE(made.payload().isEmpty(), !valid);
+		const QJsonObject payload{
+		    {"version", 1}, {"scope", scope}, {"channel", channel}, {"target", target}, {"title", made.title}};
+		QCOMPARE(OrvelleNotificationRoute::parse(payload).has_value(), valid);
+		// An invalid route is never shown.
+		mAdapter->context(scope);
+		mAdapter->show(made, "k");
+		mAdapter->context(ScopeA);
+		QVERIFY(shown(route("team", "9"), "barrier")); // the service answers in order
+		QCOMPARE(mFake->shown.size(), valid ? 2 : 1);
+	}
+
+	void payloadForm() {
+		const OrvelleNotificationRoute made = route("team", "7", ScopeA, "Hi");
+		QCOMPARE(QJsonDocument(made.payload()).toJson(QJsonDocument::Compact),
+		         QString("{\"channel\":\"team\",\"scope\":\"%1\",\"target\":\"7\",\"title\":\"Hi\",\"version\":1}")
+		             .arg(ScopeA)
+		             .toUtf8());
+		QCOMPARE(OrvelleNotificationRoute::parse(made.payload()), made);
+		for (const QJsonValue version : {QJsonValue(2), QJsonValue("1"), QJsonValue()}) {
+			QJsonObject payload = made.payload();
+			payload.insert("version", version);
+			QVERIFY(!OrvelleNotificationRoute::parse(payload));
+		}
+	}
+
+	void routingHoldsTheLatestClick() {
+		OrvelleNotificationRouting routing;
+		routing.clicked(route("team", "7").payload(), true);
+		QVERIFY(!routing.take()); // before the first context
+		routing.clicked(route("team", "8").payload(), true);
+		routing.clicked(route("team", "9").payload(), false); // dismissed
+		routing.ready = true;
+		routing.scope = ScopeA;
+		QCOMPARE(routing.take(), route("team", "8"));
+		QVERIFY(!routing.take());
+		routing.clicked(route("team", "7").payload(), true);
+		routing.clicked({{"version", 1}}, true); // no route: the waiting one goes
+		QVERIFY(!routing.take());
+		routing.clicked(route("team", "7", ScopeB).payload(), true);
+		QVERIFY(!routing.take()); // another identity's
+		QVERIFY(!routing.pending);
+	}
+
+	void notificationShape() {
+		mAdapter->show(route("team", "7"), "m1"); // no context yet
+		mAdapter->context(ScopeA);
+		const OrvelleNotificationRoute team = route("team", "7", ScopeA, "<b>Ann</b> & co");
+		const uint id = shown(team, "m1");
+		QVERIFY(id);
+		QCOMPARE(mFake->shown.size(), 1);
+		const FakeNotifications::Shown first = mFake->shown.first();
+		QCOMPARE(first.app, QCoreApplication::applicationName());
+		QCOMPARE(first.summary, "Orvelle · New team message");
+		QCOMPARE(first.body, "&lt;b&gt;Ann&lt;/b&gt; &amp; co"); // the service reads markup
+		QCOMPARE(first.actions, QStringList({"default", "Open"}));
+		QCOMPARE(first.hints.value("x-orvelle-thread").toString(), sha256(ScopeA + "/team/7"));
+		QCOMPARE(first.replaces, 0u);
+		QCOMPARE(OrvelleMacNotifications::requestIdentifier(team, "m1"),
+		         "orvelle-chat-" + sha256(ScopeA + "/team/7/m1"));
+
+		// The same message again replaces its notification.
+		QCOMPARE(shown(team, "m1"), id);
+		QCOMPARE(mFake->shown.last().replaces, id);
+		QCOMPARE(shown(route("sms", "15550100"), "m2") != id, true);
+		QCOMPARE(mFake->shown.last().summary, "Orvelle · New text message");
+		// Without a key each notification is new.
+		mAdapter->show(route("live", LiveId), {});
+		mAdapter->show(route("live", LiveId), {});
+		QTRY_COMPARE(mAdapter->delivered().size(), 4);
+		QCOMPARE(mFake->shown.last().summary, "Orvelle · Live Chat");
+		QCOMPARE(mFake->shown.last().replaces, 0u);
+	}
+
+	void clicksWaitForTheHandler() {
+		mAdapter->context(ScopeA);
+		const uint seven = shown(route("team", "7"), "a");
+		const uint eight = shown(route("team", "8"), "b");
+		click(seven);
+		click(eight);
+		click(seven, "dismiss");                       // not a click on the notification: changes nothing
+		click(12345);                                  // another program's
+		QVERIFY(shown(route("team", "3"), "barrier")); // the clicks came before this answer
+		recordClicks();
+		QTRY_COMPARE(mClicks.size(), 1);
+		QCOMPARE(mClicks.first(), route("team", "8"));
+
+		click(seven, "dismiss");
+		click(seven);
+		QTRY_COMPARE(mClicks.size(), 2);
+		QCOMPARE(mClicks.last(), route("team", "7"));
+	}
+
+	void oldIdentityOpensNothing() {
+		recordClicks();
+		mAdapter->context(ScopeA);
+		const uint seven = shown(route("team", "7"), "a");
+		// A click of the old identity after a change of identity opens nothing.
+		mAdapter->context(ScopeB);
+		QTRY_VERIFY(mFake->closed.contains(seven));
+		click(seven);
+		const uint other = shown(route("team", "9", ScopeB), "b");
+		click(other);
+		QTRY_COMPARE(mClicks.size(), 1);
+		QCOMPARE(mClicks.first(), route("team", "9", ScopeB));
+	}
+
+	void contextWithdrawsOtherIdentities() {
+		mAdapter->context(ScopeA);
+		const uint a1 = shown(route("team", "7"), "1");
+		const uint a2 = shown(route("sms", "15550100"), "2");
+		mAdapter->context(ScopeA); // the same identity keeps its notifications
+		mAdapter->context(ScopeB);
+		QTRY_COMPARE(mFake->closed.size(), 2);
+		QVERIFY(mFake->closed.contains(a1) && mFake->closed.contains(a2));
+
+		// Shown just before the identity changed: withdrawn as soon as it is there.
+		mAdapter->show(route("team", "5", ScopeB), "late");
+		mAdapter->context(ScopeA);
+		QTRY_COMPARE(mFake->closed.size(), 3);
+		QCOMPARE(mFake->closed.last(), mFake->shown.last().id);
+
+		const uint kept = shown(route("team", "6"), "3");
+		const uint waiting = shown(route("team", "4"), "4");
+		click(waiting);
+		QVERIFY(shown(route("team", "3"), "barrier"));
+		mAdapter->context({}); // signed out: every one of ours goes, the waiting click too
+		QTRY_VERIFY(mFake->closed.contains(kept) && mFake->closed.contains(waiting));
+		recordClicks();
+		mAdapter->context(ScopeA);
+		QVERIFY(mClicks.isEmpty());
+	}
+
+	void noSessionBusShowsNothing() {
+		mAdapter.reset();
+		MessageCapture capture;
+		OrvelleMacNotifications nowhere(QDBusConnection::connectToBus("unix:path=/nonexistent/bus", "orvelle-nobus"));
+		nowhere.context(ScopeA);
+		nowhere.show(route("team", "7"), "a");
+		nowhere.show(route("team", "8"), "b");
+		QCOMPARE(capture.count(QtInfoMsg, "No session bus"), 1);
+		QDBusConnection::disconnectFromBus("orvelle-nobus");
+	}
+
+	void serviceClicks_data() {
+		QTest::addColumn<QString>("channel");
+		QTest::addColumn<QString>("target");
+		QTest::addColumn<QString>("signal");
+		QTest::addColumn<QString>("activeTarget");
+		QTest::newRow("team") << "team"
+		                      << "42"
+		                      << "openMessagingRequested(false)"
+		                      << "42";
+		QTest::newRow("sms") << "sms"
+		                     << "15550100"
+		                     << "openMessagingRequested(true)"
+		                     << "15550100";
+		QTest::newRow("live") << "live" << LiveId << "openLiveChatRequested()"
+		                      << "";
+	}
+	void serviceClicks() {
+		QFETCH(QString, channel);
+		QFETCH(QString, target);
+		QFETCH(QString, signal);
+		Tovik7Service service;
+		MemoryKeychain keychain;
+		Tovik7ServiceTestAccess::setKeychain(service, keychain.backend());
+		QVERIFY(service.notificationScope().isEmpty());
+		Tovik7ServiceTestAccess::signIn(service,
+		                                {{"crm", QJsonObject{{"api_base_url", "https://app.tovik7.example"}}}});
+		service.setProperty("currentUserId", "42");
+		QVERIFY(service.notificationScope().isEmpty()); // no line yet
+		service.setProperty("lineIdentity", "sip:ada@sip.tovik7.example");
+		const QString scope = service.notificationScope();
+		QCOMPARE(scope, sha256("{\"api\":\"https://app.tovik7.example\",\"identity\":\"sip:ada@sip.tovik7.example\","
+		                       "\"user\":\"42\"}"));
+		mAdapter->context(scope);
+
+		QStringList emitted;
+		connect(&service, &Tovik7Service::openMessagingRequested, this,
+		        [&](bool sms) { emitted << QString("openMessagingRequested(%1)").arg(sms ? "true" : "false"); });
+		connect(&service, &Tovik7Service::openLiveChatRequested, this, [&] { emitted << "openLiveChatRequested()"; });
+		service.showChatNotification(channel, target, QString(300, 'x'), "m1");
+		QTRY_COMPARE(mFake->shown.size(), 1);
+		QCOMPARE(mFake->shown.first().body.size(), 256);
+		service.showChatNotification(channel, {}, "no target", "m2");
+		click(mFake->shown.first().id);
+		QTRY_COMPARE(emitted, QStringList{signal});
+		QTEST(service.property("activeTarget").toString(), "activeTarget");
+		const auto *live = qobject_cast<Tovik7LiveChatService *>(service.getLiveChat());
+		QCOMPARE(live->getOpenThread(), channel == "live" ? target : QString());
+		QCOMPARE(mFake->shown.size(), 1);
+
+		service.signOut();
+		QTRY_COMPARE(mFake->closed, QList<uint>{mFake->shown.first().id});
+	}
+};
+
+ORVELLE_TEST_STARTING_PROCESSES(OrvelleMacNotificationsTest)
+#include "OrvelleMacNotificationsTest.moc"

@@ -1,0 +1,68 @@
+// What the telephony core holds of the accounts and their credentials, read in the core thread,
+// for the service tests that provision a line.
+#pragma once
+
+#include "../model/DriverFixture.h"
+
+#include "tool/Utils.h"
+
+namespace orvelle::test {
+
+// What the core holds of the accounts and their credentials (read in the core thread).
+struct CoreAccount {
+	QString identity;
+	QString displayName;
+	QString server;
+	QStringList routes;
+	int expires = 0;
+	bool push = true;
+	bool registers = false;
+	bool isDefault = false;
+};
+struct CoreState {
+	QList<CoreAccount> accounts;
+	// "username realm domain ha1 algorithm userid password" per record.
+	QStringList credentials;
+	int storeAuthInfo = -1;
+};
+
+inline QString text(const std::string &s) {
+	return Utils::coreStringToAppString(s);
+}
+inline QString uri(const std::shared_ptr<const kestrova::Address> &address) {
+	return address ? text(address->asStringUriOnly()) : QString();
+}
+
+inline QString credential(const QStringList &fields) {
+	return fields.join(' ');
+}
+
+inline CoreState readCore() {
+	return inCore<CoreState>([] {
+		CoreState state;
+		const auto core = CoreModel::getInstance()->getCore();
+		for (const auto &account : core->getAccountList()) {
+			const auto params = account->getParams();
+			CoreAccount entry;
+			entry.identity = uri(params->getIdentityAddress());
+			entry.displayName = text(params->getIdentityAddress()->getDisplayName());
+			entry.server = uri(params->getServerAddress());
+			for (const auto &route : params->getRoutesAddresses())
+				entry.routes << uri(route);
+			entry.expires = params->getExpires();
+			entry.push = params->getPushNotificationAllowed();
+			entry.registers = params->registerEnabled();
+			entry.isDefault = account == core->getDefaultAccount();
+			state.accounts << entry;
+		}
+		for (const auto &record : core->getAuthInfoList())
+			state.credentials << credential({text(record->getUsername()), text(record->getRealm()),
+			                                 text(record->getDomain()), text(record->getHa1()),
+			                                 text(record->getAlgorithm()), text(record->getUserid()),
+			                                 text(record->getPassword())});
+		state.storeAuthInfo = core->getConfig()->getInt("sip", "store_auth_info", -1);
+		return state;
+	});
+}
+
+} // namespace orvelle::test

@@ -1,0 +1,376 @@
+#include "FakeChatServer.h"
+#include "MemoryKeychain.h"
+#include "ServiceCoreState.h"
+#include "ServiceTestSupport.h"
+#include "TestRegistry.h"
+
+#include "service/OrvelleSupervisor.h"
+#include "service/Tovik7Assistant.h"
+#include "service/Tovik7LiveChatService.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+namespace {
+const QString Restoring = "Restoring your saved sign-in. Complete any keychain prompt, or sign in again.";
+const QString Locked = "Orvelle could not unlock your saved sign-in. Unlock your keychain or sign in again.";
+const QString NotSaved =
+    "Your sign-in could not be saved securely. You may need to sign in again after closing Orvelle.";
+const QString Reconnecting =
+    "Could not reconnect to your saved account. Check your connection. Orvelle will try again shortly.";
+const QString SignInAgain = "Please sign in again to restore your Orvelle session.";
+const QString ItemLeft =
+    "You are signed out. Orvelle could not remove the saved keychain item; automatic sign-in is disabled.";
+const QString NotCleared =
+    "Orvelle could not clear the saved sign-in. Unlock your keychain and sign out again before closing the app.";
+
+QByteArray compact(const QJsonObject &object) {
+	return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+bool flag() {
+	return QSettings().value(Tovik7Service::sessionEnabledKey(), false).toBool();
+}
+void setFlag(bool value) {
+	QSettings().setValue(Tovik7Service::sessionEnabledKey(), value);
+}
+} // namespace
+
+// The saved session: written when remembered, read back and provisioned at the next start, and
+// undone by sign-out with everything else the session holds.
+class Tovik7ServiceSessionTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mDriver;
+	std::unique_ptr<FakeTovik7Server> mServer;
+	std::unique_ptr<FakeTovik7Account> mAccount;
+	std::unique_ptr<MemoryKeychain> mKeychain;
+	std::unique_ptr<Tovik7Service> mService;
+	const QString mItem = Tovik7Service::keychainAccount();
+
+	QVariant read(const char *name) const {
+		return mService->property(name);
+	}
+	// What a remembered sign-in left in the keychain.
+	QJsonObject savedDocument() const {
+		QJsonObject document = mAccount->loginDocument();
+		document.remove("enrollment_url");
+		document.insert("sip_identity", mAccount->sipIdentity);
+		return document;
+	}
+	void save(const QJsonObject &document) {
+		mKeychain->setItem(mItem, compact(document));
+		setFlag(true);
+	}
+	// A service over the started core and the memory keychain, past its core watch (and with it
+	// the restore of what is saved now).
+	void startService() {
+		mDriver->start(false);
+		App::getInstance()->setCoreStarted(true);
+		mService = std::make_unique<Tovik7Service>();
+		Tovik7ServiceTestAccess::setKeychain(*mService, mKeychain->backend());
+		QCoreApplication::processEvents();
+	}
+
+private slots:
+	void init() {
+		App::getInstance()->setCoreStarted(false);
+		mDriver = std::make_unique<DriverFixture>();
+		mServer = std::make_unique<FakeTovik7Server>();
+		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
+		mKeychain = std::make_unique<MemoryKeychain>();
+		kestrova::sim::Registrar registrar;
+		registrar.mode = kestrova::sim::Registrar::Mode::RequireDigest;
+		registrar.realm = mAccount->sipRealm.toStdString();
+		registrar.password = mAccount->sipPassword.toStdString();
+		kestrova::sim::setRegistrar(mAccount->sipDomain.toStdString(), registrar);
+		QSettings().remove(Tovik7Service::sessionEnabledKey());
+	}
+	void cleanup() {
+		mService.reset();
+		mKeychain.reset();
+		mAccount.reset();
+		mServer.reset();
+		mDriver.reset();
+		App::getInstance()->setCoreStarted(false);
+	}
+
+	void keychainAccountNamesThisInstallation() {
+		QVERIFY(QRegularExpression("^profile-[0-9a-f]{64}$").match(mItem).hasMatch());
+		QCOMPARE(Tovik7Service::sessionEnabledKey(), "orvelle/session-enabled/" + mItem);
+	}
+
+	void restoreOutcomes_data() {
+		QTest::addColumn<bool>("flagSet");
+		QTest::addColumn<QByteArray>("item");
+		QTest::addColumn<int>("readStatus");
+		QTest::addColumn<bool>("reads");
+		QTest::addColumn<QString>("error");
+		QTest::addColumn<bool>("itemKept");
+		QTest::addColumn<bool>("flagAfter");
+		FakeTovik7Server server;
+		FakeTovik7Account account(server);
+		QJsonObject document = account.loginDocument();
+		const QByteArray usable = compact(document);
+		QJsonObject http = document;
+		http.insert("crm", QJsonObject{{"api_base_url", "http://app.tovik7.example/app/api/v2"}});
+		QJsonObject noToken = document;
+		noToken.insert("tokens", QJsonObject{{"access_token", ""}});
+		QTest::newRow("nothing saved") << false << usable << 0 << false << "" << true << false;
+		QTest::newRow("no item") << true << QByteArray() << 0 << true << "" << false << true;
+		QTest::newRow("keychain locked") << true << usable << -25293 << true << Locked << true << true;
+		QTest::newRow("plain http base") << true << compact(http) << 0 << true << "" << false << false;
+		QTest::newRow("empty token") << true << compact(noToken) << 0 << true << "" << false << false;
+		QTest::newRow("not a document") << true << QByteArray("[1]") << 0 << true << "" << false << false;
+	}
+	void restoreOutcomes() {
+		QFETCH(bool, flagSet);
+		QFETCH(QByteArray, item);
+		QFETCH(int, readStatus);
+		QFETCH(bool, reads);
+		startService();
+		if (!item.isEmpty()) mKeychain->setItem(mItem, item);
+		setFlag(flagSet);
+		mKeychain->force(MemoryKeychain::Operation::Read, mItem, readStatus);
+
+		mService->restore();
+		QCOMPARE(read("sessionNotice").toString(), reads ? Restoring : QString());
+		QTRY_VERIFY(!Tovik7ServiceTestAccess::restoring(*mService));
+		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
+		QCOMPARE(mKeychain->calls().contains("R:" + mItem), reads);
+		QTEST(read("error").toString(), "error");
+		QVERIFY(read("sessionNotice").toString().isEmpty());
+		QTEST(mKeychain->hasItem(mItem), "itemKept");
+		QTEST(flag(), "flagAfter");
+		QVERIFY(!read("busy").toBool());
+		QCOMPARE(mServer->count("GET", FakeTovik7Account::apiPath("provisioning")), 0);
+	}
+
+	void restoreProvisionsTheLine() {
+		save(savedDocument());
+		startService(); // the core has started: the restore runs by itself
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		QTRY_COMPARE(authenticated.size(), 1);
+		QVERIFY(read("signedIn").toBool());
+		QCOMPARE(read("displayName").toString(), mAccount->name);
+		const QList<FakeRequest> asked = mServer->requests("GET", FakeTovik7Account::apiPath("provisioning"));
+		QVERIFY(!asked.isEmpty());
+		QCOMPARE(asked.first().bearer(), mAccount->accessToken());
+		const CoreState core = readCore();
+		QCOMPARE(core.accounts.size(), 1);
+		QCOMPARE(core.accounts.first().identity, mAccount->sipIdentity);
+		QCOMPARE(core.credentials, QStringList{credential({mAccount->sipUsername, mAccount->sipRealm,
+		                                                   mAccount->sipDomain, mAccount->ha1(), "MD5", "", ""})});
+		// Remembered again: the item is rewritten with the session as it is now.
+		QTRY_COMPARE(mKeychain->calls().filter("W:").size(), 1);
+		QTRY_COMPARE(mKeychain->item(mItem), compact(Tovik7ServiceTestAccess::session(*mService)));
+		QVERIFY(flag());
+	}
+
+	void provisioningOutcomes_data() {
+		QTest::addColumn<QString>("outcome");
+		QTest::addColumn<QString>("error");
+		QTest::addColumn<bool>("retried");
+		QTest::newRow("no answer") << "drop" << Reconnecting << true;
+		QTest::newRow("408") << "408" << Reconnecting << true;
+		QTest::newRow("429") << "429" << Reconnecting << true;
+		QTest::newRow("503") << "503" << Reconnecting << true;
+		QTest::newRow("2xx without success") << "200" << Reconnecting << true;
+		QTest::newRow("404") << "404" << SignInAgain << false;
+		QTest::newRow("401, refresh refused") << "refused" << SignInAgain << false;
+	}
+	void provisioningOutcomes() {
+		QFETCH(QString, outcome);
+		QFETCH(bool, retried);
+		const QString path = FakeTovik7Account::apiPath("provisioning");
+		save(savedDocument());
+		if (outcome == "drop") {
+			// Every time: the network stack sends a GET again when its connection closes unanswered.
+			mServer->on("GET", path, FakeReply::drop());
+		} else if (outcome == "refused") {
+			mAccount->expireAccessToken();
+			mServer->once("POST", FakeTovik7Account::apiPath("auth/refresh"), FakeReply::failure(400, "invalid_grant"));
+		} else {
+			mServer->once("GET", path, FakeReply::json(outcome.toInt(), QJsonObject{{"success", false}}));
+		}
+		startService(); // restores by itself
+		QTRY_VERIFY(!read("error").toString().isEmpty());
+		QTEST(read("error").toString(), "error");
+		QVERIFY(!read("busy").toBool());
+		QVERIFY(!read("signedIn").toBool());
+		QTimer &timer = Tovik7ServiceTestAccess::restoreTimer(*mService);
+		QCOMPARE(timer.isActive(), retried);
+		QCOMPARE(timer.interval(), 15000);
+		QVERIFY(!Tovik7ServiceTestAccess::session(*mService).isEmpty());
+		QVERIFY(mKeychain->hasItem(mItem));
+		QVERIFY(flag());
+		if (!retried) return;
+
+		mServer->on("GET", path, mAccount->provisioning());
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		timer.start(0);
+		QTRY_COMPARE(authenticated.size(), 1);
+		QVERIFY(!timer.isActive());
+	}
+
+	void onlyTheLatestSaveSpeaks() {
+		startService();
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		Tovik7ServiceTestAccess::setRemember(*mService, true);
+		mKeychain->force(MemoryKeychain::Operation::Write, mItem, -25293);
+		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
+		mService->saveSession();
+		mService->saveSession();
+		QTRY_COMPARE(changed.size(), 1);
+		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
+		QCOMPARE(changed.size(), 1); // the first completion said nothing
+		QCOMPARE(mKeychain->calls().filter("W:").size(), 2);
+		QCOMPARE(read("sessionNotice").toString(), NotSaved);
+		QVERIFY(!flag());
+
+		mKeychain->force(MemoryKeychain::Operation::Write, mItem, 0);
+		mService->saveSession();
+		QTRY_VERIFY(read("sessionNotice").toString().isEmpty());
+		QVERIFY(flag());
+		// Not remembered: nothing is written.
+		Tovik7ServiceTestAccess::setRemember(*mService, false);
+		mService->saveSession();
+		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
+		QCOMPARE(mKeychain->calls().filter("W:").size(), 3);
+	}
+
+	void signInWithoutRememberClearsTheSavedOne() {
+		FakeChatServer chat(*mServer, *mAccount);
+		startService();
+		mKeychain->setItem(mItem, "older");
+		setFlag(true);
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		mService->signIn(mAccount->email, mAccount->password, false);
+		QVERIFY(!flag());
+		QTRY_COMPARE(authenticated.size(), 1);
+		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
+		QVERIFY(!mKeychain->hasItem(mItem));
+		QVERIFY(mKeychain->calls().filter("W:").isEmpty());
+		QVERIFY(read("sessionNotice").toString().isEmpty());
+	}
+
+	void signOutUndoesTheSession() {
+		FakeChatServer chat(*mServer, *mAccount);
+		startService();
+		// Another SIP account of the user stays.
+		runInCoreThread([] {
+			const auto core = CoreModel::getInstance()->getCore();
+			auto params = core->createAccountParams();
+			params->setIdentityAddress(kestrova::Factory::get()->createAddress("sip:bob@elsewhere.example"));
+			core->addAccount(core->createAccount(params));
+			core->addAuthInfo(kestrova::Factory::get()->createAuthInfo("bob", "", "pw", "", "elsewhere.example",
+			                                                           "elsewhere.example", ""));
+		});
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		mService->signIn(mAccount->email, mAccount->password, true);
+		QTRY_COMPARE(authenticated.size(), 1);
+		QTRY_VERIFY(mKeychain->hasItem(mItem));
+		QTRY_VERIFY(read("connected").toBool());
+		QCOMPARE(readCore().accounts.size(), 2);
+
+		// A pass held by the agent runner, the live chat's presence published, a request under way.
+		auto *assistant = qobject_cast<Tovik7Assistant *>(mService->getAssistant());
+		assistant->requestPass();
+		QTRY_VERIFY(assistant->hasPass());
+		auto *liveChat = qobject_cast<Tovik7LiveChatService *>(mService->getLiveChat());
+		QVERIFY(!liveChat->getScopeKey().isEmpty());
+		liveChat->setPresenceSent("available");
+		const QString presence = "/app/api/v2/mobile/livechat/presence";
+		mServer->on("POST", presence, FakeReply::envelope(QJsonObject{}).hold());
+		mServer->hold("POST", FakeTovik7Account::apiPath("mobile/assistant/pass/end"));
+		mServer->on("GET", FakeTovik7Account::apiPath("slow"), FakeReply::envelope(QJsonObject{}).hold());
+		int late = 0;
+		mService->api(
+		    "slow", [&late](bool, const QJsonValue &) { ++late; }, true);
+		QTRY_COMPARE(mServer->count("GET", FakeTovik7Account::apiPath("slow")), 1);
+		QFile session(Paths::getAppLocalDirPath() + "tovik7-session.dat");
+		QVERIFY(session.open(QIODevice::WriteOnly));
+		session.close();
+		mService->setProperty("sessionNotice", "shown before");
+
+		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
+		mService->signOut();
+		QVERIFY(!changed.isEmpty());
+		QVERIFY(!read("signedIn").toBool());
+		QVERIFY(!read("busy").toBool());
+		QVERIFY(!read("connected").toBool());
+		QCOMPARE(read("callStatus").toString(), "Offline");
+		QVERIFY(read("lineIdentity").toString().isEmpty());
+		QVERIFY(read("activeNumber").toString().isEmpty());
+		QVERIFY(read("sessionNotice").toString().isEmpty());
+		QVERIFY(Tovik7ServiceTestAccess::session(*mService).isEmpty());
+		QVERIFY(!flag());
+		QVERIFY(!session.exists());
+		QVERIFY(!assistant->hasPass());
+		QVERIFY(liveChat->getScopeKey().isEmpty());
+		const auto *supervisor = qobject_cast<OrvelleSupervisor *>(mService->getSupervisor());
+		QVERIFY(supervisor->getBase().isEmpty() && supervisor->getIdentity().isEmpty() && !supervisor->isAuthorized());
+
+		// The final "away" and the pass's end reach the service; the other request was cut off.
+		QTRY_COMPARE(mServer->count("POST", presence), 1);
+		QTRY_COMPARE(mServer->count("POST", FakeTovik7Account::apiPath("mobile/assistant/pass/end")), 1);
+		QCOMPARE(mServer->requests("POST", presence).first().json(),
+		         QJsonObject({{"deviceId", mService->getDeviceId()}, {"status", "away"}}));
+		const auto running = Tovik7ServiceTestAccess::replies(*mService);
+		QCOMPARE(
+		    std::count_if(running.cbegin(), running.cend(), [](QNetworkReply *reply) { return reply->isRunning(); }),
+		    2);
+		mServer->release();
+		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QCOMPARE(late, 0);
+
+		// Only the line's account left the core, with its credentials.
+		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
+		QVERIFY(!mKeychain->hasItem(mItem));
+		syncCoreThread();
+		const CoreState core = readCore();
+		QCOMPARE(core.accounts.size(), 1);
+		QCOMPARE(core.accounts.first().identity, "sip:bob@elsewhere.example");
+		QCOMPARE(core.credentials.size(), 1);
+		QVERIFY(core.credentials.first().startsWith("bob "));
+		QVERIFY(read("sessionNotice").toString().isEmpty());
+	}
+
+	void removalFailureNotices_data() {
+		QTest::addColumn<bool>("flagFails");
+		QTest::addColumn<bool>("signsInAgain");
+		QTest::addColumn<QString>("notice");
+		QTest::newRow("flag cleared") << false << false << ItemLeft;
+		QTest::newRow("flag not cleared") << true << false << NotCleared;
+		QTest::newRow("a new sign-in began") << false << true << "";
+	}
+	void removalFailureNotices() {
+		QFETCH(bool, flagFails);
+		QFETCH(bool, signsInAgain);
+		startService();
+		mKeychain->force(MemoryKeychain::Operation::Remove, mItem, -25293);
+		QTemporaryDir settings;
+		if (flagFails) {
+			// A folder where the settings file belongs: no one can write it, root included.
+			QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+			QVERIFY(QDir().mkpath(QSettings().fileName()));
+		}
+		const auto restore = qScopeGuard([] {
+			QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
+		});
+		mKeychain->pause();
+		mService->signOut();
+		if (signsInAgain) Tovik7ServiceTestAccess::setRemember(*mService, true);
+		mKeychain->resume();
+		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
+		QTEST(read("sessionNotice").toString(), "notice");
+		QVERIFY(!read("signedIn").toBool());
+	}
+};
+
+ORVELLE_TEST(Tovik7ServiceSessionTest)
+#include "Tovik7ServiceSessionTest.moc"
