@@ -1,8 +1,10 @@
 // What the telephony core holds of the accounts and their credentials, read in the core thread,
-// for the service tests that provision a line.
+// and the fixture of the service tests that provision a line.
 #pragma once
 
 #include "../model/DriverFixture.h"
+#include "FakeTovik7Account.h"
+#include "ServiceTestSupport.h"
 
 #include "tool/Utils.h"
 
@@ -64,5 +66,46 @@ inline CoreState readCore() {
 		return state;
 	});
 }
+
+// A started core whose registrar wants the fake account's line by digest, the fake service, and
+// the service under test.
+class ServiceLineFixture : public QObject {
+protected:
+	std::unique_ptr<DriverFixture> mDriver;
+	std::unique_ptr<FakeTovik7Server> mServer;
+	std::unique_ptr<FakeTovik7Account> mAccount;
+	std::unique_ptr<Tovik7Service> mService;
+
+	QVariant read(const char *name) const {
+		return mService->property(name);
+	}
+	void setUpLine() {
+		App::getInstance()->setCoreStarted(false);
+		mDriver = std::make_unique<DriverFixture>();
+		mServer = std::make_unique<FakeTovik7Server>();
+		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
+		kestrova::sim::Registrar registrar;
+		registrar.mode = kestrova::sim::Registrar::Mode::RequireDigest;
+		registrar.realm = mAccount->sipRealm.toStdString();
+		registrar.password = mAccount->sipPassword.toStdString();
+		kestrova::sim::setRegistrar(mAccount->sipDomain.toStdString(), registrar);
+	}
+	void tearDownLine() {
+		mService.reset();
+		mAccount.reset();
+		mServer.reset();
+		mDriver.reset();
+		App::getInstance()->setCoreStarted(false);
+	}
+	// Starts the core and a service that watches it; prepare runs on the service before the core
+	// watch (and with it the restore of a saved session) starts on the next turn.
+	void startService(const std::function<void(Tovik7Service &)> &prepare = {}) {
+		mDriver->start(false);
+		App::getInstance()->setCoreStarted(true);
+		mService = std::make_unique<Tovik7Service>();
+		if (prepare) prepare(*mService);
+		QCoreApplication::processEvents();
+	}
+};
 
 } // namespace orvelle::test

@@ -38,23 +38,9 @@ QString authInfo(const QString &ha1 = Ha1) {
 } // namespace
 
 // The line: from the enrollment to an account of the telephony core, and the status it shows.
-class Tovik7ServiceLineTest : public QObject {
+class Tovik7ServiceLineTest : public ServiceLineFixture {
 	Q_OBJECT
-	std::unique_ptr<DriverFixture> mDriver;
-	std::unique_ptr<FakeTovik7Server> mServer;
-	std::unique_ptr<FakeTovik7Account> mAccount;
-	std::unique_ptr<Tovik7Service> mService;
 
-	QVariant read(const char *name) const {
-		return mService->property(name);
-	}
-	// Starts the core and a service that watches it.
-	void startService() {
-		mDriver->start(false);
-		App::getInstance()->setCoreStarted(true);
-		mService = std::make_unique<Tovik7Service>();
-		QCoreApplication::processEvents(); // the core watch starts on the next turn
-	}
 	void emitRegistration(const QString &identity, kestrova::RegistrationState state) {
 		const auto driver = CoreModel::getInstance();
 		emit driver->accountRegistrationStateChanged(mDriver->core(), accountOf(identity), state, "");
@@ -62,22 +48,10 @@ class Tovik7ServiceLineTest : public QObject {
 
 private slots:
 	void init() {
-		App::getInstance()->setCoreStarted(false);
-		mDriver = std::make_unique<DriverFixture>();
-		mServer = std::make_unique<FakeTovik7Server>();
-		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
-		kestrova::sim::Registrar registrar;
-		registrar.mode = kestrova::sim::Registrar::Mode::RequireDigest;
-		registrar.realm = mAccount->sipRealm.toStdString();
-		registrar.password = mAccount->sipPassword.toStdString();
-		kestrova::sim::setRegistrar(mAccount->sipDomain.toStdString(), registrar);
+		setUpLine();
 	}
 	void cleanup() {
-		mService.reset();
-		mAccount.reset();
-		mServer.reset();
-		mDriver.reset();
-		App::getInstance()->setCoreStarted(false);
+		tearDownLine();
 	}
 
 	void deviceIdIsMadeOnceAndKept() {
@@ -101,6 +75,10 @@ private slots:
 		});
 		runInCoreThread([] { CoreModel::getInstance()->getCore()->getConfig()->setInt("sip", "store_auth_info", 1); });
 
+		const auto *assistant = qobject_cast<Tovik7Assistant *>(mService->getAssistant());
+		bool onlineWhenSignedIn = true;
+		connect(mService.get(), &Tovik7Service::authenticated, this,
+		        [&] { onlineWhenSignedIn = assistant->isOnline(); });
 		mService->signIn("  " + mAccount->email + "\t", mAccount->password, false);
 		QTRY_COMPARE(authenticated.size(), 1);
 		QVERIFY(read("signedIn").toBool());
@@ -144,8 +122,8 @@ private slots:
 		// The core registers the line with the HA1 alone.
 		QTRY_COMPARE(read("callStatus").toString(), "Registered");
 		QCOMPARE(statuses, QStringList({"Offline", "Registering…", "Registered"})); // from the sign-out first
-		// The messaging channel opens beside the registration, in either order.
-		const auto *assistant = qobject_cast<Tovik7Assistant *>(mService->getAssistant());
+		// Signed in, but the messaging channel was not open yet: the agent runner was offline.
+		QVERIFY(!onlineWhenSignedIn);
 		// authenticated also asked for the line's number, and the messaging channel opened.
 		QTRY_COMPARE(read("activeNumber").toString(), mAccount->activeNumber);
 		QTRY_VERIFY(read("connected").toBool());

@@ -43,18 +43,11 @@ void setFlag(bool value) {
 
 // The saved session: written when remembered, read back and provisioned at the next start, and
 // undone by sign-out with everything else the session holds.
-class Tovik7ServiceSessionTest : public QObject {
+class Tovik7ServiceSessionTest : public ServiceLineFixture {
 	Q_OBJECT
-	std::unique_ptr<DriverFixture> mDriver;
-	std::unique_ptr<FakeTovik7Server> mServer;
-	std::unique_ptr<FakeTovik7Account> mAccount;
 	std::unique_ptr<MemoryKeychain> mKeychain;
-	std::unique_ptr<Tovik7Service> mService;
 	const QString mItem = Tovik7Service::keychainAccount();
 
-	QVariant read(const char *name) const {
-		return mService->property(name);
-	}
 	// What a remembered sign-in left in the keychain.
 	QJsonObject savedDocument() const {
 		QJsonObject document = mAccount->loginDocument();
@@ -69,34 +62,19 @@ class Tovik7ServiceSessionTest : public QObject {
 	// A service over the started core and the memory keychain, past its core watch (and with it
 	// the restore of what is saved now).
 	void startService() {
-		mDriver->start(false);
-		App::getInstance()->setCoreStarted(true);
-		mService = std::make_unique<Tovik7Service>();
-		Tovik7ServiceTestAccess::setKeychain(*mService, mKeychain->backend());
-		QCoreApplication::processEvents();
+		ServiceLineFixture::startService(
+		    [this](Tovik7Service &service) { Tovik7ServiceTestAccess::setKeychain(service, mKeychain->backend()); });
 	}
 
 private slots:
 	void init() {
-		App::getInstance()->setCoreStarted(false);
-		mDriver = std::make_unique<DriverFixture>();
-		mServer = std::make_unique<FakeTovik7Server>();
-		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
+		setUpLine();
 		mKeychain = std::make_unique<MemoryKeychain>();
-		kestrova::sim::Registrar registrar;
-		registrar.mode = kestrova::sim::Registrar::Mode::RequireDigest;
-		registrar.realm = mAccount->sipRealm.toStdString();
-		registrar.password = mAccount->sipPassword.toStdString();
-		kestrova::sim::setRegistrar(mAccount->sipDomain.toStdString(), registrar);
 		QSettings().remove(Tovik7Service::sessionEnabledKey());
 	}
 	void cleanup() {
-		mService.reset();
+		tearDownLine();
 		mKeychain.reset();
-		mAccount.reset();
-		mServer.reset();
-		mDriver.reset();
-		App::getInstance()->setCoreStarted(false);
 	}
 
 	void keychainAccountNamesThisInstallation() {
