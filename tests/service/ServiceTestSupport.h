@@ -102,6 +102,7 @@ struct Tovik7ServiceTestAccess {
 	static void awaitSms(Tovik7Service &service, const QString &id, std::function<void(bool)> done) {
 		service.mAwaitedSms = id;
 		service.mSmsCompletion = std::move(done);
+	}
 	// The keychain behind the service's session store (made anew over backend).
 	static void setKeychain(Tovik7Service &service, OrvelleSessionStore::Backend backend) {
 		delete service.mSessionStore;
