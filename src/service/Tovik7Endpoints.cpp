@@ -15,5 +15,6 @@ Tovik7Endpoints Tovik7Endpoints::fromSettings() {
 	endpoints.webHost = read(WebHostKey, DefaultWebHost);
 	endpoints.secondWebHost = read(SecondWebHostKey, DefaultSecondWebHost);
 	endpoints.accountHost = read(AccountHostKey, DefaultAccountHost);
+	endpoints.storageDomain = read(StorageDomainKey, DefaultStorageDomain);
 	return endpoints;
 }

@@ -1,6 +1,7 @@
 // Where the service lives: its own domain (every host the service layer may contact lies in it),
 // the provisioning web service's host, the SIP proxy of the provisioned lines, the two web hosts
-// of the CRM that the live chat may be served from and the web account site. Deployment
+// of the CRM that the live chat may be served from, the web account site and the domain of the
+// object store that holds message attachments. Deployment
 // values: read from the platform settings under "tovik7/", with the product's values as defaults.
 #pragma once
 
@@ -13,6 +14,7 @@ struct Tovik7Endpoints {
 	static constexpr char DefaultWebHost[] = "app.tovik7.example";
 	static constexpr char DefaultSecondWebHost[] = "crm.tovik7.example";
 	static constexpr char DefaultAccountHost[] = "account.tovik7.example";
+	static constexpr char DefaultStorageDomain[] = "tovik7-storage.example";
 
 	static constexpr char DomainKey[] = "tovik7/domain";
 	static constexpr char ProvisioningHostKey[] = "tovik7/provisioningHost";
@@ -20,6 +22,7 @@ struct Tovik7Endpoints {
 	static constexpr char WebHostKey[] = "tovik7/webHost";
 	static constexpr char SecondWebHostKey[] = "tovik7/secondWebHost";
 	static constexpr char AccountHostKey[] = "tovik7/accountHost";
+	static constexpr char StorageDomainKey[] = "tovik7/storageDomain";
 
 	QString domain = DefaultDomain;
 	QString provisioningHost = DefaultProvisioningHost;
@@ -27,6 +30,7 @@ struct Tovik7Endpoints {
 	QString webHost = DefaultWebHost;
 	QString secondWebHost = DefaultSecondWebHost;
 	QString accountHost = DefaultAccountHost;
+	QString storageDomain = DefaultStorageDomain;
 
 	// The values of the platform settings store, lower-cased; a missing or empty key keeps its default.
 	static Tovik7Endpoints fromSettings();

@@ -19,7 +19,9 @@
 #include <QMap>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
@@ -30,6 +32,9 @@
 class OrvelleSessionStore;
 struct OrvelleNotificationRoute;
 class QUrlQuery;
+class QFile;
+class QNetworkReply;
+class QSaveFile;
 class OrvelleSupervisor;
 class Tovik7Assistant;
 class Tovik7LiveChatService;
@@ -62,6 +67,8 @@ class Tovik7Service : public QObject, public AbstractObject {
 	Q_PROPERTY(bool sending MEMBER mSending NOTIFY changed)
 	Q_PROPERTY(double uploadProgress MEMBER mUploadProgress NOTIFY changed)
 	Q_PROPERTY(QString uploadStatus MEMBER mUploadStatus NOTIFY changed)
+	Q_PROPERTY(bool attachmentBusy MEMBER mAttachmentBusy NOTIFY changed)
+	Q_PROPERTY(QString attachmentStatus MEMBER mAttachmentStatus NOTIFY changed)
 	Q_PROPERTY(QVariantList users READ users NOTIFY changed)
 	Q_PROPERTY(QVariantList rooms READ rooms NOTIFY changed)
 	Q_PROPERTY(QVariantList smsParties READ smsParties NOTIFY changed)
@@ -83,6 +90,7 @@ public:
 	using ApiDone = std::function<void(bool ok, const QJsonValue &data)>;
 	using Clock = std::function<qint64()>;
 	using RpcDone = std::function<void(bool ok, const QJsonValue &result)>;
+	using UploadDone = std::function<void(bool ok, const QJsonArray &urls)>;
 	// One JSON-RPC request awaiting its answer on the messaging channel.
 	struct Pending {
 		RpcDone callback;
@@ -249,6 +257,33 @@ public:
 	// Names one message of one conversation: "team:" or "sms:", the conversation's length, ":",
 	// the conversation, ":", the id.
 	QString messageKey(const QString &id, const QString &conversation, bool sms) const;
+
+	// Attachments (Tovik7ServiceAttachments.cpp). Descriptions of a message's files and of one
+	// link or chosen file (local files allowed), and its display name.
+	Q_INVOKABLE QVariantList attachmentLinks(const QVariant &files) const;
+	Q_INVOKABLE QVariantMap attachmentInfo(const QUrl &url) const;
+	Q_INVOKABLE QString attachmentName(const QUrl &url) const;
+	// Opens the attachment with the system's default application: a remote one through a private
+	// preview copy.
+	Q_INVOKABLE void openAttachment(const QUrl &url);
+	// Proposes where "Save as" puts the attachment, through attachmentSaveReady.
+	Q_INVOKABLE void requestAttachmentSave(const QUrl &url);
+	Q_INVOKABLE void saveAttachment(const QUrl &source, const QUrl &destination);
+	Q_INVOKABLE void clearAttachmentStatus();
+	// Copies or downloads source to the local file destination, or to a new preview copy that is
+	// then opened when destination is empty. One download at a time; the result goes to
+	// attachmentStatus.
+	void transferAttachment(const QUrl &source, const QUrl &destination);
+	// Uploads the local files one after the other and calls done(true, uploaded + their links),
+	// or done(false, []) at the first failure. Stops silently once generation is no longer the
+	// send generation.
+	void uploadFiles(QVariantList files, QJsonArray uploaded, const QString &token, quint32 generation,
+	                 UploadDone done);
+	// A new file location for a voice message, or an empty URL when its folder cannot be made.
+	Q_INVOKABLE QUrl voiceRecordingFile();
+	// Deletes file when it is a voice draft ("Voice-…" directly in the drafts folder); any other
+	// file stays.
+	Q_INVOKABLE void discardVoiceRecording(const QUrl &file);
 	// Prefix of the signed-in user's chat settings: "tovik7/chat/<sha256>/".
 	QString chatSettingsKey() const;
 
@@ -275,6 +310,8 @@ signals:
 	void openMessagingRequested(bool sms);
 	// The main window shows the live chat.
 	void openLiveChatRequested();
+	// The page opens its save dialog on suggestion, then calls saveAttachment.
+	void attachmentSaveReady(const QUrl &source, const QUrl &suggestion);
 
 private:
 	DECLARE_ABSTRACT_OBJECT
@@ -302,6 +339,21 @@ private:
 	void dropPending(bool call);
 	// Sign-out's part of messaging: the channel closed, the lists and tables emptied.
 	void resetMessaging();
+	// Sign-out's part of attachments: the download aborted, the status cleared, previews deleted.
+	void resetAttachments();
+	// The download of a remote attachment into destination (a preview copy when preview).
+	struct AttachmentDownload;
+	void download(const QVariantMap &description, const QString &destination, bool preview);
+	// One hop of that download: a GET of url; a redirect the rule allows starts the next hop.
+	void fetchAttachment(const std::shared_ptr<AttachmentDownload> &transfer, const QUrl &url);
+	void endDownload(const std::shared_ptr<AttachmentDownload> &transfer, bool ok);
+	// Copies a local file into save; the sentence of the result.
+	static QString copyLocal(const QString &source, QSaveFile &save);
+	// The private folder of this session's preview copies, made on first use; empty when it cannot be.
+	QString previewFolder();
+	void putUpload(const std::shared_ptr<QFile> &file, const QString &mimeType, const QJsonObject &answer,
+	               QVariantList files, QJsonArray uploaded, const QString &token, quint32 generation,
+	               UploadDone done);
 	// A JSON value as text: a number gives its decimal form.
 	static QString jsonText(const QJsonValue &value);
 	void onTeammates(bool ok, const QJsonValue &result);
@@ -383,6 +435,12 @@ private:
 	bool mSending = false;
 	double mUploadProgress = 0;
 	QString mUploadStatus;
+	bool mAttachmentBusy = false;
+	QString mAttachmentStatus;
+	QPointer<QNetworkReply> mActiveTransfer;
+	std::unique_ptr<QTemporaryDir> mPreviewDir;
+	// The whole download's limit, in ms; tests shorten it.
+	int mDownloadLimitMs = 60000;
 	// The directory, as the last good replies gave it.
 	QVariantList mTeammates;
 	QVariantList mRoomList;

@@ -181,6 +181,7 @@ void Tovik7Service::signOut() {
 	mBusy = false;
 	mSignedIn = false;
 	resetMessaging();
+	resetAttachments();
 
 	// The final "away" and the pass's end must still reach the service; nothing else may.
 	for (QNetworkReply *reply : mNetwork.findChildren<QNetworkReply *>()) {

@@ -68,4 +68,30 @@ FakeReply &FakeReply::hold() {
 	return *this;
 }
 
+FakeReply &FakeReply::stall(qsizetype sent) {
+	stallAt = sent;
+	return *this;
+}
+
+FakeReply &FakeReply::closed() {
+	closeAfter = true;
+	return *this;
+}
+
+FakeReply &FakeReply::withoutLength() {
+	unsized = true;
+	closeAfter = true;
+	return *this;
+}
+
+FakeReply &FakeReply::trickle(int count, int intervalMs) {
+	pieces = count;
+	pieceMs = intervalMs;
+	return *this;
+}
+
+FakeReply FakeReply::redirect(const QByteArray &location) {
+	return raw(302, {}).withHeader("Location", location);
+}
+
 } // namespace orvelle::test

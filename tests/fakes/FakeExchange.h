@@ -43,6 +43,16 @@ struct FakeReply {
 	bool held = false;
 	// The connection is cut instead of answering (the client sees no HTTP status).
 	bool dropped = false;
+	// Downloads: only the first stallAt bytes of the body are sent (the announced length stays the
+	// whole body's) and the connection then stays open; -1 sends it all.
+	qsizetype stallAt = -1;
+	// The connection closes once the reply is written.
+	bool closeAfter = false;
+	// No Content-Length: the body ends when the connection closes.
+	bool unsized = false;
+	// The body goes out in this many pieces, pieceMs apart.
+	int pieces = 1;
+	int pieceMs = 0;
 
 	static FakeReply json(int status, const QJsonValue &body);
 	// The CRM envelope {"success": true, "data": data}.
@@ -55,6 +65,13 @@ struct FakeReply {
 	FakeReply &withHeader(const QByteArray &name, const QByteArray &value);
 	FakeReply &after(int ms);
 	FakeReply &hold();
+	FakeReply &stall(qsizetype sent);
+	FakeReply &closed();
+	// Without a length, closed after the body.
+	FakeReply &withoutLength();
+	FakeReply &trickle(int count, int intervalMs);
+	// A redirect (302) to location.
+	static FakeReply redirect(const QByteArray &location);
 };
 
 } // namespace orvelle::test

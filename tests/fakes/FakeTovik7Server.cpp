@@ -302,8 +302,32 @@ void FakeTovik7Server::write(const std::shared_ptr<Connection> &connection, cons
 		head += name + ": " + value + "\r\n";
 		hasLength = hasLength || name.compare("Content-Length", Qt::CaseInsensitive) == 0;
 	}
-	if (!hasLength) head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-	connection->socket->write(head + "\r\n" + reply.body);
+	if (reply.unsized)
+		head += "Connection: close\r\n";
+	else if (!hasLength)
+		head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+	const QByteArray body = reply.stallAt < 0 ? reply.body : reply.body.left(reply.stallAt);
+	if (reply.pieces <= 1) {
+		connection->socket->write(head + "\r\n" + body);
+		if (reply.closeAfter) connection->socket->disconnectFromHost();
+		return;
+	}
+	// A trickle: later requests on the connection wait for its last piece.
+	connection->socket->write(head + "\r\n");
+	connection->waiting = true;
+	const qsizetype size = (body.size() + reply.pieces - 1) / reply.pieces;
+	const std::weak_ptr<Connection> weak = connection;
+	for (int i = 0; i < reply.pieces; ++i) {
+		QTimer::singleShot((i + 1) * reply.pieceMs, this, [this, weak, i, size, body, reply] {
+			const auto connection = weak.lock();
+			if (!connection || !connection->socket) return;
+			connection->socket->write(body.mid(i * size, size));
+			if (i + 1 < reply.pieces) return;
+			if (reply.closeAfter) connection->socket->disconnectFromHost();
+			connection->waiting = false;
+			readFrom(connection);
+		});
+	}
 }
 
 } // namespace orvelle::test

@@ -126,6 +126,16 @@ struct Tovik7ServiceTestAccess {
 		service.mSessionStore->read("sync", [&done](const OrvelleSessionStore::ReadResult &) { done = true; });
 		return QTest::qWaitFor([&done] { return done; });
 	}
+	static quint32 sendGeneration(Tovik7Service &service) {
+		return service.mSendGeneration;
+	}
+	// The whole download's limit.
+	static void setDownloadLimit(Tovik7Service &service, int ms) {
+		service.mDownloadLimitMs = ms;
+	}
+	static QNetworkReply *activeTransfer(Tovik7Service &service) {
+		return service.mActiveTransfer;
+	}
 	// Replies still running or not yet deleted.
 	static QList<QNetworkReply *> replies(Tovik7Service &service) {
 		return service.mNetwork.findChildren<QNetworkReply *>();

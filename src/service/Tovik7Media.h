@@ -1,0 +1,34 @@
+// What the messaging page knows of an attachment link or a chosen file: its description for
+// display, safe local names, the types a preview may open, and which redirects a download may
+// follow. Pure functions of their arguments (describe reads a local file's size).
+#pragma once
+
+#include "service/Tovik7Endpoints.h"
+
+#include <QUrl>
+#include <QVariant>
+
+class Tovik7Media {
+public:
+	// The largest attachment a download or a local copy moves, and the upload limit per file.
+	static constexpr qint64 DownloadLimit = 52428800;
+	static constexpr qint64 UploadLimit = 20971520;
+
+	// {"url", "originalUrl", "name", "kind", "mimeType", "sizeText", "local"}; empty when the URL
+	// is not an attachment: not https, no host, user information, or a local file unless allowLocal.
+	static QVariantMap describe(const QUrl &url, bool allowLocal);
+	// The descriptions of a message's "files": a JSON array text, a comma-separated text or a
+	// list. Entries that are not remote https attachments are left out.
+	static QVariantList parse(const QVariant &files);
+	// A name that is safe as a local file name: no path or shell-special characters, no control
+	// or bidirectional formatting characters, no leading dots, at most about 180 characters.
+	static QString safeName(const QString &name);
+	// Whether a preview may hand the file to the system's default application.
+	static bool openable(const QString &name);
+	// Whether a download first requested at start may follow a redirect to next: to https on
+	// port 443 of the same host, or from the service's hosts to the object store's.
+	static bool allowRedirect(const QUrl &start, const QUrl &next,
+	                          const Tovik7Endpoints &endpoints = Tovik7Endpoints::fromSettings());
+	// The text after the last "." of name; empty without one.
+	static QString suffix(const QString &name);
+};

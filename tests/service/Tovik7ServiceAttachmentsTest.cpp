@@ -1,0 +1,310 @@
+#include "ChatServiceFixture.h"
+#include "TestRegistry.h"
+#include "app/Paths.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+namespace {
+using Routes = std::function<void(FakeTovik7Server &)>;
+const QString Start = "https://chat.tovik7.example/files/report.bin";
+const QString StartPath = "/files/report.bin";
+const QString Unfinished = "The download did not finish. Try again.";
+const QByteArray Body = "attachment bytes";
+
+FakeReply ok(const QByteArray &body) {
+	return FakeReply::raw(200, body, "application/octet-stream");
+}
+// A chain of redirects from StartPath through /hop1…/hopN to /end, which serves Body.
+Routes hops(int count) {
+	return [count](FakeTovik7Server &server) {
+		QString from = StartPath;
+		for (int i = 1; i <= count; ++i) {
+			const QString to = "/hop" + QString::number(i);
+			server.on("GET", from, FakeReply::redirect(to.toUtf8()));
+			from = to;
+		}
+		server.on("GET", from, ok(Body));
+	};
+}
+Routes redirectTo(const QByteArray &location) {
+	return [location](FakeTovik7Server &server) {
+		server.on("GET", StartPath, FakeReply::redirect(location));
+		server.on("GET", "/stored/*", ok(Body));
+	};
+}
+Routes serve(const FakeReply &reply) {
+	return [reply](FakeTovik7Server &server) { server.on("GET", StartPath, reply); };
+}
+bool ownerOnly(const QString &path) {
+	const QFile::Permissions others =
+	    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+	const QFile::Permissions permissions = QFile::permissions(path);
+	return (permissions & others) == 0 && (permissions & (QFile::ReadOwner | QFile::WriteOwner));
+}
+QByteArray contents(const QString &path) {
+	QFile file(path);
+	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+void writeFile(const QString &path, const QByteArray &bytes) {
+	QFile file(path);
+	QVERIFY(file.open(QIODevice::WriteOnly));
+	file.write(bytes);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Routes)
+
+// Stands in for the system's default application.
+class DefaultAppRecorder : public QObject {
+	Q_OBJECT
+public:
+	QList<QUrl> opened;
+public slots:
+	void open(const QUrl &url) {
+		opened << url;
+	}
+};
+
+// Opening and saving attachments: previews, local copies and the bounded download.
+class Tovik7ServiceAttachmentsTest : public QObject, ChatServiceFixture {
+	Q_OBJECT
+	DefaultAppRecorder mApp;
+	std::unique_ptr<QTemporaryDir> mFolder;
+
+	QString status() const {
+		return read("attachmentStatus").toString();
+	}
+	QString previews() const {
+		return Paths::getAppLocalDirPath() + "attachment-previews";
+	}
+	// The destination of a Save as, with earlier contents the user may not lose.
+	QString existingDestination() {
+		const QString path = mFolder->filePath("out.bin");
+		writeFile(path, "old");
+		QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+		return path;
+	}
+	void waitIdle(int timeout = 10000) {
+		QTRY_VERIFY_WITH_TIMEOUT(!read("attachmentBusy").toBool(), timeout);
+	}
+
+private slots:
+	void init() {
+		startFixture();
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mApp.opened.clear();
+		QDesktopServices::setUrlHandler("file", &mApp, "open");
+		mFolder = std::make_unique<QTemporaryDir>();
+		QDir(previews()).removeRecursively();
+		QFile::remove(previews());
+	}
+	void cleanup() {
+		QDesktopServices::unsetUrlHandler("file");
+		stopFixture();
+		mFolder.reset();
+	}
+
+	void download_data() {
+		QTest::addColumn<Routes>("routes");
+		QTest::addColumn<QByteArray>("saved"); // empty: the download fails
+		QTest::newRow("plain") << serve(ok(Body)) << Body;
+		QTest::newRow("service to bucket")
+		    << redirectTo("https://bucket.s3.test-1.tovik7-storage.example/stored/a?X-Signature=1") << Body;
+		QTest::newRow("service to the store's own host")
+		    << redirectTo("https://s3.test-1.tovik7-storage.example/stored/a") << Body;
+		QTest::newRow("relative location, resolved on the current URL") << redirectTo("../stored/a") << Body;
+		QTest::newRow("three hops") << hops(3) << Body;
+		QTest::newRow("fourth hop") << hops(4) << QByteArray();
+		QTest::newRow("another domain") << redirectTo("https://cdn.elsewhere.example/stored/a") << QByteArray();
+		QTest::newRow("http") << redirectTo("http://chat.tovik7.example/stored/a") << QByteArray();
+		QTest::newRow("port 8443") << redirectTo("https://chat.tovik7.example:8443/stored/a") << QByteArray();
+		QTest::newRow("user information") << redirectTo("https://u:p@chat.tovik7.example/stored/a") << QByteArray();
+		QTest::newRow("announced over the limit")
+		    << serve(ok(Body).withHeader("Content-Length", "52428801").stall(4)) << QByteArray();
+		QTest::newRow("announced 100, sent 99") << serve(ok(QByteArray(100, 'x')).stall(99).closed()) << QByteArray();
+		QTest::newRow("no length, one byte") << serve(ok("x").withoutLength()) << QByteArray("x");
+		QTest::newRow("empty body") << serve(ok({})) << QByteArray();
+		QTest::newRow("not found") << serve(FakeReply::raw(404, Body)) << QByteArray();
+		QTest::newRow("partial content") << serve(FakeReply::raw(206, Body)) << QByteArray();
+		QTest::newRow("in pieces") << serve(ok(QByteArray(300000, 'p')).trickle(3, 20)) << QByteArray(300000, 'p');
+		QTest::newRow("exactly the limit") << serve(ok(QByteArray(52428800, 'l'))) << QByteArray(52428800, 'l');
+		QTest::newRow("one byte over, not announced")
+		    << serve(ok(QByteArray(52428801, 'l')).withoutLength()) << QByteArray();
+	}
+	// Saves what arrived, owner-only; any failure leaves the destination as it was.
+	void download() {
+		QFETCH(Routes, routes);
+		QFETCH(QByteArray, saved);
+		routes(*mServer);
+		mServer->on("GET", "/stored/*", [](const FakeRequest &request) {
+			// Only the store and the service's host may be reached.
+			const bool allowed = request.host == "chat.tovik7.example" || request.host.contains(".tovik7-storage.");
+			return allowed ? ok(Body) : ok("wrong host");
+		});
+		const QString destination = existingDestination();
+		mService->saveAttachment(QUrl(Start), QUrl::fromLocalFile(destination));
+		QVERIFY(read("attachmentBusy").toBool());
+		QCOMPARE(status(), "Downloading…");
+		waitIdle(60000);
+		QCOMPARE(status(), saved.isEmpty() ? Unfinished : QString("Saved."));
+		QCOMPARE(contents(destination), saved.isEmpty() ? QByteArray("old") : saved);
+		if (!saved.isEmpty()) QVERIFY(ownerOnly(destination));
+		QCOMPARE(QDir(mFolder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.bin"});
+		const FakeRequest first = mServer->requests("GET", StartPath).value(0);
+		QCOMPARE(first.header("Accept-Encoding"), "identity");
+		QVERIFY(!first.hasHeader("Cookie"));
+		QVERIFY(!first.hasHeader("Authorization"));
+	}
+
+	void stalledDownloadEndsAtTheLimit() {
+		Tovik7ServiceTestAccess::setDownloadLimit(*mService, 200);
+		mServer->on("GET", StartPath, ok(Body).stall(3));
+		const QString destination = existingDestination();
+		mService->saveAttachment(QUrl(Start), QUrl::fromLocalFile(destination));
+		waitIdle();
+		QCOMPARE(status(), Unfinished);
+		QCOMPARE(contents(destination), "old");
+	}
+
+	// One download at a time: open, save and clearing the status wait for it.
+	void busyRefusesAnotherTransfer() {
+		mServer->on("GET", StartPath, ok(Body).stall(3));
+		mService->saveAttachment(QUrl(Start), QUrl::fromLocalFile(mFolder->filePath("a.bin")));
+		QTRY_COMPARE(mServer->count("GET", StartPath), 1);
+		QSignalSpy suggestions(mService.get(), &Tovik7Service::attachmentSaveReady);
+		mService->requestAttachmentSave(QUrl(Start));
+		mService->saveAttachment(QUrl(Start), QUrl::fromLocalFile(mFolder->filePath("b.bin")));
+		mService->openAttachment(QUrl("https://chat.tovik7.example/files/photo.png"));
+		mService->clearAttachmentStatus();
+		QCOMPARE(suggestions.count(), 0);
+		QCOMPARE(status(), "Downloading…");
+		QCOMPARE(Tovik7ServiceTestAccess::replies(*mService).size(), 1);
+		QVERIFY(!QFile::exists(mFolder->filePath("b.bin")));
+	}
+
+	void preview() {
+		mServer->on("GET", "/files/photo.png", ok("png bytes"));
+		mService->openAttachment(QUrl("https://chat.tovik7.example/files/photo.png?ffName=Photo&ffExt=PNG"));
+		QTRY_COMPARE(mApp.opened.size(), 1);
+		const QString copy = mApp.opened[0].toLocalFile();
+		QVERIFY2(
+		    QRegularExpression("/attachment-previews/session-\\w{6}/[0-9a-f-]{36}-Photo\\.PNG$").match(copy).hasMatch(),
+		    qPrintable(copy));
+		QCOMPARE(contents(copy), "png bytes");
+		QVERIFY(ownerOnly(copy));
+		QCOMPARE(status(), "");
+		QVERIFY(!read("attachmentBusy").toBool());
+		// A second preview lands beside the first.
+		mService->openAttachment(QUrl("https://chat.tovik7.example/files/photo.png?ffName=Photo&ffExt=PNG"));
+		QTRY_COMPARE(mApp.opened.size(), 2);
+		QCOMPARE(QFileInfo(mApp.opened[1].toLocalFile()).path(), QFileInfo(copy).path());
+		QVERIFY(mApp.opened[1] != mApp.opened[0]);
+
+		mService->signOut();
+		QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
+	}
+
+	void previewRefusals_data() {
+		QTest::addColumn<QString>("source");
+		QTest::addColumn<QString>("sentence");
+		QTest::newRow("type outside the list") << "https://chat.tovik7.example/files/letter.docx"
+		                                       << "Use Save as to save this type of file.";
+		QTest::newRow("missing local file") << "file:///nowhere/notes.txt"
+		                                    << "The file could not be opened.";
+		QTest::newRow("preview folder cannot be made") << "https://chat.tovik7.example/files/photo.png"
+		                                               << "The preview folder could not be created.";
+	}
+	void previewRefusals() {
+		QFETCH(QString, source);
+		if (QString(QTest::currentDataTag()) == "preview folder cannot be made") writeFile(previews(), "in the way");
+		mServer->on("GET", "/files/*", ok(Body));
+		mService->openAttachment(QUrl(source));
+		QTEST(status(), "sentence");
+		QVERIFY(!read("attachmentBusy").toBool());
+		QCOMPARE(mServer->count("GET", "/files/*"), 0);
+		QVERIFY(mApp.opened.isEmpty());
+	}
+
+	void previewWithoutApplication() {
+		QDesktopServices::setUrlHandler("file", &mApp, "noSuchSlot");
+		mServer->on("GET", "/files/photo.png", ok("png bytes"));
+		mService->openAttachment(QUrl("https://chat.tovik7.example/files/photo.png"));
+		waitIdle();
+		QCOMPARE(status(), "The file downloaded, but no app could open it. Use Save as.");
+	}
+
+	void localFiles() {
+		const QString source = mFolder->filePath("notes.txt");
+		writeFile(source, "local notes");
+		mService->openAttachment(QUrl::fromLocalFile(source));
+		QCOMPARE(mApp.opened, QList<QUrl>{QUrl::fromLocalFile(source)});
+		QCOMPARE(status(), "");
+
+		const QString copy = mFolder->filePath("copy.txt");
+		mService->saveAttachment(QUrl::fromLocalFile(source), QUrl::fromLocalFile(copy));
+		QCOMPARE(status(), "Saved.");
+		QCOMPARE(contents(copy), "local notes");
+		QVERIFY(ownerOnly(copy));
+		QVERIFY(!read("attachmentBusy").toBool());
+
+		mService->saveAttachment(QUrl::fromLocalFile(source), QUrl::fromLocalFile(mFolder->filePath("no/such/a.txt")));
+		QCOMPARE(status(), "Could not save the file. Check the selected folder.");
+
+		mService->saveAttachment(QUrl::fromLocalFile(mFolder->filePath("gone.txt")), QUrl::fromLocalFile(copy));
+		QCOMPARE(status(), "The file could not be saved.");
+		QCOMPARE(contents(copy), "local notes");
+		mService->clearAttachmentStatus();
+		QCOMPARE(status(), "");
+	}
+
+	void localCopyOverTheLimit() {
+		const QString source = mFolder->filePath("big.bin");
+		QFile big(source);
+		QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(52428801));
+		big.close();
+		const QString destination = existingDestination();
+		mService->saveAttachment(QUrl::fromLocalFile(source), QUrl::fromLocalFile(destination));
+		QCOMPARE(status(), "The file could not be saved.");
+		QCOMPARE(contents(destination), "old");
+	}
+
+	void saveSuggestion() {
+		QSignalSpy suggestions(mService.get(), &Tovik7Service::attachmentSaveReady);
+		const QUrl link("https://chat.tovik7.example/files/x?ffName=..%2Fq3%3Areport&ffExt=pdf");
+		mService->requestAttachmentSave(link);
+		QCOMPARE(suggestions.count(), 1);
+		QCOMPARE(suggestions[0][0].toUrl(), link);
+		QCOMPARE(suggestions[0][1].toUrl(),
+		         QUrl::fromLocalFile(Paths::getAppLocalDirPath() + "Saved attachments/_q3_report.pdf"));
+		QVERIFY(QFileInfo(Paths::getAppLocalDirPath() + "Saved attachments").isDir());
+		mService->requestAttachmentSave(QUrl("http://chat.tovik7.example/files/x.pdf"));
+		QCOMPARE(suggestions.count(), 1);
+	}
+
+	// Sign-out stops the download, shows nothing and removes the previews.
+	void signOutDuringDownload() {
+		mServer->on("GET", "/files/photo.png", ok(Body).stall(3));
+		mService->openAttachment(QUrl("https://chat.tovik7.example/files/photo.png"));
+		QTRY_COMPARE(mServer->count("GET", "/files/photo.png"), 1);
+		const QString folder = QDir(previews()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot).value(0).filePath();
+		QVERIFY(folder.contains("session-"));
+		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
+		mService->signOut();
+		QVERIFY(!read("attachmentBusy").toBool());
+		QCOMPARE(status(), "");
+		QVERIFY(!QFileInfo::exists(folder));
+		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QCOMPARE(status(), "");
+		QVERIFY(mApp.opened.isEmpty());
+		// Nothing moves while signed out.
+		mService->openAttachment(QUrl("https://chat.tovik7.example/files/photo.png"));
+		QCOMPARE(mServer->count("GET", "/files/photo.png"), 1);
+	}
+};
+
+ORVELLE_TEST(Tovik7ServiceAttachmentsTest)
+#include "Tovik7ServiceAttachmentsTest.moc"
