@@ -70,8 +70,8 @@ bool OrvelleSessionStore::disable(const QString &settingsKey) {
 	return settings.status() == QSettings::NoError;
 }
 
-std::function<void(const OrvelleSessionStore::ReadResult &)> OrvelleSessionStore::reportStatus(StatusDone done) {
-	return [done = std::move(done)](const ReadResult &result) { done(result.status); };
+OrvelleSessionStore::ReadDone OrvelleSessionStore::reportStatus(StatusDone done) {
+	return [done = std::move(done)](ReadResult &result) { done(result.status); };
 }
 
 void OrvelleSessionStore::submit(Job job) {
@@ -94,8 +94,7 @@ void OrvelleSessionStore::drain() {
 			job = std::move(mJobs.front());
 			mJobs.pop_front();
 		}
-		const ReadResult result = job.work();
 		ThreadHandoff::post(
-		    this, [done = std::move(job.done), result] { done(result); }, Qt::QueuedConnection);
+		    this, [done = std::move(job.done), result = job.work()]() mutable { done(result); }, Qt::QueuedConnection);
 	}
 }

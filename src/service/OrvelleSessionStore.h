@@ -21,7 +21,8 @@ public:
 		std::function<qint32(const QString &account, const QByteArray &data)> write;
 		std::function<qint32(const QString &account)> remove;
 	};
-	using ReadDone = std::function<void(const ReadResult &result)>;
+	// The completion holds the only copy of what was read, so that it may overwrite a secret in place.
+	using ReadDone = std::function<void(ReadResult &result)>;
 	using StatusDone = std::function<void(qint32 status)>;
 
 	// Over the desktop keychain.
@@ -44,11 +45,11 @@ public:
 private:
 	struct Job {
 		std::function<ReadResult()> work;
-		std::function<void(const ReadResult &)> done;
+		ReadDone done;
 	};
 	void submit(Job job);
 	void drain();
-	static std::function<void(const ReadResult &)> reportStatus(StatusDone done);
+	static ReadDone reportStatus(StatusDone done);
 
 	Backend mBackend;
 	QThreadPool mPool;

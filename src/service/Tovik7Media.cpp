@@ -63,7 +63,7 @@ QVariantMap Tovik7Media::describe(const QUrl &url, bool allowLocal) {
 		extension = suffix(name);
 		size = info.size();
 	} else {
-		if (url.scheme() != QLatin1String("https") || url.host().isEmpty() || !url.userInfo().isEmpty()) return {};
+		if (!remoteLink(url)) return {};
 		name = query.queryItemValue("ffName", QUrl::FullyDecoded);
 		extension = query.queryItemValue("ffExt", QUrl::FullyDecoded);
 		bool ok = false;
@@ -151,4 +151,8 @@ bool Tovik7Media::allowRedirect(const QUrl &start, const QUrl &next, const Tovik
 	                                             QRegularExpression::escape(store) + '$',
 	                                         QRegularExpression::CaseInsensitiveOption);
 	return objectStoreHost.match(next.host()).hasMatch();
+}
+
+bool Tovik7Media::remoteLink(const QUrl &url) {
+	return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() && url.userInfo().isEmpty();
 }

@@ -29,6 +29,8 @@ public:
 	// port 443 of the same host, or from the service's hosts to the object store's.
 	static bool allowRedirect(const QUrl &start, const QUrl &next,
 	                          const Tovik7Endpoints &endpoints = Tovik7Endpoints::fromSettings());
+	// A link the service may hand out or accept: valid, https, a host, no user information.
+	static bool remoteLink(const QUrl &url);
 	// The text after the last "." of name; empty without one.
 	static QString suffix(const QString &name);
 };

@@ -10,6 +10,7 @@
 #include "service/Tovik7Endpoints.h"
 #include "service/Tovik7SmsState.h"
 #include "service/Tovik7TeamState.h"
+#include "service/platform/OrvelleKeychain.h"
 #include "tool/AbstractObject.h"
 
 #include <QHash>
@@ -91,6 +92,9 @@ public:
 	using Clock = std::function<qint64()>;
 	using RpcDone = std::function<void(bool ok, const QJsonValue &result)>;
 	using UploadDone = std::function<void(bool ok, const QJsonArray &urls)>;
+	using Confirmed = std::function<void(bool confirmed)>;
+	// Runs step ms later (a single-shot timer on the service); tests decide when.
+	using Delay = std::function<void(int ms, std::function<void()> step)>;
 	// One JSON-RPC request awaiting its answer on the messaging channel.
 	struct Pending {
 		RpcDone callback;
@@ -114,6 +118,8 @@ public:
 	static constexpr int TypingSweepMs = 1000;
 	// Wait before the restored session's line is asked for again.
 	static constexpr int RestoreRetryMs = 15000;
+	// How long a sent SMS waits for its status event, and when its conversation is read once more.
+	static constexpr int SmsConfirmMs = 5000;
 
 	explicit Tovik7Service(QObject *parent = nullptr);
 	// Releases its members only: no sign-out, no request, the line stays in the core.
@@ -284,6 +290,26 @@ public:
 	// Deletes file when it is a voice draft ("Voice-…" directly in the drafts folder); any other
 	// file stays.
 	Q_INVOKABLE void discardVoiceRecording(const QUrl &file);
+	// Sending (Tovik7ServiceSend.cpp). One message of the open conversation: its checks, then the
+	// SMS road or the team road through a record kept in the keychain until the server shows the
+	// message back.
+	Q_INVOKABLE void sendMessage(const QString &text, const QString &sender, const QVariantList &attachments,
+	                             const QVariantList &forwardedFiles);
+	// Sends the open room's saved record again, same id.
+	Q_INVOKABLE void retryPendingTeamMessage();
+	// Removes the open room's saved record when it can never be sent again (malformed, another
+	// user's or room's); a record that can still be confirmed stays. The page asks the user first.
+	Q_INVOKABLE void discardUnrecoverableTeamMessage();
+	// retry: the room's saved record is read and sent again; otherwise a new record is made.
+	void sendTeamSecure(const QString &text, const QVariantList &attachments, const QVariantList &forwardedFiles,
+	                    bool retry);
+	// Keychain account of a room's saved record, for this service endpoint and user.
+	QString teamMessageKey(const QString &room) const;
+	// Looks for the record's message in the room's newest history: at once, then 500, 1000 and
+	// 1500 ms after each answer without it; done(found) unless the send was overtaken.
+	void verifyTeamReceipt(const QJsonObject &record, quint32 generation, Confirmed done, int attempt);
+	// The open team room's saved record into pendingTeamMessage, read from the keychain.
+	void restorePendingTeamMessage();
 	// Prefix of the signed-in user's chat settings: "tovik7/chat/<sha256>/".
 	QString chatSettingsKey() const;
 
@@ -312,6 +338,8 @@ signals:
 	void openLiveChatRequested();
 	// The page opens its save dialog on suggestion, then calls saveAttachment.
 	void attachmentSaveReady(const QUrl &source, const QUrl &suggestion);
+	// A message was confirmed; the page clears the draft of that target.
+	void messageSent(const QString &target, bool sms, const QString &text);
 
 private:
 	DECLARE_ABSTRACT_OBJECT
@@ -361,7 +389,24 @@ private:
 	// The open room's title follows its room and its members' names.
 	void refreshActiveTitle();
 	QVariantList visible(const QVariantList &list, bool sms) const;
-	void restorePendingTeamMessage();
+	// The steps of a send (Tovik7ServiceSend.cpp); each drops out once the send generation moved.
+	struct SmsSend;
+	struct TeamSend;
+	void sendSms(const std::shared_ptr<SmsSend> &send);
+	void finishSms(const std::shared_ptr<const SmsSend> &send, bool sent);
+	// The chat token, then the upload of files; next(true, []) at once without files.
+	void uploadForSend(const QVariantList &files, quint32 generation, UploadDone next);
+	void checkSavedRecord(const std::shared_ptr<const TeamSend> &send, OrvelleKeychain::ReadResult &saved);
+	void writeRecord(const std::shared_ptr<const TeamSend> &send, const QJsonArray &uploaded);
+	void sendRecord(const std::shared_ptr<const TeamSend> &send, const QJsonObject &record);
+	void settleRecord(const std::shared_ptr<const TeamSend> &send, const QJsonObject &record, bool confirmed);
+	void removeRecord(const std::shared_ptr<const TeamSend> &send, const QJsonObject &record, qint32 status);
+	bool teamRoomOpen(const QString &room) const;
+	// sending false, no upload status.
+	void endSend();
+	// Sign-out and a lost connection: every step of the running send drops out, the awaited SMS
+	// is forgotten without its completion, the send state is cleared.
+	void abandonSend();
 	// Conversation actions' parts, least here: the server's hidden conversations and messages.
 	void refreshConversationVisibility(bool sms, const QVariantList &list, int offset, int total);
 	void refreshVisibility(quint32 generation, const QString &target, bool sms, const QVariantList &list, int offset,
@@ -468,6 +513,7 @@ private:
 	// The SMS a send waits for, and what to tell it once its status is known.
 	QString mAwaitedSms;
 	std::function<void(bool sent)> mSmsCompletion;
+	Delay mSendDelay = [this](int ms, std::function<void()> step) { QTimer::singleShot(ms, this, std::move(step)); };
 	// Whether the application is the active one; tests turn it.
 	std::function<bool()> mApplicationActive = &Tovik7Service::applicationActive;
 	// Shows a chat notification (channel, target, title, message id); tests record it.

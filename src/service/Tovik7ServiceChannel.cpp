@@ -55,14 +55,10 @@ void Tovik7Service::onSocketDisconnected() {
 	mPresenceInFlight = false;
 	mPresenceQueue = {};
 	mPresenceTimer.stop();
+	// Requests still open fail first, under the send's own generation: a team message waiting
+	// for its reply is left as the room's saved message.
 	dropPending(true);
-	// The send that waited for its echo on this connection is abandoned.
-	++mSendGeneration;
-	mAwaitedSms.clear();
-	mSmsCompletion = nullptr;
-	mSending = false;
-	mUploadStatus.clear();
-	mUploadProgress = 0;
+	abandonSend();
 	if (mSignedIn) {
 		mError = QStringLiteral("Messaging disconnected. Reconnecting…");
 		mReconnectTimer.start(mReconnectDelay);
@@ -98,7 +94,7 @@ void Tovik7Service::resetMessaging() {
 	++mPresenceGeneration;
 	++mDirectoryGeneration;
 	++mConversationGeneration;
-	++mSendGeneration;
+	abandonSend();
 	mPresenceInFlight = false;
 	mPresenceQueue = {};
 	mChatToken.clear();
@@ -106,9 +102,6 @@ void Tovik7Service::resetMessaging() {
 	mActiveTarget.clear();
 	mActiveTitle.clear();
 	mConversationVisible = false;
-	mSending = false;
-	mUploadStatus.clear();
-	mUploadProgress = 0;
 	mTeammates.clear();
 	mRoomList.clear();
 	mSmsPartyList.clear();
@@ -122,8 +115,6 @@ void Tovik7Service::resetMessaging() {
 	mTyping.clear();
 	mMarkInFlight = false;
 	mMarkedKeys.clear();
-	mAwaitedSms.clear();
-	mSmsCompletion = nullptr;
 	++mPendingRecordGeneration;
 	mPendingTeamMessage.clear();
 }

@@ -252,12 +252,6 @@ void Tovik7Service::startSmsFromCall(const QString &address) {
 	emit openMessagingRequested(true);
 }
 
-void Tovik7Service::restorePendingTeamMessage() {
-	// The room's unconfirmed message comes back with the sending of team messages.
-	++mPendingRecordGeneration;
-	mPendingTeamMessage.clear();
-}
-
 void Tovik7Service::refreshConversationVisibility(bool, const QVariantList &, int, int) {
 	// The server's hidden conversations are read with the conversation actions.
 }

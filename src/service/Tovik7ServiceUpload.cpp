@@ -17,11 +17,6 @@ constexpr int PutTransferTimeoutMs = 120000;
 bool succeeded(int status) {
 	return status >= 200 && status < 300;
 }
-
-// Pre-signed upload URLs come as https with a host and without user information.
-bool usableLink(const QUrl &url) {
-	return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() && url.userInfo().isEmpty();
-}
 } // namespace
 
 void Tovik7Service::uploadFiles(QVariantList files, QJsonArray uploaded, const QString &token, quint32 generation,
@@ -60,8 +55,9 @@ void Tovik7Service::uploadFiles(QVariantList files, QJsonArray uploaded, const Q
 		    if (generation != mSendGeneration) return;
 		    const QJsonObject answer = QJsonDocument::fromJson(reply).object();
 		    // A link without a host could never be checked again later: refused like the others.
-		    if (!succeeded(status) || !usableLink(QUrl(answer.value("putUrl").toString(), QUrl::StrictMode)) ||
-		        !usableLink(QUrl(answer.value("getUrl").toString(), QUrl::StrictMode))) {
+		    if (!succeeded(status) ||
+		        !Tovik7Media::remoteLink(QUrl(answer.value("putUrl").toString(), QUrl::StrictMode)) ||
+		        !Tovik7Media::remoteLink(QUrl(answer.value("getUrl").toString(), QUrl::StrictMode))) {
 			    done(false, {});
 			    return;
 		    }

@@ -1,7 +1,9 @@
-// The fake Tovik7 service with its chat server and a fresh Tovik7Service, for the messaging tests.
+// The fake Tovik7 service with its chat server and a fresh Tovik7Service over an in-memory
+// keychain, for the messaging tests.
 #pragma once
 
 #include "FakeChatServer.h"
+#include "MemoryKeychain.h"
 #include "ServiceTestSupport.h"
 
 #include <QtTest>
@@ -13,19 +15,27 @@ struct ChatServiceFixture {
 	std::unique_ptr<FakeTovik7Server> mServer;
 	std::unique_ptr<FakeTovik7Account> mAccount;
 	std::unique_ptr<FakeChatServer> mChat;
+	std::unique_ptr<MemoryKeychain> mKeychain;
 	std::unique_ptr<Tovik7Service> mService;
 
 	void startFixture() {
 		mServer = std::make_unique<FakeTovik7Server>();
 		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
 		mChat = std::make_unique<FakeChatServer>(*mServer, *mAccount);
-		mService = std::make_unique<Tovik7Service>();
+		mKeychain = std::make_unique<MemoryKeychain>();
+		newService();
 	}
 	void stopFixture() {
 		mService.reset();
+		mKeychain.reset();
 		mChat.reset();
 		mAccount.reset();
 		mServer.reset();
+	}
+	// A new service (a restart) on the same keychain.
+	void newService() {
+		mService = std::make_unique<Tovik7Service>();
+		Tovik7ServiceTestAccess::setKeychain(*mService, mKeychain->backend());
 	}
 	QVariant read(const char *name) const {
 		return mService->property(name);

@@ -1,6 +1,7 @@
 // Shared pieces of the service tests: a look inside Tovik7Service and recorders of its callbacks.
 #pragma once
 
+#include "service/OrvelleSessionStore.h"
 #include "service/Tovik7Assistant.h"
 #include "service/OrvelleSessionStore.h"
 #include "service/Tovik7Service.h"
@@ -41,7 +42,7 @@ struct Tovik7ServiceTestAccess {
 	static const OrvelleChatSocketHealth &health(Tovik7Service &service) {
 		return service.mSocketHealth;
 	}
-	static const QTimer &reconnectTimer(Tovik7Service &service) {
+	static QTimer &reconnectTimer(Tovik7Service &service) {
 		return service.mReconnectTimer;
 	}
 	static int reconnectDelay(Tovik7Service &service) {
@@ -135,6 +136,10 @@ struct Tovik7ServiceTestAccess {
 	}
 	static QNetworkReply *activeTransfer(Tovik7Service &service) {
 		return service.mActiveTransfer;
+	}
+	// Who runs the delayed steps of a send (the SMS wait, the receipt looks).
+	static void setSendDelay(Tovik7Service &service, Tovik7Service::Delay delay) {
+		service.mSendDelay = std::move(delay);
 	}
 	// Replies still running or not yet deleted.
 	static QList<QNetworkReply *> replies(Tovik7Service &service) {
