@@ -31,8 +31,13 @@
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "core/participant/ParticipantDeviceGui.h"
+#include "core/payload-type/DownloadablePayloadTypeCore.h"
+#include "core/payload-type/PayloadTypeGui.h"
+#include "core/payload-type/PayloadTypeProxy.h"
 #include "core/player/SoundPlayerGui.h"
 #include "core/recorder/RecorderGui.h"
+#include "core/recording/RecordingGui.h"
+#include "core/recording/RecordingProxy.h"
 #include "core/screen/ScreenList.h"
 #include "core/screen/ScreenProxy.h"
 #include "core/setting/SettingsCore.h"
@@ -252,6 +257,13 @@ void App::initCppInterfaces() {
 	uncreatable<RequestDialog>(uri, "RequestDialog");
 	creatable<SoundPlayerGui>(uri, "SoundPlayerGui");
 	creatable<RecorderGui>(uri, "RecorderGui");
+	creatable<PayloadTypeProxy>(uri, "PayloadTypeProxy");
+	named<PayloadTypeCore>(uri, "PayloadTypeCore");
+	named<DownloadablePayloadTypeCore>(uri, "DownloadablePayloadTypeCore");
+	named<PayloadTypeGui>(uri, "PayloadTypeGui");
+	creatable<RecordingProxy>(uri, "RecordingProxy");
+	named<RecordingGui>(uri, "RecordingGui");
+	uncreatable<RecordingCore>(uri, "RecordingCore");
 
 	KestrovaEnums::registerMetaTypes();
 }

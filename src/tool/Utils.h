@@ -121,8 +121,9 @@ public:
 	Q_INVOKABLE static void useFetchConfig(const QString &configUrl);
 	// The folder of call recordings and snapshots.
 	Q_INVOKABLE static QString getCaptureDirpaths();
-	// Downloadable video codecs: none are offered.
+	// Downloadable video codecs: none are offered (tests set a catalogue of their own).
 	static QList<QSharedPointer<DownloadablePayloadTypeCore>> getDownloadableVideoPayloadTypes();
+	static void setDownloadableVideoPayloadTypes(const QList<QSharedPointer<DownloadablePayloadTypeCore>> &catalogue);
 	// Core thread, once after start-up: hands every codec that wants an update to the UI thread.
 	static void checkDownloadedCodecsUpdates();
 	// Starts a program detached, without a shell: `command` is split into the program and its

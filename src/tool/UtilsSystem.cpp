@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QSysInfo>
 #include <csignal>
@@ -99,8 +101,25 @@ QString Utils::getCaptureDirpaths() {
 	return Paths::getCapturesDirPath();
 }
 
+namespace {
+struct CodecCatalogue {
+	QMutex mutex;
+	QList<QSharedPointer<DownloadablePayloadTypeCore>> entries;
+};
+CodecCatalogue &codecCatalogue() {
+	static CodecCatalogue catalogue;
+	return catalogue;
+}
+} // namespace
+
 QList<QSharedPointer<DownloadablePayloadTypeCore>> Utils::getDownloadableVideoPayloadTypes() {
-	return {};
+	QMutexLocker guard(&codecCatalogue().mutex);
+	return codecCatalogue().entries;
+}
+
+void Utils::setDownloadableVideoPayloadTypes(const QList<QSharedPointer<DownloadablePayloadTypeCore>> &catalogue) {
+	QMutexLocker guard(&codecCatalogue().mutex);
+	codecCatalogue().entries = catalogue;
 }
 
 void Utils::checkDownloadedCodecsUpdates() {

@@ -3,7 +3,9 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fluxwane/factory.h>
 #include <fluxwane/media_file.h>
+#include <fluxwane/media_player.h>
 
 namespace {
 namespace media = fluxwane::media;
@@ -155,6 +157,31 @@ private slots:
 		QVERIFY(!media::writeUnfinished(path(mDir, "missing/a.mka"), Container::Matroska));
 		QVERIFY(!media::probe(path(mDir, "missing/a.mka")));
 		QVERIFY(!media::probe(mDir.path().toStdString())); // a folder
+	}
+
+	// The prober of the recordings list: one player opens file after file.
+	void mediaPlayerProbes() {
+		const std::string wav = path(mDir, "p.wav"), mkv = path(mDir, "p.mkv"), cut = path(mDir, "cut.mka");
+		QVERIFY(media::write(wav, Container::Wav, {1200, {}, 0, false}));
+		QVERIFY(media::write(mkv, Container::Matroska, {800, {}, 0, true}));
+		QVERIFY(media::writeUnfinished(cut, Container::Matroska));
+		FwFactory *factory = fw_factory_new();
+		QVERIFY(!fw_media_player_new(nullptr, nullptr, nullptr, nullptr));
+		FwMediaPlayer *player = fw_media_player_new(factory, nullptr, nullptr, nullptr);
+		QCOMPARE(fw_media_player_get_duration(player), -1); // nothing open
+		QCOMPARE(fw_media_player_open(player, wav.c_str()), 0);
+		QCOMPARE(fw_media_player_open(player, mkv.c_str()), -1); // one at a time
+		QCOMPARE(fw_media_player_get_duration(player), 1200);
+		QCOMPARE(fw_media_player_has_video_track(player), 0);
+		fw_media_player_close(player);
+		QCOMPARE(fw_media_player_open(player, mkv.c_str()), 0);
+		QCOMPARE(fw_media_player_get_duration(player), 800);
+		QCOMPARE(fw_media_player_has_video_track(player), 1);
+		fw_media_player_close(player);
+		QCOMPARE(fw_media_player_open(player, cut.c_str()), -1);
+		QCOMPARE(fw_media_player_has_video_track(player), 0);
+		fw_media_player_free(player);
+		fw_factory_destroy(factory);
 	}
 };
 

@@ -14,17 +14,6 @@ int secondsSince(long long connectedAt) {
 
 // Media values --------------------------------------------------------------------------------
 
-PayloadType::PayloadType(std::string mimeType, int clockRate) : mMimeType(std::move(mimeType)), mClockRate(clockRate) {
-}
-
-std::string PayloadType::getMimeType() const {
-	return mMimeType;
-}
-
-int PayloadType::getClockRate() const {
-	return mClockRate;
-}
-
 VideoDefinition::VideoDefinition(std::string name) : mName(std::move(name)) {
 }
 

@@ -13,6 +13,13 @@ struct MediaState {
 	std::vector<std::string> ids = DefaultCameras;
 	CaptureSignal capture;
 	bool videoRenderer = true;
+	std::vector<PayloadTypeSpec> audioCodecs{{"opus", 48000, "useinbandfec=1", "Opus"},
+	                                         {"PCMU", 8000, "", "G.711 mu-law"},
+	                                         {"PCMA", 8000, "", "G.711 A-law"}};
+	std::vector<PayloadTypeSpec> videoCodecs{{"VP8", 90000, "", "VP8 video"},
+	                                         {"H264", 90000, "packetization-mode=1", "H.264 video"}};
+	std::vector<PayloadTypeSpec> textCodecs{{"t140", 1000, "", "Real-time text"}};
+	std::vector<PayloadTypeSpec> pluginCodecs;
 };
 
 struct Media : MediaState {
@@ -61,6 +68,36 @@ void setVideoRendererAvailable(bool available) {
 bool detail::videoRendererAvailable() {
 	std::lock_guard<std::mutex> guard(media().mutex);
 	return media().videoRenderer;
+}
+
+namespace {
+// Under the media lock.
+std::vector<PayloadTypeSpec> &codecsOf(PayloadKind kind) {
+	Media &state = media();
+	return kind == PayloadKind::Audio   ? state.audioCodecs
+	       : kind == PayloadKind::Video ? state.videoCodecs
+	                                    : state.textCodecs;
+}
+} // namespace
+
+void setPayloadTypes(PayloadKind kind, const std::vector<PayloadTypeSpec> &codecs) {
+	std::lock_guard<std::mutex> guard(media().mutex);
+	codecsOf(kind) = codecs;
+}
+
+void offerPluginPayloadType(const PayloadTypeSpec &codec) {
+	std::lock_guard<std::mutex> guard(media().mutex);
+	media().pluginCodecs.push_back(codec);
+}
+
+std::vector<PayloadTypeSpec> detail::payloadTypes(PayloadKind kind) {
+	std::lock_guard<std::mutex> guard(media().mutex);
+	return codecsOf(kind);
+}
+
+std::vector<PayloadTypeSpec> detail::pluginPayloadTypes() {
+	std::lock_guard<std::mutex> guard(media().mutex);
+	return media().pluginCodecs;
 }
 
 int livePlayers() {

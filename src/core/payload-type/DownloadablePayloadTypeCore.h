@@ -1,20 +1,55 @@
-// A codec that is downloaded rather than built in. The system offers none yet; the codecs
-// subsystem fills this class in.
+// A codec fetched as a plug-in library rather than built in: where to download its packed
+// library, its name in the codecs folder and the checksum the download must have. It installs
+// the library (download, unpack, put in place), has its model load it, and only then records
+// the installed version (the download URL) in "<MIME type>.txt" beside it.
 #pragma once
 
-#include <QObject>
+#include "PayloadTypeCore.h"
 
-class DownloadablePayloadTypeCore : public QObject {
+#include <memory>
+
+class DownloadablePayloadTypeModel;
+
+class DownloadablePayloadTypeCore : public PayloadTypeCore {
 	Q_OBJECT
 public:
-	explicit DownloadablePayloadTypeCore(QObject *parent = nullptr) : QObject(parent) {
-	}
+	// Core thread: the codec, joined to its model, moved to the UI thread.
+	static QSharedPointer<DownloadablePayloadTypeCore> create(Family family, const QString &mimeType,
+	                                                          const QString &encoderDescription,
+	                                                          const QString &downloadUrl, const QString &installName,
+	                                                          const QString &checksum);
+	DownloadablePayloadTypeCore(Family family, const QString &mimeType, const QString &encoderDescription,
+	                            const QString &downloadUrl, const QString &installName, const QString &checksum);
+	~DownloadablePayloadTypeCore() override;
+	void setSelf(QSharedPointer<DownloadablePayloadTypeCore> me);
 
-	// Whether a newer build of the codec should be fetched.
-	bool shouldDownloadUpdate() const {
-		return false;
-	}
-	void downloadAndExtract(bool isUpdate) {
-		Q_UNUSED(isUpdate)
-	}
+	// UI thread: one installation; it ends with downloadError(), extractError() or
+	// extractSuccess() followed by loaded(). An update is unpacked beside the installed library
+	// and put in its place once whole.
+	Q_INVOKABLE void downloadAndExtract(bool isUpdate = false);
+	// Any thread: true unless the library is installed and its version file holds the download
+	// URL (letter case aside).
+	bool shouldDownloadUpdate() const;
+
+	QString getVersionFilePath() const;
+	QString getLibraryPath() const;
+
+signals:
+	void extractSuccess(QString filePath);
+	void downloadError();
+	void extractError();
+	void installedChanged();
+	void versionChanged();
+	void loaded(bool success);
+
+private:
+	// After a successful load: the version file records what is installed.
+	void writeVersion();
+
+	QString mDownloadUrl;
+	QString mInstallName;
+	QString mChecksum;
+	std::shared_ptr<DownloadablePayloadTypeModel> mModel;
+	QSharedPointer<SafeConnection<DownloadablePayloadTypeCore, DownloadablePayloadTypeModel>> mModelConnection;
+	DECLARE_ABSTRACT_OBJECT
 };

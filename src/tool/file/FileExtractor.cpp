@@ -39,20 +39,23 @@ void FileExtractor::runExtraction() {
 	// bzip2 names its output after the input minus ".bz2"; with that suffix on the working copy
 	// the output lands exactly at the destination, whatever the downloaded file was called.
 	const QString workingCopy = mDestination + ".bz2";
+	// A file already at that place (downloaded next to its destination) is unpacked where it is
+	// and kept: it is its owner's to remove.
+	const bool inPlace = QFileInfo(mFile).absoluteFilePath() == QFileInfo(workingCopy).absoluteFilePath();
 	// A copy left by an interrupted run would make the copy below fail and be extracted instead.
-	if (QFileInfo::exists(workingCopy)) QFile::remove(workingCopy);
+	if (!inPlace && QFileInfo::exists(workingCopy)) QFile::remove(workingCopy);
 	if (!isReadableFile(mFile)) return failWithCode(-1);
-	if (!QFile::copy(mFile, workingCopy)) {
+	if (!inPlace && !QFile::copy(mFile, workingCopy)) {
 		QFile::remove(workingCopy);
 		return failOutput();
 	}
 
 	QProcess bzip2;
-	bzip2.start(QStringLiteral("bzip2"), {QStringLiteral("-dq"), workingCopy});
+	bzip2.start(QStringLiteral("bzip2"), {QString::fromLatin1(inPlace ? "-dqk" : "-dq"), workingCopy});
 	const bool started = bzip2.waitForStarted(-1);
 	// No time limit: a large file on a slow disk must not be cut off half way.
 	if (started) bzip2.waitForFinished(-1);
-	if (QFileInfo::exists(workingCopy)) QFile::remove(workingCopy);
+	if (!inPlace && QFileInfo::exists(workingCopy)) QFile::remove(workingCopy);
 
 	const bool succeeded = started && bzip2.exitStatus() == QProcess::NormalExit && bzip2.exitCode() == 0;
 	// The destination was cleared before the run: anything there now is a failed run's partial output.

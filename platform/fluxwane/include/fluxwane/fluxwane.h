@@ -3,5 +3,6 @@
 
 #include "fluxwane/factory.h"
 #include "fluxwane/filter.h"
+#include "fluxwane/media_player.h"
 #include "fluxwane/snd_card.h"
 #include "fluxwane/ticker.h"

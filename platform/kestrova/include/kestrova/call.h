@@ -28,6 +28,7 @@ class AudioDevice;
 class Call;
 class ChatRoom;
 class ConferenceInfo;
+class Config;
 class Core;
 class CoreListener;
 class ErrorInfo;
@@ -36,16 +37,30 @@ namespace sim {
 class Peer;
 }
 
-// A codec as a call negotiated it. A value object.
+// A codec: as a call negotiated it (a value), or one of a core's codecs (payload_type.cpp), whose
+// enabled state lives in the core's configuration.
 class PayloadType {
 public:
-	PayloadType(std::string mimeType, int clockRate);
+	PayloadType(std::string mimeType, int clockRate, std::string recvFmtp = {}, std::string encoderDescription = {});
 	std::string getMimeType() const;
 	int getClockRate() const;
+	std::string getRecvFmtp() const;
+	std::string getEncoderDescription() const;
+	bool enabled() const;
+	// 0; -1 for a codec that is no core's.
+	int enable(bool enabled);
+	// Library-internal: makes it a core's codec, its state kept in that configuration section.
+	void attachTo(const std::shared_ptr<Config> &config, const std::string &section, bool enabledByDefault);
 
 private:
 	const std::string mMimeType;
 	const int mClockRate;
+	const std::string mRecvFmtp;
+	const std::string mEncoderDescription;
+	// A core's codec: where its state is kept.
+	std::weak_ptr<Config> mConfig;
+	std::string mSection;
+	bool mEnabledByDefault = true;
 };
 
 // A video size by name ("720p", "vga" …).

@@ -35,6 +35,7 @@ class Friend;
 class FriendList;
 class MagicSearch;
 class NatPolicy;
+class PayloadType;
 class Player;
 class PresenceModel;
 class PresenceNote;
@@ -337,6 +338,14 @@ public:
 	std::shared_ptr<Player> createLocalPlayer(const std::string &soundCardName, const std::string &videoDisplayName,
 	                                          void *windowId);
 	std::shared_ptr<RecorderParams> createRecorderParams() const;
+
+	// Codecs (core_codecs.cpp): the same objects at each call; their enabled state is kept in
+	// the configuration. Reloading the media plug-ins (path: their folder, empty: the library's
+	// own) lists the video codecs that plug-ins offer.
+	std::list<std::shared_ptr<PayloadType>> getAudioPayloadTypes() const;
+	std::list<std::shared_ptr<PayloadType>> getVideoPayloadTypes() const;
+	std::list<std::shared_ptr<PayloadType>> getTextPayloadTypes() const;
+	void reloadFwPlugins(const std::string &path);
 	// Null for null parameters or without a capture device.
 	std::shared_ptr<Recorder> createRecorder(const std::shared_ptr<const RecorderParams> &params);
 
@@ -451,6 +460,9 @@ private:
 	MediaDevices &media() const;
 	mutable std::shared_ptr<MediaDevices> mMedia;
 	std::list<std::weak_ptr<Player>> mPlayers;
+	// Made on first use, per kind (audio, video, text).
+	std::list<std::shared_ptr<PayloadType>> &payloadTypes(int kind) const;
+	mutable std::map<int, std::list<std::shared_ptr<PayloadType>>> mPayloadTypes;
 };
 
 } // namespace kestrova

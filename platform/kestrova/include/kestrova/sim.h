@@ -271,4 +271,18 @@ void setVideoRendererAvailable(bool available);
 int livePlayers();
 int liveRecorders();
 
+// The codecs a new core lists (Core::get…PayloadTypes), in order; by default opus, PCMU and PCMA,
+// VP8 and H264, and t140. A plug-in codec appears among the video codecs of a core once it
+// reloads its media plug-ins (Core::reloadFwPlugins).
+enum class PayloadKind { Audio, Video, Text };
+struct PayloadTypeSpec {
+	std::string mimeType;
+	int clockRate = 8000;
+	std::string recvFmtp;
+	std::string encoderDescription;
+	bool enabled = true; // until the configuration says otherwise
+};
+void setPayloadTypes(PayloadKind kind, const std::vector<PayloadTypeSpec> &codecs);
+void offerPluginPayloadType(const PayloadTypeSpec &codec);
+
 } // namespace kestrova::sim
