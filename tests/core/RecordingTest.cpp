@@ -5,9 +5,12 @@
 #include "core/recording/RecordingCore.h"
 #include "core/recording/RecordingGui.h"
 #include "core/recording/RecordingProxy.h"
+#include "tool/Utils.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimeZone>
+#include <QTimer>
 #include <fluxwane/media_file.h>
 
 using namespace orvelle::test;
@@ -221,8 +224,7 @@ private slots:
 		const auto recording = list->getAt<RecordingCore>(0);
 		QVERIFY(!recording->isValid());
 		QCOMPARE(recording->getDuration(), 0);
-		QTest::qWait(100); // a fourth retry would have come by now
-		QCOMPARE(loading.count(), 7);
+		QVERIFY(!list->findChild<QTimer *>("retryTimer")->isActive()); // no fourth retry
 
 		// Once the file reads back, the count starts again.
 		writeMedia(file("writing.mka"), 900);
@@ -248,8 +250,10 @@ private slots:
 	}
 
 	void filterOrderAndSections() {
-		const int year = QDate::currentDate().year();
-		const QString thisYear = QString::number(year) + "-03-02_10-00-00";
+		// "This year" is the pinned clock's, not the machine's.
+		Utils::setDateClock([] { return QDateTime(QDate(2030, 6, 15), QTime(12, 0)); });
+		const auto unpin = qScopeGuard([] { Utils::setDateClock(nullptr); });
+		const QString thisYear = "2030-03-02_10-00-00";
 		writeMedia(file(thisYear + "_alice_.wav"), 100);
 		writeMedia(file(thisYear + "_bob_.wav"), 100);
 		writeMedia(file("2001-07-04_10-00-00_a.b_.wav"), 100);

@@ -83,16 +83,22 @@ private slots:
 		QVERIFY2(seconds > 0 && seconds <= longest, qPrintable(QString::number(seconds)));
 	}
 
-	// The default ring is a copy of a catalogue ringtone: the chooser marks that one, and shows no
-	// "(custom)" entry.
+	// The chooser lists every catalogue ringtone, in its order. The default ring is a copy of one
+	// of them: the chooser marks that one, and shows no "(custom)" entry.
 	void chooserRecognisesTheDefaultRing() {
+		QStringList catalogued;
+		for (const auto &element : QJsonDocument::fromJson(contents(Package.filePath(Catalog))).array())
+			catalogued << element.toObject().value("name").toString();
 		const QVariantList presets = Tovik7Ringtone::presets(Package.path(), Package.filePath(Ring));
+		QStringList listed;
 		QStringList selected;
 		for (const QVariant &preset : presets) {
 			const QVariantMap entry = preset.toMap();
 			QVERIFY(entry.value("source").toUrl().toLocalFile().startsWith(Package.absolutePath() + "/tovik7/"));
+			listed << entry.value("name").toString();
 			if (entry.value("selected").toBool()) selected << entry.value("name").toString();
 		}
+		QCOMPARE(listed, catalogued);
 		QCOMPARE(selected, QStringList{"Orvelle"});
 	}
 };

@@ -19,7 +19,7 @@ class Events : public QObject {
 public:
 	explicit Events(FileExtractor *extractor) {
 		connect(extractor, &FileExtractor::extractingChanged, this,
-				[this](bool on) { mList << (on ? "extracting" : "idle"); });
+		        [this](bool on) { mList << (on ? "extracting" : "idle"); });
 		connect(extractor, &FileExtractor::extractFinished, this, [this] { mList << "finished"; });
 		connect(extractor, &FileExtractor::extractFailed, this, [this] { mList << "failed"; });
 	}
@@ -85,12 +85,12 @@ private slots:
 		QTest::addColumn<QString>("expected");
 		QTest::newRow("name from the input") << "libcodec.so.bz2" << QString() << "libcodec.so";
 		QTest::newRow("name given") << "libcodec.so.bz2"
-									<< "libcodec.so.in"
-									<< "libcodec.so.in";
+		                            << "libcodec.so.in"
+		                            << "libcodec.so.in";
 		// Guards against bzip2 naming the output after an unknown suffix (and success being reported).
 		QTest::newRow("unknown input suffix") << "codec.download"
-											  << "libcodec.so"
-											  << "libcodec.so";
+		                                      << "libcodec.so"
+		                                      << "libcodec.so";
 	}
 
 	void extractsToTheWantedName() {
@@ -106,6 +106,19 @@ private slots:
 		QCOMPARE(filesIn(out.path()), QStringList{expected});
 		QCOMPARE(contentOf(out.filePath(expected)), mLibrary);
 		QVERIFY(QFile::exists(input(file)));
+	}
+
+	// Regression: an archive downloaded next to its destination is where the working copy goes,
+	// and was deleted as a stale copy before unpacking (a fresh codec install failed).
+	void archiveNextToItsDestination() {
+		QTemporaryDir out;
+		QVERIFY(QFile::copy(input("libcodec.so.bz2"), out.filePath("libcodec.so.bz2")));
+		FileExtractor extractor;
+		extractor.setFile(out.filePath("libcodec.so.bz2"));
+		extractor.setExtractFolder(out.path());
+		QCOMPARE(run(extractor), (QStringList{"extracting", "idle", "finished"}));
+		QCOMPARE(contentOf(out.filePath("libcodec.so")), mLibrary);
+		QVERIFY(QFile::exists(out.filePath("libcodec.so.bz2"))); // its owner removes it
 	}
 
 	void replacesExistingOutputAndStaleCopy() {
@@ -132,12 +145,12 @@ private slots:
 		QTest::addColumn<bool>("withoutBzip2");
 		QTest::addColumn<QString>("pattern");
 		QTest::newRow("bad data") << "garbage.bz2" << false
-								  << "^Unable to extract file with bzip2: `.*garbage.bz2` \\(code: [1-9]\\d*\\)\\.$";
+		                          << "^Unable to extract file with bzip2: `.*garbage.bz2` \\(code: [1-9]\\d*\\)\\.$";
 		QTest::newRow("missing input") << "missing.bz2" << false
-									   << "^Unable to extract file with bzip2: `.*missing.bz2` \\(code: -1\\)\\.$";
+		                               << "^Unable to extract file with bzip2: `.*missing.bz2` \\(code: -1\\)\\.$";
 		QTest::newRow("bzip2 missing") << "libcodec.so.bz2" << true
-									   << "^Unable to extract file `.*libcodec.so.bz2`. bzip2 is unavailable, please "
-										  "install it\\.$";
+		                               << "^Unable to extract file `.*libcodec.so.bz2`. bzip2 is unavailable, please "
+		                                  "install it\\.$";
 	}
 
 	void failures() {
@@ -183,7 +196,7 @@ private slots:
 		extractor.extract();
 		QCOMPARE(events.list(), (QStringList{"extracting", "idle", "failed"}));
 		QCOMPARE(capture.messages(QtWarningMsg),
-				 QStringList{QString("Could not write into `%1`.").arg(out.filePath("libcodec.so"))});
+		         QStringList{QString("Could not write into `%1`.").arg(out.filePath("libcodec.so"))});
 	}
 
 	void changesRefusedWhileExtracting() {
@@ -201,10 +214,10 @@ private slots:
 		QTRY_VERIFY(events.ended());
 		QCOMPARE(events.list(), (QStringList{"extracting", "idle", "finished"}));
 		QCOMPARE(capture.messages(QtWarningMsg),
-				 (QStringList{"[FileExtractor]: Unable to extract file. Already extracting!",
-							  "[FileExtractor]: Unable to set file, a file is extracting.",
-							  "[FileExtractor]: Unable to set extract folder, a file is extracting.",
-							  "Unable to set extract name, a file is extracting."}));
+		         (QStringList{"[FileExtractor]: Unable to extract file. Already extracting!",
+		                      "[FileExtractor]: Unable to set file, a file is extracting.",
+		                      "[FileExtractor]: Unable to set extract folder, a file is extracting.",
+		                      "Unable to set extract name, a file is extracting."}));
 		QCOMPARE(filesIn(out.path()), QStringList{"libcodec.so"});
 	}
 };

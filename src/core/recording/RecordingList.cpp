@@ -38,9 +38,13 @@ QSharedPointer<RecordingList> RecordingList::create() {
 	return list;
 }
 
-RecordingList::RecordingList(QObject *parent) : ListProxy(parent) {
+// The timers are children so that they follow the list to the UI thread (and a test can find
+// them by name).
+RecordingList::RecordingList(QObject *parent) : ListProxy(parent), mReloadTimer(this), mRetryTimer(this) {
 	Thread::mustBeInMainThread(getClassName());
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+	mReloadTimer.setObjectName(QStringLiteral("reloadTimer"));
+	mRetryTimer.setObjectName(QStringLiteral("retryTimer"));
 	mReloadTimer.setSingleShot(true);
 	mReloadTimer.setInterval(700);
 	mRetryTimer.setSingleShot(true);
@@ -186,8 +190,8 @@ QVariant RecordingList::data(const QModelIndex &index, int role) const {
 	if (role == ModelDataRole) return QVariant::fromValue(new RecordingGui(recording));
 	if (role == SectionMonthRole) {
 		const QDateTime date = recording->getDateTime();
-		return date.date().year() == QDate::currentDate().year() ? Utils::toDateMonthString(date)
-		                                                         : Utils::toDateMonthAndYearString(date);
+		return Utils::isCurrentYear(date.date()) ? Utils::toDateMonthString(date)
+		                                         : Utils::toDateMonthAndYearString(date);
 	}
 	return QVariant();
 }
