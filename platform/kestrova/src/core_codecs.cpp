@@ -8,10 +8,11 @@ namespace kestrova {
 namespace {
 const char *const Sections[] = {"audio_codecs", "video_codecs", "text_codecs"};
 
-std::shared_ptr<PayloadType> codecOf(const sim::PayloadTypeSpec &spec, const std::shared_ptr<Config> &config,
+std::shared_ptr<PayloadType> codecOf(const sim::PayloadTypeOffer &offer, const std::shared_ptr<Config> &config,
                                      int kind) {
-	auto codec = std::make_shared<PayloadType>(spec.mimeType, spec.clockRate, spec.recvFmtp, spec.encoderDescription);
-	codec->attachTo(config, Sections[kind], spec.enabled);
+	auto codec =
+	    std::make_shared<PayloadType>(offer.mimeType, offer.clockRate, offer.recvFmtp, offer.encoderDescription);
+	codec->attachTo(config, Sections[kind], offer.enabled);
 	return codec;
 }
 } // namespace
@@ -20,8 +21,8 @@ std::list<std::shared_ptr<PayloadType>> &Core::payloadTypes(int kind) const {
 	auto found = mPayloadTypes.find(kind);
 	if (found != mPayloadTypes.end()) return found->second;
 	auto &list = mPayloadTypes[kind];
-	for (const auto &spec : sim::detail::payloadTypes(sim::PayloadKind(kind)))
-		list.push_back(codecOf(spec, mConfig, kind));
+	for (const auto &offer : sim::detail::payloadTypes(sim::PayloadKind(kind)))
+		list.push_back(codecOf(offer, mConfig, kind));
 	return list;
 }
 
@@ -40,11 +41,11 @@ std::list<std::shared_ptr<PayloadType>> Core::getTextPayloadTypes() const {
 void Core::reloadFwPlugins(const std::string &path) {
 	sim::detail::recordOperation("Core::reloadFwPlugins " + path);
 	auto &video = payloadTypes(int(sim::PayloadKind::Video));
-	for (const auto &spec : sim::detail::pluginPayloadTypes()) {
+	for (const auto &offer : sim::detail::pluginPayloadTypes()) {
 		bool listed = false;
 		for (const auto &codec : video)
-			listed = listed || (codec->getMimeType() == spec.mimeType && codec->getClockRate() == spec.clockRate);
-		if (!listed) video.push_back(codecOf(spec, mConfig, int(sim::PayloadKind::Video)));
+			listed = listed || (codec->getMimeType() == offer.mimeType && codec->getClockRate() == offer.clockRate);
+		if (!listed) video.push_back(codecOf(offer, mConfig, int(sim::PayloadKind::Video)));
 	}
 }
 

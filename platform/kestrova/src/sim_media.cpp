@@ -13,13 +13,13 @@ struct MediaState {
 	std::vector<std::string> ids = DefaultCameras;
 	CaptureSignal capture;
 	bool videoRenderer = true;
-	std::vector<PayloadTypeSpec> audioCodecs{{"opus", 48000, "useinbandfec=1", "Opus"},
-	                                         {"PCMU", 8000, "", "G.711 mu-law"},
-	                                         {"PCMA", 8000, "", "G.711 A-law"}};
-	std::vector<PayloadTypeSpec> videoCodecs{{"VP8", 90000, "", "VP8 video"},
-	                                         {"H264", 90000, "packetization-mode=1", "H.264 video"}};
-	std::vector<PayloadTypeSpec> textCodecs{{"t140", 1000, "", "Real-time text"}};
-	std::vector<PayloadTypeSpec> pluginCodecs;
+	std::vector<PayloadTypeOffer> audioCodecs{{"opus", 48000, "useinbandfec=1", "Opus"},
+	                                          {"PCMU", 8000, "", "G.711 mu-law"},
+	                                          {"PCMA", 8000, "", "G.711 A-law"}};
+	std::vector<PayloadTypeOffer> videoCodecs{{"VP8", 90000, "", "VP8 video"},
+	                                          {"H264", 90000, "packetization-mode=1", "H.264 video"}};
+	std::vector<PayloadTypeOffer> textCodecs{{"t140", 1000, "", "Real-time text"}};
+	std::vector<PayloadTypeOffer> pluginCodecs;
 };
 
 struct Media : MediaState {
@@ -72,7 +72,7 @@ bool detail::videoRendererAvailable() {
 
 namespace {
 // Under the media lock.
-std::vector<PayloadTypeSpec> &codecsOf(PayloadKind kind) {
+std::vector<PayloadTypeOffer> &codecsOf(PayloadKind kind) {
 	Media &state = media();
 	return kind == PayloadKind::Audio   ? state.audioCodecs
 	       : kind == PayloadKind::Video ? state.videoCodecs
@@ -80,22 +80,22 @@ std::vector<PayloadTypeSpec> &codecsOf(PayloadKind kind) {
 }
 } // namespace
 
-void setPayloadTypes(PayloadKind kind, const std::vector<PayloadTypeSpec> &codecs) {
+void setPayloadTypes(PayloadKind kind, const std::vector<PayloadTypeOffer> &codecs) {
 	std::lock_guard<std::mutex> guard(media().mutex);
 	codecsOf(kind) = codecs;
 }
 
-void offerPluginPayloadType(const PayloadTypeSpec &codec) {
+void offerPluginPayloadType(const PayloadTypeOffer &codec) {
 	std::lock_guard<std::mutex> guard(media().mutex);
 	media().pluginCodecs.push_back(codec);
 }
 
-std::vector<PayloadTypeSpec> detail::payloadTypes(PayloadKind kind) {
+std::vector<PayloadTypeOffer> detail::payloadTypes(PayloadKind kind) {
 	std::lock_guard<std::mutex> guard(media().mutex);
 	return codecsOf(kind);
 }
 
-std::vector<PayloadTypeSpec> detail::pluginPayloadTypes() {
+std::vector<PayloadTypeOffer> detail::pluginPayloadTypes() {
 	std::lock_guard<std::mutex> guard(media().mutex);
 	return media().pluginCodecs;
 }

@@ -16,7 +16,7 @@ bool videoRendererAvailable();
 // Counted by the players' and recorders' constructors (+1) and destructors (-1).
 void countPlayer(int change);
 void countRecorder(int change);
-std::vector<PayloadTypeSpec> payloadTypes(PayloadKind kind);
-std::vector<PayloadTypeSpec> pluginPayloadTypes();
+std::vector<PayloadTypeOffer> payloadTypes(PayloadKind kind);
+std::vector<PayloadTypeOffer> pluginPayloadTypes();
 
 } // namespace kestrova::sim::detail

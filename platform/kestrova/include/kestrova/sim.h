@@ -275,14 +275,14 @@ int liveRecorders();
 // VP8 and H264, and t140. A plug-in codec appears among the video codecs of a core once it
 // reloads its media plug-ins (Core::reloadFwPlugins).
 enum class PayloadKind { Audio, Video, Text };
-struct PayloadTypeSpec {
+struct PayloadTypeOffer {
 	std::string mimeType;
 	int clockRate = 8000;
 	std::string recvFmtp;
 	std::string encoderDescription;
 	bool enabled = true; // until the configuration says otherwise
 };
-void setPayloadTypes(PayloadKind kind, const std::vector<PayloadTypeSpec> &codecs);
-void offerPluginPayloadType(const PayloadTypeSpec &codec);
+void setPayloadTypes(PayloadKind kind, const std::vector<PayloadTypeOffer> &codecs);
+void offerPluginPayloadType(const PayloadTypeOffer &codec);
 
 } // namespace kestrova::sim
