@@ -12,7 +12,10 @@
 #include "app/item/DashRectangle.h"
 #include "app/item/RequestDialog.h"
 #include "app/qml/QmlRegistration.h"
+#include "core/account/AccountDeviceGui.h"
+#include "core/account/AccountDeviceProxy.h"
 #include "core/account/AccountGui.h"
+#include "core/account/AccountProxy.h"
 #include "core/account/AccountList.h"
 #include "core/call-history/CallHistoryGui.h"
 #include "core/call-history/CallHistoryList.h"
@@ -234,6 +237,9 @@ void App::initCppInterfaces() {
 	creatable<ConferenceInfoGui>(uri, "ConferenceInfoGui");
 	named<AccountGui>(uri, "AccountGui");
 	uncreatable<AccountCore>(uri, "AccountCore");
+	creatable<AccountProxy>(uri, "AccountProxy");
+	named<AccountDeviceGui>(uri, "AccountDeviceGui");
+	creatable<AccountDeviceProxy>(uri, "AccountDeviceProxy");
 	uncreatable<CallCore>(uri, "CallCore");
 	named<CallGui>(uri, "CallGui");
 	creatable<CallProxy>(uri, "CallProxy");

@@ -185,8 +185,8 @@ QAction *App::createMarkAsReadAction(QQuickWindow *parent) {
 	connect(action, &QAction::triggered, this, [this] {
 		qDebug().noquote() << log().arg("Mark all as read");
 		if (mAccountList) {
-			emit mAccountList->lResetMissedCalls();
-			emit mAccountList->lResetUnreadMessages();
+			mAccountList->lResetMissedCalls();
+			mAccountList->lResetUnreadMessages();
 		}
 		if (mCoreModelConnection)
 			mCoreModelConnection->invokeToModel([] { emit CoreModel::getInstance()->unreadNotificationsChanged(); });

@@ -2,12 +2,10 @@
 // addresses, each an asynchronous answer computed by ToolModel in the core thread.
 #include "Utils.h"
 
-#include "app/App.h"
 #include "core/account/AccountGui.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 
-#include <QJSEngine>
 #include <kestrova/address.h>
 #include <kestrova/core.h>
 
@@ -22,11 +20,7 @@ VariantObject *Utils::findLocalAccountByAddress(const QString &address) {
 	return answerLater(QStringLiteral("findLocalAccountByAddress"), QVariant(), [address]() -> QVariant {
 		const auto account = ToolModel::findAccount(address);
 		if (!account) return QVariant();
-		auto *gui = new AccountGui(AccountCore::create(account));
-		// Set before the handle leaves this thread: nothing else can reach it yet.
-		QJSEngine::setObjectOwnership(gui, QJSEngine::JavaScriptOwnership);
-		if (const App *app = App::getInstance()) gui->moveToThread(app->thread());
-		return QVariant::fromValue(gui);
+		return QVariant::fromValue(new AccountGui(AccountCore::create(account)));
 	});
 }
 

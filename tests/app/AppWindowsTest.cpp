@@ -165,17 +165,21 @@ private slots:
 	void markAsReadResetsEveryAccount() {
 		QQuickWindow window;
 		const auto accounts = accountsWith(Presence::Online, 3);
+		const auto first = accounts->getDefaultAccountCore();
+		const auto second = orvelle::test::makeUiSide<AccountCore>();
+		accounts->setAccounts({first, second}, first);
 		app()->setAccountList(accounts);
-		QSignalSpy missed(accounts.get(), &AccountList::lResetMissedCalls);
-		QSignalSpy unread(accounts.get(), &AccountList::lResetUnreadMessages);
-		QSignalSpy accountMissed(accounts->getDefaultAccountCore().get(), &AccountCore::lResetMissedCalls);
+		QList<std::shared_ptr<QSignalSpy>> requests;
+		for (const auto &account : {first, second})
+			requests << std::make_shared<QSignalSpy>(account.get(), &AccountCore::lResetMissedCalls)
+			         << std::make_shared<QSignalSpy>(account.get(), &AccountCore::lResetUnreadMessages);
 		QAction *action = app()->createMarkAsReadAction(&window);
 		QCOMPARE(action->parent(), &window);
 		QCOMPARE(action->text(), QString("Mark all as read"));
 		action->trigger();
-		QCOMPARE(missed.count(), 1);
-		QCOMPARE(unread.count(), 1);
-		QCOMPARE(accountMissed.count(), 1);
+		// Each account is asked once for each count.
+		for (const auto &spy : requests)
+			QCOMPARE(spy->count(), 1);
 	}
 
 	// Regression: a restart that cannot reach the core left the program restarting for good.

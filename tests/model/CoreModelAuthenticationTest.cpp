@@ -1,6 +1,7 @@
 // Authentication requests of the core as the driver relays them, and the OpenID countdown of
 // the bearer-token sign-ins.
 #include "BusTestSupport.h"
+#include "FakeTovik7Server.h"
 
 #include "model/auth/OIDCModel.h"
 #include "model/core/CoreModel.h"
@@ -11,6 +12,9 @@ class CoreModelAuthenticationTest : public QObject {
 	Q_OBJECT
 	std::unique_ptr<DriverFixture> mFixture;
 	std::unique_ptr<SignalRecorder> mBus;
+	// The authorization server: its discovery never answers, so every sign-in stays waiting.
+	std::unique_ptr<FakeTovik7Server> mProvider;
+	const std::string mServer = "https://sso.tovik7.example";
 
 	DriverFixture &fixture() {
 		return *mFixture;
@@ -40,6 +44,8 @@ class CoreModelAuthenticationTest : public QObject {
 
 private slots:
 	void init() {
+		mProvider = std::make_unique<FakeTovik7Server>();
+		mProvider->on("GET", "/.well-known/openid-configuration", FakeReply().hold());
 		mFixture = std::make_unique<DriverFixture>();
 		fixture().start();
 		mBus = std::make_unique<SignalRecorder>(driver().get());
@@ -49,12 +55,13 @@ private slots:
 	void cleanup() {
 		mBus.reset();
 		mFixture.reset();
+		mProvider.reset();
 	}
 
 	void requestsWithoutASignInAreOnlyRelayed_data() {
 		QTest::addColumn<int>("mode");
 		QTest::addColumn<QString>("server");
-		QTest::newRow("digest") << int(kestrova::sim::Registrar::Mode::RequireDigest) << "https://auth.example.org";
+		QTest::newRow("digest") << int(kestrova::sim::Registrar::Mode::RequireDigest) << "https://sso.tovik7.example";
 		QTest::newRow("bearer without server") << int(kestrova::sim::Registrar::Mode::RequireBearer) << "";
 	}
 	void requestsWithoutASignInAreOnlyRelayed() {
@@ -71,7 +78,7 @@ private slots:
 	}
 
 	void bearerRequestStartsTheCountdown() {
-		useRegistrar(kestrova::sim::Registrar::Mode::RequireBearer, "https://auth.example.org");
+		useRegistrar(kestrova::sim::Registrar::Mode::RequireBearer, mServer);
 		addAccount(fixture(), "sip:ann@example.org");
 		// Started once the driver listens to the sign-in, so announced before the request.
 		QCOMPARE(take(), (QStringList{"timeoutTimerStarted", "authenticationRequested"}));
@@ -81,7 +88,7 @@ private slots:
 	}
 
 	void sameUserRealmAndServerKeepOneEntry() {
-		useRegistrar(kestrova::sim::Registrar::Mode::RequireBearer, "https://auth.example.org");
+		useRegistrar(kestrova::sim::Registrar::Mode::RequireBearer, mServer);
 		const auto ann = addAccount(fixture(), "sip:ann@example.org");
 		runInCoreThread([&] { ann->refreshRegister(); });
 		QCOMPARE(take(), (QStringList{"timeoutTimerStarted", "authenticationRequested", "timeoutTimerStarted",
@@ -93,7 +100,7 @@ private slots:
 	}
 
 	void cancellingStopsTheCountdown() {
-		useRegistrar(kestrova::sim::Registrar::Mode::RequireBearer, "https://auth.example.org");
+		useRegistrar(kestrova::sim::Registrar::Mode::RequireBearer, mServer);
 		const auto ann = addAccount(fixture(), "sip:ann@example.org");
 		take();
 		// The replaced model is still reached by a cancel.
@@ -110,7 +117,7 @@ private slots:
 	}
 
 	void failedRequestEndsTheSignIn() {
-		useRegistrar(kestrova::sim::Registrar::Mode::RequireBearer, "https://auth.example.org");
+		useRegistrar(kestrova::sim::Registrar::Mode::RequireBearer, mServer);
 		addAccount(fixture(), "sip:ann@example.org");
 		take();
 		QSignalSpy failures(driver().get(), &CoreModel::oidcRequestFailed);

@@ -35,6 +35,11 @@ KESTROVA_LOCKED_PROPERTY(AuthInfo, std::string, getAlgorithm, setAlgorithm, mFie
 KESTROVA_LOCKED_PROPERTY(AuthInfo, std::list<std::string>, getAlgorithms, setAlgorithms, mFields.algorithms)
 KESTROVA_LOCKED_PROPERTY(AuthInfo, std::shared_ptr<const BearerToken>, getAccessToken, setAccessToken,
                          mFields.accessToken)
+KESTROVA_LOCKED_PROPERTY(AuthInfo, std::shared_ptr<const BearerToken>, getRefreshToken, setRefreshToken,
+                         mFields.refreshToken)
+KESTROVA_LOCKED_PROPERTY(AuthInfo, std::string, getClientId, setClientId, mFields.clientId)
+KESTROVA_LOCKED_PROPERTY(AuthInfo, std::string, getClientSecret, setClientSecret, mFields.clientSecret)
+KESTROVA_LOCKED_PROPERTY(AuthInfo, std::string, getTokenEndpointUri, setTokenEndpointUri, mFields.tokenEndpointUri)
 
 void AuthInfo::setPassword(const std::string &password) {
 	sim::detail::recordOperation("AuthInfo::setPassword");

@@ -31,6 +31,10 @@ std::shared_ptr<VideoSourceDescriptor> Factory::createVideoSourceDescriptor() co
 	return std::make_shared<VideoSourceDescriptor>();
 }
 
+std::shared_ptr<BearerToken> Factory::createBearerToken(const std::string &token, time_t expirationTime) const {
+	return std::make_shared<BearerToken>(token, expirationTime);
+}
+
 std::list<std::shared_ptr<DialPlan>> Factory::getDialPlans() const {
 	return DialPlan::all();
 }

@@ -163,6 +163,7 @@ void reset() {
 	kestrova::detail::resetLogCollection();
 	detail::resetServers();
 	detail::resetNetwork();
+	detail::resetAccountManager();
 	detail::resetMediaDevices();
 	detail::resetVideoRenderers();
 	detail::resetChat();

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace kestrova {
+class AccountDevice;
 class Address;
 class AudioDevice;
 class ConferenceInfo;
@@ -42,5 +43,13 @@ std::shared_ptr<ConferenceInfo> meetingAt(const std::shared_ptr<const Address> &
 std::list<std::shared_ptr<Friend>> searchDirectory(const std::string &serverUrl);
 std::list<std::shared_ptr<AudioDevice>> audioDevices();
 void resetNetwork();
+
+// The account-manager server: the next answer scripted for that kind of request (false: none);
+// the devices of an identity (the same objects each time); the removal of one of them.
+bool accountManagerAnswer(int requestType, AccountManagerAnswer &answer);
+std::list<std::shared_ptr<AccountDevice>> accountDevices(const std::string &identity);
+bool removeAccountDevice(const std::string &identity, const std::string &uuid);
+void recordAccountManagerRequest(int requestType, const std::vector<std::string> &arguments);
+void resetAccountManager();
 
 } // namespace kestrova::sim::detail

@@ -1,37 +1,362 @@
 #include "OIDCModel.h"
 
+#include "OAuthHttpServerReplyHandler.h"
 #include "model/core/CoreModel.h"
+#include "tool/Utils.h"
+#include "tool/thread/Thread.h"
 
+#include <QAuthenticator>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDebug>
+#include <QDesktopServices>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QUrlQuery>
+#include <kestrova/config.h>
+#include <kestrova/core.h>
+#include <kestrova/factory.h>
 
 DEFINE_ABSTRACT_OBJECT(OIDCModel)
 
-OIDCModel::OIDCModel(const std::shared_ptr<kestrova::AuthInfo> &authInfo, QObject *parent)
-    : QObject(parent), mAuthInfo(authInfo), mTimeout(this) {
-	mTimeout.setSingleShot(true);
-	// A coarse timer may be scheduled up to 5% late: the countdown would start above two minutes.
-	mTimeout.setTimerType(Qt::PreciseTimer);
-	mTimeout.setInterval(TimeoutMs);
-	connect(&mTimeout, &QTimer::timeout, this, &OIDCModel::forceTimeout);
+int OIDCModel::gTimeoutMs = OIDCModel::TimeoutMs;
+
+namespace {
+QString tr(const char *id) {
+	return QCoreApplication::translate("OIDCModel", id);
 }
+
+// The texts of the stages of the flow, announced before each of its requests.
+const char *stageText(QAbstractOAuth::Stage stage) {
+	switch (stage) {
+	case QAbstractOAuth::Stage::RequestingTemporaryCredentials:
+		return QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_request_temporary_credentials_message");
+	case QAbstractOAuth::Stage::RequestingAuthorization:
+		return QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_request_authorization_message");
+	case QAbstractOAuth::Stage::RequestingAccessToken:
+		return QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_request_token_message");
+	case QAbstractOAuth::Stage::RefreshingAccessToken:
+		return QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_refresh_token_message");
+	}
+	return "";
+}
+
+// The flow's failures by name (Qt 6.4 gives the enumeration no meta-object) and the texts of
+// those that tell one; the others end without a text.
+struct FlowError {
+	QAbstractOAuth::Error error;
+	const char *name;
+	const char *text;
+};
+constexpr FlowError FlowErrors[] = {
+    {QAbstractOAuth::Error::NoError, "NoError", nullptr},
+    {QAbstractOAuth::Error::NetworkError, "NetworkError",
+     QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_network_error")},
+    {QAbstractOAuth::Error::ServerError, "ServerError",
+     QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_server_error")},
+    {QAbstractOAuth::Error::OAuthTokenNotFoundError, "OAuthTokenNotFoundError",
+     QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_token_not_found_error")},
+    {QAbstractOAuth::Error::OAuthTokenSecretNotFoundError, "OAuthTokenSecretNotFoundError",
+     QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_token_secret_not_found_error")},
+    {QAbstractOAuth::Error::OAuthCallbackNotVerified, "OAuthCallbackNotVerified",
+     QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_callback_not_verified_error")},
+};
+const FlowError *flowError(QAbstractOAuth::Error error) {
+	for (const auto &known : FlowErrors)
+		if (known.error == error) return &known;
+	return nullptr;
+}
+
+QByteArray base64Url(const QByteArray &bytes) {
+	return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+// Sends the client's Basic credentials with the token request itself: on Qt 6.4 the answer to
+// the token endpoint's challenge goes out without the password, and the exchange never ends.
+class TokenEndpointAccess : public QNetworkAccessManager {
+public:
+	explicit TokenEndpointAccess(QOAuth2AuthorizationCodeFlow *flow) : QNetworkAccessManager(flow), mFlow(flow) {
+	}
+
+protected:
+	QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *data) override {
+		const QString secret = mFlow->clientIdentifierSharedKey();
+		if (operation != PostOperation || secret.isEmpty() || request.url() != mFlow->accessTokenUrl() ||
+		    request.hasRawHeader("Authorization"))
+			return QNetworkAccessManager::createRequest(operation, request, data);
+		QNetworkRequest authenticated(request);
+		authenticated.setRawHeader("Authorization",
+		                           "Basic " + (mFlow->clientIdentifier() + ':' + secret).toUtf8().toBase64());
+		return QNetworkAccessManager::createRequest(operation, authenticated, data);
+	}
+
+private:
+	QOAuth2AuthorizationCodeFlow *mFlow;
+};
+} // namespace
+
+void OIDCModel::setTimeoutForTests(int ms) {
+	gTimeoutMs = ms > 0 ? ms : TimeoutMs;
+}
+
+OIDCModel::OIDCModel(const std::shared_ptr<kestrova::AuthInfo> &authInfo, QObject *parent)
+    : QObject(parent), mAuthInfo(authInfo), mTimer(this) {
+	Thread::mustBeInKestrovaThread(getClassName());
+	const auto core = CoreModel::currentCore();
+	const auto config = core ? core->getConfig() : kestrova::Config::newEmpty();
+	const int port = config->getInt("app", "oidc_redirect_uri_port", 0);
+	qDebug() << "OIDC Redirect URI Port set to [" << port << "]";
+	mReplyHandler = new OAuthHttpServerReplyHandler(quint16(port), this);
+	if (!mReplyHandler->isListening())
+		qWarning().noquote() << log().arg("OAuthHttpServerReplyHandler is not listening on port") << port;
+
+	mFlow.setReplyHandler(mReplyHandler);
+	const QUrl server(Utils::coreStringToAppString(authInfo->getAuthorizationServer()));
+	mFlow.setAuthorizationUrl(server);
+	auto *network = new TokenEndpointAccess(&mFlow);
+	mFlow.setNetworkAccessManager(network);
+
+	const QUrlQuery query(server);
+	QString clientId = config->hasEntry("app", "oidc_client_id")
+	                       ? Utils::coreStringToAppString(config->getString("app", "oidc_client_id", ""))
+	                       : QCoreApplication::applicationName();
+	if (query.hasQueryItem("client_id")) clientId = query.queryItemValue("client_id", QUrl::FullyDecoded);
+	mFlow.setClientIdentifier(clientId);
+	mAuthInfo->setClientId(Utils::appStringToCoreString(clientId));
+	qInfo() << "OIDC Client ID set to [" << clientId << "]";
+
+	for (const auto &known : core ? core->getAuthInfoList() : std::list<std::shared_ptr<const kestrova::AuthInfo>>()) {
+		if (Utils::coreStringToAppString(known->getClientId()) != clientId) continue;
+		qDebug() << "AuthInfo found for client id [" << clientId << "]";
+		qDebug() << "client secret found for client id [" << clientId << "]";
+		mFlow.setClientIdentifierSharedKey(Utils::coreStringToAppString(known->getClientSecret()));
+		break;
+	}
+
+	QStringList scopes;
+	if (query.hasQueryItem("scope"))
+		for (const QString &token : query.queryItemValue("scope", QUrl::FullyDecoded).split(' '))
+			if (!scopes.contains(token)) scopes << token;
+	if (scopes.isEmpty()) {
+		scopes << "offline_access";
+		qDebug() << "No scope found in authorization URL, using default scope [" << scopes.first() << "]";
+	}
+	// Qt 6.4 takes the scope tokens as one text.
+	mFlow.setScope(scopes.join(' '));
+	mUseIdToken = config->getBool("app", "oidc_use_id_token", false);
+
+	// A proof key for the code exchange (S256): Qt 6.4 sends none of its own.
+	QByteArray secret(32, Qt::Uninitialized);
+	QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(secret.data()), int(secret.size() / 4));
+	mCodeVerifier = base64Url(secret);
+	mFlow.setModifyParametersFunction([this](QAbstractOAuth::Stage stage, QMultiMap<QString, QVariant> *parameters) {
+		parameters->replace("application_type", "native");
+		if (stage == QAbstractOAuth::Stage::RequestingAuthorization) {
+			parameters->replace("code_challenge",
+			                    base64Url(QCryptographicHash::hash(mCodeVerifier, QCryptographicHash::Sha256)));
+			parameters->replace("code_challenge_method", "S256");
+		} else if (stage == QAbstractOAuth::Stage::RequestingAccessToken) {
+			parameters->replace("code_verifier", mCodeVerifier);
+		}
+		emit statusChanged(tr(stageText(stage)));
+	});
+
+	mTimer.setSingleShot(true);
+	// A coarse timer may be scheduled up to 5% late: the countdown would start above two minutes.
+	mTimer.setTimerType(Qt::PreciseTimer);
+	mTimer.setInterval(gTimeoutMs);
+	connect(&mTimer, &QTimer::timeout, this, &OIDCModel::onTimeout);
+	connect(network, &QNetworkAccessManager::authenticationRequired, this,
+	        [this](QNetworkReply *reply, QAuthenticator *authenticator) {
+		        qInfo() << "authenticationRequired  url [" << reply->url() << "]";
+		        if (mFlow.clientIdentifierSharedKey().isEmpty()) {
+			        qWarning().noquote() << log().arg("client secret not found for client id [")
+			                             << mFlow.clientIdentifier() << "]";
+			        return;
+		        }
+		        // The client authenticates itself to the token endpoint (HTTP Basic).
+		        authenticator->setUser(mFlow.clientIdentifier());
+		        authenticator->setPassword(mFlow.clientIdentifierSharedKey());
+	        });
+	connect(&mFlow, &QAbstractOAuth::authorizeWithBrowser, this, &OIDCModel::openBrowser);
+	connect(&mFlow, &QAbstractOAuth::statusChanged, this, &OIDCModel::onStatusChanged);
+	connect(&mFlow, &QAbstractOAuth::requestFailed, this, &OIDCModel::onRequestFailed);
+	connect(&mFlow, &QAbstractOAuth::finished, this, [](QNetworkReply *reply) {
+		connect(reply, &QNetworkReply::errorOccurred, reply,
+		        [reply](QNetworkReply::NetworkError) { qDebug() << reply->errorString(); });
+	});
+	connect(this, &OIDCModel::authenticated, this, &OIDCModel::setBearers);
+}
+
+OIDCModel::~OIDCModel() = default;
 
 void OIDCModel::start() {
-	mTimeout.start();
+	if (!mReplyHandler->isListening()) {
+		// Told after construction, once the creator listens: its answer aborts the core's
+		// pending authentication.
+		emit requestFailed(tr(QT_TRANSLATE_NOOP("OIDCModel", "OAuthHttpServerReplyHandler is not listening")));
+		if (!mFinished) {
+			if (const auto core = CoreModel::currentCore()) core->abortAuthentication(mAuthInfo);
+			finish();
+		}
+		return;
+	}
+	mTimer.start();
 	emit timeoutTimerStarted();
+	QUrl discovery(mFlow.authorizationUrl());
+	discovery.setPath(discovery.path() + "/.well-known/openid-configuration");
+	QNetworkReply *reply = mFlow.networkAccessManager()->get(QNetworkRequest(discovery));
+	connect(reply, &QNetworkReply::finished, this, [this, reply] { openIdConfigReceived(reply); });
 }
 
-bool OIDCModel::isTimerRunning() const {
-	return mTimeout.isActive();
+void OIDCModel::openIdConfigReceived(QNetworkReply *reply) {
+	reply->deleteLater();
+	if (mFinished) return;
+	const QByteArray body = reply->readAll();
+	qDebug().noquote() << log().arg("Reply :") << body;
+	const QJsonDocument document = QJsonDocument::fromJson(body);
+	if (!document.isObject()) {
+		qWarning().noquote() << log().arg("Reply is empty");
+		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_empty_reply_error"));
+	}
+	const QJsonObject configuration = document.object();
+	if (!configuration.contains("authorization_endpoint")) {
+		qWarning().noquote() << log().arg("No authorization endpoint found in OpenID configuration");
+		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_no_auth_found_in_config_error"));
+	}
+	mFlow.setAuthorizationUrl(QUrl(configuration.value("authorization_endpoint").toString()));
+	if (!configuration.contains("token_endpoint")) {
+		qWarning().noquote() << log().arg("No token endpoint found in OpenID configuration");
+		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_no_token_found_in_config_error"));
+	}
+	const QUrl tokenUrl(configuration.value("token_endpoint").toString());
+	// Qt 6.4 names the token URL "access token URL".
+	mFlow.setAccessTokenUrl(tokenUrl);
+	mAuthInfo->setTokenEndpointUri(Utils::appStringToCoreString(tokenUrl.toString(QUrl::NormalizePathSegments)));
+	mFlow.grant();
 }
 
-int OIDCModel::getRemainingTimeBeforeTimeOut() const {
-	return mTimeout.remainingTime();
+void OIDCModel::openBrowser(const QUrl &url) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	qDebug() << "Browser authentication url : " << url;
+	// Only a page the browser reaches over TLS may ask the user for credentials.
+	if (url.scheme() != QLatin1String("https")) {
+		qWarning().noquote() << log().arg("The authorization page is not served over HTTPS:") << url.toString();
+		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_insecure_page_error"));
+	}
+	emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_request_auth_message")));
+	mTimer.start(gTimeoutMs);
+	emit timeoutTimerStarted();
+	QDesktopServices::openUrl(url);
+}
+
+void OIDCModel::onStatusChanged(QAbstractOAuth::Status status) {
+	switch (status) {
+	case QAbstractOAuth::Status::NotAuthenticated:
+		stopTimer();
+		emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_not_authenticated_message")));
+		finish();
+		break;
+	case QAbstractOAuth::Status::TemporaryCredentialsReceived:
+		emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_temporary_credentials_message")));
+		break;
+	case QAbstractOAuth::Status::Granted:
+		stopTimer();
+		emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_granted_message")));
+		emit authenticated();
+		break;
+	case QAbstractOAuth::Status::RefreshingToken:
+		emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_refresh_message")));
+		break;
+	}
+}
+
+void OIDCModel::onRequestFailed(QAbstractOAuth::Error error) {
+	stopTimer();
+	const FlowError *known = flowError(error);
+	qWarning().noquote() << log().arg("RequestFailed:")
+	                     << (known ? known->name : QByteArray::number(int(error)).constData());
+	if (known && known->text) emit requestFailed(tr(known->text));
+	finish();
+}
+
+QString OIDCModel::idToken() const {
+	const QString idToken = mFlow.extraTokens().value("id_token").toString();
+	return mUseIdToken && !idToken.isEmpty() ? idToken : mFlow.token();
+}
+
+void OIDCModel::setBearers() {
+	const QDateTime expiration = mFlow.expirationAt();
+	qDebug() << "Authenticated for " << QDateTime::currentDateTime().secsTo(expiration) << "s";
+	const time_t expiry = time_t(expiration.toSecsSinceEpoch());
+	const auto factory = kestrova::Factory::get();
+	const QString token = idToken();
+	mAuthInfo->setAccessToken(factory->createBearerToken(Utils::appStringToCoreString(token), expiry));
+	const QJsonObject payload = Utils::decodeJwtPayload(token);
+	QString username = payload.value("preferred_username").toString();
+	if (username.isEmpty()) username = payload.value("username").toString();
+	if (!username.isEmpty()) {
+		qDebug() << "Username found in bearer access token, set in authInfo" << username;
+		mAuthInfo->setUsername(Utils::appStringToCoreString(username));
+	} else {
+		qWarning() << "Username not found in bearer access token, account removal could failed";
+	}
+	if (!mFlow.refreshToken().isEmpty())
+		mAuthInfo->setRefreshToken(
+		    factory->createBearerToken(Utils::appStringToCoreString(mFlow.refreshToken()), expiry));
+	else
+		qWarning().noquote() << log().arg("No refresh token found");
+	if (const auto core = CoreModel::currentCore()) core->addAuthInfo(mAuthInfo);
+	if (const auto driver = CoreModel::getInstance()) emit driver->bearerAccountAdded();
+	finish();
+}
+
+void OIDCModel::onTimeout() {
+	qWarning().noquote() << log().arg("Timeout reached for OpenID connection.");
+	mTimer.stop();
+	mReplyHandler->close();
+	if (const auto core = CoreModel::currentCore()) core->abortAuthentication(mAuthInfo);
+	emit timeoutTimerStopped();
+	emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_timeout_message")));
+	finish();
 }
 
 void OIDCModel::forceTimeout() {
+	if (mFinished) return;
 	qInfo().noquote() << log().arg("Froce timeout for OpenID connection.");
-	mTimeout.stop();
-	emit timeoutTimerStopped();
+	stopTimer();
+	mReplyHandler->close();
 	if (const auto core = CoreModel::currentCore()) core->abortAuthentication(mAuthInfo);
+	emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_timeout_message")));
+	finish();
+}
+
+bool OIDCModel::isTimerRunning() const {
+	return mTimer.isActive();
+}
+
+int OIDCModel::getRemainingTimeBeforeTimeOut() const {
+	return mTimer.remainingTime();
+}
+
+void OIDCModel::fail(const char *messageId) {
+	// The creator answers with forceTimeout, which stops the timer and aborts the authentication.
+	emit requestFailed(tr(messageId));
+	finish();
+}
+
+void OIDCModel::stopTimer() {
+	mTimer.stop();
+	emit timeoutTimerStopped();
+}
+
+void OIDCModel::finish() {
+	if (mFinished) return;
+	mFinished = true;
 	emit finished();
+	deleteLater();
 }

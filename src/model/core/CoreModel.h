@@ -11,6 +11,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <kestrova/core.h>
 #include <memory>
@@ -268,7 +269,8 @@ private:
 	std::shared_ptr<MagicSearchModel> mMagicSearch;
 	DeferredCallQueue *mDeferredCalls = nullptr;
 	std::shared_ptr<kestrova::ChatRoom> mLastCreatedChatRoom;
-	QMap<QString, OIDCModel *> mOpenIdConnections;
+	// A model deletes itself once finished.
+	QMap<QString, QPointer<OIDCModel>> mOpenIdConnections;
 	kestrova::ConfiguringState mConfigStatus = kestrova::ConfiguringState::Skipped;
 	QString mConfigMessage;
 	bool mStarted = false;

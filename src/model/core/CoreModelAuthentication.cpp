@@ -21,6 +21,7 @@ void CoreModel::onAuthenticationRequested(const CorePtr &core, const std::shared
 			// The same user, realm and server make one entry: a new request replaces the model.
 			auto *model = new OIDCModel(authInfo, this);
 			mOpenIdConnections[username + "@" + realm + " " + server] = model;
+			// start() runs the countdown and the discovery once these connections exist.
 			connect(model, &OIDCModel::timeoutTimerStarted, this, [this] {
 				Thread::mustBeInKestrovaThread(log().arg("timeoutTimerStarted"));
 				emit timeoutTimerStarted();
@@ -48,6 +49,7 @@ void CoreModel::onAuthenticationRequested(const CorePtr &core, const std::shared
 }
 
 void CoreModel::refreshOidcRemainingTime() {
-	for (const OIDCModel *model : std::as_const(mOpenIdConnections))
-		if (model->isTimerRunning()) emit oidcRemainingTimeBeforeTimeoutChanged(model->getRemainingTimeBeforeTimeOut());
+	for (const QPointer<OIDCModel> &model : std::as_const(mOpenIdConnections))
+		if (model && model->isTimerRunning())
+			emit oidcRemainingTimeBeforeTimeoutChanged(model->getRemainingTimeBeforeTimeOut());
 }

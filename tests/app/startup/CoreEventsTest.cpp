@@ -1,5 +1,6 @@
 // The program's answers to the telephony driver's events: version-check toasts, provisioning
 // requests and failures, the configuring status outside a restart and the OpenID countdown.
+#include "FakeTovik7Server.h"
 #include "StartupSupport.h"
 
 #include "model/cli/CliModel.h"
@@ -188,9 +189,12 @@ private slots:
 	}
 
 	void openIdCountdownRunsWhileTheSignInWaits() {
+		// The authorization server's discovery never answers: the sign-in waits.
+		FakeTovik7Server provider;
+		provider.on("GET", "/.well-known/openid-configuration", FakeReply().hold());
 		kestrova::sim::Registrar registrar;
 		registrar.mode = kestrova::sim::Registrar::Mode::RequireBearer;
-		registrar.authorizationServer = "https://auth.sso.example";
+		registrar.authorizationServer = "https://sso.tovik7.example";
 		kestrova::sim::setRegistrar("sso.example", registrar);
 		MessageCapture capture;
 		const auto account = addAccount("sip:dave@sso.example");

@@ -48,6 +48,15 @@ public:
 	// Bearer credentials; null when none.
 	std::shared_ptr<const BearerToken> getAccessToken() const;
 	void setAccessToken(const std::shared_ptr<const BearerToken> &token);
+	std::shared_ptr<const BearerToken> getRefreshToken() const;
+	void setRefreshToken(const std::shared_ptr<const BearerToken> &token);
+	// The OAuth client that obtains the bearer tokens, and where it exchanges them.
+	std::string getClientId() const;
+	void setClientId(const std::string &clientId);
+	std::string getClientSecret() const;
+	void setClientSecret(const std::string &clientSecret);
+	std::string getTokenEndpointUri() const;
+	void setTokenEndpointUri(const std::string &uri);
 
 	// Hash algorithms of a digest ("MD5", "SHA-256"); empty for any.
 	std::list<std::string> getAlgorithms() const;
@@ -73,6 +82,10 @@ private:
 		std::string algorithm;
 		std::list<std::string> algorithms;
 		std::shared_ptr<const BearerToken> accessToken;
+		std::shared_ptr<const BearerToken> refreshToken;
+		std::string clientId;
+		std::string clientSecret;
+		std::string tokenEndpointUri;
 	};
 
 	mutable std::mutex mMutex;

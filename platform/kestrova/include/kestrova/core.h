@@ -19,6 +19,7 @@
 namespace kestrova {
 
 class Account;
+class AccountManagerServices;
 class AccountParams;
 class Address;
 class AudioDevice;
@@ -226,6 +227,8 @@ public:
 	void removeAccountWithData(const std::shared_ptr<Account> &account);
 	// A new NAT policy with STUN and ICE off, attached to nothing.
 	std::shared_ptr<NatPolicy> createNatPolicy() const;
+	// A client of the account-manager service (see sim::setAccountManagerAnswers).
+	std::shared_ptr<AccountManagerServices> createAccountManagerServices();
 	std::list<std::shared_ptr<Account>> getAccountList() const;
 	// Registers every account with register enabled again.
 	void refreshRegisters();

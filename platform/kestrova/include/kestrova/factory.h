@@ -1,6 +1,7 @@
 // Process-wide factory of the telephony core stand-in. Safe to use from any thread.
 #pragma once
 
+#include <ctime>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -10,6 +11,7 @@ namespace kestrova {
 
 class Address;
 class AuthInfo;
+class BearerToken;
 class ConferenceInfo;
 class Content;
 class Core;
@@ -27,6 +29,8 @@ public:
 	                                 void *systemContext);
 	// Null when text is not a valid address.
 	std::shared_ptr<Address> createAddress(const std::string &text) const;
+	// A bearer token; expirationTime in seconds since 1970-01-01 UTC.
+	std::shared_ptr<BearerToken> createBearerToken(const std::string &token, time_t expirationTime) const;
 	// One plan per country, in a stable order (by country name); the same objects each time.
 	std::list<std::shared_ptr<DialPlan>> getDialPlans() const;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kestrova/account.h"
+#include "kestrova/account_manager_services.h"
 #include "kestrova/address.h"
 #include "kestrova/auth_info.h"
 #include "kestrova/base.h"

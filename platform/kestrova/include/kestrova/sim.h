@@ -141,6 +141,28 @@ struct MwiSummary {
 bool notifyMessageWaiting(const std::shared_ptr<Core> &core, const std::string &identity, bool messageWaiting,
                           const std::vector<MwiSummary> &summaries);
 
+// The account-manager server (AccountManagerServices). Answers are scripted per kind of request
+// (the number of AccountManagerServicesRequest::Type): each request of that kind takes the next
+// answer, the last one staying for the following ones. Without a scripted success, a devices
+// request lists the devices of its address and a deletion removes its device; any other request
+// without an answer fails with 503.
+struct AccountManagerAnswer {
+	int statusCode = 200; // 200 to 299: success
+	std::string data;     // the result of a success
+	std::string errorMessage;
+	std::vector<std::pair<std::string, std::string>> parameterErrors; // the faulty fields of a failure
+};
+void setAccountManagerAnswers(int requestType, const std::vector<AccountManagerAnswer> &answers);
+// A device of the account at identity (its URI).
+void addAccountDevice(const std::string &identity, const std::string &uuid, const std::string &name,
+                      const std::string &userAgent, long long lastUpdateTimestamp);
+// Every request submitted since the last reset, in order: its kind and arguments.
+struct AccountManagerRequest {
+	int type;
+	std::vector<std::string> arguments;
+};
+std::vector<AccountManagerRequest> accountManagerRequests();
+
 // How a peer calls in.
 struct CallOptions {
 	std::shared_ptr<ConferenceInfo> meeting; // the call comes from that meeting

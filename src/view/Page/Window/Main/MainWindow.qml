@@ -191,17 +191,17 @@ AbstractWindow {
 									width: 10
 									height: 10
 									radius: 5
-									color: modelData.registrationState === 2 ? DefaultStyle.success_500_main : modelData.registrationState === 4 ? DefaultStyle.danger_500_main : DefaultStyle.warning_600
+									color: modelData.core.registrationState === 2 ? DefaultStyle.success_500_main : modelData.core.registrationState === 4 ? DefaultStyle.danger_500_main : DefaultStyle.warning_600
 								}
 								Label {
 									Layout.fillWidth: true
-									text: modelData.identityAddress
+									text: modelData.core.identityAddress
 									textFormat: Text.PlainText
 									elide: Text.ElideRight
 									color: DefaultStyle.main2_900
 								}
 								Label {
-									text: mainWindow.registrationText(modelData.registrationState)
+									text: mainWindow.registrationText(modelData.core.registrationState)
 									color: DefaultStyle.main2_600
 								}
 							}

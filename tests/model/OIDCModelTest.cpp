@@ -1,0 +1,271 @@
+// The OpenID Connect sign-in of a bearer-token account against a fake provider on loopback (the
+// fake service's TLS host "sso.tovik7.example"), the browser caught by a URL handler: discovery,
+// the parameters of the authorization, the code exchange with its proof key and client
+// authentication, the credentials written into the core, and every way the sign-in ends early.
+#include "BusTestSupport.h"
+#include "FakeBrowser.h"
+#include "FakeTovik7Server.h"
+
+#include "model/auth/OIDCModel.h"
+#include "model/core/CoreModel.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QUrlQuery>
+
+using namespace orvelle::test;
+
+namespace {
+const QString Realm = "https://sso.tovik7.example/realm";
+
+QByteArray base64Url(const QByteArray &bytes) {
+	return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+// An unsigned token carrying the claims.
+QString jwt(const QJsonObject &claims) {
+	return QString::fromLatin1(base64Url(R"({"alg":"none"})") + "." +
+	                           base64Url(QJsonDocument(claims).toJson(QJsonDocument::Compact)) + ".");
+}
+
+} // namespace
+
+class OIDCModelTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mFixture;
+	std::unique_ptr<FakeTovik7Server> mProvider;
+	std::unique_ptr<FakeBrowser> mBrowser;
+	QString mAccessToken;
+
+	DriverFixture &fixture() {
+		return *mFixture;
+	}
+	// The provider's discovery document, its authorization endpoint given.
+	void serveDiscovery(const QString &authorizationEndpoint = Realm + "/auth") {
+		mProvider->on("GET", "/realm/.well-known/openid-configuration",
+		              FakeReply::json(200, QJsonObject{{"authorization_endpoint", authorizationEndpoint},
+		                                               {"token_endpoint", Realm + "/token"}}));
+	}
+	// The token endpoint: wants the client's Basic credentials and the proof key.
+	void serveTokens(const QJsonObject &extra = {}) {
+		mProvider->on("POST", "/realm/token", [this, extra](const FakeRequest &request) {
+			if (request.header("Authorization") != "Basic " + QByteArray("orvelle-test:s3cret").toBase64())
+				return FakeReply::raw(401, "").withHeader("WWW-Authenticate", "Basic realm=\"tokens\"");
+			QJsonObject tokens{{"access_token", mAccessToken},
+			                   {"token_type", "Bearer"},
+			                   {"expires_in", 300},
+			                   {"refresh_token", "refresh-1"}};
+			for (auto it = extra.begin(); it != extra.end(); ++it)
+				tokens.insert(it.key(), it.value());
+			return FakeReply::json(200, tokens);
+		});
+	}
+	// The driver, then Ann's account, whose registrar asks for a bearer token of that server.
+	void start(const QString &serverQuery = "?client_id=orvelle-test", const QByteArray &app = "",
+	           const QString &expectedToken = {}) {
+		fixture().writeConfig("[ui]\nrc_version=7\n[app]\n" + app);
+		fixture().start();
+		kestrova::sim::Registrar registrar;
+		registrar.mode = kestrova::sim::Registrar::Mode::RequireBearer;
+		registrar.authorizationServer = (Realm + serverQuery).toStdString();
+		registrar.token = (expectedToken.isEmpty() ? mAccessToken : expectedToken).toStdString();
+		kestrova::sim::setRegistrar("example.org", registrar);
+		const auto core = fixture().core();
+		runInCoreThread([&] {
+			auto client = std::make_shared<kestrova::AuthInfo>();
+			client->setClientId("orvelle-test");
+			client->setClientSecret("s3cret");
+			core->addAuthInfo(client);
+		});
+		addAccount(fixture(), "sip:ann@example.org");
+	}
+	// The page the browser was sent to (empty when none came).
+	QUrl browserPage() {
+		QTest::qWaitFor([this] { return !mBrowser->pages().isEmpty(); });
+		return mBrowser->pages().value(0);
+	}
+	// The browser comes back to the program's listener with the provider's code.
+	void redirectWithCode(const QUrl &page) {
+		const QUrlQuery asked(page);
+		QUrl back(asked.queryItemValue("redirect_uri", QUrl::FullyDecoded));
+		back.setHost("127.0.0.1");
+		back.setQuery(QUrlQuery{{"code", "the-code"}, {"state", asked.queryItemValue("state")}});
+		QNetworkAccessManager browser;
+		browser.setProxy(QNetworkProxy::NoProxy);
+		QScopedPointer<QNetworkReply> reply(browser.get(QNetworkRequest(back)));
+		QTRY_VERIFY(reply->isFinished());
+	}
+	static QStringList aborted() {
+		QStringList users;
+		for (const auto &user : kestrova::sim::abortedAuthentications())
+			users << QString::fromStdString(user);
+		return users;
+	}
+	static bool noModelLeft() {
+		syncCoreThread();
+		return CoreModel::getInstance()->findChildren<OIDCModel *>().isEmpty();
+	}
+
+private slots:
+	void init() {
+		mFixture = std::make_unique<DriverFixture>();
+		mProvider = std::make_unique<FakeTovik7Server>();
+		mBrowser = std::make_unique<FakeBrowser>();
+		mAccessToken = jwt({{"preferred_username", "ann"}, {"sub", "1"}});
+	}
+	void cleanup() {
+		OIDCModel::setTimeoutForTests(0);
+		mFixture.reset();
+		mBrowser.reset();
+		mProvider.reset();
+	}
+
+	void grantWritesTheBearerCredentials() {
+		serveDiscovery();
+		serveTokens();
+		start();
+		QSignalSpy added(CoreModel::getInstance().get(), &CoreModel::bearerAccountAdded);
+		const QUrl page = browserPage();
+		QVERIFY(page.toString().startsWith(Realm + "/auth?"));
+		redirectWithCode(page);
+		QTRY_COMPARE(added.size(), 1);
+		fixture().pump();
+
+		// The code went with the proof key of the challenge, the client with its Basic credentials.
+		const auto exchanges = mProvider->requests("POST", "/realm/token");
+		const QUrlQuery exchange(QString::fromUtf8(exchanges.last().body));
+		const QByteArray verifier = exchange.queryItemValue("code_verifier").toLatin1();
+		QVERIFY(!verifier.isEmpty());
+		QCOMPARE(QUrlQuery(page).queryItemValue("code_challenge").toLatin1(),
+		         base64Url(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)));
+		QCOMPARE(QUrlQuery(page).queryItemValue("code_challenge_method"), "S256");
+		QCOMPARE(exchange.queryItemValue("code"), "the-code");
+
+		const auto core = fixture().core();
+		const auto credentials = inCore<std::shared_ptr<const kestrova::AuthInfo>>(
+		    [&] { return core->findAuthInfo("example.org", "ann", "example.org"); });
+		QVERIFY(credentials && credentials->getAccessToken());
+		QCOMPARE(QString::fromStdString(credentials->getAccessToken()->getToken()), mAccessToken);
+		QCOMPARE(credentials->getRefreshToken()->getToken(), std::string("refresh-1"));
+		QCOMPARE(credentials->getTokenEndpointUri(), (Realm + "/token").toStdString());
+		QCOMPARE(credentials->getClientId(), std::string("orvelle-test"));
+		// The core's waiting registration goes through with the token.
+		QTRY_COMPARE(inCore<kestrova::RegistrationState>([&] { return core->getAccountList().front()->getState(); }),
+		             kestrova::RegistrationState::Ok);
+		QTRY_VERIFY(noModelLeft());
+	}
+
+	void clientAndScopes_data() {
+		QTest::addColumn<QString>("serverQuery");
+		QTest::addColumn<QByteArray>("app");
+		QTest::addColumn<QString>("clientId");
+		QTest::addColumn<QString>("scope");
+		QTest::newRow("the URL's client")
+		    << "?client_id=from-url" << QByteArray("oidc_client_id=configured\n") << "from-url"
+		    << "offline_access";
+		QTest::newRow("the configured client") << "" << QByteArray("oidc_client_id=configured\n") << "configured"
+		                                       << "offline_access";
+		QTest::newRow("two scopes") << "?client_id=c&scope=openid%20email" << QByteArray() << "c"
+		                            << "openid email";
+	}
+	void clientAndScopes() {
+		QFETCH(QString, serverQuery);
+		QFETCH(QByteArray, app);
+		QFETCH(QString, clientId);
+		QFETCH(QString, scope);
+		serveDiscovery();
+		start(serverQuery, app);
+		const QUrlQuery asked(browserPage());
+		QCOMPARE(asked.queryItemValue("client_id"), clientId);
+		QCOMPARE(asked.queryItemValue("scope", QUrl::FullyDecoded), scope);
+		// Discovery keeps the server URL's query.
+		const auto discovery = mProvider->requests("GET", "/realm/.well-known/openid-configuration");
+		QCOMPARE(discovery.size(), 1);
+		QCOMPARE(discovery.first().query.toString(), QUrl(Realm + serverQuery).query());
+	}
+
+	void idToken_data() {
+		QTest::addColumn<QByteArray>("app");
+		QTest::addColumn<bool>("sendIdToken");
+		QTest::addColumn<bool>("bearerIsIdToken");
+		QTest::newRow("configured and sent") << QByteArray("oidc_use_id_token=1\n") << true << true;
+		QTest::newRow("configured, not sent") << QByteArray("oidc_use_id_token=1\n") << false << false;
+		QTest::newRow("not configured") << QByteArray() << true << false;
+	}
+	void idToken() {
+		QFETCH(QByteArray, app);
+		QFETCH(bool, sendIdToken);
+		QFETCH(bool, bearerIsIdToken);
+		// No preferred name: the "username" claim is taken.
+		const QString id = jwt({{"preferred_username", ""}, {"username", "ann"}});
+		serveDiscovery();
+		serveTokens(sendIdToken ? QJsonObject{{"id_token", id}} : QJsonObject());
+		start("?client_id=orvelle-test", app, bearerIsIdToken ? id : mAccessToken);
+		redirectWithCode(browserPage());
+		const auto core = fixture().core();
+		QTRY_COMPARE(inCore<kestrova::RegistrationState>([&] { return core->getAccountList().front()->getState(); }),
+		             kestrova::RegistrationState::Ok);
+	}
+
+	void earlyEnds_data() {
+		QTest::addColumn<QString>("how");
+		QTest::addColumn<QString>("error"); // empty: none told
+		QTest::newRow("discovery not JSON") << "not json"
+		                                    << "OIDC reply is empty !";
+		QTest::newRow("no token endpoint") << "no token endpoint"
+		                                   << "No token endpoint found in OpenID configuration";
+		QTest::newRow("page not over TLS") << "http page"
+		                                   << "The sign-in page of the provider is not served over HTTPS";
+		QTest::newRow("listener port taken") << "port taken"
+		                                     << "OAuthHttpServerReplyHandler is not listening";
+		QTest::newRow("time-out") << "time-out"
+		                          << "";
+		QTest::newRow("cancelled") << "cancel"
+		                           << "";
+	}
+	void earlyEnds() {
+		QFETCH(QString, how);
+		QFETCH(QString, error);
+		QTcpServer taken;
+		QByteArray app;
+		if (how == "not json")
+			mProvider->on("GET", "/realm/.well-known/openid-configuration", FakeReply::raw(200, "<html/>"));
+		else if (how == "no token endpoint")
+			mProvider->on("GET", "/realm/.well-known/openid-configuration",
+			              FakeReply::json(200, QJsonObject{{"authorization_endpoint", Realm + "/auth"}}));
+		else if (how == "http page")
+			serveDiscovery("http://sso.tovik7.example/realm/auth");
+		else if (how == "time-out")
+			mProvider->on("GET", "/realm/.well-known/openid-configuration", FakeReply().hold());
+		else
+			serveDiscovery();
+		if (how == "port taken") {
+			QVERIFY(taken.listen(QHostAddress::LocalHost));
+			app = "oidc_redirect_uri_port=" + QByteArray::number(taken.serverPort()) + "\n";
+		}
+		if (how == "time-out") OIDCModel::setTimeoutForTests(200);
+		CoreModel::create(fixture().configPath(), App::getKestrovaThread());
+		QSignalSpy failures(CoreModel::getInstance().get(), &CoreModel::oidcRequestFailed);
+		start("?client_id=orvelle-test", app);
+		if (how == "cancel") {
+			browserPage();
+			runInCoreThread([] { emit CoreModel::getInstance()->forceOidcTimeout(); });
+		}
+		QTRY_COMPARE(aborted(), QStringList{"ann"});
+		QTRY_VERIFY(noModelLeft());
+		QCOMPARE(failures.size(), error.isEmpty() ? 0 : 1);
+		if (!error.isEmpty()) QCOMPARE(failures.first().first().toString(), error);
+		if (how != "cancel") QCOMPARE(mBrowser->pages().size(), 0);
+		QCOMPARE(
+		    inCore<kestrova::RegistrationState>([&] { return fixture().core()->getAccountList().front()->getState(); }),
+		    kestrova::RegistrationState::Failed);
+		if (how == "time-out") mProvider->release();
+	}
+};
+
+ORVELLE_TEST(OIDCModelTest)
+#include "OIDCModelTest.moc"
