@@ -33,6 +33,8 @@
 #include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/login/LoginPage.h"
+#include "core/login/RegisterPage.h"
 #include "core/participant/ParticipantDeviceGui.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
@@ -216,7 +218,8 @@ void App::initCppInterfaces() {
 		QJSEngine::setObjectOwnership(app, QJSEngine::CppOwnership);
 		return app;
 	});
-	// "LoginPageCpp", "RegisterPageCpp".
+	programSingleton<LoginPage>(uri, "LoginPageCpp");
+	programSingleton<RegisterPage>(uri, "RegisterPageCpp");
 	ownModuleSingleton<Constants>("ConstantsCpp");
 	ownModuleSingleton<Utils>("UtilsCpp");
 	ownModuleSingleton<DesktopTools>("DesktopToolsCpp");

@@ -102,6 +102,9 @@ public:
 	static constexpr char DownloadUrl[] = "https://www.tovik7.example/download";
 	static constexpr char ContactUrl[] = "https://www.tovik7.example/contact";
 	static constexpr char DefaultLogsEmail[] = "support@tovik7.example";
+	// The public SIP service the account template "use-app-sip-account.rc" is written for: a
+	// deployment value, set once in src/CMakeLists.txt (ORVELLE_SIP_DOMAIN).
+	static constexpr char DefaultSipDomain[] = ORVELLE_DEFAULT_SIP_DOMAIN;
 
 	// Features without an address in this product.
 	static constexpr char PasswordRecoveryUrl[] = "";

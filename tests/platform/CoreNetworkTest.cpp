@@ -239,7 +239,8 @@ private slots:
 			answer->setPassword("wrong");
 		core->addAuthInfo(answer);
 		core->iterate();
-		QCOMPARE(mRecorder->take().last(), "registration 4 Unauthorized");
+		QCOMPARE(mRecorder->take().last(), bearer ? "registration 4 Unauthorized" : "registration 4 Forbidden");
+		QCOMPARE(account->getError(), bearer ? Reason::Unauthorized : Reason::Forbidden);
 		answer = answer->clone();
 		if (bearer)
 			answer->setAccessToken(std::make_shared<BearerToken>("token-1", 0));
@@ -264,9 +265,9 @@ private slots:
 		                                << "registration 2 Registration successful";
 		QTest::newRow("another password's HA1")
 		    << QString(QCryptographicHash::hash("ann:sip.example.org:other", QCryptographicHash::Md5).toHex()) << "MD5"
-		    << "registration 4 Unauthorized";
+		    << "registration 4 Forbidden";
 		QTest::newRow("another algorithm") << right << "SHA-256"
-		                                   << "registration 4 Unauthorized";
+		                                   << "registration 4 Forbidden";
 	}
 	void digestWithHa1() {
 		QFETCH(QString, ha1);

@@ -15,7 +15,7 @@ TestCase {
 
 	function init() {
 		call.clear()
-		LoginPageCpp.clear()
+		HarnessFakeCpp.clear()
 		TestProbe.clearOpenedUrls()
 		TestProbe.clearOperations()
 	}
@@ -35,13 +35,13 @@ TestCase {
 		compare(TestProbe.operations(), [])
 	}
 
-	// LoginPageCpp is not registered by the program yet: its fake stands in, under its name.
+	// A fake stands in, under its name, for a singleton the program does not register.
 	function test_singletonFakeRecords() {
-		LoginPageCpp.errorMessage = "Earlier failure"
-		LoginPageCpp.login("alice", "secret")
-		compare(LoginPageCpp.count("login"), 1)
-		compare(LoginPageCpp.last("login"), ["alice", "secret"])
-		compare(LoginPageCpp.errorMessage, "")
+		HarnessFakeCpp.errorMessage = "Earlier failure"
+		HarnessFakeCpp.login("alice", "secret")
+		compare(HarnessFakeCpp.count("login"), 1)
+		compare(HarnessFakeCpp.last("login"), ["alice", "secret"])
+		compare(HarnessFakeCpp.errorMessage, "")
 	}
 
 	function test_handleFakeRecordsInOrder() {

@@ -129,6 +129,11 @@ RegistrationState Account::getState() const {
 	return mState;
 }
 
+Reason Account::getError() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mError;
+}
+
 std::shared_ptr<const Address> Account::getContactAddress() const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	return mContact;

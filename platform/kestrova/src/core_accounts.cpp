@@ -21,6 +21,10 @@ namespace {
 constexpr char DefaultSection[] = "sip";
 constexpr char DefaultKey[] = "default_proxy";
 constexpr char IdentityKey[] = "reg_identity";
+// New parameters take their values from this section, and their NAT policy from the section its
+// "nat_policy_ref" names.
+constexpr char DefaultsSection[] = "proxy_default_values";
+constexpr char DefaultIdentity[] = "sip:anonymous@localhost";
 
 std::string accountSection(size_t index) {
 	return "proxy_" + std::to_string(index);
@@ -175,7 +179,18 @@ std::vector<std::pair<std::string, std::string>> sectionEntries(const Config &co
 } // namespace
 
 std::shared_ptr<AccountParams> Core::createAccountParams() const {
-	return std::make_shared<AccountParams>();
+	auto params = std::make_shared<AccountParams>();
+	params->setIdentityAddress(Address::parse(DefaultIdentity));
+	if (mConfig->hasSection(DefaultsSection)) {
+		for (const auto &key : AccountKeys)
+			if (mConfig->hasEntry(DefaultsSection, key.name)) key.load(*mConfig, DefaultsSection, key.name, *params);
+		// A value that is no address leaves the identity as it was.
+		if (!params->getIdentityAddress()) params->setIdentityAddress(Address::parse(DefaultIdentity));
+		const std::string natPolicy = mConfig->getString(DefaultsSection, "nat_policy_ref", "");
+		if (!natPolicy.empty() && mConfig->hasSection(natPolicy))
+			params->setNatPolicy(readNatPolicy(*mConfig, natPolicy, "stun_server", "protocols"));
+	}
+	return params;
 }
 
 std::shared_ptr<Account> Core::createAccount(const std::shared_ptr<AccountParams> &params) {
@@ -232,7 +247,11 @@ void Core::saveAccounts(const std::map<std::shared_ptr<Account>, size_t> &oldInd
 
 int Core::addAccount(const std::shared_ptr<Account> &account) {
 	loadAccounts();
-	if (!account || std::find(mAccounts.begin(), mAccounts.end(), account) != mAccounts.end()) return -1;
+	const auto params = account ? account->getParams() : nullptr;
+	const auto identity = params ? params->getIdentityAddress() : nullptr;
+	if (!identity || identity->getUsername().empty() ||
+	    std::find(mAccounts.begin(), mAccounts.end(), account) != mAccounts.end())
+		return -1;
 	{
 		std::lock_guard<std::mutex> guard(account->mMutex);
 		account->mCore = weak_from_this();
@@ -424,7 +443,8 @@ void Core::attemptRegistration(const std::shared_ptr<Account> &account) {
 		const bool accepted =
 		    bearer ? token->getToken() == registrar.token : digestAccepted(*credentials, realm, registrar.password);
 		if (!accepted) {
-			setRegistrationState(account, RegistrationState::Failed, "Unauthorized");
+			// A wrong password is forbidden; a wrong token is not authorized.
+			setRegistrationState(account, RegistrationState::Failed, bearer ? "Unauthorized" : "Forbidden");
 			return;
 		}
 		break;
@@ -439,11 +459,27 @@ void Core::attemptRegistration(const std::shared_ptr<Account> &account) {
 	setRegistrationState(account, RegistrationState::Ok, "Registration successful");
 }
 
+namespace {
+// The reason of a failure, by the registrar's text.
+Reason reasonOf(const std::string &message) {
+	static const std::pair<const char *, Reason> Reasons[] = {
+	    {"Forbidden", Reason::Forbidden},       {"Unauthorized", Reason::Unauthorized},
+	    {"Not Found", Reason::NotFound},        {"Request Timeout", Reason::NoResponse},
+	    {"Service Unavailable", Reason::TemporarilyUnavailable},
+	};
+	for (const auto &[text, reason] : Reasons)
+		if (message == text) return reason;
+	return Reason::Unknown;
+}
+} // namespace
+
 void Core::setRegistrationState(const std::shared_ptr<Account> &account, RegistrationState state,
                                 const std::string &message) {
 	{
 		std::lock_guard<std::mutex> guard(account->mMutex);
 		account->mState = state;
+		if (state == RegistrationState::Failed) account->mError = reasonOf(message);
+		else if (state == RegistrationState::Ok) account->mError = Reason::None;
 		if (state != RegistrationState::Ok) account->mContact.reset();
 	}
 	notifyObjectAndCore(

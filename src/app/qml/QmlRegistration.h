@@ -25,6 +25,16 @@ template <class T> void ownModuleSingleton(const char *name) {
 	singleton<T>(name, name, [](QQmlEngine *engine) { return new T(engine); });
 }
 
+// A singleton the program owns: one instance for the whole run, made on first use without a
+// parent; no engine deletes it.
+template <class T> void programSingleton(const char *uri, const char *name) {
+	singleton<T>(uri, name, [](QQmlEngine *) -> QObject * {
+		static T *const instance = new T();
+		QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+		return instance;
+	});
+}
+
 template <class T> void creatable(const char *uri, const char *name) {
 	qmlRegisterType<T>(uri, VersionMajor, VersionMinor, name);
 }

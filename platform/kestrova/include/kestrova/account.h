@@ -156,6 +156,8 @@ public:
 	std::shared_ptr<Core> getCore() const;
 
 	RegistrationState getState() const;
+	// Why the last registration failed (Forbidden: a wrong password); None once registered.
+	Reason getError() const;
 	// The address the account is reached at while registered; null otherwise.
 	std::shared_ptr<const Address> getContactAddress() const;
 	// Registers again now.
@@ -188,6 +190,7 @@ private:
 	std::shared_ptr<const AccountParams> mParams;
 	std::weak_ptr<Core> mCore;
 	RegistrationState mState = RegistrationState::None;
+	Reason mError = Reason::None;
 	std::shared_ptr<const Address> mContact;
 	int mMissedCalls = 0;
 	std::shared_ptr<const PresenceModel> mPresenceModel;

@@ -2,7 +2,7 @@ pragma Singleton
 import QtQuick
 import ".."
 
-// Stands in for the SIP login singleton until the program registers it.
+// Keeps the singleton-fake mechanism tested: no singleton of the program has this name.
 Recorder {
 	property string errorMessage: ""
 	property int registrationState: 0
