@@ -2,6 +2,7 @@
 #include "kestrova/address.h"
 #include "kestrova/core.h"
 #include "kestrova/friend.h"
+#include "kestrova/vcard.h"
 #include "sqlite_db.h"
 
 #include <algorithm>
@@ -12,10 +13,50 @@ namespace {
 constexpr char Schema[] = "CREATE TABLE IF NOT EXISTS friend_lists(id INTEGER PRIMARY KEY, name TEXT NOT NULL, "
                           "type INTEGER NOT NULL, subscriptions INTEGER NOT NULL);"
                           "CREATE TABLE IF NOT EXISTS friends(id INTEGER PRIMARY KEY, list_id INTEGER NOT NULL, "
-                          "name TEXT NOT NULL, address TEXT NOT NULL);";
+                          "name TEXT NOT NULL, address TEXT NOT NULL);"
+                          "CREATE TABLE IF NOT EXISTS friend_addresses(friend_id INTEGER NOT NULL, "
+                          "address TEXT NOT NULL);"
+                          "CREATE TABLE IF NOT EXISTS friend_phone_numbers(friend_id INTEGER NOT NULL, "
+                          "number TEXT NOT NULL, label TEXT NOT NULL);";
+// Columns later versions added; a database that has them already refuses them again, harmlessly.
+constexpr const char *Upgrades[] = {"ALTER TABLE friend_lists ADD COLUMN uri TEXT NOT NULL DEFAULT ''",
+                                    "ALTER TABLE friends ADD COLUMN vcard TEXT NOT NULL DEFAULT ''",
+                                    "ALTER TABLE friends ADD COLUMN starred INTEGER NOT NULL DEFAULT 0"};
 
 using detail::Database;
 using detail::Statement;
+
+bool openFriendsDatabase(const std::string &path, Database &database) {
+	if (sqlite3_open(path.c_str(), &database.db) != SQLITE_OK) return false;
+	if (sqlite3_exec(database.db, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+	for (const char *upgrade : Upgrades)
+		sqlite3_exec(database.db, upgrade, nullptr, nullptr, nullptr);
+	return true;
+}
+
+std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row) {
+	auto contact = std::make_shared<Friend>();
+	const sqlite3_int64 id = sqlite3_column_int64(row.stmt, 0);
+	contact->setName(row.text(1));
+	if (auto vcard = Vcard::parse(row.text(3))) contact->setVcard(vcard);
+	contact->setStarred(sqlite3_column_int(row.stmt, 4) != 0);
+	// The tables hold the addresses and numbers, the card's copies aside.
+	for (const auto &address : contact->getAddresses())
+		contact->removeAddress(address);
+	for (const auto &number : contact->getPhoneNumbers())
+		contact->removePhoneNumber(number);
+	Statement addresses(db, "SELECT address FROM friend_addresses WHERE friend_id = ? ORDER BY rowid");
+	sqlite3_bind_int64(addresses.stmt, 1, id);
+	while (sqlite3_step(addresses.stmt) == SQLITE_ROW)
+		contact->addAddress(Address::parse(addresses.text(0)));
+	Statement numbers(db, "SELECT number, label FROM friend_phone_numbers WHERE friend_id = ? ORDER BY rowid");
+	sqlite3_bind_int64(numbers.stmt, 1, id);
+	while (sqlite3_step(numbers.stmt) == SQLITE_ROW)
+		contact->addPhoneNumberWithLabel(std::make_shared<FriendPhoneNumber>(numbers.text(0), numbers.text(1)));
+	// The default is one of the addresses (setAddress adds it when an older database lacks it).
+	if (auto address = Address::parse(row.text(2))) contact->setAddress(address);
+	return contact;
+}
 } // namespace
 
 std::string Core::friendsDatabasePath() const {
@@ -29,23 +70,24 @@ void Core::loadFriendLists() const {
 	std::error_code error;
 	if (path.empty() || !std::filesystem::exists(path, error)) return;
 	Database database;
-	if (sqlite3_open_v2(path.c_str(), &database.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return;
-	Statement lists(database.db, "SELECT id, name, type, subscriptions FROM friend_lists ORDER BY id");
-	Statement friends(database.db, "SELECT name, address FROM friends WHERE list_id = ? ORDER BY id");
+	if (!openFriendsDatabase(path, database)) return;
+	Statement lists(database.db, "SELECT id, name, type, subscriptions, uri FROM friend_lists ORDER BY id");
+	Statement friends(database.db,
+	                  "SELECT id, name, address, vcard, starred FROM friends WHERE list_id = ? ORDER BY id");
 	if (!lists.stmt || !friends.stmt) return;
+	const std::weak_ptr<Core> self = const_cast<Core *>(this)->weak_from_this();
 	while (sqlite3_step(lists.stmt) == SQLITE_ROW) {
 		auto list = std::make_shared<FriendList>();
 		list->setDisplayName(lists.text(1));
 		list->setType(FriendList::Type(sqlite3_column_int(lists.stmt, 2)));
 		list->enableSubscriptions(sqlite3_column_int(lists.stmt, 3) != 0);
+		list->setUri(lists.text(4));
 		sqlite3_reset(friends.stmt);
 		sqlite3_bind_int64(friends.stmt, 1, sqlite3_column_int64(lists.stmt, 0));
-		while (sqlite3_step(friends.stmt) == SQLITE_ROW) {
-			auto contact = std::make_shared<Friend>();
-			contact->setName(friends.text(0));
-			contact->setAddress(Address::parse(friends.text(1)));
-			list->addFriend(contact);
-		}
+		while (sqlite3_step(friends.stmt) == SQLITE_ROW)
+			list->addFriend(readFriend(database.db, friends));
+		// Attached last: filling the list is no change to store.
+		list->setCore(self);
 		mFriendLists.push_back(list);
 	}
 }
@@ -55,39 +97,83 @@ void Core::saveFriendLists() const {
 	const std::string path = friendsDatabasePath();
 	if (!mFriendListsLoaded || path.empty()) return;
 	Database database;
-	if (sqlite3_open(path.c_str(), &database.db) != SQLITE_OK) return;
-	if (sqlite3_exec(database.db, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) return;
-	sqlite3_exec(database.db, "BEGIN; DELETE FROM friends; DELETE FROM friend_lists;", nullptr, nullptr, nullptr);
+	if (!openFriendsDatabase(path, database)) return;
+	sqlite3_exec(database.db,
+	             "BEGIN; DELETE FROM friend_phone_numbers; DELETE FROM friend_addresses; DELETE FROM friends; "
+	             "DELETE FROM friend_lists;",
+	             nullptr, nullptr, nullptr);
 	{
-		Statement insertList(database.db, "INSERT INTO friend_lists(name, type, subscriptions) VALUES(?, ?, ?)");
-		Statement insertFriend(database.db, "INSERT INTO friends(list_id, name, address) VALUES(?, ?, ?)");
+		Statement insertList(database.db,
+		                     "INSERT INTO friend_lists(name, type, subscriptions, uri) VALUES(?, ?, ?, ?)");
+		Statement insertFriend(database.db,
+		                       "INSERT INTO friends(list_id, name, address, vcard, starred) VALUES(?, ?, ?, ?, ?)");
+		Statement insertAddress(database.db, "INSERT INTO friend_addresses(friend_id, address) VALUES(?, ?)");
+		Statement insertNumber(database.db,
+		                       "INSERT INTO friend_phone_numbers(friend_id, number, label) VALUES(?, ?, ?)");
 		for (const auto &list : mFriendLists) {
+			if (!list->databaseStorageEnabled()) continue;
 			sqlite3_reset(insertList.stmt);
 			insertList.bind(1, list->getDisplayName());
 			sqlite3_bind_int(insertList.stmt, 2, int(list->getType()));
 			sqlite3_bind_int(insertList.stmt, 3, list->subscriptionsEnabled() ? 1 : 0);
+			insertList.bind(4, list->getUri());
 			sqlite3_step(insertList.stmt);
 			const sqlite3_int64 listId = sqlite3_last_insert_rowid(database.db);
 			for (const auto &contact : list->getFriends()) {
 				const auto address = contact->getAddress();
+				const auto vcard = contact->getVcard();
 				sqlite3_reset(insertFriend.stmt);
 				sqlite3_bind_int64(insertFriend.stmt, 1, listId);
 				insertFriend.bind(2, contact->getName());
 				insertFriend.bind(3, address ? address->asString() : std::string());
+				insertFriend.bind(4, vcard ? vcard->asVcard4String() : std::string());
+				sqlite3_bind_int(insertFriend.stmt, 5, contact->getStarred() ? 1 : 0);
 				sqlite3_step(insertFriend.stmt);
+				const sqlite3_int64 friendId = sqlite3_last_insert_rowid(database.db);
+				for (const auto &entry : contact->getAddresses()) {
+					sqlite3_reset(insertAddress.stmt);
+					sqlite3_bind_int64(insertAddress.stmt, 1, friendId);
+					insertAddress.bind(2, entry->asString());
+					sqlite3_step(insertAddress.stmt);
+				}
+				for (const auto &number : contact->getPhoneNumbersWithLabel()) {
+					sqlite3_reset(insertNumber.stmt);
+					sqlite3_bind_int64(insertNumber.stmt, 1, friendId);
+					insertNumber.bind(2, number->getPhoneNumber());
+					insertNumber.bind(3, number->getLabel());
+					sqlite3_step(insertNumber.stmt);
+				}
 			}
 		}
 	}
 	sqlite3_exec(database.db, "COMMIT;", nullptr, nullptr, nullptr);
 }
 
+void Core::friendsChanged() {
+	saveFriendLists();
+}
+
+std::shared_ptr<Friend> Core::createFriend() {
+	return std::make_shared<Friend>();
+}
+
+std::shared_ptr<Friend> Core::createFriendFromVcard(const std::shared_ptr<Vcard> &vcard) {
+	if (!vcard) return nullptr;
+	auto contact = createFriend();
+	contact->setVcard(vcard);
+	return contact;
+}
+
 std::shared_ptr<FriendList> Core::createFriendList() {
-	return std::make_shared<FriendList>();
+	auto list = std::make_shared<FriendList>();
+	list->setCore(weak_from_this());
+	return list;
 }
 
 void Core::addFriendList(const std::shared_ptr<FriendList> &list) {
 	loadFriendLists();
 	if (!list || std::find(mFriendLists.begin(), mFriendLists.end(), list) != mFriendLists.end()) return;
+	list->setCore(weak_from_this());
 	mFriendLists.push_back(list);
 	saveFriendLists();
 	notify([list](const auto &listener, const auto &core) { listener->onFriendListCreated(core, list); });

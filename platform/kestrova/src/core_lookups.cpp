@@ -62,8 +62,7 @@ std::shared_ptr<Address> Core::interpretUrl(const std::string &input, bool) cons
 std::shared_ptr<Friend> Core::findFriend(const std::shared_ptr<const Address> &address) const {
 	if (!address) return nullptr;
 	for (const auto &list : getFriendsLists())
-		for (const auto &contact : list->getFriends())
-			if (address->weakEqual(contact->getAddress())) return contact;
+		if (auto contact = list->findFriendByAddress(address)) return contact;
 	return nullptr;
 }
 

@@ -1,12 +1,15 @@
 #include "kestrova/factory.h"
-#include "kestrova/dial_plan.h"
 #include "kestrova/address.h"
 #include "kestrova/auth_info.h"
 #include "kestrova/config.h"
 #include "kestrova/core.h"
+#include "kestrova/dial_plan.h"
 #include "kestrova/error_info.h"
+#include "kestrova/friend.h"
+#include "kestrova/vcard.h"
 #include "kestrova/video_source.h"
 #include "locked.h"
+#include "sim_state.h"
 
 namespace kestrova {
 
@@ -23,6 +26,15 @@ std::shared_ptr<Address> Factory::createAddress(const std::string &text) const {
 	return Address::parse(text);
 }
 
+std::shared_ptr<FriendPhoneNumber> Factory::createFriendPhoneNumber(const std::string &phoneNumber,
+                                                                    const std::string &label) const {
+	return std::make_shared<FriendPhoneNumber>(phoneNumber, label);
+}
+
+std::shared_ptr<Vcard> Factory::createVcard() const {
+	return std::make_shared<Vcard>();
+}
+
 std::shared_ptr<ErrorInfo> Factory::createErrorInfo() const {
 	return std::make_shared<ErrorInfo>();
 }
@@ -36,7 +48,8 @@ std::shared_ptr<BearerToken> Factory::createBearerToken(const std::string &token
 }
 
 std::list<std::shared_ptr<DialPlan>> Factory::getDialPlans() const {
-	return DialPlan::all();
+	std::list<std::shared_ptr<DialPlan>> replaced;
+	return sim::detail::dialPlans(replaced) ? replaced : DialPlan::all();
 }
 
 KESTROVA_LOCKED_PROPERTY(Factory, std::string, getFwpluginsDir, setFwpluginsDir, mFwpluginsDir)

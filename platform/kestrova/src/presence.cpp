@@ -1,5 +1,6 @@
 #include "kestrova/presence.h"
 #include "locked.h"
+#include "text.h"
 
 namespace kestrova {
 
@@ -64,6 +65,18 @@ unsigned int PresenceModel::getNbServices() const {
 std::shared_ptr<PresenceService> PresenceModel::getNthService(unsigned int index) const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	return index < mServices.size() ? mServices[index] : nullptr;
+}
+
+std::shared_ptr<PresenceNote> PresenceModel::getNote(const std::string &lang) const {
+	const std::string wanted = text::lower(lang);
+	for (unsigned int i = 0; i < getNbServices(); ++i) {
+		const auto service = getNthService(i);
+		for (unsigned int n = 0; n < service->getNbNotes(); ++n) {
+			const auto note = service->getNthNote(n);
+			if (wanted.empty() || text::lower(note->getLang()) == wanted) return note;
+		}
+	}
+	return nullptr;
 }
 
 } // namespace kestrova

@@ -1,5 +1,6 @@
 #include "kestrova/sim.h"
 #include "kestrova/base.h"
+#include "kestrova/friend.h"
 #include "kestrova/logging.h"
 #include "sim_chat.h"
 #include "sim_media.h"
@@ -37,6 +38,7 @@ struct ServersState {
 	bool limeAvailable = true;
 	std::vector<std::string> abortedAuthentications;
 	std::vector<Operation> operations;
+	std::optional<std::list<std::shared_ptr<DialPlan>>> dialPlans;
 };
 
 struct Servers : ServersState {
@@ -98,7 +100,25 @@ void clearOperations() {
 	servers().operations.clear();
 }
 
+void setFriendDevices(const std::shared_ptr<Friend> &contact, const std::list<std::shared_ptr<FriendDevice>> &devices) {
+	if (!contact) return;
+	std::lock_guard<std::mutex> guard(contact->mMutex);
+	contact->mDevices = devices;
+}
+
+void setDialPlans(const std::list<std::shared_ptr<DialPlan>> &plans) {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	servers().dialPlans = plans;
+}
+
 namespace detail {
+bool dialPlans(std::list<std::shared_ptr<DialPlan>> &plans) {
+	std::lock_guard<std::mutex> guard(servers().mutex);
+	if (!servers().dialPlans) return false;
+	plans = *servers().dialPlans;
+	return true;
+}
+
 bool provisioningAnswer(const std::string &uri, std::string &content) {
 	const auto answer = findAnswer(&ServersState::provisioning, uri);
 	if (answer) content = *answer;

@@ -20,6 +20,7 @@
 #include <fluxwane/sim.h>
 #include <fluxwane/snd_card.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -338,12 +339,17 @@ void Peer::publishPresence(const std::shared_ptr<Core> &core, const std::shared_
 	const std::string uri = mAddress->asStringUriOnly();
 	for (const auto &list : core->getFriendsLists()) {
 		for (const auto &contact : list->getFriends()) {
-			if (!mAddress->weakEqual(contact->getAddress())) continue;
+			const auto addresses = contact->getAddresses();
+			if (std::none_of(addresses.begin(), addresses.end(),
+			                 [this](const auto &address) { return mAddress->weakEqual(address); }))
+				continue;
 			contact->setPresenceModel(model);
-			core->notify([contact, uri, model](const auto &listener, const auto &current) {
-				listener->onNotifyPresenceReceivedForUriOrTel(current, contact, uri, model);
-				listener->onNotifyPresenceReceived(current, contact);
-			});
+			core->notifyObjectAndCore(
+			    contact, [contact](const auto &listener) { listener->onPresenceReceived(contact); },
+			    [contact, uri, model](const auto &listener, const auto &current) {
+				    listener->onNotifyPresenceReceivedForUriOrTel(current, contact, uri, model);
+				    listener->onNotifyPresenceReceived(current, contact);
+			    });
 		}
 	}
 }

@@ -13,6 +13,7 @@ class Address;
 class AudioDevice;
 class ConferenceInfo;
 class Core;
+class DialPlan;
 class Friend;
 } // namespace kestrova
 
@@ -28,6 +29,8 @@ void recordLogUpload(const std::string &url, const std::string &content);
 bool limeAvailable();
 void recordAbortedAuthentication(const std::string &username);
 void recordOperation(const std::string &name);
+// The plans sim::setDialPlans gave; false when the library's table stands.
+bool dialPlans(std::list<std::shared_ptr<DialPlan>> &plans);
 void resetServers();
 
 // The simulated clock, milliseconds.

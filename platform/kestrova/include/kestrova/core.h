@@ -43,6 +43,7 @@ class PresenceNote;
 class Recorder;
 class RecorderParams;
 class RemoteContactDirectory;
+class Vcard;
 
 // Created by Factory::createCore over a configuration file; used in one thread (start, iterate,
 // stop and every call), except post() and the static log-collection calls.
@@ -198,7 +199,12 @@ public:
 	std::string getLogCollectionUploadServerUrl() const;
 	void uploadLogCollection();
 
-	// Friend lists, kept in the friends database of the data folder.
+	// Contacts in no list yet.
+	std::shared_ptr<Friend> createFriend();
+	// A contact made from a card: its names, addresses and numbers.
+	std::shared_ptr<Friend> createFriendFromVcard(const std::shared_ptr<Vcard> &vcard);
+	// Friend lists, kept in the friends database of the data folder with their contacts (card,
+	// addresses, labelled numbers, favourite flag).
 	std::shared_ptr<FriendList> createFriendList();
 	// Reports onFriendListCreated; a list already in the core is left alone.
 	void addFriendList(const std::shared_ptr<FriendList> &list);
@@ -316,7 +322,7 @@ public:
 	std::shared_ptr<ChatRoom> createChatRoom(const std::shared_ptr<const ConferenceParams> &params,
 	                                         const std::list<std::shared_ptr<Address>> &participants);
 
-	// Contacts: the first contact of the friend lists whose address weakly equals the address.
+	// Contacts: the first contact of the friend lists with an address weakly equal to it.
 	std::shared_ptr<Friend> findFriend(const std::shared_ptr<const Address> &address) const;
 	void addRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory);
 	void removeRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory);
@@ -374,6 +380,8 @@ public:
 	void startRegistration(const std::shared_ptr<Account> &account);
 	void onCallEnded(const std::shared_ptr<Call> &call);
 	void notifyChatRoomRead(const std::shared_ptr<ChatRoom> &room);
+	// A contact or list changed: the friends database is written again.
+	void friendsChanged();
 	// A call that came in from the network (sim::Peer::call); null when the core is not On.
 	std::shared_ptr<Call> receiveCall(const std::shared_ptr<const Address> &from,
 	                                  const std::shared_ptr<const Address> &to, std::shared_ptr<ConferenceInfo> meeting,

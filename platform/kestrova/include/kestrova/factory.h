@@ -17,6 +17,8 @@ class Content;
 class Core;
 class DialPlan;
 class ErrorInfo;
+class FriendPhoneNumber;
+class Vcard;
 class VideoSourceDescriptor;
 
 class Factory {
@@ -33,6 +35,9 @@ public:
 	std::shared_ptr<BearerToken> createBearerToken(const std::string &token, time_t expirationTime) const;
 	// One plan per country, in a stable order (by country name); the same objects each time.
 	std::list<std::shared_ptr<DialPlan>> getDialPlans() const;
+	std::shared_ptr<FriendPhoneNumber> createFriendPhoneNumber(const std::string &phoneNumber,
+	                                                           const std::string &label) const;
+	std::shared_ptr<Vcard> createVcard() const;
 
 	void setFwpluginsDir(const std::string &path);
 	void setTopResourcesDir(const std::string &path);

@@ -31,4 +31,5 @@
 #include "kestrova/presence.h"
 #include "kestrova/recorder.h"
 #include "kestrova/tunnel.h"
+#include "kestrova/vcard.h"
 #include "kestrova/video_source.h"

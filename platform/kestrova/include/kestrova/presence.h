@@ -62,6 +62,9 @@ public:
 	unsigned int getNbServices() const;
 	// Null outside the services.
 	std::shared_ptr<PresenceService> getNthService(unsigned int index) const;
+	// The first note of the services in that language (exact, any letter case); "" takes the
+	// first note whatever its language. Null when there is none.
+	std::shared_ptr<PresenceNote> getNote(const std::string &lang) const;
 
 private:
 	mutable std::mutex mMutex;

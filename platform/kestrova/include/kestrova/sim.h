@@ -20,7 +20,10 @@ class ChatMessage;
 class ChatRoom;
 class ConferenceInfo;
 class Core;
+class DialPlan;
 class ErrorInfo;
+class Friend;
+class FriendDevice;
 class PresenceModel;
 } // namespace kestrova
 
@@ -271,6 +274,11 @@ std::shared_ptr<ConferenceInfo> addMeeting(const std::string &uri, const std::st
 void addDirectoryContact(const std::string &serverUrl, const std::string &name, const std::string &address);
 // How many searches reached the directory at serverUrl.
 int directorySearchCount(const std::string &serverUrl);
+
+// The devices of a contact and the trust in each (Friend::getDevices, getSecurityLevel…).
+void setFriendDevices(const std::shared_ptr<Friend> &contact, const std::list<std::shared_ptr<FriendDevice>> &devices);
+// The plans Factory::getDialPlans gives instead of the library's table, in this order, until reset().
+void setDialPlans(const std::list<std::shared_ptr<DialPlan>> &plans);
 
 // The sound devices the cores see (Core::getExtendedAudioDevices).
 struct AudioDeviceSpec {

@@ -1,0 +1,334 @@
+// The stand-in's contacts: vCard writing and reading, a contact's addresses, numbers, card fields
+// and devices, friend lists (look-ups, synchronisation, storage) and the replaceable dial plans.
+#include "TestRegistry.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <kestrova/kestrova.h>
+#include <kestrova/sim.h>
+
+using namespace kestrova;
+
+namespace {
+using Numbers = std::list<std::pair<std::string, std::string>>; // number, label
+
+std::list<std::shared_ptr<FriendPhoneNumber>> numbers(const Numbers &entries) {
+	std::list<std::shared_ptr<FriendPhoneNumber>> result;
+	for (const auto &[number, label] : entries)
+		result.push_back(Factory::get()->createFriendPhoneNumber(number, label));
+	return result;
+}
+
+Numbers entries(const std::list<std::shared_ptr<FriendPhoneNumber>> &numbers) {
+	Numbers result;
+	for (const auto &number : numbers)
+		result.emplace_back(number->getPhoneNumber(), number->getLabel());
+	return result;
+}
+
+QStringList uris(const std::list<std::shared_ptr<Address>> &addresses) {
+	QStringList result;
+	for (const auto &address : addresses)
+		result << QString::fromStdString(address->asStringUriOnly());
+	return result;
+}
+
+class SyncRecorder : public FriendListListener {
+public:
+	void onSyncStatusChanged(const std::shared_ptr<FriendList> &, int status, const std::string &) override {
+		statuses << status;
+	}
+	QList<int> statuses;
+};
+
+class PresenceRecorder : public FriendListener {
+public:
+	void onPresenceReceived(const std::shared_ptr<Friend> &contact) override {
+		received << contact;
+	}
+	QList<std::shared_ptr<Friend>> received;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Numbers)
+
+class CoreFriendsTest : public QObject {
+	Q_OBJECT
+	QTemporaryDir mDir;
+
+	std::shared_ptr<Core> makeCore() {
+		Factory::get()->setDataDir(mDir.path().toStdString());
+		auto core = Factory::get()->createCore(mDir.filePath("rc").toStdString(), "", nullptr);
+		core->start();
+		return core;
+	}
+
+private slots:
+	void init() {
+		sim::reset();
+		QFile::remove(mDir.filePath("friends.db"));
+	}
+
+	void vcardRoundTrip_data() {
+		QTest::addColumn<QString>("fullName");
+		QTest::addColumn<QString>("organization");
+		QTest::addColumn<Numbers>("phones");
+		QTest::newRow("plain") << "Ann Lee"
+		                       << "Acme" << Numbers{{"+33 1 23", "work"}, {"0612", ""}};
+		QTest::newRow("escapes") << "Lee, Ann; \\ the\nsecond"
+		                         << "A;B,C" << Numbers{{"1;2,3", "x"}};
+		QTest::newRow("label with separators and quotes")
+		    << "Ann"
+		    << "" << Numbers{{"+1", "home, \"main\"; ^1:2"}, {"+2", "a\nb"}};
+		// Long enough to fold, with two-byte and four-byte characters across the fold points.
+		QTest::newRow("folded utf-8") << QString(60, QChar(0xe9)) + QString::fromUtf8("\xf0\x9f\x98\x80").repeated(20)
+		                              << QString("x").repeated(200) << Numbers{{"+44", QString(90, 'l').toStdString()}};
+	}
+	void vcardRoundTrip() {
+		QFETCH(QString, fullName);
+		QFETCH(QString, organization);
+		QFETCH(Numbers, phones);
+		auto card = Factory::get()->createVcard();
+		card->setFullName(fullName.toStdString());
+		card->setGivenName("Ann;x");
+		card->setFamilyName("Lee\\y");
+		card->setOrganization(organization.toStdString());
+		card->setJobTitle("Boss, chief");
+		card->setPhoto("image://avatar/ann.png");
+		card->setSipAddresses({"sip:ann@example.org", "sip:ann2@example.org"});
+		card->setPhoneNumbersWithLabel(numbers(phones));
+		const std::string text = card->asVcard4String();
+		for (const QString &line : QString::fromStdString(text).split("\r\n")) {
+			QVERIFY2(line.toUtf8().size() <= 75, qPrintable(line));
+			QVERIFY(!line.contains(QChar::ReplacementCharacter)); // never cut inside a character
+		}
+		QVERIFY(QString::fromStdString(text).startsWith("BEGIN:VCARD\r\nVERSION:4.0\r\n"));
+
+		const auto read = Vcard::parse(text);
+		QVERIFY(read);
+		QCOMPARE(QString::fromStdString(read->getFullName()), fullName);
+		QCOMPARE(read->getGivenName(), std::string("Ann;x"));
+		QCOMPARE(read->getFamilyName(), std::string("Lee\\y"));
+		QCOMPARE(QString::fromStdString(read->getOrganization()), organization);
+		QCOMPARE(read->getJobTitle(), std::string("Boss, chief"));
+		QCOMPARE(read->getPhoto(), std::string("image://avatar/ann.png"));
+		QCOMPARE(read->getSipAddresses(), (std::list<std::string>{"sip:ann@example.org", "sip:ann2@example.org"}));
+		QCOMPARE(entries(read->getPhoneNumbersWithLabel()), phones);
+		QCOMPARE(read->asVcard4String(), text);
+	}
+
+	void readsVcard3() {
+		const std::string text = "garbage before\n"
+		                         "BEGIN:VCARD\r\n"
+		                         "VERSION:3.0\r\n"
+		                         "item1.FN:Bob \r\n"
+		                         " Martin\r\n"
+		                         "N:Martin;Bob;;;\r\n"
+		                         "ORG:Acme;Sales\r\n"
+		                         "TEL;WORK;VOICE:+33 1\r\n"
+		                         "TEL;TYPE=\"cell,main\":tel:+33 6\r\n"
+		                         "tel;type=home:+33 7\r\n"
+		                         "PHOTO;ENCODING=b;TYPE=PNG:iVBO\r\n"
+		                         "\tRw==\r\n"
+		                         "X-SIP:sip:bob@example.org\r\n"
+		                         "X-UNKNOWN;A=1:kept out\r\n"
+		                         "END:VCARD\r\n";
+		const auto card = Vcard::parse(text);
+		QVERIFY(card);
+		QCOMPARE(card->getFullName(), std::string("Bob Martin"));
+		QCOMPARE(card->getGivenName(), std::string("Bob"));
+		QCOMPARE(card->getOrganization(), std::string("Acme"));
+		QCOMPARE(entries(card->getPhoneNumbersWithLabel()),
+		         (Numbers{{"+33 1", "WORK"}, {"+33 6", "cell,main"}, {"+33 7", "home"}}));
+		QCOMPARE(card->getPhoto(), std::string("data:image/png;base64,iVBORw=="));
+		QCOMPARE(card->getSipAddresses(), std::list<std::string>{"sip:bob@example.org"});
+
+		QVERIFY(!Vcard::parse("BEGIN:VCARD\r\nFN:no end\r\n"));
+		QVERIFY(!Vcard::parse("FN:no card\r\n"));
+	}
+
+	void contactFields() {
+		auto core = makeCore();
+		auto contact = core->createFriend();
+		contact->setName("Ann");
+		QVERIFY(!contact->getVcard());
+		QCOMPARE(contact->getPhoto(), std::string());
+
+		// The first address is not the default by itself; setting a default it lacks adds it.
+		contact->addAddress(Address::parse("sip:ann@example.org"));
+		contact->addAddress(Address::parse("\"A\" <sip:ann@example.org;transport=tcp>")); // weakly equal
+		QVERIFY(!contact->getAddress());
+		contact->setAddress(Address::parse("sip:ann@work.org"));
+		QCOMPARE(uris(contact->getAddresses()), (QStringList{"sip:ann@example.org", "sip:ann@work.org"}));
+		contact->setAddress(Address::parse("sip:ann@example.org"));
+		QCOMPARE(contact->getAddress(), contact->getAddresses().front()); // the contact's own object
+		contact->removeAddress(Address::parse("sip:ann@example.org"));
+		QVERIFY(!contact->getAddress());
+
+		contact->addPhoneNumberWithLabel(Factory::get()->createFriendPhoneNumber("+1 555", "work"));
+		contact->addPhoneNumber("+1 556");
+		contact->addPhoneNumber("+1 555");
+		contact->removePhoneNumber("+1 555");
+		QCOMPARE(entries(contact->getPhoneNumbersWithLabel()), (Numbers{{"+1 556", ""}}));
+
+		// A card field made the card, named after the contact and carrying what it has.
+		contact->setOrganization("Acme");
+		QVERIFY(contact->getVcard());
+		QCOMPARE(contact->getVcard()->getFullName(), std::string("Ann"));
+		QCOMPARE(contact->getVcard()->getSipAddresses(), std::list<std::string>{"sip:ann@work.org"});
+		QVERIFY(!contact->createVcard("Other"));
+		contact->setName("Ann Lee");
+		QCOMPARE(contact->getVcard()->getFullName(), std::string("Ann Lee"));
+		contact->addPhoneNumber("+1 557");
+		QCOMPARE(entries(contact->getVcard()->getPhoneNumbersWithLabel()), (Numbers{{"+1 556", ""}, {"+1 557", ""}}));
+	}
+
+	void devicesAndLevels() {
+		auto contact = makeCore()->createFriend();
+		QCOMPARE(contact->getSecurityLevel(), SecurityLevel::None);
+		const auto work = Address::parse("sip:ann@work.org");
+		sim::setFriendDevices(
+		    contact,
+		    {std::make_shared<FriendDevice>("Phone", Address::parse("sip:ann@work.org;gr=1"),
+		                                    SecurityLevel::EndToEndEncryptedAndVerified),
+		     std::make_shared<FriendDevice>("Laptop", Address::parse("sip:ann@work.org;gr=2"),
+		                                    SecurityLevel::EndToEndEncrypted),
+		     std::make_shared<FriendDevice>("Old", Address::parse("sip:ann@home.org"), SecurityLevel::Unsafe)});
+		QCOMPARE(contact->getDevices().size(), size_t(3));
+		QCOMPARE(contact->getSecurityLevel(), SecurityLevel::Unsafe); // the least trusted device
+		QCOMPARE(contact->getSecurityLevelForAddress(work), SecurityLevel::EndToEndEncrypted);
+		QCOMPARE(contact->getSecurityLevelForAddress(Address::parse("sip:x@y.org")), SecurityLevel::None);
+	}
+
+	void listLookupsAndRemoval() {
+		auto core = makeCore();
+		auto list = core->createFriendList();
+		core->addFriendList(list);
+		auto ann = core->createFriend();
+		ann->addAddress(Address::parse("sip:ann@example.org"));
+		ann->addAddress(Address::parse("sip:ann@work.org"));
+		ann->addPhoneNumber("+33 (0)6.12-34");
+		QCOMPARE(list->addFriend(ann), 0);
+		QCOMPARE(ann->getFriendList(), list);
+		QCOMPARE(list->findFriendByAddress(Address::parse("\"Ann\" <sip:ann@work.org;transport=tls>")), ann);
+		QCOMPARE(core->findFriend(Address::parse("sip:ann@work.org")), ann); // any address, not only the default
+		QCOMPARE(list->findFriendByPhoneNumber("+33 0 6 12 34"), ann);
+		QVERIFY(!list->findFriendByPhoneNumber("+33 6 12 34"));
+		QVERIFY(!list->findFriendByAddress(Address::parse("sip:bob@example.org")));
+
+		ann->remove();
+		QVERIFY(list->getFriends().empty());
+		QVERIFY(!ann->getFriendList());
+		QVERIFY(!core->findFriend(Address::parse("sip:ann@work.org")));
+	}
+
+	void synchronisationIsReportedInIterate() {
+		auto core = makeCore();
+		auto list = core->createFriendList();
+		auto recorder = std::make_shared<SyncRecorder>();
+		list->addListener(recorder);
+		list->synchronizeFriendsFromServer();
+		QVERIFY(recorder->statuses.isEmpty());
+		core->iterate();
+		QCOMPARE(recorder->statuses, (QList<int>{0, 1}));
+
+		// A list no core made has nowhere to report.
+		auto orphan = std::make_shared<FriendList>();
+		orphan->addListener(recorder);
+		orphan->synchronizeFriendsFromServer();
+		core->iterate();
+		QCOMPARE(recorder->statuses.size(), 2);
+	}
+
+	void presenceReachesTheContactsListeners() {
+		auto core = makeCore();
+		auto list = core->createFriendList();
+		core->addFriendList(list);
+		auto bob = core->createFriend();
+		bob->addAddress(Address::parse("sip:bob@work.org"));
+		bob->setAddress(Address::parse("sip:bob@example.org")); // a second address of his
+		list->addFriend(bob);
+		auto recorder = std::make_shared<PresenceRecorder>();
+		bob->addListener(recorder);
+		auto model = core->createPresenceModel();
+		model->getNthService(0)->addNote(core->createPresenceNote("au bureau", "fr"));
+		model->getNthService(0)->addNote(core->createPresenceNote("at work", "en"));
+		sim::peer("sip:bob@work.org")->publishPresence(core, model);
+		QVERIFY(recorder->received.isEmpty());
+		core->iterate();
+		QCOMPARE(recorder->received, QList<std::shared_ptr<Friend>>{bob});
+		QCOMPARE(bob->getPresenceModel()->getNote("EN")->getContent(), std::string("at work"));
+		QCOMPARE(bob->getPresenceModel()->getNote("")->getContent(), std::string("au bureau"));
+		QVERIFY(!bob->getPresenceModel()->getNote("de"));
+	}
+
+	void contactsComeBackAfterARestart() {
+		auto core = makeCore();
+		auto list = core->createFriendList();
+		list->setDisplayName("app_friends");
+		core->addFriendList(list);
+		auto memory = core->createFriendList();
+		memory->setDisplayName("memory");
+		memory->enableDatabaseStorage(false);
+		core->addFriendList(memory);
+		memory->addFriend(core->createFriend());
+
+		auto ann = core->createFriend();
+		ann->createVcard("Ann Lee");
+		ann->getVcard()->setGivenName("Ann");
+		ann->setJobTitle("CTO");
+		ann->setPhoto("image://avatar/ann.png");
+		ann->addAddress(Address::parse("sip:ann@example.org"));
+		ann->addAddress(Address::parse("sip:ann@work.org"));
+		ann->setAddress(Address::parse("sip:ann@work.org"));
+		ann->addPhoneNumberWithLabel(Factory::get()->createFriendPhoneNumber("+33 1", "work"));
+		ann->addPhoneNumberWithLabel(Factory::get()->createFriendPhoneNumber("+33 6", "mobile, private"));
+		list->addFriend(ann);
+		auto bob = core->createFriend();
+		bob->setName("Bob");
+		bob->setAddress(Address::parse("sip:bob@example.org"));
+		list->addFriend(bob);
+		bob->edit();
+		bob->setStarred(true);
+		bob->done(); // stored now, without waiting for the stop
+		core.reset();
+
+		auto again = makeCore();
+		QVERIFY(!again->getFriendListByName("memory"));
+		const auto restored = again->getFriendListByName("app_friends");
+		QVERIFY(restored);
+		QCOMPARE(restored->getFriends().size(), size_t(2));
+		const auto annAgain = restored->getFriends().front();
+		const auto bobAgain = restored->getFriends().back();
+		QCOMPARE(annAgain->getName(), std::string("Ann Lee"));
+		QCOMPARE(annAgain->getVcard()->getGivenName(), std::string("Ann"));
+		QCOMPARE(annAgain->getJobTitle(), std::string("CTO"));
+		QCOMPARE(annAgain->getPhoto(), std::string("image://avatar/ann.png"));
+		QCOMPARE(uris(annAgain->getAddresses()), (QStringList{"sip:ann@example.org", "sip:ann@work.org"}));
+		QCOMPARE(annAgain->getAddress(), annAgain->getAddresses().back());
+		QCOMPARE(entries(annAgain->getPhoneNumbersWithLabel()),
+		         (Numbers{{"+33 1", "work"}, {"+33 6", "mobile, private"}}));
+		QVERIFY(!annAgain->getStarred());
+		QVERIFY(bobAgain->getStarred());
+		QVERIFY(!bobAgain->getVcard());
+		QCOMPARE(bobAgain->getName(), std::string("Bob"));
+		QCOMPARE(bobAgain->getFriendList(), restored);
+		// One object per contact.
+		QCOMPARE(again->findFriend(Address::parse("sip:bob@example.org")), bobAgain);
+		QCOMPARE(again->getFriendListByName("app_friends")->getFriends().back(), bobAgain);
+	}
+
+	void dialPlansCanBeReplaced() {
+		const auto full = Factory::get()->getDialPlans();
+		QVERIFY(full.size() > 200);
+		QCOMPARE(Factory::get()->getDialPlans(), full); // the same objects, in the same order
+		const auto plan = std::make_shared<DialPlan>("Testland", "TL", "999", 8, "00", "0");
+		sim::setDialPlans({plan});
+		QCOMPARE(Factory::get()->getDialPlans(), std::list<std::shared_ptr<DialPlan>>{plan});
+		sim::reset();
+		QCOMPARE(Factory::get()->getDialPlans(), full);
+	}
+};
+
+ORVELLE_TEST(CoreFriendsTest)
+#include "CoreFriendsTest.moc"
