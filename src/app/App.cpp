@@ -44,6 +44,7 @@
 #include "core/recording/RecordingGui.h"
 #include "core/recording/RecordingProxy.h"
 #include "core/screen/ScreenList.h"
+#include "core/phone-number/PhoneNumberProxy.h"
 #include "core/screen/ScreenProxy.h"
 #include "core/setting/SettingsCore.h"
 #include "core/videoSource/VideoSourceDescriptorGui.h"
@@ -252,6 +253,8 @@ void App::initCppInterfaces() {
 	creatable<FPSCounter>(uri, "FPSCounter");
 	uncreatable<ScreenList>(uri, "ScreenList");
 	creatable<ScreenProxy>(uri, "ScreenProxy");
+	creatable<PhoneNumberProxy>(uri, "PhoneNumberProxy");
+	uncreatable<PhoneNumber>(uri, "PhoneNumber");
 	named<ConferenceGui>(uri, "ConferenceGui");
 	named<VideoSourceDescriptorGui>(uri, "VideoSourceDescriptorGui");
 	uncreatable<VideoSourceDescriptorCore>(uri, "VideoSourceDescriptorCore");

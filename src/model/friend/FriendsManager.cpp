@@ -1,5 +1,6 @@
 #include "FriendsManager.h"
 
+#include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
@@ -7,61 +8,111 @@
 #include <QDebug>
 #include <QThread>
 #include <kestrova/address.h>
+#include <kestrova/friend.h>
 
 DEFINE_ABSTRACT_OBJECT(FriendsManager)
 
 std::mutex FriendsManager::gInstanceMutex;
 std::shared_ptr<FriendsManager> FriendsManager::gInstance;
 
-FriendsManager::FriendsManager() {
-	Thread::mustBeInKestrovaThread(getClassName());
-	// Emitted in the thread itself, right before it ends.
-	connect(QThread::currentThread(), &QThread::finished, this, [] {
-		std::lock_guard<std::mutex> guard(gInstanceMutex);
-		gInstance.reset();
-	});
+namespace {
+using FriendPtr = std::shared_ptr<kestrova::Friend>;
+
+FriendPtr contactOf(const QVariant &value) {
+	return value.value<FriendPtr>();
+}
+
+// Removes the first key, in key order, whose value is the contact.
+void removeFirst(QMap<QString, QVariant> &map, const FriendPtr &contact) {
+	for (auto it = map.begin(); it != map.end(); ++it) {
+		if (contactOf(*it) != contact) continue;
+		map.erase(it);
+		return;
+	}
+}
+} // namespace
+
+FriendsManager::FriendsManager(QObject *parent) : QObject(parent) {
+	const auto driver = CoreModel::getInstance();
+	if (!driver) return;
+	if (!parent) moveToThread(driver->thread());
+	connect(driver.get(), &CoreModel::friendRemoved, this, [this](const FriendPtr &contact) { forget(contact, true); });
+	connect(driver.get(), &CoreModel::friendCreated, this,
+	        [this](const FriendPtr &contact) { forget(contact, false); });
+	connect(driver.get(), &CoreModel::friendUpdated, this, [this](const FriendPtr &contact) { forget(contact, true); });
+}
+
+FriendsManager::~FriendsManager() {
+	clearMaps();
 }
 
 std::shared_ptr<FriendsManager> FriendsManager::getInstance() {
 	std::lock_guard<std::mutex> guard(gInstanceMutex);
-	if (!gInstance) gInstance = std::shared_ptr<FriendsManager>(new FriendsManager(), &ThreadHandoff::deleteLater);
+	if (gInstance) return gInstance;
+	Thread::mustBeInKestrovaThread(QString::fromUtf8(gClassName));
+	gInstance = std::shared_ptr<FriendsManager>(new FriendsManager(), &ThreadHandoff::deleteLater);
+	// Emitted in the thread itself, right before it ends.
+	connect(QThread::currentThread(), &QThread::finished, gInstance.get(), [] {
+		std::lock_guard<std::mutex> guard(gInstanceMutex);
+		gInstance.reset();
+	});
 	return gInstance;
+}
+
+std::shared_ptr<FriendsManager> FriendsManager::create(QObject *parent) {
+	return std::shared_ptr<FriendsManager>(new FriendsManager(parent), &ThreadHandoff::deleteLater);
+}
+
+QMap<QString, QVariant> FriendsManager::getKnownFriends() const {
+	return mKnownFriends;
+}
+
+QMap<QString, QVariant> FriendsManager::getUnknownFriends() const {
+	return mUnknownFriends;
+}
+
+QStringList FriendsManager::getOtherAddresses() const {
+	return mOtherAddresses;
 }
 
 bool FriendsManager::isInKnownFriends(const QString &key) const {
 	return mKnownFriends.contains(key);
 }
 
-std::shared_ptr<kestrova::Friend> FriendsManager::getKnownFriendAtKey(const QString &key) const {
-	return mKnownFriends.value(key);
+FriendPtr FriendsManager::getKnownFriendAtKey(const QString &key) const {
+	return contactOf(mKnownFriends.value(key));
 }
 
 void FriendsManager::appendKnownFriend(const std::shared_ptr<const kestrova::Address> &address,
-                                       const std::shared_ptr<kestrova::Friend> &contact) {
+                                       const FriendPtr &contact) {
 	const QString key = ToolModel::uriOnly(address);
 	if (mKnownFriends.contains(key)) {
-		qDebug().noquote() << log().arg("friend is already in konwn list, return");
+		qDebug() << "friend is already in konwn list, return";
 		return;
 	}
-	mKnownFriends.insert(key, contact);
+	mKnownFriends.insert(key, QVariant::fromValue(contact));
 }
 
 bool FriendsManager::isInUnknownFriends(const QString &key) const {
 	return mUnknownFriends.contains(key);
 }
 
-std::shared_ptr<kestrova::Friend> FriendsManager::getUnknownFriendAtKey(const QString &key) const {
-	return mUnknownFriends.value(key);
+FriendPtr FriendsManager::getUnknownFriendAtKey(const QString &key) const {
+	return contactOf(mUnknownFriends.value(key));
 }
 
 void FriendsManager::appendUnknownFriend(const std::shared_ptr<const kestrova::Address> &address,
-                                         const std::shared_ptr<kestrova::Friend> &contact) {
+                                         const FriendPtr &contact) {
 	const QString key = ToolModel::uriOnly(address);
 	if (mUnknownFriends.contains(key)) {
-		qDebug().noquote() << log().arg("friend is already in unknown list, return");
+		qDebug() << "friend is already in unkonwn list, return";
 		return;
 	}
-	mUnknownFriends.insert(key, contact);
+	mUnknownFriends.insert(key, QVariant::fromValue(contact));
+}
+
+void FriendsManager::removeUnknownFriend(const QString &key) {
+	mUnknownFriends.remove(key);
 }
 
 bool FriendsManager::isInOtherAddresses(const QString &key) const {
@@ -70,7 +121,7 @@ bool FriendsManager::isInOtherAddresses(const QString &key) const {
 
 void FriendsManager::appendOtherAddress(const QString &key) {
 	if (mOtherAddresses.contains(key)) {
-		qDebug().noquote() << log().arg("friend is already in other addresses, return");
+		qDebug() << "friend is already in other addresses, return";
 		return;
 	}
 	mOtherAddresses.append(key);
@@ -84,4 +135,10 @@ void FriendsManager::clearMaps() {
 	mKnownFriends.clear();
 	mUnknownFriends.clear();
 	mOtherAddresses.clear();
+}
+
+void FriendsManager::forget(const FriendPtr &contact, bool known) {
+	if (known) removeFirst(mKnownFriends, contact);
+	removeFirst(mUnknownFriends, contact);
+	if (const auto address = contact ? contact->getAddress() : nullptr) removeOtherAddress(ToolModel::uriOnly(address));
 }

@@ -1,15 +1,18 @@
-// The process-wide contact cache of the core thread: contacts already resolved for an address
-// (the known map), contacts found by contact searches (the unknown map), and the addresses that
-// were searched without result. Keyed by the URI-only text of an address. Emptied on a restart
-// of the core; released when the core thread ends.
+// The process-wide contact cache of the core thread: contacts the core's friend lists gave for an
+// address (known friends), contacts contact searches delivered (unknown friends), and the
+// addresses already searched without result (other addresses), so that a remote search is asked
+// once. Keyed by the URI-only text of an address, exactly; the maps are ordered by key. It
+// forgets contacts by itself on the driver's contact signals; emptied on a restart of the core,
+// released when the core thread ends.
 #pragma once
 
 #include "tool/AbstractObject.h"
 
-#include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 #include <mutex>
 
@@ -23,6 +26,16 @@ class FriendsManager : public QObject, public AbstractObject {
 public:
 	// Made on the first call, in the core thread.
 	static std::shared_ptr<FriendsManager> getInstance();
+	// A manager of its own, not the instance; it lives in the thread that makes it.
+	static std::shared_ptr<FriendsManager> create(QObject *parent = nullptr);
+
+	explicit FriendsManager(QObject *parent = nullptr);
+	~FriendsManager() override;
+
+	// Values hold a std::shared_ptr<kestrova::Friend>.
+	QMap<QString, QVariant> getKnownFriends() const;
+	QMap<QString, QVariant> getUnknownFriends() const;
+	QStringList getOtherAddresses() const;
 
 	bool isInKnownFriends(const QString &key) const;
 	std::shared_ptr<kestrova::Friend> getKnownFriendAtKey(const QString &key) const;
@@ -34,6 +47,7 @@ public:
 	std::shared_ptr<kestrova::Friend> getUnknownFriendAtKey(const QString &key) const;
 	void appendUnknownFriend(const std::shared_ptr<const kestrova::Address> &address,
 	                         const std::shared_ptr<kestrova::Friend> &contact);
+	void removeUnknownFriend(const QString &key);
 
 	bool isInOtherAddresses(const QString &key) const;
 	void appendOtherAddress(const QString &key);
@@ -42,10 +56,12 @@ public:
 	void clearMaps();
 
 private:
-	FriendsManager();
+	// On a removal or an update: the first entry of each map holding the contact, and its address
+	// among the other addresses. On a creation, the known friends stay.
+	void forget(const std::shared_ptr<kestrova::Friend> &contact, bool known);
 
-	QHash<QString, std::shared_ptr<kestrova::Friend>> mKnownFriends;
-	QHash<QString, std::shared_ptr<kestrova::Friend>> mUnknownFriends;
+	QMap<QString, QVariant> mKnownFriends;
+	QMap<QString, QVariant> mUnknownFriends;
 	QStringList mOtherAddresses;
 
 	static std::mutex gInstanceMutex;

@@ -67,6 +67,7 @@ ToolModel::findFriendByAddress(const std::shared_ptr<const kestrova::Address> &a
 	if (friends->isInKnownFriends(key)) return friends->getKnownFriendAtKey(key);
 	if (friends->isInUnknownFriends(key)) return friends->getUnknownFriendAtKey(key);
 	if (auto contact = core->findFriend(address)) {
+		friends->removeUnknownFriend(key);
 		friends->appendKnownFriend(address, contact);
 		return contact;
 	}
