@@ -122,14 +122,7 @@ private slots:
 		mFixture = std::make_unique<DriverFixture>();
 		mFixture->start();
 		kestrova::sim::setRegistrar("example.org", {});
-		runInCoreThread([this] {
-			auto params = core()->createAccountParams();
-			params->setIdentityAddress(kestrova::Address::parse("sip:ann@example.org"));
-			auto account = core()->createAccount(params);
-			core()->addAccount(account);
-			core()->setDefaultAccount(account);
-		});
-		mFixture->pump();
+		addAccount(*mFixture, "sip:ann@example.org", true);
 		mAttachmentsSeen = 0;
 	}
 	void cleanup() {
