@@ -220,7 +220,7 @@ private slots:
 		QCOMPARE(calls.size(), size_t(2));
 		const auto conference = calls.front()->getConference();
 		QVERIFY(conference);
-		conference->addParticipant(nullptr); // joined without an address
+		conference->join(nullptr); // joined without an address
 		auto model = callModel(calls.front());
 		QCOMPARE(inCore<std::shared_ptr<kestrova::ChatRoom>>([&] { return ToolModel::lookupCurrentCallChat(model); }),
 		         conference->getChatRoom());

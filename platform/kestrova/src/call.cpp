@@ -31,6 +31,7 @@ std::shared_ptr<CallParams> CallParams::clone() const {
 }
 
 KESTROVA_LOCKED_PROPERTY(CallParams, bool, videoEnabled, enableVideo, mFields.video)
+KESTROVA_LOCKED_PROPERTY(CallParams, bool, isValid, setValid, mFields.valid)
 KESTROVA_LOCKED_PROPERTY(CallParams, bool, cameraEnabled, enableCamera, mFields.camera)
 KESTROVA_LOCKED_PROPERTY(CallParams, MediaDirection, getVideoDirection, setVideoDirection, mFields.videoDirection)
 KESTROVA_LOCKED_PROPERTY(CallParams, bool, micEnabled, enableMic, mFields.mic)
@@ -177,6 +178,7 @@ void Call::setState(State state, const std::string &message) {
 	       [state, message](const auto &listener, const auto &core, const auto &self) {
 		       listener->onCallStateChanged(core, self, state, message);
 	       });
+	if (const auto conference = getConference()) conference->onCallStateChanged(shared_from_this(), int(state));
 }
 
 void Call::end(Status status, Reason reason, const std::string &message, bool error) {

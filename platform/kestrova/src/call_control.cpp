@@ -169,15 +169,24 @@ void Call::remotePaused(bool paused) {
 
 int Call::update(const std::shared_ptr<const CallParams> &params) {
 	if (!isRunning(getState())) return -1;
+	bool wasSharing = false;
 	if (params) {
 		auto next = params->clone();
 		std::lock_guard<std::mutex> guard(mMutex);
+		wasSharing = mParams->screenSharingEnabled();
 		next->setRecording(mParams->isRecording());
 		mParams = next;
 	}
+	const auto offered = getParams()->clone();
+	sim::detail::recordOperation("Call::update screenSharing=" + std::to_string(offered->screenSharingEnabled()) +
+	                             " layout=" + std::to_string(int(offered->getConferenceVideoLayout())) +
+	                             " video=" + std::to_string(offered->videoEnabled()) +
+	                             " direction=" + std::to_string(int(offered->getVideoDirection())));
 	setState(State::Updating, "Updating call");
 	startStreams();
-	const auto offered = getParams()->clone();
+	// Only an offer that turns the share on or off changes what the conference shows.
+	if (const auto conference = getConference(); conference && params && wasSharing != offered->screenSharingEnabled())
+		conference->onCallUpdated(shared_from_this(), offered->screenSharingEnabled());
 	toLinked([offered](const auto &other) {
 		if (!isRunning(other->getState())) return;
 		{

@@ -4,7 +4,9 @@
 #include "kestrova/address.h"
 #include "kestrova/call.h"
 #include "kestrova/core.h"
+#include "kestrova/participant.h"
 #include "sim_chat.h"
+#include "sim_conference.h"
 #include "sim_state.h"
 
 #include <algorithm>
@@ -17,6 +19,14 @@ std::string Core::nextId(const std::string &prefix) {
 
 std::shared_ptr<CallParams> Core::createCallParams(const std::shared_ptr<Call> &call) const {
 	auto params = std::make_shared<CallParams>();
+	if (call) {
+		// What the call runs with now.
+		const auto current = call->getParams();
+		params->enableVideo(current->videoEnabled());
+		params->setVideoDirection(current->getVideoDirection());
+		params->enableScreenSharing(current->screenSharingEnabled());
+	}
+	params->setValid(sim::detail::callParamsValid());
 	const auto account =
 	    call ? detail::accountWithIdentity(getAccountList(), call->getCallLog()->getLocalAddress()) : nullptr;
 	params->setAccount(account ? account : getDefaultAccount());
@@ -38,6 +48,10 @@ std::shared_ptr<Call> Core::inviteAddressWithParams(const std::shared_ptr<const 
 	registerCall(call);
 	call->setState(Call::State::OutgoingInit, "Starting outgoing call");
 	call->setState(Call::State::OutgoingProgress, "Outgoing call in progress");
+	if (sim::detail::isConferenceServer(address)) {
+		joinConferenceServer(call, address);
+		return call;
+	}
 	const auto callee = sim::detail::coreAt(address);
 	if (callee && callee.get() != this) {
 		routeToCore(call, callee);
@@ -99,6 +113,24 @@ void Core::routeToCore(const std::shared_ptr<Call> &call, const std::shared_ptr<
 				caller->setState(Call::State::OutgoingRinging, "Remote ringing");
 		});
 	});
+}
+
+void Core::joinConferenceServer(const std::shared_ptr<Call> &call, const std::shared_ptr<const Address> &address) {
+	const auto local = call->getCallLog()->getLocalAddress();
+	auto me = std::make_shared<Participant>(local->clone());
+	const auto account = detail::accountWithIdentity(getAccountList(), local);
+	if (account && account->getContactAddress()) me->addDevice(account->getContactAddress());
+	auto conference = std::make_shared<Conference>(weak_from_this(), me, nullptr, nullptr);
+	{
+		std::scoped_lock guard(conference->mMutex, call->mMutex);
+		conference->mAddress = address->clone();
+		conference->mCall = call;
+		call->mConference = conference;
+	}
+	call->setState(Call::State::OutgoingRinging, "Remote ringing");
+	call->setState(Call::State::Connected, "Connected");
+	call->startStreams();
+	conference->setState(Conference::State::Created);
 }
 
 void Core::processCalls() {

@@ -1,7 +1,6 @@
 // Conferences and chat rooms the core makes from parameters, and the search of chat rooms.
 #include "addresses.h"
 #include "chat_internal.h"
-#include "sim_chat.h"
 #include "kestrova/account.h"
 #include "kestrova/address.h"
 #include "kestrova/chat_room.h"
@@ -9,6 +8,7 @@
 #include "kestrova/conference_params.h"
 #include "kestrova/core.h"
 #include "kestrova/participant.h"
+#include "sim_chat.h"
 
 #include <algorithm>
 
@@ -56,8 +56,9 @@ std::shared_ptr<Conference> Core::createConferenceWithParams(const std::shared_p
 		mChatRooms.push_back(room);
 	}
 	// The creator administers the conference it hosts.
-	auto conference = std::make_shared<Conference>(
-	    weak_from_this(), std::make_shared<Participant>(identity->clone(), true), params, room);
+	auto me = std::make_shared<Participant>(identity->clone(), true);
+	if (account->getContactAddress()) me->addDevice(account->getContactAddress());
+	auto conference = std::make_shared<Conference>(weak_from_this(), me, params, room);
 	notify([conference](const auto &listener, const auto &core) {
 		listener->onConferenceStateChanged(core, conference, Conference::State::Created);
 	});

@@ -3,6 +3,7 @@
 #include "kestrova/friend.h"
 #include "kestrova/logging.h"
 #include "sim_chat.h"
+#include "sim_conference.h"
 #include "sim_media.h"
 #include "sim_state.h"
 #include "sim_video.h"
@@ -186,6 +187,7 @@ void reset() {
 	detail::resetAccountManager();
 	detail::resetMediaDevices();
 	detail::resetVideoRenderers();
+	detail::resetConferenceServers();
 	detail::resetChat();
 }
 

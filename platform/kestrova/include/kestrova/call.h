@@ -104,6 +104,9 @@ public:
 	// Whether the call records (Call::startRecording).
 	bool isRecording() const;
 	void setRecording(bool recording);
+	// Whether the core can place or update a call with them (see sim::setCallParamsValid).
+	bool isValid() const;
+	void setValid(bool valid); // test side
 
 	// Negotiated media, null or 0 until the streams run.
 	std::shared_ptr<const PayloadType> getUsedAudioPayloadType() const;
@@ -133,6 +136,7 @@ private:
 		std::shared_ptr<Account> account;
 		Conference::Layout layout = Conference::Layout::Grid;
 		bool recording = false;
+		bool valid = true;
 		std::shared_ptr<const PayloadType> audioPayload;
 		std::shared_ptr<const PayloadType> videoPayload;
 		std::shared_ptr<const VideoDefinition> sentDefinition;

@@ -1,11 +1,16 @@
 // Conferences and scheduled meetings of the telephony core stand-in. The core hosts the
 // conferences it creates (Core::createConferenceWithParams): inviting participants calls each of
-// them, and those calls belong to the conference.
+// them, and those calls belong to the conference; a participant's device is present once its
+// call runs and leaves with it. A call to a simulated conference server (sim::addConferenceServer)
+// joins this device to the server's conference, which the test side then scripts (join, leave,
+// speaking, muting, sharing, states). Every change is reported to the conference's listeners (and
+// a device's own) in the core's iterate().
 #pragma once
 
 #include "kestrova/participant.h"
 
-#include <atomic>
+#include <ctime>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -14,42 +19,16 @@
 namespace kestrova {
 
 class Address;
+class AudioDevice;
 class Call;
 class CallParams;
 class ChatRoom;
 class ConferenceParams;
 class Core;
 
-// A device of a conference participant.
-class ParticipantDevice {
-public:
-	enum class State {
-		Joining = 0,
-		Present = 1,
-		Leaving = 2,
-		Left = 3,
-		ScheduledForJoining = 4,
-		ScheduledForLeaving = 5,
-		OnHold = 6,
-		Alerting = 7,
-		MutedByFocus = 8
-	};
+class ConferenceListener;
 
-	explicit ParticipantDevice(std::shared_ptr<const Address> address);
-	std::shared_ptr<const Address> getAddress() const;
-
-	// The renderer the device's video draws into: a new one (see sim::setVideoRendererFactory),
-	// and the one in use (null: none).
-	void *createNativeVideoWindowId() const;
-	void setNativeVideoWindowId(void *windowId);
-	void *getNativeVideoWindowId() const;
-
-private:
-	const std::shared_ptr<const Address> mAddress;
-	std::atomic<void *> mNativeVideoWindowId{nullptr};
-};
-
-class Conference : public std::enable_shared_from_this<Conference> {
+class Conference : public Listenable<ConferenceListener>, public std::enable_shared_from_this<Conference> {
 public:
 	enum class SecurityLevel { None = 0, PointToPoint = 1, EndToEnd = 2 };
 	enum class Layout { Grid = 0, ActiveSpeaker = 1 };
@@ -101,10 +80,71 @@ public:
 	void setMicrophoneMuted(bool muted);
 	bool getMicrophoneMuted() const;
 
-	// Test side: a participant joining by other means; null stands for one without an address.
-	void addParticipant(const std::shared_ptr<const Address> &address);
+	void stopRecording();
+
+	State getState() const;
+	// The conference's own address (the server's for a joined conference); null when unknown.
+	std::shared_ptr<const Address> getConferenceAddress() const;
+	// Reports onSubjectChanged.
+	void setSubject(const std::string &subject);
+	// The call that joined this device to a conference server; null for a hosted conference.
+	std::shared_ptr<Call> getCall() const;
+	// Every device in the conference: the local participant's first, then the others' in the
+	// order they joined.
+	std::list<std::shared_ptr<ParticipantDevice>> getParticipantDeviceList() const;
+	std::shared_ptr<ParticipantDevice> getActiveSpeakerParticipantDevice() const;
+	// The device (and its participant) sharing a screen; null when nobody shares.
+	std::shared_ptr<ParticipantDevice> getScreenSharingParticipantDevice() const;
+	std::shared_ptr<Participant> getScreenSharingParticipant() const;
+	// Invites the address (a hosted conference calls it, a server adds it): 0, or -1 for a null
+	// address or a conference that cannot invite. Recorded as "Conference::addParticipant <uri>".
+	int addParticipant(const std::shared_ptr<const Address> &address);
+	// Takes the participant out (its call ends): 0, or -1 when it is not a participant.
+	int removeParticipant(const std::shared_ptr<Participant> &participant);
+	// Reports onParticipantAdminStatusChanged when the participant is one of the conference's.
+	void setParticipantAdminStatus(const std::shared_ptr<Participant> &participant, bool admin);
+	// Ends the calls of the conference; state Terminated.
+	int terminate();
+	// Sound devices of the conference; the core's own while unset.
+	void setInputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+	std::shared_ptr<const AudioDevice> getInputAudioDevice() const;
+	void setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+	std::shared_ptr<const AudioDevice> getOutputAudioDevice() const;
+
+	// Test side: the conference server's script. A participant joining (a device of the same
+	// address, Present, comes with it; creation 0 = now), and leaving with its devices; null
+	// stands for a participant without an address (no device then).
+	std::shared_ptr<Participant> join(const std::shared_ptr<const Address> &address, time_t creationTime = 0);
+	void leave(const std::shared_ptr<Participant> &participant);
+	// Changes of a device, each reported to the conference's and the device's listeners.
+	void setDeviceState(const std::shared_ptr<ParticipantDevice> &device, ParticipantDevice::State state);
+	void setDeviceSpeaking(const std::shared_ptr<ParticipantDevice> &device, bool speaking);
+	void setDeviceMuted(const std::shared_ptr<ParticipantDevice> &device, bool muted);
+	void setDeviceStreamCapability(const std::shared_ptr<ParticipantDevice> &device, StreamType type,
+	                               MediaDirection direction);
+	void setDeviceStreamAvailability(const std::shared_ptr<ParticipantDevice> &device, StreamType type, bool available);
+	void setDeviceScreenSharing(const std::shared_ptr<ParticipantDevice> &device, bool enabled);
+	// Null: nobody speaks.
+	void setActiveSpeaker(const std::shared_ptr<ParticipantDevice> &device);
+	void setState(State state);
+
+	// Library-internal: the calls of the conference tell it how they go.
+	void onCallStateChanged(const std::shared_ptr<Call> &call, int state);
+	void onCallUpdated(const std::shared_ptr<Call> &call, bool screenSharing);
+	void attachCall(const std::shared_ptr<Call> &call, const std::shared_ptr<const Address> &address);
 
 private:
+	friend class Core;
+	using Report =
+	    std::function<void(const std::shared_ptr<ConferenceListener> &, const std::shared_ptr<Conference> &)>;
+	// Delivers to the listeners in the core's next iterate().
+	void report(Report fn);
+	void reportDevice(const std::shared_ptr<ParticipantDevice> &device,
+	                  std::function<void(const std::shared_ptr<ParticipantDeviceListener> &,
+	                                     const std::shared_ptr<ParticipantDevice> &)>
+	                      fn);
+	std::shared_ptr<Participant> participantOf(const std::shared_ptr<const Address> &address) const;
+
 	const std::weak_ptr<Core> mCore;
 	const std::shared_ptr<Participant> mMe;
 	const std::shared_ptr<const ConferenceParams> mParams;
@@ -114,6 +154,71 @@ private:
 	bool mIn = true;
 	bool mMicrophoneMuted = false;
 	bool mRecording = false;
+	State mState = State::Created;
+	std::string mSubject;
+	std::shared_ptr<const Address> mAddress;
+	std::weak_ptr<Call> mCall;
+	std::shared_ptr<ParticipantDevice> mActiveSpeaker;
+	std::shared_ptr<AudioDevice> mInputDevice;
+	std::shared_ptr<AudioDevice> mOutputDevice;
+};
+
+class ConferenceListener : public Listener {
+public:
+	using ConferencePtr = std::shared_ptr<Conference>;
+	using DevicePtr = std::shared_ptr<const ParticipantDevice>;
+	virtual void onActiveSpeakerParticipantDevice(const ConferencePtr &conference, const DevicePtr &device) {
+		(void)conference, (void)device;
+	}
+	virtual void onParticipantAdded(const ConferencePtr &conference, const std::shared_ptr<Participant> &participant) {
+		(void)conference, (void)participant;
+	}
+	virtual void onParticipantRemoved(const ConferencePtr &conference,
+	                                  const std::shared_ptr<const Participant> &participant) {
+		(void)conference, (void)participant;
+	}
+	virtual void onParticipantAdminStatusChanged(const ConferencePtr &conference,
+	                                             const std::shared_ptr<const Participant> &participant) {
+		(void)conference, (void)participant;
+	}
+	virtual void onParticipantDeviceAdded(const ConferencePtr &conference,
+	                                      const std::shared_ptr<ParticipantDevice> &device) {
+		(void)conference, (void)device;
+	}
+	virtual void onParticipantDeviceRemoved(const ConferencePtr &conference, const DevicePtr &device) {
+		(void)conference, (void)device;
+	}
+	virtual void onParticipantDeviceStateChanged(const ConferencePtr &conference, const DevicePtr &device,
+	                                             ParticipantDevice::State state) {
+		(void)conference, (void)device, (void)state;
+	}
+	virtual void onParticipantDeviceMediaCapabilityChanged(const ConferencePtr &conference, const DevicePtr &device) {
+		(void)conference, (void)device;
+	}
+	virtual void onParticipantDeviceMediaAvailabilityChanged(const ConferencePtr &conference, const DevicePtr &device) {
+		(void)conference, (void)device;
+	}
+	virtual void onParticipantDeviceIsSpeakingChanged(const ConferencePtr &conference, const DevicePtr &device,
+	                                                  bool isSpeaking) {
+		(void)conference, (void)device, (void)isSpeaking;
+	}
+	virtual void onParticipantDeviceScreenSharingChanged(const ConferencePtr &conference, const DevicePtr &device,
+	                                                     bool enabled) {
+		(void)conference, (void)device, (void)enabled;
+	}
+	virtual void onStateChanged(const ConferencePtr &conference, Conference::State state) {
+		(void)conference, (void)state;
+	}
+	virtual void onSubjectChanged(const ConferencePtr &conference, const std::string &subject) {
+		(void)conference, (void)subject;
+	}
+	virtual void onAudioDeviceChanged(const ConferencePtr &conference,
+	                                  const std::shared_ptr<const AudioDevice> &device) {
+		(void)conference, (void)device;
+	}
+	virtual void onParticipantDeviceIsMuted(const ConferencePtr &conference, const DevicePtr &device, bool isMuted) {
+		(void)conference, (void)device, (void)isMuted;
+	}
 };
 
 // A scheduled meeting.

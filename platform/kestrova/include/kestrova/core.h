@@ -379,6 +379,8 @@ public:
 	                            const std::shared_ptr<const AccountParams> &previous);
 	void startRegistration(const std::shared_ptr<Account> &account);
 	void onCallEnded(const std::shared_ptr<Call> &call);
+	// A call to a simulated conference server: answered, and this device joins its conference.
+	void joinConferenceServer(const std::shared_ptr<Call> &call, const std::shared_ptr<const Address> &address);
 	void notifyChatRoomRead(const std::shared_ptr<ChatRoom> &room);
 	// A contact or list changed: the friends database is written again.
 	void friendsChanged();

@@ -74,6 +74,8 @@ enum class VideoSourceScreenSharingType { Display = 0, Window = 1, Area = 2 };
 
 enum class MediaDirection { Invalid = -1, Inactive = 0, SendOnly = 1, RecvOnly = 2, SendRecv = 3 };
 
+enum class StreamType { Audio = 0, Video = 1, Text = 2, Unknown = 3 };
+
 // Basic status of a presence: Open is "reachable".
 enum class PresenceBasicStatus { Open = 0, Closed = 1 };
 

@@ -87,6 +87,12 @@ void setLimeAvailable(bool available);
 // again at reloadVideoDevices().
 void setVideoDevices(const std::vector<std::string> &ids);
 
+// Conference servers: a call placed to the uri is answered and joins this device to a conference
+// of the server (Call::getConference), which the test side scripts through Conference's test side.
+void addConferenceServer(const std::string &uri);
+// Whether the call parameters the core makes from now on are valid (true after reset()).
+void setCallParamsValid(bool valid);
+
 // Native video windows. The renderers that Core::createNativePreviewWindowId and
 // Call/ParticipantDevice::createNativeVideoWindowId hand out come from this factory, called in the
 // creating thread; without one (the default) they hand out none. What it returns is passed on
