@@ -36,6 +36,9 @@
 #include "core/login/LoginPage.h"
 #include "core/login/RegisterPage.h"
 #include "core/participant/ParticipantDeviceGui.h"
+#include "core/participant/ParticipantDeviceProxy.h"
+#include "core/participant/ParticipantGui.h"
+#include "core/participant/ParticipantProxy.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "core/payload-type/PayloadTypeProxy.h"
@@ -255,10 +258,13 @@ void App::initCppInterfaces() {
 	creatable<ScreenProxy>(uri, "ScreenProxy");
 	creatable<PhoneNumberProxy>(uri, "PhoneNumberProxy");
 	uncreatable<PhoneNumber>(uri, "PhoneNumber");
-	named<ConferenceGui>(uri, "ConferenceGui");
+	creatable<ConferenceGui>(uri, "ConferenceGui");
 	named<VideoSourceDescriptorGui>(uri, "VideoSourceDescriptorGui");
 	uncreatable<VideoSourceDescriptorCore>(uri, "VideoSourceDescriptorCore");
 	named<ParticipantDeviceGui>(uri, "ParticipantDeviceGui");
+	creatable<ParticipantGui>(uri, "ParticipantGui");
+	creatable<ParticipantProxy>(uri, "ParticipantProxy");
+	creatable<ParticipantDeviceProxy>(uri, "ParticipantDeviceProxy");
 	named<ChatGui>(uri, "ChatGui");
 	uncreatable<ChatMessageCore>(uri, "ChatMessageCore");
 	named<ChatMessageGui>(uri, "ChatMessageGui");

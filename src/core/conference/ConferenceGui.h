@@ -1,5 +1,5 @@
 // QML handle of a conference mirror; keeps it alive. Owned by the QML engine; made in the core
-// thread, it moves itself to the UI thread.
+// thread, it moves itself to the UI thread. QML's own constructor holds no mirror.
 #pragma once
 
 #include "core/conference/ConferenceCore.h"
@@ -9,6 +9,7 @@ class ConferenceGui : public QmlHandle<ConferenceCore> {
 	Q_OBJECT
 	Q_PROPERTY(ConferenceCore *core READ getCoreRaw CONSTANT)
 public:
-	explicit ConferenceGui(QSharedPointer<ConferenceCore> core) : QmlHandle(std::move(core)) {
-	}
+	explicit ConferenceGui(QObject *parent = nullptr);
+	explicit ConferenceGui(QSharedPointer<ConferenceCore> core);
+	~ConferenceGui() override;
 };

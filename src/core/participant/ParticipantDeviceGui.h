@@ -9,6 +9,6 @@ class ParticipantDeviceGui : public QmlHandle<ParticipantDeviceCore> {
 	Q_OBJECT
 	Q_PROPERTY(ParticipantDeviceCore *core READ getCoreRaw CONSTANT)
 public:
-	explicit ParticipantDeviceGui(QSharedPointer<ParticipantDeviceCore> core) : QmlHandle(std::move(core)) {
-	}
+	explicit ParticipantDeviceGui(QSharedPointer<ParticipantDeviceCore> core);
+	~ParticipantDeviceGui() override;
 };
