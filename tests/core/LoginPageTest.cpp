@@ -119,6 +119,7 @@ private slots:
 		QString error;
 		QVERIFY2(login("sip:bob@typed.example", {domain}, &error), qPrintable(error)); // the user part only
 		const auto params = lastAccount();
+		QVERIFY(params);
 		QCOMPARE(config("assistant", "algorithm"), algorithm.toStdString());
 		QCOMPARE(uri(params->getIdentityAddress()), identity);
 		QCOMPARE(uri(params->getServerAddress()), server);
@@ -152,6 +153,7 @@ private slots:
 		QString error;
 		QVERIFY(login("bob", asked, &error));
 		const auto params = lastAccount();
+		QVERIFY(params);
 		QCOMPARE(uri(params->getServerAddress()), server);
 		QStringList actual;
 		for (const auto &route : params->getRoutesAddresses())

@@ -41,7 +41,7 @@ inline void restartCoreThread() {
 	Thread *thread = App::getKestrovaThread();
 	QObject *previous = thread->getThreadId();
 	thread->exit(0);
-	QVERIFY(thread->wait(10000));
+	QVERIFY(thread->wait(60000));
 	thread->start();
 	QTRY_VERIFY(thread->getThreadId() != previous);
 	syncCoreThread(); // deletions left from the end of the previous run

@@ -4,7 +4,12 @@
 
 #include "app/App.h"
 
+#include <kestrova/sim.h>
+
 int main(int argc, char *argv[]) {
+	// Flushing each commit to disk can take seconds on a busy machine, and the core commits as it
+	// stops: tests that end the core thread would wait for the disk, not for the program.
+	kestrova::sim::setSynchronousStorage(false);
 	return orvelle::test::runTests(argc, argv, [](int &appArgc, char **appArgv) {
 		auto app = std::make_unique<App>(appArgc, appArgv);
 		if (!app->isPrimary()) qFatal("The test run shares its single-instance channel with another process.");

@@ -65,7 +65,7 @@ void Core::saveCallLogs() const {
 	const std::string path = databasePath(mDataDir);
 	if (path.empty()) return;
 	detail::Database database;
-	if (sqlite3_open(path.c_str(), &database.db) != SQLITE_OK) return;
+	if (!database.open(path)) return;
 	if (sqlite3_exec(database.db, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) return;
 	sqlite3_exec(database.db, "BEGIN; DELETE FROM call_logs; DELETE FROM counters;", nullptr, nullptr, nullptr);
 	{

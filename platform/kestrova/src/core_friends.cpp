@@ -27,11 +27,16 @@ using detail::Database;
 using detail::Statement;
 
 bool openFriendsDatabase(const std::string &path, Database &database) {
-	if (sqlite3_open(path.c_str(), &database.db) != SQLITE_OK) return false;
-	if (sqlite3_exec(database.db, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+	if (!database.open(path)) return false;
+	// One transaction for the schema and its upgrades: one flush to disk rather than one each.
+	sqlite3_exec(database.db, "BEGIN", nullptr, nullptr, nullptr);
+	if (sqlite3_exec(database.db, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+		sqlite3_exec(database.db, "ROLLBACK", nullptr, nullptr, nullptr);
+		return false;
+	}
 	for (const char *upgrade : Upgrades)
 		sqlite3_exec(database.db, upgrade, nullptr, nullptr, nullptr);
-	return true;
+	return sqlite3_exec(database.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row) {

@@ -7,6 +7,7 @@
 #include "sim_media.h"
 #include "sim_state.h"
 #include "sim_video.h"
+#include "sqlite_db.h"
 
 #include <map>
 #include <mutex>
@@ -175,6 +176,10 @@ std::vector<ListenerCall> listenerCalls() {
 void clearListenerCalls() {
 	std::lock_guard<std::mutex> guard(gListenerCallsMutex);
 	gListenerCalls.clear();
+}
+
+void setSynchronousStorage(bool synchronous) {
+	kestrova::detail::gSynchronousStorage.store(synchronous);
 }
 
 void reset() {

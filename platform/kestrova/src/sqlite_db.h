@@ -1,15 +1,26 @@
 // The few SQLite wrappers the core's databases (friends, call history) share.
 #pragma once
 
+#include <atomic>
 #include <sqlite3.h>
 #include <string>
 
 namespace kestrova::detail {
 
+// Whether a commit waits until the disk has the data (the default). Tests turn it off: on a busy
+// machine a single flush can take seconds, and the core flushes its databases as it stops.
+inline std::atomic<bool> gSynchronousStorage{true};
+
 struct Database {
 	sqlite3 *db = nullptr;
 	~Database() {
 		sqlite3_close(db);
+	}
+	// Opens (creating) the file for writing.
+	bool open(const std::string &path) {
+		if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
+		if (!gSynchronousStorage.load()) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+		return true;
 	}
 };
 

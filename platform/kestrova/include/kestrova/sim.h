@@ -34,6 +34,10 @@ namespace kestrova::sim {
 // simulated servers.
 void reset();
 
+// Whether database commits wait for the disk (on by default; reset() leaves it). Tests turn it
+// off: the data is the same, only a machine crash could lose the last commit.
+void setSynchronousStorage(bool synchronous);
+
 // A message of the library itself (any domain), written from the calling thread.
 void writeLibraryLog(const std::string &domain, LogLevel level, const std::string &message);
 
