@@ -271,6 +271,20 @@ private slots:
 		fixture().config()->simulateSyncFailure(false);
 	}
 
+	// Regression: without a ring of its own the core had none, an unreadable path that refused
+	// every save of every page.
+	void freshProfileSavesWithTheShippedRing() {
+		start();
+		const QFileInfo ring(settings().getRingtonePath());
+		QVERIFY2(ring.isFile() && ring.isReadable(), qPrintable(ring.filePath()));
+		QCOMPARE(ring.fileName(), "ring.wav");
+		settings().setHideFps(true);
+		settings().save();
+		settle();
+		QVERIFY(settings().isSaved());
+		QCOMPARE(popups().size(), 0);
+	}
+
 	void unreadableRingtoneBlocksTheSave_data() {
 		QTest::addColumn<QString>("ringtone");
 		QTest::newRow("missing") << "/missing/bell.wav";
@@ -359,6 +373,20 @@ private slots:
 		QCOMPARE(popup.value("title").toString(), "Error");
 		QVERIFY(popup.value("description").toString().contains("usb:gone"));
 		QCOMPARE(popup.value("success").toBool(), false);
+	}
+
+	// Regression: a device the core cannot match left the chooser (and a later save) on a speaker
+	// the core was not using.
+	void livePlaybackDeviceRefused() {
+		start();
+		const QVariantMap inUse = settings().getPlaybackDevice();
+		QVERIFY(!inUse.value("id").toString().isEmpty());
+		const QVariantMap gone = device("usb:gone", "Gone");
+		settings().setPlaybackDevice(gone); // the chooser writes the draft first
+		emit settings().lSetPlaybackDevice(gone);
+		settle();
+		QCOMPARE(settings().getPlaybackDevice(), inUse);
+		QCOMPARE(popups().size(), 0);
 	}
 
 	void liveLayoutGetsTheGrid_data() {
@@ -573,8 +601,7 @@ private slots:
 			core->setDefaultAccount(account);
 		});
 		fixture().pump();
-		mSettings = inCore<QSharedPointer<SettingsCore>>([] {
-			return SettingsCore::create(); });
+		mSettings = inCore<QSharedPointer<SettingsCore>>([] { return SettingsCore::create(); });
 		if (road == "undo") {
 			settings().setDisableMeetingsFeature(withMeetings);
 			settings().undo();

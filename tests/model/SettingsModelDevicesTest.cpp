@@ -78,7 +78,8 @@ private slots:
 		         QVariantList({Speaker, Headset}));
 		QCOMPARE(readSettings<QVariantMap>([](SettingsModel &m) { return m.getCaptureDevice(); }), Mic);
 		QCOMPARE(readSettings<QVariantMap>([](SettingsModel &m) { return m.getPlaybackDevice(); }), Speaker);
-		QCOMPARE(readSettings<QStringList>([](SettingsModel &m) { return m.getVideoDevices(); }), QStringList{"sim:camera"});
+		QCOMPARE(readSettings<QStringList>([](SettingsModel &m) { return m.getVideoDevices(); }),
+		         QStringList{"sim:camera"});
 	}
 
 	void choosingDevices() {
@@ -99,11 +100,14 @@ private slots:
 		QVERIFY(failed.first().first().toString().contains("usb:gone"));
 		QCOMPARE(readSettings<QVariantMap>([](SettingsModel &m) { return m.getCaptureDevice(); }), Headset);
 
-		// An unknown playback device is only logged.
+		// An unknown playback device is refused and the device in use announced again.
+		const QVariantMap inUse = readSettings<QVariantMap>([](SettingsModel &m) { return m.getPlaybackDevice(); });
 		inSettings([](SettingsModel &m) { m.setPlaybackDevice(Mic); });
-		QCOMPARE(playback.size(), 0);
-		inSettings([](SettingsModel &m) { m.setPlaybackDevice(Headset); });
 		QCOMPARE(playback.size(), 1);
+		QCOMPARE(playback.first().first().toMap(), inUse);
+		inSettings([](SettingsModel &m) { m.setPlaybackDevice(Headset); });
+		QCOMPARE(playback.size(), 2);
+		QCOMPARE(playback.last().first().toMap(), Headset);
 		QCOMPARE(readSettings<QVariantMap>([](SettingsModel &m) { return m.getPlaybackDevice(); }), Headset);
 	}
 
@@ -164,10 +168,12 @@ private slots:
 		QCOMPARE(layout.size(), 2); // announced on every call
 		QCOMPARE(encryption.size(), 1);
 		QCOMPARE(endToEnd.first().first().toBool(), true);
-		QCOMPARE(readSettings<kestrova::Conference::Layout>([](SettingsModel &m) { return m.getDefaultConferenceLayout(); }),
-		         kestrova::Conference::Layout::Grid);
-		QCOMPARE(readSettings<kestrova::MediaEncryption>([](SettingsModel &m) { return m.getDefaultMediaEncryption(); }),
-		         kestrova::MediaEncryption::ZRTP);
+		QCOMPARE(
+		    readSettings<kestrova::Conference::Layout>([](SettingsModel &m) { return m.getDefaultConferenceLayout(); }),
+		    kestrova::Conference::Layout::Grid);
+		QCOMPARE(
+		    readSettings<kestrova::MediaEncryption>([](SettingsModel &m) { return m.getDefaultMediaEncryption(); }),
+		    kestrova::MediaEncryption::ZRTP);
 		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.getMediaEncryptionMandatory(); }));
 		QVERIFY(fixture().config()->getBool("app", "create_e2e_encrypted_conferences", false));
 	}

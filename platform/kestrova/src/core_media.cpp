@@ -1,6 +1,7 @@
 // Sound and video devices in use, the ring file and the call-media defaults of a core.
 #include "kestrova/config.h"
 #include "kestrova/core.h"
+#include "kestrova/factory.h"
 #include "kestrova/media.h"
 #include "sim_media.h"
 
@@ -162,7 +163,9 @@ void Core::setRing(const std::string &path) {
 }
 
 std::string Core::getRing() const {
-	return mConfig->getString("sound", "local_ring", "");
+	const std::string ring = mConfig->getString("sound", "local_ring", "");
+	// Without a choice of its own the core rings with the package's sound.
+	return ring.empty() ? Factory::get()->getSoundResourcesDir() + "/ring.wav" : ring;
 }
 
 void Core::setDefaultConferenceLayout(Conference::Layout layout) {

@@ -138,6 +138,8 @@ void SettingsModel::setPlaybackDevice(const QVariantMap &device) {
 		qWarning().noquote() << log().arg("Cannot set Playback device. The ID cannot be matched with an existant "
 		                                  "device : ")
 		                     << device;
+		// The chooser (and a later save) would otherwise keep a speaker the core is not using.
+		emit playbackDeviceChanged(getPlaybackDevice());
 		return;
 	}
 	qInfo().noquote() << log().arg("Set playback device") << id;

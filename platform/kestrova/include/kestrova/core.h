@@ -134,7 +134,7 @@ public:
 	// An identifier the core does not list leaves it without a camera ("").
 	int setVideoDevice(const std::string &id);
 	std::string getVideoDevice() const;
-	// The ring file, "" for none.
+	// The ring file; without one set, "ring.wav" of the factory's sound resources.
 	void setRing(const std::string &path);
 	std::string getRing() const;
 	// Defaults of new conferences and calls.
