@@ -13,7 +13,7 @@ packages=(
   qml6-module-qtquick-window qml6-module-qt-labs-platform qml6-module-qt-labs-qmlmodels
   qml6-module-qt-labs-settings qml6-module-qtcore qml6-module-qtqml-models
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtmultimedia
-  qml6-module-qtwebsockets qml6-module-qt5compat-graphicaleffects
+  qml6-module-qtwebsockets qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-folderlistmodel
   qt6-qpa-plugins libsqlite3-dev libbenchmark-dev bzip2 xvfb xauth fonts-noto-core fonts-noto-color-emoji
   libxcb1-dev dbus-daemon gnome-keyring libsecret-1-0
   sox librsvg2-bin desktop-file-utils appstream dpkg-dev file

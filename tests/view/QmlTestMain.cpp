@@ -7,11 +7,15 @@
 
 #include "app/App.h"
 #include "app/accessibility/FocusNavigator.h"
+#include "app/desktop/DesktopTools.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/providers/EmojiProvider.h"
 #include "tool/providers/ImageProvider.h"
+#include "tool/providers/ScreenProvider.h"
+#include "tool/providers/WindowIconProvider.h"
+#include "tool/providers/WindowProvider.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -58,6 +62,12 @@ public slots:
 		Q_UNUSED(registered)
 		engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());
 		engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
+		// The screen-sharing thumbnails, over the windows a test lists (TestProbe).
+		engine->addImageProvider(ScreenProvider::ProviderId, new ScreenProvider());
+		engine->addImageProvider(WindowProvider::ProviderId,
+		                         new WindowProvider([](quint64 id) { return DesktopTools::takeScreenshot(id); }));
+		engine->addImageProvider(WindowIconProvider::ProviderId,
+		                         new WindowIconProvider([](quint64 id) { return DesktopTools::getWindowIcon(id); }));
 		// As the program's engine has it (the dial-pad popup asks it how focus last moved).
 		engine->rootContext()->setContextProperty("FocusNavigator", new FocusNavigator(engine));
 	}

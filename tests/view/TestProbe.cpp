@@ -3,20 +3,29 @@
 #include "app/App.h"
 #include "app/desktop/DesktopTools.h"
 #include "app/desktop/ScreenSaverInhibitor.h"
+#include "app/desktop/WindowSystem.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
+#include "service/Tovik7Ringtone.h"
 
+#include <fluxwane/media_file.h>
+#include <fluxwane/sim.h>
 #include <kestrova/account.h>
 #include <kestrova/address.h>
 #include <kestrova/call.h>
 #include <kestrova/core.h>
+#include <kestrova/media.h>
 #include <kestrova/sim.h>
 
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQmlEngine>
@@ -43,6 +52,33 @@ public:
 	}
 	QSet<quint32> held;
 	quint32 lastCookie = 0;
+};
+
+// Windows the tests list, each pictured in its own colour.
+class ListedWindows : public WindowSystem {
+public:
+	QList<WindowDescription> windows() override {
+		QList<WindowDescription> descriptions;
+		for (const QVariant &window : rows) {
+			const QVariantMap row = window.toMap();
+			descriptions.append(WindowDescription{row.value("windowId").toUInt(), 0, row.value("name").toString(),
+			                                      row.value("name").toString(), false});
+		}
+		return descriptions;
+	}
+	QImage windowIcon(quint32) override {
+		QImage icon(16, 16, QImage::Format_RGB32);
+		icon.fill(Qt::darkGray);
+		return icon;
+	}
+	QImage windowImage(quint32 windowId) override {
+		QImage image(320, 200, QImage::Format_RGB32);
+		for (const QVariant &window : rows)
+			if (window.toMap().value("windowId").toUInt() == windowId)
+				image.fill(QColor(window.toMap().value("color", "lightsteelblue").toString()));
+		return image;
+	}
+	QVariantList rows;
 };
 
 // A video renderer that fills its frame with one colour.
@@ -128,6 +164,71 @@ QVariant TestProbe::callVideoEnabled(const QString &address) const {
 		}
 	});
 	return enabled;
+}
+
+QString TestProbe::outputAudioDevice() const {
+	QString id;
+	App::postModelSync([&id] {
+		if (const auto core = CoreModel::currentCore())
+			if (const auto device = core->getOutputAudioDevice()) id = QString::fromStdString(device->getId());
+	});
+	return id;
+}
+
+void TestProbe::setMicrophoneLevel(double dB) {
+	fluxwane::sim::setCardLevel("sim:mic", float(dB));
+}
+
+void TestProbe::setListedWindows(const QVariantList &windows) {
+	if (windows.isEmpty()) {
+		DesktopTools::setWindowSystem(nullptr);
+		return;
+	}
+	auto listed = std::make_shared<ListedWindows>();
+	listed->rows = windows;
+	DesktopTools::setWindowSystem(listed);
+}
+
+QString TestProbe::writeWav(const QString &path, int lengthMs) {
+	const QString target = QDir(mFiles.path()).filePath(path);
+	QDir().mkpath(QFileInfo(target).absolutePath());
+	fluxwane::media::Recording recording;
+	recording.lengthMs = lengthMs;
+	recording.format.sampleRate = 8000;
+	recording.toneHz = 440;
+	fluxwane::media::write(target.toStdString(), fluxwane::media::Container::Wav, recording);
+	return target;
+}
+
+QString TestProbe::writeRingtoneCatalog(const QVariantList &entries) {
+	static int made = 0;
+	const QString package = QStringLiteral("package%1").arg(++made);
+	QJsonArray catalog;
+	for (const QVariant &entry : entries) {
+		const QVariantMap row = entry.toMap();
+		const QString relative = "tovik7/ringtones/" + row.value("file").toString();
+		const QString path = writeWav(package + "/" + relative, row.value("lengthMs", 1000).toInt());
+		QFile file(path);
+		file.open(QIODevice::ReadOnly);
+		const QString digest = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+		catalog.append(QJsonObject{{"path", relative},
+		                           {"name", row.value("name").toString()},
+		                           {"sha256", row.value("sha256", digest).toString()}});
+	}
+	const QString folder = QDir(mFiles.path()).filePath(package);
+	QDir().mkpath(folder + "/tovik7/ringtones");
+	QFile json(folder + "/tovik7/ringtones/catalog.json");
+	if (json.open(QIODevice::WriteOnly)) json.write(QJsonDocument(catalog).toJson());
+	return folder;
+}
+
+QVariantList TestProbe::ringtonePresets(const QString &packageFolder, const QString &currentPath) const {
+	return Tovik7Ringtone::presets(packageFolder, currentPath);
+}
+
+QVariantMap TestProbe::importRingtone(const QUrl &source, const QString &storeFolder) const {
+	const auto result = Tovik7Ringtone::importFile(source, storeFolder);
+	return {{"path", result.path}, {"error", result.error}};
 }
 
 int TestProbe::screenSaverInhibitions() {

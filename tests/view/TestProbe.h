@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QVariant>
 
@@ -36,6 +37,27 @@ public:
 	Q_INVOKABLE QVariant callVideoEnabled(const QString &address) const;
 	// Ends every call and removes every account of the runner's core.
 	Q_INVOKABLE void clearTelephony();
+
+	// The identifier of the core's current output (playback) sound device.
+	Q_INVOKABLE QString outputAudioDevice() const;
+
+	// The level in dB that the simulated microphone card ("sim:mic") hears; -40 by default.
+	Q_INVOKABLE void setMicrophoneLevel(double dB);
+
+	// From now on the desktop lists these windows ({"windowId", "name"}), each drawn in one
+	// colour ("color", optional) with a small icon; an empty list gives the desktop back.
+	Q_INVOKABLE void setListedWindows(const QVariantList &windows);
+
+	// Writes a package data folder of this probe's own with "tovik7/ringtones/catalog.json" and
+	// one WAV per entry ({"name", "file", "lengthMs", optional "sha256" in place of the real
+	// digest}) and returns the folder. A later call replaces it.
+	Q_INVOKABLE QString writeRingtoneCatalog(const QVariantList &entries);
+	// A WAV of that length at path (a file under the probe's folder when relative), its path.
+	Q_INVOKABLE QString writeWav(const QString &path, int lengthMs);
+	// The ringtone list and the import, as the settings call them.
+	Q_INVOKABLE QVariantList ringtonePresets(const QString &packageFolder, const QString &currentPath) const;
+	// {"path", "error"}
+	Q_INVOKABLE QVariantMap importRingtone(const QUrl &source, const QString &storeFolder) const;
 
 	// The display-sleep requests that DesktopToolsCpp holds, counted by a recording inhibitor put
 	// in place of the desktop's at the first call.
@@ -70,4 +92,5 @@ public slots:
 
 private:
 	QStringList mOpenedUrls;
+	QTemporaryDir mFiles;
 };

@@ -28,5 +28,7 @@ Recorder {
 		onLSendDtmf: key => call.record("lSendDtmf", [key])
 		onLSetConferenceVideoLayout: layout => call.record("lSetConferenceVideoLayout", [layout])
 		onLTransferCall: address => call.record("lTransferCall", [address])
+		// The real property's write is the request lSetVideoSourceDescriptor.
+		onVideoSourceDescriptorChanged: call.record("lSetVideoSourceDescriptor", [videoSourceDescriptor])
 	}
 }
