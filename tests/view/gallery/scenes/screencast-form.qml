@@ -18,7 +18,21 @@ Rectangle {
 				windows.children[i].currentIndex = 1
 		}
 		windows.chooseWindow(1, 21)
-		return () => true
+		return () => thumbnails(screens).concat(thumbnails(windows)).every(image => image.status === Image.Ready)
+	}
+
+	// The tiles' pictures (thumbnails and window icons) shown in a form.
+	function thumbnails(form) {
+		const found = []
+		const stack = [form]
+		while (stack.length) {
+			const item = stack.pop()
+			if ((item.objectName === "thumbnail" || item.objectName === "windowIcon") && item.visible)
+				found.push(item)
+			for (let i = 0; i < item.children.length; ++i)
+				stack.push(item.children[i])
+		}
+		return found.length > 0 ? found : [{ status: Image.Null }]
 	}
 
 	Component.onCompleted: TestProbe.setListedWindows([
