@@ -13,22 +13,8 @@ Rectangle {
 
 	function prepare(test) {
 		TestProbe.setMicrophoneLevel(-8)
-		return () => {
-			const meters = [findMeter(page), findMeter(panel)]
-			return meters.every(meter => meter && meter.value > 0.5)
-		}
-	}
-
-	function findMeter(form) {
-		const stack = [form]
-		while (stack.length) {
-			const item = stack.pop()
-			if (item.objectName === "audioTestSlider")
-				return item
-			for (let i = 0; i < item.children.length; ++i)
-				stack.push(item.children[i])
-		}
-		return null
+		const meters = [test.findChild(page, "audioTestSlider"), test.findChild(panel, "audioTestSlider")]
+		return () => meters.every(meter => meter.value > 0.5)
 	}
 
 	Component.onDestruction: TestProbe.setMicrophoneLevel(-40)
