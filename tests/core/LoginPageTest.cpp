@@ -70,6 +70,13 @@ class LoginPageTest : public QObject {
 private slots:
 	void init() {
 		mFixture = std::make_unique<DriverFixture>();
+		// The accounts these tests add stay in progress: with no registrar their first attempt
+		// fails and the manager removes them, whenever the core gets to it before the checks.
+		kestrova::sim::Registrar silent;
+		silent.mode = kestrova::sim::Registrar::Mode::NoAnswer;
+		for (const QString &domain : {mDomain, QStringLiteral("voip.example.com"), QStringLiteral("registrar.example.com"),
+		                              QStringLiteral("proxy.example.com")})
+			kestrova::sim::setRegistrar(domain.toStdString(), silent);
 	}
 	void cleanup() {
 		runInCoreThread([this] {
