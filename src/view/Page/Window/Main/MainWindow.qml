@@ -15,6 +15,8 @@ AbstractWindow {
 	// The page the shell asked for last: "main" once an account was added by provisioning.
 	property string requestedPage: ""
 	property bool restarting: false
+	// True while a password dialog is open.
+	property bool authenticationPopupOpened: false
 
 	signal callCreated
 
@@ -24,13 +26,15 @@ AbstractWindow {
 
 	// callback.cb(password) answers; cancelling answers nothing. One dialog at a time.
 	function reauthenticateAccount(identity, domain, callback) {
-		if (passwordDialog.opened)
+		if (authenticationPopupOpened)
 			return;
-		passwordDialog.identity = identity;
-		passwordDialog.domain = domain;
-		passwordDialog.callback = callback;
-		passwordField.text = "";
-		passwordDialog.open();
+		console.info("Showing authentication dialog");
+		const dialog = authenticationPopupComp.createObject(mainWindow.contentItem, {
+			"identity": identity,
+			"domain": domain,
+			"callback": callback
+		});
+		dialog.open();
 	}
 
 	function registrationText(state) {
@@ -245,73 +249,14 @@ AbstractWindow {
 		}
 	}
 
-	Popup {
-		id: passwordDialog
+	Component {
+		id: authenticationPopupComp
 
-		property string identity
-		property string domain
-		property var callback: null
-
-		// A non-empty password answers once and closes the dialog.
-		function confirm() {
-			if (passwordField.text.length === 0)
-				return;
-			const answer = callback;
-			callback = null;
-			if (answer)
-				answer.cb(passwordField.text);
-			passwordField.text = "";
-			close();
-		}
-
-		objectName: "passwordDialog"
-		anchors.centerIn: parent
-		width: 400
-		padding: 20
-		modal: true
-		closePolicy: Popup.CloseOnEscape
-		onClosed: {
-			callback = null;
-			passwordField.text = "";
-		}
-
-		ColumnLayout {
-			anchors.fill: parent
-			spacing: 12
-
-			Label {
-				text: "Password required"
-				font.bold: true
-			}
-			Label {
-				Layout.fillWidth: true
-				text: passwordDialog.identity + "@" + passwordDialog.domain
-				elide: Text.ElideRight
-				textFormat: Text.PlainText
-				color: DefaultStyle.main2_600
-			}
-			TextField {
-				id: passwordField
-
-				objectName: "passwordField"
-				Layout.fillWidth: true
-				echoMode: TextInput.Password
-				placeholderText: "Password"
-				onAccepted: passwordDialog.confirm()
-			}
-			RowLayout {
-				Layout.alignment: Qt.AlignRight
-
-				Button {
-					text: "Cancel"
-					onClicked: passwordDialog.close()
-				}
-				Button {
-					text: "Confirm"
-					highlighted: true
-					enabled: passwordField.text.length > 0
-					onClicked: passwordDialog.confirm()
-				}
+		AuthenticationDialog {
+			onAboutToShow: mainWindow.authenticationPopupOpened = true
+			onClosed: {
+				mainWindow.authenticationPopupOpened = false;
+				destroy();
 			}
 		}
 	}
