@@ -204,7 +204,8 @@ private slots:
 		QVERIFY(app()->property("remainingTimeBeforeOidcTimeout").toInt() <= 120000);
 		// A bearer request never opens the password dialog.
 		QCOMPARE(capture.count(QtInfoMsg, "Received HttpDigest"), 0);
-		QVERIFY(!app()->getMainWindow()->findChild<QObject *>("passwordDialog")->property("opened").toBool());
+		for (QObject *dialog : app()->getMainWindow()->findChildren<QObject *>("passwordDialog"))
+			QVERIFY(!dialog->property("opened").toBool());
 
 		// Cancel on the wait page ends the sign-in in the core thread; the countdown stops.
 		emit app()->lForceOidcTimeout();

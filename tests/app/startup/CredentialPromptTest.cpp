@@ -35,13 +35,16 @@ void request(const std::shared_ptr<kestrova::AuthInfo> &info, kestrova::AuthMeth
 	settle();
 }
 
+// The open password dialog of the main window, null when none is open.
 QObject *passwordDialog() {
-	return app()->getMainWindow()->findChild<QObject *>("passwordDialog");
+	for (QObject *dialog : app()->getMainWindow()->findChildren<QObject *>("passwordDialog"))
+		if (dialog->property("opened").toBool()) return dialog;
+	return nullptr;
 }
 
 void closePasswordDialog() {
 	QMetaObject::invokeMethod(passwordDialog(), "close");
-	QTRY_VERIFY(!passwordDialog()->property("opened").toBool());
+	QTRY_VERIFY(!passwordDialog());
 }
 
 // The credential calls made on the core, with the thread that made each.
@@ -66,7 +69,7 @@ private slots:
 		startProgram();
 	}
 	void cleanup() {
-		if (passwordDialog()->property("opened").toBool()) closePasswordDialog();
+		if (passwordDialog()) closePasswordDialog();
 	}
 
 	void digestChallengeIsAnsweredInTheCoreThread() {
@@ -77,14 +80,14 @@ private slots:
 		kestrova::sim::clearOperations();
 
 		const auto account = addAccount("sip:alice@digest.example");
-		QTRY_VERIFY(passwordDialog()->property("opened").toBool());
+		QTRY_VERIFY(passwordDialog());
 		QCOMPARE(passwordDialog()->property("identity").toString(), QString("alice"));
 		QCOMPARE(passwordDialog()->property("domain").toString(), QString("digest.example"));
 		QVERIFY(credentialOperations().isEmpty());
 
-		QObject *field = app()->getMainWindow()->findChild<QObject *>("passwordField");
-		field->setProperty("text", "s3cret");
-		QMetaObject::invokeMethod(passwordDialog(), "confirm");
+		QObject *dialog = passwordDialog();
+		dialog->findChild<QObject *>("passwordField")->setProperty("text", "s3cret");
+		QMetaObject::invokeMethod(dialog->findChild<QObject *>("connectionButton"), "clicked");
 		const std::thread::id coreThread = coreThreadId();
 		using Operation = QPair<QString, std::thread::id>;
 		QTRY_COMPARE(credentialOperations(), (QList<Operation>{{"AuthInfo::setPassword", coreThread},
@@ -108,7 +111,7 @@ private slots:
 		kestrova::sim::setRegistrar("cancel.example", registrar);
 		kestrova::sim::clearOperations();
 		const auto account = addAccount("sip:bob@cancel.example");
-		QTRY_VERIFY(passwordDialog()->property("opened").toBool());
+		QTRY_VERIFY(passwordDialog());
 		closePasswordDialog();
 		settle();
 		QVERIFY(credentialOperations().isEmpty());
@@ -162,7 +165,7 @@ private slots:
 		MessageCapture capture;
 		request(authInfo(requested), kestrova::AuthMethod(method));
 		QCOMPARE(capture.count(QtInfoMsg, "Received HttpDigest"), prompts);
-		QCOMPARE(passwordDialog()->property("opened").toBool(), prompts > 0);
+		QCOMPARE(passwordDialog() != nullptr, prompts > 0);
 
 		runInCoreThread([] { CoreModel::getInstance()->getCore()->clearAllAuthInfo(); });
 		for (const auto &account : accounts)
