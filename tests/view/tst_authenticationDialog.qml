@@ -48,7 +48,7 @@ TestCase {
 
 	function test_texts() {
 		const dialog = makeDialog()
-		const message = findChild(dialog.contentItem, "messageText")
+		const message = findChild(dialog.contentItem, "passwordMessage")
 		compare(message.text, "Login failed for account alice. You can enter your password again or check your account settings.")
 		verify(message.text.indexOf("digest.example") < 0)
 		verify(!dialog.firstButton.visible && !dialog.secondButton.visible)

@@ -1,49 +1,55 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Control
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
+import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
 
-// One labelled row of a form: the label (with "*" when mandatory and an information button when
-// a tooltip is given), the content as wide as the row, and an error line that empties itself
-// 5 s after it is set.
+// The frame of one form field: a label row (label, "*" when mandatory, an information button
+// when a tooltip is given, a small indication at the right end), the field below it as wide as
+// the frame, and an error line under the field. The form decides when a value is wrong and
+// writes the message into errorMessage; the line empties itself 5 s later and the nearest
+// enclosing scroll view brings the whole field into sight. The error line always takes its
+// height, so a message never moves what lies below the field.
 FocusScope {
 	id: mainItem
 
-	property string label
+	property string label: ""
+	property string labelIndication
+	property string tooltip: ""
 	property bool mandatory: false
-	property string tooltip
-	// Declared for the forms that set it; the error line works without it.
+	// Set by some forms; the error line behaves the same either way.
 	property bool enableErrorText: false
 	property Item contentItem
 	property alias errorMessage: errorText.text
-	readonly property bool errorTextVisible: errorText.text.length > 0
+	property alias errorTextItem: errorText
+	readonly property bool errorTextVisible: errorText.isVisible
+	property int errorTextTopMargin: 0
 
 	function clearErrorText() {
 		errorText.clear()
 	}
 
-	// Brings the row into the nearest enclosing flickable's view.
+	// Brings the whole frame into the view of the nearest ancestor that has a content item. Such
+	// an ancestor ends the walk: a scroll view is moved, any other control (a dialog, a page) is
+	// not, so a field in a dialog never scrolls what lies behind the dialog.
 	function scrollIntoView() {
-		let flickable = parent
-		while (flickable && !(flickable instanceof Flickable))
-			flickable = flickable.parent
-		if (!flickable)
+		for (let current = mainItem; current.parent; current = current.parent) {
+			const view = current.parent
+			if (view.contentItem === undefined)
+				continue
+			if (view.contentY === undefined || !view.contentItem)
+				return
+			const top = mainItem.mapToItem(view.contentItem, 0, 0).y
+			const bottom = top + mainItem.height
+			if (view.contentY > top)
+				view.contentY = top
+			else if (view.contentY + view.height < bottom)
+				view.contentY = bottom - view.height
 			return
-		// The row's height once laid out: the layout grows with the new error line only later.
-		const spacing = layout.spacing
-		const rowHeight = (labelRow.visible ? labelRow.implicitHeight + spacing : 0) + contentArea.implicitHeight
-						+ (errorText.text.length > 0 ? spacing + errorText.implicitHeight : 0)
-		const top = mainItem.mapToItem(flickable.contentItem, 0, 0).y
-		let y = flickable.contentY
-		if (top < y)
-			y = top
-		else if (top + rowHeight > y + flickable.height)
-			y = top + rowHeight - flickable.height
-		flickable.contentY = Math.max(0, y)
+		}
 	}
 
-	implicitWidth: Math.max(labelRow.implicitWidth, contentArea.implicitWidth)
+	implicitWidth: 0
 	implicitHeight: layout.implicitHeight
 
 	onContentItemChanged: {
@@ -61,80 +67,80 @@ FocusScope {
 		RowLayout {
 			id: labelRow
 			objectName: "labelRow"
-			visible: mainItem.label.length > 0
 			Layout.fillWidth: true
-			spacing: Utils.getSizeWithScreenRatio(5)
+			spacing: Utils.getSizeWithScreenRatio(8)
 
 			Text {
 				id: labelText
 				objectName: "label"
+				visible: mainItem.label.length > 0
+				// Left-aligned over the free width: the indication and the button stay at the end.
 				Layout.fillWidth: true
+				Layout.alignment: Qt.AlignVCenter
 				text: mainItem.label + (mainItem.mandatory ? "*" : "")
-				font: Typography.p2
+				// Styled rather than full rich text: the markup labels use, and it can still elide.
+				textFormat: Text.StyledText
 				maximumLineCount: 1
-				wrapMode: Text.NoWrap
+				font.pixelSize: Typography.p2.pixelSize
+				font.weight: Typography.p2.weight
 				color: contentArea.activeFocus ? DefaultStyle.main1_500_main : DefaultStyle.main2_600
 			}
-			IconButton {
+			Item {
+				visible: !labelText.visible
+				Layout.fillWidth: true
+			}
+			PopupButton {
 				id: tooltipButton
 				objectName: "tooltipButton"
 				visible: mainItem.tooltip.length > 0
-				// As high as the label, so that the row keeps its height.
-				Layout.preferredWidth: labelText.implicitHeight
-				Layout.preferredHeight: labelText.implicitHeight
-				padding: 0
+				Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
+				Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
+				style: ButtonStyle.noBackground
 				icon.source: AppIcons.info
-				icon.width: labelText.implicitHeight
-				icon.height: labelText.implicitHeight
-				Accessible.name: mainItem.label
-				onClicked: tooltipPopup.open()
-			}
-		}
-
-		FocusScope {
-			id: contentArea
-			objectName: "contentArea"
-			focus: true
-			Layout.fillWidth: true
-			implicitWidth: mainItem.contentItem ? mainItem.contentItem.implicitWidth : 0
-			implicitHeight: mainItem.contentItem ? mainItem.contentItem.height : 0
-		}
-
-		TemporaryText {
-			id: errorText
-			objectName: "errorText"
-			Layout.fillWidth: true
-			visible: mainItem.errorTextVisible
-			onTextChanged: {
-				if (errorText.text.length > 0)
-					mainItem.scrollIntoView()
-			}
-		}
-	}
-
-	Control.Popup {
-		id: tooltipPopup
-		objectName: "tooltipPopup"
-		y: labelRow.y + labelRow.height
-		width: Math.min(Utils.getSizeWithScreenRatio(300), Math.max(mainItem.width, Utils.getSizeWithScreenRatio(200)))
-		padding: Utils.getSizeWithScreenRatio(10)
-		background: Rectangle {
-			color: DefaultStyle.grey_0
-			radius: Utils.getSizeWithScreenRatio(10)
-			border.color: DefaultStyle.grey_200
-			border.width: Utils.getSizeWithScreenRatio(1)
-		}
-		contentItem: Column {
-			spacing: Utils.getSizeWithScreenRatio(5)
-			Text {
-				width: parent.width
-				text: mainItem.label
-				font: Typography.p2
+				contentImageColor: DefaultStyle.main2_600
+				popUpTitle: mainItem.label
+				popup.contentItem: Text {
+					objectName: "tooltipText"
+					text: mainItem.tooltip
+				}
 			}
 			Text {
+				id: indication
+				objectName: "indication"
+				// Even empty it gives the row the height of one of its lines.
+				Layout.preferredWidth: implicitWidth
+				text: mainItem.labelIndication
+				font.pixelSize: Utils.getSizeWithScreenRatio(12)
+				font.weight: Font.Light
+			}
+		}
+
+		Item {
+			objectName: "fieldArea"
+			Layout.fillWidth: true
+			implicitHeight: errorText.y + errorText.height
+
+			FocusScope {
+				id: contentArea
+				objectName: "contentArea"
+				focus: true
 				width: parent.width
-				text: mainItem.tooltip
-				font: Typography.p1
+				height: childrenRect.height
+			}
+
+			TemporaryText {
+				id: errorText
+				objectName: "errorText"
+				anchors.top: contentArea.bottom
+				anchors.topMargin: mainItem.errorTextTopMargin
+				anchors.left: contentArea.left
+				// One line as wide as its message, past the field's right edge if need be.
+				width: implicitWidth
+				wrapMode: Text.NoWrap
+				onTextChanged: {
+					if (errorText.text.length > 0)
+						mainItem.scrollIntoView()
+				}
 			}
 		}
 	}

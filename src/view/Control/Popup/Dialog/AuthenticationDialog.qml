@@ -47,7 +47,7 @@ Dialog {
 			text: qsTr("account_settings_dialog_invalid_password_title")
 		}
 		Text {
-			objectName: "messageText"
+			objectName: "passwordMessage"
 			Layout.fillWidth: true
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(250)
 			Layout.alignment: Qt.AlignHCenter
