@@ -1840,8 +1840,12 @@ Expiration : %1</translation>
 <context>
     <name>NumericPadPopup</name>
     <message>
+        <source>numeric_pad_accessible_name</source>
+        <translation>Numeric Pad</translation>
+    </message>
+    <message>
         <source>close_numeric_pad_accessible_name</source>
-        <translation>Close dialer</translation>
+        <translation>Close numeric pad</translation>
     </message>
 </context>
 <context>
@@ -2025,6 +2029,35 @@ Expiration : %1</translation>
     <message>
         <source>assistant_account_login_missing_password</source>
         <translation>Please enter a password</translation>
+    </message>
+</context>
+<context>
+    <name>CreationFormLayout</name>
+    <message>
+        <source>search_bar_look_for_contact_text</source>
+        <translation>Find contact</translation>
+    </message>
+</context>
+<context>
+    <name>AddParticipantsForm</name>
+    <message>
+        <source>search_bar_look_for_contact_text</source>
+        <translation>Find contact</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCreationFormLayout</name>
+    <message>
+        <source>group_start_dialog_subject_hint</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>Required</translation>
+    </message>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Return</translation>
     </message>
 </context>
 </TS>

@@ -1,70 +1,104 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
 
-// A popup around one dial pad: it relays the pad's signals, hands it the keys typed elsewhere
-// (keyPadKeyPressed), and gives it the focus when it opens. It closes on Escape or close() only.
+// A popup around one dial pad, lent to whoever opened it: the pad's keys, call and erase requests
+// come out as the popup's own signals, and key events typed elsewhere are handed in through
+// keyPadKeyPressed. Only Escape (or the owner) closes it: a press outside leaves it open, so the
+// user can go on typing in the field it feeds.
 Control.Popup {
 	id: mainItem
 
-	property var currentCall
-	property bool lastRowVisible: true
 	property bool closeButtonVisible: true
 	property bool roundedBottom: false
+	property bool lastRowVisible: true
+	property var currentCall
 	property alias numericPad: numericPad
 
 	signal buttonPressed(string text)
+	signal keyPadKeyPressed(var event)
 	signal launchCall
 	signal wipe
-	signal keyPadKeyPressed(var event)
+
+	// Read before the popup takes the focus itself at opening, which would always read as "other".
+	property bool _openedFromKeyboard: false
 
 	onKeyPadKeyPressed: event => numericPad.handleKeyPadEvent(event)
-	onOpened: numericPad.forceActiveFocus(FocusNavigator.doesLastFocusWasKeyboard() ? Qt.TabFocusReason : Qt.OtherFocusReason)
+	onAboutToShow: _openedFromKeyboard = FocusNavigator.doesLastFocusWasKeyboard()
+	onOpened: numericPad.forceActiveFocus(_openedFromKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
 
 	closePolicy: Control.Popup.CloseOnEscape
+	modal: false
 	focus: true
-	padding: Utils.getSizeWithScreenRatio(20)
-	topPadding: Utils.getSizeWithScreenRatio(closeButtonVisible ? 42 : 25)
+	padding: Utils.getSizeWithScreenRatio(10)
 
-	background: Rectangle {
-		objectName: "padBackground"
-		color: DefaultStyle.grey_100
-		radius: Utils.getSizeWithScreenRatio(20)
-		// Square lower corners unless asked for round ones.
+	background: Item {
 		Rectangle {
-			visible: !mainItem.roundedBottom
-			anchors.left: parent.left
-			anchors.right: parent.right
-			anchors.bottom: parent.bottom
-			height: parent.radius
-			color: parent.color
+			id: backgroundRect
+			objectName: "padBackground"
+			anchors.fill: parent
+			color: DefaultStyle.grey_100
+			radius: Utils.getSizeWithScreenRatio(20)
+			// No per-corner radius here: a square strip over the lower half of the rounding.
+			Rectangle {
+				objectName: "squareBottom"
+				visible: !mainItem.roundedBottom
+				anchors.left: parent.left
+				anchors.right: parent.right
+				anchors.bottom: parent.bottom
+				height: parent.radius
+				color: parent.color
+			}
 		}
-		Button {
+		ShadowEffect {
+			anchors.fill: backgroundRect
+			source: backgroundRect
+			z: -1
+			shadowColor: DefaultStyle.grey_1000
+			shadowOpacity: 0.1
+			shadowBlur: 0.1
+		}
+		// A click beside the keys gives the keyboard back to the pad.
+		MouseArea {
+			objectName: "backgroundArea"
+			anchors.fill: parent
+			onClicked: numericPad.forceActiveFocus(Qt.MouseFocusReason)
+		}
+	}
+
+	contentItem: ColumnLayout {
+		spacing: 0
+		Accessible.role: Accessible.Dialog
+		//: "Numeric Pad"
+		Accessible.name: qsTr("numeric_pad_accessible_name")
+
+		BigButton {
 			objectName: "closeButton"
 			visible: mainItem.closeButtonVisible
-			anchors.top: parent.top
-			anchors.right: parent.right
-			anchors.margins: Utils.getSizeWithScreenRatio(10)
-			width: Utils.getSizeWithScreenRatio(24)
-			height: Utils.getSizeWithScreenRatio(24)
+			Layout.alignment: Qt.AlignRight
+			Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
+			Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
 			padding: 0
+			leftPadding: 0
+			rightPadding: 0
+			topPadding: 0
+			bottomPadding: 0
 			style: ButtonStyle.noBackground
 			icon.source: AppIcons.closeX
 			icon.width: Utils.getSizeWithScreenRatio(24)
 			icon.height: Utils.getSizeWithScreenRatio(24)
+			//: "Close numeric pad"
 			Accessible.name: qsTr("close_numeric_pad_accessible_name")
 			onClicked: mainItem.close()
 		}
-	}
-
-	contentItem: Item {
-		implicitWidth: numericPad.implicitWidth
-		implicitHeight: numericPad.implicitHeight
 		NumericPad {
 			id: numericPad
-			anchors.centerIn: parent
+			objectName: "numericPad"
+			Layout.alignment: Qt.AlignHCenter
+			Layout.bottomMargin: Utils.getSizeWithScreenRatio(5)
 			currentCall: mainItem.currentCall
 			lastRowVisible: mainItem.lastRowVisible
 			onButtonPressed: text => mainItem.buttonPressed(text)
