@@ -127,7 +127,7 @@ TestCase {
 				"info", "playFill", "pauseFill", "stopFill", "recordFill", "download", "file", "fileImage",
 				"filePlus", "musicNotes", "eyeShow", "eyeHide", "magnifier", "dialer", "closeX",
 				"backspaceFill", "leftArrow", "layout", "pip", "waveform", "bellRinger", "speaker",
-				"microphone", "videoCamera"]) {
+				"microphone", "videoCamera", "usersThreeFilled"]) {
 			const path = AppIcons[name].replace("image://internal/", ":/data/image/")
 			verify(TestProbe.resourceExists(path), name + " → " + path)
 		}

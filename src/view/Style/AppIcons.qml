@@ -39,6 +39,7 @@ QtObject {
 	property string phone: "image://internal/phone.svg"
 	property string endCall: "image://internal/phone-disconnect.svg"
 	property string dialer: "image://internal/numpad.svg"
+	property string usersThreeFilled: "image://internal/users-three-filled.svg"
 	property string layout: "image://internal/layout.svg"
 	property string pip: "image://internal/picture-in-picture.svg"
 	property string speaker: "image://internal/speaker-high.svg"

@@ -39,8 +39,10 @@ Rectangle {
 			currentIndex: 2
 			model: ["All 4", "👍 2", "❤️ 1", "Read 3", "Delivered"]
 		}
+		// A column skips items without height: give the empty bar one to stand in its place.
 		TabBar {
 			width: 640
+			height: 30
 			model: []
 		}
 	}

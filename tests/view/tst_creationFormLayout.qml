@@ -1,0 +1,190 @@
+import QtQuick
+import QtTest
+import Kestrova
+import "fakes"
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
+
+TestCase {
+	id: testCase
+	name: "CreationFormLayout"
+	when: windowShown
+	visible: true
+	width: 900
+	height: 800
+
+	Component {
+		id: formComponent
+		// The form in a panel, with its pad beside it, as the calls tab holds them.
+		Item {
+			property alias form: form
+			property alias pad: pad
+			width: 900
+			height: 800
+			CreationFormLayout {
+				id: form
+				width: 450
+				height: 700
+				startGroupButtonText: "Group call"
+				numPadPopup: pad
+			}
+			NumericPadPopup {
+				id: pad
+				x: 460
+				width: 400
+			}
+		}
+	}
+	Component {
+		id: bareForm
+		CreationFormLayout {
+			width: 450
+			height: 700
+		}
+	}
+	Component {
+		id: friendComponent
+		FakeFriend {}
+	}
+	SignalSpy {
+		id: groupRequests
+		signalName: "groupCreationRequested"
+	}
+	SignalSpy {
+		id: contactClicks
+		signalName: "contactClicked"
+	}
+
+	function makePanel() {
+		const panel = createTemporaryObject(formComponent, testCase)
+		groupRequests.target = panel.form
+		groupRequests.clear()
+		contactClicks.target = panel.form
+		contactClicks.clear()
+		return panel
+	}
+
+	function fieldOf(form) {
+		return form.searchBar.textField
+	}
+
+	function test_padKeysEditTheSearch() {
+		const panel = makePanel()
+		panel.pad.open()
+		tryVerify(() => panel.pad.opened)
+		for (const key of ["0", "6", "+"])
+			panel.pad.buttonPressed(key)
+		compare(fieldOf(panel.form).text, "06+")
+		panel.pad.wipe()
+		compare(fieldOf(panel.form).text, "06")
+	}
+
+	function test_dialButtonOnlyWithAPad() {
+		const panel = makePanel()
+		const dialer = findChild(panel.form.searchBar, "dialerButton")
+		verify(dialer.visible)
+		mouseClick(dialer)
+		tryVerify(() => panel.pad.opened)
+		verify(!findChild(createTemporaryObject(bareForm, testCase), "dialerButton").visible)
+	}
+
+	function test_hidingTheSearchClosesThePad_data() {
+		return [
+			{ tag: "form hidden", hide: "form" },
+			{ tag: "panel holding it hidden", hide: "panel" }
+		]
+	}
+
+	function test_hidingTheSearchClosesThePad(data) {
+		const panel = makePanel()
+		panel.pad.open()
+		tryVerify(() => panel.pad.opened)
+		if (data.hide === "form")
+			panel.form.visible = false
+		else
+			panel.visible = false
+		tryVerify(() => !panel.pad.visible)
+		// Nothing opens it again.
+		panel.form.visible = true
+		panel.visible = true
+		verify(!panel.pad.visible)
+	}
+
+	function test_downFromTheSearchField_data() {
+		return [
+			{ tag: "to the group button", groupButton: true, to: "groupCreationButton" },
+			{ tag: "to the list when the button is hidden", groupButton: false, to: "contactList" }
+		]
+	}
+
+	function test_downFromTheSearchField(data) {
+		const panel = makePanel()
+		panel.form.startGroupButtonVisible = data.groupButton
+		panel.form.forceActiveFocus()
+		verify(fieldOf(panel.form).activeFocus)
+		keyClick(Qt.Key_Down)
+		verify(findChild(panel.form, data.to).activeFocus)
+	}
+
+	function test_groupButtonKeys() {
+		const panel = makePanel()
+		const button = panel.form.groupCreationButton
+		button.forceActiveFocus(Qt.TabFocusReason)
+		compare(findChild(button, "groupButtonBackground").border.width, 3)
+		compare(button.Accessible.name, "Group call")
+		keyClick(Qt.Key_Space)
+		compare(groupRequests.count, 1)
+		keyClick(Qt.Key_Down)
+		verify(panel.form.contactList.activeFocus)
+		button.forceActiveFocus(Qt.TabFocusReason)
+		keyClick(Qt.Key_Up)
+		verify(fieldOf(panel.form).activeFocus)
+		mouseClick(button)
+		compare(groupRequests.count, 2)
+	}
+
+	function test_contactPassesThroughUnchanged() {
+		const panel = makePanel()
+		const alice = createTemporaryObject(friendComponent, testCase)
+		alice.core.fullName = "Alice"
+		const bob = createTemporaryObject(friendComponent, testCase)
+		bob.core.fullName = "Bob"
+		panel.form.contactList.model = [alice, bob]
+		tryVerify(() => panel.form.contactList.itemAtIndex(1) !== null)
+		mouseClick(panel.form.contactList.itemAtIndex(1))
+		compare(contactClicks.count, 1)
+		verify(contactClicks.signalArguments[0][0] === bob)
+	}
+
+	Component {
+		id: formWithTop
+		CreationFormLayout {
+			width: 450
+			height: 700
+			topContent: [
+				Rectangle {
+					width: 100
+					height: 40
+				}
+			]
+		}
+	}
+
+	function test_topBlock_data() {
+		return [
+			{ tag: "empty: no block", form: bareForm, rule: undefined, visible: false },
+			{ tag: "one item: shown", form: formWithTop, rule: undefined, visible: true },
+			{ tag: "the user's rule hides it", form: formWithTop, rule: false, visible: false }
+		]
+	}
+
+	function test_topBlock(data) {
+		const form = createTemporaryObject(data.form, testCase)
+		if (data.rule !== undefined)
+			form.topLayoutVisible = data.rule
+		const top = findChild(form, "topLayout")
+		compare(top.visible, data.visible)
+		// Without the block the search bar comes first, with no spacing above it.
+		const expected = data.visible ? top.height + Utils.getSizeWithScreenRatio(22) : 0
+		tryVerify(() => Math.abs(form.searchBar.mapToItem(form, 0, 0).y - expected) < 0.5)
+	}
+}
