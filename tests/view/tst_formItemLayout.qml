@@ -164,6 +164,23 @@ TestCase {
 		compare(line.lineCount, 1)
 	}
 
+	Component {
+		id: unsizedRow
+		FormItemLayout {
+			label: "Server"
+			contentItem: TextField {
+				implicitWidth: 250
+			}
+		}
+	}
+
+	// Regression: a row nobody sizes (a settings row in a plain Item) had no width at all.
+	function test_unsizedRowAsWideAsItsField() {
+		const r = createTemporaryObject(unsizedRow, testCase)
+		compare(r.width, 250)
+		compare(r.contentItem.width, 250)
+	}
+
 	function test_errorLine() {
 		const r = createTemporaryObject(formRow, testCase)
 		const line = r.errorTextItem

@@ -49,7 +49,8 @@ FocusScope {
 		}
 	}
 
-	implicitWidth: 0
+	// As wide as its field unless the form sizes it.
+	implicitWidth: contentItem ? contentItem.implicitWidth : 0
 	implicitHeight: layout.implicitHeight
 
 	onContentItemChanged: {
