@@ -4,6 +4,7 @@
 
 #include "core/phone-number/PhoneNumberProxy.h"
 
+#include <QQmlEngine>
 #include <kestrova/dial_plan.h>
 
 using namespace orvelle::test;
@@ -82,6 +83,14 @@ private slots:
 		QCOMPARE(proxy.findIndexByCountryCallingCode("1"), -1); // its first country is hidden
 		proxy.setFilterText("a");
 		QCOMPARE(countries(proxy).at(proxy.findIndexByCountryCallingCode("1")), QString("United States"));
+	}
+
+	// Rows read from QML were left to the engine's collector, which deleted them under the list.
+	void rowsStayTheListsInQml() {
+		PhoneNumberProxy proxy;
+		QTRY_COMPARE(proxy.getCount(), 8);
+		for (int row = 0; row < proxy.getCount(); ++row)
+			QCOMPARE(QQmlEngine::objectOwnership(proxy.getAt(row).value<QObject *>()), QQmlEngine::CppOwnership);
 	}
 };
 

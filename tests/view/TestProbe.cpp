@@ -1,6 +1,7 @@
 #include "TestProbe.h"
 
 #include "app/App.h"
+#include "app/Constants.h"
 #include "app/desktop/DesktopTools.h"
 #include "app/desktop/ScreenSaverInhibitor.h"
 #include "app/desktop/WindowSystem.h"
@@ -14,6 +15,7 @@
 #include <kestrova/address.h>
 #include <kestrova/call.h>
 #include <kestrova/core.h>
+#include <kestrova/dial_plan.h>
 #include <kestrova/media.h>
 #include <kestrova/sim.h>
 
@@ -249,6 +251,38 @@ void TestProbe::clearTelephony() {
 			core->removeAccount(account);
 		core->iterate();
 	});
+}
+
+int TestProbe::accountCount() const {
+	int count = 0;
+	App::postModelSync([&count] {
+		if (const auto core = CoreModel::currentCore()) count = int(core->getAccountList().size());
+	});
+	return count;
+}
+
+void TestProbe::setSipRegistrar(const QString &mode) {
+	using Mode = kestrova::sim::Registrar::Mode;
+	kestrova::sim::Registrar registrar;
+	registrar.mode = mode == QLatin1String("reject")   ? Mode::Reject
+	                 : mode == QLatin1String("silent") ? Mode::NoAnswer
+	                                                   : Mode::Accept;
+	kestrova::sim::setRegistrar(Constants::DefaultSipDomain, registrar);
+}
+
+void TestProbe::useDialPlans(const QVariantList &plans) {
+	if (plans.isEmpty()) {
+		kestrova::sim::setDialPlans(kestrova::DialPlan::all());
+		return;
+	}
+	std::list<std::shared_ptr<kestrova::DialPlan>> list;
+	for (const QVariant &plan : plans) {
+		const QStringList fields = plan.toStringList();
+		if (fields.size() != 3) continue;
+		list.push_back(std::make_shared<kestrova::DialPlan>(fields[0].toStdString(), fields[1].toStdString(),
+		                                                    fields[2].toStdString(), 9, "00", "0"));
+	}
+	kestrova::sim::setDialPlans(list);
 }
 
 double TestProbe::screenRatio() const {

@@ -37,6 +37,14 @@ public:
 	Q_INVOKABLE QVariant callVideoEnabled(const QString &address) const;
 	// Ends every call and removes every account of the runner's core.
 	Q_INVOKABLE void clearTelephony();
+	// The number of accounts of the runner's core.
+	Q_INVOKABLE int accountCount() const;
+	// How the simulated registrar of the default SIP domain answers from now on: "accept",
+	// "reject" (Forbidden) or "silent" (stays in progress).
+	Q_INVOKABLE void setSipRegistrar(const QString &mode);
+	// The dial plans the core lists from now on, in this order: [country, ISO code, calling code]
+	// each; an empty list restores the library's table. For lists made after the call.
+	Q_INVOKABLE void useDialPlans(const QVariantList &plans);
 
 	// The identifier of the core's current output (playback) sound device.
 	Q_INVOKABLE QString outputAudioDevice() const;

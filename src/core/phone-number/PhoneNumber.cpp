@@ -5,12 +5,15 @@
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QQmlEngine>
 #include <kestrova/dial_plan.h>
 
 DEFINE_ABSTRACT_OBJECT(PhoneNumber)
 
 QSharedPointer<PhoneNumber> PhoneNumber::create(const std::shared_ptr<kestrova::DialPlan> &plan) {
 	QSharedPointer<PhoneNumber> number(new PhoneNumber(plan), &ThreadHandoff::deleteLater);
+	// Rows handed to QML (getAt) stay the list's: the engine's collector must not delete them.
+	QQmlEngine::setObjectOwnership(number.get(), QQmlEngine::CppOwnership);
 	if (App *app = App::getInstance()) number->moveToThread(app->thread());
 	return number;
 }

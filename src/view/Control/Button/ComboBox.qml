@@ -79,7 +79,7 @@ Control.ComboBox {
 	function choose(index) {
 		currentIndex = index
 		activated(index)
-		popup.close()
+		mainItem.popup.close()
 	}
 
 	function opensOn(key) {
@@ -102,7 +102,7 @@ Control.ComboBox {
 	// The base control would toggle its popup on the release as well.
 	Keys.onPressed: event => {
 		if (opensOn(event.key)) {
-			popup.open()
+			mainItem.popup.open()
 			event.accepted = true
 		}
 	}
@@ -120,7 +120,7 @@ Control.ComboBox {
 			color: mainItem.enabled ? mainItem.color : mainItem.disabledColor
 			border.color: !mainItem.enabled ? mainItem.disabledBorderColor
 											: mainItem.keyboardFocus ? mainItem.keyboardFocusedBorderColor
-																	 : mainItem.activeFocus || popup.opened ? mainItem.activeFocusedBorderColor
+																	 : mainItem.activeFocus || mainItem.popup.opened ? mainItem.activeFocusedBorderColor
 																											: mainItem.borderColor
 			border.width: mainItem.keyboardFocus ? mainItem.keyboardFocusedBorderWidth : mainItem.borderWidth
 		}
@@ -193,7 +193,7 @@ Control.ComboBox {
 		imageSource: AppIcons.downArrow
 		fillMode: Image.PreserveAspectFit
 		colorizationColor: mainItem.indicatorColor
-		rotation: popup.opened ? 180 : 0
+		rotation: mainItem.popup.opened ? 180 : 0
 		Behavior on rotation {
 			NumberAnimation {
 				duration: 200
