@@ -138,6 +138,9 @@ void TestProbe::addRegisteredAccount(const QString &identity) {
 		kestrova::sim::setRegistrar(address->getDomain(), {});
 		auto params = core->createAccountParams();
 		params->setIdentityAddress(address);
+		// Its own domain's registrar, whatever server a login's template left for new accounts.
+		params->setServerAddress(kestrova::Address::parse("sip:" + address->getDomain()));
+		params->setRoutesAddresses({});
 		const auto account = core->createAccount(params);
 		core->addAccount(account);
 		core->setDefaultAccount(account);
