@@ -1,5 +1,6 @@
 #include "kestrova/core.h"
 #include "chat_internal.h"
+#include "directory_store.h"
 #include "kestrova/account.h"
 #include "kestrova/config.h"
 #include "kestrova/logging.h"
@@ -29,6 +30,7 @@ int Core::start() {
 		applyProvisioning();
 	}
 	loadFriendLists();
+	directory_store::load(*this, *mConfig, mDataDir);
 	loadAccounts();
 	loadChatRooms();
 	sim::detail::joinNetwork(shared_from_this());
@@ -48,6 +50,7 @@ void Core::stop() {
 		if (account->getState() != RegistrationState::None)
 			setRegistrationState(account, RegistrationState::Cleared, "Unregistration done");
 	saveFriendLists();
+	directory_store::save(*this, *mConfig, mDataDir);
 	saveChatRooms();
 	sim::detail::leaveNetwork(this);
 	mConfig->sync();

@@ -1,6 +1,7 @@
 // Address interpretation, contacts and their directories, presence, sound devices and the chat
 // rooms the core keeps.
 #include "addresses.h"
+#include "directory_store.h"
 #include "kestrova/account.h"
 #include "kestrova/address.h"
 #include "kestrova/chat_message.h"
@@ -67,16 +68,28 @@ std::shared_ptr<Friend> Core::findFriend(const std::shared_ptr<const Address> &a
 }
 
 void Core::addRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory) {
-	if (directory && std::find(mDirectories.begin(), mDirectories.end(), directory) == mDirectories.end())
-		mDirectories.push_back(directory);
+	if (!directory || std::find(mDirectories.begin(), mDirectories.end(), directory) != mDirectories.end()) return;
+	mDirectories.push_back(directory);
+	directory_store::save(*this, *mConfig, mDataDir);
 }
 
 void Core::removeRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory) {
+	const auto before = mDirectories.size();
 	mDirectories.remove(directory);
+	if (mDirectories.size() != before) directory_store::save(*this, *mConfig, mDataDir);
 }
 
 std::list<std::shared_ptr<RemoteContactDirectory>> Core::getRemoteContactDirectories() const {
 	return mDirectories;
+}
+
+std::shared_ptr<LdapParams> Core::createLdapParams() const {
+	return std::make_shared<LdapParams>();
+}
+
+std::shared_ptr<RemoteContactDirectory>
+Core::createLdapRemoteContactDirectory(const std::shared_ptr<LdapParams> &params) const {
+	return std::make_shared<RemoteContactDirectory>(params);
 }
 
 // Presence and devices ------------------------------------------------------------------------

@@ -323,18 +323,4 @@ void FriendList::persist() const {
 	if (core) core->friendsChanged();
 }
 
-// RemoteContactDirectory --------------------------------------------------------------------
-
-RemoteContactDirectory::RemoteContactDirectory(Type type, std::string serverUrl)
-    : mType(type), mServerUrl(std::move(serverUrl)) {
-}
-
-RemoteContactDirectory::Type RemoteContactDirectory::getType() const {
-	return mType;
-}
-
-std::string RemoteContactDirectory::getServerUrl() const {
-	return mServerUrl;
-}
-
 } // namespace kestrova

@@ -2,15 +2,59 @@
 #include "kestrova/address.h"
 #include "kestrova/core.h"
 #include "kestrova/friend.h"
+#include "ldap_client.h"
 #include "sim_state.h"
 #include "text.h"
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <map>
+#include <thread>
 
 namespace kestrova {
 namespace {
 using text::lower;
+
+bool isLdapUrl(const std::string &url) {
+	return url.rfind("ldap://", 0) == 0 || url.rfind("ldaps://", 0) == 0;
+}
+
+ldap_client::Query ldapQuery(const RemoteContactDirectory &directory, const std::string &text, const std::string &ca) {
+	const auto params = directory.getLdapRemoteContactDirectory();
+	ldap_client::Query query;
+	query.url = params->getServer();
+	query.startTls = params->tlsEnabled();
+	query.verifyCertificate = params->getServerCertificatesVerificationMode() != Ldap::CertVerificationMode::Disabled;
+	query.caFile = ca;
+	query.anonymous = params->getAuthMethod() == Ldap::AuthMethod::Anonymous;
+	query.bindDn = params->getBindDn();
+	query.password = params->getPassword();
+	query.base = params->getBaseObject();
+	query.filterTemplate = params->getFilter();
+	query.nameAttributes = params->getNameAttribute();
+	query.sipAttributes = params->getSipAttribute();
+	query.sipDomain = params->getSipDomain();
+	query.timeoutSeconds = directory.getTimeout();
+	query.limit = directory.getLimit();
+	query.text = text;
+	return query;
+}
+
+// Keeps the delay between two requests to one server: waits for what is left of it.
+void keepDelay(const std::string &url, int delayMs) {
+	static std::mutex mutex;
+	static std::map<std::string, std::chrono::steady_clock::time_point> last;
+	std::chrono::steady_clock::time_point due;
+	{
+		std::lock_guard<std::mutex> guard(mutex);
+		const auto now = std::chrono::steady_clock::now();
+		const auto it = last.find(url);
+		due = it == last.end() ? now : std::max(now, it->second + std::chrono::milliseconds(std::max(delayMs, 0)));
+		last[url] = due;
+	}
+	std::this_thread::sleep_until(due);
+}
 } // namespace
 
 SearchResult::SearchResult(std::shared_ptr<Friend> contact, std::shared_ptr<const Address> address, int sourceFlags)
@@ -71,15 +115,49 @@ void MagicSearch::getContactsListAsync(const std::string &filter, const std::str
 			for (const auto &contact : list->getFriends())
 				consider(contact, int(Source::Friends));
 	}
+	std::list<std::pair<ldap_client::Query, int>> ldapQueries;
 	// Remote directories: an LDAP server answers the LdapServers source, a CardDAV address book
 	// the RemoteCardDAV one.
 	for (const auto &directory : core->getRemoteContactDirectories()) {
 		const bool ldap = directory->getType() == RemoteContactDirectory::Type::Ldap;
 		const int source = ldap ? int(Source::LdapServers) : int(Source::RemoteCardDAV);
-		if (!(sourceFlags & source)) continue;
-		for (const auto &contact : sim::detail::searchDirectory(directory->getServerUrl()))
+		if (!(sourceFlags & source) || !directory->enabled()) continue;
+		if (filter.size() < directory->getMinCharacters()) continue;
+		const std::string url = directory->getServerUrl();
+		// A real server unless the test side simulates one at that address.
+		if (ldap && isLdapUrl(url) && !sim::detail::hasDirectory(url)) {
+			ldapQueries.push_back({ldapQuery(*directory, filter, core->getRootCa()), directory->getDelay()});
+			continue;
+		}
+		for (const auto &contact : sim::detail::searchDirectory(url))
 			consider(contact, source);
 	}
+	std::weak_ptr<MagicSearch> weak = weak_from_this();
+	if (ldapQueries.empty()) {
+		publish(core, results);
+		return;
+	}
+	// The servers are asked on a worker; the results come in the core's iterate() all the same.
+	std::weak_ptr<Core> weakCore = core;
+	std::thread([weak, weakCore, results, ldapQueries]() mutable {
+		for (const auto &[query, delay] : ldapQueries) {
+			keepDelay(query.url, delay);
+			std::string error;
+			for (const auto &entry : ldap_client::search(query, &error)) {
+				auto contact = std::make_shared<Friend>();
+				contact->setName(entry.name);
+				contact->setAddress(Address::parse(entry.sipAddress));
+				if (contact->getAddress())
+					results.push_back(
+					    std::make_shared<SearchResult>(contact, contact->getAddress(), int(Source::LdapServers)));
+			}
+		}
+		auto self = weak.lock();
+		if (auto core = weakCore.lock(); self && core) self->publish(core, results);
+	}).detach();
+}
+
+void MagicSearch::publish(const std::shared_ptr<Core> &core, std::list<std::shared_ptr<SearchResult>> results) {
 	{
 		std::lock_guard<std::mutex> guard(mMutex);
 		if (mLimited && mLimit >= 0 && results.size() > size_t(mLimit)) results.resize(size_t(mLimit));

@@ -190,6 +190,12 @@ std::shared_ptr<ConferenceInfo> meetingAt(const std::shared_ptr<const Address> &
 	return it == n.meetings.end() ? nullptr : it->second;
 }
 
+bool hasDirectory(const std::string &serverUrl) {
+	Network &n = network();
+	std::lock_guard<std::mutex> guard(n.mutex);
+	return n.directories.count(serverUrl) > 0;
+}
+
 std::list<std::shared_ptr<Friend>> searchDirectory(const std::string &serverUrl) {
 	Network &n = network();
 	std::lock_guard<std::mutex> guard(n.mutex);

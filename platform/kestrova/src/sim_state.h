@@ -44,6 +44,8 @@ std::shared_ptr<Peer> existingPeer(const std::shared_ptr<const Address> &address
 std::shared_ptr<ConferenceInfo> meetingAt(const std::shared_ptr<const Address> &uri);
 // The entries of the directory at serverUrl, one contact object per entry; counts a search.
 std::list<std::shared_ptr<Friend>> searchDirectory(const std::string &serverUrl);
+// Whether the test side gave entries to the directory at serverUrl.
+bool hasDirectory(const std::string &serverUrl);
 std::list<std::shared_ptr<AudioDevice>> audioDevices();
 void resetNetwork();
 

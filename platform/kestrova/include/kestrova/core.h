@@ -43,6 +43,7 @@ class PresenceNote;
 class Recorder;
 class RecorderParams;
 class RemoteContactDirectory;
+class LdapParams;
 class Vcard;
 
 // Created by Factory::createCore over a configuration file; used in one thread (start, iterate,
@@ -324,9 +325,15 @@ public:
 
 	// Contacts: the first contact of the friend lists with an address weakly equal to it.
 	std::shared_ptr<Friend> findFriend(const std::shared_ptr<const Address> &address) const;
+	// Registers a directory (once); removing one the core does not hold does nothing.
 	void addRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory);
 	void removeRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory);
 	std::list<std::shared_ptr<RemoteContactDirectory>> getRemoteContactDirectories() const;
+	// Fresh LDAP parameters (certificates verified), and an LDAP directory over them that is not
+	// registered yet.
+	std::shared_ptr<LdapParams> createLdapParams() const;
+	std::shared_ptr<RemoteContactDirectory>
+	createLdapRemoteContactDirectory(const std::shared_ptr<LdapParams> &params) const;
 
 	// Presence.
 	std::shared_ptr<PresenceModel> createPresenceModel() const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kestrova/base.h"
+#include "kestrova/directory.h"
 #include "kestrova/enums.h"
 
 #include <list>
@@ -210,22 +211,6 @@ private:
 	bool mDatabaseStorage = true;
 	std::list<std::shared_ptr<Friend>> mFriends;
 	std::weak_ptr<Core> mCore;
-};
-
-// A remote directory of contacts (an LDAP server or a CardDAV address book) that contact searches
-// may query (MagicSearch sources LdapServers and RemoteCardDAV). Its entries are those of the
-// simulated directory at its server URL (sim::addDirectoryContact).
-class RemoteContactDirectory {
-public:
-	enum class Type { CardDav = 0, Ldap = 1 };
-
-	RemoteContactDirectory(Type type, std::string serverUrl);
-	Type getType() const;
-	std::string getServerUrl() const;
-
-private:
-	const Type mType;
-	const std::string mServerUrl;
 };
 
 } // namespace kestrova

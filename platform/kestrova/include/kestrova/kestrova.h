@@ -16,6 +16,7 @@
 #include "kestrova/core.h"
 #include "kestrova/core_listener.h"
 #include "kestrova/dial_plan.h"
+#include "kestrova/directory.h"
 #include "kestrova/enums.h"
 #include "kestrova/error_info.h"
 #include "kestrova/event_log.h"

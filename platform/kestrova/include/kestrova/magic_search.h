@@ -70,6 +70,9 @@ public:
 	std::list<std::shared_ptr<SearchResult>> getLastSearch() const;
 
 private:
+	// Keeps the results (cut to the limit) and reports them in the core's next iterate().
+	void publish(const std::shared_ptr<Core> &core, std::list<std::shared_ptr<SearchResult>> results);
+
 	const std::weak_ptr<Core> mCore;
 	mutable std::mutex mMutex;
 	bool mLimited = false;

@@ -1,0 +1,221 @@
+// LDAP directories of the stand-in: parameters that read back as set and survive a directory
+// made again from them, the filter text of a query, and searches of a real slapd on loopback
+// (names, SIP addresses or bare users with the SIP domain, a query that is a filter fragment,
+// StartTLS with a known and an unknown authority, a wrong bind password).
+#include "PlatformTestHelpers.h"
+#include "SlapdServer.h"
+#include "TestRegistry.h"
+
+#include "../../platform/kestrova/src/ldap_client.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <kestrova/kestrova.h>
+
+using namespace kestrova;
+
+namespace {
+class SearchDone : public MagicSearchListener {
+public:
+	void onSearchResultsReceived(const std::shared_ptr<MagicSearch> &) override {
+		done = true;
+	}
+	bool done = false;
+};
+} // namespace
+
+class LdapDirectoryTest : public QObject {
+	Q_OBJECT
+	QTemporaryDir mDir;
+	std::unique_ptr<platform_test::SlapdServer> mServer;
+
+	std::shared_ptr<Core> makeCore() {
+		auto core = Factory::get()->createCore(mDir.filePath("rc").toStdString(), "", nullptr);
+		core->start();
+		core->iterate();
+		return core;
+	}
+
+private slots:
+	void cleanupTestCase() {
+		mServer.reset();
+	}
+
+	void parametersKeepTheirValuesAcrossANewDirectory() {
+		auto core = makeCore();
+		auto params = core->createLdapParams();
+		QCOMPARE(params->getServerCertificatesVerificationMode(), Ldap::CertVerificationMode::Enabled);
+		auto directory = core->createLdapRemoteContactDirectory(params);
+		QVERIFY(core->getRemoteContactDirectories().empty()); // made, not registered
+		directory->setServerUrl("ldap://h.test/");
+		directory->enable(false);
+		directory->setDelay(123);
+		directory->setTimeout(7);
+		params->setPassword("pw");
+		auto again = core->createLdapRemoteContactDirectory(params);
+		QCOMPARE(again->getServerUrl(), std::string("ldap://h.test/"));
+		QCOMPARE(again->enabled(), false);
+		QCOMPARE(again->getDelay(), 123);
+		QCOMPARE(again->getTimeout(), 5u); // the directory's own
+		QCOMPARE(again->getLdapRemoteContactDirectory(), params);
+		QCOMPARE(again->getType(), RemoteContactDirectory::Type::Ldap);
+		core->removeRemoteContactDirectory(again); // never added: nothing happens
+		core->addRemoteContactDirectory(again);
+		core->addRemoteContactDirectory(again);
+		QCOMPARE(core->getRemoteContactDirectories().size(), size_t(1));
+	}
+
+	void directoriesPersistWithTheirPasswordApart() {
+		QTemporaryDir data;
+		const std::string previous = Factory::get()->getDataDir();
+		Factory::get()->setDataDir(data.path().toStdString());
+		const std::string rc = data.filePath("rc").toStdString();
+		{
+			auto core = Factory::get()->createCore(rc, "", nullptr);
+			core->start();
+			auto params = core->createLdapParams();
+			params->setServer("ldaps://h.test/");
+			params->setPassword("bind-secret");
+			params->setSipDomain("sip.test");
+			params->setDelay(250);
+			auto directory = core->createLdapRemoteContactDirectory(params);
+			directory->setLimit(12);
+			core->addRemoteContactDirectory(directory);
+			core->stop();
+		}
+		auto core = Factory::get()->createCore(rc, "", nullptr);
+		core->start();
+		Factory::get()->setDataDir(previous);
+		const auto directories = core->getRemoteContactDirectories();
+		QCOMPARE(directories.size(), size_t(1));
+		const auto params = directories.front()->getLdapRemoteContactDirectory();
+		QVERIFY(params);
+		QCOMPARE(params->getServer(), std::string("ldaps://h.test/"));
+		QCOMPARE(params->getPassword(), std::string("bind-secret"));
+		QCOMPARE(params->getSipDomain(), std::string("sip.test"));
+		QCOMPARE(directories.front()->getDelay(), 250);
+		QCOMPARE(directories.front()->getLimit(), 12u);
+		QVERIFY(!platform_test::readFile(data.filePath("rc")).contains("bind-secret"));
+		QFile secrets(data.filePath("directory-secrets.json"));
+		QCOMPARE(secrets.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+		QVERIFY(platform_test::readFile(secrets.fileName()).contains("bind-secret"));
+		// Removing the last directory removes its secret too.
+		core->removeRemoteContactDirectory(directories.front());
+		QVERIFY(!secrets.exists());
+	}
+
+	void queryIsEscapedInTheFilter_data() {
+		QTest::addColumn<QString>("filter");
+		QTest::addColumn<QString>("query");
+		QTest::addColumn<QString>("expected");
+		QTest::newRow("plain") << "(cn=*%s*)"
+		                       << "ada"
+		                       << "(cn=*ada*)";
+		QTest::newRow("every place") << "(|(cn=%s)(sn=%s))"
+		                             << "x"
+		                             << "(|(cn=x)(sn=x))";
+		QTest::newRow("injection") << "(cn=*%s*)"
+		                           << "*)(uid=*"
+		                           << "(cn=*\\2a\\29\\28uid=\\2a*)";
+		QTest::newRow("backslash") << "(cn=%s)"
+		                           << "a\\b"
+		                           << "(cn=a\\5cb)";
+		QTest::newRow("utf-8 kept") << "(cn=%s)"
+		                            << "Zoë"
+		                            << "(cn=Zoë)";
+	}
+	void queryIsEscapedInTheFilter() {
+		QFETCH(QString, filter);
+		QFETCH(QString, query);
+		QTEST(QString::fromStdString(ldap_client::fillFilter(filter.toStdString(), query.toStdString())), "expected");
+	}
+
+	void sipAddressOfAnAttribute_data() {
+		QTest::addColumn<QString>("value");
+		QTest::addColumn<QString>("domain");
+		QTest::addColumn<QString>("expected");
+		QTest::newRow("address") << "sip:a@b.test"
+		                         << "d.test"
+		                         << "sip:a@b.test";
+		QTest::newRow("user at host") << "a@b.test"
+		                              << "d.test"
+		                              << "sip:a@b.test";
+		QTest::newRow("bare user") << "bob"
+		                           << "d.test"
+		                           << "sip:bob@d.test";
+		QTest::newRow("bare user, no domain") << "bob"
+		                                      << ""
+		                                      << "";
+	}
+	void sipAddressOfAnAttribute() {
+		QFETCH(QString, value);
+		QFETCH(QString, domain);
+		QTEST(QString::fromStdString(ldap_client::sipAddressOf(value.toStdString(), domain.toStdString())), "expected");
+	}
+
+	void searchesOfARealServer_data() {
+		QTest::addColumn<QString>("query");
+		QTest::addColumn<QString>("sipAttribute");
+		QTest::addColumn<bool>("tls");
+		QTest::addColumn<bool>("knownAuthority");
+		QTest::addColumn<QString>("password");
+		QTest::addColumn<QStringList>("expected");
+		const QString admin = platform_test::SlapdServer::AdminPassword;
+		QTest::newRow("by name, SIP attribute")
+		    << "lovelace"
+		    << "mail" << false << true << admin << QStringList{"Ada Lovelace sip:ada@sip.orvelle.test"};
+		QTest::newRow("bare user gets the SIP domain")
+		    << "Bob"
+		    << "mail,uid" << false << true << admin << QStringList{"Bob Stone sip:bob@domain.test"};
+		QTest::newRow("a filter fragment finds its literal only")
+		    << "*)(uid=*"
+		    << "uid" << false << true << admin << QStringList{"*)(uid=* sip:odd@domain.test"};
+		QTest::newRow("StartTLS with the test authority")
+		    << "Ada"
+		    << "mail" << true << true << admin << QStringList{"Ada Lovelace sip:ada@sip.orvelle.test"};
+		QTest::newRow("StartTLS with an unknown authority") << "Ada"
+		                                                    << "mail" << true << false << admin << QStringList{};
+		QTest::newRow("wrong bind password") << "Ada"
+		                                     << "mail" << false << true << "wrong" << QStringList{};
+	}
+	void searchesOfARealServer() {
+		if (!mServer) mServer = std::make_unique<platform_test::SlapdServer>(ORVELLE_TEST_CERTS);
+		if (!mServer->available()) QSKIP(qPrintable(mServer->why()));
+		QFETCH(QString, query);
+		QFETCH(QString, sipAttribute);
+		QFETCH(bool, tls);
+		QFETCH(bool, knownAuthority);
+		QFETCH(QString, password);
+		auto core = makeCore();
+		core->setRootCa(knownAuthority ? ORVELLE_TEST_CERTS "/ca.pem" : "");
+		auto params = core->createLdapParams();
+		params->setServer(mServer->url().toStdString());
+		params->setBindDn(platform_test::SlapdServer::AdminDn);
+		params->setPassword(password.toStdString());
+		params->setBaseObject(platform_test::SlapdServer::Base);
+		params->setFilter("(|(cn=*%s*)(sn=*%s*))");
+		params->setNameAttribute("cn");
+		params->setSipAttribute(sipAttribute.toStdString());
+		params->setSipDomain("domain.test");
+		params->enableTls(tls);
+		params->setDelay(0);
+		core->addRemoteContactDirectory(core->createLdapRemoteContactDirectory(params));
+
+		auto search = core->createMagicSearch();
+		auto done = std::make_shared<SearchDone>();
+		search->addListener(done);
+		search->getContactsListAsync(query.toStdString(), "", int(MagicSearch::Source::LdapServers),
+		                             MagicSearch::Aggregation::Friend);
+		QTRY_VERIFY_WITH_TIMEOUT((core->iterate(), done->done), 20000);
+		QStringList found;
+		for (const auto &result : search->getLastSearch()) {
+			QCOMPARE(result->getSourceFlags(), int(MagicSearch::Source::LdapServers));
+			found << QString::fromStdString(result->getFriend()->getName() + " " +
+			                                result->getFriend()->getAddress()->asStringUriOnly());
+		}
+		QTEST(found, "expected");
+	}
+};
+
+ORVELLE_TEST(LdapDirectoryTest)
+#include "LdapDirectoryTest.moc"
