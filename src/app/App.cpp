@@ -47,6 +47,10 @@
 #include "core/recording/RecordingGui.h"
 #include "core/recording/RecordingProxy.h"
 #include "core/screen/ScreenList.h"
+#include "core/directory/CarddavGui.h"
+#include "core/directory/CarddavProxy.h"
+#include "core/directory/LdapGui.h"
+#include "core/directory/LdapProxy.h"
 #include "core/phone-number/PhoneNumberProxy.h"
 #include "core/screen/ScreenProxy.h"
 #include "core/setting/SettingsCore.h"
@@ -258,6 +262,10 @@ void App::initCppInterfaces() {
 	creatable<ScreenProxy>(uri, "ScreenProxy");
 	creatable<PhoneNumberProxy>(uri, "PhoneNumberProxy");
 	uncreatable<PhoneNumber>(uri, "PhoneNumber");
+	creatable<LdapGui>(uri, "LdapGui");
+	creatable<LdapProxy>(uri, "LdapProxy");
+	creatable<CarddavGui>(uri, "CarddavGui");
+	creatable<CarddavProxy>(uri, "CarddavProxy");
 	creatable<ConferenceGui>(uri, "ConferenceGui");
 	named<VideoSourceDescriptorGui>(uri, "VideoSourceDescriptorGui");
 	uncreatable<VideoSourceDescriptorCore>(uri, "VideoSourceDescriptorCore");

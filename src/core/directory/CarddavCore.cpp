@@ -1,0 +1,122 @@
+#include "CarddavCore.h"
+
+#include "app/App.h"
+#include "core/setting/SettingsCore.h"
+#include "tool/Utils.h"
+#include "tool/ValueChange.h"
+#include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(CarddavCore)
+
+QSharedPointer<CarddavCore> CarddavCore::create(const std::shared_ptr<kestrova::FriendList> &friendList) {
+	QSharedPointer<CarddavCore> me(new CarddavCore(friendList), &ThreadHandoff::deleteLater);
+	me->setSelf(me);
+	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	return me;
+}
+
+CarddavCore::CarddavCore(const std::shared_ptr<kestrova::FriendList> &friendList) : QObject(nullptr) {
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	mModel = CarddavModel::create(friendList, nullptr);
+	if (friendList) {
+		mDisplayName = Utils::coreStringToAppString(friendList->getDisplayName());
+		mUri = Utils::coreStringToAppString(friendList->getUri());
+	}
+	mStoreNewFriendsInIt = mModel->storeNewFriendsInIt();
+}
+
+CarddavCore::~CarddavCore() {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	mConnection.reset();
+	mModel.reset();
+}
+
+void CarddavCore::setSelf(QSharedPointer<CarddavCore> me) {
+	mConnection = ModelConnection::create(me, mModel);
+	const QWeakPointer<ModelConnection> weak = mConnection;
+	connect(
+	    mModel.get(), &CarddavModel::saved, this,
+	    [weak](bool success, QString message) {
+		    ModelConnection::toCore(weak, [success, message](CarddavCore &core) {
+			    // The contact lists search again before the page hears of the outcome.
+			    if (success)
+				    if (App *app = App::getInstance())
+					    if (const auto settings = app->getSettings()) emit settings->cardDAVAddressBookSynchronized();
+			    emit core.saved(success, message);
+		    });
+	    },
+	    Qt::DirectConnection);
+	connect(
+	    mModel.get(), &CarddavModel::syncStarted, this,
+	    [weak] { ModelConnection::toCore(weak, [](CarddavCore &core) { emit core.syncStarted(); }); },
+	    Qt::DirectConnection);
+}
+
+QString CarddavCore::getDisplayName() const {
+	return mDisplayName;
+}
+void CarddavCore::setDisplayName(const QString &value) {
+	setIfChanged(mDisplayName, value, [this] { emit displayNameChanged(); });
+}
+QString CarddavCore::getUri() const {
+	return mUri;
+}
+void CarddavCore::setUri(const QString &value) {
+	setIfChanged(mUri, value, [this] { emit uriChanged(); });
+}
+QString CarddavCore::getUsername() const {
+	return mUsername;
+}
+void CarddavCore::setUsername(const QString &value) {
+	setIfChanged(mUsername, value, [this] { emit usernameChanged(); });
+}
+QString CarddavCore::getPassword() const {
+	return mPassword;
+}
+void CarddavCore::setPassword(const QString &value) {
+	setIfChanged(mPassword, value, [this] { emit passwordChanged(); });
+}
+QString CarddavCore::getRealm() const {
+	return mRealm;
+}
+void CarddavCore::setRealm(const QString &value) {
+	setIfChanged(mRealm, value, [this] { emit realmChanged(); });
+}
+bool CarddavCore::getStoreNewFriendsInIt() const {
+	return mStoreNewFriendsInIt;
+}
+void CarddavCore::setStoreNewFriendsInIt(bool value) {
+	setIfChanged(mStoreNewFriendsInIt, value, [this] { emit storeNewFriendsInItChanged(); });
+}
+
+QString CarddavCore::completeUri(const QString &uri) {
+	if (uri.startsWith("http://", Qt::CaseInsensitive) || uri.startsWith("https://", Qt::CaseInsensitive)) return uri;
+	return "https://" + uri;
+}
+
+void CarddavCore::save() {
+	setUri(completeUri(mUri));
+	ModelConnection::toModel(
+	    mConnection,
+	    [displayName = Utils::appStringToCoreString(mDisplayName), uri = Utils::appStringToCoreString(mUri),
+	     username = Utils::appStringToCoreString(mUsername), password = Utils::appStringToCoreString(mPassword),
+	     realm = Utils::appStringToCoreString(mRealm), store = mStoreNewFriendsInIt](CarddavModel &model) {
+		    Thread::mustBeInKestrovaThread(QStringLiteral("[CarddavCore]: save"));
+		    model.save(displayName, uri, username, password, realm, store);
+	    });
+}
+
+void CarddavCore::remove() {
+	ModelConnection::toModel(mConnection, [](CarddavModel &model) {
+		Thread::mustBeInKestrovaThread(QStringLiteral("[CarddavCore]: remove"));
+		model.remove();
+	});
+}
+
+bool CarddavCore::isValid() const {
+	return !mDisplayName.isEmpty() && !mUri.isEmpty();
+}

@@ -1,0 +1,173 @@
+#include "LdapCore.h"
+
+#include "app/App.h"
+#include "core/setting/SettingsCore.h"
+#include "tool/Utils.h"
+#include "tool/ValueChange.h"
+#include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(LdapCore)
+
+QSharedPointer<LdapCore> LdapCore::create(const std::shared_ptr<kestrova::RemoteContactDirectory> &directory) {
+	QSharedPointer<LdapCore> me(new LdapCore(directory), &ThreadHandoff::deleteLater);
+	me->setSelf(me);
+	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	return me;
+}
+
+LdapCore::LdapCore(const std::shared_ptr<kestrova::RemoteContactDirectory> &directory) : QObject(nullptr) {
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	mModel = Utils::makeQObject_ptr<LdapModel>(directory);
+	mServerUrl = mModel->getServerUrl();
+	mBindDn = mModel->getBindDn();
+	mPassword = mModel->getPassword();
+	mAuthMethod = mModel->getAuthMethod();
+	mTls = mModel->getTls();
+	mServerCertificatesVerificationMode = mModel->getServerCertificatesVerificationMode();
+	mBaseObject = mModel->getBaseObject();
+	mFilter = mModel->getFilter();
+	mLimit = mModel->getLimit();
+	mTimeout = mModel->getTimeout();
+	mDelay = mModel->getDelay();
+	mMinCharacters = mModel->getMinCharacters();
+	mNameAttribute = mModel->getNameAttribute();
+	mSipAttribute = mModel->getSipAttribute();
+	mSipDomain = mModel->getSipDomain();
+	mDebug = mModel->getDebug();
+	mEnabled = mModel->getEnabled();
+}
+
+LdapCore::~LdapCore() {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	mConnection.reset();
+	mModel.reset();
+}
+
+template <class T>
+void LdapCore::bind(void (LdapCore::*request)(T), void (LdapModel::*setter)(const T &), void (LdapModel::*changed)(T),
+                    T LdapCore::*field, void (LdapCore::*notify)()) {
+	const QWeakPointer<ModelConnection> weak = mConnection;
+	connect(
+	    this, request, mModel.get(),
+	    [weak, setter](T data) {
+		    ModelConnection::toModel(weak, [setter, data](LdapModel &model) { (model.*setter)(data); });
+	    },
+	    Qt::DirectConnection);
+	connect(
+	    mModel.get(), changed, this,
+	    [weak, field, notify](T value) {
+		    ModelConnection::toCore(weak, [field, notify, value](LdapCore &core) {
+			    setIfChanged(core.*field, value, [&] { emit(core.*notify)(); });
+		    });
+	    },
+	    Qt::DirectConnection);
+}
+
+void LdapCore::setSelf(QSharedPointer<LdapCore> me) {
+	mConnection = ModelConnection::create(me, mModel);
+	bind<QString>(&LdapCore::setServerUrl, &LdapModel::setServerUrl, &LdapModel::serverUrlChanged,
+	              &LdapCore::mServerUrl, &LdapCore::serverUrlChanged);
+	bind<QString>(&LdapCore::setBindDn, &LdapModel::setBindDn, &LdapModel::bindDnChanged, &LdapCore::mBindDn,
+	              &LdapCore::bindDnChanged);
+	bind<QString>(&LdapCore::setPassword, &LdapModel::setPassword, &LdapModel::passwordChanged, &LdapCore::mPassword,
+	              &LdapCore::passwordChanged);
+	bind<kestrova::Ldap::AuthMethod>(&LdapCore::setAuthMethod, &LdapModel::setAuthMethod, &LdapModel::authMethodChanged,
+	                                 &LdapCore::mAuthMethod, &LdapCore::authMethodChanged);
+	bind<bool>(&LdapCore::setTls, &LdapModel::setTls, &LdapModel::tlsChanged, &LdapCore::mTls, &LdapCore::tlsChanged);
+	bind<kestrova::Ldap::CertVerificationMode>(
+	    &LdapCore::setServerCertificatesVerificationMode, &LdapModel::setServerCertificatesVerificationMode,
+	    &LdapModel::serverCertificatesVerificationModeChanged, &LdapCore::mServerCertificatesVerificationMode,
+	    &LdapCore::serverCertificatesVerificationModeChanged);
+	bind<QString>(&LdapCore::setBaseObject, &LdapModel::setBaseObject, &LdapModel::baseObjectChanged,
+	              &LdapCore::mBaseObject, &LdapCore::baseObjectChanged);
+	bind<QString>(&LdapCore::setFilter, &LdapModel::setFilter, &LdapModel::filterChanged, &LdapCore::mFilter,
+	              &LdapCore::filterChanged);
+	bind<int>(&LdapCore::setLimit, &LdapModel::setLimit, &LdapModel::limitChanged, &LdapCore::mLimit,
+	          &LdapCore::limitChanged);
+	bind<int>(&LdapCore::setTimeout, &LdapModel::setTimeout, &LdapModel::timeoutChanged, &LdapCore::mTimeout,
+	          &LdapCore::timeoutChanged);
+	bind<int>(&LdapCore::setDelay, &LdapModel::setDelay, &LdapModel::delayChanged, &LdapCore::mDelay,
+	          &LdapCore::delayChanged);
+	bind<int>(&LdapCore::setMinCharacters, &LdapModel::setMinCharacters, &LdapModel::minCharactersChanged,
+	          &LdapCore::mMinCharacters, &LdapCore::minCharactersChanged);
+	bind<QString>(&LdapCore::setNameAttribute, &LdapModel::setNameAttribute, &LdapModel::nameAttributeChanged,
+	              &LdapCore::mNameAttribute, &LdapCore::nameAttributeChanged);
+	bind<QString>(&LdapCore::setSipAttribute, &LdapModel::setSipAttribute, &LdapModel::sipAttributeChanged,
+	              &LdapCore::mSipAttribute, &LdapCore::sipAttributeChanged);
+	bind<QString>(&LdapCore::setSipDomain, &LdapModel::setSipDomain, &LdapModel::sipDomainChanged,
+	              &LdapCore::mSipDomain, &LdapCore::sipDomainChanged);
+	bind<bool>(&LdapCore::setDebug, &LdapModel::setDebug, &LdapModel::debugChanged, &LdapCore::mDebug,
+	           &LdapCore::debugChanged);
+	// A save or a removal tells the contact searches, which query the directories afresh.
+	const QWeakPointer<ModelConnection> weak = mConnection;
+	const auto configChanged = [weak] {
+		ModelConnection::toCore(weak, [](LdapCore &) {
+			if (App *app = App::getInstance())
+				if (const auto settings = app->getSettings()) emit settings->ldapConfigChanged();
+		});
+	};
+	connect(mModel.get(), &LdapModel::saved, this, configChanged, Qt::DirectConnection);
+	connect(mModel.get(), &LdapModel::removed, this, configChanged, Qt::DirectConnection);
+}
+
+bool LdapCore::isEnabled() const {
+	return mEnabled;
+}
+
+void LdapCore::setEnabled(bool value) {
+	if (!setIfChanged(mEnabled, value, [this] { emit enabledChanged(); })) return;
+	setSaved(false);
+}
+
+bool LdapCore::isSaved() const {
+	return mSaved;
+}
+
+void LdapCore::setSaved(bool value) {
+	setIfChanged(mSaved, value, [this] { emit savedChanged(); });
+}
+
+QString LdapCore::getServerUrl() const {
+	return mServerUrl;
+}
+
+QString LdapCore::getBaseObject() const {
+	return mBaseObject;
+}
+
+QString LdapCore::getSipDomain() const {
+	return mSipDomain;
+}
+
+void LdapCore::save() {
+	const QWeakPointer<ModelConnection> weak = mConnection;
+	ModelConnection::toModel(weak, [weak, enabled = mEnabled](LdapModel &model) {
+		Thread::mustBeInKestrovaThread(QStringLiteral("[LdapCore]: save"));
+		model.setEnabled(enabled);
+		model.save();
+		// Posted after the model's own announcement of the save.
+		ModelConnection::toCore(weak, [](LdapCore &core) { core.setSaved(true); });
+	});
+}
+
+void LdapCore::undo() {
+	const QWeakPointer<ModelConnection> weak = mConnection;
+	ModelConnection::toModel(weak, [weak](LdapModel &model) {
+		ModelConnection::toCore(weak, [enabled = model.getEnabled()](LdapCore &core) { core.setEnabled(enabled); });
+	});
+}
+
+void LdapCore::remove() {
+	ModelConnection::toModel(mConnection, [](LdapModel &model) {
+		Thread::mustBeInKestrovaThread(QStringLiteral("[LdapCore]: remove"));
+		model.remove();
+	});
+}
+
+bool LdapCore::isValid() const {
+	return !mServerUrl.isEmpty() && !mBaseObject.isEmpty();
+}

@@ -1,0 +1,127 @@
+#include "CarddavModel.h"
+
+#include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
+#include "tool/Utils.h"
+#include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
+
+#include <QDebug>
+#include <kestrova/auth_info.h>
+#include <kestrova/core.h>
+#include <kestrova/factory.h>
+
+DEFINE_ABSTRACT_OBJECT(CarddavModel)
+
+std::shared_ptr<CarddavModel> CarddavModel::create(const std::shared_ptr<kestrova::FriendList> &friendList,
+                                                   QObject *parent) {
+	std::shared_ptr<CarddavModel> model(new CarddavModel(friendList, parent), &ThreadHandoff::deleteLater);
+	model->mWeakSelf = model;
+	return model;
+}
+
+CarddavModel::CarddavModel(const std::shared_ptr<kestrova::FriendList> &friendList, QObject *parent)
+    : ::Listener<kestrova::FriendList, kestrova::FriendListListener>(nullptr, parent), mFriendList(friendList) {
+	Thread::mustBeInKestrovaThread(getClassName());
+	mStoreNewFriendsInIt = storeNewFriendsInIt();
+}
+
+CarddavModel::~CarddavModel() {
+	Thread::mustBeInKestrovaThread("~" + getClassName());
+}
+
+std::shared_ptr<kestrova::FriendList> CarddavModel::getFriendList() const {
+	return mFriendList;
+}
+
+bool CarddavModel::storeNewFriendsInIt() const {
+	if (!mFriendList) return false;
+	const auto forNewFriends = SettingsModel::getCardDAVListForNewFriends();
+	return forNewFriends && forNewFriends->getDisplayName() == mFriendList->getDisplayName();
+}
+
+void CarddavModel::save(std::string displayName, std::string uri, std::string username, std::string password,
+                        std::string realm, bool storeNewFriendsInIt) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	const auto core = CoreModel::getInstance()->getCore();
+	if (!username.empty() && !realm.empty()) {
+		mFoundAuthInfo = core->findAuthInfo(realm, username, "");
+		if (mFoundAuthInfo) {
+			qWarning().noquote() << log().arg("Auth info with username " + Utils::coreStringToAppString(username) +
+			                                  " already exists, removing it first.");
+			core->removeAuthInfo(mFoundAuthInfo);
+		}
+		qInfo().noquote() << log().arg("Adding auth info with username") << Utils::coreStringToAppString(username);
+		mAddedAuthInfo = kestrova::Factory::get()->createAuthInfo(username, "", password, "", realm, "", "");
+		core->addAuthInfo(mAddedAuthInfo);
+	} else {
+		qInfo().noquote() << log().arg("No auth info provided upon saving.");
+	}
+	if (!mFriendList) {
+		mFriendList = core->createFriendList();
+		mFriendList->setType(kestrova::FriendList::Type::CardDAV);
+		mFriendList->enableDatabaseStorage(true);
+		core->addFriendList(mFriendList);
+	}
+	mFriendList->setDisplayName(displayName);
+	mFriendList->setUri(uri);
+	mStoreNewFriendsInIt = storeNewFriendsInIt;
+	// Listens (and stays alive) until the synchronisation it starts has ended.
+	setSelf(std::shared_ptr<kestrova::FriendListListener>(mWeakSelf.lock(), this));
+	setMonitor(mFriendList);
+	mFriendList->synchronizeFriendsFromServer();
+}
+
+void CarddavModel::stopListening() {
+	setMonitor(nullptr);
+	setSelf(nullptr);
+}
+
+void CarddavModel::onSyncStatusChanged(const std::shared_ptr<kestrova::FriendList> &friendList, int status,
+                                       const std::string &message) {
+	const QString text = Utils::coreStringToAppString(message);
+	qInfo().noquote() << log().arg("carddav sync status changed :") << text << status;
+	const QString uri = mFriendList ? Utils::coreStringToAppString(mFriendList->getUri()) : QString();
+	switch (kestrova::FriendList::SyncStatus(status)) {
+	case kestrova::FriendList::SyncStatus::Started:
+		qInfo().noquote() << log().arg("Sync started");
+		emit syncStarted();
+		break;
+	case kestrova::FriendList::SyncStatus::Successful: {
+		qInfo().noquote() << log().arg("Successfully synchronized:") << uri;
+		// Keeps alive through the end of this call: the listener may hold the last reference.
+		const auto keep = mWeakSelf.lock();
+		stopListening();
+		if (mStoreNewFriendsInIt) {
+			SettingsModel::setCardDAVListForNewFriends(friendList->getDisplayName());
+		} else if (const auto current = SettingsModel::getCardDAVListForNewFriends();
+		           current && current->getDisplayName() == friendList->getDisplayName()) {
+			// Only this book's own choice is taken back: the settings page saves every book.
+			SettingsModel::setCardDAVListForNewFriends("");
+		}
+		emit saved(true, text);
+		break;
+	}
+	case kestrova::FriendList::SyncStatus::Failure: {
+		qWarning().noquote() << log().arg("Synchronization failure:") << uri;
+		const auto keep = mWeakSelf.lock();
+		stopListening();
+		emit saved(false, text);
+		break;
+	}
+	}
+}
+
+void CarddavModel::remove() {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	const auto core = CoreModel::getInstance()->getCore();
+	if (mFriendList) core->removeFriendList(mFriendList);
+	// The credentials a save added go with the address book.
+	if (mAddedAuthInfo) {
+		core->removeAuthInfo(mAddedAuthInfo);
+		mAddedAuthInfo.reset();
+	}
+	qInfo().noquote() << log().arg("Friend list removed:")
+	                  << (mFriendList ? Utils::coreStringToAppString(mFriendList->getUri()) : QString());
+	emit removed();
+}

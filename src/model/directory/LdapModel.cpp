@@ -1,0 +1,244 @@
+#include "LdapModel.h"
+
+#include "model/core/CoreModel.h"
+#include "tool/Utils.h"
+#include "tool/thread/Thread.h"
+
+#include <QDebug>
+#include <kestrova/core.h>
+#include <kestrova/friend.h>
+
+DEFINE_ABSTRACT_OBJECT(LdapModel)
+
+namespace {
+// What a server keeps across a save and what a new one starts with.
+constexpr unsigned int DefaultTimeout = 5;
+constexpr unsigned int DefaultLimit = 50;
+constexpr unsigned int DefaultMinCharacters = 0;
+constexpr int NewServerDelay = 2000;
+
+QString text(const std::string &value) {
+	return Utils::coreStringToAppString(value);
+}
+std::string coreText(const QString &value) {
+	return Utils::appStringToCoreString(value);
+}
+} // namespace
+
+LdapModel::LdapModel(const std::shared_ptr<kestrova::RemoteContactDirectory> &directory, QObject *parent)
+    : QObject(parent) {
+	Thread::mustBeInKestrovaThread(getClassName());
+	if (directory) {
+		mDirectory = directory;
+		mParameters = directory->getLdapRemoteContactDirectory();
+		return;
+	}
+	const auto core = CoreModel::getInstance()->getCore();
+	mParameters = core->createLdapParams();
+	mParameters->enableTls(true);
+	mDirectory = core->createLdapRemoteContactDirectory(mParameters);
+	mDirectory->setDelay(NewServerDelay);
+	mDirectory->setTimeout(DefaultTimeout);
+	mDirectory->setLimit(DefaultLimit);
+	mDirectory->setMinCharacters(DefaultMinCharacters);
+	mDirectory->enable(true);
+}
+
+LdapModel::~LdapModel() {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+}
+
+std::shared_ptr<kestrova::RemoteContactDirectory> LdapModel::getDirectory() const {
+	return mDirectory;
+}
+
+bool LdapModel::getEnabled() const {
+	return mDirectory->enabled();
+}
+void LdapModel::setEnabled(const bool &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getEnabled(), data, [&] { mDirectory->enable(data); }, &LdapModel::enabledChanged);
+}
+
+QString LdapModel::getServerUrl() const {
+	return text(mDirectory->getServerUrl());
+}
+void LdapModel::setServerUrl(const QString &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getServerUrl(), data, [&] { mDirectory->setServerUrl(coreText(data)); }, &LdapModel::serverUrlChanged);
+}
+
+QString LdapModel::getBindDn() const {
+	return text(mParameters->getBindDn());
+}
+void LdapModel::setBindDn(const QString &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getBindDn(), data, [&] { mParameters->setBindDn(coreText(data)); }, &LdapModel::bindDnChanged);
+}
+
+QString LdapModel::getPassword() const {
+	return text(mParameters->getPassword());
+}
+void LdapModel::setPassword(const QString &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getPassword(), data, [&] { mParameters->setPassword(coreText(data)); }, &LdapModel::passwordChanged);
+}
+
+kestrova::Ldap::AuthMethod LdapModel::getAuthMethod() const {
+	return mParameters->getAuthMethod();
+}
+void LdapModel::setAuthMethod(const kestrova::Ldap::AuthMethod &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getAuthMethod(), data, [&] { mParameters->setAuthMethod(data); }, &LdapModel::authMethodChanged);
+}
+
+bool LdapModel::getTls() const {
+	return mParameters->tlsEnabled();
+}
+void LdapModel::setTls(const bool &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getTls(), data, [&] { mParameters->enableTls(data); }, &LdapModel::tlsChanged);
+}
+
+kestrova::Ldap::CertVerificationMode LdapModel::getServerCertificatesVerificationMode() const {
+	return mParameters->getServerCertificatesVerificationMode();
+}
+void LdapModel::setServerCertificatesVerificationMode(const kestrova::Ldap::CertVerificationMode &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getServerCertificatesVerificationMode(), data,
+	    [&] { mParameters->setServerCertificatesVerificationMode(data); },
+	    &LdapModel::serverCertificatesVerificationModeChanged);
+}
+
+QString LdapModel::getBaseObject() const {
+	return text(mParameters->getBaseObject());
+}
+void LdapModel::setBaseObject(const QString &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getBaseObject(), data, [&] { mParameters->setBaseObject(coreText(data)); }, &LdapModel::baseObjectChanged);
+}
+
+QString LdapModel::getFilter() const {
+	return text(mParameters->getFilter());
+}
+void LdapModel::setFilter(const QString &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getFilter(), data, [&] { mParameters->setFilter(coreText(data)); }, &LdapModel::filterChanged);
+}
+
+int LdapModel::getLimit() const {
+	return int(mDirectory->getLimit());
+}
+void LdapModel::setLimit(const int &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getLimit(), data, [&] { mDirectory->setLimit(static_cast<unsigned int>(data)); }, &LdapModel::limitChanged);
+}
+
+int LdapModel::getTimeout() const {
+	return int(mDirectory->getTimeout());
+}
+void LdapModel::setTimeout(const int &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getTimeout(), data, [&] { mDirectory->setTimeout(static_cast<unsigned int>(data)); },
+	    &LdapModel::timeoutChanged);
+}
+
+int LdapModel::getDelay() const {
+	return mDirectory->getDelay();
+}
+void LdapModel::setDelay(const int &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getDelay(), data, [&] { mDirectory->setDelay(data); }, &LdapModel::delayChanged);
+}
+
+int LdapModel::getMinCharacters() const {
+	return int(mDirectory->getMinCharacters());
+}
+void LdapModel::setMinCharacters(const int &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getMinCharacters(), data, [&] { mDirectory->setMinCharacters(static_cast<unsigned int>(data)); },
+	    &LdapModel::minCharactersChanged);
+}
+
+QString LdapModel::getNameAttribute() const {
+	return text(mParameters->getNameAttribute());
+}
+void LdapModel::setNameAttribute(const QString &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getNameAttribute(), data, [&] { mParameters->setNameAttribute(coreText(data)); },
+	    &LdapModel::nameAttributeChanged);
+}
+
+QString LdapModel::getSipAttribute() const {
+	return text(mParameters->getSipAttribute());
+}
+void LdapModel::setSipAttribute(const QString &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getSipAttribute(), data, [&] { mParameters->setSipAttribute(coreText(data)); },
+	    &LdapModel::sipAttributeChanged);
+}
+
+QString LdapModel::getSipDomain() const {
+	return text(mParameters->getSipDomain());
+}
+void LdapModel::setSipDomain(const QString &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	update(
+	    getSipDomain(), data, [&] { mParameters->setSipDomain(coreText(data)); }, &LdapModel::sipDomainChanged);
+}
+
+bool LdapModel::getDebug() const {
+	return mParameters->getDebugLevel() == kestrova::Ldap::DebugLevel::Verbose;
+}
+void LdapModel::setDebug(const bool &data) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	if (getDebug() == data) return;
+	mParameters->setDebugLevel(data ? kestrova::Ldap::DebugLevel::Verbose : kestrova::Ldap::DebugLevel::Off);
+	save();
+	emit debugChanged(data);
+}
+
+void LdapModel::save() {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	const auto core = CoreModel::getInstance()->getCore();
+	unsigned int timeout = DefaultTimeout;
+	unsigned int limit = DefaultLimit;
+	unsigned int minCharacters = DefaultMinCharacters;
+	if (mDirectory) {
+		timeout = mDirectory->getTimeout();
+		limit = mDirectory->getLimit();
+		minCharacters = mDirectory->getMinCharacters();
+		core->removeRemoteContactDirectory(mDirectory);
+	}
+	mDirectory = core->createLdapRemoteContactDirectory(mParameters);
+	mDirectory->setTimeout(timeout);
+	mDirectory->setLimit(limit);
+	mDirectory->setMinCharacters(minCharacters);
+	core->addRemoteContactDirectory(mDirectory);
+	qDebug().noquote() << log().arg("LDAP Server saved");
+	mParameters = mDirectory->getLdapRemoteContactDirectory();
+	if (const auto cache = core->getFriendListByName("ldap_friends")) core->removeFriendList(cache);
+	emit saved();
+}
+
+void LdapModel::remove() {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	CoreModel::getInstance()->getCore()->removeRemoteContactDirectory(mDirectory);
+	qDebug().noquote() << log().arg("LDAP Server removed");
+	emit removed();
+}

@@ -1,0 +1,105 @@
+// The core-thread model of one LDAP server of the telephony core: its directory and that
+// directory's parameters, one getter and one setter per value, the server's registration (save)
+// and removal. A setter given the value already held changes nothing and says nothing; any other
+// value reaches the core object at once and is announced. Used only in the core thread.
+#pragma once
+
+#include "tool/AbstractObject.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <kestrova/directory.h>
+#include <memory>
+
+Q_DECLARE_METATYPE(kestrova::Ldap::AuthMethod)
+Q_DECLARE_METATYPE(kestrova::Ldap::CertVerificationMode)
+
+class LdapModel : public QObject, public AbstractObject {
+	Q_OBJECT
+public:
+	// Over an existing directory, or, without one, over a new unregistered server with its
+	// defaults: TLS, a delay of 2000 ms, a time-out of 5 s, at most 50 results, no minimum
+	// query length, enabled.
+	explicit LdapModel(const std::shared_ptr<kestrova::RemoteContactDirectory> &directory, QObject *parent = nullptr);
+	~LdapModel() override;
+
+	bool getEnabled() const;
+	void setEnabled(const bool &data);
+	QString getServerUrl() const;
+	void setServerUrl(const QString &data);
+	QString getBindDn() const;
+	void setBindDn(const QString &data);
+	QString getPassword() const;
+	void setPassword(const QString &data);
+	kestrova::Ldap::AuthMethod getAuthMethod() const;
+	void setAuthMethod(const kestrova::Ldap::AuthMethod &data);
+	bool getTls() const;
+	void setTls(const bool &data);
+	kestrova::Ldap::CertVerificationMode getServerCertificatesVerificationMode() const;
+	void setServerCertificatesVerificationMode(const kestrova::Ldap::CertVerificationMode &data);
+	QString getBaseObject() const;
+	void setBaseObject(const QString &data);
+	QString getFilter() const;
+	void setFilter(const QString &data);
+	int getLimit() const;
+	void setLimit(const int &data);
+	int getTimeout() const;
+	void setTimeout(const int &data);
+	int getDelay() const;
+	void setDelay(const int &data);
+	int getMinCharacters() const;
+	void setMinCharacters(const int &data);
+	QString getNameAttribute() const;
+	void setNameAttribute(const QString &data);
+	QString getSipAttribute() const;
+	void setSipAttribute(const QString &data);
+	QString getSipDomain() const;
+	void setSipDomain(const QString &data);
+	// True exactly for the core's debug level 1. A change saves the server before it is announced.
+	bool getDebug() const;
+	void setDebug(const bool &data);
+
+	// Registers the server again from its parameters (a fresh directory keeping the time-out,
+	// limit and minimum length) and drops the contacts cached from LDAP searches.
+	void save();
+	// Takes the server out of the core; the model keeps its values.
+	void remove();
+
+	std::shared_ptr<kestrova::RemoteContactDirectory> getDirectory() const;
+
+signals:
+	void enabledChanged(bool enabled);
+	void serverUrlChanged(QString serverUrl);
+	void bindDnChanged(QString bindDn);
+	void passwordChanged(QString password);
+	void authMethodChanged(kestrova::Ldap::AuthMethod authMethod);
+	void tlsChanged(bool tls);
+	void
+	serverCertificatesVerificationModeChanged(kestrova::Ldap::CertVerificationMode serverCertificatesVerificationMode);
+	void baseObjectChanged(QString baseObject);
+	void filterChanged(QString filter);
+	void limitChanged(int limit);
+	void timeoutChanged(int timeout);
+	void delayChanged(int delay);
+	void minCharactersChanged(int minCharacters);
+	void nameAttributeChanged(QString nameAttribute);
+	void sipAttributeChanged(QString sipAttribute);
+	void sipDomainChanged(QString sipDomain);
+	void debugChanged(bool debug);
+	void saved();
+	void removed();
+
+private:
+	// The setter rule: nothing when equal, else write and announce the new value.
+	template <class T, class Write>
+	void update(const T &current, const T &value, Write write, void (LdapModel::*changed)(T)) {
+		if (current == value) return;
+		write();
+		emit(this->*changed)(value);
+	}
+
+	std::shared_ptr<kestrova::RemoteContactDirectory> mDirectory;
+	std::shared_ptr<kestrova::LdapParams> mParameters;
+	DECLARE_ABSTRACT_OBJECT
+};

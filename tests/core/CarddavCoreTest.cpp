@@ -1,0 +1,171 @@
+// The CardDAV address-book mirror, its QML handle, and the address-book list and proxy over a
+// started driver: the URI completed before it is sent, the validity rule, the settings'
+// cardDAVAddressBookSynchronized before the mirror's saved(true), and the list's rows (CardDAV
+// lists only, capitals first, reloaded when the core reports a removed list).
+#include "../model/DriverFixture.h"
+
+#include "core/directory/CarddavGui.h"
+#include "core/directory/CarddavList.h"
+#include "core/directory/CarddavProxy.h"
+#include "core/setting/SettingsCore.h"
+
+#include <QSignalSpy>
+
+using namespace orvelle::test;
+
+class CarddavCoreTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mFixture;
+	QSharedPointer<SettingsCore> mSettings;
+
+	std::shared_ptr<kestrova::Core> core() const {
+		return mFixture->core();
+	}
+	void settle() {
+		mFixture->pump();
+		for (int i = 0; i < 3; ++i)
+			syncCoreThread();
+	}
+	std::shared_ptr<kestrova::FriendList> addList(const std::string &name, kestrova::FriendList::Type type) {
+		return inCore<std::shared_ptr<kestrova::FriendList>>([&] {
+			auto list = core()->createFriendList();
+			list->setDisplayName(name);
+			list->setType(type);
+			list->setUri("https://dav.test/" + name);
+			core()->addFriendList(list);
+			return list;
+		});
+	}
+	static QStringList names(const QAbstractItemModel &model) {
+		QStringList result;
+		for (int row = 0; row < model.rowCount(); ++row) {
+			std::unique_ptr<CarddavGui> handle(model.data(model.index(row, 0), 0).value<CarddavGui *>());
+			result << (handle ? handle->getCore()->getDisplayName() : QString("-"));
+		}
+		return result;
+	}
+
+private slots:
+	void init() {
+		mFixture = std::make_unique<DriverFixture>();
+		mFixture->start();
+		mSettings = makeUiSide<SettingsCore>();
+		App::getInstance()->setSettings(mSettings);
+	}
+	void cleanup() {
+		App::getInstance()->setSettings(nullptr);
+		mSettings.reset();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		mFixture.reset();
+	}
+
+	void uriCompletion_data() {
+		QTest::addColumn<QString>("uri");
+		QTest::addColumn<QString>("sent");
+		QTest::newRow("bare host and path") << "dav.test/books/"
+		                                    << "https://dav.test/books/";
+		QTest::newRow("https") << "https://dav.test/"
+		                       << "https://dav.test/";
+		QTest::newRow("http") << "http://dav.test/"
+		                      << "http://dav.test/";
+		QTest::newRow("scheme in capitals") << "HTTPS://dav.test/"
+		                                    << "HTTPS://dav.test/";
+		QTest::newRow("mixed case") << "Http://dav.test/"
+		                            << "Http://dav.test/";
+		QTest::newRow("another scheme") << "ftp://dav.test/"
+		                                << "https://ftp://dav.test/";
+		QTest::newRow("empty") << ""
+		                       << "https://";
+	}
+	void uriCompletion() {
+		QFETCH(QString, uri);
+		QTEST(CarddavCore::completeUri(uri), "sent");
+	}
+
+	void saveShowsTheSentUriAndReportsInOrder() {
+		CarddavGui handle;
+		CarddavCore *book = handle.getCore();
+		QVERIFY(book);
+		QCOMPARE(book->getStoreNewFriendsInIt(), false);
+		QVERIFY(!book->isValid());
+		book->setDisplayName("Work");
+		QVERIFY(!book->isValid());
+		book->setUri("dav.test/work");
+		QVERIFY(book->isValid()); // no credentials needed
+		QSignalSpy uriChanged(book, &CarddavCore::uriChanged);
+		QStringList seen;
+		connect(mSettings.get(), &SettingsCore::cardDAVAddressBookSynchronized, book, [&] { seen << "synchronized"; });
+		connect(book, &CarddavCore::syncStarted, book, [&] { seen << "started"; });
+		connect(book, &CarddavCore::saved, book, [&](bool success, const QString &message) {
+			seen << QString("saved %1 %2").arg(success).arg(message);
+		});
+		book->save();
+		QCOMPARE(book->getUri(), QString("https://dav.test/work"));
+		QCOMPARE(uriChanged.count(), 1);
+		QTRY_COMPARE(seen.size(), 3);
+		QCOMPARE(seen, (QStringList{"started", "synchronized", "saved 1 "}));
+		const auto lists =
+		    inCore<std::list<std::shared_ptr<kestrova::FriendList>>>([this] { return core()->getFriendsLists(); });
+		QCOMPARE(lists.back()->getUri(), std::string("https://dav.test/work"));
+		// Writing the same text again says nothing.
+		book->setUri("https://dav.test/work");
+		QCOMPARE(uriChanged.count(), 1);
+	}
+
+	void anExistingListShowsItsValuesButNoCredentials() {
+		const auto list = addList("Home", kestrova::FriendList::Type::CardDAV);
+		runInCoreThread(
+		    [this] { core()->getConfig()->setString("ui", "friend_list_to_store_newly_created_contacts", "Home"); });
+		const auto book = inCore<QSharedPointer<CarddavCore>>([&] { return CarddavCore::create(list); });
+		QCOMPARE(book->thread(), QCoreApplication::instance()->thread());
+		QCOMPARE(book->getDisplayName(), QString("Home"));
+		QCOMPARE(book->getUri(), QString("https://dav.test/Home"));
+		QCOMPARE(book->getUsername(), QString());
+		QCOMPARE(book->getRealm(), QString());
+		QVERIFY(book->getStoreNewFriendsInIt());
+	}
+
+	void listShowsCardDavBooksCapitalsFirst() {
+		addList("work", kestrova::FriendList::Type::CardDAV);
+		addList("app_friends", kestrova::FriendList::Type::Default);
+		addList("Zoo", kestrova::FriendList::Type::CardDAV);
+		addList("Alpha", kestrova::FriendList::Type::CardDAV);
+		CarddavProxy proxy;
+		QTRY_COMPARE(proxy.rowCount(), 3);
+		QCOMPARE(names(proxy), (QStringList{"Alpha", "Zoo", "work"}));
+		QCOMPARE(proxy.data(proxy.index(0, 0), Qt::DecorationRole), QVariant());
+	}
+
+	void removalShowsWhenTheCoreReportsIt() {
+		addList("Work", kestrova::FriendList::Type::CardDAV);
+		addList("Home", kestrova::FriendList::Type::CardDAV);
+		CarddavProxy proxy;
+		QTRY_COMPARE(proxy.rowCount(), 2);
+		std::unique_ptr<CarddavGui> first(proxy.data(proxy.index(0, 0), 0).value<CarddavGui *>());
+		first->getCore()->remove();
+		settle();
+		QCOMPARE(proxy.rowCount(), 2); // until the driver reports the removed list
+		QTRY_COMPARE(names(proxy), QStringList{"Work"});
+	}
+
+	void removeEntriesWithFilterEmptiesTheCoreToo() {
+		CarddavProxy empty;
+		empty.removeEntriesWithFilter(); // nothing to do
+		addList("Work", kestrova::FriendList::Type::CardDAV);
+		CarddavProxy proxy;
+		QTRY_COMPARE(proxy.rowCount(), 1);
+		proxy.removeEntriesWithFilter();
+		QCOMPARE(proxy.rowCount(), 0);
+		settle();
+		QCOMPARE(inCore<size_t>([this] {
+			         size_t count = 0;
+			         for (const auto &list : core()->getFriendsLists())
+				         count += list->getType() == kestrova::FriendList::Type::CardDAV;
+			         return count;
+		         }),
+		         size_t(0));
+	}
+};
+
+ORVELLE_TEST(CarddavCoreTest)
+#include "CarddavCoreTest.moc"

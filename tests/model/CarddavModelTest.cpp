@@ -1,0 +1,175 @@
+// The CardDAV address-book model against a started driver: credentials added only with a user
+// name and a realm (replacing those of that realm and user, removed with the book), the list made
+// once with its storage on, the synchronisation's report as syncStarted and saved, the setting for
+// new contacts after success (taken back only from the book it names), a failure that keeps the
+// list, and callbacks that no longer reach a model whose synchronisation ended.
+#include "DriverFixture.h"
+
+#include "model/directory/CarddavModel.h"
+
+using namespace orvelle::test;
+
+namespace {
+using List = std::shared_ptr<kestrova::FriendList>;
+const char *NewContactsKey = "friend_list_to_store_newly_created_contacts";
+} // namespace
+
+class CarddavModelTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<DriverFixture> mFixture;
+	std::shared_ptr<CarddavModel> mModel;
+	std::unique_ptr<SignalRecorder> mSignals;
+	QStringList mOutcomes;
+
+	std::shared_ptr<kestrova::Core> core() const {
+		return mFixture->core();
+	}
+	void on(const std::function<void(CarddavModel &)> &fn) {
+		runInCoreThread([&] { fn(*mModel); });
+	}
+	void save(const std::string &name, const std::string &user, const std::string &realm, bool store = false,
+	          const std::string &password = "pw") {
+		on([&](CarddavModel &m) { m.save(name, "https://dav.test/" + name, user, password, realm, store); });
+		mFixture->pump();
+	}
+	QStringList credentials() {
+		return inCore<QStringList>([this] {
+			QStringList result;
+			for (const auto &info : core()->getAuthInfoList())
+				result << QString::fromStdString(info->getRealm() + "/" + info->getUsername() + "/" +
+				                                 info->getPassword());
+			return result;
+		});
+	}
+	QList<List> books() {
+		return inCore<QList<List>>([this] {
+			QList<List> result;
+			for (const auto &list : core()->getFriendsLists())
+				if (list->getType() == kestrova::FriendList::Type::CardDAV) result << list;
+			return result;
+		});
+	}
+	QString newContactsSetting() {
+		return inCore<QString>(
+		    [this] { return QString::fromStdString(core()->getConfig()->getString("ui", NewContactsKey, "<none>")); });
+	}
+	std::shared_ptr<CarddavModel> makeModel(const List &list) {
+		return inCore<std::shared_ptr<CarddavModel>>([&] { return CarddavModel::create(list); });
+	}
+
+private slots:
+	void init() {
+		mFixture = std::make_unique<DriverFixture>();
+		mFixture->start();
+		mModel = makeModel(nullptr);
+		mSignals = std::make_unique<SignalRecorder>(mModel.get());
+		mOutcomes.clear();
+		connect(
+		    mModel.get(), &CarddavModel::saved, this,
+		    [this](bool success, const QString &message) { mOutcomes << QString("%1 %2").arg(success).arg(message); },
+		    Qt::DirectConnection);
+	}
+	void cleanup() {
+		mSignals.reset();
+		runInCoreThread([this] { mModel.reset(); });
+		mFixture.reset();
+	}
+
+	void credentialsOnlyWithUserAndRealm_data() {
+		QTest::addColumn<QString>("user");
+		QTest::addColumn<QString>("realm");
+		QTest::addColumn<QStringList>("expected");
+		QTest::newRow("both") << "ann"
+		                      << "dav" << QStringList{"dav/ann/pw"};
+		QTest::newRow("no realm") << "ann"
+		                          << "" << QStringList{};
+		QTest::newRow("no user") << ""
+		                         << "dav" << QStringList{};
+	}
+	void credentialsOnlyWithUserAndRealm() {
+		QFETCH(QString, user);
+		QFETCH(QString, realm);
+		save("Work", user.toStdString(), realm.toStdString());
+		QTEST(credentials(), "expected");
+		// Named, addressed and synchronised all the same.
+		QCOMPARE(mSignals->take(), (QStringList{"syncStarted", "saved"}));
+		QCOMPARE(mOutcomes, QStringList{"1 "});
+		QCOMPARE(books().size(), 1);
+		QCOMPARE(books().front()->getUri(), std::string("https://dav.test/Work"));
+		QVERIFY(books().front()->databaseStorageEnabled());
+	}
+
+	void aSecondSaveReplacesCredentialsAndKeepsTheList() {
+		save("Work", "ann", "dav", false, "first");
+		const List first = books().front();
+		save("Home", "ann", "dav", false, "second");
+		QCOMPARE(credentials(), QStringList{"dav/ann/second"});
+		QCOMPARE(books(), QList<List>{first});
+		QCOMPARE(first->getDisplayName(), std::string("Home"));
+		// The credentials a save added leave with the book.
+		on([](CarddavModel &m) { m.remove(); });
+		QCOMPARE(credentials(), QStringList());
+		QVERIFY(books().isEmpty());
+		QCOMPARE(mSignals->take(), (QStringList{"syncStarted", "saved", "syncStarted", "saved", "removed"}));
+	}
+
+	void theSettingForNewContactsAfterSuccess_data() {
+		QTest::addColumn<QString>("before");
+		QTest::addColumn<bool>("store");
+		QTest::addColumn<QString>("after");
+		QTest::newRow("flag on") << "" << true << "Work";
+		QTest::newRow("flag on over another") << "Other" << true << "Work";
+		QTest::newRow("flag off, it named this book") << "Work" << false << "";
+		// The settings page saves every book: one without the flag leaves another's choice.
+		QTest::newRow("flag off, it named another") << "Other" << false << "Other";
+	}
+	void theSettingForNewContactsAfterSuccess() {
+		QFETCH(QString, before);
+		QFETCH(bool, store);
+		runInCoreThread([&] {
+			auto other = core()->createFriendList();
+			other->setDisplayName("Other");
+			other->setType(kestrova::FriendList::Type::CardDAV);
+			core()->addFriendList(other);
+			core()->getConfig()->setString("ui", NewContactsKey, before.toStdString());
+		});
+		save("Work", "", "", store);
+		QTEST(newContactsSetting(), "after");
+		QCOMPARE(mOutcomes, QStringList{"1 "});
+		// A model of the list reads the flag back by display name.
+		const auto model = makeModel(books().back());
+		QCOMPARE(inCore<bool>([&] { return model->storeNewFriendsInIt(); }), store);
+	}
+
+	void failureKeepsTheListAndEndsListening() {
+		on([](CarddavModel &m) {
+			m.save("Work", "https://dav.test/", "", "", "", true);
+			// The server refuses before the stand-in's own report is delivered.
+			m.onSyncStatusChanged(m.getFriendList(), int(kestrova::FriendList::SyncStatus::Failure),
+			                      "401 Unauthorized");
+		});
+		mFixture->pump();
+		QCOMPARE(mOutcomes, QStringList{"0 401 Unauthorized"});
+		// The stand-in's later Started/Successful no longer reach the model.
+		QCOMPARE(mSignals->take(), QStringList{"saved"});
+		QCOMPARE(books().size(), 1);
+		QVERIFY(books().front()->databaseStorageEnabled());
+		QCOMPARE(newContactsSetting(), QString("<none>"));
+	}
+
+	void callbacksBeforeSaveDoNotReachTheModel() {
+		runInCoreThread([this] {
+			auto list = core()->createFriendList();
+			list->setType(kestrova::FriendList::Type::CardDAV);
+			core()->addFriendList(list);
+			mModel = CarddavModel::create(list);
+			list->synchronizeFriendsFromServer();
+		});
+		mSignals = std::make_unique<SignalRecorder>(mModel.get());
+		mFixture->pump();
+		QCOMPARE(mSignals->take(), QStringList());
+	}
+};
+
+ORVELLE_TEST(CarddavModelTest)
+#include "CarddavModelTest.moc"
