@@ -145,8 +145,7 @@ void Core::Chat::deliver(const std::shared_ptr<Core> &, const std::shared_ptr<Ch
 	for (const auto &member : otherMembers(room)) {
 		if (const auto target = sim::detail::coreAt(member)) {
 			reached = true;
-			target->post(
-			    [target, payload = ChatMessageAccess::payload(message, member)] { receive(target, {payload}, false); });
+			target->post([target, payload = ChatMessageAccess::payload(message, member)] { accept(target, payload); });
 		} else if (sim::detail::peerAt(member)) {
 			reached = true;
 			peers.push_back(member);
@@ -219,8 +218,58 @@ std::list<std::shared_ptr<ChatMessage>> Core::Chat::receive(const std::shared_pt
 	return messages;
 }
 
+namespace {
+// Which room of the recipient a payload lands in.
+std::string roomKey(const ChatPayload &payload) {
+	const auto uriOf = [](const std::shared_ptr<const Address> &address) {
+		return address ? address->asStringUriOnly() : std::string();
+	};
+	const auto local = payload.outgoing ? payload.from : payload.to;
+	const auto remote = payload.roomPeer ? payload.roomPeer : payload.outgoing ? payload.to : payload.from;
+	return uriOf(local) + "~" + uriOf(remote);
+}
+} // namespace
+
+void Core::Chat::accept(const std::shared_ptr<Core> &core, const ChatPayload &payload) {
+	auto &inbox = core->chat().inbox;
+	if (inbox.empty()) {
+		// Runs after everything already queued for this turn.
+		core->post([core] {
+			std::vector<ChatPayload> arrived;
+			arrived.swap(core->chat().inbox);
+			std::vector<std::pair<std::string, std::vector<ChatPayload>>> rooms;
+			for (auto &entry : arrived) {
+				const std::string key = roomKey(entry);
+				auto it =
+				    std::find_if(rooms.begin(), rooms.end(), [&key](const auto &room) { return room.first == key; });
+				if (it == rooms.end()) it = rooms.insert(rooms.end(), {key, {}});
+				it->second.push_back(std::move(entry));
+			}
+			for (const auto &room : rooms)
+				receive(core, room.second, false);
+		});
+	}
+	inbox.push_back(payload);
+}
+
+void Core::Chat::subjectTo(const std::shared_ptr<ChatRoom> &room, const std::string &subject) {
+	for (const auto &member : otherMembers(room)) {
+		const auto target = sim::detail::coreAt(member);
+		if (!target) continue;
+		target->post([target, member, peer = theirPeer(room), subject] {
+			if (const auto theirs = findRoom(target, member, peer)) ChatRoomAccess::applySubject(theirs, subject);
+		});
+	}
+}
+
 void Core::Chat::compose(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatRoom> &room,
                          const std::shared_ptr<const Address> &from, bool composing) {
+	// The notice lasts until the typing user pauses: without a new one it ends by itself.
+	auto &composers = core->chat().composers;
+	composers.remove_if([&](const Composer &composer) {
+		return composer.room.lock() == room && composer.from && from && composer.from->weakEqual(from);
+	});
+	if (composing) composers.push_back({room, from, sim::detail::nowMs() + ComposingPauseMs});
 	notifyListeners(room, [from, composing](const auto &listener, const auto &current) {
 		listener->onIsComposingReceived(current, from, composing);
 	});
@@ -362,6 +411,20 @@ void Core::Chat::process(const std::shared_ptr<Core> &core) {
 		fail(core, message);
 	for (const auto &transfer : finished)
 		if (!finish(core, transfer)) fail(core, transfer.message);
+
+	// Typing notices that were not renewed in time end.
+	auto &composers = core->chat().composers;
+	std::vector<Composer> paused;
+	for (auto it = composers.begin(); it != composers.end();) {
+		if (it->deadline > sim::detail::nowMs()) {
+			++it;
+			continue;
+		}
+		paused.push_back(*it);
+		it = composers.erase(it);
+	}
+	for (const auto &composer : paused)
+		if (const auto room = composer.room.lock()) compose(core, room, composer.from, false);
 
 	// Ephemeral messages whose time is up leave the history.
 	const long long now = sim::detail::nowMs();

@@ -63,6 +63,8 @@ struct ChatRoomAccess {
 	// Whether the room is hosted by a conference factory (group or end-to-end).
 	static bool hosted(const std::shared_ptr<const ChatRoom> &room);
 	static void setMeAdmin(const std::shared_ptr<ChatRoom> &room, bool admin);
+	// The subject changes (a ConferenceSubjectChanged event, onSubjectChanged); nothing when equal.
+	static void applySubject(const std::shared_ptr<ChatRoom> &room, const std::string &subject);
 	static std::shared_ptr<Participant> participantAt(const std::shared_ptr<const ChatRoom> &room,
 	                                                  const std::shared_ptr<const Address> &address);
 	// The stored form of a room with its history (chat_storage.cpp); null for a stored room that
@@ -126,9 +128,19 @@ struct Core::Chat {
 		std::string bytes; // what is sent or received
 		int step = 0;
 	};
+	// How long a typing notice lasts without a new one (simulated milliseconds): a remote user
+	// typing in a room of this core stops being reported as typing once it passes.
+	static constexpr long long ComposingPauseMs = 5000;
+	struct Composer {
+		std::weak_ptr<ChatRoom> room;
+		std::shared_ptr<const Address> from;
+		long long deadline = 0;
+	};
 	std::list<Transfer> transfers;
 	std::list<std::weak_ptr<ChatMessage>> countdowns; // ephemeral messages with a deadline
-	bool loaded = false;                              // the rooms of the data folder were read
+	std::vector<ChatPayload> inbox;                   // arrived during this turn, reported together
+	std::list<Composer> composers;
+	bool loaded = false; // the rooms of the data folder were read
 
 	// The message leaves: uploads its files, then reaches its recipients (chat_delivery.cpp).
 	static void transmit(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message);
@@ -153,6 +165,11 @@ struct Core::Chat {
 	                                      const std::list<std::shared_ptr<const Address>> &members);
 	// Tells the other side of room that the user is typing.
 	static void composeTo(const std::shared_ptr<ChatRoom> &room);
+	// A message from another core reaches this one. What arrives in one turn is reported room by
+	// room in one report each (the list callbacks carry every message of the room).
+	static void accept(const std::shared_ptr<Core> &core, const ChatPayload &payload);
+	// Another member of a hosted room renamed it: this core's copy takes the subject.
+	static void subjectTo(const std::shared_ptr<ChatRoom> &room, const std::string &subject);
 	// Runs the reactions, retractions and reports that travel to the other side of a message.
 	// fn runs in the next iterate() of every core that has the recipients' (or sender's) room.
 	static void toOtherSide(const std::shared_ptr<ChatMessage> &message,

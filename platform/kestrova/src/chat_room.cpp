@@ -125,17 +125,9 @@ bool isGroup(const ChatRoom &room) {
 } // namespace
 
 void ChatRoom::setSubject(const std::string &subject) {
-	if (!isGroup(*this) || !mMe->isAdmin() || isReadOnly()) return;
-	{
-		std::lock_guard<std::mutex> guard(mMutex);
-		if (mSubject == subject) return;
-		mSubject = subject;
-	}
-	EventLog::Details details;
-	details.subject = subject;
-	ChatRoomAccess::addEvent(
-	    shared_from_this(), EventLog::Type::ConferenceSubjectChanged, details,
-	    [](const auto &listener, const auto &room, const auto &event) { listener->onSubjectChanged(room, event); });
+	if (!isGroup(*this) || !mMe->isAdmin() || isReadOnly() || getSubject() == subject) return;
+	ChatRoomAccess::applySubject(shared_from_this(), subject);
+	Core::Chat::subjectTo(shared_from_this(), subject);
 }
 
 KESTROVA_LOCKED_GETTER(ChatRoom, bool, getMuted, mMuted)
@@ -368,6 +360,20 @@ std::shared_ptr<EventLog> ChatRoomAccess::addEvent(const std::shared_ptr<ChatRoo
 		});
 	}
 	return event;
+}
+
+void ChatRoomAccess::applySubject(const std::shared_ptr<ChatRoom> &room, const std::string &subject) {
+	{
+		std::lock_guard<std::mutex> guard(room->mMutex);
+		if (room->mSubject == subject) return;
+		room->mSubject = subject;
+	}
+	EventLog::Details details;
+	details.subject = subject;
+	ChatRoomAccess::addEvent(room, EventLog::Type::ConferenceSubjectChanged, details,
+	                         [](const auto &listener, const auto &current, const auto &event) {
+		                         listener->onSubjectChanged(current, event);
+	                         });
 }
 
 void ChatRoomAccess::setState(const std::shared_ptr<ChatRoom> &room, ChatRoom::State state) {
