@@ -6,6 +6,10 @@
 #include "core/call/CallGui.h"
 #include "core/chat/ChatGui.h"
 
+#include <kestrova/address.h>
+#include <kestrova/chat_room.h>
+#include <kestrova/conference_params.h>
+
 #include <QPointer>
 #include <QtTest>
 #include <atomic>
@@ -31,6 +35,28 @@ Notifier::ReceivedMessages messages(const QList<Message> &list) {
 	received.messages = list;
 	received.dndEnabled = false;
 	return received;
+}
+
+// The mirror of Ann's group "sip:<name>@conference.example.org", made as the program makes it (core
+// thread).
+QSharedPointer<ChatCore> makeGroupChat(const QString &name, const QString &subject) {
+	auto params = std::make_shared<kestrova::ConferenceParams>();
+	params->enableChat(true);
+	params->enableGroup(true);
+	params->setSubject(subject.toStdString());
+	const auto room = std::make_shared<kestrova::ChatRoom>(
+	    std::weak_ptr<kestrova::Core>(), kestrova::Address::parse("sip:ann@example.org"),
+	    kestrova::Address::parse(("sip:" + name + "@conference.example.org").toStdString()), params,
+	    std::list<std::shared_ptr<const kestrova::Address>>{});
+	return ChatCore::create(room);
+}
+QSharedPointer<ChatCore> groupChat(const QString &name, const QString &subject) {
+	QSharedPointer<ChatCore> chat;
+	runInCoreThread([&] { chat = makeGroupChat(name, subject); });
+	return chat;
+}
+QString chatId(const QString &name) {
+	return "sip:ann@example.org~sip:" + name + "@conference.example.org";
 }
 
 QVariantMap dataOfOnlyWindow() {
@@ -69,6 +95,7 @@ private slots:
 		                        }});
 	}
 	void cleanup() {
+		mListedChat.reset();
 		syncCoreThread();
 		closeAllNotifications(mNotifier);
 		mEngine.reset();
@@ -289,12 +316,12 @@ private slots:
 		(mainWindowActive ? static_cast<QWindow &>(mainWindow) : other).requestActivate();
 		QTRY_COMPARE(mainWindow.isActive(), mainWindowActive);
 		App::getInstance()->setMainWindow(&mainWindow);
-		mCurrentChatId = "room-1";
-		mListedChat.reset(new ChatCore({roomId, "Team"}));
+		mCurrentChatId = chatId("room-1");
+		mListedChat = groupChat(roomId, "Team");
 
 		std::atomic<int> sounds{0};
 		Notifier::ReceivedMessages received = messages({text("Ada", {"Hi"})});
-		received.roomId = roomId;
+		received.roomId = chatId(roomId);
 		received.playChatSound = [&] {
 			QVERIFY(Thread::isInKestrovaThread());
 			++sounds;
@@ -306,8 +333,9 @@ private slots:
 	}
 
 	void listedChatGivesTheWindowItsData() {
-		mListedChat.reset(new ChatCore({"room-1", "Team", "sip:team@example.org", "image://avatar/team", true}));
+		mListedChat = groupChat("team", "Team");
 		Notifier::ReceivedMessages received = messages({text("Ada", {"Hi"})});
+		received.roomId = mListedChat->getIdentifier();
 		std::atomic<int> created{0};
 		received.createChatCore = [&] {
 			++created;
@@ -320,8 +348,8 @@ private slots:
 		QCOMPARE(data.value("message").toString(), QString("Hi"));
 		QCOMPARE(data.value("remoteAddress").toString(), QString("Ada"));
 		QCOMPARE(data.value("chatRoomName").toString(), QString("Team"));
-		QCOMPARE(data.value("chatRoomAddress").toString(), QString("sip:team@example.org"));
-		QCOMPARE(data.value("avatarUri").toString(), QString("image://avatar/team"));
+		QCOMPARE(data.value("chatRoomAddress").toString(), QString("sip:team@conference.example.org"));
+		QCOMPARE(data.value("avatarUri").toString(), QString("Team"));
 		QCOMPARE(data.value("isGroupChat").toBool(), true);
 		auto *gui = data.value("chat").value<ChatGui *>();
 		QVERIFY(gui);
@@ -334,10 +362,7 @@ private slots:
 		Notifier::ReceivedMessages received = messages({text("Ada", {"Hi"})});
 		received.createChatCore = [&] {
 			madeInCore = Thread::isInKestrovaThread();
-			// As the chat's own factory does: made in the core thread, handed to the UI thread.
-			auto *chat = new ChatCore({"room-1", "New room"});
-			chat->moveToThread(QCoreApplication::instance()->thread());
-			return QSharedPointer<ChatCore>(chat, &ThreadHandoff::deleteLater);
+			return makeGroupChat("room-1", "New room");
 		};
 		notifyInCore(received);
 		QTRY_VERIFY(mNotifier->getInstanceCount() > 0);

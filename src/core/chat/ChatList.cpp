@@ -5,29 +5,23 @@
 #include "tool/Utils.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QSet>
 #include <kestrova/address.h>
 #include <kestrova/chat_room.h>
 #include <kestrova/core.h>
+#include <optional>
 
 DEFINE_ABSTRACT_OBJECT(ChatList)
 
 namespace {
-// Core thread.
-QList<ChatCore::Data> readChats() {
-	QList<ChatCore::Data> chats;
+// Core thread: the rooms of the running core, each with the identifier the list keys it by.
+QList<QPair<QString, std::shared_ptr<kestrova::ChatRoom>>> readRooms() {
+	QList<QPair<QString, std::shared_ptr<kestrova::ChatRoom>>> rooms;
 	const auto core = CoreModel::currentCore();
-	if (!core) return chats;
-	for (const auto &room : core->getChatRooms()) {
-		if (!room) continue;
-		ChatCore::Data data;
-		data.identifier = Utils::coreStringToAppString(room->getIdentifier());
-		const auto peer = room->getPeerAddress();
-		data.title = ToolModel::getDisplayName(peer);
-		if (peer) data.chatRoomAddress = Utils::coreStringToAppString(peer->asStringUriOnly());
-		data.isGroupChat = room->getParticipants().size() > 1;
-		chats.append(data);
-	}
-	return chats;
+	if (!core) return rooms;
+	for (const auto &room : core->getChatRooms())
+		if (room) rooms.append({Utils::coreStringToAppString(room->getIdentifier()), room});
+	return rooms;
 }
 } // namespace
 
@@ -50,25 +44,42 @@ void ChatList::setSelf(const QSharedPointer<ChatList> &me) {
 	if (!model) return;
 	mModelConnection = SafeConnection<ChatList, CoreModel>::create(me, model);
 	const QWeakPointer<SafeConnection<ChatList, CoreModel>> bridge = mModelConnection;
-	const auto reload = [bridge] {
+	// Core thread: mirrors only for the rooms not listed yet. A reload the list asks for brings the
+	// identifiers it shows (copied in the UI thread); the core thread keeps its own copy for the
+	// reloads that arrivals ask for.
+	const auto coreKnown = std::make_shared<QSet<QString>>();
+	const auto reload = [bridge, coreKnown](const std::optional<QSet<QString>> &known) {
 		const auto connection = bridge.toStrongRef();
 		if (!connection) return;
-		const QList<ChatCore::Data> chats = readChats();
-		connection->invokeToCore([connection, chats] { connection->mCore->setChats(chats); });
+		if (known) *coreKnown = *known;
+		QStringList order;
+		QList<QSharedPointer<ChatCore>> made;
+		for (const auto &[identifier, room] : readRooms()) {
+			order.append(identifier);
+			if (coreKnown->contains(identifier)) continue;
+			coreKnown->insert(identifier);
+			made.append(ChatCore::create(room));
+		}
+		connection->invokeToCore([connection, order, made] { connection->mCore->setChats(order, made); });
 	};
-	connect(this, &ChatList::lUpdate, this, [bridge, reload] {
-		if (const auto connection = bridge.toStrongRef()) connection->invokeToModel(reload);
+	connect(this, &ChatList::lUpdate, this, [this, bridge, reload] {
+		QSet<QString> known;
+		for (const auto &chat : getSharedList<ChatCore>())
+			if (chat) known.insert(chat->getIdentifier());
+		if (const auto connection = bridge.toStrongRef()) connection->invokeToModel([reload, known] { reload(known); });
 	});
-	connect(model.get(), &CoreModel::messageReceived, this, reload, Qt::DirectConnection);
-	connect(model.get(), &CoreModel::messagesReceived, this, reload, Qt::DirectConnection);
+	const auto reloadAll = [reload] { reload(std::nullopt); };
+	connect(model.get(), &CoreModel::messageReceived, this, reloadAll, Qt::DirectConnection);
+	connect(model.get(), &CoreModel::messagesReceived, this, reloadAll, Qt::DirectConnection);
 }
 
-void ChatList::setChats(const QList<ChatCore::Data> &chats) {
+void ChatList::setChats(const QStringList &order, const QList<QSharedPointer<ChatCore>> &made) {
 	QList<QSharedPointer<ChatCore>> next;
-	for (const ChatCore::Data &data : chats) {
-		QSharedPointer<ChatCore> chat = findChatById(data.identifier);
-		if (!chat) chat = QSharedPointer<ChatCore>(new ChatCore(data), &ThreadHandoff::deleteLater);
-		next.append(chat);
+	for (const QString &identifier : order) {
+		QSharedPointer<ChatCore> chat = findChatById(identifier);
+		for (auto it = made.begin(); !chat && it != made.end(); ++it)
+			if (*it && (*it)->getIdentifier() == identifier) chat = *it;
+		if (chat) next.append(chat);
 	}
 	if (next != getSharedList<ChatCore>()) resetData(next);
 }

@@ -1,5 +1,5 @@
-// The shared list of chat rooms: rows of ChatCore, read from the telephony core. Stand-in of the
-// chat subsystem: it reloads on request and when messages arrive.
+// The shared list of chat rooms: rows of ChatCore mirrors of the telephony core's rooms. It
+// reloads on request and when messages arrive.
 #pragma once
 
 #include "ChatCore.h"
@@ -18,8 +18,9 @@ public:
 	explicit ChatList(QObject *parent = nullptr);
 	~ChatList() override;
 
-	// The rooms as read in the core thread; existing mirrors of the same room are kept.
-	void setChats(const QList<ChatCore::Data> &chats);
+	// The rooms in the core's order, by identifier: a listed room keeps its mirror, the others
+	// take theirs from made (mirrors the core thread built for rooms it did not know listed).
+	void setChats(const QStringList &order, const QList<QSharedPointer<ChatCore>> &made);
 	// The room of that identifier; empty when it is not listed.
 	QSharedPointer<ChatCore> findChatById(const QString &identifier) const;
 

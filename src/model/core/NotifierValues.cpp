@@ -84,11 +84,7 @@ NotifierValues::receivedMessages(const std::shared_ptr<kestrova::ChatRoom> &room
 	values.createChatCore = [weakRoom]() -> QSharedPointer<ChatCore> {
 		const auto current = weakRoom.lock();
 		if (!current) return nullptr;
-		ChatCore::Data data;
-		data.identifier = Utils::coreStringToAppString(current->getIdentifier());
-		data.title = ToolModel::getDisplayName(current->getPeerAddress());
-		data.chatRoomAddress = ToolModel::uriOnly(current->getPeerAddress());
-		return ThreadHandoff::shareInThreadOf(new ChatCore(data), App::getInstance());
+		return ChatCore::create(current);
 	};
 	return values;
 }
