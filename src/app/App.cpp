@@ -28,11 +28,16 @@
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
 #include "core/chat/event/EventLogGui.h"
+#include "core/chat/files/ChatMessageFileProxy.h"
 #include "core/chat/message/ChatMessageGui.h"
 #include "core/chat/message/content/ChatMessageContentGui.h"
+#include "core/chat/message/content/ChatMessageContentProxy.h"
+#include "core/chat/message/imdn/ImdnStatusProxy.h"
 #include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/emoji/EmojiModel.h"
+#include "core/emoji/EmojiProxy.h"
 #include "core/login/LoginPage.h"
 #include "core/login/RegisterPage.h"
 #include "core/participant/ParticipantDeviceGui.h"
@@ -278,6 +283,11 @@ void App::initCppInterfaces() {
 	named<ChatMessageGui>(uri, "ChatMessageGui");
 	uncreatable<ChatMessageContentCore>(uri, "ChatMessageContentCore");
 	named<ChatMessageContentGui>(uri, "ChatMessageContentGui");
+	creatable<ChatMessageContentProxy>(uri, "ChatMessageContentProxy");
+	creatable<ImdnStatusProxy>(uri, "ImdnStatusProxy");
+	creatable<EmojiModel>(uri, "EmojiModel");
+	creatable<EmojiProxy>(uri, "EmojiProxy");
+	creatable<ChatMessageFileProxy>(uri, "ChatMessageFileProxy");
 	uncreatable<EventLogCore>(uri, "EventLogCore");
 	named<EventLogGui>(uri, "EventLogGui");
 	uncreatable<RequestDialog>(uri, "RequestDialog");

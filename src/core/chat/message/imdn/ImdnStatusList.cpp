@@ -1,0 +1,24 @@
+#include "ImdnStatusList.h"
+
+#include "app/App.h"
+#include "tool/thread/ThreadHandoff.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(ImdnStatusList)
+
+QSharedPointer<ImdnStatusList> ImdnStatusList::create() {
+	return ThreadHandoff::shareInThreadOf(new ImdnStatusList(), App::getInstance());
+}
+
+ImdnStatusList::ImdnStatusList() {
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
+
+QList<ImdnStatus> ImdnStatusList::getImdnStatusList() const {
+	return mRows;
+}
+
+void ImdnStatusList::setImdnStatusList(QList<ImdnStatus> statuses) {
+	resetData(std::move(statuses));
+}

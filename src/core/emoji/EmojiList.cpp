@@ -1,0 +1,24 @@
+#include "EmojiList.h"
+
+#include "app/App.h"
+#include "tool/thread/ThreadHandoff.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(EmojiList)
+
+QSharedPointer<EmojiList> EmojiList::create() {
+	return ThreadHandoff::shareInThreadOf(new EmojiList(), App::getInstance());
+}
+
+EmojiList::EmojiList() {
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
+
+QList<Reaction> EmojiList::getReactions() const {
+	return mRows;
+}
+
+void EmojiList::setReactions(QList<Reaction> reactions) {
+	resetData(std::move(reactions));
+}
