@@ -25,9 +25,7 @@ class ChatMessageFileListTest : public ChatMirrorTestCase {
 		return result;
 	}
 	QSharedPointer<ChatCore> chatOf(const std::shared_ptr<kestrova::ChatRoom> &room) {
-		ChatCore::Data data;
-		data.identifier = QString::fromStdString(room->getIdentifier());
-		return QSharedPointer<ChatCore>(new ChatCore(data), &QObject::deleteLater);
+		return mirror<ChatCore>(room);
 	}
 	// Bob sends Ann, in this order, a picture, a PDF and a voice message; Ann's room, nothing
 	// downloaded.

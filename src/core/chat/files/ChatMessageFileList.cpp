@@ -4,14 +4,12 @@
 #include "core/chat/ChatCore.h"
 #include "core/chat/message/content/ChatMessageContentCore.h"
 #include "core/chat/message/content/ChatMessageContentGui.h"
+#include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "tool/thread/Thread.h"
 
 #include <QJSEngine>
-#include <kestrova/chat_room.h>
 #include <kestrova/content.h>
-#include <kestrova/core.h>
 
 DEFINE_ABSTRACT_OBJECT(ChatMessageFileList)
 
@@ -66,24 +64,15 @@ ChatMessageFileList::Files ChatMessageFileList::buildFiles(const Contents &media
 	return files;
 }
 
-std::shared_ptr<kestrova::ChatRoom> ChatMessageFileList::findRoom(const QString &identifier) {
-	const auto core = CoreModel::currentCore();
-	if (!core || identifier.isEmpty()) return nullptr;
-	for (const auto &room : core->getChatRooms())
-		if (room && Utils::coreStringToAppString(room->getIdentifier()) == identifier) return room;
-	return nullptr;
-}
-
 void ChatMessageFileList::reload() {
 	Thread::mustBeInMainThread(log().arg("reload"));
-	if (!mChat) return setFiles({});
+	const auto model = mChat ? mChat->getModel() : nullptr;
+	if (!model) return setFiles({});
 	const QWeakPointer<Bridge> bridge = mBridge;
 	const ChatCore *shown = mChat.get();
-	const QString identifier = mChat->getIdentifier();
 	if (!mBridge) return;
-	mBridge->invokeToModel([bridge, shown, identifier] {
-		const auto room = findRoom(identifier);
-		const Files files = room ? buildFiles(room->getMediaContents(), room->getDocumentContents()) : Files{};
+	mBridge->invokeToModel([bridge, shown, model] {
+		const Files files = buildFiles(model->getSharedMedias(), model->getSharedDocuments());
 		const auto back = bridge.toStrongRef();
 		if (!back) return;
 		back->invokeToCore([back, shown, files] {

@@ -19,7 +19,6 @@ class ChatMessageContentCore;
 class CoreModel;
 
 namespace kestrova {
-class ChatRoom;
 class Content;
 } // namespace kestrova
 
@@ -58,8 +57,6 @@ private:
 	ChatMessageFileList();
 	void reload();
 	void setFiles(const Files &files);
-	// Core thread: the telephony room the mirror stands for; null when the core has none.
-	static std::shared_ptr<kestrova::ChatRoom> findRoom(const QString &identifier);
 
 	QSharedPointer<ChatCore> mChat;
 	QSet<const ChatMessageContentCore *> mMedia;
