@@ -14,6 +14,7 @@ table=(
 	"image/lock.svg|regular|lock|24|"
 	"image/users-three.svg|regular|users-three|24|"
 	"image/users-three-filled.svg|fill|users-three|24|"
+	"image/user.svg|regular|user|24|"
 	# Control and style icons.
 	"image/download-simple.svg|regular|download-simple|24|"
 	"image/play-fill.svg|fill|play|24|"

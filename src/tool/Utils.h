@@ -31,6 +31,7 @@
 
 class CallCore;
 class CallGui;
+class ChatGui;
 class ConferenceInfoGui;
 class DownloadablePayloadTypeCore;
 class QQuickWindow;
@@ -178,6 +179,9 @@ public:
 	Q_INVOKABLE static VariantObject *findLocalAccountByAddress(const QString &address);
 	// Whether the core has any account; follows accounts being added and removed.
 	Q_INVOKABLE static VariantObject *haveAccount();
+	// The contact of an address, as a FriendGui; empty when there is none. Contacts have no QML
+	// handle yet: the answer stays empty (no contact found).
+	Q_INVOKABLE static VariantObject *findFriendByAddress(const QString &address);
 	// The address as a bare URI. A text with an "@" is answered at once, for good; any other is
 	// asked of the core and stays itself when the core cannot read it.
 	Q_INVOKABLE static VariantObject *interpretUrl(QString uri);
@@ -270,6 +274,9 @@ public:
 	// The calls window, made when missing; without a call its "call" stays as it is. Null when
 	// the window cannot be made.
 	Q_INVOKABLE static QQuickWindow *getOrCreateCallsWindow(CallGui *callGui = nullptr);
+	// Brings the main window to the front and, for a chat, tells the room (its messageOpen) and
+	// then the main window's "openChat" to show it. Only the main window for null.
+	Q_INVOKABLE static void openChat(ChatGui *chat);
 	// Closes the calls window unless a call is still running.
 	Q_INVOKABLE static void closeCallsWindow();
 	// Opens the calls window on a meeting: its "conferenceInfo" takes the handle, and the window

@@ -2,17 +2,21 @@
 // windows that are open.
 #pragma once
 
+#include "app/App.h"
 #include "app/notifier/Notifier.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <memory>
 
 namespace orvelle::test {
 
 inline std::unique_ptr<QQmlEngine> makeModuleEngine() {
+	// The window files read the program's singletons and enums.
+	App::getInstance()->initCppInterfaces();
 	auto engine = std::make_unique<QQmlEngine>();
 	engine->addImportPath("qrc:/qt/qml");
 	return engine;
@@ -33,6 +37,20 @@ inline QList<QQuickWindow *> notificationWindows() {
 inline void flushDeletions() {
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The item of that object name in a window, popups included (they hang off the window's overlay).
+inline QQuickItem *findItem(QQuickItem *item, const QString &name) {
+	if (!item) return nullptr;
+	if (item->objectName() == name) return item;
+	for (QQuickItem *child : item->childItems())
+		if (QQuickItem *found = findItem(child, name)) return found;
+	return nullptr;
+}
+inline QQuickItem *findItem(QQuickWindow *window, const QString &name) {
+	if (!window) return nullptr;
+	if (auto *declared = window->findChild<QQuickItem *>(name)) return declared;
+	return findItem(window->contentItem(), name);
 }
 
 inline void closeAllNotifications(Notifier *notifier) {

@@ -80,27 +80,52 @@ private slots:
 		}
 	}
 
-	void stackingStartsAgainOnlyWhenAllAreGone() {
+	void windowsStackUpwards() {
 		QScreen *screen = QGuiApplication::primaryScreen();
 		QVERIFY(notify());
-		QQuickWindow *first = onScreen(screen, true);
-		const int height = first->height();
+		const int height = onScreen(screen, true)->height();
+		QVERIFY(height > 0);
 		QVERIFY(notify());
+		QCOMPARE(onScreen(screen, true)->y(), bottomOf(screen) - height);
 		QCOMPARE(onScreen(screen, false)->y(), bottomOf(screen) - 2 * height);
+	}
 
-		// The first goes early; the next still stacks above the second, not in its place.
-		QList<QQuickWindow *> firstBatch;
+	// Guards against the room of closed windows staying taken while any window is open: a
+	// steady flow then climbed above the top of the screen.
+	void roomOfClosedWindowsIsTakenAgain() {
+		QScreen *screen = QGuiApplication::primaryScreen();
+		QVERIFY(notify());
+		QVERIFY(notify());
+		const int height = onScreen(screen, true)->height();
+		QPointer<QQuickWindow> upper = onScreen(screen, false);
+		const int upperY = upper->y();
+
+		// The lower one of each screen goes; the next lands in its place, under the upper one.
+		QList<QQuickWindow *> lower;
 		for (QScreen *each : QGuiApplication::screens())
-			firstBatch.append(onScreen(each, true));
-		for (QQuickWindow *window : firstBatch)
+			lower.append(onScreen(each, true));
+		for (QQuickWindow *window : lower)
 			mNotifier->deleteNotification(QVariant::fromValue(window));
 		QVERIFY(notify());
-		QCOMPARE(onScreen(screen, false)->y(), bottomOf(screen) - 3 * height);
+		QCOMPARE(upper->y(), upperY);
+		QCOMPARE(onScreen(screen, true)->y(), bottomOf(screen) - height);
+		QCOMPARE(onScreen(screen, false), upper.get());
 
-		closeAllNotifications(mNotifier);
-		QCOMPARE(mNotifier->getInstanceCount(), 0);
-		QVERIFY(notify());
-		QCOMPARE(onScreen(screen, false)->y(), bottomOf(screen) - height);
+		// A long flow, each notification leaving after the next has come: all stay on the screen.
+		QList<QList<QQuickWindow *>> batches{notificationWindows()};
+		const int top = screen->availableGeometry().top();
+		for (int i = 0; i < 20; ++i) {
+			const QList<QQuickWindow *> before = notificationWindows();
+			QVERIFY(notify());
+			QList<QQuickWindow *> added;
+			for (QQuickWindow *window : notificationWindows()) {
+				if (!before.contains(window)) added.append(window);
+				QVERIFY2(window->y() >= top, qPrintable(QString("notification %1 at %2").arg(i).arg(window->y())));
+			}
+			batches.append(added);
+			for (QQuickWindow *window : batches.takeFirst())
+				mNotifier->deleteNotification(QVariant::fromValue(window));
+		}
 	}
 
 	void limitCountsOneWindowPerScreen() {
@@ -125,12 +150,23 @@ private slots:
 		QVERIFY(!notify());
 	}
 
+	void aWindowIsDeletedOnce_data() {
+		QTest::addColumn<QStringList>("ways");
+		QTest::newRow("request twice") << QStringList{"request", "request"};
+		QTest::newRow("close after the request") << QStringList{"request", "close"};
+		QTest::newRow("request after closing") << QStringList{"close", "request"};
+	}
 	void aWindowIsDeletedOnce() {
+		QFETCH(QStringList, ways);
 		QVERIFY(notify());
 		const int count = mNotifier->getInstanceCount();
 		QPointer<QQuickWindow> window = notificationWindows().first();
-		mNotifier->deleteNotification(QVariant::fromValue(window.get()));
-		mNotifier->deleteNotification(QVariant::fromValue(window.get()));
+		for (const QString &way : ways) {
+			if (way == "close")
+				window->close();
+			else
+				QVERIFY(QMetaObject::invokeMethod(window, "deleteNotificationSlot"));
+		}
 		QCOMPARE(mNotifier->getInstanceCount(), count - 1);
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		QVERIFY(!window);

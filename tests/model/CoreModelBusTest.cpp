@@ -1,6 +1,7 @@
 // The driver's event bus: scripted core events and the signals, in order, that they become.
 #include "BusTestSupport.h"
 
+#include "core/chat/ChatCore.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 
@@ -182,9 +183,18 @@ private slots:
 		QCOMPARE(received[0].messages.size(), 1);
 		QCOMPARE(received[0].messages[0].texts, QStringList{"hello there"});
 		QCOMPARE(received[0].messages[0].senderName, "Bob");
+		// The window finds the sender's picture by address; a name never finds it.
+		QCOMPARE(received[0].messages[0].senderAddress, "sip:bob@remote.org");
 		QVERIFY(received[0].receiver && received[0].receiver->notificationsAllowed);
 		QVERIFY(!received[0].senderIsCurrentAccount);
 		QCOMPARE(received[0].dndEnabled, std::optional<bool>(false));
+		// A one-to-one room's mirror goes by its peer.
+		QSharedPointer<ChatCore> chat;
+		runInCoreThread([&] { chat = received[0].createChatCore(); });
+		QVERIFY(chat);
+		QCOMPARE(chat->getTitle(), "Bob");
+		QCOMPARE(chat->getAvatarUri(), "Bob");
+		QVERIFY(!chat->isGroupChat());
 	}
 
 	void reactionsFollowTheChatFeature_data() {

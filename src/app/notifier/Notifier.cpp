@@ -18,6 +18,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 DEFINE_ABSTRACT_OBJECT(Notifier)
 
@@ -150,6 +152,7 @@ Notifier::MessagesOutcome Notifier::evaluateMessages(const ReceivedMessages &rec
 
 	auto describe = [&outcome](const ReceivedMessage &message) {
 		outcome.senderName = message.senderName;
+		outcome.senderAddress = message.senderAddress;
 		if (message.hasFileTransfer) {
 			outcome.text = (message.isVoiceRecording ? NewVoiceMessage : NewFileMessage).translated();
 		} else {
@@ -189,11 +192,11 @@ void Notifier::notifyReceivedMessages(const ReceivedMessages &received) {
 	if (outcome.playSound && received.playChatSound) received.playChatSound();
 	postToUi([notifier = QPointer<Notifier>(this), roomId = received.roomId, outcome,
 	          createChatCore = received.createChatCore] {
-		if (notifier) notifier->onMessagesInUi(roomId, outcome.text, outcome.senderName, createChatCore);
+		if (notifier) notifier->onMessagesInUi(roomId, outcome, createChatCore);
 	});
 }
 
-void Notifier::onMessagesInUi(const QString &roomId, const QString &text, const QString &senderName,
+void Notifier::onMessagesInUi(const QString &roomId, const MessagesOutcome &outcome,
                               const std::function<QSharedPointer<ChatCore>()> &createChatCore) {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
 	const QString currentChatId = mUiSource.currentChatId ? mUiSource.currentChatId() : QString();
@@ -203,34 +206,33 @@ void Notifier::onMessagesInUi(const QString &roomId, const QString &text, const 
 		return;
 	}
 	if (const auto chat = mUiSource.findChat ? mUiSource.findChat(roomId) : nullptr) {
-		showMessageNotification(chat, text, senderName);
+		showMessageNotification(chat, outcome);
 		return;
 	}
 	qWarning().noquote() << log().arg("chat was not found in chat list, create one");
 	Thread *coreThread = App::getKestrovaThread();
 	if (!createChatCore || !coreThread) {
-		showMessageNotification(nullptr, text, senderName);
+		showMessageNotification(nullptr, outcome);
 		return;
 	}
 	// The chat's mirror is made in the core thread, then shown here.
-	ThreadHandoff::post(coreThread->getThreadId(),
-	                    [notifier = QPointer<Notifier>(this), createChatCore, text, senderName] {
-		                    const QSharedPointer<ChatCore> chat = createChatCore();
-		                    postToUi([notifier, chat, text, senderName] {
-			                    if (notifier) notifier->showMessageNotification(chat, text, senderName);
-		                    });
-	                    });
+	ThreadHandoff::post(coreThread->getThreadId(), [notifier = QPointer<Notifier>(this), createChatCore, outcome] {
+		const QSharedPointer<ChatCore> chat = createChatCore();
+		postToUi([notifier, chat, outcome] {
+			if (notifier) notifier->showMessageNotification(chat, outcome);
+		});
+	});
 }
 
-void Notifier::showMessageNotification(const QSharedPointer<ChatCore> &chat, const QString &text,
-                                       const QString &senderName) {
+void Notifier::showMessageNotification(const QSharedPointer<ChatCore> &chat, const MessagesOutcome &outcome) {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
 	const QString title = chat ? chat->getTitle() : QString();
 	AccessibilityHelper::announceMessage(NewMessageAlert.translated().arg(title));
 	if (isDndEnabled()) return;
 	QSharedPointer<QObject> handle(chat ? new ChatGui(chat) : nullptr, &ThreadHandoff::deleteLater);
-	QVariantMap data{{"message", text},
-	                 {"remoteAddress", senderName},
+	QVariantMap data{{"message", outcome.text},
+	                 {"remoteAddress", outcome.senderName},
+	                 {"senderAddress", outcome.senderAddress},
 	                 {"chatRoomName", title},
 	                 {"chatRoomAddress", chat ? chat->getChatRoomAddress() : QString()},
 	                 {"avatarUri", chat ? chat->getAvatarUri() : QString()},
@@ -293,10 +295,8 @@ void Notifier::createWindow(NotificationType type, const QVariantMap &data, cons
 
 	const int displayTime = Notifications[type].timeout * 1000;
 
-	const QRect available = screen->availableGeometry();
-	int &offset = mScreenOffsets[screen->name()];
-	window->setPosition(available.right() - window->width() + 1, available.bottom() - window->height() + 1 - offset);
-	offset += window->height();
+	window->setPosition(placeOnScreen(screen, window->size()));
+	mOpenWindows.append(window);
 
 	// Closing by the user or the window system (the window's closing signal has no public type).
 	window->installEventFilter(this);
@@ -351,7 +351,30 @@ void Notifier::deleteNotification(QVariant notification) {
 	qInfo().noquote() << log().arg("Delete notification:") << window << mInstanceCount;
 	window->setProperty(NotificationPropertyValid, true);
 	if (auto *timer = window->property(NotificationPropertyTimer).value<QTimer *>()) timer->stop();
-	// A window that goes early keeps its place: stacking starts again only once all are gone.
-	if (mInstanceCount == 0) mScreenOffsets.clear();
+	// Its room is free for the next window at once.
+	mOpenWindows.removeAll(qobject_cast<QQuickWindow *>(window));
 	window->deleteLater();
+}
+
+QPoint Notifier::placeOnScreen(QScreen *screen, const QSize &size) const {
+	const QRect available = screen->availableGeometry();
+	const int x = available.right() - size.width() + 1;
+	// Candidate bottoms: the screen's, then the top of each open window there, lowest first. A
+	// steady flow of notifications so stays within the few slots the window limit allows,
+	// instead of climbing above windows long gone.
+	QList<QRect> taken;
+	QList<int> bottoms{available.bottom() + 1};
+	for (const QPointer<QQuickWindow> &open : mOpenWindows) {
+		if (!open || open->screen() != screen) continue;
+		taken.append(open->geometry());
+		bottoms.append(open->y());
+	}
+	std::sort(bottoms.begin(), bottoms.end(), std::greater<int>());
+	for (const int bottom : bottoms) {
+		const QRect candidate(QPoint(x, bottom - size.height()), size);
+		const bool free = std::none_of(taken.cbegin(), taken.cend(),
+		                               [&candidate](const QRect &rect) { return rect.intersects(candidate); });
+		if (free) return candidate.topLeft();
+	}
+	return {x, bottoms.last() - size.height()};
 }

@@ -13,7 +13,10 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
 #include <QSharedPointer>
+#include <QSize>
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
@@ -63,6 +66,7 @@ public:
 	struct ReceivedMessage {
 		bool read = false;
 		QString senderName;
+		QString senderAddress; // URI only: what the window finds the sender's contact by
 		bool hasFileTransfer = false;
 		bool isVoiceRecording = false;
 		QStringList texts; // the text contents, in order
@@ -90,6 +94,7 @@ public:
 		bool playSound = false;
 		QString text;
 		QString senderName;
+		QString senderAddress;
 	};
 
 	// What is read of the user interface, in the UI thread. Unset functions read as "no chat on
@@ -131,13 +136,17 @@ private:
 	                  QScreen *screen, bool fullScreen);
 	void showCallNotification(const QSharedPointer<CallCore> &call, const QString &displayName,
 	                          const QString &remoteAddress);
-	void showMessageNotification(const QSharedPointer<ChatCore> &chat, const QString &text, const QString &senderName);
-	void onMessagesInUi(const QString &roomId, const QString &text, const QString &senderName,
+	void showMessageNotification(const QSharedPointer<ChatCore> &chat, const MessagesOutcome &outcome);
+	void onMessagesInUi(const QString &roomId, const MessagesOutcome &outcome,
 	                    const std::function<QSharedPointer<ChatCore>()> &createChatCore);
+	// Where a window of that height goes on the screen: the lowest place at its right edge that
+	// no open notification window of that screen covers.
+	QPoint placeOnScreen(QScreen *screen, const QSize &size) const;
 	bool isDndEnabled() const;
 
 	QList<QQmlComponent *> mComponents;
-	QHash<QString, int> mScreenOffsets;
+	// The windows shown and not yet being deleted.
+	QList<QPointer<QQuickWindow>> mOpenWindows;
 	int mInstanceCount = 0;
 	UiSource mUiSource;
 	DECLARE_ABSTRACT_OBJECT

@@ -2139,4 +2139,62 @@ Expiration : %1</translation>
         <translation>%1 number</translation>
     </message>
 </context>
+<context>
+    <name>NotificationReceivedCall</name>
+    <message>
+        <source>call_audio_incoming</source>
+        <translation>Incoming call</translation>
+    </message>
+    <message>
+        <source>dialog_accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>dialog_deny</source>
+        <translation>Decline</translation>
+    </message>
+</context>
+<context>
+    <name>ZrtpAuthenticationDialog</name>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_title</source>
+        <translation>Security check</translation>
+    </message>
+    <message>
+        <source>call_zrtp_sas_validation_skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_warning_message</source>
+        <translation>To ensure encryption, we need to re-authenticate your contact&apos;s device. Exchange your codes:</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_message</source>
+        <translation>To ensure encryption, we need to authenticate your contact&apos;s device. Please exchange your codes:</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_local_code_label</source>
+        <translation>Your code :</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_remote_code_label</source>
+        <translation>Corresponding code :</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_letters_do_not_match</source>
+        <translation>No match</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_letters_do_not_match_text</source>
+        <translation>The provided code does not match.</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_security_alert_message</source>
+        <translation>The confidentiality of your call may be compromised!</translation>
+    </message>
+    <message>
+        <source>call_action_hang_up</source>
+        <translation>Hang up</translation>
+    </message>
+</context>
 </TS>

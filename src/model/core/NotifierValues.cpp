@@ -61,6 +61,7 @@ NotifierValues::receivedMessages(const std::shared_ptr<kestrova::ChatRoom> &room
 		Notifier::ReceivedMessage read;
 		read.read = message->isRead();
 		read.senderName = ToolModel::getDisplayName(message->getFromAddress());
+		read.senderAddress = ToolModel::uriOnly(message->getFromAddress());
 		read.hasFileTransfer = message->hasFileContent();
 		for (const auto &content : message->getContents())
 			if (content->isText()) read.texts << Utils::coreStringToAppString(content->getUtf8Text());

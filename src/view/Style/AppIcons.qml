@@ -18,6 +18,9 @@ QtObject {
 	property string notTrusted: "image://internal/not-trusted.svg"
 	property string shieldWarning: "image://internal/shield-warning.svg"
 	property string warningCircle: "image://internal/warning-circle.svg"
+	property string logo: "image://internal/orvelle-app-icon.svg"
+	property string profile: "image://internal/user.svg"
+	property string usersThree: "image://internal/users-three.svg"
 
 	// Controls.
 	property string busyIndicator: "image://internal/busy-indicator.svg"

@@ -1,4 +1,5 @@
 import QtQuick
+import Kestrova
 
 // Stands in for a CallGui: `core` holds the members of CallCore the forms use; its requests are
 // recorded on this object.
@@ -6,6 +7,14 @@ Recorder {
 	id: call
 
 	property QtObject core: QtObject {
+		property int state: KestrovaEnums.CallState.IncomingReceived
+		property int status: KestrovaEnums.CallStatus.Success
+		property bool isConference: false
+		property string remoteAddress: "sip:ada@example.org"
+		property bool tokenVerified: false
+		property bool isMismatch: false
+		property string localToken: ""
+		property var remoteTokens: []
 		property int conferenceVideoLayout: 0
 		property bool paused: false
 		property var conference: null
@@ -21,10 +30,20 @@ Recorder {
 				isPostQuantum: false
 			})
 
+		signal lAccept(bool withVideo)
+		signal lDecline
+		signal lTerminate
+		signal lCheckAuthenticationTokenSelected(string token)
+		signal lSkipZrtpAuthentication
 		signal lSendDtmf(string key)
 		signal lSetConferenceVideoLayout(int layout)
 		signal lTransferCall(string address)
 
+		onLAccept: withVideo => call.record("lAccept", [withVideo])
+		onLDecline: call.record("lDecline", [])
+		onLTerminate: call.record("lTerminate", [])
+		onLCheckAuthenticationTokenSelected: token => call.record("lCheckAuthenticationTokenSelected", [token])
+		onLSkipZrtpAuthentication: call.record("lSkipZrtpAuthentication", [])
 		onLSendDtmf: key => call.record("lSendDtmf", [key])
 		onLSetConferenceVideoLayout: layout => call.record("lSetConferenceVideoLayout", [layout])
 		onLTransferCall: address => call.record("lTransferCall", [address])

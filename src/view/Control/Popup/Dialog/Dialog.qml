@@ -31,6 +31,8 @@ Popup {
 	property Item itemToFocusOnClose: null
 	// Set by the first closing key pressed in this dialog object, never cleared.
 	property bool quitWithKeyboard: false
+	// Escape closes the dialog unless a dialog must stay until its question is answered.
+	property bool closeOnEscape: true
 
 	readonly property bool hasTitle: title.length > 0
 
@@ -86,7 +88,8 @@ Popup {
 		Keys.onPressed: event => {
 			mainItem.updateQuitWithKeyboardPress(event)
 			if (event.key === Qt.Key_Escape && mainItem.visible) {
-				mainItem.close()
+				if (mainItem.closeOnEscape)
+					mainItem.close()
 				event.accepted = true
 			}
 		}

@@ -1,40 +1,162 @@
-// Minimal incoming-call notification window: the caller and a way to dismiss it. The notifier
-// places it, gives it `notificationData` and deletes it on timeout or on deleteNotification.
-// Names and addresses come from others: shown as plain text.
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Control
+import Kestrova
+import UtilsCpp
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
+import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
 
-Window {
-	id: root
+// The desktop window of an incoming call: the caller, Accept and Decline. It never closes on a
+// click: it follows the call, and closes once the call leaves the ringing state, whoever moved it.
+Notification {
+	id: mainItem
 
-	property var notificationData: ({})
-	signal deleteNotification(var notification)
+	readonly property var call: notificationData && notificationData.call ? notificationData.call : null
+	readonly property var displayName: notificationData && notificationData.displayName !== undefined
+									   ? notificationData.displayName : undefined
+	property var state: call && call.core ? call.core.state : undefined
+	property var status: call && call.core ? call.core.status : undefined
 
-	width: 320
-	height: 96
-	color: "#FAFEFF"
+	radius: Utils.getSizeWithScreenRatio(10)
+	backgroundColor: DefaultStyle.grey_0
+	backgroundOpacity: 1
+	overriddenWidth: Utils.getSizeWithScreenRatio(400)
+	overriddenHeight: content.height
 
-	Column {
-		anchors.fill: parent
-		anchors.margins: 12
-		spacing: 4
+	onStateChanged: {
+		if (state !== undefined && state !== KestrovaEnums.CallState.IncomingReceived)
+			close()
+	}
+	onStatusChanged: {
+		if (status !== undefined)
+			console.log("status", status)
+	}
 
-		Text {
-			text: root.notificationData.displayName || ""
-			font.bold: true
-			elide: Text.ElideRight
-			textFormat: Text.PlainText
-			width: parent.width
-		}
-		Text {
-			text: root.notificationData.remoteAddress || ""
-			elide: Text.ElideRight
-			textFormat: Text.PlainText
-			width: parent.width
-		}
-		Button {
-			text: "×"
-			onClicked: root.deleteNotification(root)
+	Popup {
+		id: content
+
+		objectName: "content"
+		visible: mainItem.visible
+		anchors.centerIn: parent
+		leftPadding: Utils.getSizeWithScreenRatio(32)
+		rightPadding: Utils.getSizeWithScreenRatio(32)
+		topPadding: Utils.getSizeWithScreenRatio(9)
+		bottomPadding: Utils.getSizeWithScreenRatio(18)
+		// The window's own rounded background shows through.
+		background: Item {}
+		closePolicy: Control.Popup.NoAutoClose
+
+		contentItem: ColumnLayout {
+			spacing: Utils.getSizeWithScreenRatio(9)
+
+			RowLayout {
+				Layout.alignment: Qt.AlignHCenter
+				spacing: Utils.getSizeWithScreenRatio(4)
+
+				Image {
+					objectName: "logo"
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(16)
+					Layout.preferredHeight: Utils.getSizeWithScreenRatio(16)
+					source: AppIcons.logo
+					sourceSize.width: 48
+					sourceSize.height: 48
+					fillMode: Image.PreserveAspectFit
+				}
+				Text {
+					text: "Orvelle"
+					color: DefaultStyle.main1_700
+					font.pixelSize: Utils.getSizeWithScreenRatio(12)
+					font.weight: Typography.b3.weight
+					font.capitalization: Font.Capitalize
+				}
+			}
+			ColumnLayout {
+				spacing: Utils.getSizeWithScreenRatio(17)
+
+				ColumnLayout {
+					Layout.alignment: Qt.AlignHCenter
+					spacing: Utils.getSizeWithScreenRatio(14)
+
+					Avatar {
+						objectName: "avatar"
+						Layout.alignment: Qt.AlignHCenter
+						Layout.preferredWidth: Utils.getSizeWithScreenRatio(60)
+						Layout.preferredHeight: Utils.getSizeWithScreenRatio(60)
+						call: mainItem.call
+						displayNameVal: mainItem.displayName || ""
+						isConference: !!(mainItem.call && mainItem.call.core && mainItem.call.core.isConference)
+						secured: securityLevel === KestrovaEnums.SecurityLevel.EndToEndEncryptedAndVerified
+					}
+					ColumnLayout {
+						spacing: 0
+
+						Text {
+							objectName: "callerName"
+							Layout.fillWidth: true
+							Layout.maximumWidth: mainItem.overriddenWidth - content.leftPadding - content.rightPadding
+							text: mainItem.displayName || ""
+							horizontalAlignment: Text.AlignHCenter
+							maximumLineCount: 1
+							wrapMode: Text.NoWrap
+							elide: Text.ElideRight
+							color: DefaultStyle.main1_700
+							font.pixelSize: Utils.getSizeWithScreenRatio(20)
+							font.weight: Typography.b3.weight
+							font.capitalization: Font.Capitalize
+						}
+						Text {
+							objectName: "subtitle"
+							Layout.alignment: Qt.AlignHCenter
+							//: "Incoming call"
+							text: qsTr("call_audio_incoming")
+							horizontalAlignment: Text.AlignHCenter
+							color: DefaultStyle.main1_700
+							font.pixelSize: Utils.getSizeWithScreenRatio(14)
+							font.weight: 500
+						}
+					}
+				}
+				RowLayout {
+					Layout.fillWidth: true
+					Layout.alignment: Qt.AlignHCenter
+					spacing: Utils.getSizeWithScreenRatio(26)
+
+					component CallButton: Button {
+						Layout.preferredWidth: Utils.getSizeWithScreenRatio(118)
+						Layout.preferredHeight: Utils.getSizeWithScreenRatio(32)
+						asynchronous: false
+						icon.width: Utils.getSizeWithScreenRatio(19)
+						icon.height: Utils.getSizeWithScreenRatio(19)
+						spacing: Utils.getSizeWithScreenRatio(6)
+						textSize: Utils.getSizeWithScreenRatio(14)
+						textWeight: 500
+					}
+					CallButton {
+						objectName: "acceptButton"
+						style: ButtonStyle.phoneGreen
+						//: "Accept"
+						text: qsTr("dialog_accept")
+						onClicked: {
+							console.debug("[NotificationReceivedCall] Accept click")
+							if (!mainItem.call)
+								return
+							UtilsCpp.openCallsWindow(mainItem.call)
+							mainItem.call.core.lAccept(false)
+						}
+					}
+					CallButton {
+						objectName: "declineButton"
+						style: ButtonStyle.phoneRed
+						//: "Decline"
+						text: qsTr("dialog_deny")
+						onClicked: {
+							console.debug("[NotificationReceivedCall] Decline click")
+							if (mainItem.call)
+								mainItem.call.core.lDecline()
+						}
+					}
+				}
+			}
 		}
 	}
 }
