@@ -128,6 +128,17 @@ TestCase {
 		verify(window.visible)
 	}
 
+	// Guards against a long name widening its text past the card instead of eliding.
+	function test_longCallerNameIsElided() {
+		const call = createTemporaryObject(fakeCallComponent, testCase)
+		const window = shownWindow(callWindowComponent, { call: call, displayName: "Ada ".repeat(40) + "Lovelace" })
+		const name = findByName(window, "callerName")
+		tryVerify(() => name.truncated)
+		compare(name.lineCount, 1)
+		verify(name.width <= window.width, name.width + " wide in " + window.width)
+		compare(window.width, window.overriddenWidth)
+	}
+
 	function test_callWindowWithoutDataDoesNothing() {
 		failOnWarning(/.*/)
 		const window = shownWindow(callWindowComponent)

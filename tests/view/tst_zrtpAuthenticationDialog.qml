@@ -19,8 +19,8 @@ TestCase {
 		id: fakeCallComponent
 		FakeCall {
 			Component.onCompleted: {
-				core.localToken = "4fa2"
-				core.remoteTokens = ["x7k2", "4fa2", "9qz1", "b3c8"]
+				core.localToken = "4F"
+				core.remoteTokens = ["X7", "4F", "9Q", "B3"]
 			}
 		}
 	}
@@ -91,7 +91,7 @@ TestCase {
 		compare(part(dialog, "errorColumn").visible, data.message === null)
 		if (data.message !== null) {
 			compare(part(dialog, "message").text, data.message)
-			compare(part(dialog, "localToken").text, "4fa2")
+			compare(part(dialog, "localToken").text, "4F")
 		}
 		for (const button of ["noMatchButton", "hangUpButton"])
 			compare(part(dialog, button).visible, button === data.button, button)
@@ -102,7 +102,7 @@ TestCase {
 
 	function test_requests_data() {
 		return [
-			{ tag: "a candidate", target: "token", index: 2, request: "lCheckAuthenticationTokenSelected", args: ["9qz1"], closes: false },
+			{ tag: "a candidate", target: "token", index: 2, request: "lCheckAuthenticationTokenSelected", args: ["9Q"], closes: false },
 			{ tag: "no match is one space", target: "noMatchButton", request: "lCheckAuthenticationTokenSelected", args: [" "], closes: false },
 			// Guards against the link over the header taking no press in the modal dialog.
 			{ tag: "skip", target: "skipButton", request: "lSkipZrtpAuthentication", args: [], closes: true },
@@ -125,8 +125,8 @@ TestCase {
 
 	function test_candidatesInTheCallsOrder() {
 		const made = openDialog()
-		compare(findAllByName(made.dialog.contentItem, "token").map(button => button.text), ["x7k2", "4fa2", "9qz1", "b3c8"])
-		made.call.core.remoteTokens = ["aa11", "bb22"]
+		compare(findAllByName(made.dialog.contentItem, "token").map(button => button.text), ["X7", "4F", "9Q", "B3"])
+		made.call.core.remoteTokens = ["AA", "BB"]
 		tryCompare(findAllByName(made.dialog.contentItem, "token"), "length", 2)
 	}
 

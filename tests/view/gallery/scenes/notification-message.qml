@@ -6,6 +6,12 @@ import Kestrova
 Item {
 	readonly property Item shotItem: window.contentItem
 
+	// The card takes its height once the message has wrapped.
+	function prepare(test) {
+		const message = test.findChild(window, "message")
+		return () => message.lineCount === 2 && window.height >= window.overriddenHeight
+	}
+
 	width: 10
 	height: 10
 

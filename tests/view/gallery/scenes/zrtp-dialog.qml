@@ -20,8 +20,8 @@ Rectangle {
 	component ZrtpCall: FakeCall {
 		property bool mismatch: false
 		Component.onCompleted: {
-			core.localToken = "4fa2"
-			core.remoteTokens = ["x7k2", "4fa2", "9qz1", "b3c8"]
+			core.localToken = "4F"
+			core.remoteTokens = ["X7", "4F", "9Q", "B3"]
 			core.isMismatch = mismatch
 		}
 	}

@@ -21,7 +21,8 @@ Notification {
 	backgroundColor: DefaultStyle.grey_0
 	backgroundOpacity: 1
 	overriddenWidth: Utils.getSizeWithScreenRatio(400)
-	overriddenHeight: content.height
+	// The popup keeps within its window: its own height would stay at the window's first one.
+	overriddenHeight: content.implicitHeight
 
 	onStateChanged: {
 		if (state !== undefined && state !== KestrovaEnums.CallState.IncomingReceived)
@@ -92,8 +93,12 @@ Notification {
 
 						Text {
 							objectName: "callerName"
-							Layout.fillWidth: true
-							Layout.maximumWidth: mainItem.overriddenWidth - content.leftPadding - content.rightPadding
+							// At most the window's width, elided there; set as its width too, which the
+							// text's own one-line width binding would otherwise restore.
+							readonly property real widthLimit: mainItem.overriddenWidth - content.leftPadding - content.rightPadding
+							width: Math.min(implicitWidth, widthLimit)
+							Layout.preferredWidth: width
+							Layout.alignment: Qt.AlignHCenter
 							text: mainItem.displayName || ""
 							horizontalAlignment: Text.AlignHCenter
 							maximumLineCount: 1

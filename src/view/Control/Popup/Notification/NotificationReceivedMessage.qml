@@ -31,7 +31,8 @@ Notification {
 	backgroundColor: DefaultStyle.grey_600
 	backgroundOpacity: 0.8
 	overriddenWidth: Utils.getSizeWithScreenRatio(400)
-	overriddenHeight: content.height
+	// The popup keeps within its window: its own height would stay at the window's first one.
+	overriddenHeight: content.implicitHeight
 
 	Connections {
 		target: mainItem.chat ? mainItem.chat.core : null
@@ -109,60 +110,62 @@ Notification {
 			}
 		}
 
-		contentItem: ColumnLayout {
-			spacing: Utils.getSizeWithScreenRatio(9)
+		// Plain positioning: a text's own width binding (its one-line width) would undo a layout's.
+		contentItem: Item {
+			implicitHeight: Math.max(avatar.height, texts.implicitHeight)
 
-			RowLayout {
-				spacing: Utils.getSizeWithScreenRatio(14)
+			Avatar {
+				id: avatar
 
-				Avatar {
-					objectName: "avatar"
-					Layout.preferredWidth: Utils.getSizeWithScreenRatio(60)
-					Layout.preferredHeight: Utils.getSizeWithScreenRatio(60)
-					Layout.alignment: Qt.AlignTop
-					_address: mainItem.senderAddress
-					contact: mainItem.contactLookup && mainItem.contactLookup.value ? mainItem.contactLookup.value : null
-					displayNameVal: mainItem.avatarUri
+				objectName: "avatar"
+				width: Utils.getSizeWithScreenRatio(60)
+				height: Utils.getSizeWithScreenRatio(60)
+				_address: mainItem.senderAddress
+				contact: mainItem.contactLookup && mainItem.contactLookup.value ? mainItem.contactLookup.value : null
+				displayNameVal: mainItem.avatarUri
+			}
+			Column {
+				id: texts
+
+				anchors.left: avatar.right
+				anchors.leftMargin: Utils.getSizeWithScreenRatio(14)
+				anchors.right: parent.right
+				spacing: 0
+
+				Text {
+					objectName: "roomName"
+					width: parent.width
+					text: mainItem.chatRoomName
+					color: DefaultStyle.grey_100
+					font.pixelSize: Typography.h4.pixelSize
+					font.weight: Typography.h4.weight
+					font.capitalization: Font.Capitalize
+					maximumLineCount: 1
+					wrapMode: Text.NoWrap
+					elide: Text.ElideRight
 				}
-				ColumnLayout {
-					Layout.fillWidth: true
-					spacing: 0
-
-					Text {
-						objectName: "roomName"
-						Layout.fillWidth: true
-						text: mainItem.chatRoomName
-						color: DefaultStyle.grey_100
-						font.pixelSize: Typography.h4.pixelSize
-						font.weight: Typography.h4.weight
-						font.capitalization: Font.Capitalize
-						maximumLineCount: 1
-						wrapMode: Text.NoWrap
-						elide: Text.ElideRight
-					}
-					Text {
-						objectName: "senderName"
-						Layout.fillWidth: true
-						visible: mainItem.isGroupChat
-						text: mainItem.remoteAddress
-						color: DefaultStyle.main2_100
-						font.pixelSize: Typography.p4.pixelSize
-						font.weight: Typography.p4.weight
-						maximumLineCount: 1
-						wrapMode: Text.NoWrap
-						elide: Text.ElideRight
-					}
-					Text {
-						objectName: "message"
-						Layout.fillWidth: true
-						text: mainItem.message
-						color: DefaultStyle.grey_300
-						font.pixelSize: Typography.p1s.pixelSize
-						font.weight: Typography.p1s.weight
-						maximumLineCount: 2
-						wrapMode: Text.Wrap
-						elide: Text.ElideRight
-					}
+				Text {
+					objectName: "senderName"
+					width: parent.width
+					visible: mainItem.isGroupChat
+					text: mainItem.remoteAddress
+					color: DefaultStyle.main2_100
+					font.pixelSize: Typography.p4.pixelSize
+					font.weight: Typography.p4.weight
+					maximumLineCount: 1
+					wrapMode: Text.NoWrap
+					elide: Text.ElideRight
+				}
+				Text {
+					objectName: "message"
+					width: parent.width
+					text: mainItem.message
+					color: DefaultStyle.grey_300
+					font.pixelSize: Typography.p1s.pixelSize
+					font.weight: Typography.p1s.weight
+					maximumLineCount: 2
+					wrapMode: Text.Wrap
+					elide: Text.ElideRight
 				}
 			}
 		}
