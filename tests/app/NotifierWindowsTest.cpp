@@ -112,6 +112,9 @@ private slots:
 		QCOMPARE(onScreen(screen, false), upper.get());
 
 		// A long flow, each notification leaving after the next has come: all stay on the screen.
+		// (From one open notification, so that three screens stay within the window limit.)
+		closeAllNotifications(mNotifier);
+		QVERIFY(notify());
 		QList<QList<QQuickWindow *>> batches{notificationWindows()};
 		const int top = screen->availableGeometry().top();
 		for (int i = 0; i < 20; ++i) {

@@ -188,12 +188,12 @@ private slots:
 		QVERIFY(received[0].receiver && received[0].receiver->notificationsAllowed);
 		QVERIFY(!received[0].senderIsCurrentAccount);
 		QCOMPARE(received[0].dndEnabled, std::optional<bool>(false));
-		// A one-to-one room's mirror goes by its peer.
+		// A one-to-one room's mirror goes by its peer (the room's peer address has no name).
 		QSharedPointer<ChatCore> chat;
 		runInCoreThread([&] { chat = received[0].createChatCore(); });
 		QVERIFY(chat);
-		QCOMPARE(chat->getTitle(), "Bob");
-		QCOMPARE(chat->getAvatarUri(), "Bob");
+		QCOMPARE(chat->getTitle(), "bob");
+		QCOMPARE(chat->getAvatarUri(), "bob");
 		QVERIFY(!chat->isGroupChat());
 	}
 
