@@ -38,6 +38,7 @@
 #include "core/conference/ConferenceInfoList.h"
 #include "core/emoji/EmojiModel.h"
 #include "core/emoji/EmojiProxy.h"
+#include "core/contact/FriendGui.h"
 #include "core/login/LoginPage.h"
 #include "core/login/RegisterPage.h"
 #include "core/participant/ParticipantDeviceGui.h"
@@ -300,6 +301,8 @@ void App::initCppInterfaces() {
 	creatable<RecordingProxy>(uri, "RecordingProxy");
 	named<RecordingGui>(uri, "RecordingGui");
 	uncreatable<RecordingCore>(uri, "RecordingCore");
+	creatable<FriendGui>(uri, "FriendGui");
+	uncreatable<FriendCore>(uri, "FriendCore");
 
 	KestrovaEnums::registerMetaTypes();
 }

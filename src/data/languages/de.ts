@@ -114,6 +114,10 @@
 <context>
     <name>Utils</name>
     <message>
+        <source>call_zrtp_token_verification_possible_characters</source>
+        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789</translation>
+    </message>
+    <message>
         <source>today</source>
         <translation>Heute</translation>
     </message>
@@ -371,6 +375,29 @@
     <message>
         <source>return_accessible_name</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>FriendCore</name>
+    <message>
+        <source>sip_address</source>
+        <translation>SIP-Adresse</translation>
+    </message>
+    <message>
+        <source>device_id</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>information_popup_invalid_address_message</source>
+        <translation>Ungültige Adresse</translation>
+    </message>
+    <message>
+        <source>information_popup_contact_not_saved_message</source>
+        <translation>Der Kontakt konnte nicht gespeichert werden</translation>
     </message>
 </context>
 </TS>

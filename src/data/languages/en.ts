@@ -664,6 +664,10 @@ Expiration : %1</translation>
 <context>
     <name>Utils</name>
     <message>
+        <source>call_zrtp_token_verification_possible_characters</source>
+        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789</translation>
+    </message>
+    <message>
         <source>information_popup_error_title</source>
         <translation>Error</translation>
     </message>
@@ -2195,6 +2199,29 @@ Expiration : %1</translation>
     <message>
         <source>call_action_hang_up</source>
         <translation>Hang up</translation>
+    </message>
+</context>
+<context>
+    <name>FriendCore</name>
+    <message>
+        <source>sip_address</source>
+        <translation>SIP address</translation>
+    </message>
+    <message>
+        <source>device_id</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>information_popup_invalid_address_message</source>
+        <translation>Invalid address</translation>
+    </message>
+    <message>
+        <source>information_popup_contact_not_saved_message</source>
+        <translation>The contact could not be saved</translation>
     </message>
 </context>
 </TS>

@@ -217,6 +217,10 @@
 <context>
     <name>Utils</name>
     <message>
+        <source>call_zrtp_token_verification_possible_characters</source>
+        <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789</translation>
+    </message>
+    <message>
         <source>today</source>
         <translation>Aujourd'hui</translation>
     </message>
@@ -474,6 +478,29 @@
     <message>
         <source>return_accessible_name</source>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>FriendCore</name>
+    <message>
+        <source>sip_address</source>
+        <translation>Adresse SIP</translation>
+    </message>
+    <message>
+        <source>device_id</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>information_popup_invalid_address_message</source>
+        <translation>Adresse invalide</translation>
+    </message>
+    <message>
+        <source>information_popup_contact_not_saved_message</source>
+        <translation>Le contact n&apos;a pas pu être enregistré</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,222 @@
+// What the contact form does to a mirror: setters, and the editing of addresses and numbers.
+// Only address interpretation crosses to the core thread.
+#include "FriendCore.h"
+
+#include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "tool/thread/Thread.h"
+
+#include <kestrova/address.h>
+#include <kestrova/factory.h>
+
+namespace {
+void showInvalidAddress() {
+	Utils::showInformationPopup(FriendCore::tr("information_popup_error_title"),
+	                            FriendCore::tr("information_popup_invalid_address_message"), false);
+}
+QString addressOf(const QVariant &entry) {
+	return entry.toMap().value(QStringLiteral("address")).toString();
+}
+QString labelOf(const QVariant &entry) {
+	return entry.toMap().value(QStringLiteral("label")).toString();
+}
+} // namespace
+
+void FriendCore::markUnsaved() {
+	if (!mIsSaved) return;
+	mIsSaved = false;
+	emit isSavedChanged(false);
+}
+
+template <class Signal> bool FriendCore::assignText(QString &field, const QString &value, Signal changed) {
+	if (field == value) return false;
+	field = value;
+	emit(this->*changed)();
+	markUnsaved();
+	return true;
+}
+
+// Names: stored simplified, announced as passed.
+#define FRIEND_CORE_NAME_SETTER(Setter, Field, Signal)                                                                 \
+	void FriendCore::Setter(const QString &name) {                                                                     \
+		const QString simplified = name.simplified();                                                                  \
+		if (Field == simplified) return;                                                                               \
+		Field = simplified;                                                                                            \
+		emit Signal(name);                                                                                             \
+		markUnsaved();                                                                                                 \
+	}
+FRIEND_CORE_NAME_SETTER(setGivenName, mGivenName, givenNameChanged)
+FRIEND_CORE_NAME_SETTER(setFamilyName, mFamilyName, familyNameChanged)
+FRIEND_CORE_NAME_SETTER(setFullName, mFullName, fullNameChanged)
+#undef FRIEND_CORE_NAME_SETTER
+
+void FriendCore::setOrganization(const QString &organization) {
+	assignText(mOrganization, organization, &FriendCore::organizationChanged);
+}
+
+void FriendCore::setJob(const QString &job) {
+	assignText(mJob, job, &FriendCore::jobChanged);
+}
+
+void FriendCore::setPictureUri(const QString &uri) {
+	assignText(mPictureUri, uri, &FriendCore::pictureUriChanged);
+}
+
+void FriendCore::setDefaultAddress(const QString &address) {
+	if (mDefaultAddress == address) return;
+	mDefaultAddress = address;
+	emit defaultAddressChanged();
+}
+
+void FriendCore::setDefaultFullAddress(const QString &address) {
+	if (mDefaultFullAddress == address) return;
+	mDefaultFullAddress = address;
+	emit defaultFullAddressChanged();
+}
+
+void FriendCore::onPictureUriChanged(const QString &uri) {
+	mPictureUri = uri;
+	emit pictureUriChanged();
+}
+
+void FriendCore::setPresence(KestrovaEnums::Presence presence, const QString &note) {
+	Thread::mustBeInMainThread(log().arg("void FriendCore::setPresence(KestrovaEnums::Presence, QString)"));
+	if (mPresence == presence && mPresenceNote == note) return;
+	mPresence = presence;
+	mPresenceNote = note;
+	emit presenceChanged();
+}
+
+void FriendCore::setDevices(const QList<QVariant> &devices) {
+	mDeviceList = devices;
+	emit devicesChanged();
+}
+
+void FriendCore::resetAddresses(const QList<QVariant> &addresses) {
+	mAddressList = addresses;
+	emit addressChanged();
+}
+
+void FriendCore::resetPhoneNumbers(const QList<QVariant> &numbers) {
+	mPhoneNumberList = numbers;
+	emit phoneNumberChanged();
+}
+
+void FriendCore::setIsStored(bool isStored) {
+	if (mIsStored == isStored) return;
+	mIsStored = isStored;
+	emit isStoredChanged();
+}
+
+void FriendCore::setIsSaved(bool isSaved) {
+	if (mIsSaved == isSaved) return;
+	mIsSaved = isSaved;
+	if (isSaved) setIsStored(true);
+	emit isSavedChanged(isSaved);
+}
+
+void FriendCore::onStarredChanged(bool starred) {
+	mStarred = starred;
+	save();
+	emit starredChanged();
+}
+
+// Phone numbers -----------------------------------------------------------------------------
+
+void FriendCore::appendPhoneNumber(const QString &label, const QString &number) {
+	mPhoneNumberList.append(Utils::createFriendAddressVariant(label, number));
+	emit phoneNumberChanged();
+	markUnsaved();
+}
+
+void FriendCore::removePhoneNumber(int index) {
+	// -1 is what the form passes for "no row": it removes nothing but still counts as an edit.
+	if (index != -1) {
+		if (index < 0 || index >= mPhoneNumberList.size()) return;
+		mPhoneNumberList.removeAt(index);
+	}
+	emit phoneNumberChanged();
+	markUnsaved();
+}
+
+void FriendCore::setPhoneNumberAt(int index, const QString &label, const QString &phoneNumber) {
+	if (index < 0 || index >= mPhoneNumberList.size()) return;
+	const QVariant &entry = mPhoneNumberList.at(index);
+	if (addressOf(entry) == phoneNumber) return;
+	mPhoneNumberList[index] = Utils::createFriendAddressVariant(label.isEmpty() ? labelOf(entry) : label, phoneNumber);
+	emit phoneNumberChanged();
+	markUnsaved();
+}
+
+// Addresses ---------------------------------------------------------------------------------
+
+void FriendCore::appendAddress(const QString &addr) {
+	if (addr.isEmpty()) return;
+	const QWeakPointer<CoreBridge> weak = mCoreModelConnection;
+	CoreBridge::toModel(weak, [weak, addr](CoreModel &) {
+		const auto address = ToolModel::interpretUrl(addr);
+		const QString uri = address ? Utils::coreStringToAppString(address->asStringUriOnly()) : QString();
+		const QString full = address ? Utils::coreStringToAppString(address->asString()) : QString();
+		CoreBridge::toCore(weak, [uri, full](FriendCore &core) {
+			if (uri.isEmpty()) {
+				showInvalidAddress();
+				return;
+			}
+			core.mAddressList.append(Utils::createFriendAddressVariant(addressLabel(), uri));
+			if (core.mDefaultFullAddress.isEmpty()) core.mDefaultFullAddress = full;
+			if (core.mDefaultAddress.isEmpty()) core.mDefaultAddress = uri;
+			emit core.addressChanged();
+			core.markUnsaved();
+		});
+	});
+}
+
+void FriendCore::setAddressAt(int index, const QString &label, const QString &address) {
+	if (index < 0 || index >= mAddressList.size()) return;
+	const QString previous = addressOf(mAddressList.at(index));
+	const QString newLabel = label.isEmpty() ? labelOf(mAddressList.at(index)) : label;
+	if (Utils::isUsername(address)) {
+		const QWeakPointer<CoreBridge> weak = mCoreModelConnection;
+		CoreBridge::toModel(weak, [weak, newLabel, previous, address](CoreModel &) {
+			const auto interpreted = ToolModel::interpretUrl(address);
+			const QString uri = interpreted ? Utils::coreStringToAppString(interpreted->asStringUriOnly()) : QString();
+			if (!uri.isEmpty() && uri == previous) return;
+			CoreBridge::toCore(weak, [newLabel, previous, uri](FriendCore &core) {
+				if (uri.isEmpty()) {
+					showInvalidAddress();
+					return;
+				}
+				// The list may have changed meanwhile: the entry is the one that still holds the
+				// previous address, if any.
+				const auto found =
+				    std::find_if(core.mAddressList.begin(), core.mAddressList.end(),
+				                 [&previous](const QVariant &entry) { return addressOf(entry) == previous; });
+				if (found == core.mAddressList.end()) return;
+				*found = Utils::createFriendAddressVariant(newLabel, uri);
+				emit core.addressChanged();
+				core.markUnsaved();
+			});
+		});
+		return;
+	}
+	if (address == previous) return;
+	// Saving drops what the factory cannot parse: refuse it here, where the user can see it.
+	if (!kestrova::Factory::get()->createAddress(Utils::appStringToCoreString(address))) {
+		showInvalidAddress();
+		return;
+	}
+	mAddressList[index] = Utils::createFriendAddressVariant(newLabel, address);
+	emit addressChanged();
+	markUnsaved();
+}
+
+void FriendCore::removeAddress(int index) {
+	if (index < 0 || index >= mAddressList.size()) return;
+	const QString address = addressOf(mAddressList.at(index));
+	if (address == mDefaultFullAddress) mDefaultFullAddress = QString();
+	if (address == mDefaultAddress) mDefaultAddress = QString();
+	mAddressList.removeAt(index);
+	emit addressChanged();
+	markUnsaved();
+}
