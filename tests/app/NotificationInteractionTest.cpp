@@ -69,8 +69,7 @@ private slots:
 		mNotifier = new Notifier(mEngine.get());
 		mFormerEngine = App::getInstance()->getEngine();
 		App::getInstance()->setEngine(mEngine.get());
-		mListedChat.reset(
-		    new ChatCore({"room-1", "Design review", "sip:review@conf.example.org", "Design review", true}));
+		runInCoreThread([this] { mListedChat = makeGroupChat("review", "Design review"); });
 		mNotifier->setUiSource(
 		    {{}, {}, [this](const QString &roomId) { return roomId == "room-1" ? mListedChat : nullptr; }});
 		mMainWindow = makeMainWindow();

@@ -37,19 +37,6 @@ Notifier::ReceivedMessages messages(const QList<Message> &list) {
 	return received;
 }
 
-// The mirror of Ann's group "sip:<name>@conference.example.org", made as the program makes it (core
-// thread).
-QSharedPointer<ChatCore> makeGroupChat(const QString &name, const QString &subject) {
-	auto params = std::make_shared<kestrova::ConferenceParams>();
-	params->enableChat(true);
-	params->enableGroup(true);
-	params->setSubject(subject.toStdString());
-	const auto room = std::make_shared<kestrova::ChatRoom>(
-	    std::weak_ptr<kestrova::Core>(), kestrova::Address::parse("sip:ann@example.org"),
-	    kestrova::Address::parse(("sip:" + name + "@conference.example.org").toStdString()), params,
-	    std::list<std::shared_ptr<const kestrova::Address>>{});
-	return ChatCore::create(room);
-}
 QSharedPointer<ChatCore> groupChat(const QString &name, const QString &subject) {
 	QSharedPointer<ChatCore> chat;
 	runInCoreThread([&] { chat = makeGroupChat(name, subject); });

@@ -4,6 +4,11 @@
 
 #include "app/App.h"
 #include "app/notifier/Notifier.h"
+#include "core/chat/ChatCore.h"
+
+#include <kestrova/address.h>
+#include <kestrova/chat_room.h>
+#include <kestrova/conference_params.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -13,6 +18,20 @@
 #include <memory>
 
 namespace orvelle::test {
+
+// The mirror of Ann's group "sip:<name>@conference.example.org", made as the program makes it (core
+// thread).
+inline QSharedPointer<ChatCore> makeGroupChat(const QString &name, const QString &subject) {
+	auto params = std::make_shared<kestrova::ConferenceParams>();
+	params->enableChat(true);
+	params->enableGroup(true);
+	params->setSubject(subject.toStdString());
+	const auto room = std::make_shared<kestrova::ChatRoom>(
+	    std::weak_ptr<kestrova::Core>(), kestrova::Address::parse("sip:ann@example.org"),
+	    kestrova::Address::parse(("sip:" + name + "@conference.example.org").toStdString()), params,
+	    std::list<std::shared_ptr<const kestrova::Address>>{});
+	return ChatCore::create(room);
+}
 
 inline std::unique_ptr<QQmlEngine> makeModuleEngine() {
 	// The window files read the program's singletons and enums.

@@ -95,7 +95,10 @@ ChatCore::~ChatCore() {
 		disconnect(this, nullptr, mChatModel.get(), nullptr);
 		emit mChatModel->removeListener();
 	}
-	if (mCoreModelBridge && mCoreModelBridge->mModel) disconnect(mCoreModelBridge->mModel, nullptr, this, nullptr);
+	// The driver may be gone already (the core thread ended before this mirror): only the
+	// living one is disconnected, never through the bridge's raw pointer.
+	if (const auto driver = CoreModel::getInstance(); driver && mCoreModelBridge && mCoreModelBridge->mModel == driver.get())
+		disconnect(driver.get(), nullptr, this, nullptr);
 	mCoreModelBridge = nullptr;
 	mBridge = nullptr;
 	if (mLastMessage) disconnect(mLastMessageConnection);
