@@ -190,6 +190,29 @@ public:
 	Q_INVOKABLE static VariantObject *isLocal(const QString &address);
 
 	// Contacts (UtilsContacts.cpp).
+	// Looked up in the core thread: the picture of the contact at that address ("" without
+	// one), a FriendGui of it, its security level or that of the address. Null before the core
+	// started; the first two follow the contact's creation, change and removal.
+	Q_INVOKABLE static VariantObject *findAvatarByAddress(const QString &address);
+	Q_INVOKABLE static VariantObject *findFriendByAddress(const QString &address);
+	Q_INVOKABLE static VariantObject *getFriendSecurityLevel(const QString &address);
+	Q_INVOKABLE static VariantObject *getFriendAddressSecurityLevel(const QString &address);
+	// Copies a picture into the avatars folder under a new name; its "image://avatar/" address,
+	// or "" (with a warning) when the file is missing, not a picture or cannot be copied.
+	Q_INVOKABLE static QString createAvatar(const QUrl &fileUrl);
+	// Shows the contact page of the contact at that address, else the new-contact form filled
+	// with it (the main window's "displayContactPage" / "displayCreateContactPage").
+	Q_INVOKABLE static void openContactAtAddress(const QString &address);
+	// Writes the card to "<username>.vcf" in the vCards folder; its path, or "" when the name is
+	// not a plain file name or the file cannot be written.
+	Q_INVOKABLE static QString createVCardFile(const QString &username, const QString &vcardAsString);
+	// Opens a new message of the user's mail program; the fields are percent-encoded.
+	Q_INVOKABLE static void shareByEmail(const QString &subject, const QString &body = QString(),
+	                                     const QString &attachment = QString(), const QString &receiver = QString());
+	// arraySize distinct two-character codes with correctCode at correctIndex; empty when that
+	// many distinct codes cannot be drawn.
+	Q_INVOKABLE static QStringList generateSecurityLettersArray(int arraySize, int correctIndex,
+	                                                            const QString &correctCode);
 	// A random integer in [0, size); 0 when size is not positive.
 	Q_INVOKABLE static int getRandomIndex(int size);
 
