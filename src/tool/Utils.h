@@ -179,9 +179,6 @@ public:
 	Q_INVOKABLE static VariantObject *findLocalAccountByAddress(const QString &address);
 	// Whether the core has any account; follows accounts being added and removed.
 	Q_INVOKABLE static VariantObject *haveAccount();
-	// The contact of an address, as a FriendGui; empty when there is none. Contacts have no QML
-	// handle yet: the answer stays empty (no contact found).
-	Q_INVOKABLE static VariantObject *findFriendByAddress(const QString &address);
 	// The address as a bare URI. A text with an "@" is answered at once, for good; any other is
 	// asked of the core and stays itself when the core cannot read it.
 	Q_INVOKABLE static VariantObject *interpretUrl(QString uri);

@@ -39,11 +39,6 @@ VariantObject *Utils::haveAccount() {
 	return answer;
 }
 
-VariantObject *Utils::findFriendByAddress(const QString &address) {
-	Q_UNUSED(address)
-	return answerLater(QStringLiteral("findFriendByAddress"), QVariant(), [] { return QVariant(); });
-}
-
 VariantObject *Utils::interpretUrl(QString uri) {
 	VariantObject *answer = createAnswer(QStringLiteral("interpretUrl"), uri);
 	if (!answer) return nullptr;

@@ -142,9 +142,9 @@ TestCase {
 		item(form, "usernameEdit").text = "user" + run
 		keySequence("p")
 		keyClick(Qt.Key_Return)
-		verify(busy(form))
+		// An accepting registrar may end the login before a check of the busy state could see it.
+		tryVerify(() => TestProbe.accountCount() === 1)
 		tryVerify(() => !busy(form))
-		compare(TestProbe.accountCount(), 1)
 	}
 
 	function test_rejectedShowsTheErrorWhileAFieldHasText() {
