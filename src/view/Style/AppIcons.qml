@@ -22,6 +22,10 @@ QtObject {
 	property string profile: "image://internal/user.svg"
 	property string usersThree: "image://internal/users-three.svg"
 
+	// Pages and windows.
+	property string noItemImage: "image://internal/no-item.svg"
+	property string splashscreenLogo: "image://internal/splashscreen-logo.svg"
+
 	// Controls.
 	property string busyIndicator: "image://internal/busy-indicator.svg"
 	property string check: "image://internal/check.svg"
