@@ -231,10 +231,13 @@ private slots:
 		settings().setLogsEnabled(false);
 		settings().setCrashReporterEnabled(true);
 		QSignalSpy saved(mSettings.get(), &SettingsCore::isSavedChanged);
+		QSignalSpy finished(mSettings.get(), &SettingsCore::saveFinished);
 		settings().save();
 		settle();
 		QCOMPARE(saved.size(), 1);
 		QVERIFY(settings().isSaved());
+		QCOMPARE(finished.size(), 1);
+		QCOMPARE(finished.first().value(0).toBool(), true);
 		QCOMPARE(popups().size(), 0);
 
 		const std::string file = configFile();
@@ -248,19 +251,24 @@ private slots:
 		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.getLogsEnabled(); }));
 		QVERIFY(settings().getCrashReporterEnabled());
 
-		// Saving again with nothing changed still writes and syncs, but announces nothing.
+		// Saving again with nothing changed still writes and syncs, but announces nothing; its
+		// outcome is still reported (the "Saved" toast follows it).
 		settings().save();
 		settle();
 		QCOMPARE(saved.size(), 1);
+		QCOMPARE(finished.size(), 2);
 	}
 
 	void failedSyncShowsThePopup() {
 		start();
 		settings().setHideFps(false);
 		fixture().config()->simulateSyncFailure(true);
+		QSignalSpy finished(mSettings.get(), &SettingsCore::saveFinished);
 		settings().save();
 		settle();
 		QVERIFY(!settings().isSaved());
+		QCOMPARE(finished.size(), 1);
+		QCOMPARE(finished.first().value(0).toBool(), false);
 		QCOMPARE(popups().size(), 1);
 		const QVariantMap popup = popups().first().toMap();
 		QCOMPARE(popup.value("success").toBool(), false);
@@ -296,9 +304,12 @@ private slots:
 		settings().setRingtone(ringtone);
 		settings().setHideFps(false);
 		const size_t writes = fixture().config()->getWriteCount();
+		QSignalSpy finished(mSettings.get(), &SettingsCore::saveFinished);
 		settings().save();
 		settle();
 		QVERIFY(!settings().isSaved());
+		QCOMPARE(finished.size(), 1);
+		QCOMPARE(finished.first().value(0).toBool(), false);
 		QCOMPARE(fixture().config()->getWriteCount(), writes);
 		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.getHideFps(); }));
 		QCOMPARE(popups().size(), 1);

@@ -32,17 +32,23 @@ Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
 namespace {
 // fakes/<module>/<Name>.qml stands in for the singleton <Name> of <module> while the program
 // registers none under that name.
-void registerSingletonFakes() {
-	const QDir fakes(QStringLiteral(QUICK_TEST_SOURCE_DIR "/fakes"));
+void registerSingletonFakes(const QString &folder, bool replaceProgram) {
+	const QDir fakes(folder);
 	for (const QString &module : fakes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
 		const QByteArray uri = module.toUtf8();
 		for (const QFileInfo &file : QDir(fakes.filePath(module)).entryInfoList({"*.qml"}, QDir::Files)) {
 			const QByteArray name = file.completeBaseName().toUtf8();
-			if (qmlTypeId(uri.constData(), 1, 0, name.constData()) >= 0) continue;
+			if (!replaceProgram && qmlTypeId(uri.constData(), 1, 0, name.constData()) >= 0) continue;
 			qmlRegisterSingletonType(QUrl::fromLocalFile(file.absoluteFilePath()), uri.constData(), 1, 0,
 			                         name.constData());
 		}
 	}
+}
+
+// The page tests (ctest "view_pages", ORVELLE_VIEW_PAGES set) put recording fakes in place of
+// some of the program's own singletons: registered after them, a name resolves to the fake.
+bool pageFakes() {
+	return qEnvironmentVariableIsSet("ORVELLE_VIEW_PAGES");
 }
 } // namespace
 
@@ -55,8 +61,9 @@ public slots:
 		// module refuses a second registration once an engine has loaded it.
 		static const bool registered = [] {
 			App::getInstance()->initCppInterfaces();
+			if (pageFakes()) registerSingletonFakes(QStringLiteral(QUICK_TEST_SOURCE_DIR "/../view_pages/fakes"), true);
 			TestProbe::registerType();
-			registerSingletonFakes();
+			registerSingletonFakes(QStringLiteral(QUICK_TEST_SOURCE_DIR "/fakes"), false);
 			return true;
 		}();
 		Q_UNUSED(registered)

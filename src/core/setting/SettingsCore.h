@@ -243,6 +243,9 @@ signals:
 	void cardDAVMinCharForResearchChanged(int min);
 	void cardDAVAddressBookSynchronized();
 	void isSavedChanged(bool saved);
+	// The outcome of one save(): the "Saved" toast follows a save that succeeded, not any change
+	// of isSaved.
+	void saveFinished(bool success);
 	void logsUploadTerminated(bool status, QString url);
 	void logsFolderChanged(QString folder);
 	void firstLaunchChanged(bool firstLaunch);

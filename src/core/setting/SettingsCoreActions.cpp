@@ -122,6 +122,7 @@ void SettingsCore::save() {
 		if (!ringtone.isFile() || !ringtone.isReadable()) {
 			markUnsaved();
 			showError(tr("The selected ringtone is unavailable. Choose another audio file before saving."));
+			emit saveFinished(false);
 			return;
 		}
 	}
@@ -138,6 +139,7 @@ void SettingsCore::save() {
 			SettingsCore *settings = bridge->getCore();
 			settings->setIsSaved(saved);
 			if (!saved) settings->showError(tr("Could not save settings. Check the storage location and try again."));
+			emit settings->saveFinished(saved);
 		});
 	});
 }

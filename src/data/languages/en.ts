@@ -2224,4 +2224,66 @@ Expiration : %1</translation>
         <translation>The contact could not be saved</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>information_popup_connexion_succeed_title</source>
+        <translation>Connection succeed</translation>
+    </message>
+    <message>
+        <source>information_popup_connexion_succeed_message</source>
+        <translation>You are logged in %1 mode</translation>
+    </message>
+    <message>
+        <source>interoperable</source>
+        <translation>interoperable</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_title</source>
+        <translation>Call forwarded</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_message</source>
+        <translation>Your correspondent has been transferred to the selected contact</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>information_popup_changes_saved</source>
+        <translation>Changes have been saved</translation>
+    </message>
+    <message>
+        <source>oidc_connection_waiting_message</source>
+        <translation>Trying to connect to single sign on on web page ...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowStackView</name>
+    <message>
+        <source>captcha_validation_loading_message</source>
+        <translation>Please validate the captcha on the web page</translation>
+    </message>
+    <message>
+        <source>assistant_register_error_title</source>
+        <translation>Error while creating</translation>
+    </message>
+    <message>
+        <source>assistant_register_success_title</source>
+        <translation>Account created</translation>
+    </message>
+    <message>
+        <source>assistant_register_success_message</source>
+        <translation>The account has been created. You can now log in.</translation>
+    </message>
+    <message>
+        <source>assistant_register_error_code</source>
+        <translation>Error in validation code</translation>
+    </message>
+</context>
 </TS>

@@ -35,6 +35,12 @@ void request(const std::shared_ptr<kestrova::AuthInfo> &info, kestrova::AuthMeth
 	settle();
 }
 
+void setSignedIn(bool signedIn) {
+	QObject *service = app()->getEngine()->singletonInstance<QObject *>(qmlTypeId("Kestrova", 1, 0, "Tovik7"));
+	QVERIFY(service);
+	service->setProperty("signedIn", signedIn);
+}
+
 // The open password dialog of the main window, null when none is open.
 QObject *passwordDialog() {
 	for (QObject *dialog : app()->getMainWindow()->findChildren<QObject *>("passwordDialog"))
@@ -67,9 +73,31 @@ class CredentialPromptTest : public QObject {
 private slots:
 	void initTestCase() {
 		startProgram();
+		// The main window asks for a SIP password again only while the user is signed in to the
+		// service.
+		setSignedIn(true);
+	}
+	void cleanupTestCase() {
+		setSignedIn(false);
 	}
 	void cleanup() {
 		if (passwordDialog()) closePasswordDialog();
+	}
+
+	// Signed out, a password request opens nothing and answers nothing.
+	void signedOutRequestShowsNothing() {
+		kestrova::sim::Registrar registrar;
+		registrar.mode = kestrova::sim::Registrar::Mode::RequireDigest;
+		registrar.password = "s3cret";
+		kestrova::sim::setRegistrar("zone.example", registrar);
+		setSignedIn(false);
+		MessageCapture capture;
+		const auto account = addAccount("sip:zoe@zone.example");
+		QTRY_VERIFY(capture.count(QtInfoMsg, "Received HttpDigest") > 0);
+		settle();
+		QVERIFY(!passwordDialog());
+		setSignedIn(true);
+		removeAccount(account);
 	}
 
 	void digestChallengeIsAnsweredInTheCoreThread() {

@@ -1,32 +1,123 @@
-// The main window, as far as the application shell needs it: the start-up screen until the
-// telephony core runs, the single-sign-on wait while it configures, then the accounts and calls;
-// the password dialog that the shell opens by name (reauthenticateAccount, openMainPage), and the
-// signal callCreated. Toasts and confirmations come from the window base. The navigation and
-// pages of the full window come in their place.
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Kestrova
+import SettingsCpp
 import UtilsCpp
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
+// The application's main window, a gate in front of the rest of the user interface: a splash
+// until the telephony core runs, the single-sign-on wait while the core configures, then one
+// stack view holding the service's sign-in page or the main layout, chosen by Tovik7.signedIn.
+// The shell, the calls window and the pages call its functions by name.
 AbstractWindow {
 	id: mainWindow
 
-	// The page the shell asked for last: "main" once an account was added by provisioning.
-	property string requestedPage: ""
-	property bool restarting: false
+	// The account list proxy of the started core, once it reports itself initialised.
+	property var accountProxy
 	// True while a password dialog is open.
 	property bool authenticationPopupOpened: false
+	// What the gate reads of the shell; tests drive them directly.
+	property bool coreStarted: AppCpp.coreStarted
+	property int coreGlobalState: AppCpp.coreGlobalState
+	property Component accountProxyComponent: Component {
+		AccountProxy {}
+	}
+	readonly property var stackView: mainStackViewLoader.item
 
 	signal callCreated
 
-	function openMainPage(registered) {
-		requestedPage = "main";
+	function currentPage() {
+		return stackView ? stackView.currentItem : null;
+	}
+	function currentPageName() {
+		const page = currentPage();
+		return page ? page.objectName : "";
+	}
+	function replaceWith(component) {
+		if (!stackView)
+			return;
+		if (stackView.depth === 0)
+			stackView.push(component, {}, Control.StackView.Immediate);
+		else
+			stackView.replace(component, {}, Control.StackView.Immediate);
+	}
+	// The main layout on top of the stack, or null.
+	function mainLayout() {
+		return currentPageName() === "mainPage" ? currentPage() : null;
 	}
 
+	function openMainPage(connectionSucceed) {
+		if (!Tovik7.signedIn)
+			return;
+		if (currentPageName() !== "mainPage")
+			replaceWith(stackView ? stackView.mainPageComponent : null);
+		if (connectionSucceed === true)
+			//: "Connection succeed"
+			showInformationPopup(qsTr("information_popup_connexion_succeed_title"),
+				//: "You are logged in %1 mode"
+				qsTr("information_popup_connexion_succeed_message").arg(
+					//: "interoperable"
+					qsTr("interoperable")), true);
+	}
+	// Runs `action` on the main layout once it is shown; nothing while signed out.
+	function withMainLayout(action) {
+		if (!Tovik7.signedIn)
+			return;
+		openMainPage();
+		const layout = mainLayout();
+		if (layout)
+			action(layout);
+	}
+	function goToCallHistory() {
+		withMainLayout(layout => layout.goToCallHistory());
+	}
+	function goToNewCall() {
+		withMainLayout(layout => layout.goToNewCall());
+	}
+	function displayContactPage(contactAddress) {
+		withMainLayout(layout => layout.displayContactPage(contactAddress));
+	}
+	function displayCreateContactPage(name, contactAddress) {
+		withMainLayout(layout => layout.createContact(name, contactAddress));
+	}
+	function displayChatPage(contactAddress) {
+		withMainLayout(layout => layout.displayChatPage(contactAddress));
+	}
+	function openChat(chat) {
+		withMainLayout(layout => layout.openChat(chat));
+	}
+	function scheduleMeeting(subject, addresses) {
+		openMainPage();
+		const layout = mainLayout();
+		if (layout)
+			layout.scheduleMeeting(subject, addresses);
+	}
+	function transferCallSucceed() {
+		openMainPage();
+		//: "Call forwarded"
+		showInformationPopup(qsTr("call_transfer_successful_toast_title"),
+			//: "Your correspondent has been transferred to the selected contact"
+			qsTr("call_transfer_successful_toast_message"), true);
+	}
+	function initStackViewItem() {
+		if (!stackView || !accountProxy || !accountProxy.isInitialized)
+			return;
+		if (Tovik7.signedIn)
+			openMainPage();
+		else if (currentPageName() !== "tovik7LoginPage")
+			replaceWith(stackView.tovik7LoginPageComponent);
+	}
+	function goToLogin() {
+		if (stackView)
+			replaceWith(stackView.tovik7LoginPageComponent);
+	}
 	// callback.cb(password) answers; cancelling answers nothing. One dialog at a time.
 	function reauthenticateAccount(identity, domain, callback) {
-		if (authenticationPopupOpened)
+		if (!Tovik7.signedIn || authenticationPopupOpened)
+			return;
+		const page = currentPageName();
+		if (page === "loginPage" || page === "sipLoginPage")
 			return;
 		console.info("Showing authentication dialog");
 		const dialog = authenticationPopupComp.createObject(mainWindow.contentItem, {
@@ -36,214 +127,151 @@ AbstractWindow {
 		});
 		dialog.open();
 	}
-
-	function registrationText(state) {
-		switch (state) {
-		case 1:
-			return "Registering…";
-		case 2:
-			return "Registered";
-		case 3:
-			return "Unregistered";
-		case 4:
-			return "Registration failed";
-		case 5:
-			return "Refreshing registration…";
-		default:
-			return "Not registered";
-		}
+	function proposeH264CodecsDownload() {
+		if (stackView)
+			stackView.proposeH264CodecsDownload();
 	}
 
-	minimumWidth: 640
-	minimumHeight: 420
-	title: "Orvelle"
-	color: DefaultStyle.main2_0
+	minimumWidth: Utils.getSizeWithScreenRatio(1020)
+	minimumHeight: Utils.getSizeWithScreenRatio(700)
+	title: typeof applicationName !== "undefined" ? applicationName : "Orvelle"
+	color: DefaultStyle.grey_0
+	flags: Qt.Window
+
+	onCallCreated: {
+		const layout = mainLayout();
+		if (layout)
+			layout.callCreated();
+	}
 
 	Connections {
-		target: AppCpp
-		function onIsRestartingChanged(restarting) {
-			mainWindow.restarting = restarting;
+		target: SettingsCpp
+		// A save that succeeded, not any change of isSaved: a page marking the settings saved
+		// shows nothing.
+		function onSaveFinished(success) {
+			if (success)
+				//: "Saved"
+				UtilsCpp.showInformationPopup(qsTr("information_popup_success_title"),
+					//: "Changes have been saved"
+					qsTr("information_popup_changes_saved"), true, mainWindow);
+		}
+	}
+	// A setting of the plain SIP onboarding, which the settings may not offer yet.
+	Connections {
+		target: SettingsCpp
+		ignoreUnknownSignals: true
+		function onAssistantGoDirectlyToThirdPartySipAccountLoginChanged() {
+			mainWindow.initStackViewItem();
+		}
+	}
+	Connections {
+		target: Tovik7
+		function onAuthenticated() {
+			mainWindow.openMainPage(false);
+		}
+		function onChanged() {
+			if (!Tovik7.signedIn && !Tovik7.busy)
+				mainWindow.initStackViewItem();
+		}
+	}
+	Connections {
+		target: LoginPageCpp
+		function onRegistrationStateChanged() {
+			if (LoginPageCpp.registrationState === KestrovaEnums.RegistrationState.Ok) {
+				mainWindow.openMainPage(true);
+				mainWindow.proposeH264CodecsDownload();
+			}
 		}
 	}
 
-	header: Rectangle {
-		height: 56
-		color: DefaultStyle.main1_500_main
+	Loader {
+		id: accountProxyLoader
+		objectName: "accountProxyLoader"
+		active: mainWindow.coreStarted
+		sourceComponent: mainWindow.accountProxyComponent
+		onItemChanged: mainWindow.accountProxy = undefined
+		// A proxy already initialised when it is made (after a core restart) announces nothing:
+		// the first page is chosen at once, else the window would stay blank.
+		onLoaded: if (item.isInitialized) {
+			mainWindow.accountProxy = item;
+			mainWindow.initStackViewItem();
+		}
 
-		RowLayout {
-			anchors.fill: parent
-			anchors.leftMargin: 20
-			anchors.rightMargin: 20
-
-			Label {
-				text: "Orvelle"
-				color: DefaultStyle.grey_0
-				font.pixelSize: 22
-				font.bold: true
-			}
-			Item {
-				Layout.fillWidth: true
-			}
-			Label {
-				objectName: "coreStatus"
-				color: DefaultStyle.grey_0
-				font.pixelSize: 14
-				text: mainWindow.restarting ? "Restarting…" : AppCpp.coreGlobalState === 4 ? "Configuring…" : AppCpp.coreStarted ? "Ready" : "Starting…"
+		Connections {
+			target: accountProxyLoader.item
+			function onInitializedChanged() {
+				const proxy = accountProxyLoader.item;
+				if (proxy && proxy.isInitialized) {
+					mainWindow.accountProxy = proxy;
+					mainWindow.initStackViewItem();
+				}
 			}
 		}
 	}
-
-	StackLayout {
+	Loader {
+		id: mainStackViewLoader
+		objectName: "mainStackViewLoader"
 		anchors.fill: parent
-		currentIndex: AppCpp.coreGlobalState === 4 ? 1 : AppCpp.coreStarted ? 2 : 0
-
-		// Start-up.
-		Item {
-			ColumnLayout {
+		active: mainWindow.coreStarted
+		sourceComponent: MainWindowStackView {
+			window: mainWindow
+		}
+	}
+	Loader {
+		objectName: "splashLoader"
+		anchors.fill: parent
+		active: !mainWindow.coreStarted
+		sourceComponent: Rectangle {
+			color: DefaultStyle.grey_0
+			Image {
 				anchors.centerIn: parent
-				spacing: 16
-
-				Label {
-					Layout.alignment: Qt.AlignHCenter
-					text: "Orvelle"
-					font.pixelSize: 36
-					font.bold: true
-					color: DefaultStyle.main2_900
-				}
-				// Turns while shown.
-				BusyIndicator {
-					Layout.alignment: Qt.AlignHCenter
-				}
-				Label {
-					Layout.alignment: Qt.AlignHCenter
-					text: "Starting the telephony core…"
-					color: DefaultStyle.main2_600
-				}
+				width: Utils.getSizeWithScreenRatio(395)
+				height: Utils.getSizeWithScreenRatio(395)
+				source: AppIcons.splashscreenLogo
+				sourceSize.width: width
+				sourceSize.height: height
 			}
 		}
-
-		// Single-sign-on wait.
-		Item {
-			ColumnLayout {
+	}
+	Loader {
+		objectName: "ssoLoader"
+		anchors.fill: parent
+		active: mainWindow.coreGlobalState === 4
+		sourceComponent: Rectangle {
+			color: DefaultStyle.grey_0
+			Image {
+				id: logoImage
 				anchors.centerIn: parent
-				spacing: 12
-
-				Label {
+				width: Utils.getSizeWithScreenRatio(395)
+				height: Utils.getSizeWithScreenRatio(395)
+				source: AppIcons.splashscreenLogo
+				sourceSize.width: width
+				sourceSize.height: height
+			}
+			ColumnLayout {
+				anchors.horizontalCenter: parent.horizontalCenter
+				anchors.top: logoImage.bottom
+				anchors.topMargin: Utils.getSizeWithScreenRatio(24)
+				Text {
 					Layout.alignment: Qt.AlignHCenter
-					text: "Waiting for the sign-in to finish in your browser"
-					font.pixelSize: 18
-					color: DefaultStyle.main2_900
+					horizontalAlignment: Text.AlignHCenter
+					//: "Trying to connect to single sign on on web page ..."
+					text: qsTr("oidc_connection_waiting_message")
+					font: Typography.h2
 				}
-				Label {
+				Text {
+					objectName: "oidcCountdown"
 					Layout.alignment: Qt.AlignHCenter
+					horizontalAlignment: Text.AlignHCenter
 					text: UtilsCpp.formatDuration(AppCpp.remainingTimeBeforeOidcTimeout)
-					color: DefaultStyle.main2_600
+					font: Typography.h3m
 				}
 				Button {
+					objectName: "oidcCancelButton"
 					Layout.alignment: Qt.AlignHCenter
-					text: "Cancel"
+					//: "Cancel"
+					text: qsTr("cancel")
 					onClicked: AppCpp.lForceOidcTimeout()
-				}
-			}
-		}
-
-		// Accounts and calls.
-		Item {
-			RowLayout {
-				anchors.fill: parent
-				anchors.margins: 24
-				spacing: 24
-
-				Pane {
-					Layout.fillWidth: true
-					Layout.fillHeight: true
-					background: Rectangle {
-						radius: 12
-						color: DefaultStyle.grey_0
-					}
-
-					ColumnLayout {
-						anchors.fill: parent
-						spacing: 12
-
-						Label {
-							text: "SIP accounts"
-							font.pixelSize: 18
-							font.bold: true
-							color: DefaultStyle.main2_900
-						}
-						Label {
-							visible: accountList.count === 0
-							text: "No SIP account yet."
-							color: DefaultStyle.main2_600
-						}
-						ListView {
-							id: accountList
-
-							Layout.fillWidth: true
-							Layout.fillHeight: true
-							clip: true
-							spacing: 8
-							model: AppCpp.accounts
-							delegate: RowLayout {
-								required property var modelData
-
-								width: ListView.view.width
-								spacing: 10
-
-								Rectangle {
-									width: 10
-									height: 10
-									radius: 5
-									color: modelData.core.registrationState === 2 ? DefaultStyle.success_500_main : modelData.core.registrationState === 4 ? DefaultStyle.danger_500_main : DefaultStyle.warning_600
-								}
-								Label {
-									Layout.fillWidth: true
-									text: modelData.core.identityAddress
-									textFormat: Text.PlainText
-									elide: Text.ElideRight
-									color: DefaultStyle.main2_900
-								}
-								Label {
-									text: mainWindow.registrationText(modelData.core.registrationState)
-									color: DefaultStyle.main2_600
-								}
-							}
-						}
-					}
-				}
-
-				Pane {
-					Layout.preferredWidth: 300
-					Layout.fillHeight: true
-					background: Rectangle {
-						radius: 12
-						color: DefaultStyle.grey_0
-					}
-
-					ColumnLayout {
-						anchors.fill: parent
-						spacing: 12
-
-						Label {
-							text: "Calls"
-							font.pixelSize: 18
-							font.bold: true
-							color: DefaultStyle.main2_900
-						}
-						Label {
-							text: AppCpp.calls && AppCpp.calls.haveCall ? "A call is running." : "No call."
-							color: DefaultStyle.main2_600
-						}
-						Item {
-							Layout.fillHeight: true
-						}
-						Label {
-							text: "Version " + Qt.application.version + " · Qt " + AppCpp.qtVersion
-							color: DefaultStyle.main2_600
-							font.pixelSize: 12
-						}
-					}
 				}
 			}
 		}

@@ -1,0 +1,430 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Kestrova
+import UtilsCpp
+import SettingsCpp
+
+// What the main window shows while the user is signed in to the service: the sidebar of tabs
+// with their unread badges, the header with the identity and the state of calls and messaging,
+// the service's banners, and the tab pages, one visible at a time. The main window builds a new
+// one at every sign-in, so each starts on Calls with fresh pages.
+Item {
+	id: mainItem
+
+	// 0 Calls, 1 Team chat, 2 SMS, 3 Social, 4 Contacts, 5 Settings, 6 Live Chat, 7 Assistant.
+	property int currentTab: 0
+
+	signal addAccountRequest
+	signal accountRemoved
+	signal callCreated
+
+	// Team chat and SMS share one page; every later tab sits one place lower in the stack.
+	function stackIndexForTab(tab) {
+		return tab === 2 ? 1 : tab > 2 ? tab - 1 : tab;
+	}
+
+	function goToNewCall() {
+		currentTab = 0;
+		calls.goToNewCall();
+	}
+	function goToCallHistory() {
+		currentTab = 0;
+		calls.goToCallHistory();
+	}
+	function displayContactPage(address) {
+		currentTab = 4;
+		contacts.initialFriendToDisplay = address;
+	}
+	function createContact(name, address) {
+		currentTab = 4;
+		contacts.createContact(name, address);
+	}
+	function displayChatPage(address) {
+		currentTab = 1;
+	}
+	function openChat(chat) {
+		currentTab = 1;
+	}
+	function scheduleMeeting(subject, addresses) {
+		goToNewCall();
+	}
+	// The line number, then what the shown tab stands on.
+	function refresh() {
+		Tovik7.refreshLineNumber();
+		if (currentTab === 6)
+			Tovik7.liveChat.refresh();
+		else if (currentTab === 3)
+			Tovik7.social.refresh();
+		else
+			Tovik7.refresh();
+	}
+	function unreadOf(state) {
+		return state && state.unreadCount ? state.unreadCount : 0;
+	}
+
+	onCallCreated: goToCallHistory()
+
+	Connections {
+		target: Tovik7
+		function onOpenMessagingRequested(sms) {
+			mainItem.currentTab = sms ? 2 : 1;
+			// Once the tab has switched and the page shows.
+			Qt.callLater(messaging.focusComposer);
+		}
+		function onOpenLiveChatRequested() {
+			mainItem.currentTab = 6;
+		}
+	}
+
+	component SidebarBackground: Rectangle {
+		property bool selected: false
+		property bool hovered: false
+		property bool focused: false
+		property color selectedColor: "#4053C8"
+
+		radius: 8
+		color: selected ? selectedColor : hovered ? "#213D66" : "transparent"
+		border.width: focused ? 2 : 0
+		border.color: "#A6BAFF"
+	}
+
+	// A tab entry with its label and unread badge.
+	component TabEntry: Button {
+		id: entry
+
+		property int tab: 0
+		property string name: ""
+		property int unread: 0
+		property string unreadDescription: "unread"
+		property string label: name
+		property bool boldWhenSelected: true
+		property bool showFocus: true
+
+		Layout.fillWidth: true
+		Layout.preferredHeight: 48
+		text: name
+		Accessible.name: "Open " + name + (unread > 0 ? ", " + unread + " " + unreadDescription : "")
+		contentItem: RowLayout {
+			spacing: 5
+			Label {
+				Layout.fillWidth: true
+				leftPadding: 8
+				verticalAlignment: Text.AlignVCenter
+				text: entry.label
+				elide: Text.ElideRight
+				color: "white"
+				font.pixelSize: 15
+				font.weight: entry.boldWhenSelected && mainItem.currentTab === entry.tab ? Font.DemiBold : Font.Normal
+			}
+			OrvelleUnreadBadge {
+				count: entry.unread
+				description: entry.unreadDescription
+				color: "#6879EE"
+			}
+		}
+		background: SidebarBackground {
+			selected: mainItem.currentTab === entry.tab
+			hovered: entry.hovered
+			focused: entry.showFocus && entry.visualFocus
+		}
+		onClicked: mainItem.currentTab = tab
+	}
+
+	RowLayout {
+		anchors.fill: parent
+		spacing: 0
+
+		Rectangle {
+			objectName: "sidebar"
+			Layout.preferredWidth: 180
+			Layout.fillHeight: true
+			color: "#142B50"
+
+			ColumnLayout {
+				anchors.fill: parent
+				anchors.margins: 16
+				spacing: 10
+
+				OrvelleBrand {
+					Layout.fillWidth: true
+					Layout.preferredHeight: 70
+					Layout.bottomMargin: 28
+					pixelSize: 24
+					markSize: 34
+				}
+				Repeater {
+					model: ["Calls", "Team chat", "SMS", "Social", "Live Chat"]
+					delegate: TabEntry {
+						required property int index
+						required property string modelData
+
+						objectName: "tabEntry" + index
+						name: modelData
+						// Live Chat, fifth in the list, is tab 6.
+						tab: index < 4 ? index : index + 2
+						unread: index === 1 ? Tovik7.teamUnread : index === 2 ? Tovik7.smsUnread : index === 3 ? mainItem.unreadOf(Tovik7.social && Tovik7.social.state) : index === 4 ? mainItem.unreadOf(Tovik7.liveChat && Tovik7.liveChat.state) : 0
+					}
+				}
+				TabEntry {
+					objectName: "assistantEntry"
+					tab: 7
+					name: "Assistant"
+					label: "AI  Assistant"
+					boldWhenSelected: false
+					showFocus: false
+					visible: !!(Tovik7.supervisor && Tovik7.supervisor.available)
+					unread: Tovik7.supervisor && Tovik7.supervisor.unread ? Tovik7.supervisor.unread : 0
+					unreadDescription: "unread chats"
+				}
+				Item {
+					Layout.fillHeight: true
+				}
+				Button {
+					id: contactsLink
+					objectName: "contactsLink"
+					Layout.fillWidth: true
+					Layout.preferredHeight: 42
+					leftPadding: 12
+					text: "Contacts"
+					contentItem: Label {
+						text: contactsLink.text
+						color: "#DDE7FB"
+						font.pixelSize: 14
+						verticalAlignment: Text.AlignVCenter
+					}
+					background: SidebarBackground {
+						radius: 9
+						selectedColor: "#213D66"
+						selected: mainItem.currentTab === 4
+						hovered: contactsLink.hovered
+						focused: contactsLink.visualFocus
+					}
+					onClicked: mainItem.currentTab = 4
+				}
+				Rectangle {
+					Layout.fillWidth: true
+					Layout.preferredHeight: 1
+					Layout.topMargin: 4
+					Layout.bottomMargin: 4
+					color: "#355074"
+				}
+				Button {
+					id: settingsLink
+					objectName: "tovik7Settings"
+					Layout.fillWidth: true
+					Layout.preferredHeight: 46
+					padding: 12
+					text: "Settings"
+					Accessible.name: "Settings"
+					contentItem: RowLayout {
+						spacing: 10
+						Image {
+							Layout.preferredWidth: 22
+							Layout.preferredHeight: 22
+							source: "image://internal/gear.svg?color=%23DDE7FB"
+							sourceSize.width: 22
+							sourceSize.height: 22
+						}
+						Label {
+							Layout.fillWidth: true
+							text: settingsLink.text
+							color: "#DDE7FB"
+							font.pixelSize: 14
+							font.weight: Font.DemiBold
+						}
+					}
+					background: SidebarBackground {
+						radius: 9
+						selectedColor: "#213D66"
+						selected: mainItem.currentTab === 5
+						hovered: settingsLink.hovered
+						focused: settingsLink.visualFocus
+					}
+					onClicked: mainItem.currentTab = 5
+				}
+				Button {
+					id: signOutLink
+					objectName: "tovik7SignOut"
+					Layout.preferredHeight: 34
+					leftPadding: 12
+					rightPadding: 12
+					text: "Sign out"
+					Accessible.name: "Sign out"
+					contentItem: Label {
+						text: signOutLink.text
+						color: signOutLink.hovered ? "white" : "#B9C9E5"
+						font.pixelSize: 13
+						font.underline: signOutLink.hovered || signOutLink.visualFocus
+						verticalAlignment: Text.AlignVCenter
+					}
+					background: null
+					HoverHandler {
+						cursorShape: Qt.PointingHandCursor
+					}
+					onClicked: Tovik7.signOut()
+				}
+				Label {
+					objectName: "sidebarFooter"
+					Layout.topMargin: 12
+					text: "Orvelle for Linux"
+					color: "#AABCE0"
+					font.pixelSize: 11
+				}
+			}
+		}
+
+		ColumnLayout {
+			Layout.fillWidth: true
+			Layout.fillHeight: true
+			spacing: 0
+
+			Rectangle {
+				objectName: "mainHeader"
+				Layout.fillWidth: true
+				Layout.preferredHeight: Math.max(80, accountIdentity.implicitHeight + 20)
+				color: "white"
+
+				RowLayout {
+					anchors.fill: parent
+					anchors.leftMargin: 22
+					anchors.rightMargin: 22
+					anchors.topMargin: 10
+					anchors.bottomMargin: 10
+
+					Tovik7AccountIdentity {
+						id: accountIdentity
+						objectName: "accountIdentity"
+						Layout.fillWidth: true
+						Layout.minimumWidth: 100
+						displayName: Tovik7.displayName || ""
+						activeNumber: Tovik7.activeNumber || ""
+						extension: Tovik7.lineIdentity ? UtilsCpp.getUsername(Tovik7.lineIdentity) : ""
+					}
+					Label {
+						objectName: "statusLine"
+						text: "Calls: " + (Tovik7.callStatus || "") + "   ·   Messages: " + (Tovik7.connected ? "Connected" : "Reconnecting")
+						color: Tovik7.callStatus === "Registered" ? "#24634B" : "#66738B"
+						font.pixelSize: 12
+					}
+					Button {
+						id: refreshButton
+						objectName: "refreshButton"
+						implicitHeight: 40
+						leftPadding: 18
+						rightPadding: 18
+						text: "Refresh"
+						contentItem: Label {
+							text: refreshButton.text
+							color: "#142B50"
+							font.pixelSize: 14
+							horizontalAlignment: Text.AlignHCenter
+							verticalAlignment: Text.AlignVCenter
+						}
+						background: Rectangle {
+							color: refreshButton.hovered ? "#ECF0F9" : "white"
+							radius: 8
+							border.width: 1
+							border.color: "#C8D3E6"
+						}
+						onClicked: mainItem.refresh()
+					}
+					Button {
+						id: newCallButton
+						objectName: "newCallButton"
+						implicitHeight: 40
+						leftPadding: 18
+						rightPadding: 18
+						text: "New call"
+						enabled: Tovik7.callStatus === "Registered"
+						contentItem: Label {
+							text: newCallButton.text
+							color: "white"
+							font.pixelSize: 14
+							font.weight: Font.DemiBold
+							horizontalAlignment: Text.AlignHCenter
+							verticalAlignment: Text.AlignVCenter
+						}
+						background: Rectangle {
+							radius: 8
+							color: !newCallButton.enabled ? "#7E8AB5" : newCallButton.pressed ? "#283B9D" : "#4053C8"
+						}
+						onClicked: mainItem.goToNewCall()
+					}
+				}
+			}
+			// The service's texts are shown as they come: no markup is interpreted.
+			Label {
+				objectName: "sessionNoticeBanner"
+				Layout.fillWidth: true
+				visible: text.length > 0
+				text: Tovik7.sessionNotice || ""
+				textFormat: Text.PlainText
+				padding: 12
+				color: "#A12C42"
+				wrapMode: Text.WordWrap
+				background: Rectangle {
+					color: "#FFF0F1"
+				}
+			}
+			Label {
+				objectName: "errorBanner"
+				Layout.fillWidth: true
+				visible: text.length > 0
+				text: Tovik7.error || ""
+				textFormat: Text.PlainText
+				padding: 12
+				color: "#A12C42"
+				wrapMode: Text.WordWrap
+				background: Rectangle {
+					color: "#FFF0F1"
+				}
+			}
+			Rectangle {
+				Layout.fillWidth: true
+				Layout.preferredHeight: 1
+				color: "#E3E8F2"
+			}
+			StackLayout {
+				id: pages
+				objectName: "mainPages"
+				Layout.fillWidth: true
+				Layout.fillHeight: true
+				currentIndex: mainItem.stackIndexForTab(mainItem.currentTab)
+
+				CallPage {
+					id: calls
+					objectName: "callsPage"
+					onCreateContactRequested: (name, address) => mainItem.createContact(name, address)
+					onGoToCallForwardSettings: mainItem.currentTab = 5
+				}
+				Tovik7MessagingPage {
+					id: messaging
+					objectName: "messagingPage"
+					sms: mainItem.currentTab === 2
+				}
+				Tovik7SocialPage {
+					objectName: "socialPage"
+				}
+				ContactPage {
+					id: contacts
+					objectName: "contactsPage"
+				}
+				SettingsPage {
+					objectName: "settingsPage"
+					onGoBack: {
+						if (!SettingsCpp.isSaved)
+							SettingsCpp.save();
+						mainItem.currentTab = 0;
+					}
+				}
+				Tovik7LiveChatPage {
+					objectName: "liveChatPage"
+				}
+				OrvelleSupervisorPage {
+					objectName: "supervisorPage"
+				}
+			}
+		}
+	}
+}

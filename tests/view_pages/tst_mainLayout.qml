@@ -1,0 +1,274 @@
+import QtQuick
+import QtTest
+import Kestrova
+import SettingsCpp
+
+TestCase {
+	id: testCase
+	name: "MainLayout"
+	when: windowShown
+	visible: true
+	width: 1400
+	height: 900
+
+	Component {
+		id: layoutComponent
+		MainLayout {
+			width: 1300
+			height: 850
+		}
+	}
+
+	function init() {
+		Tovik7.reset()
+	}
+	function cleanup() {
+		Tovik7.reset()
+	}
+	function make() {
+		const layout = createTemporaryObject(layoutComponent, testCase)
+		waitForRendering(layout)
+		return layout
+	}
+
+	function test_tabToPage_data() {
+		return [
+			{ tag: "calls", tab: 0, index: 0, page: "callsPage" },
+			{ tag: "team chat", tab: 1, index: 1, page: "messagingPage", sms: false },
+			{ tag: "sms", tab: 2, index: 1, page: "messagingPage", sms: true },
+			{ tag: "social", tab: 3, index: 2, page: "socialPage" },
+			{ tag: "contacts", tab: 4, index: 3, page: "contactsPage" },
+			{ tag: "settings", tab: 5, index: 4, page: "settingsPage" },
+			{ tag: "live chat", tab: 6, index: 5, page: "liveChatPage" },
+			{ tag: "assistant", tab: 7, index: 6, page: "supervisorPage" }
+		]
+	}
+	function test_tabToPage(data) {
+		const layout = make()
+		compare(layout.currentTab, 0)
+		layout.currentTab = data.tab
+		const pages = findChild(layout, "mainPages")
+		compare(pages.currentIndex, data.index)
+		const page = findChild(layout, data.page)
+		verify(page.visible)
+		// sms only while the SMS tab shows.
+		compare(findChild(layout, "messagingPage").sms, data.tab === 2)
+	}
+
+	function test_entriesSetTheirTab_data() {
+		return [
+			{ tag: "Calls", entry: "tabEntry0", tab: 0 },
+			{ tag: "Team chat", entry: "tabEntry1", tab: 1 },
+			{ tag: "SMS", entry: "tabEntry2", tab: 2 },
+			{ tag: "Social", entry: "tabEntry3", tab: 3 },
+			{ tag: "Live Chat is tab 6", entry: "tabEntry4", tab: 6 },
+			{ tag: "Contacts", entry: "contactsLink", tab: 4 },
+			{ tag: "Settings", entry: "tovik7Settings", tab: 5 },
+			{ tag: "Assistant", entry: "assistantEntry", tab: 7 }
+		]
+	}
+	function test_entriesSetTheirTab(data) {
+		Tovik7.supervisor.available = true
+		const layout = make()
+		layout.currentTab = data.tab === 0 ? 3 : 0
+		const entry = findChild(layout, data.entry)
+		verify(entry.visible)
+		mouseClick(entry)
+		compare(layout.currentTab, data.tab)
+	}
+
+	function test_unreadBadges_data() {
+		return [
+			{ tag: "calls never", entry: "tabEntry0", set: () => { Tovik7.teamUnread = 5 }, badge: false, name: "Open Calls" },
+			{ tag: "team 150", entry: "tabEntry1", set: () => { Tovik7.teamUnread = 150 }, badge: true, label: "99+", name: "Open Team chat, 150 unread" },
+			{ tag: "sms 3", entry: "tabEntry2", set: () => { Tovik7.smsUnread = 3 }, badge: true, label: "3", name: "Open SMS, 3 unread" },
+			{ tag: "sms 0", entry: "tabEntry2", set: () => {}, badge: false, name: "Open SMS" },
+			{ tag: "social", entry: "tabEntry3", set: () => { Tovik7.social.state = { unreadCount: 4 } }, badge: true, label: "4", name: "Open Social, 4 unread" },
+			{ tag: "social missing", entry: "tabEntry3", set: () => { Tovik7.social.state = null }, badge: false, name: "Open Social" },
+			{ tag: "live chat", entry: "tabEntry4", set: () => { Tovik7.liveChat.state = { unreadCount: 2 } }, badge: true, label: "2", name: "Open Live Chat, 2 unread" }
+		]
+	}
+	function test_unreadBadges(data) {
+		data.set()
+		const layout = make()
+		const entry = findChild(layout, data.entry)
+		const badge = findChild(entry, "unreadCount").parent
+		compare(badge.visible, data.badge)
+		if (data.badge)
+			compare(findChild(entry, "unreadCount").text, data.label)
+		compare(entry.Accessible.name, data.name)
+	}
+
+	function test_assistantEntry() {
+		const layout = make()
+		const entry = findChild(layout, "assistantEntry")
+		const column = entry.parent
+		verify(!entry.visible)
+		const without = column.implicitHeight
+		Tovik7.supervisor.available = true
+		// Hidden, it took no room.
+		tryCompare(column, "implicitHeight", without + 48 + 10)
+		Tovik7.supervisor.unread = 2
+		verify(entry.visible)
+		compare(entry.Accessible.name, "Open Assistant, 2 unread chats")
+		mouseClick(entry)
+		compare(layout.currentTab, 7)
+		// Going away while shown: the page stays until another entry is chosen.
+		Tovik7.supervisor.available = false
+		verify(!entry.visible)
+		compare(layout.currentTab, 7)
+		verify(findChild(layout, "supervisorPage").visible)
+	}
+
+	function test_refreshPerTab_data() {
+		return [
+			{ tag: "calls", tab: 0, call: "refresh" },
+			{ tag: "sms", tab: 2, call: "refresh" },
+			{ tag: "social", tab: 3, call: "social.refresh" },
+			{ tag: "settings", tab: 5, call: "refresh" },
+			{ tag: "live chat", tab: 6, call: "liveChat.refresh" }
+		]
+	}
+	function test_refreshPerTab(data) {
+		const layout = make()
+		layout.currentTab = data.tab
+		Tovik7.clear()
+		mouseClick(findChild(layout, "refreshButton"))
+		compare(Tovik7.names(), ["refreshLineNumber", data.call])
+	}
+
+	function test_openMessagingRequested() {
+		Tovik7.activeTarget = "room-1"
+		const layout = make()
+		layout.currentTab = 4
+		Tovik7.openMessagingRequested(true)
+		compare(layout.currentTab, 2)
+		verify(findChild(layout, "messagingPage").sms)
+		// The composer takes the focus once the event is handled, not during it.
+		const composer = findChild(layout, "messagingComposer")
+		verify(!composer.activeFocus)
+		tryVerify(() => composer.activeFocus)
+		Tovik7.openMessagingRequested(false)
+		compare(layout.currentTab, 1)
+		Tovik7.openLiveChatRequested()
+		compare(layout.currentTab, 6)
+	}
+
+	function test_newCallOnlyWhenRegistered_data() {
+		return [
+			{ tag: "registered", status: "Registered", enabled: true },
+			{ tag: "registering", status: "Registering…", enabled: false },
+			{ tag: "failed", status: "Registration failed", enabled: false },
+			{ tag: "offline", status: "Offline", enabled: false }
+		]
+	}
+	function test_newCallOnlyWhenRegistered(data) {
+		Tovik7.callStatus = data.status
+		const layout = make()
+		layout.currentTab = 3
+		const button = findChild(layout, "newCallButton")
+		compare(button.enabled, data.enabled)
+		compare(button.background.color, Qt.color(data.enabled ? "#4053C8" : "#7E8AB5"))
+		mouseClick(button)
+		compare(layout.currentTab, data.enabled ? 0 : 3)
+		compare(findChild(layout, "callsPage").shownPanel, data.enabled ? "newCall" : "history")
+	}
+
+	function test_statusLine_data() {
+		return [
+			{ tag: "registered, connected", status: "Registered", connected: true,
+				text: "Calls: Registered   ·   Messages: Connected", color: "#24634B" },
+			{ tag: "offline, down", status: "Offline", connected: false,
+				text: "Calls: Offline   ·   Messages: Reconnecting", color: "#66738B" }
+		]
+	}
+	function test_statusLine(data) {
+		Tovik7.callStatus = data.status
+		Tovik7.connected = data.connected
+		const layout = make()
+		const line = findChild(layout, "statusLine")
+		compare(line.text, data.text)
+		compare(line.color, Qt.color(data.color))
+	}
+
+	function test_identityFromService_data() {
+		return [
+			{ tag: "line identity", line: "sip:101@pbx.example.com", extension: "101" },
+			{ tag: "no line identity", line: "", extension: "" }
+		]
+	}
+	function test_identityFromService(data) {
+		Tovik7.displayName = "Ada"
+		Tovik7.activeNumber = "+15550100"
+		Tovik7.lineIdentity = data.line
+		const layout = make()
+		const identity = findChild(layout, "accountIdentity")
+		compare(identity.displayName, "Ada")
+		compare(identity.activeNumber, "+15550100")
+		compare(identity.extension, data.extension)
+	}
+
+	// Outside text reaches the banners as typed: markup is not interpreted.
+	function test_banners() {
+		const layout = make()
+		const notice = findChild(layout, "sessionNoticeBanner")
+		const error = findChild(layout, "errorBanner")
+		verify(!notice.visible)
+		verify(!error.visible)
+		Tovik7.sessionNotice = "<b>Session</b> expires"
+		Tovik7.error = "<a href='x'>failed</a>"
+		verify(notice.visible)
+		verify(error.visible)
+		compare(notice.textFormat, Text.PlainText)
+		compare(error.textFormat, Text.PlainText)
+		compare(error.text, "<a href='x'>failed</a>")
+		// Both show, the session notice above the error.
+		tryVerify(() => notice.height > 0 && error.y >= notice.y + notice.height)
+		Tovik7.error = "A very long error text that goes on and on ".repeat(20)
+		waitForRendering(layout)
+		verify(error.lineCount > 1)
+	}
+
+	function test_navigationFunctions() {
+		const layout = make()
+		layout.currentTab = 3
+		layout.displayContactPage("sip:bob@example.com")
+		compare(layout.currentTab, 4)
+		compare(findChild(layout, "contactsPage").initialFriendToDisplay, "sip:bob@example.com")
+		layout.createContact("Bob Smith", "sip:bob@example.com")
+		compare(findChild(layout, "contactsPage").newContact, { name: "Bob Smith", address: "sip:bob@example.com" })
+		layout.displayChatPage("sip:bob@example.com")
+		compare(layout.currentTab, 1)
+		layout.currentTab = 5
+		layout.openChat(null)
+		compare(layout.currentTab, 1)
+		layout.scheduleMeeting("Weekly", ["sip:a@b"])
+		compare(layout.currentTab, 0)
+		compare(findChild(layout, "callsPage").shownPanel, "newCall")
+		// An outgoing call brings the call history back.
+		layout.currentTab = 1
+		layout.callCreated()
+		compare(layout.currentTab, 0)
+		compare(findChild(layout, "callsPage").shownPanel, "history")
+		// The calls page's own requests.
+		findChild(layout, "callsPage").createContactRequested("Eve", "sip:eve@x")
+		compare(layout.currentTab, 4)
+		compare(findChild(layout, "contactsPage").newContact.name, "Eve")
+		findChild(layout, "callsPage").goToCallForwardSettings()
+		compare(layout.currentTab, 5)
+	}
+
+	function test_settingsBackButton() {
+		const layout = make()
+		layout.currentTab = 5
+		findChild(layout, "settingsPage").goBack()
+		compare(layout.currentTab, 0)
+	}
+
+	function test_signOutAndFooter() {
+		const layout = make()
+		mouseClick(findChild(layout, "tovik7SignOut"))
+		compare(Tovik7.count("signOut"), 1)
+		compare(findChild(layout, "sidebarFooter").text, "Orvelle for Linux")
+	}
+}
