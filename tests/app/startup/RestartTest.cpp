@@ -102,7 +102,13 @@ private slots:
 		    [hideFps] { CoreModel::getInstance()->getCore()->getConfig()->setBool("ui", "hide_fps", !hideFps); });
 		const auto added = addAccount("sip:frank@restart.example");
 		QTRY_COMPARE(settings->getHideFps(), !hideFps);
-		QCOMPARE(mainWindow->property("requestedPage").toString(), QString());
+		// The restarted core's account list may be initialised before the window makes its proxy:
+		// the window still chooses its first page (signed out: the service's sign-in page).
+		QTRY_VERIFY([&] {
+			const auto *stack = mainWindow->findChild<QObject *>("mainWindowStackView");
+			const auto *page = stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+			return page && page->objectName() == "tovik7LoginPage";
+		}());
 		removeAccount(added);
 		removeAccount(account);
 	}
