@@ -264,4 +264,16 @@ TestCase {
 		verify(description.indexOf("<img") < 0)
 		verify(description.indexOf("taken") >= 0)
 	}
+
+	// A plain SIP login that registers opens the main page with the "connected" toast.
+	function test_sipRegistrationOpensMainPage() {
+		const window = startedWindow()
+		signIn()
+		LoginPageCpp.registrationState = 1
+		compare(toasts(window), [])
+		LoginPageCpp.registrationState = 2
+		compare(pageName(window), "mainPage")
+		compare(toasts(window), ["Connection succeed"])
+		LoginPageCpp.registrationState = 0
+	}
 }

@@ -3,6 +3,7 @@
 #include "StartupSupport.h"
 
 #include <kestrova/auth_info.h>
+#include <QQmlEngine>
 #include <thread>
 
 using namespace orvelle::test;

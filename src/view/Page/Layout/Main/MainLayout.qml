@@ -89,6 +89,19 @@ Item {
 		border.color: "#A6BAFF"
 	}
 
+	// A notice of the service, shown only while it has text.
+	component Banner: Label {
+		Layout.fillWidth: true
+		visible: text.length > 0
+		textFormat: Text.PlainText
+		padding: 12
+		color: "#A12C42"
+		wrapMode: Text.WordWrap
+		background: Rectangle {
+			color: "#FFF0F1"
+		}
+	}
+
 	// A tab entry with its label and unread badge.
 	component TabEntry: Button {
 		id: entry
@@ -354,31 +367,13 @@ Item {
 				}
 			}
 			// The service's texts are shown as they come: no markup is interpreted.
-			Label {
+			Banner {
 				objectName: "sessionNoticeBanner"
-				Layout.fillWidth: true
-				visible: text.length > 0
 				text: Tovik7.sessionNotice || ""
-				textFormat: Text.PlainText
-				padding: 12
-				color: "#A12C42"
-				wrapMode: Text.WordWrap
-				background: Rectangle {
-					color: "#FFF0F1"
-				}
 			}
-			Label {
+			Banner {
 				objectName: "errorBanner"
-				Layout.fillWidth: true
-				visible: text.length > 0
 				text: Tovik7.error || ""
-				textFormat: Text.PlainText
-				padding: 12
-				color: "#A12C42"
-				wrapMode: Text.WordWrap
-				background: Rectangle {
-					color: "#FFF0F1"
-				}
 			}
 			Rectangle {
 				Layout.fillWidth: true

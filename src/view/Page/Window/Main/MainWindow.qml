@@ -184,6 +184,15 @@ AbstractWindow {
 		}
 	}
 
+	component SplashLogo: Image {
+		anchors.centerIn: parent
+		width: Utils.getSizeWithScreenRatio(395)
+		height: Utils.getSizeWithScreenRatio(395)
+		source: AppIcons.splashscreenLogo
+		sourceSize.width: width
+		sourceSize.height: height
+	}
+
 	Loader {
 		id: accountProxyLoader
 		objectName: "accountProxyLoader"
@@ -223,14 +232,7 @@ AbstractWindow {
 		active: !mainWindow.coreStarted
 		sourceComponent: Rectangle {
 			color: DefaultStyle.grey_0
-			Image {
-				anchors.centerIn: parent
-				width: Utils.getSizeWithScreenRatio(395)
-				height: Utils.getSizeWithScreenRatio(395)
-				source: AppIcons.splashscreenLogo
-				sourceSize.width: width
-				sourceSize.height: height
-			}
+			SplashLogo {}
 		}
 	}
 	Loader {
@@ -239,14 +241,8 @@ AbstractWindow {
 		active: mainWindow.coreGlobalState === 4
 		sourceComponent: Rectangle {
 			color: DefaultStyle.grey_0
-			Image {
+			SplashLogo {
 				id: logoImage
-				anchors.centerIn: parent
-				width: Utils.getSizeWithScreenRatio(395)
-				height: Utils.getSizeWithScreenRatio(395)
-				source: AppIcons.splashscreenLogo
-				sourceSize.width: width
-				sourceSize.height: height
 			}
 			ColumnLayout {
 				anchors.horizontalCenter: parent.horizontalCenter
