@@ -63,9 +63,10 @@ private slots:
 		QCOMPARE(program.quit(), 0);
 		const QImage image(picture);
 		QVERIFY(!image.isNull());
-		// The header's colour and the page's: something was drawn, not a blank frame.
-		QCOMPARE(image.pixelColor(4, 4), QColor("#4053C8"));
-		QCOMPARE(image.pixelColor(4, image.height() - 4), QColor("#FAFEFF"));
+		// Signed out, the service's sign-in page fills the window in its own colour, not the
+		// window's white: something was drawn, not a blank frame.
+		QCOMPARE(image.pixelColor(4, 4), QColor("#F4F6FB"));
+		QCOMPARE(image.pixelColor(4, image.height() - 4), QColor("#F4F6FB"));
 	}
 
 	// Run from a terminal without any display: what needs no window ends before the windowing
