@@ -31,24 +31,31 @@ Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
 
 namespace {
 // fakes/<module>/<Name>.qml stands in for the singleton <Name> of <module> while the program
-// registers none under that name.
-void registerSingletonFakes(const QString &folder, bool replaceProgram) {
+// registers none under that name; with `replaceProgram`, in place of the program's own, limited to
+// `only` when it names any.
+void registerSingletonFakes(const QString &folder, bool replaceProgram, const QStringList &only = {}) {
 	const QDir fakes(folder);
 	for (const QString &module : fakes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
 		const QByteArray uri = module.toUtf8();
 		for (const QFileInfo &file : QDir(fakes.filePath(module)).entryInfoList({"*.qml"}, QDir::Files)) {
 			const QByteArray name = file.completeBaseName().toUtf8();
 			if (!replaceProgram && qmlTypeId(uri.constData(), 1, 0, name.constData()) >= 0) continue;
+			if (!only.isEmpty() && !only.contains(file.completeBaseName())) continue;
 			qmlRegisterSingletonType(QUrl::fromLocalFile(file.absoluteFilePath()), uri.constData(), 1, 0,
 			                         name.constData());
 		}
 	}
 }
 
-// The page tests (ctest "view_pages", ORVELLE_VIEW_PAGES set) put recording fakes in place of
-// some of the program's own singletons: registered after them, a name resolves to the fake.
+// The page tests (ctest "view_pages", ORVELLE_VIEW_PAGES=1) put recording fakes in place of
+// some of the program's own singletons: registered after them, a name resolves to the fake. A
+// comma-separated list of names instead of 1 replaces only those (the gallery: Tovik7).
 bool pageFakes() {
 	return qEnvironmentVariableIsSet("ORVELLE_VIEW_PAGES");
+}
+QStringList pageFakeNames() {
+	const QString value = qEnvironmentVariable("ORVELLE_VIEW_PAGES");
+	return value == QLatin1String("1") ? QStringList() : value.split(',', Qt::SkipEmptyParts);
 }
 } // namespace
 
@@ -61,7 +68,9 @@ public slots:
 		// module refuses a second registration once an engine has loaded it.
 		static const bool registered = [] {
 			App::getInstance()->initCppInterfaces();
-			if (pageFakes()) registerSingletonFakes(QStringLiteral(QUICK_TEST_SOURCE_DIR "/../view_pages/fakes"), true);
+			if (pageFakes())
+				registerSingletonFakes(QStringLiteral(QUICK_TEST_SOURCE_DIR "/../view_pages/fakes"), true,
+				                       pageFakeNames());
 			TestProbe::registerType();
 			registerSingletonFakes(QStringLiteral(QUICK_TEST_SOURCE_DIR "/fakes"), false);
 			return true;
