@@ -60,6 +60,7 @@
 #include "core/phone-number/PhoneNumberProxy.h"
 #include "core/screen/ScreenProxy.h"
 #include "core/setting/SettingsCore.h"
+#include "core/timezone/TimeZoneProxy.h"
 #include "core/videoSource/VideoSourceDescriptorGui.h"
 #include "model/cli/CliModel.h"
 #include "model/core/CoreEventCountSource.h"
@@ -303,6 +304,8 @@ void App::initCppInterfaces() {
 	uncreatable<RecordingCore>(uri, "RecordingCore");
 	creatable<FriendGui>(uri, "FriendGui");
 	uncreatable<FriendCore>(uri, "FriendCore");
+	named<TimeZoneModel>(uri, "TimeZoneModel");
+	creatable<TimeZoneProxy>(uri, "TimeZoneProxy");
 
 	KestrovaEnums::registerMetaTypes();
 }
