@@ -36,6 +36,7 @@
 #include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/conference/ConferenceInfoProxy.h"
 #include "core/emoji/EmojiModel.h"
 #include "core/emoji/EmojiProxy.h"
 #include "core/contact/FriendGui.h"
@@ -253,6 +254,8 @@ void App::initCppInterfaces() {
 	named<VariantObject>(uri, "VariantObject");
 	creatable<VariantList>(uri, "VariantList");
 	creatable<ConferenceInfoGui>(uri, "ConferenceInfoGui");
+	uncreatable<ConferenceInfoCore>(uri, "ConferenceInfoCore");
+	creatable<ConferenceInfoProxy>(uri, "ConferenceInfoProxy");
 	named<AccountGui>(uri, "AccountGui");
 	uncreatable<AccountCore>(uri, "AccountCore");
 	creatable<AccountProxy>(uri, "AccountProxy");

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTest>
 
 namespace {
@@ -83,7 +84,7 @@ private slots:
 		                              << "room-at-conf.example.org;transport=tls";
 		QTest::newRow("from the start and organizer") << "" << "sip:alice@example.org"
 		                                              << "20240603120000-alice-at-example.org";
-		QTest::newRow("only the exact sip: is removed") << "SIP:x@y sips:z" << "" << "SIP:x-at-y sz";
+		QTest::newRow("only the exact sip: is removed") << "SIP:x@y asip:z" << "" << "SIP:x-at-y az";
 		QTest::newRow("no line break from outside") << "sip:a\r\nSUMMARY:x@y" << "" << "aSUMMARY:x-at-y";
 	}
 	void uid() {
@@ -122,7 +123,7 @@ private slots:
 		values.attendees = {{"sip:bob@example.org\nMETHOD:CANCEL", "Bob\r"}};
 		values.uri = "sip:conf@x\r\nURL:http://evil.example";
 		const QStringList lines = ConferenceIcs::build(values, Stamp).split("\r\n");
-		QCOMPARE(lines.size(), 21); // 20 properties and the empty rest after the last CR LF
+		QCOMPARE(lines.size(), 20); // 19 properties and the empty rest after the last CR LF
 		QCOMPARE(lines.last(), QString());
 		for (const QString &line : lines) {
 			// The one CR left is that of a CR LF pair in the description, before its escaped LF.

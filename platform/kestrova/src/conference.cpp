@@ -541,10 +541,4 @@ void Conference::onCallUpdated(const std::shared_ptr<Call> &call, bool screenSha
 		if (device->screenSharingEnabled() != screenSharing) setDeviceScreenSharing(device, screenSharing);
 }
 
-// Meetings -------------------------------------------------------------------------------------
-
-KESTROVA_LOCKED_PROPERTY(ConferenceInfo, std::string, getSubject, setSubject, mSubject)
-KESTROVA_LOCKED_PROPERTY(ConferenceInfo, std::shared_ptr<const Address>, getUri, setUri, mUri)
-KESTROVA_LOCKED_PROPERTY(ConferenceInfo, ConferenceInfo::State, getState, setState, mState)
-
 } // namespace kestrova

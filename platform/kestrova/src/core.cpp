@@ -1,6 +1,7 @@
 #include "kestrova/core.h"
 #include "chat_internal.h"
 #include "directory_store.h"
+#include "icalendar.h"
 #include "kestrova/account.h"
 #include "kestrova/config.h"
 #include "kestrova/logging.h"
@@ -33,6 +34,8 @@ int Core::start() {
 	directory_store::load(*this, *mConfig, mDataDir);
 	loadAccounts();
 	loadChatRooms();
+	// Kept in memory from a previous start of this core.
+	if (mMeetings.empty()) mMeetings = detail::loadMeetings(mDataDir);
 	sim::detail::joinNetwork(shared_from_this());
 	setGlobalState(GlobalState::On, "Started");
 	LoggingService::get()->write("kestrova", LogLevel::Message, "Core started");
@@ -52,6 +55,7 @@ void Core::stop() {
 	saveFriendLists();
 	directory_store::save(*this, *mConfig, mDataDir);
 	saveChatRooms();
+	detail::saveMeetings(mDataDir, mMeetings);
 	sim::detail::leaveNetwork(this);
 	mConfig->sync();
 	setGlobalState(GlobalState::Off, "Off");

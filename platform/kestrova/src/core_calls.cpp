@@ -208,9 +208,5 @@ std::list<std::shared_ptr<CallLog>> Core::getCallLogs() const {
 	return mCallLogs;
 }
 
-std::shared_ptr<ConferenceInfo>
-Core::findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const {
-	return sim::detail::meetingAt(uri);
-}
 
 } // namespace kestrova

@@ -193,6 +193,7 @@ void reset() {
 	detail::resetMediaDevices();
 	detail::resetVideoRenderers();
 	detail::resetConferenceServers();
+	detail::resetMeetingServer();
 	detail::resetChat();
 }
 

@@ -12,5 +12,7 @@ namespace kestrova::sim::detail {
 bool isConferenceServer(const std::shared_ptr<const Address> &address);
 bool callParamsValid();
 void resetConferenceServers();
+// The meeting server of the schedulers (meetings.cpp).
+void resetMeetingServer();
 
 } // namespace kestrova::sim::detail

@@ -1,26 +1,25 @@
-// QML handle of a meeting. Stand-in of the conferences subsystem: the handle the calls window is
-// given, and the one over a meeting mirror that keeps it alive (owned by the QML engine).
+// QML handle of a meeting: `ConferenceInfoGui {}` is a new meeting; a handle over an existing one
+// keeps it alive. The QML engine owns the handle.
 #pragma once
 
 #include "ConferenceInfoCore.h"
+#include "tool/AbstractObject.h"
 
 #include <QObject>
-#include <QQmlEngine>
 #include <QSharedPointer>
 
-class ConferenceInfoGui : public QObject {
+class ConferenceInfoGui : public QObject, public AbstractObject {
 	Q_OBJECT
+	Q_PROPERTY(ConferenceInfoCore *core READ getCore CONSTANT)
 public:
-	explicit ConferenceInfoGui(QObject *parent = nullptr) : QObject(parent) {
-	}
-	explicit ConferenceInfoGui(QSharedPointer<ConferenceInfoCore> core) : mCore(std::move(core)) {
-		QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
-	}
+	explicit ConferenceInfoGui(QObject *parent = nullptr);
+	explicit ConferenceInfoGui(QSharedPointer<ConferenceInfoCore> core);
+	~ConferenceInfoGui() override;
 
-	QSharedPointer<ConferenceInfoCore> getCore() const {
-		return mCore;
-	}
+	ConferenceInfoCore *getCore() const;
+	QSharedPointer<ConferenceInfoCore> getSharedCore() const;
 
 private:
 	QSharedPointer<ConferenceInfoCore> mCore;
+	DECLARE_ABSTRACT_OBJECT
 };

@@ -672,6 +672,10 @@ Expiration : %1</translation>
         <translation>Error</translation>
     </message>
     <message>
+        <source>information_popup_disconnected_account_message</source>
+        <translation>Your account is disconnected</translation>
+    </message>
+    <message>
         <source>information_popup_call_not_created_message</source>
         <translation>Call could not be created</translation>
     </message>

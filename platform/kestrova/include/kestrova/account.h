@@ -179,6 +179,8 @@ public:
 	// messages.
 	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const;
 	int getUnreadChatMessageCount() const;
+	// The core's meetings that the account's identity organizes or is invited to.
+	std::list<std::shared_ptr<ConferenceInfo>> getConferenceInformationList() const;
 	// What the account publishes; the core's presence model becomes the same.
 	void setPresenceModel(const std::shared_ptr<const PresenceModel> &model);
 	std::shared_ptr<const PresenceModel> getPresenceModel() const;

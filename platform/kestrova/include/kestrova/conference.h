@@ -18,6 +18,7 @@
 
 namespace kestrova {
 
+class Account;
 class Address;
 class AudioDevice;
 class Call;
@@ -221,28 +222,119 @@ public:
 	}
 };
 
-// A scheduled meeting.
+// One person invited to a scheduled meeting.
+class ParticipantInfo {
+public:
+	explicit ParticipantInfo(std::shared_ptr<const Address> address);
+	std::shared_ptr<ParticipantInfo> clone() const;
+
+	std::shared_ptr<const Address> getAddress() const;
+	Participant::Role getRole() const;
+	void setRole(Participant::Role role);
+
+private:
+	mutable std::mutex mMutex;
+	const std::shared_ptr<const Address> mAddress;
+	Participant::Role mRole = Participant::Role::Unknown;
+};
+
+// A scheduled meeting. A value object until a scheduler submits it: the scheduler and the core's
+// store keep copies (clone()).
 class ConferenceInfo {
 public:
 	enum class State { New = 0, Updated = 1, Cancelled = 2 };
 
+	std::shared_ptr<ConferenceInfo> clone() const;
+
 	std::string getSubject() const;
 	void setSubject(const std::string &subject);
+	std::string getDescription() const;
+	void setDescription(const std::string &description);
 	std::shared_ptr<const Address> getUri() const;
 	void setUri(const std::shared_ptr<const Address> &uri);
 	State getState() const;
 	void setState(State state);
+	// Seconds since the epoch; -1 for no start.
+	time_t getDateTime() const;
+	void setDateTime(time_t dateTime);
+	// Minutes.
+	unsigned int getDuration() const;
+	void setDuration(unsigned int duration);
+	std::shared_ptr<const Address> getOrganizer() const;
+	void setOrganizer(const std::shared_ptr<const Address> &organizer);
+	std::list<std::shared_ptr<ParticipantInfo>> getParticipantInfos() const;
+	void setParticipantInfos(const std::list<std::shared_ptr<ParticipantInfo>> &infos);
+	bool getCapability(StreamType type) const;
+	void setCapability(StreamType type, bool enabled);
+	Conference::SecurityLevel getSecurityLevel() const;
+	void setSecurityLevel(Conference::SecurityLevel level);
 
 private:
+	struct Fields {
+		std::string subject;
+		std::string description;
+		std::shared_ptr<const Address> uri;
+		State state = State::New;
+		time_t dateTime = -1;
+		unsigned int duration = 0;
+		std::shared_ptr<const Address> organizer;
+		std::list<std::shared_ptr<ParticipantInfo>> participants;
+		bool audio = true;
+		bool video = false;
+		bool text = false;
+		Conference::SecurityLevel securityLevel = Conference::SecurityLevel::None;
+	};
 	mutable std::mutex mMutex;
-	std::string mSubject;
-	std::shared_ptr<const Address> mUri;
-	State mState = State::New;
+	Fields mFields;
 };
 
-class ConferenceScheduler {
+class ConferenceSchedulerListener;
+
+// Submits a meeting to the conference server of its account (sim::setMeetingServer scripts the
+// answers), cancels it and sends the invitations. Every report reaches the listeners in the
+// core's iterate().
+class ConferenceScheduler : public Listenable<ConferenceSchedulerListener>,
+                            public std::enable_shared_from_this<ConferenceScheduler> {
 public:
 	enum class State { Idle = 0, Error = 1, AllocationPending = 2, Ready = 3, Updating = 4 };
+
+	ConferenceScheduler(std::weak_ptr<Core> core, std::shared_ptr<Account> account);
+
+	std::shared_ptr<Account> getAccount() const;
+	void setAccount(const std::shared_ptr<Account> &account);
+	// The meeting as the server confirmed it (with its URI once allocated); null before setInfo.
+	std::shared_ptr<ConferenceInfo> getInfo() const;
+	State getState() const;
+	// Creates the meeting on the server (AllocationPending) or, for one with a URI, updates it
+	// (Updating); then Ready with the confirmed copy kept in the core's store, or Error.
+	void setInfo(const std::shared_ptr<ConferenceInfo> &info);
+	// Updating, then Ready with the meeting Cancelled (or Error).
+	void cancelConference(const std::shared_ptr<ConferenceInfo> &info);
+	// Sends the current meeting to each participant as an iCalendar chat message made with the
+	// parameters; reports onInvitationsSent with the addresses that could not be reached.
+	void sendInvitations(const std::shared_ptr<ConferenceParams> &params);
+
+private:
+	void submit(const std::shared_ptr<ConferenceInfo> &info, State progress, bool cancel);
+	void setState(State state);
+
+	const std::weak_ptr<Core> mCore;
+	mutable std::mutex mMutex;
+	std::shared_ptr<Account> mAccount;
+	std::shared_ptr<ConferenceInfo> mInfo;
+	State mState = State::Idle;
+};
+
+class ConferenceSchedulerListener : public Listener {
+public:
+	virtual void onStateChanged(const std::shared_ptr<ConferenceScheduler> &scheduler,
+	                            ConferenceScheduler::State state) {
+		(void)scheduler, (void)state;
+	}
+	virtual void onInvitationsSent(const std::shared_ptr<ConferenceScheduler> &scheduler,
+	                               const std::list<std::shared_ptr<Address>> &failedInvitations) {
+		(void)scheduler, (void)failedInvitations;
+	}
 };
 
 } // namespace kestrova

@@ -32,6 +32,7 @@ class ConferenceParams;
 class Config;
 class Content;
 class ConferenceInfo;
+class ConferenceScheduler;
 class Friend;
 class FriendList;
 class MagicSearch;
@@ -286,8 +287,17 @@ public:
 	// The logs between the remote and the local address (weakly equal), newest first.
 	std::list<std::shared_ptr<CallLog>> getCallHistory(const std::shared_ptr<const Address> &remote,
 	                                                   const std::shared_ptr<const Address> &local) const;
-	// The meeting at that address (sim::addMeeting); null for a plain address.
+	// The meeting at that address (this core's stored meetings, then sim::addMeeting); null for a
+	// plain address.
 	std::shared_ptr<ConferenceInfo> findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const;
+	// Scheduled meetings (meetings.cpp): those this core's schedulers got confirmed and those its
+	// accounts were invited to, one per URI.
+	std::shared_ptr<ConferenceScheduler> createConferenceScheduler(const std::shared_ptr<Account> &account);
+	std::list<std::shared_ptr<ConferenceInfo>> getConferenceInformationList() const;
+	// Removes the meeting (by URI, or that very object) from the store; the server is not told.
+	void deleteConferenceInformation(const std::shared_ptr<ConferenceInfo> &info);
+	// Library-internal: keeps a copy in place of the stored meeting of the same URI.
+	void storeConferenceInformation(const std::shared_ptr<ConferenceInfo> &info);
 
 	// Chat rooms made for messages received so far (see sim::Peer::sendMessage) and those
 	// created (core_conferences.cpp). Rooms, their history and messages are kept in the data
@@ -467,6 +477,7 @@ private:
 	mutable bool mCallLogsLoaded = false;
 	mutable std::list<std::shared_ptr<CallLog>> mCallLogs;
 	std::list<std::shared_ptr<ChatRoom>> mChatRooms;
+	std::list<std::shared_ptr<ConferenceInfo>> mMeetings;
 	std::list<std::shared_ptr<RemoteContactDirectory>> mDirectories;
 	std::atomic<unsigned> mNextId{1};
 

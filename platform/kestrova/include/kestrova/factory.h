@@ -13,6 +13,7 @@ class Address;
 class AuthInfo;
 class BearerToken;
 class ConferenceInfo;
+class ParticipantInfo;
 class Content;
 class Core;
 class DialPlan;
@@ -56,6 +57,8 @@ public:
 	std::shared_ptr<ErrorInfo> createErrorInfo() const;
 	std::shared_ptr<VideoSourceDescriptor> createVideoSourceDescriptor() const;
 	// The meeting of an invitation; null for any other content or one that cannot be read.
+	std::shared_ptr<ConferenceInfo> createConferenceInfo() const;
+	std::shared_ptr<ParticipantInfo> createParticipantInfo(const std::shared_ptr<const Address> &address) const;
 	std::shared_ptr<ConferenceInfo> createConferenceInfoFromIcalendarContent(const std::shared_ptr<Content> &content);
 	// Digest credentials; ha1 stands for the password when the password is empty.
 	std::shared_ptr<AuthInfo> createAuthInfo(const std::string &username, const std::string &userid,

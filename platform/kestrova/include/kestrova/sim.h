@@ -277,6 +277,21 @@ void setFileServer(const FileServer &server);
 // How many files were uploaded to it since the last reset.
 int uploadedFileCount();
 
+// The meeting server behind every ConferenceScheduler: it allocates "sip:meeting-N@<domain of
+// the account's identity>" (a conference server from then on) unless told to fail; the
+// invitations a scheduler sends, batch by batch; addresses whose invitation fails.
+void setMeetingServerFails(bool fails);
+struct InvitationBatch {
+	std::string subject;
+	bool group = false;
+	int backend = 0;
+	int securityLevel = 0;
+	bool ephemeral = false;
+	std::vector<std::string> recipients;
+};
+std::vector<InvitationBatch> invitationBatches();
+void setInvitationFailures(const std::vector<std::string> &addresses);
+
 // A scheduled meeting at uri (Core::findConferenceInformationFromUri finds it).
 std::shared_ptr<ConferenceInfo> addMeeting(const std::string &uri, const std::string &subject);
 

@@ -1,0 +1,158 @@
+#include "icalendar.h"
+
+#include "kestrova/address.h"
+#include "kestrova/conference.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <filesystem>
+
+namespace kestrova::detail {
+namespace {
+QString escape(const std::string &value) {
+	QString text = QString::fromStdString(value);
+	text.remove(QLatin1Char('\r'));
+	text.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+	text.replace(QLatin1String(";"), QLatin1String("\\;"));
+	text.replace(QLatin1String(","), QLatin1String("\\,"));
+	text.replace(QLatin1String("\n"), QLatin1String("\\n"));
+	return text;
+}
+
+std::string unescape(const QString &value) {
+	QString text;
+	for (int i = 0; i < value.size(); ++i) {
+		if (value.at(i) != QLatin1Char('\\') || i + 1 == value.size()) {
+			text += value.at(i);
+			continue;
+		}
+		const QChar next = value.at(++i);
+		text += (next == QLatin1Char('n') || next == QLatin1Char('N')) ? QChar('\n') : next;
+	}
+	return text.toStdString();
+}
+
+// Addresses are written without line breaks.
+QString addressText(const std::shared_ptr<const Address> &address) {
+	QString text = address ? QString::fromStdString(address->asStringUriOnly()) : QString();
+	text.remove(QLatin1Char('\r'));
+	text.remove(QLatin1Char('\n'));
+	return text;
+}
+
+std::shared_ptr<Address> parseAddress(const QString &text) {
+	return text.isEmpty() ? nullptr : Address::parse(text.toStdString());
+}
+
+const char *const DateFormat = "yyyyMMdd'T'HHmmss'Z'";
+
+std::string meetingsPath(const std::string &dataDir) {
+	return dataDir.empty() ? std::string() : (std::filesystem::path(dataDir) / "meetings.ics").string();
+}
+} // namespace
+
+std::string writeIcalendar(const std::list<std::shared_ptr<ConferenceInfo>> &meetings) {
+	QStringList lines{"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Kestrova//EN"};
+	for (const auto &info : meetings) {
+		if (!info) continue;
+		lines << "BEGIN:VEVENT";
+		lines << "UID:" + addressText(info->getUri());
+		if (info->getDateTime() >= 0)
+			lines << "DTSTART:" + QDateTime::fromSecsSinceEpoch(info->getDateTime(), Qt::UTC).toString(DateFormat);
+		lines << QString("DURATION:PT%1M").arg(info->getDuration());
+		if (const auto organizer = info->getOrganizer()) lines << "ORGANIZER:" + addressText(organizer);
+		for (const auto &participant : info->getParticipantInfos()) {
+			if (!participant || !participant->getAddress()) continue;
+			lines << QString("ATTENDEE;X-KESTROVA-ROLE=%1:").arg(int(participant->getRole())) +
+			             addressText(participant->getAddress());
+		}
+		lines << "SUMMARY:" + escape(info->getSubject());
+		lines << "DESCRIPTION:" + escape(info->getDescription());
+		lines << QString("STATUS:%1").arg(info->getState() == ConferenceInfo::State::Cancelled ? "CANCELLED" : "CONFIRMED");
+		lines << QString("X-KESTROVA-STATE:%1").arg(int(info->getState()));
+		lines << QString("X-KESTROVA-SECURITY:%1").arg(int(info->getSecurityLevel()));
+		lines << QString("X-KESTROVA-CAPABILITIES:%1,%2,%3")
+		             .arg(int(info->getCapability(StreamType::Audio)))
+		             .arg(int(info->getCapability(StreamType::Video)))
+		             .arg(int(info->getCapability(StreamType::Text)));
+		lines << "END:VEVENT";
+	}
+	lines << "END:VCALENDAR";
+	return (lines.join("\r\n") + "\r\n").toStdString();
+}
+
+std::list<std::shared_ptr<ConferenceInfo>> readIcalendar(const std::string &text) {
+	std::list<std::shared_ptr<ConferenceInfo>> meetings;
+	std::shared_ptr<ConferenceInfo> current;
+	std::list<std::shared_ptr<ParticipantInfo>> participants;
+	for (const QString &line : QString::fromStdString(text).split("\r\n")) {
+		const int colon = line.indexOf(QLatin1Char(':'));
+		if (colon < 0) continue;
+		const QString head = line.left(colon);
+		const QString value = line.mid(colon + 1);
+		const QString name = head.section(QLatin1Char(';'), 0, 0).toUpper();
+		if (name == "BEGIN" && value == "VEVENT") {
+			current = std::make_shared<ConferenceInfo>();
+			participants.clear();
+			continue;
+		}
+		if (!current) continue;
+		if (name == "END" && value == "VEVENT") {
+			current->setParticipantInfos(participants);
+			meetings.push_back(current);
+			current.reset();
+		} else if (name == "UID") {
+			current->setUri(parseAddress(value));
+		} else if (name == "DTSTART") {
+			const QDateTime start = QDateTime::fromString(value, DateFormat);
+			if (start.isValid()) {
+				QDateTime utc = start;
+				utc.setTimeSpec(Qt::UTC);
+				current->setDateTime(time_t(utc.toSecsSinceEpoch()));
+			}
+		} else if (name == "DURATION") {
+			current->setDuration(value.mid(2).chopped(1).toUInt());
+		} else if (name == "ORGANIZER") {
+			current->setOrganizer(parseAddress(value));
+		} else if (name == "ATTENDEE") {
+			if (auto address = parseAddress(value)) {
+				auto participant = std::make_shared<ParticipantInfo>(address);
+				const QString role = head.section("X-KESTROVA-ROLE=", 1, 1).section(QLatin1Char(';'), 0, 0);
+				if (!role.isEmpty()) participant->setRole(Participant::Role(role.toInt()));
+				participants.push_back(participant);
+			}
+		} else if (name == "SUMMARY") {
+			current->setSubject(unescape(value));
+		} else if (name == "DESCRIPTION") {
+			current->setDescription(unescape(value));
+		} else if (name == "X-KESTROVA-STATE") {
+			current->setState(ConferenceInfo::State(qBound(0, value.toInt(), 2)));
+		} else if (name == "X-KESTROVA-SECURITY") {
+			current->setSecurityLevel(Conference::SecurityLevel(qBound(0, value.toInt(), 2)));
+		} else if (name == "X-KESTROVA-CAPABILITIES") {
+			const QStringList flags = value.split(QLatin1Char(','));
+			const StreamType types[] = {StreamType::Audio, StreamType::Video, StreamType::Text};
+			for (int i = 0; i < 3 && i < flags.size(); ++i)
+				current->setCapability(types[i], flags.at(i) == "1");
+		}
+	}
+	return meetings;
+}
+
+std::list<std::shared_ptr<ConferenceInfo>> loadMeetings(const std::string &dataDir) {
+	QFile file(QString::fromStdString(meetingsPath(dataDir)));
+	if (dataDir.empty() || !file.open(QIODevice::ReadOnly)) return {};
+	return readIcalendar(file.readAll().toStdString());
+}
+
+void saveMeetings(const std::string &dataDir, const std::list<std::shared_ptr<ConferenceInfo>> &meetings) {
+	if (dataDir.empty()) return;
+	QSaveFile file(QString::fromStdString(meetingsPath(dataDir)));
+	if (!file.open(QIODevice::WriteOnly)) return;
+	file.write(QByteArray::fromStdString(writeIcalendar(meetings)));
+	file.commit();
+}
+
+} // namespace kestrova::detail
