@@ -57,10 +57,12 @@ private slots:
 		QFETCH(int, seconds);
 		QFETCH(QString, label);
 		QCOMPARE(TimeZoneModel::offsetLabel(seconds), label);
-		// A fixed-offset zone shows it in its row, the country after one blank, and one blank to
-		// close a row without comment.
+		// A fixed-offset zone shows it in its row, the country after one blank, then one blank and
+		// " - " with the zone's comment.
 		TimeZoneModel model{QTimeZone(seconds)};
-		QCOMPARE(TimeZoneList::label(model), label + QLatin1Char(' ') + model.getCountryName() + QLatin1Char(' '));
+		const QString comment = model.getTimeZone().comment();
+		QCOMPARE(TimeZoneList::label(model), label + QLatin1Char(' ') + model.getCountryName() + QLatin1Char(' ') +
+		                                         (comment.isEmpty() ? QString() : " - " + comment));
 	}
 
 	void realZones_data() {
@@ -115,7 +117,7 @@ private slots:
 		QCOMPARE(list->roleNames(), (QHash<int, QByteArray>{{0, "$modelData"}, {1, "$timeZoneModel"}}));
 		const QModelIndex first = list->index(0, 0);
 		QCOMPARE(list->data(first, 1).value<TimeZoneModel *>()->getTimeZone().id(), QByteArray("Europe/Paris"));
-		for (int role : {0, 2, Qt::UserRole})
+		for (int role : {0, 2, int(Qt::UserRole)})
 			QVERIFY(list->data(first, role).toString().startsWith("(GMT+01:00) France"));
 		QVERIFY(!list->data(list->index(1, 0), 0).isValid());
 		QVERIFY(!list->data(QModelIndex(), 0).isValid());
