@@ -181,7 +181,9 @@ void ConferenceInfoCore::subscribeToModel(const QSharedPointer<ModelBridge> &bri
 	};
 
 	connect(model, &ConferenceInfoModel::dateTimeChanged, model, [toCore](const QDateTime &date) {
-		toCore([date](ConferenceInfoCore &core) {
+		// Shown in local time: a start written in another zone would otherwise keep that zone's
+		// clock, and an equal instant read back later could not replace it.
+		toCore([date = date.toLocalTime()](ConferenceInfoCore &core) {
 			core.setDateTime(date);
 			core.setIsEnded(core.computeIsEnded());
 		});
