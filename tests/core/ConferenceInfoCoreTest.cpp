@@ -317,8 +317,9 @@ private slots:
 		meeting->setOrganizerAddress("sip:ann@example.org");
 		meeting->addParticipant("sip:bea@example.org");
 		meeting->exportConferenceToICS();
+		// Gathered, not replaced: the wait evaluates its condition once more after it holds.
 		QStringList opened;
-		QTRY_VERIFY(!(opened = desktop.take()).isEmpty());
+		QTRY_VERIFY((opened += desktop.take(), !opened.isEmpty()));
 		QCOMPARE(opened, QStringList{Paths::getAppLocalDirPath() + "conference.ics"});
 		QFile file(opened.first());
 		QVERIFY(file.open(QIODevice::ReadOnly));

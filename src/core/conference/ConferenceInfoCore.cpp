@@ -181,9 +181,7 @@ void ConferenceInfoCore::subscribeToModel(const QSharedPointer<ModelBridge> &bri
 	};
 
 	connect(model, &ConferenceInfoModel::dateTimeChanged, model, [toCore](const QDateTime &date) {
-		// Shown in local time: a start written in another zone would otherwise keep that zone's
-		// clock, and an equal instant read back later could not replace it.
-		toCore([date = date.toLocalTime()](ConferenceInfoCore &core) {
+		toCore([date](ConferenceInfoCore &core) {
 			core.setDateTime(date);
 			core.setIsEnded(core.computeIsEnded());
 		});
@@ -282,7 +280,11 @@ QDateTime ConferenceInfoCore::getStoredEndDateTime() const {
 }
 
 void ConferenceInfoCore::setDateTime(const QDateTime &date) {
-	setIfChanged(mDateTime, date, [this] { emit dateTimeChanged(); });
+	// The same instant on another clock is a change too: a start kept in the zone it was chosen in
+	// is shown in local time once read back, and the pages show the clock time.
+	if (mDateTime == date && mDateTime.offsetFromUtc() == date.offsetFromUtc()) return;
+	mDateTime = date;
+	emit dateTimeChanged();
 }
 
 void ConferenceInfoCore::setEndDateTime(const QDateTime &date) {
