@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 const QDateTime Stamp(QDate(2024, 6, 1), QTime(8, 30, 5), Qt::UTC);
@@ -80,12 +80,18 @@ private slots:
 		QTest::addColumn<QString>("uri");
 		QTest::addColumn<QString>("organizer");
 		QTest::addColumn<QString>("uid");
-		QTest::newRow("from the URI") << "sip:room@conf.example.org;transport=tls" << "sip:a@b"
+		QTest::newRow("from the URI") << "sip:room@conf.example.org;transport=tls"
+		                              << "sip:a@b"
 		                              << "room-at-conf.example.org;transport=tls";
-		QTest::newRow("from the start and organizer") << "" << "sip:alice@example.org"
+		QTest::newRow("from the start and organizer") << ""
+		                                              << "sip:alice@example.org"
 		                                              << "20240603120000-alice-at-example.org";
-		QTest::newRow("only the exact sip: is removed") << "SIP:x@y asip:z" << "" << "SIP:x-at-y az";
-		QTest::newRow("no line break from outside") << "sip:a\r\nSUMMARY:x@y" << "" << "aSUMMARY:x-at-y";
+		QTest::newRow("only the exact sip: is removed") << "SIP:x@y asip:z"
+		                                                << ""
+		                                                << "SIP:x-at-y az";
+		QTest::newRow("no line break from outside") << "sip:a\r\nSUMMARY:x@y"
+		                                            << ""
+		                                            << "aSUMMARY:x-at-y";
 	}
 	void uid() {
 		QFETCH(QString, uri);
@@ -101,12 +107,18 @@ private slots:
 	void escapeText_data() {
 		QTest::addColumn<QString>("text");
 		QTest::addColumn<QString>("escaped");
-		QTest::newRow("semicolon, comma, backslash") << ";,\\" << "\\;\\,\\\\";
-		QTest::newRow("backslash first") << "\\n" << "\\\\n";
-		QTest::newRow("line feed") << "a\nb" << "a\\nb";
-		QTest::newRow("CR of CR LF kept") << "a\r\nb" << "a\r\\nb";
-		QTest::newRow("bare CR dropped") << "a\rb\r" << "ab";
-		QTest::newRow("colon and quote untouched") << "a:\"b\"" << "a:\"b\"";
+		QTest::newRow("semicolon, comma, backslash") << ";,\\"
+		                                             << "\\;\\,\\\\";
+		QTest::newRow("backslash first") << "\\n"
+		                                 << "\\\\n";
+		QTest::newRow("line feed") << "a\nb"
+		                           << "a\\nb";
+		QTest::newRow("CR of CR LF kept") << "a\r\nb"
+		                                  << "a\r\\nb";
+		QTest::newRow("bare CR dropped") << "a\rb\r"
+		                                 << "ab";
+		QTest::newRow("colon and quote untouched") << "a:\"b\""
+		                                           << "a:\"b\"";
 	}
 	void escapeText() {
 		QFETCH(QString, text);

@@ -45,7 +45,7 @@ class ConferenceInfoCoreTest : public QObject {
 	}
 	void addAnn(bool registered) {
 		kestrova::sim::setRegistrar("example.org", {registered ? kestrova::sim::Registrar::Mode::Accept
-		                                                        : kestrova::sim::Registrar::Mode::Reject});
+		                                                       : kestrova::sim::Registrar::Mode::Reject});
 		addAccount(*mFixture, "sip:ann@example.org", true, [](kestrova::AccountParams &params) {
 			params.setConferenceFactoryUri("sip:factory@conference.example.org");
 		});
@@ -121,10 +121,14 @@ private slots:
 		QFETCH(int, storedEndSecs);
 		QFETCH(bool, scheduled);
 		auto meeting = newMeeting();
-		if (change.startsWith("end+")) meeting->setEndDateTime(Start.addSecs(change.mid(4).toInt()));
-		else if (change.startsWith("start+")) meeting->setDateTime(Start.addSecs(change.mid(6).toInt()));
-		else if (change == "duration30") meeting->setDuration(30);
-		else meeting->setDateTime(QDateTime());
+		if (change.startsWith("end+"))
+			meeting->setEndDateTime(Start.addSecs(change.mid(4).toInt()));
+		else if (change.startsWith("start+"))
+			meeting->setDateTime(Start.addSecs(change.mid(6).toInt()));
+		else if (change == "duration30")
+			meeting->setDuration(30);
+		else
+			meeting->setDateTime(QDateTime());
 		QCOMPARE(meeting->getDuration(), duration);
 		QCOMPARE(meeting->getStoredEndDateTime(), Start.addSecs(storedEndSecs));
 		QCOMPARE(meeting->isScheduled(), scheduled);
@@ -170,12 +174,12 @@ private slots:
 		                         << "Mon 3 Jun - 14h - 15h" << false;
 		QTest::newRow("over two days") << QDateTime(monday, QTime(22, 0)) << QDateTime(monday.addDays(1), QTime(1, 0))
 		                               << "Mon 3 Jun - 22h - Tue 4 Jun - 01h" << false;
-		QTest::newRow("all day, any dates") << QDateTime(monday, QTime(0, 0))
-		                                    << QDateTime(monday.addDays(2), QTime(23, 59)) << "Mon 3 Jun - 00h - Wed 5 Jun - 23h"
-		                                    << true;
-		QTest::newRow("midnight to midnight is not all day") << QDateTime(monday, QTime(0, 0))
-		                                                     << QDateTime(monday.addDays(1), QTime(0, 0))
-		                                                     << "Mon 3 Jun - 00h - Tue 4 Jun - 00h" << false;
+		QTest::newRow("all day, any dates")
+		    << QDateTime(monday, QTime(0, 0)) << QDateTime(monday.addDays(2), QTime(23, 59))
+		    << "Mon 3 Jun - 00h - Wed 5 Jun - 23h" << true;
+		QTest::newRow("midnight to midnight is not all day")
+		    << QDateTime(monday, QTime(0, 0)) << QDateTime(monday.addDays(1), QTime(0, 0))
+		    << "Mon 3 Jun - 00h - Tue 4 Jun - 00h" << false;
 	}
 	void displayStrings() {
 		QFETCH(QDateTime, start);
@@ -325,8 +329,10 @@ private slots:
 		QVERIFY(file.open(QIODevice::ReadOnly));
 		const QByteArray text = file.readAll();
 		QVERIFY(text.contains("SUMMARY:Plan\\; budget\r\n"));
-		QVERIFY(text.contains("ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=bea:sip:bea@example.org\r\n"));
-		QVERIFY(text.contains("UID:" + Start.toUTC().toString("yyyyMMddHHmmss").toLatin1() + "-ann-at-example.org\r\n"));
+		QVERIFY(text.contains(
+		    "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=bea:sip:bea@example.org\r\n"));
+		QVERIFY(
+		    text.contains("UID:" + Start.toUTC().toString("yyyyMMddHHmmss").toLatin1() + "-ann-at-example.org\r\n"));
 	}
 };
 

@@ -46,7 +46,7 @@ class ConferenceInfoListTest : public QObject {
 
 	void addAnn(bool registered = true) {
 		kestrova::sim::setRegistrar("example.org", {registered ? kestrova::sim::Registrar::Mode::Accept
-		                                                        : kestrova::sim::Registrar::Mode::Reject});
+		                                                       : kestrova::sim::Registrar::Mode::Reject});
 		addAccount(*mFixture, "sip:ann@example.org", true);
 	}
 	void store(const QList<Meeting> &meetings) {
@@ -61,8 +61,8 @@ class ConferenceInfoListTest : public QObject {
 				info->setOrganizer(kestrova::Address::parse(meeting.organizer));
 				info->setUri(kestrova::Address::parse("sip:meeting-" + std::to_string(++id) + "@example.org"));
 				if (meeting.participant)
-					info->setParticipantInfos(
-					    {kestrova::Factory::get()->createParticipantInfo(kestrova::Address::parse(meeting.participant))});
+					info->setParticipantInfos({kestrova::Factory::get()->createParticipantInfo(
+					    kestrova::Address::parse(meeting.participant))});
 				if (meeting.cancelled) info->setState(kestrova::ConferenceInfo::State::Cancelled);
 				core->storeConferenceInformation(info);
 			}
@@ -128,7 +128,8 @@ private slots:
 		QVERIFY(!list->getCurrentDateConfInfo(false));
 		// The current-date row's labels are today's.
 		QCOMPARE(list->data(list->index(0, 0), 2).toString(), ConferenceInfoList::weekLabel(QDate::currentDate()));
-		QCOMPARE(list->roleNames(), (QHash<int, QByteArray>{{0, "$modelData"}, {1, "$sectionMonth"}, {2, "$sectionWeek"}}));
+		QCOMPARE(list->roleNames(),
+		         (QHash<int, QByteArray>{{0, "$modelData"}, {1, "$sectionMonth"}, {2, "$sectionWeek"}}));
 		QVERIFY(!list->data(list->index(0, 0), 3).isValid());
 	}
 
@@ -143,9 +144,10 @@ private slots:
 
 	void selectionAndToday() {
 		addAnn();
-		store({{"Organized", today(23, 30)},
-		       {"Invited", QDateTime::currentDateTime().addDays(3), 60, "sip:carl@example.org", "sip:ann@example.org"},
-		       {"Neither", QDateTime::currentDateTime().addDays(3), 60, "sip:carl@example.org", "sip:dan@example.org"}});
+		store(
+		    {{"Organized", today(23, 30)},
+		     {"Invited", QDateTime::currentDateTime().addDays(3), 60, "sip:carl@example.org", "sip:ann@example.org"},
+		     {"Neither", QDateTime::currentDateTime().addDays(3), 60, "sip:carl@example.org", "sip:dan@example.org"}});
 		auto list = loadedList();
 		QTRY_COMPARE(list->rowCount(), 3);
 		QVERIFY(!rowAt(*list, 0));

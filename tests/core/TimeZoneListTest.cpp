@@ -79,7 +79,8 @@ private slots:
 		QFETCH(QString, prefix);
 		QFETCH(int, hours);
 		TimeZoneModel model{QTimeZone(id)};
-		QVERIFY2(TimeZoneList::label(model).startsWith(prefix + QLatin1Char(' ')), qPrintable(TimeZoneList::label(model)));
+		QVERIFY2(TimeZoneList::label(model).startsWith(prefix + QLatin1Char(' ')),
+		         qPrintable(TimeZoneList::label(model)));
 		QCOMPARE(model.getStandardHours(), hours);
 		QCOMPARE(model.getOffsetFromUtc(), QTimeZone(id).offsetFromUtc(QDateTime::currentDateTime()));
 	}
@@ -136,8 +137,8 @@ private slots:
 		QFETCH(int, row);
 		const QTimeZone zone(id);
 		QVERIFY(zone.isValid());
-		auto list = listOf({::zone("Asia/Tokyo"), ::zone("Europe/Paris"), ::zone("Africa/Lagos"),
-		                    ::zone("Europe/Berlin")});
+		auto list =
+		    listOf({::zone("Asia/Tokyo"), ::zone("Europe/Paris"), ::zone("Africa/Lagos"), ::zone("Europe/Berlin")});
 		QVERIFY(list);
 		QCOMPARE(list->get(zone), row);
 	}

@@ -19,8 +19,7 @@ std::shared_ptr<kestrova::ConferenceInfo> meetingWith(const QStringList &partici
 	info->setDuration(60);
 	std::list<std::shared_ptr<kestrova::ParticipantInfo>> infos;
 	for (const QString &text : participants)
-		infos.push_back(
-		    kestrova::Factory::get()->createParticipantInfo(kestrova::Address::parse(text.toStdString())));
+		infos.push_back(kestrova::Factory::get()->createParticipantInfo(kestrova::Address::parse(text.toStdString())));
 	info->setParticipantInfos(infos);
 	return info;
 }
@@ -61,10 +60,11 @@ class ConferenceInfoModelTest : public ChatTestCase {
 			if (withScheduler)
 				model->setConferenceScheduler(Utils::makeQObject_ptr<ConferenceSchedulerModel>(
 				    core->createConferenceScheduler(core->getDefaultAccount())));
-			QObject::connect(model.get(), &ConferenceInfoModel::schedulerStateChanged, model.get(), [this](State state) {
-				QMutexLocker guard(&mMutex);
-				mStateNames << stateName(state);
-			});
+			QObject::connect(model.get(), &ConferenceInfoModel::schedulerStateChanged, model.get(),
+			                 [this](State state) {
+				                 QMutexLocker guard(&mMutex);
+				                 mStateNames << stateName(state);
+			                 });
 			QObject::connect(model.get(), &ConferenceInfoModel::invitationsSent, model.get(),
 			                 [this](std::list<std::shared_ptr<kestrova::Address>> failed) {
 				                 QStringList uris;
@@ -81,9 +81,8 @@ class ConferenceInfoModelTest : public ChatTestCase {
 	}
 	std::list<std::shared_ptr<kestrova::ConferenceInfo>> bobsMeetings() {
 		const auto bob = fixture().bob();
-		return inCore<std::list<std::shared_ptr<kestrova::ConferenceInfo>>>([&] {
-			return bob->getAccountList().front()->getConferenceInformationList();
-		});
+		return inCore<std::list<std::shared_ptr<kestrova::ConferenceInfo>>>(
+		    [&] { return bob->getAccountList().front()->getConferenceInformationList(); });
 	}
 
 private slots:

@@ -11,7 +11,8 @@ using namespace kestrova;
 
 namespace {
 std::shared_ptr<Core> startedCore(const QString &folder) {
-	auto core = std::make_shared<Core>(Config::newWithFactory((folder + "/rc").toStdString(), ""), folder.toStdString());
+	auto core =
+	    std::make_shared<Core>(Config::newWithFactory((folder + "/rc").toStdString(), ""), folder.toStdString());
 	core->start();
 	return core;
 }
@@ -27,8 +28,10 @@ private slots:
 	void meetingsSurviveARestart_data() {
 		QTest::addColumn<QString>("subject");
 		QTest::addColumn<QString>("description");
-		QTest::newRow("plain") << "Budget" << "";
-		QTest::newRow("separators and breaks") << "a;b,c\\d" << "line one\r\nline two\nSUMMARY:forged";
+		QTest::newRow("plain") << "Budget"
+		                       << "";
+		QTest::newRow("separators and breaks") << "a;b,c\\d"
+		                                       << "line one\r\nline two\nSUMMARY:forged";
 		QTest::newRow("non-ASCII") << QString::fromUtf8("R\xc3\xa9union") << QString::fromUtf8("\xe2\x9c\x93");
 	}
 	void meetingsSurviveARestart() {

@@ -208,5 +208,4 @@ std::list<std::shared_ptr<CallLog>> Core::getCallLogs() const {
 	return mCallLogs;
 }
 
-
 } // namespace kestrova

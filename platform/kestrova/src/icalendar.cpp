@@ -70,7 +70,8 @@ std::string writeIcalendar(const std::list<std::shared_ptr<ConferenceInfo>> &mee
 		}
 		lines << "SUMMARY:" + escape(info->getSubject());
 		lines << "DESCRIPTION:" + escape(info->getDescription());
-		lines << QString("STATUS:%1").arg(info->getState() == ConferenceInfo::State::Cancelled ? "CANCELLED" : "CONFIRMED");
+		lines << QString("STATUS:%1")
+		             .arg(info->getState() == ConferenceInfo::State::Cancelled ? "CANCELLED" : "CONFIRMED");
 		lines << QString("X-KESTROVA-STATE:%1").arg(int(info->getState()));
 		lines << QString("X-KESTROVA-SECURITY:%1").arg(int(info->getSecurityLevel()));
 		lines << QString("X-KESTROVA-CAPABILITIES:%1,%2,%3")

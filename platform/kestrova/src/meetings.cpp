@@ -55,8 +55,7 @@ KESTROVA_LOCKED_PROPERTY(ConferenceInfo, std::shared_ptr<const Address>, getUri,
 KESTROVA_LOCKED_PROPERTY(ConferenceInfo, ConferenceInfo::State, getState, setState, mFields.state)
 KESTROVA_LOCKED_PROPERTY(ConferenceInfo, time_t, getDateTime, setDateTime, mFields.dateTime)
 KESTROVA_LOCKED_PROPERTY(ConferenceInfo, unsigned int, getDuration, setDuration, mFields.duration)
-KESTROVA_LOCKED_PROPERTY(ConferenceInfo, std::shared_ptr<const Address>, getOrganizer, setOrganizer,
-                         mFields.organizer)
+KESTROVA_LOCKED_PROPERTY(ConferenceInfo, std::shared_ptr<const Address>, getOrganizer, setOrganizer, mFields.organizer)
 KESTROVA_LOCKED_PROPERTY(ConferenceInfo, std::list<std::shared_ptr<ParticipantInfo>>, getParticipantInfos,
                          setParticipantInfos, mFields.participants)
 KESTROVA_LOCKED_PROPERTY(ConferenceInfo, Conference::SecurityLevel, getSecurityLevel, setSecurityLevel,
@@ -65,22 +64,25 @@ KESTROVA_LOCKED_PROPERTY(ConferenceInfo, Conference::SecurityLevel, getSecurityL
 bool ConferenceInfo::getCapability(StreamType type) const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	switch (type) {
-		case StreamType::Audio:
-			return mFields.audio;
-		case StreamType::Video:
-			return mFields.video;
-		case StreamType::Text:
-			return mFields.text;
-		default:
-			return false;
+	case StreamType::Audio:
+		return mFields.audio;
+	case StreamType::Video:
+		return mFields.video;
+	case StreamType::Text:
+		return mFields.text;
+	default:
+		return false;
 	}
 }
 
 void ConferenceInfo::setCapability(StreamType type, bool enabled) {
 	std::lock_guard<std::mutex> guard(mMutex);
-	if (type == StreamType::Audio) mFields.audio = enabled;
-	else if (type == StreamType::Video) mFields.video = enabled;
-	else if (type == StreamType::Text) mFields.text = enabled;
+	if (type == StreamType::Audio)
+		mFields.audio = enabled;
+	else if (type == StreamType::Video)
+		mFields.video = enabled;
+	else if (type == StreamType::Text)
+		mFields.text = enabled;
 }
 
 std::shared_ptr<ConferenceInfo> Factory::createConferenceInfo() const {
@@ -216,8 +218,10 @@ void ConferenceScheduler::submit(const std::shared_ptr<ConferenceInfo> &info, St
 			self->setState(State::Error);
 			return;
 		}
-		if (cancel) submitted->setState(ConferenceInfo::State::Cancelled);
-		else if (submitted->getUri()) submitted->setState(ConferenceInfo::State::Updated);
+		if (cancel)
+			submitted->setState(ConferenceInfo::State::Cancelled);
+		else if (submitted->getUri())
+			submitted->setState(ConferenceInfo::State::Updated);
 		else {
 			auto uri = Address::parse("sip:meeting-" + std::to_string(server().nextId++) + "@" + identity->getDomain());
 			sim::addConferenceServer(uri->asStringUriOnly());
@@ -300,10 +304,12 @@ std::list<std::shared_ptr<ConferenceInfo>> Core::getConferenceInformationList() 
 void Core::storeConferenceInformation(const std::shared_ptr<ConferenceInfo> &info) {
 	if (!info) return;
 	auto copy = info->clone();
-	const auto it = std::find_if(mMeetings.begin(), mMeetings.end(),
-	                             [&](const auto &stored) { return sameMeeting(stored, copy); });
-	if (it == mMeetings.end()) mMeetings.push_back(copy);
-	else *it = copy;
+	const auto it =
+	    std::find_if(mMeetings.begin(), mMeetings.end(), [&](const auto &stored) { return sameMeeting(stored, copy); });
+	if (it == mMeetings.end())
+		mMeetings.push_back(copy);
+	else
+		*it = copy;
 }
 
 void Core::deleteConferenceInformation(const std::shared_ptr<ConferenceInfo> &info) {

@@ -19,23 +19,28 @@ QString ConferenceIcs::escapeText(const QString &text) {
 	result.reserve(text.size() + 8);
 	for (int i = 0; i < text.size(); ++i) {
 		const QChar c = text.at(i);
-		if (c == QLatin1Char('\\')) result += QLatin1String("\\\\");
-		else if (c == QLatin1Char(';')) result += QLatin1String("\\;");
-		else if (c == QLatin1Char(',')) result += QLatin1String("\\,");
-		else if (c == QLatin1Char('\n')) result += QLatin1String("\\n");
+		if (c == QLatin1Char('\\'))
+			result += QLatin1String("\\\\");
+		else if (c == QLatin1Char(';'))
+			result += QLatin1String("\\;");
+		else if (c == QLatin1Char(','))
+			result += QLatin1String("\\,");
+		else if (c == QLatin1Char('\n'))
+			result += QLatin1String("\\n");
 		// A lone CR would end the line for many readers; the CR of a CR LF pair stays before its
 		// escaped LF, on the same line.
-		else if (c == QLatin1Char('\r') && (i + 1 >= text.size() || text.at(i + 1) != QLatin1Char('\n'))) continue;
-		else result += c;
+		else if (c == QLatin1Char('\r') && (i + 1 >= text.size() || text.at(i + 1) != QLatin1Char('\n')))
+			continue;
+		else
+			result += c;
 	}
 	return result;
 }
 
 QString ConferenceIcs::uid(const Values &values) {
-	QString id = values.uri.isEmpty()
-	                 ? values.start.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")) + QLatin1Char('-') +
-	                       values.organizerAddress
-	                 : values.uri;
+	QString id = values.uri.isEmpty() ? values.start.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")) +
+	                                        QLatin1Char('-') + values.organizerAddress
+	                                  : values.uri;
 	id.remove(QStringLiteral("sip:"));
 	id.replace(QLatin1Char('@'), QStringLiteral("-at-"));
 	return singleLine(id);

@@ -13,12 +13,12 @@
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QJSEngine>
 #include <QLocale>
 #include <QPointer>
+#include <QUrl>
 #include <kestrova/account.h>
 #include <kestrova/address.h>
 #include <kestrova/conference.h>
@@ -60,7 +60,8 @@ QString defaultContactUri() {
 
 // Construction -----------------------------------------------------------------------------------
 
-QSharedPointer<ConferenceInfoCore> ConferenceInfoCore::create(std::shared_ptr<kestrova::ConferenceInfo> conferenceInfo) {
+QSharedPointer<ConferenceInfoCore>
+ConferenceInfoCore::create(std::shared_ptr<kestrova::ConferenceInfo> conferenceInfo) {
 	QSharedPointer<ConferenceInfoCore> me(new ConferenceInfoCore(std::move(conferenceInfo), nullptr),
 	                                      &ThreadHandoff::deleteLater);
 	me->setSelf(me);
@@ -98,9 +99,8 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<kestrova::ConferenceInfo>
 		for (const auto &participant : conferenceInfo->getParticipantInfos()) {
 			const auto address = participant ? participant->getAddress() : nullptr;
 			if (!address) continue;
-			mParticipants.append(QVariantMap{
-			    {"address", Utils::coreStringToAppString(address->asStringUriOnly())},
-			    {"role", int(KestrovaEnums::fromKestrova(participant->getRole()))}});
+			mParticipants.append(QVariantMap{{"address", Utils::coreStringToAppString(address->asStringUriOnly())},
+			                                 {"role", int(KestrovaEnums::fromKestrova(participant->getRole()))}});
 		}
 		mConferenceInfoState = KestrovaEnums::fromKestrova(conferenceInfo->getState());
 		return;
@@ -125,10 +125,10 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<kestrova::ConferenceInfo>
 ConferenceInfoCore::ConferenceInfoCore(const ConferenceInfoCore &other)
     : QObject(nullptr), AbstractObject(), mDateTime(other.mDateTime), mEndDateTime(other.mEndDateTime),
       mDuration(other.mDuration), mOrganizerAddress(other.mOrganizerAddress), mOrganizerName(other.mOrganizerName),
-      mSubject(other.mSubject), mDescription(other.mDescription), mUri(other.mUri),
-      mParticipants(other.mParticipants), mTimeZoneModel(other.mTimeZoneModel),
-      mConferenceInfoState(other.mConferenceInfoState), mHaveModel(other.mHaveModel),
-      mIsScheduled(other.mIsScheduled), mIsEnded(other.mIsEnded), mInviteEnabled(other.mInviteEnabled) {
+      mSubject(other.mSubject), mDescription(other.mDescription), mUri(other.mUri), mParticipants(other.mParticipants),
+      mTimeZoneModel(other.mTimeZoneModel), mConferenceInfoState(other.mConferenceInfoState),
+      mHaveModel(other.mHaveModel), mIsScheduled(other.mIsScheduled), mIsEnded(other.mIsEnded),
+      mInviteEnabled(other.mInviteEnabled) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	connectRules();
 }
@@ -175,45 +175,63 @@ void ConferenceInfoCore::setSelf(QSharedPointer<ConferenceInfoCore> me) {
 void ConferenceInfoCore::subscribeToModel(const QSharedPointer<ModelBridge> &bridge) {
 	auto *model = mModel.get();
 	const QWeakPointer<ModelBridge> weak = bridge;
-	const auto toCore = [weak](std::function<void(ConferenceInfoCore &)> fn) { ModelBridge::toCore(weak, std::move(fn)); };
+	const auto toCore = [weak](std::function<void(ConferenceInfoCore &)> fn) {
+		ModelBridge::toCore(weak, std::move(fn));
+	};
 	const auto toModel = [weak](std::function<void(ConferenceInfoModel &)> fn) {
 		ModelBridge::toModel(weak, std::move(fn));
 	};
 
-	connect(model, &ConferenceInfoModel::dateTimeChanged, model, [toCore](const QDateTime &date) {
-		toCore([date](ConferenceInfoCore &core) {
-			core.setDateTime(date);
-			core.setIsEnded(core.computeIsEnded());
-		});
-	}, Qt::DirectConnection);
-	connect(model, &ConferenceInfoModel::durationChanged, model, [toCore](int duration) {
-		toCore([duration](ConferenceInfoCore &core) {
-			core.setDuration(duration);
-			core.setIsEnded(core.computeIsEnded());
-		});
-	}, Qt::DirectConnection);
-	connect(model, &ConferenceInfoModel::conferenceInfoDeleted, model, [toCore] {
-		toCore([](ConferenceInfoCore &core) { emit core.removed(&core); });
-	}, Qt::DirectConnection);
-	connect(model, &ConferenceInfoModel::schedulerStateChanged, model, [toCore, model](kestrova::ConferenceScheduler::State state) {
-		const auto infoState = model->getState();
-		if (state == kestrova::ConferenceScheduler::State::Ready && infoState == kestrova::ConferenceInfo::State::New) {
-			const auto driver = CoreModel::getInstance();
-			emit driver->conferenceInfoReceived(driver->getCore(), model->getConferenceInfo());
-		}
-		toCore([state, infoState](ConferenceInfoCore &core) {
-			core.setConferenceSchedulerState(KestrovaEnums::fromKestrova(state));
-			core.setConferenceInfoState(KestrovaEnums::fromKestrova(infoState));
-		});
-	}, Qt::DirectConnection);
-	connect(model, &ConferenceInfoModel::infoStateChanged, model, [toCore](kestrova::ConferenceInfo::State state) {
-		toCore([state](ConferenceInfoCore &core) { core.setConferenceInfoState(KestrovaEnums::fromKestrova(state)); });
-	}, Qt::DirectConnection);
+	connect(
+	    model, &ConferenceInfoModel::dateTimeChanged, model,
+	    [toCore](const QDateTime &date) {
+		    toCore([date](ConferenceInfoCore &core) {
+			    core.setDateTime(date);
+			    core.setIsEnded(core.computeIsEnded());
+		    });
+	    },
+	    Qt::DirectConnection);
+	connect(
+	    model, &ConferenceInfoModel::durationChanged, model,
+	    [toCore](int duration) {
+		    toCore([duration](ConferenceInfoCore &core) {
+			    core.setDuration(duration);
+			    core.setIsEnded(core.computeIsEnded());
+		    });
+	    },
+	    Qt::DirectConnection);
+	connect(
+	    model, &ConferenceInfoModel::conferenceInfoDeleted, model,
+	    [toCore] { toCore([](ConferenceInfoCore &core) { emit core.removed(&core); }); }, Qt::DirectConnection);
+	connect(
+	    model, &ConferenceInfoModel::schedulerStateChanged, model,
+	    [toCore, model](kestrova::ConferenceScheduler::State state) {
+		    const auto infoState = model->getState();
+		    if (state == kestrova::ConferenceScheduler::State::Ready &&
+		        infoState == kestrova::ConferenceInfo::State::New) {
+			    const auto driver = CoreModel::getInstance();
+			    emit driver->conferenceInfoReceived(driver->getCore(), model->getConferenceInfo());
+		    }
+		    toCore([state, infoState](ConferenceInfoCore &core) {
+			    core.setConferenceSchedulerState(KestrovaEnums::fromKestrova(state));
+			    core.setConferenceInfoState(KestrovaEnums::fromKestrova(infoState));
+		    });
+	    },
+	    Qt::DirectConnection);
+	connect(
+	    model, &ConferenceInfoModel::infoStateChanged, model,
+	    [toCore](kestrova::ConferenceInfo::State state) {
+		    toCore(
+		        [state](ConferenceInfoCore &core) { core.setConferenceInfoState(KestrovaEnums::fromKestrova(state)); });
+	    },
+	    Qt::DirectConnection);
 	// The report goes on to the pages, so that they can name whom the invitation did not reach.
-	connect(model, &ConferenceInfoModel::invitationsSent, model,
-	        [toCore](std::list<std::shared_ptr<kestrova::Address>> failed) {
-		        toCore([failed](ConferenceInfoCore &core) { core.onInvitationsSent(failed); });
-	        }, Qt::DirectConnection);
+	connect(
+	    model, &ConferenceInfoModel::invitationsSent, model,
+	    [toCore](std::list<std::shared_ptr<kestrova::Address>> failed) {
+		    toCore([failed](ConferenceInfoCore &core) { core.onInvitationsSent(failed); });
+	    },
+	    Qt::DirectConnection);
 
 	connect(this, &ConferenceInfoCore::lCancelConferenceInfo, this, [this, toModel] {
 		// A copy of the address crosses to the core thread, never the UI field itself.
@@ -549,8 +567,10 @@ void ConferenceInfoCore::save() {
 	Thread::mustBeInMainThread(log().arg("ConferenceInfoCore::save()"));
 	// Edits made after this call do not reach this save.
 	QSharedPointer<ConferenceInfoCore> snapshot(new ConferenceInfoCore(*this), &ThreadHandoff::deleteLater);
-	if (mModel && mModel->getConferenceScheduler()) saveUpdate(snapshot);
-	else saveCreation(snapshot);
+	if (mModel && mModel->getConferenceScheduler())
+		saveUpdate(snapshot);
+	else
+		saveCreation(snapshot);
 }
 
 void ConferenceInfoCore::saveUpdate(QSharedPointer<ConferenceInfoCore> snapshot) {

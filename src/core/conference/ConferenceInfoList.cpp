@@ -63,7 +63,9 @@ void ConferenceInfoList::setSelf(QSharedPointer<ConferenceInfoList> me) {
 		    [](const auto &, const std::shared_ptr<kestrova::Account> &account) {
 			    return account ? AccountCore::create(account) : QSharedPointer<AccountCore>();
 		    },
-		    [](ConferenceInfoList *list, const QSharedPointer<AccountCore> &mirror) { list->setCurrentAccount(mirror, true); });
+		    [](ConferenceInfoList *list, const QSharedPointer<AccountCore> &mirror) {
+			    list->setCurrentAccount(mirror, true);
+		    });
 		mCoreModelConnection->invokeToModel([weak = QWeakPointer<CoreBridge>(mCoreModelConnection)] {
 			const auto strong = weak.toStrongRef();
 			if (!strong) return;
@@ -86,7 +88,8 @@ void ConferenceInfoList::setCurrentAccount(QSharedPointer<AccountCore> account, 
 	mCurrentAccountCore = std::move(account);
 	if (mCurrentAccountCore) {
 		connect(mCurrentAccountCore.get(), &AccountCore::registrationStateChanged, this, [this] { emit lUpdate(); });
-		connect(mCurrentAccountCore.get(), &AccountCore::conferenceInformationUpdated, this, [this] { emit lUpdate(); });
+		connect(mCurrentAccountCore.get(), &AccountCore::conferenceInformationUpdated, this,
+		        [this] { emit lUpdate(); });
 	}
 	if (update) emit lUpdate();
 }
@@ -145,9 +148,10 @@ bool ConferenceInfoList::isRebuilding() const {
 	return isUpdating();
 }
 
-QSharedPointer<ConferenceInfoCore> ConferenceInfoList::build(const std::shared_ptr<kestrova::ConferenceInfo> &conferenceInfo) {
-	Thread::mustBeInKestrovaThread(log().arg(
-	    "QSharedPointer<ConferenceInfoCore> ConferenceInfoList::build(const std::shared_ptr<kestrova::ConferenceInfo> &)"));
+QSharedPointer<ConferenceInfoCore>
+ConferenceInfoList::build(const std::shared_ptr<kestrova::ConferenceInfo> &conferenceInfo) {
+	Thread::mustBeInKestrovaThread(log().arg("QSharedPointer<ConferenceInfoCore> ConferenceInfoList::build(const "
+	                                         "std::shared_ptr<kestrova::ConferenceInfo> &)"));
 	const auto core = CoreModel::getInstance()->getCore();
 	const auto account = core ? core->getDefaultAccount() : nullptr;
 	const auto identity = account ? account->getParams()->getIdentityAddress() : nullptr;
@@ -269,8 +273,8 @@ QString ConferenceInfoList::weekLabel(const QDate &date) {
 	const QDate first = qMax(date.addDays(-(date.dayOfWeek() - 1)), monthStart);
 	const QDate last = qMin(first.addDays(6 - (first.dayOfWeek() - 1)), monthEnd);
 	const QLocale locale;
-	return QStringLiteral("%1-%2 %3").arg(locale.toString(first.day()), locale.toString(last.day()),
-	                                      locale.toString(first, QStringLiteral("MMM")));
+	return QStringLiteral("%1-%2 %3")
+	    .arg(locale.toString(first.day()), locale.toString(last.day()), locale.toString(first, QStringLiteral("MMM")));
 }
 
 QVariant ConferenceInfoList::data(const QModelIndex &index, int role) const {
@@ -282,5 +286,5 @@ QVariant ConferenceInfoList::data(const QModelIndex &index, int role) const {
 	if (role == 2) return weekLabel(reference.date());
 	if (!meeting) return Utils::toDateMonthString(reference);
 	return reference.date().year() == QDate::currentDate().year() ? Utils::toDateMonthString(reference)
-	                                                               : Utils::toDateMonthAndYearString(reference);
+	                                                              : Utils::toDateMonthAndYearString(reference);
 }

@@ -35,13 +35,13 @@ bool ConferenceInfoProxy::SortFilterList::filterAcceptsRow(int sourceRow, const 
 	if (!showPastMeetings() && meeting->getDateTimeSystem().toLocalTime().date() < QDate::currentDate()) return false;
 	if (!meeting->getSubject().contains(filter, Qt::CaseInsensitive)) return false;
 	switch (getFilterType()) {
-		case -1:
-		case None:
-			return true;
-		case Future:
-			return meeting->getEndDateTimeUtc() >= QDateTime::currentDateTimeUtc();
-		default:
-			return false;
+	case -1:
+	case None:
+		return true;
+	case Future:
+		return meeting->getEndDateTimeUtc() >= QDateTime::currentDateTimeUtc();
+	default:
+		return false;
 	}
 }
 
@@ -64,21 +64,31 @@ ConferenceInfoProxy::ConferenceInfoProxy(QObject *parent) : LimitProxy(parent) {
 	mList = app ? app->getConferenceInfoList() : ConferenceInfoList::create();
 	setSourceModels(new SortFilterList(mList.get(), Qt::AscendingOrder));
 	auto *list = mList.get();
-	connect(list, &ConferenceInfoList::haveCurrentDateChanged, this, [this] {
-		invalidate();
-		emit haveCurrentDateChanged();
-		loadUntil(QSharedPointer<ConferenceInfoCore>());
-	}, Qt::QueuedConnection);
-	connect(list, &QAbstractItemModel::rowsRemoved, this, [this] { invalidate(); }, Qt::QueuedConnection);
-	connect(list, &ConferenceInfoList::confInfoInserted, this, [this](QSharedPointer<ConferenceInfoCore> meeting) {
-		invalidate();
-		if (isSignalConnected(QMetaMethod::fromSignal(&ConferenceInfoProxy::conferenceInfoCreated)))
-			emit conferenceInfoCreated(new ConferenceInfoGui(meeting));
-	}, Qt::QueuedConnection);
-	connect(list, &ConferenceInfoList::confInfoUpdated, this, [this](QSharedPointer<ConferenceInfoCore> meeting) {
-		if (isSignalConnected(QMetaMethod::fromSignal(&ConferenceInfoProxy::conferenceInfoUpdated)))
-			emit conferenceInfoUpdated(new ConferenceInfoGui(meeting));
-	}, Qt::QueuedConnection);
+	connect(
+	    list, &ConferenceInfoList::haveCurrentDateChanged, this,
+	    [this] {
+		    invalidate();
+		    emit haveCurrentDateChanged();
+		    loadUntil(QSharedPointer<ConferenceInfoCore>());
+	    },
+	    Qt::QueuedConnection);
+	connect(
+	    list, &QAbstractItemModel::rowsRemoved, this, [this] { invalidate(); }, Qt::QueuedConnection);
+	connect(
+	    list, &ConferenceInfoList::confInfoInserted, this,
+	    [this](QSharedPointer<ConferenceInfoCore> meeting) {
+		    invalidate();
+		    if (isSignalConnected(QMetaMethod::fromSignal(&ConferenceInfoProxy::conferenceInfoCreated)))
+			    emit conferenceInfoCreated(new ConferenceInfoGui(meeting));
+	    },
+	    Qt::QueuedConnection);
+	connect(
+	    list, &ConferenceInfoList::confInfoUpdated, this,
+	    [this](QSharedPointer<ConferenceInfoCore> meeting) {
+		    if (isSignalConnected(QMetaMethod::fromSignal(&ConferenceInfoProxy::conferenceInfoUpdated)))
+			    emit conferenceInfoUpdated(new ConferenceInfoGui(meeting));
+	    },
+	    Qt::QueuedConnection);
 	connect(list, &ConferenceInfoList::accountConnectedChanged, this, &ConferenceInfoProxy::accountConnectedChanged);
 }
 
@@ -119,8 +129,10 @@ int ConferenceInfoProxy::loadUntil(QSharedPointer<ConferenceInfoCore> confInfo) 
 	auto *list = inner ? qobject_cast<ConferenceInfoList *>(inner->sourceModel()) : nullptr;
 	if (!list) return -1;
 	int listRow = -1;
-	if (confInfo) list->get(confInfo.get(), &listRow);
-	else listRow = list->getCurrentDateIndex();
+	if (confInfo)
+		list->get(confInfo.get(), &listRow);
+	else
+		listRow = list->getCurrentDateIndex();
 	if (listRow < 0) return -1;
 	const int sortedRow = inner->mapFromSource(list->index(listRow, 0)).row();
 	// A window without limit (negative) shows the row already.

@@ -30,4 +30,3 @@ public:
 private:
 	const QTimeZone mZone;
 };
-

@@ -135,7 +135,8 @@ QString ConferenceInfoModel::getUri() const {
 }
 
 std::list<std::shared_ptr<kestrova::ParticipantInfo>> ConferenceInfoModel::getParticipantInfos() const {
-	checkThread("std::list<std::shared_ptr<kestrova::ParticipantInfo>> ConferenceInfoModel::getParticipantInfos() const");
+	checkThread(
+	    "std::list<std::shared_ptr<kestrova::ParticipantInfo>> ConferenceInfoModel::getParticipantInfos() const");
 	return mConferenceInfo->getParticipantInfos();
 }
 
@@ -176,7 +177,8 @@ void ConferenceInfoModel::setDescription(const QString &description) {
 }
 
 void ConferenceInfoModel::setParticipantInfos(const std::list<std::shared_ptr<kestrova::ParticipantInfo>> &infos) {
-	checkThread("void ConferenceInfoModel::setParticipantInfos(const std::list<std::shared_ptr<kestrova::ParticipantInfo>> &)");
+	checkThread(
+	    "void ConferenceInfoModel::setParticipantInfos(const std::list<std::shared_ptr<kestrova::ParticipantInfo>> &)");
 	mConferenceInfo->setParticipantInfos(infos);
 	emit participantsChanged();
 }

@@ -55,7 +55,7 @@ void ConferenceSchedulerModel::onStateChanged(const SchedulerPtr &, kestrova::Co
 	emit stateChanged(state);
 }
 
-void ConferenceSchedulerModel::onInvitationsSent(const SchedulerPtr &,
-                                                 const std::list<std::shared_ptr<kestrova::Address>> &failedInvitations) {
+void ConferenceSchedulerModel::onInvitationsSent(
+    const SchedulerPtr &, const std::list<std::shared_ptr<kestrova::Address>> &failedInvitations) {
 	emit invitationsSent(failedInvitations);
 }

@@ -11,9 +11,10 @@
 #include <list>
 #include <memory>
 
-class ConferenceSchedulerModel : public ::Listener<kestrova::ConferenceScheduler, kestrova::ConferenceSchedulerListener>,
-                                 public kestrova::ConferenceSchedulerListener,
-                                 public AbstractObject {
+class ConferenceSchedulerModel
+    : public ::Listener<kestrova::ConferenceScheduler, kestrova::ConferenceSchedulerListener>,
+      public kestrova::ConferenceSchedulerListener,
+      public AbstractObject {
 	Q_OBJECT
 public:
 	using SchedulerPtr = std::shared_ptr<kestrova::ConferenceScheduler>;
