@@ -71,8 +71,6 @@ class ConferenceInfoCoreTest : public QObject {
 
 private slots:
 	void init() {
-		// Meetings of an earlier test stay in the data folder otherwise.
-		QFile::remove(Paths::getAppLocalDirPath() + "meetings.ics");
 		mFixture = std::make_unique<DriverFixture>();
 		mFixture->start();
 		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));

@@ -87,8 +87,6 @@ class ConferenceInfoModelTest : public ChatTestCase {
 
 private slots:
 	void init() {
-		// Meetings of an earlier test stay in the data folder otherwise.
-		QFile::remove(Paths::getAppLocalDirPath() + "meetings.ics");
 		startFixture();
 		QMutexLocker guard(&mMutex);
 		mStateNames.clear();

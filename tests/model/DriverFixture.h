@@ -99,6 +99,7 @@ public:
 		QFile::remove(Paths::getAppLocalDirPath() + "friends.db");
 		QFile::remove(Paths::getAppLocalDirPath() + "chats.json");
 		QFile::remove(Paths::getAppLocalDirPath() + "call-history.db");
+		QFile::remove(Paths::getAppLocalDirPath() + "meetings.ics");
 	}
 	~DriverFixture() {
 		release();
