@@ -50,12 +50,16 @@ public:
 		const QStringList all = lines();
 		return all.mid(all.indexOf(line) + 1);
 	}
-	bool waitForLine(const QString &line) {
-		return waitUntil([&] { return lines().contains(line); });
+	bool waitForLine(const QString &line, int timeout = ProcessTimeout) {
+		return waitUntil([&] { return lines().contains(line); }, timeout);
+	}
+	// Writes one line to its standard input.
+	void send(const QString &line) {
+		mProcess.write(line.toUtf8() + '\n');
 	}
 	// Waits until what it wrote (log lines included) contains text.
-	bool waitForText(const QString &text) {
-		return waitUntil([&] { return log().contains(text); });
+	bool waitForText(const QString &text, int timeout = ProcessTimeout) {
+		return waitUntil([&] { return log().contains(text); }, timeout);
 	}
 	// Closing its input asks the program (test builds) to quit. -2 when it does not end normally.
 	int quit() {
@@ -84,11 +88,11 @@ public:
 	}
 
 private:
-	// While the program runs, for at most ProcessTimeout.
-	template <class Condition> bool waitUntil(Condition done) {
+	// While the program runs, for at most timeout.
+	template <class Condition> bool waitUntil(Condition done, int timeout = ProcessTimeout) {
 		QElapsedTimer time;
 		time.start();
-		while (!done() && time.elapsed() < ProcessTimeout && mProcess.state() != QProcess::NotRunning)
+		while (!done() && time.elapsed() < timeout && mProcess.state() != QProcess::NotRunning)
 			QTest::qWait(20);
 		return done();
 	}

@@ -63,10 +63,11 @@ private slots:
 		QCOMPARE(program.quit(), 0);
 		const QImage image(picture);
 		QVERIFY(!image.isNull());
-		// Signed out, the service's sign-in page fills the window in its own colour, not the
-		// window's white: something was drawn, not a blank frame.
-		QCOMPARE(image.pixelColor(4, 4), QColor("#F4F6FB"));
-		QCOMPARE(image.pixelColor(4, image.height() - 4), QColor("#F4F6FB"));
+		// Signed out, the service's sign-in page fills the window in its own colours, not the
+		// window's white: its brand panel at the left, the form's background at the right.
+		QCOMPARE(image.pixelColor(4, 4), QColor("#142B50"));
+		QCOMPARE(image.pixelColor(4, image.height() - 4), QColor("#142B50"));
+		QCOMPARE(image.pixelColor(image.width() - 20, image.height() - 4), QColor("#F4F6FC"));
 	}
 
 	// Run from a terminal without any display: what needs no window ends before the windowing

@@ -12,6 +12,10 @@ namespace ProgramTestHooks {
 //   hidden" and "tray shown" or "no tray" once the window is handled; "ready" once that window
 //   shows a started core, and "message <text>" for each command it receives;
 // - with ORVELLE_TEST_SCREENSHOT set, it saves a picture of the main window there once ready
-//   and prints "screenshot saved" (or "screenshot failed").
+//   and prints "screenshot saved" (or "screenshot failed");
+// - each line of its standard input is a command of ProgramDriver; with ORVELLE_TEST_HOLD_SPLASH
+//   set the window keeps its splash until the command release-splash;
+// - ORVELLE_TEST_PROXY ("host:port"), ORVELLE_TEST_CA_FILE and ORVELLE_TEST_REGISTRAR lead it to a
+//   fake service and a simulated registrar (installService in the source).
 void install(App &app);
 } // namespace ProgramTestHooks

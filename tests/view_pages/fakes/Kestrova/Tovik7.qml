@@ -11,6 +11,8 @@ Recorder {
 	property bool connected: false
 	property string error: ""
 	property string sessionNotice: ""
+	property string loginCodeEmail: ""
+	property int loginCodeResendSeconds: 0
 	property string displayName: ""
 	property string activeNumber: ""
 	property string lineIdentity: ""
@@ -38,11 +40,23 @@ Recorder {
 
 	signal changed
 	signal authenticated
+	signal loginCodeRequested
 	signal openMessagingRequested(bool sms)
 	signal openLiveChatRequested
 
 	function signIn(username, password, remember) {
-		record("signIn", [username, remember]);
+		record("signIn", [username, password, remember]);
+	}
+	function requestLoginCode(email) {
+		record("requestLoginCode", [email]);
+	}
+	function verifyLoginCode(code, remember) {
+		record("verifyLoginCode", [code, remember]);
+	}
+	function clearLoginCode() {
+		record("clearLoginCode", []);
+		loginCodeEmail = "";
+		error = "";
 	}
 	function signOut() {
 		record("signOut", []);
@@ -61,6 +75,8 @@ Recorder {
 		connected = false;
 		error = "";
 		sessionNotice = "";
+		loginCodeEmail = "";
+		loginCodeResendSeconds = 0;
 		displayName = "";
 		activeNumber = "";
 		lineIdentity = "";

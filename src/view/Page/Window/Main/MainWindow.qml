@@ -231,6 +231,7 @@ AbstractWindow {
 		anchors.fill: parent
 		active: !mainWindow.coreStarted
 		sourceComponent: Rectangle {
+			objectName: "splash"
 			color: DefaultStyle.grey_0
 			SplashLogo {}
 		}

@@ -1,0 +1,46 @@
+// Steers the program's main window from a test that runs the program as a process: commands come
+// one per line on the program's standard input, answers go one per line to its standard output.
+// Items are named by their objectName and found among the visible items of the main window.
+//
+//   await <name> [<property>=<value>]  "seen <name>" once such an item is visible (and the text
+//                                       of that property is value); waits as long as it takes
+//   click <name>                       a left click in its middle: "clicked <name>"
+//   type <name> <text>                 a click into it, then the text key by key: "typed <name>"
+//   shot <file>                        a picture of the window: "shot saved <file>" or "shot failed <file>"
+//   release-splash                     the window follows the core again (see holdSplash)
+// A name that no visible item has answers "missing <name>" (click, type).
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QQuickItem;
+class QQuickWindow;
+class App;
+
+class ProgramDriver : public QObject {
+public:
+	explicit ProgramDriver(App &app);
+
+	// Keeps the main window on its splash until release-splash, whatever the core does: the
+	// splash of a fast start would otherwise go before anyone sees it.
+	void holdSplash(QQuickWindow *window);
+	void run(const QString &command);
+
+private:
+	struct Await {
+		QString name;
+		QString property;
+		QString value;
+	};
+	QQuickItem *find(const QString &name) const;
+	bool met(const Await &await) const;
+	void checkAwaits();
+
+	App &mApp;
+	bool mHoldingSplash = false;
+	QList<Await> mAwaits;
+	QTimer mPoll;
+};
