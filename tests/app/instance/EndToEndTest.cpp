@@ -115,6 +115,8 @@ private slots:
 		await(program, "tovik7Error", "text=Incorrect Tovik7 email or password.");
 		await(program, "tovik7Password", "text=");
 		await(program, "tovik7LoginPage");
+		// No longer busy: the fields take input again.
+		await(program, "tovik7SignIn", "text=Sign in");
 		QCOMPARE(server.count("POST", "/v1/mobile/login"), 1);
 
 		step(program, "type tovik7Password " + account.password, "typed tovik7Password");
@@ -136,7 +138,7 @@ private slots:
 		await(program, "tovik7LoginPage");
 		await(program, "tovik7Email", "text=");
 		await(program, "tovik7RememberLogin", "checked=true");
-		await(program, "tovik7LoginMode-password");
+		await(program, "tovik7Password", "text=");
 
 		QCOMPARE(program.quit(), 0);
 	}
