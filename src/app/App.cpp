@@ -27,12 +27,16 @@
 #include "core/camera/FPSCounter.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
+#include "core/chat/ChatProxy.h"
 #include "core/chat/event/EventLogGui.h"
+#include "core/chat/event/EventLogList.h"
+#include "core/chat/event/EventLogProxy.h"
 #include "core/chat/files/ChatMessageFileProxy.h"
 #include "core/chat/message/ChatMessageGui.h"
 #include "core/chat/message/content/ChatMessageContentGui.h"
 #include "core/chat/message/content/ChatMessageContentProxy.h"
 #include "core/chat/message/imdn/ImdnStatusProxy.h"
+#include "core/chat/participant/ParticipantInfoProxy.h"
 #include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
@@ -295,6 +299,10 @@ void App::initCppInterfaces() {
 	creatable<ChatMessageFileProxy>(uri, "ChatMessageFileProxy");
 	uncreatable<EventLogCore>(uri, "EventLogCore");
 	named<EventLogGui>(uri, "EventLogGui");
+	creatable<ChatProxy>(uri, "ChatProxy");
+	creatable<EventLogList>(uri, "EventLogList");
+	creatable<EventLogProxy>(uri, "EventLogProxy");
+	creatable<ParticipantInfoProxy>(uri, "ParticipantInfoProxy");
 	uncreatable<RequestDialog>(uri, "RequestDialog");
 	creatable<SoundPlayerGui>(uri, "SoundPlayerGui");
 	creatable<RecorderGui>(uri, "RecorderGui");

@@ -58,6 +58,17 @@ protected:
 		settle();
 		return message;
 	}
+	// Bob's 36 notes to Ann ("note 1" the oldest), a device notice (a kind the history does not
+	// show) after every 4th: 45 events, the newest a notice. Reported before any mirror exists.
+	std::shared_ptr<kestrova::ChatRoom> scriptedRoom() {
+		kestrova::sim::peer("sip:bob@example.org");
+		const auto room = inCore<std::shared_ptr<kestrova::ChatRoom>>([this] {
+			return kestrova::sim::scriptHistory(fixture().ann(), "sip:bob@example.org", "sip:ann@example.org", "note",
+			                                    36, 4);
+		});
+		settle();
+		return room;
+	}
 	void releaseMirrors() {
 		mKept.clear();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -13,6 +13,9 @@ int main(int argc, char *argv[]) {
 	return orvelle::test::runTests(argc, argv, [](int &appArgc, char **appArgv) {
 		auto app = std::make_unique<App>(appArgc, appArgv);
 		if (!app->isPrimary()) qFatal("The test run shares its single-instance channel with another process.");
+		// As the program does before its first engine: a module an engine has imported takes no
+		// more types, so a later registration would leave the C++ types out of every test after it.
+		app->initCppInterfaces();
 		return std::unique_ptr<QCoreApplication>(std::move(app));
 	});
 }

@@ -5,7 +5,10 @@
 #include "kestrova/config.h"
 #include "kestrova/core.h"
 #include "kestrova/nat_policy.h"
+#include "kestrova/participant.h"
 #include "locked.h"
+
+#include <QString>
 
 namespace kestrova {
 
@@ -169,6 +172,26 @@ std::list<std::shared_ptr<ChatRoom>> Account::getChatRooms() const {
 	if (!core || !identity) return rooms;
 	for (const auto &room : core->getChatRooms())
 		if (room->getLocalAddress() && identity->weakEqual(room->getLocalAddress())) rooms.push_back(room);
+	return rooms;
+}
+
+namespace {
+bool addressContains(const std::shared_ptr<const Address> &address, const QString &filter) {
+	return address && (QString::fromStdString(address->asString()).contains(filter, Qt::CaseInsensitive));
+}
+} // namespace
+
+std::list<std::shared_ptr<ChatRoom>> Account::filterChatRooms(const std::string &filter) const {
+	auto rooms = getChatRooms();
+	const QString wanted = QString::fromStdString(filter);
+	if (wanted.isEmpty()) return rooms;
+	rooms.remove_if([&wanted](const std::shared_ptr<ChatRoom> &room) {
+		if (QString::fromStdString(room->getSubject()).contains(wanted, Qt::CaseInsensitive)) return false;
+		if (addressContains(room->getPeerAddress(), wanted)) return false;
+		for (const auto &participant : room->getParticipants())
+			if (addressContains(participant->getAddress(), wanted)) return false;
+		return true;
+	});
 	return rooms;
 }
 

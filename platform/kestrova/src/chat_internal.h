@@ -60,6 +60,7 @@ struct ChatRoomAccess {
 	// The message of that identifier in the history (outgoing ones only when asked).
 	static std::shared_ptr<ChatMessage> findMessage(const std::shared_ptr<ChatRoom> &room, const std::string &id);
 	static void setCreationTime(const std::shared_ptr<ChatRoom> &room, time_t time);
+	static void setConferenceInfo(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<ConferenceInfo> &info);
 	// Whether the room is hosted by a conference factory (group or end-to-end).
 	static bool hosted(const std::shared_ptr<const ChatRoom> &room);
 	static void setMeAdmin(const std::shared_ptr<ChatRoom> &room, bool admin);

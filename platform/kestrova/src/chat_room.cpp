@@ -116,6 +116,7 @@ std::shared_ptr<const ConferenceParams> ChatRoom::getCurrentParams() const {
 	return mParams;
 }
 
+KESTROVA_LOCKED_GETTER(ChatRoom, std::shared_ptr<ConferenceInfo>, getConferenceInfo, mConferenceInfo)
 KESTROVA_LOCKED_GETTER(ChatRoom, std::string, getSubject, mSubject)
 namespace {
 // Rooms of several participants whose administrators manage them.
@@ -414,6 +415,12 @@ std::shared_ptr<ChatMessage> ChatRoomAccess::findMessage(const std::shared_ptr<C
 		if (message && message->getMessageId() == id) return message;
 	}
 	return nullptr;
+}
+
+void ChatRoomAccess::setConferenceInfo(const std::shared_ptr<ChatRoom> &room,
+                                       const std::shared_ptr<ConferenceInfo> &info) {
+	std::lock_guard<std::mutex> guard(room->mMutex);
+	room->mConferenceInfo = info;
 }
 
 void ChatRoomAccess::setCreationTime(const std::shared_ptr<ChatRoom> &room, time_t time) {

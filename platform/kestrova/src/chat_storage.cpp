@@ -207,6 +207,7 @@ QJsonObject ChatRoomAccess::toJson(const std::shared_ptr<const ChatRoom> &room) 
 	        {"created", seconds(room->mCreationTime)},
 	        {"admin", room->mMe->isAdmin()},
 	        {"participants", participants},
+	        {"meeting", room->mConferenceInfo ? QJsonValue(uri(room->mConferenceInfo->getUri())) : QJsonValue()},
 	        {"events", events}};
 }
 
@@ -236,6 +237,11 @@ std::shared_ptr<ChatRoom> ChatRoomAccess::fromJson(const std::shared_ptr<Core> &
 	room->mEphemeralLifetime = long(json["lifetime"].toInteger());
 	room->mEphemeralNotReadLifetime = long(json["notReadLifetime"].toInteger());
 	room->mCreationTime = time_t(json["created"].toInteger());
+	if (json["meeting"].isString()) {
+		room->mConferenceInfo = std::make_shared<ConferenceInfo>();
+		room->mConferenceInfo->setSubject(utf8(json["subject"]));
+		room->mConferenceInfo->setUri(address(json["meeting"]));
+	}
 	for (const auto &value : json["events"].toArray()) {
 		const QJsonObject event = value.toObject();
 		EventLog::Details details;

@@ -53,6 +53,11 @@ std::shared_ptr<Conference> Core::createConferenceWithParams(const std::shared_p
 		peer->setUsername(nextId("conference-chat-"));
 		room = std::make_shared<ChatRoom>(weak_from_this(), identity->clone(), peer, chat,
 		                                  std::list<std::shared_ptr<const Address>>());
+		// The room of a meeting knows it.
+		auto meeting = std::make_shared<ConferenceInfo>();
+		meeting->setSubject(params->getSubject());
+		meeting->setUri(peer);
+		ChatRoomAccess::setConferenceInfo(room, meeting);
 		mChatRooms.push_back(room);
 	}
 	// The creator administers the conference it hosts.

@@ -377,6 +377,23 @@ std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Co
 	return Core::Chat::receive(core, payloads, true);
 }
 
+std::shared_ptr<ChatRoom> scriptHistory(const std::shared_ptr<Core> &core, const std::string &from,
+                                        const std::string &to, const std::string &text, int count, int noticeEvery,
+                                        EventLog::Type noticeType) {
+	std::shared_ptr<ChatRoom> room;
+	for (int i = 1; i <= count; ++i) {
+		const auto received = receiveMessages(core, {{from, to, text + " " + std::to_string(i)}});
+		if (received.empty()) return room;
+		room = received.front()->getChatRoom();
+		if (noticeEvery > 0 && i % noticeEvery == 0) {
+			EventLog::Details details;
+			details.participant = Address::parse(from);
+			addChatRoomEvent(room, noticeType, details);
+		}
+	}
+	return room;
+}
+
 bool notifyMessageWaiting(const std::shared_ptr<Core> &core, const std::string &identity, bool messageWaiting,
                           const std::vector<MwiSummary> &summaries) {
 	const auto address = Address::parse(identity);

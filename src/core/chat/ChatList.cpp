@@ -1,91 +1,288 @@
 #include "ChatList.h"
 
+#include "ChatGui.h"
+#include "app/App.h"
+#include "core/account/AccountCore.h"
+#include "core/account/AccountList.h"
 #include "model/core/CoreModel.h"
-#include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
+#include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
-#include <QSet>
-#include <kestrova/address.h>
+#include <QDebug>
+#include <QJSEngine>
+#include <QMutexLocker>
+#include <QTimer>
+#include <kestrova/account.h>
 #include <kestrova/chat_room.h>
 #include <kestrova/core.h>
-#include <optional>
 
 DEFINE_ABSTRACT_OBJECT(ChatList)
 
 namespace {
-// Core thread: the rooms of the running core, each with the identifier the list keys it by.
-QList<QPair<QString, std::shared_ptr<kestrova::ChatRoom>>> readRooms() {
-	QList<QPair<QString, std::shared_ptr<kestrova::ChatRoom>>> rooms;
-	const auto core = CoreModel::currentCore();
-	if (!core) return rooms;
-	for (const auto &room : core->getChatRooms())
-		if (room) rooms.append({Utils::coreStringToAppString(room->getIdentifier()), room});
-	return rooms;
+using RoomState = kestrova::ChatRoom::State;
+
+// Rooms on their way in or out are not shown.
+bool isListed(const std::shared_ptr<kestrova::ChatRoom> &room) {
+	switch (room->getState()) {
+	case RoomState::Instantiated:
+	case RoomState::CreationPending:
+	case RoomState::CreationFailed:
+	case RoomState::TerminationPending:
+		return false;
+	default:
+		return true;
+	}
+}
+
+QString logLine(const QString &text) {
+	return QStringLiteral("[%1]: %2").arg(QLatin1String(ChatList::gClassName), text);
 }
 } // namespace
 
 QSharedPointer<ChatList> ChatList::create() {
 	QSharedPointer<ChatList> list(new ChatList(), &ThreadHandoff::deleteLater);
+	if (App *app = App::getInstance()) list->moveToThread(app->thread());
 	list->setSelf(list);
-	emit list->lUpdate();
 	return list;
 }
 
 ChatList::ChatList(QObject *parent) : ListProxy(parent) {
+	Thread::mustBeInMainThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 }
 
 ChatList::~ChatList() {
+	Thread::mustBeInMainThread(QStringLiteral("~") + gClassName);
 	if (mModelConnection) mModelConnection->disconnectBoth();
 }
 
-void ChatList::setSelf(const QSharedPointer<ChatList> &me) {
-	const auto model = CoreModel::getInstance();
-	if (!model) return;
-	mModelConnection = SafeConnection<ChatList, CoreModel>::create(me, model);
-	const QWeakPointer<SafeConnection<ChatList, CoreModel>> bridge = mModelConnection;
-	// Core thread: mirrors only for the rooms not listed yet. A reload the list asks for brings the
-	// identifiers it shows (copied in the UI thread); the core thread keeps its own copy for the
-	// reloads that arrivals ask for.
-	const auto coreKnown = std::make_shared<QSet<QString>>();
-	const auto reload = [bridge, coreKnown](const std::optional<QSet<QString>> &known) {
-		const auto connection = bridge.toStrongRef();
-		if (!connection) return;
-		if (known) *coreKnown = *known;
-		QStringList order;
-		QList<QSharedPointer<ChatCore>> made;
-		for (const auto &[identifier, room] : readRooms()) {
-			order.append(identifier);
-			if (coreKnown->contains(identifier)) continue;
-			coreKnown->insert(identifier);
-			made.append(ChatCore::create(room));
-		}
-		connection->invokeToCore([connection, order, made] { connection->mCore->setChats(order, made); });
-	};
-	connect(this, &ChatList::lUpdate, this, [this, bridge, reload] {
-		QSet<QString> known;
-		for (const auto &chat : getSharedList<ChatCore>())
-			if (chat) known.insert(chat->getIdentifier());
-		if (const auto connection = bridge.toStrongRef()) connection->invokeToModel([reload, known] { reload(known); });
-	});
-	const auto reloadAll = [reload] { reload(std::nullopt); };
-	connect(model.get(), &CoreModel::messageReceived, this, reloadAll, Qt::DirectConnection);
-	connect(model.get(), &CoreModel::messagesReceived, this, reloadAll, Qt::DirectConnection);
-}
-
-void ChatList::setChats(const QStringList &order, const QList<QSharedPointer<ChatCore>> &made) {
-	QList<QSharedPointer<ChatCore>> next;
-	for (const QString &identifier : order) {
-		QSharedPointer<ChatCore> chat = findChatById(identifier);
-		for (auto it = made.begin(); !chat && it != made.end(); ++it)
-			if (*it && (*it)->getIdentifier() == identifier) chat = *it;
-		if (chat) next.append(chat);
+void ChatList::setSelf(QSharedPointer<ChatList> me) {
+	connect(this, &ChatList::lUpdate, this, &ChatList::reload, Qt::DirectConnection);
+	connect(
+	    this, &ChatList::filterChanged, this,
+	    [this](const QString &filter) {
+		    mFilter = filter;
+		    {
+			    QMutexLocker guard(&mCoreView->mutex);
+			    mCoreView->filter = filter;
+		    }
+		    emit lUpdate();
+	    },
+	    Qt::DirectConnection);
+	if (const auto driver = CoreModel::getInstance()) {
+		mModelConnection = Bridge::create(me, driver);
+		const QWeakPointer<Bridge> weak = mModelConnection;
+		const auto view = mCoreView;
+		// The core thread asks; the reload itself starts in the UI thread, where the flags are.
+		connect(
+		    driver.get(), &CoreModel::defaultAccountChanged, this,
+		    [weak] { Bridge::toCore(weak, [](ChatList &list) { emit list.lUpdate(); }); }, Qt::DirectConnection);
+		const auto received = [weak, view](const auto &, const std::shared_ptr<kestrova::ChatRoom> &room,
+		                                   const auto &) { addLive(weak, view, room, false); };
+		connect(driver.get(), &CoreModel::messageReceived, this, received, Qt::DirectConnection);
+		connect(driver.get(), &CoreModel::messagesReceived, this, received, Qt::DirectConnection);
+		connect(
+		    driver.get(), &CoreModel::messageSent, this,
+		    [weak, view](const auto &, const std::shared_ptr<kestrova::ChatRoom> &room, const auto &) {
+			    addLive(weak, view, room, true);
+		    },
+		    Qt::DirectConnection);
+		connect(
+		    driver.get(), &CoreModel::newMessageReaction, this,
+		    [weak, view](const auto &, const std::shared_ptr<kestrova::ChatRoom> &room, const auto &, const auto &) {
+			    addLive(weak, view, room, false);
+		    },
+		    Qt::DirectConnection);
+		connect(
+		    driver.get(), &CoreModel::chatRoomStateChanged, this,
+		    [weak, view](const auto &, const std::shared_ptr<kestrova::ChatRoom> &room, RoomState state) {
+			    if (state != RoomState::Created) return;
+			    const auto driver = CoreModel::getInstance();
+			    addLive(weak, view, room, driver && room && driver->getLastCreatedChatRoom() == room);
+		    },
+		    Qt::DirectConnection);
 	}
-	if (next != getSharedList<ChatCore>()) resetData(next);
+	emit lUpdate();
 }
 
-QSharedPointer<ChatCore> ChatList::findChatById(const QString &identifier) const {
+// Reload --------------------------------------------------------------------------------------------
+
+void ChatList::reload() {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	if (isUpdating()) {
+		// However many ask meanwhile, one more reload follows this one.
+		mReloadPending = true;
+		return;
+	}
+	setIsUpdating(true);
+	const QWeakPointer<Bridge> weak = mModelConnection;
+	const bool posted = Bridge::toModel(weak, [weak, filter = mFilter](CoreModel &driver) {
+		Thread::mustBeInKestrovaThread(logLine(QStringLiteral("reload")));
+		QList<QSharedPointer<ChatCore>> rooms;
+		const auto core = driver.getCore();
+		if (const auto account = core ? core->getDefaultAccount() : nullptr) {
+			for (const auto &room : account->filterChatRooms(Utils::appStringToCoreString(filter)))
+				if (room && isListed(room)) rooms.append(ChatCore::create(room));
+		}
+		Bridge::toCore(weak, [rooms](ChatList &list) { list.apply(rooms); });
+	});
+	// A list that cannot reach the core does not wait for ever.
+	if (!posted) {
+		mReloadPending = false;
+		setIsUpdating(false);
+	}
+}
+
+void ChatList::apply(const QList<QSharedPointer<ChatCore>> &rooms) {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
 	for (const auto &chat : getSharedList<ChatCore>())
-		if (chat && chat->getIdentifier() == identifier) return chat;
-	return {};
+		if (chat) disconnectItem(chat);
+	beginResetModel();
+	mRows.clear();
+	for (const auto &chat : rooms) {
+		connectItem(chat);
+		mRows.append(chat);
+	}
+	endResetModel();
+	publishIdentifiers();
+	setIsUpdating(false);
+	if (mReloadPending) {
+		mReloadPending = false;
+		emit lUpdate();
+	}
+}
+
+// Live addition -------------------------------------------------------------------------------------
+
+void ChatList::addLive(const QWeakPointer<Bridge> &bridge, const std::shared_ptr<CoreView> &view,
+                       const std::shared_ptr<kestrova::ChatRoom> &room, bool notifyAdded) {
+	Thread::mustBeInKestrovaThread(logLine(QStringLiteral("addLive")));
+	const auto driver = CoreModel::getInstance();
+	const auto core = driver ? driver->getCore() : nullptr;
+	const auto account = core ? core->getDefaultAccount() : nullptr;
+	if (!account || !room) return;
+	if (room->getAccount() != account) {
+		qInfo().noquote() << logLine("Chat room to add does not refer to current account, return");
+		return;
+	}
+	if (room->getConferenceInfo()) {
+		qWarning().noquote() << logLine("Chatroom to add is a conference, return");
+		return;
+	}
+	QString filter;
+	{
+		QMutexLocker guard(&view->mutex);
+		filter = view->filter;
+	}
+	const std::string identifier = room->getIdentifier();
+	bool matches = false;
+	for (const auto &candidate : account->filterChatRooms(Utils::appStringToCoreString(filter)))
+		if (candidate && candidate->getIdentifier() == identifier) matches = true;
+	if (!matches) {
+		qInfo().noquote() << logLine("Chat room to add does not match the current filter, return");
+		return;
+	}
+	{
+		// A first look only: addChatInList decides in the UI thread.
+		QMutexLocker guard(&view->mutex);
+		if (view->identifiers.contains(Utils::coreStringToAppString(identifier))) return;
+	}
+	const auto chat = ChatCore::create(room);
+	Bridge::toCore(bridge, [chat, notifyAdded](ChatList &list) { list.addChatInList(chat, notifyAdded); });
+}
+
+bool ChatList::addChatInList(QSharedPointer<ChatCore> chatCore, bool notifyAdded) {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	if (!chatCore) return false;
+	const QString identifier = chatCore->getIdentifier();
+	if (identifier.isEmpty()) {
+		qWarning().noquote() << log().arg("ChatRoom with invalid identifier cannot be added to the list, return");
+		return false;
+	}
+	if (findChatById(identifier)) return false;
+	connectItem(chatCore);
+	qInfo().noquote() << log().arg("Add ChatRoom") << chatCore->getTitle();
+	add(chatCore);
+	publishIdentifiers();
+	if (notifyAdded) {
+		// The room the user asked for has arrived: the record of it is done with.
+		Bridge::toModel(mModelConnection, [identifier](CoreModel &driver) {
+			const auto last = driver.getLastCreatedChatRoom();
+			if (last && Utils::coreStringToAppString(last->getIdentifier()) == identifier)
+				driver.setLastCreatedChatRoom(nullptr);
+		});
+		emit chatAdded(chatCore);
+	}
+	return true;
+}
+
+// Rows ----------------------------------------------------------------------------------------------
+
+void ChatList::connectItem(const QSharedPointer<ChatCore> &chatCore) {
+	if (!chatCore) return;
+	ChatCore *chat = chatCore.get();
+	connect(
+	    chat, &ChatCore::deleted, this,
+	    [this, chat] {
+		    disconnectItem(qSharedPointerCast<ChatCore>(get(chat)));
+		    remove(chat);
+		    publishIdentifiers();
+	    },
+	    Qt::ConnectionType(Qt::AutoConnection | Qt::SingleShotConnection));
+	const QWeakPointer<ChatCore> weak = chatCore;
+	connect(chat, &ChatCore::unreadMessagesCountChanged, this, [this, weak] {
+		refreshRow(weak.toStrongRef());
+		const App *app = App::getInstance();
+		const auto accounts = app ? app->getAccountList() : nullptr;
+		const auto account = accounts ? accounts->getDefaultAccountCore() : nullptr;
+		if (account && account->getRegistrationState() == KestrovaEnums::RegistrationState::Ok)
+			emit account->lRefreshNotifications();
+	});
+	connect(chat, &ChatCore::lastUpdatedTimeChanged, this, [this, weak] { refreshRow(weak.toStrongRef()); });
+	connect(chat, &ChatCore::lastMessageChanged, this, [this, weak] { refreshRow(weak.toStrongRef()); });
+}
+
+void ChatList::disconnectItem(const QSharedPointer<ChatCore> &chatCore) {
+	if (chatCore) disconnect(chatCore.get(), nullptr, this, nullptr);
+}
+
+void ChatList::refreshRow(const QSharedPointer<ChatCore> &chatCore) {
+	if (!chatCore) return;
+	// On the next turn: several changes of one room in a row refresh it after the last.
+	QTimer::singleShot(0, this, [this, chatCore] {
+		int row = -1;
+		if (get(chatCore.get(), &row)) emit dataChanged(index(row), index(row));
+	});
+}
+
+void ChatList::publishIdentifiers() {
+	QSet<QString> identifiers;
+	for (const auto &chat : getSharedList<ChatCore>())
+		if (chat) identifiers.insert(chat->getIdentifier());
+	QMutexLocker guard(&mCoreView->mutex);
+	mCoreView->identifiers = std::move(identifiers);
+}
+
+// Look-ups ------------------------------------------------------------------------------------------
+
+int ChatList::findChatIndex(ChatGui *chatGui) const {
+	const auto chat = chatGui ? chatGui->getCore() : nullptr;
+	if (!chat) return -1;
+	const auto rows = getSharedList<ChatCore>();
+	for (int row = 0; row < rows.size(); ++row)
+		if (rows.at(row) && rows.at(row)->getIdentifier() == chat->getIdentifier()) return row;
+	return -1;
+}
+
+QSharedPointer<ChatCore> ChatList::findChatById(const QString &id) const {
+	for (const auto &chat : getSharedList<ChatCore>())
+		if (chat && chat->getIdentifier() == id) return chat;
+	return nullptr;
+}
+
+QVariant ChatList::data(const QModelIndex &index, int role) const {
+	if (!isValidRow(index) || index.row() < 0 || role != 0) return QVariant();
+	const auto chat = getAt<ChatCore>(index.row());
+	return chat ? QVariant::fromValue(new ChatGui(chat)) : QVariant();
 }

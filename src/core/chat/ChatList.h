@@ -1,5 +1,8 @@
-// The shared list of chat rooms: rows of ChatCore mirrors of the telephony core's rooms. It
-// reloads on request and when messages arrive.
+// The chat rooms of the default account that match a filter text: rows of ChatCore mirrors. It
+// reloads from the core on request (requests made during a reload give one more), adds rooms as
+// they come to life (a message arrives or is sent, a reaction, a room created), refreshes a row
+// when its room changes and drops a room whose mirror reports deletion. The application keeps
+// one shared list; every ChatProxy owns one of its own.
 #pragma once
 
 #include "ChatCore.h"
@@ -7,30 +10,68 @@
 #include "tool/proxy/ListProxy.h"
 #include "tool/thread/SafeConnection.h"
 
+#include <QMutex>
+#include <QSet>
+#include <memory>
+
+class ChatGui;
 class CoreModel;
 
 class ChatList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
-	// A list joined to the telephony driver (when it exists) and loaded from the core. UI thread.
+	// Joined to the telephony driver and loaded from the core. UI thread.
 	static QSharedPointer<ChatList> create();
 
 	explicit ChatList(QObject *parent = nullptr);
 	~ChatList() override;
 
-	// The rooms in the core's order, by identifier: a listed room keeps its mirror, the others
-	// take theirs from made (mirrors the core thread built for rooms it did not know listed).
-	void setChats(const QStringList &order, const QList<QSharedPointer<ChatCore>> &made);
-	// The room of that identifier; empty when it is not listed.
-	QSharedPointer<ChatCore> findChatById(const QString &identifier) const;
+	void setSelf(QSharedPointer<ChatList> me);
+
+	// The row of the room of that handle (same identifier); -1 for none or a null handle.
+	int findChatIndex(ChatGui *chatGui) const;
+	// The first row of that identifier; null when the room is not listed.
+	QSharedPointer<ChatCore> findChatById(const QString &id) const;
+	// Appends the room unless its identifier is empty or already listed; notifyAdded announces it
+	// as chatAdded (a room the user asked for). UI thread.
+	bool addChatInList(QSharedPointer<ChatCore> chatCore, bool notifyAdded);
+
+	// Role 0: a new ChatGui on the row's room (owned by the QML engine).
+	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+	void connectItem(const QSharedPointer<ChatCore> &chatCore);
+	void disconnectItem(const QSharedPointer<ChatCore> &chatCore);
 
 signals:
-	// Reloads the rooms from the core.
 	void lUpdate();
+	void filterChanged(QString filter);
+	void chatAdded(QSharedPointer<ChatCore> chatCore);
+	void chatUpdated();
 
 private:
-	void setSelf(const QSharedPointer<ChatList> &me);
+	// What the core-thread handlers may read of the list: the filter text and the identifiers of
+	// the rows, copied by the UI thread whenever they change.
+	struct CoreView {
+		mutable QMutex mutex;
+		QString filter;
+		QSet<QString> identifiers;
+	};
+	using Bridge = SafeConnection<ChatList, CoreModel>;
 
-	QSharedPointer<SafeConnection<ChatList, CoreModel>> mModelConnection;
+	void reload();
+	// UI thread: the rows become rooms (an empty list clears them), and a reload asked for
+	// meanwhile starts.
+	void apply(const QList<QSharedPointer<ChatCore>> &rooms);
+	void refreshRow(const QSharedPointer<ChatCore> &chatCore);
+	void publishIdentifiers();
+	// Core thread: a room that came to life joins the list when it is the default account's, no
+	// meeting's, matches the filter and is not listed yet.
+	static void addLive(const QWeakPointer<Bridge> &bridge, const std::shared_ptr<CoreView> &view,
+	                    const std::shared_ptr<kestrova::ChatRoom> &room, bool notifyAdded);
+
+	QString mFilter;
+	bool mReloadPending = false;
+	std::shared_ptr<CoreView> mCoreView = std::make_shared<CoreView>();
+	QSharedPointer<Bridge> mModelConnection;
 	DECLARE_ABSTRACT_OBJECT
 };

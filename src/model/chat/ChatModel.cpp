@@ -50,12 +50,12 @@ ChatModel::EventList ChatModel::getHistoryRange(int begin, int end) {
 	return mMonitor->getHistoryRangeEvents(begin, end);
 }
 
-ChatModel::EventList ChatModel::getHistoryRangeBetween(std::shared_ptr<kestrova::EventLog> first,
-                                                       std::shared_ptr<kestrova::EventLog> last, int filters) {
+ChatModel::EventList ChatModel::getHistoryRangeBetween(std::shared_ptr<const kestrova::EventLog> first,
+                                                       std::shared_ptr<const kestrova::EventLog> last, int filters) {
 	return mMonitor->getHistoryRangeBetween(first, last, filters);
 }
 
-ChatModel::EventList ChatModel::getHistoryRangeNear(int before, int after, std::shared_ptr<kestrova::EventLog> event,
+ChatModel::EventList ChatModel::getHistoryRangeNear(int before, int after, std::shared_ptr<const kestrova::EventLog> event,
                                                     int filters) {
 	return mMonitor->getHistoryRangeNear(before, after, event, filters);
 }

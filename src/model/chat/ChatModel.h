@@ -46,9 +46,9 @@ public:
 	// History, oldest first; filter masks and search directions are the core's.
 	EventList getHistory() const;
 	EventList getHistoryRange(int begin, int end);
-	EventList getHistoryRangeBetween(std::shared_ptr<kestrova::EventLog> first,
-	                                 std::shared_ptr<kestrova::EventLog> last, int filters);
-	EventList getHistoryRangeNear(int before, int after, std::shared_ptr<kestrova::EventLog> event, int filters);
+	EventList getHistoryRangeBetween(std::shared_ptr<const kestrova::EventLog> first,
+	                                 std::shared_ptr<const kestrova::EventLog> last, int filters);
+	EventList getHistoryRangeNear(int before, int after, std::shared_ptr<const kestrova::EventLog> event, int filters);
 	int getHistorySizeEvents() const;
 	// The messages of the history, in order.
 	std::list<MessagePtr> getChatMessageHistory() const;

@@ -178,6 +178,9 @@ public:
 	// The core's chat rooms whose local address is the account's identity, and their unread
 	// messages.
 	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const;
+	// Those rooms, in the same order, whose subject, peer address or a participant's address
+	// (display name and URI) contains filter, case aside; every room for an empty filter.
+	std::list<std::shared_ptr<ChatRoom>> filterChatRooms(const std::string &filter) const;
 	int getUnreadChatMessageCount() const;
 	// The core's meetings that the account's identity organizes or is invited to.
 	std::list<std::shared_ptr<ConferenceInfo>> getConferenceInformationList() const;

@@ -25,6 +25,7 @@ namespace kestrova {
 class Account;
 class Address;
 class ChatMessage;
+class ConferenceInfo;
 class ChatMessageReaction;
 class ChatRoomListener;
 class ConferenceParams;
@@ -87,6 +88,9 @@ public:
 	time_t getLastUpdateTime() const;
 	// What the room was made with: a basic one-to-one room's when it came from the network.
 	std::shared_ptr<const ConferenceParams> getCurrentParams() const;
+	// The meeting a conference's chat room belongs to (its subject and address); null for every
+	// other room.
+	std::shared_ptr<ConferenceInfo> getConferenceInfo() const;
 
 	std::string getSubject() const;
 	// Group rooms only, by an administrator: the subject changes (onSubjectChanged).
@@ -193,6 +197,7 @@ private:
 	long mEphemeralLifetime = 86400;
 	long mEphemeralNotReadLifetime = 0;
 	time_t mCreationTime = 0;
+	std::shared_ptr<ConferenceInfo> mConferenceInfo;
 	std::list<std::shared_ptr<Participant>> mParticipants;
 	std::vector<std::shared_ptr<EventLog>> mHistory; // oldest first
 };

@@ -250,6 +250,14 @@ struct ReceivedMessage {
 std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Core> &core,
                                                         const std::vector<ReceivedMessage> &messages);
 
+// A room's history written at once (the history tests' script): count messages from `from` to
+// `to`, "<text> 1" the oldest … "<text> <count>" the newest, each arriving on its own, and after
+// every noticeEvery-th one (0: never) a notice of type noticeType about the sender. Reported in
+// the next iterate() like any arrival. Answers the room; null when nothing could be received.
+std::shared_ptr<ChatRoom> scriptHistory(const std::shared_ptr<Core> &core, const std::string &from,
+                                        const std::string &to, const std::string &text, int count, int noticeEvery = 0,
+                                        EventLog::Type noticeType = EventLog::Type::ConferenceParticipantDeviceAdded);
+
 // Chat between the cores of the process: a message sent to an address reaches every running core
 // with an account at that address (next iterate() of each); an address of a simulated peer (see
 // peer()) takes messages without a core behind it; any other address leaves them NotDelivered.

@@ -31,9 +31,7 @@ ChatMessageFileList *ChatMessageFileProxy::getList() const {
 ChatGui *ChatMessageFileProxy::getChatGui() const {
 	const auto chat = mList->getChatCore();
 	if (!chat) return nullptr;
-	auto *gui = new ChatGui(chat);
-	QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
-	return gui;
+	return new ChatGui(chat);
 }
 
 void ChatMessageFileProxy::setChatGui(ChatGui *chat) {
