@@ -134,8 +134,11 @@ void ChatList::reload() {
 	}
 }
 
-void ChatList::apply(const QList<QSharedPointer<ChatCore>> &rooms) {
-	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+void ChatList::resetData() {
+	setRows({});
+}
+
+void ChatList::setRows(const QList<QSharedPointer<ChatCore>> &rooms) {
 	for (const auto &chat : getSharedList<ChatCore>())
 		if (chat) disconnectItem(chat);
 	beginResetModel();
@@ -146,6 +149,11 @@ void ChatList::apply(const QList<QSharedPointer<ChatCore>> &rooms) {
 	}
 	endResetModel();
 	publishIdentifiers();
+}
+
+void ChatList::apply(const QList<QSharedPointer<ChatCore>> &rooms) {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	setRows(rooms);
 	setIsUpdating(false);
 	if (mReloadPending) {
 		mReloadPending = false;

@@ -39,6 +39,8 @@ public:
 	// Role 0: a new ChatGui on the row's room (owned by the QML engine).
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
+	// No rows, none of their connections (a restart of the core).
+	void resetData() override;
 	void connectItem(const QSharedPointer<ChatCore> &chatCore);
 	void disconnectItem(const QSharedPointer<ChatCore> &chatCore);
 
@@ -59,8 +61,9 @@ private:
 	using Bridge = SafeConnection<ChatList, CoreModel>;
 
 	void reload();
-	// UI thread: the rows become rooms (an empty list clears them), and a reload asked for
-	// meanwhile starts.
+	// UI thread: the rows become rooms, each with its connections.
+	void setRows(const QList<QSharedPointer<ChatCore>> &rooms);
+	// The end of a reload: the rows, then a reload asked for meanwhile.
 	void apply(const QList<QSharedPointer<ChatCore>> &rooms);
 	void refreshRow(const QSharedPointer<ChatCore> &chatCore);
 	void publishIdentifiers();

@@ -13,10 +13,7 @@ ChatProxy::ChatProxy(QObject *parent) {
 	setSourceModel(mList.get());
 }
 
-ChatProxy::~ChatProxy() {
-	// The list goes after the proxy has let it go.
-	setSourceModel(nullptr);
-}
+ChatProxy::~ChatProxy() = default;
 
 void ChatProxy::setSourceModel(QAbstractItemModel *model) {
 	for (const auto &connection : std::as_const(mListConnections))

@@ -25,9 +25,7 @@ EventLogProxy::EventLogProxy(QObject *parent) : QSortFilterProxyModel(parent) {
 	setSourceModel(mList.get());
 }
 
-EventLogProxy::~EventLogProxy() {
-	setSourceModel(nullptr);
-}
+EventLogProxy::~EventLogProxy() = default;
 
 void EventLogProxy::setSourceModel(QAbstractItemModel *model) {
 	for (const auto &connection : std::as_const(mListConnections))

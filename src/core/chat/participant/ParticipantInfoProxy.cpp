@@ -25,9 +25,7 @@ ParticipantInfoProxy::ParticipantInfoProxy(QObject *parent) : LimitProxy(parent)
 	setSourceModels(inner);
 }
 
-ParticipantInfoProxy::~ParticipantInfoProxy() {
-	setSourceModels(nullptr);
-}
+ParticipantInfoProxy::~ParticipantInfoProxy() = default;
 
 ChatGui *ParticipantInfoProxy::getChat() const {
 	return mChatCore ? new ChatGui(mChatCore) : nullptr;
