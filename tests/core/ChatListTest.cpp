@@ -271,6 +271,22 @@ private slots:
 		QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
 	}
 
+	// Guards the restart's reset: a room it dropped joins again when it comes to life.
+	void resetForgetsTheRows() {
+		const auto core = fixture().ann();
+		const auto room = roomBetween(core, "sip:ann@example.org", "sip:amy@example.org");
+		auto list = loadedList();
+		const auto chat = list->getAt<ChatCore>(0);
+		list->resetData();
+		QCOMPARE(list->rowCount(), 0);
+		QSignalSpy changed(list.get(), &QAbstractItemModel::dataChanged);
+		chat->setUnreadMessagesCount(2);
+		drain();
+		QCOMPARE(changed.count(), 0);
+		runInCoreThread([&] { emit CoreModel::getInstance()->messageReceived(core, room, nullptr); });
+		QTRY_COMPARE(list->rowCount(), 1);
+	}
+
 	void twoCores() {
 		kestrova::sim::peer("sip:carol@example.org");
 		// Messages reach the driver's listeners for a registered account only.
