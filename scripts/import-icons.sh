@@ -46,6 +46,13 @@ table=(
 	"image/check.svg|regular|check|24|"
 	"image/info.svg|regular|info|24|"
 	"image/dots-three-vertical.svg|regular|dots-three-vertical|24|"
+	"image/caret-up.svg|regular|caret-up|24|"
+	"image/plus-circle.svg|regular|plus-circle|24|"
+	# Help page.
+	"image/detective.svg|regular|detective|24|"
+	"image/license.svg|regular|certificate|24|"
+	"image/world.svg|regular|globe|24|"
+	"image/wrench.svg|regular|wrench|24|"
 	# Toasts.
 	"image/smiley.svg|regular|smiley|24|"
 	"image/smiley-sad.svg|regular|smiley-sad|24|"

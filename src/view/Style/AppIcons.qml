@@ -25,6 +25,11 @@ QtObject {
 	// Pages and windows.
 	property string noItemImage: "image://internal/no-item.svg"
 	property string splashscreenLogo: "image://internal/splashscreen-logo.svg"
+	property string loginImage: "image://internal/login_image.svg"
+	property string detective: "image://internal/detective.svg"
+	property string license: "image://internal/license.svg"
+	property string world: "image://internal/world.svg"
+	property string debug: "image://internal/wrench.svg"
 
 	// Controls.
 	property string busyIndicator: "image://internal/busy-indicator.svg"
@@ -38,6 +43,8 @@ QtObject {
 	property string leftArrow: "image://internal/caret-left.svg"
 	property string rightArrow: "image://internal/caret-right.svg"
 	property string downArrow: "image://internal/caret-down.svg"
+	property string upArrow: "image://internal/caret-up.svg"
+	property string plusCircle: "image://internal/plus-circle.svg"
 	property string backspaceFill: "image://internal/backspace-fill.svg"
 	property string smiley: "image://internal/smiley.svg"
 	property string smileySad: "image://internal/smiley-sad.svg"
