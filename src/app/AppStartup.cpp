@@ -5,6 +5,7 @@
 #include "KeyboardShortcuts.h"
 #include "Paths.h"
 #include "QtLogger.h"
+#include "ShellContext.h"
 #include "app/accessibility/FocusNavigator.h"
 #include "app/desktop/DesktopTools.h"
 #include "app/event-count/EventCountNotifier.h"
@@ -46,10 +47,6 @@
 #include <kestrova/core.h>
 
 namespace {
-const QString ApplicationLicence = QStringLiteral("GPLv3");
-const QString ApplicationLicenceUrl = QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html");
-const QString CopyrightRangeDate = QStringLiteral("2024-2026");
-
 // The settings' download folder; the default one while none is set. Core thread.
 QString downloadFolder() {
 	const QString folder = SettingsModel::getInstance()->getDownloadFolder();
@@ -176,13 +173,7 @@ void App::setUpUi(QSharedPointer<SettingsCore> settings) {
 	qInfo().noquote() << log().arg("Activated selectors:") << selector->selector()->allSelectors();
 
 	QQmlContext *context = engine->rootContext();
-	context->setContextProperty("applicationDirPath", QCoreApplication::applicationDirPath());
-	context->setContextProperty("applicationVendor", "Orvelle");
-	context->setContextProperty("applicationLicence", ApplicationLicence);
-	context->setContextProperty("applicationLicenceUrl", ApplicationLicenceUrl);
-	context->setContextProperty("copyrightRangeDate", CopyrightRangeDate);
-	context->setContextProperty("applicationName", "Orvelle");
-	context->setContextProperty("executableName", "orvelle");
+	ShellContext::setProperties(context);
 	context->setContextProperty("FocusNavigator", new FocusNavigator(engine));
 
 	initCppInterfaces();

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
+#include "app/ShellContext.h"
 #include "app/accessibility/FocusNavigator.h"
 #include "app/desktop/DesktopTools.h"
 #include "core/setting/SettingsCore.h"
@@ -86,6 +87,7 @@ public slots:
 		                         new WindowIconProvider([](quint64 id) { return DesktopTools::getWindowIcon(id); }));
 		// As the program's engine has it (the dial-pad popup asks it how focus last moved).
 		engine->rootContext()->setContextProperty("FocusNavigator", new FocusNavigator(engine));
+		ShellContext::setProperties(engine->rootContext());
 	}
 };
 

@@ -16,7 +16,12 @@ TestCase {
 		compare(AppCpp.gitBranchName, "fix/mac-codex-tool-approval-20261116")
 		compare(AppCpp.sdkVersion, "1.0.0")
 		verify(AppCpp.qtVersion.length > 0)
-		compare(AppCpp.accounts, null)
+		// The account list is made by the first account proxy (an earlier test file may have made one).
+		if (AppCpp.accounts === null) {
+			const proxy = Qt.createQmlObject("import Kestrova; AccountProxy {}", this)
+			verify(AppCpp.accounts !== null)
+			proxy.destroy()
+		}
 		compare(AppCpp.currentAccount, null)
 	}
 

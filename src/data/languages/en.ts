@@ -2290,4 +2290,50 @@ Expiration : %1</translation>
         <translation>Error in validation code</translation>
     </message>
 </context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>help_title</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>help_about_title</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_title</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_subtitle</source>
+        <translation>What information does %1 collect and use</translation>
+    </message>
+    <message>
+        <source>help_about_version_title</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>help_check_for_update_button_label</source>
+        <translation>Check for update</translation>
+    </message>
+    <message>
+        <source>help_about_gpl_licence_title</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>help_about_contribute_translations_title</source>
+        <translation>Contribute to the translation of %1</translation>
+    </message>
+    <message>
+        <source>help_troubleshooting_title</source>
+        <translation>Troubleshooting</translation>
+    </message>
+</context>
+<context>
+    <name>AccountListView</name>
+    <message>
+        <source>add_an_account</source>
+        <translation>Add an account</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,112 @@
+import QtQuick
+import QtTest
+import Kestrova
+import SettingsCpp
+import OrvelleTest
+import "fakes"
+
+TestCase {
+	id: testCase
+	name: "AccountListView"
+	when: windowShown
+	visible: true
+	width: 700
+	height: 500
+
+	Item {
+		id: host
+		width: 700
+		height: 500
+	}
+	Component {
+		id: listComponent
+		AccountListView {
+			getPreviousItem: index => null
+			getNextItem: index => null
+		}
+	}
+	Component {
+		id: fakeAccount
+		QtObject {
+			property QtObject core: QtObject {
+				property string pictureUri: "image://avatar/before.png"
+			}
+		}
+	}
+
+	property int maxAccountAtStart
+
+	function initTestCase() {
+		maxAccountAtStart = SettingsCpp.maxAccount
+	}
+
+	function cleanup() {
+		TestProbe.setCoreStarted(false)
+		TestProbe.clearTelephony()
+		SettingsCpp.maxAccount = maxAccountAtStart
+		tryCompare(SettingsCpp, "maxAccount", maxAccountAtStart)
+	}
+
+	// The add button and its separator show while the limit is 0 (none) or above the count.
+	function test_addButton_data() {
+		return [
+			{ tag: "no limit", limit: 0, shown: true },
+			{ tag: "limit reached", limit: 1, shown: false },
+			{ tag: "limit above the count", limit: 2, shown: true }
+		]
+	}
+
+	function test_addButton(data) {
+		TestProbe.setCoreStarted(true)
+		TestProbe.addRegisteredAccount("sip:alice@sip.example.org")
+		SettingsCpp.maxAccount = data.limit
+		tryCompare(SettingsCpp, "maxAccount", data.limit)
+		const list = createTemporaryObject(listComponent, host)
+		tryCompare(list.accountProxy, "count", 1)
+		waitForRendering(list)
+		verify(findChild(list, "accountCard0"))
+		compare(findChild(list, "addAccountButton").visible, data.shown)
+		compare(findChild(list, "addAccountSeparator").visible, data.shown)
+		if (data.shown) {
+			const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"addAccountRequest\" }", testCase)
+			spy.target = list
+			mouseClick(findChild(list, "addAccountButton"))
+			compare(spy.count, 1)
+		}
+	}
+
+	// A picture that cannot be copied (an empty path back) leaves the account's picture as it was.
+	function test_avatar_data() {
+		return [
+			{ tag: "missing file", file: "file:///nonexistent/picture.png", changed: false },
+			{ tag: "not a picture", file: Qt.resolvedUrl("tst_accountListView.qml"), changed: false },
+			{ tag: "picture", file: Qt.resolvedUrl("../../src/data/image/orvelle-mark.png"), changed: true }
+		]
+	}
+
+	function test_avatar(data) {
+		const list = createTemporaryObject(listComponent, host)
+		const account = createTemporaryObject(fakeAccount, testCase)
+		list.setAvatar(account, data.file)
+		if (data.changed) {
+			verify(account.core.pictureUri !== "image://avatar/before.png")
+			verify(account.core.pictureUri.endsWith(".png"))
+		} else {
+			compare(account.core.pictureUri, "image://avatar/before.png")
+		}
+	}
+
+	function test_cardActions() {
+		TestProbe.setCoreStarted(true)
+		TestProbe.addRegisteredAccount("sip:alice@sip.example.org")
+		const list = createTemporaryObject(listComponent, host)
+		tryCompare(list.accountProxy, "count", 1)
+		const card = findChild(list, "accountCard0")
+		tryVerify(() => card.isSelected, 5000, "the default account's card is selected")
+		const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"editAccount\" }", testCase)
+		spy.target = list
+		mouseClick(findChild(card, "editButton"))
+		compare(spy.count, 1)
+		compare(spy.signalArguments[0][0].core, list.accountProxy.defaultAccount.core)
+	}
+}
