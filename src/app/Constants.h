@@ -13,6 +13,7 @@ class Constants : public QObject {
 	Q_PROPERTY(QString PrivatePolicyUrl READ getPrivatePolicyUrl CONSTANT)
 	Q_PROPERTY(QString ContactUrl READ getContactUrl CONSTANT)
 	Q_PROPERTY(QString TranslationUrl READ getTranslationUrl CONSTANT)
+	Q_PROPERTY(QString DefaultSipDomain READ getDefaultSipDomain CONSTANT)
 	Q_PROPERTY(QString DefaultFont READ getDefaultFont CONSTANT)
 	Q_PROPERTY(QString DefaultLocale READ getDefaultLocale CONSTANT)
 	Q_PROPERTY(int maxMosaicParticipants READ getMaxMosaicParticipants CONSTANT)
@@ -152,6 +153,9 @@ public:
 	}
 	QString getTranslationUrl() const {
 		return TranslationUrl;
+	}
+	QString getDefaultSipDomain() const {
+		return DefaultSipDomain;
 	}
 	QString getDefaultFont() const {
 		return DefaultFont;
