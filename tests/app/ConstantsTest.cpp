@@ -49,9 +49,9 @@ private slots:
 	void qmlPropertiesAreReadOnly() {
 		Constants constants;
 		const QMetaObject *meta = constants.metaObject();
-		const QStringList expected{"PasswordRecoveryUrl", "CguUrl",		 "PrivatePolicyUrl", "ContactUrl",
-								   "TranslationUrl",	  "DefaultFont", "DefaultLocale",	 "maxMosaicParticipants",
-								   "reactionsList",		  "uriRegExp"};
+		const QStringList expected{"PasswordRecoveryUrl",   "CguUrl",           "PrivatePolicyUrl", "ContactUrl",
+		                           "TranslationUrl",        "DefaultSipDomain", "DefaultFont",      "DefaultLocale",
+		                           "maxMosaicParticipants", "reactionsList",    "uriRegExp"};
 		QStringList names;
 		for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
 			QVERIFY(!meta->property(i).isWritable());
@@ -61,6 +61,7 @@ private slots:
 		QCOMPARE(names, expected);
 		QCOMPARE(constants.property("maxMosaicParticipants").toInt(), 6);
 		QCOMPARE(constants.property("DefaultFont").toString(), QStringLiteral("Noto Sans"));
+		QCOMPARE(constants.property("DefaultSipDomain").toString(), QString::fromLatin1(Constants::DefaultSipDomain));
 		QVERIFY(!constants.setProperty("maxMosaicParticipants", 7));
 	}
 };
