@@ -524,6 +524,9 @@ void ConferenceInfoCore::writeFromModel(const std::shared_ptr<ConferenceInfoMode
 	mOrganizerName = model->getOrganizerName();
 	mOrganizerAddress = model->getOrganizerAddress();
 	mDescription = model->getDescription();
+	// Read here, in the thread that changes it: the state the core held when undo() began may
+	// already be older than a report of the scheduler, and reset() would bring it back.
+	mConferenceInfoState = KestrovaEnums::fromKestrova(model->getState());
 	mParticipants.clear();
 	for (const auto &participant : model->getParticipantInfos()) {
 		const auto address = participant ? participant->getAddress() : nullptr;
