@@ -53,6 +53,9 @@ table=(
 	"image/license.svg|regular|certificate|24|"
 	"image/world.svg|regular|globe|24|"
 	"image/wrench.svg|regular|wrench|24|"
+	# About dialog of the sign-in pages.
+	"image/check-square-offset.svg|regular|check-square-offset|24|"
+	"image/copyright.svg|regular|copyright|24|"
 	# Toasts.
 	"image/smiley.svg|regular|smiley|24|"
 	"image/smiley-sad.svg|regular|smiley-sad|24|"

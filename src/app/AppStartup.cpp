@@ -4,6 +4,7 @@
 
 #include "KeyboardShortcuts.h"
 #include "Paths.h"
+#include "ShellContext.h"
 #include "QtLogger.h"
 #include "ShellContext.h"
 #include "app/accessibility/FocusNavigator.h"

@@ -102,6 +102,8 @@ private:
 TestProbe::TestProbe(QObject *parent) : QObject(parent) {
 	for (const char *scheme : CaughtSchemes)
 		QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
+	connect(App::getInstance(), &App::receivedMessage, this,
+	        [this](quint32, const QByteArray &message) { mReceivedCommands << QString::fromLocal8Bit(message); });
 }
 
 TestProbe::~TestProbe() {
@@ -298,6 +300,14 @@ QStringList TestProbe::openedUrls() const {
 
 void TestProbe::clearOpenedUrls() {
 	mOpenedUrls.clear();
+}
+
+QStringList TestProbe::receivedCommands() const {
+	return mReceivedCommands;
+}
+
+void TestProbe::clearReceivedCommands() {
+	mReceivedCommands.clear();
 }
 
 void TestProbe::openUrl(const QUrl &url) {

@@ -79,6 +79,11 @@ public:
 	Q_INVOKABLE QStringList openedUrls() const;
 	Q_INVOKABLE void clearOpenedUrls();
 
+	// Commands handed to the application's single-instance message path since the last clear, as
+	// text (UtilsCpp.useFetchConfig's "fetch-config=…"). Nothing interprets them in the runner.
+	Q_INVOKABLE QStringList receivedCommands() const;
+	Q_INVOKABLE void clearReceivedCommands();
+
 	// Every .qml file of the module Kestrova, as paths under "qrc:/qt/qml/Kestrova/", sorted.
 	Q_INVOKABLE QStringList moduleQmlFiles() const;
 	// Whether a file of the resources (":/…") exists.
@@ -100,5 +105,6 @@ public slots:
 
 private:
 	QStringList mOpenedUrls;
+	QStringList mReceivedCommands;
 	QTemporaryDir mFiles;
 };

@@ -127,7 +127,9 @@ TestCase {
 				"info", "playFill", "pauseFill", "stopFill", "recordFill", "download", "file", "fileImage",
 				"filePlus", "musicNotes", "eyeShow", "eyeHide", "magnifier", "dialer", "closeX",
 				"backspaceFill", "leftArrow", "layout", "pip", "waveform", "bellRinger", "speaker",
-				"microphone", "videoCamera", "usersThreeFilled"]) {
+				"microphone", "videoCamera", "usersThreeFilled", "calvenmoor", "detective", "checkSquareOffset",
+				"copyright", "welcomeKestrovaLogo", "welcomeLock", "welcomeOpenSource", "loginImage", "chiffrement",
+				"interoperable"]) {
 			const path = AppIcons[name].replace("image://internal/", ":/data/image/")
 			verify(TestProbe.resourceExists(path), name + " → " + path)
 		}

@@ -426,6 +426,50 @@
         <source>default_account_connection_state_error_toast</source>
         <translation>Error during connection</translation>
     </message>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>assistant_no_account_yet</source>
+        <translation>No account yet ?</translation>
+    </message>
+    <message>
+        <source>assistant_account_register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>assistant_login_third_party_sip_account_title</source>
+        <translation>Third-party SIP account</translation>
+    </message>
+    <message>
+        <source>assistant_login_remote_provisioning</source>
+        <translation>Remote provisioning</translation>
+    </message>
+    <message>
+        <source>assistant_login_download_remote_config</source>
+        <translation>Download a remote configuration</translation>
+    </message>
+    <message>
+        <source>assistant_login_remote_provisioning_url</source>
+        <translation>Please enter the setup link provided to you :</translation>
+    </message>
+    <message>
+        <source>settings_advanced_remote_provisioning_url</source>
+        <translation>Remote provisioning link</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>validate</source>
+        <translation>Confirm</translation>
+    </message>
 </context>
 <context>
     <name>RegisterPage</name>
@@ -2296,6 +2340,10 @@ Expiration : %1</translation>
         <source>help_title</source>
         <translation>Help</translation>
     </message>
+    </message>
+</context>
+<context>
+    <name>LoginLayout</name>
     <message>
         <source>help_about_title</source>
         <translation>About %1</translation>
@@ -2307,6 +2355,8 @@ Expiration : %1</translation>
     <message>
         <source>help_about_privacy_policy_subtitle</source>
         <translation>What information does %1 collect and use</translation>
+        <source>help_about_privacy_policy_link</source>
+        <translation>Visit our privacy policy</translation>
     </message>
     <message>
         <source>help_about_version_title</source>
@@ -2334,6 +2384,90 @@ Expiration : %1</translation>
     <message>
         <source>add_an_account</source>
         <translation>Add an account</translation>
+        <source>help_about_licence_title</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>help_about_copyright_title</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityModePage</name>
+    <message>
+        <source>manage_account_choose_mode_title</source>
+        <translation>Choose your mode</translation>
+    </message>
+    <message>
+        <source>manage_account_choose_mode_message</source>
+        <translation>You can change the mode later.</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_default_title</source>
+        <translation>End to end encryption</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_default_summary</source>
+        <translation>This mode guarantees the confidentiality of all your communications. Our end-to-end encryption technology ensures maximum security for all your communications.</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_interoperable_title</source>
+        <translation>Interoperable</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_interoperable_summary</source>
+        <translation>This mode allows you to benefit from all the features of Tovik7, while remaining interoperable with any other SIP service.</translation>
+    </message>
+    <message>
+        <source>dialog_continue</source>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>welcome_page_title</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>welcome_page_subtitle</source>
+        <translation>on %1</translation>
+    </message>
+    <message>
+        <source>welcome_carousel_skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>welcome_page_1_message</source>
+        <translation>A &lt;b&gt;secured&lt;/b&gt;,&lt;br&gt; &lt;b&gt;unified&lt;/b&gt; and &lt;b&gt;business-ready&lt;/b&gt; communication application.</translation>
+    </message>
+    <message>
+        <source>welcome_page_2_title</source>
+        <translation>Secured</translation>
+    </message>
+    <message>
+        <source>welcome_page_2_message</source>
+        <translation>Your communications are secure thanks to &lt;br&gt;&lt;b&gt;End-to-end encryption&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_title</source>
+        <translation>All in one</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_message</source>
+        <translation>Calls, messages and meetings &lt;br&gt;in &lt;b&gt;one window&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
     </message>
 </context>
 </TS>

@@ -25,11 +25,20 @@ QtObject {
 	// Pages and windows.
 	property string noItemImage: "image://internal/no-item.svg"
 	property string splashscreenLogo: "image://internal/splashscreen-logo.svg"
-	property string loginImage: "image://internal/login_image.svg"
 	property string detective: "image://internal/detective.svg"
 	property string license: "image://internal/license.svg"
 	property string world: "image://internal/world.svg"
 	property string debug: "image://internal/wrench.svg"
+	// Sign-in pages.
+	property string calvenmoor: "image://internal/calvenmoor.svg"
+	property string checkSquareOffset: "image://internal/check-square-offset.svg"
+	property string copyright: "image://internal/copyright.svg"
+	property string welcomeKestrovaLogo: "image://internal/welcome-logo.svg"
+	property string welcomeLock: "image://internal/welcome-lock.svg"
+	property string welcomeOpenSource: "image://internal/welcome-open-source.svg"
+	property string loginImage: "image://internal/login-image.svg"
+	property string chiffrement: "image://internal/chiffrement.svg"
+	property string interoperable: "image://internal/interoperable.svg"
 
 	// Controls.
 	property string busyIndicator: "image://internal/busy-indicator.svg"

@@ -48,3 +48,18 @@ function deviceDisplayName(value) {
 	const text = value === null || value === undefined ? "" : String(value)
 	return text.replace(/^[^:]+:\s*/, "")
 }
+
+// The sign-in pages' margin on one axis (vertical or horizontal) of the main window `window`:
+// the floor at the window's minimum length, the base at the style's reference length, linear in
+// between and still growing beyond the reference. Base and floor are design lengths. Without a
+// window, the base.
+function adaptiveMargin(base, floor, vertical, window) {
+	if (!window)
+		return getSizeWithScreenRatio(base)
+	const reference = vertical ? Kestrova.DefaultStyle.defaultHeight : Kestrova.DefaultStyle.defaultWidth
+	const minimum = vertical ? window.minimumHeight : window.minimumWidth
+	const length = vertical ? window.height : window.width
+	const span = reference - minimum
+	const value = span > 0 ? base - base / span * (reference - length) : base
+	return Math.max(getSizeWithScreenRatio(floor), getSizeWithScreenRatio(value))
+}
