@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kestrova
 import SettingsCpp
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
 // The main window as a gate, its navigation functions and its password dialog, over the
 // recording service fake; the core's state and the account list proxy are given by the test.
@@ -275,5 +276,18 @@ TestCase {
 		compare(pageName(window), "mainPage")
 		compare(toasts(window), ["Connection succeed"])
 		LoginPageCpp.registrationState = 0
+	}
+
+	// The sign-in pages find the window they are shown in by its id: their margins follow it.
+	function test_signInPagesReadTheWindow() {
+		const window = startedWindow()
+		window.stackView.replace(window.stackView.loginPageComponent)
+		tryCompare(window.stackView, "busy", false)
+		const topBar = findChild(window.stackView.currentItem, "topBar")
+		verify(topBar)
+		window.height = 900
+		tryCompare(topBar, "y", Utils.adaptiveMargin(25, 5, true, window))
+		window.height = window.minimumHeight
+		tryCompare(topBar, "y", Utils.getSizeWithScreenRatio(5))
 	}
 }
