@@ -80,16 +80,16 @@ TestCase {
 		compare(startSpy.count, 1)
 	}
 
-	// Back from the last slide by the carousel's jump (its dots call it) shows Skip and Next again.
-	function test_backFromTheLastSlide() {
+	// Back from the last slide by a dot shows Skip and Next again.
+	function test_backFromTheLastSlideByADot() {
 		const page = make()
 		const carousel = child(page, "carousel")
-		carousel.goToSlide(2)
+		mouseClick(child(carousel, "dot2"))
 		checkSlide(page, 2)
-		carousel.goToSlide(0)
+		mouseClick(child(carousel, "dot0"))
 		checkSlide(page, 0)
-		// A jump to the slide shown changes nothing.
-		carousel.goToSlide(0)
+		// The dot of the slide shown changes nothing.
+		mouseClick(child(carousel, "dot0"))
 		checkSlide(page, 0)
 		compare(startSpy.count, 0)
 	}
