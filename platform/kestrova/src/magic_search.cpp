@@ -100,6 +100,7 @@ void MagicSearch::getContactsListAsync(const std::string &filter, const std::str
                                        Aggregation) {
 	auto core = mCore.lock();
 	if (!core) return;
+	sim::detail::recordOperation("MagicSearch::getContactsListAsync \"" + filter + "\" " + std::to_string(sourceFlags));
 	const std::string needle = lower(filter);
 	std::list<std::shared_ptr<SearchResult>> results;
 	// Keeps a contact of the domain (any without one) whose name or address holds the filter.

@@ -1,5 +1,6 @@
-// A contact search of the core, as a model of the core thread: starts searches, puts the contacts
-// they find into the contact cache (FriendsManager) and announces their results.
+// A contact search of the core, as a model of the core thread: trims the sources a filter may
+// reach, starts searches, announces their results and then puts the contacts they found into the
+// contact cache (FriendsManager) and the LDAP contacts into "ldap_friends".
 #pragma once
 
 #include "tool/AbstractObject.h"
@@ -9,27 +10,48 @@
 #include <QObject>
 #include <QString>
 #include <kestrova/magic_search.h>
+#include <list>
 #include <memory>
+
+namespace kestrova {
+class Friend;
+class FriendList;
+} // namespace kestrova
 
 class MagicSearchModel : public ::Listener<kestrova::MagicSearch, kestrova::MagicSearchListener>,
                          public kestrova::MagicSearchListener,
                          public AbstractObject {
 	Q_OBJECT
 public:
-	explicit MagicSearchModel(const std::shared_ptr<kestrova::MagicSearch> &search);
+	using Results = std::list<std::shared_ptr<kestrova::SearchResult>>;
+
+	explicit MagicSearchModel(const std::shared_ptr<kestrova::MagicSearch> &search, QObject *parent = nullptr);
+	~MagicSearchModel() override;
 	// A model registered as listener of the search object (its listener half shares ownership
 	// with it until onRemoveListener()), released with a deferred deletion.
 	static std::shared_ptr<MagicSearchModel> create(const std::shared_ptr<kestrova::MagicSearch> &search);
 
-	// Starts an asynchronous search for the lower-cased filter; a maximum below 1 is unlimited.
+	// Starts an asynchronous search for the lower-cased filter ("*" asks for everything); a
+	// maximum below 1 is unlimited. Directories a filter may not reach are left out.
 	void search(const QString &filter, int sourceFlags, KestrovaEnums::MagicSearchAggregation aggregation,
 	            int maxResults);
+	// The limit rule of search() alone: announced only when the search object changes.
+	void setMaxResults(int maxResults);
+	// The limit while limited search is on, else -1.
+	int getMaxResults() const;
 	QString getLastSearchText() const;
 
 	void onSearchResultsReceived(const std::shared_ptr<kestrova::MagicSearch> &magicSearch) override;
+	// A limited search left results of a source out: nothing to do, the lists ask again.
+	void onMoreResultsAvailable(const std::shared_ptr<kestrova::MagicSearch> &magicSearch, int source);
+	// Puts the contact into the list, in place of one with the same address or number; a new
+	// entry is announced as created.
+	void updateFriendListWithFriend(const std::shared_ptr<kestrova::Friend> &contact,
+	                                std::shared_ptr<kestrova::FriendList> list);
 
 signals:
-	void searchResultsReceived();
+	void maxResultsChanged(int maxResults);
+	void searchResultsReceived(MagicSearchModel::Results results);
 
 private:
 	QString mLastSearch;
