@@ -58,6 +58,8 @@
 #include "core/recording/RecordingGui.h"
 #include "core/recording/RecordingProxy.h"
 #include "core/screen/ScreenList.h"
+#include "core/search/MagicSearchList.h"
+#include "core/search/MagicSearchProxy.h"
 #include "core/directory/CarddavGui.h"
 #include "core/directory/CarddavProxy.h"
 #include "core/directory/LdapGui.h"
@@ -315,6 +317,8 @@ void App::initCppInterfaces() {
 	uncreatable<RecordingCore>(uri, "RecordingCore");
 	creatable<FriendGui>(uri, "FriendGui");
 	uncreatable<FriendCore>(uri, "FriendCore");
+	creatable<MagicSearchList>(uri, "MagicSearchList");
+	creatable<MagicSearchProxy>(uri, "MagicSearchProxy");
 	named<TimeZoneModel>(uri, "TimeZoneModel");
 	creatable<TimeZoneProxy>(uri, "TimeZoneProxy");
 

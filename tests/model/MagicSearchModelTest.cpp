@@ -3,6 +3,7 @@
 // LDAP contacts in "ldap_friends").
 #include "DriverFixture.h"
 
+#include "model/friend/FriendsManager.h"
 #include "model/search/MagicSearchModel.h"
 #include "model/tool/ToolModel.h"
 
@@ -131,6 +132,46 @@ private slots:
 		search("lee", 4);
 		QCOMPARE(ldapFriends().size(), size_t(1));
 		QCOMPARE(created.count(), 1);
+	}
+
+	void aFriendOfTheAppListIsNeverCopied() {
+		runInCoreThread([this] {
+			mCore->addRemoteContactDirectory(std::make_shared<kestrova::RemoteContactDirectory>(
+			    kestrova::RemoteContactDirectory::Type::Ldap, LdapUrl));
+		});
+		kestrova::sim::addDirectoryContact(LdapUrl, "Lee", "sip:lee@directory.example.org");
+		// The directory hands out one object per entry: the user keeps that very contact.
+		const auto lee = inCore<std::shared_ptr<kestrova::Friend>>([this] {
+			auto raw = mCore->createMagicSearch();
+			raw->getContactsListAsync("lee", "", 4, kestrova::MagicSearch::Aggregation::Friend);
+			mCore->iterate();
+			auto contact = raw->getLastSearch().front()->getFriend();
+			ToolModel::getAppFriendList()->addFriend(contact);
+			return contact;
+		});
+		const auto driver = CoreModel::getInstance();
+		QSignalSpy created(driver.get(), &CoreModel::friendCreated);
+		search("lee", 4);
+		QVERIFY(lee);
+		QCOMPARE(created.count(), 0);
+		QCOMPARE(ldapFriends().size(), size_t(0));
+	}
+
+	void theFirstContactAtAnAddressStaysTheUnknownOne() {
+		const auto first = contactAt("Ann", "sip:ann@example.org");
+		const auto second = contactAt("Ann at work", "sip:ann@example.org");
+		runInCoreThread([&] {
+			for (const auto &[name, contact] : {std::pair{"app_friends", first}, std::pair{"work", second}}) {
+				auto list = mCore->createFriendList();
+				list->setDisplayName(name);
+				list->addFriend(contact);
+				mCore->addFriendList(list);
+			}
+		});
+		search("ann", 1);
+		const auto kept = inCore<std::shared_ptr<kestrova::Friend>>(
+		    [] { return FriendsManager::getInstance()->getUnknownFriendAtKey("sip:ann@example.org"); });
+		QCOMPARE(kept, first);
 	}
 
 	void copiesIntoAFriendList_data() {

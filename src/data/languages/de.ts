@@ -400,4 +400,11 @@
         <translation>Der Kontakt konnte nicht gespeichert werden</translation>
     </message>
 </context>
+<context>
+    <name>MagicSearchList</name>
+    <message>
+        <source>device_id</source>
+        <translation>Telefon</translation>
+    </message>
+</context>
 </TS>

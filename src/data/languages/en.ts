@@ -2470,4 +2470,11 @@ Expiration : %1</translation>
         <translation>Start</translation>
     </message>
 </context>
+<context>
+    <name>MagicSearchList</name>
+    <message>
+        <source>device_id</source>
+        <translation>Phone</translation>
+    </message>
+</context>
 </TS>

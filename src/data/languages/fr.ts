@@ -503,4 +503,11 @@
         <translation>Le contact n&apos;a pas pu être enregistré</translation>
     </message>
 </context>
+<context>
+    <name>MagicSearchList</name>
+    <message>
+        <source>device_id</source>
+        <translation>Téléphone</translation>
+    </message>
+</context>
 </TS>

@@ -94,7 +94,7 @@ void MagicSearchModel::onSearchResultsReceived(const std::shared_ptr<kestrova::M
 			const QString key = ToolModel::uriOnly(address);
 			if (friends->isInOtherAddresses(key)) friends->removeOtherAddress(key);
 		}
-		if (result->getSourceFlags() & LdapBit) {
+		if (result->hasSourceFlag(kestrova::MagicSearch::Source::LdapServers)) {
 			const auto list = contact->getFriendList();
 			if (list && list->getDisplayName() == "app_friends") continue;
 			updateFriendListWithFriend(contact, ldapFriends);
@@ -102,7 +102,8 @@ void MagicSearchModel::onSearchResultsReceived(const std::shared_ptr<kestrova::M
 	}
 }
 
-void MagicSearchModel::onMoreResultsAvailable(const std::shared_ptr<kestrova::MagicSearch> &, int) {
+void MagicSearchModel::onMoreResultsAvailable(const std::shared_ptr<kestrova::MagicSearch> &,
+                                              kestrova::MagicSearch::Source) {
 }
 
 void MagicSearchModel::updateFriendListWithFriend(const std::shared_ptr<kestrova::Friend> &contact,

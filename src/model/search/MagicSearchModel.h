@@ -43,7 +43,8 @@ public:
 
 	void onSearchResultsReceived(const std::shared_ptr<kestrova::MagicSearch> &magicSearch) override;
 	// A limited search left results of a source out: nothing to do, the lists ask again.
-	void onMoreResultsAvailable(const std::shared_ptr<kestrova::MagicSearch> &magicSearch, int source);
+	void onMoreResultsAvailable(const std::shared_ptr<kestrova::MagicSearch> &magicSearch,
+	                            kestrova::MagicSearch::Source source) override;
 	// Puts the contact into the list, in place of one with the same address or number; a new
 	// entry is announced as created.
 	void updateFriendListWithFriend(const std::shared_ptr<kestrova::Friend> &contact,

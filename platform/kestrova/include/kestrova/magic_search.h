@@ -15,27 +15,8 @@ class Address;
 class Core;
 class Friend;
 class MagicSearch;
-
-class SearchResult {
-public:
-	SearchResult(std::shared_ptr<Friend> contact, std::shared_ptr<const Address> address, int sourceFlags);
-
-	std::shared_ptr<Friend> getFriend() const;
-	std::shared_ptr<const Address> getAddress() const;
-	int getSourceFlags() const;
-
-private:
-	const std::shared_ptr<Friend> mFriend;
-	const std::shared_ptr<const Address> mAddress;
-	const int mSourceFlags;
-};
-
-class MagicSearchListener : public Listener {
-public:
-	virtual void onSearchResultsReceived(const std::shared_ptr<MagicSearch> &magicSearch) {
-		(void)magicSearch;
-	}
-};
+class MagicSearchListener;
+class SearchResult;
 
 class MagicSearch : public Listenable<MagicSearchListener>, public std::enable_shared_from_this<MagicSearch> {
 public:
@@ -62,15 +43,22 @@ public:
 	void setSearchLimit(int limit);
 	int getSearchLimit() const;
 
-	// Searches the given sources for filter (ignoring case; empty matches everything) and
-	// reports through onSearchResultsReceived in the core's next iterate().
+	// Searches the given sources for filter (ignoring case, over names, user names, addresses and
+	// numbers; empty matches everything) and reports through onSearchResultsReceived in the
+	// core's next iterate(). Friends searches every friend list, FavoriteFriends their starred
+	// contacts, CallLogs and ChatRooms the remote addresses (as the friend that has one, else as
+	// the address alone), LdapServers and RemoteCardDAV the remote directories; ConferencesInfo
+	// and Request find nothing. Results keep the order of the sources in that list; aggregation
+	// Friend gives one result per friend with the bits of every source that found it, None one
+	// per address (or number) of a friend.
 	void getContactsListAsync(const std::string &filter, const std::string &domain, int sourceFlags,
 	                          Aggregation aggregation);
 	// The results of the last search reported.
 	std::list<std::shared_ptr<SearchResult>> getLastSearch() const;
 
 private:
-	// Keeps the results (cut to the limit) and reports them in the core's next iterate().
+	// Keeps the results (cut to the limit) and reports them in the core's next iterate(), after
+	// onMoreResultsAvailable for each source whose results the limit cut.
 	void publish(const std::shared_ptr<Core> &core, std::list<std::shared_ptr<SearchResult>> results);
 
 	const std::weak_ptr<Core> mCore;
@@ -78,6 +66,40 @@ private:
 	bool mLimited = false;
 	int mLimit = 30;
 	std::list<std::shared_ptr<SearchResult>> mLastSearch;
+};
+
+// One contact found: a friend (with its default address), an address alone (a call log's, a
+// chat room's), or a phone number alone. Immutable.
+class SearchResult {
+public:
+	SearchResult(std::shared_ptr<Friend> contact, std::shared_ptr<const Address> address, int sourceFlags,
+	             std::string phoneNumber = {});
+
+	std::shared_ptr<Friend> getFriend() const;
+	std::shared_ptr<const Address> getAddress() const;
+	// The number the result stands for; "" for a result found by its address.
+	std::string getPhoneNumber() const;
+	// The MagicSearch::Source bits of every source that found it.
+	int getSourceFlags() const;
+	bool hasSourceFlag(MagicSearch::Source source) const;
+
+private:
+	const std::shared_ptr<Friend> mFriend;
+	const std::shared_ptr<const Address> mAddress;
+	const int mSourceFlags;
+	const std::string mPhoneNumber;
+};
+
+class MagicSearchListener : public Listener {
+public:
+	virtual void onSearchResultsReceived(const std::shared_ptr<MagicSearch> &magicSearch) {
+		(void)magicSearch;
+	}
+	// A limited search left results of that source out.
+	virtual void onMoreResultsAvailable(const std::shared_ptr<MagicSearch> &magicSearch, MagicSearch::Source source) {
+		(void)magicSearch;
+		(void)source;
+	}
 };
 
 } // namespace kestrova
