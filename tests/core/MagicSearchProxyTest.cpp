@@ -23,7 +23,7 @@ constexpr int LdapSource = int(KestrovaEnums::MagicSearchSource::LdapServers);
 constexpr int CardDavSource = int(KestrovaEnums::MagicSearchSource::RemoteCardDAV);
 
 // What a row is made of: full name, stored, starred, source flags.
-struct Spec {
+struct Person {
 	const char *name;
 	bool stored = true;
 	bool starred = false;
@@ -46,28 +46,29 @@ class MagicSearchProxyTest : public QObject {
 	std::unique_ptr<DriverFixture> mFixture;
 	std::shared_ptr<kestrova::Core> mCore;
 
-	// Contacts made as a search makes them; each named after its spec, at sip:<name>@example.org
+	// Contacts made as a search makes them; each named after its person, at sip:<name>@example.org
 	// in lower case without blanks.
-	QList<QSharedPointer<FriendCore>> contacts(const QList<Spec> &specs) {
+	QList<QSharedPointer<FriendCore>> contacts(const QList<Person> &people) {
 		return inCore<QList<QSharedPointer<FriendCore>>>([&] {
 			QList<QSharedPointer<FriendCore>> made;
-			for (const Spec &spec : specs) {
+			for (const Person &person : people) {
 				auto contact = mCore->createFriend();
-				contact->setName(spec.name);
-				const QString user = QString(spec.name).toLower().remove(' ');
+				contact->setName(person.name);
+				const QString user = QString(person.name).toLower().remove(' ');
 				contact->setAddress(kestrova::Address::parse("sip:" + user.toStdString() + "@example.org"));
-				contact->setStarred(spec.starred);
-				made << FriendCore::create(contact, spec.stored, spec.flags);
+				contact->setStarred(person.starred);
+				made << FriendCore::create(contact, person.stored, person.flags);
 			}
 			return made;
 		});
 	}
 	// A list without search model under the proxy, holding those contacts, searched for text.
-	QSharedPointer<MagicSearchList> fill(MagicSearchProxy &proxy, const QList<Spec> &specs, const QString &text = "*") {
+	QSharedPointer<MagicSearchList> fill(MagicSearchProxy &proxy, const QList<Person> &people,
+	                                     const QString &text = "*") {
 		auto list = makeUiSide<MagicSearchList>();
 		proxy.setList(list);
 		list->setSearch(text);
-		list->setResults(contacts(specs));
+		list->setResults(contacts(people));
 		syncCoreThread(); // the contacts' posted presence
 		return list;
 	}
@@ -163,13 +164,13 @@ private slots:
 		QFETCH(int, maximum);
 		MagicSearchProxy proxy;
 		proxy.setFilterType(int(Filter::App));
-		QList<Spec> specs;
+		QList<Person> people;
 		QList<QByteArray> texts;
 		for (int i = 0; i < 30; ++i)
 			texts << QString("C%1").arg(i, 2, 10, QChar('0')).toUtf8();
 		for (const QByteArray &text : texts)
-			specs << Spec{text.constData()};
-		fill(proxy, specs);
+			people << Person{text.constData()};
+		fill(proxy, people);
 		proxy.setMaxDisplayItems(20);
 		proxy.setDisplayItemsStep(30);
 		QCOMPARE(proxy.getCount(), 20);
