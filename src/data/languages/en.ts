@@ -2340,10 +2340,6 @@ Expiration : %1</translation>
         <source>help_title</source>
         <translation>Help</translation>
     </message>
-    </message>
-</context>
-<context>
-    <name>LoginLayout</name>
     <message>
         <source>help_about_title</source>
         <translation>About %1</translation>
@@ -2355,8 +2351,6 @@ Expiration : %1</translation>
     <message>
         <source>help_about_privacy_policy_subtitle</source>
         <translation>What information does %1 collect and use</translation>
-        <source>help_about_privacy_policy_link</source>
-        <translation>Visit our privacy policy</translation>
     </message>
     <message>
         <source>help_about_version_title</source>
@@ -2384,6 +2378,27 @@ Expiration : %1</translation>
     <message>
         <source>add_an_account</source>
         <translation>Add an account</translation>
+    </message>
+</context>
+<context>
+    <name>LoginLayout</name>
+    <message>
+        <source>help_about_title</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_title</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_link</source>
+        <translation>Visit our privacy policy</translation>
+    </message>
+    <message>
+        <source>help_about_version_title</source>
+        <translation>Version</translation>
+    </message>
+    <message>
         <source>help_about_licence_title</source>
         <translation>Licence</translation>
     </message>
