@@ -17,7 +17,7 @@ packages=(
   qt6-qpa-plugins libsqlite3-dev libbenchmark-dev bzip2 xvfb xauth fonts-noto-core fonts-noto-color-emoji
   libxcb1-dev dbus-daemon gnome-keyring libsecret-1-0
   sox librsvg2-bin desktop-file-utils appstream dpkg-dev file
-  libldap-dev slapd
+  libldap-dev slapd radicale
 )
 
 missing=()

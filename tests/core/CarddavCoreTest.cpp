@@ -1,8 +1,10 @@
 // The CardDAV address-book mirror, its QML handle, and the address-book list and proxy over a
-// started driver: the URI completed before it is sent, the validity rule, the settings'
-// cardDAVAddressBookSynchronized before the mirror's saved(true), and the list's rows (CardDAV
-// lists only, capitals first, reloaded when the core reports a removed list).
+// started driver: the URI completed before it is sent (and reaching the scripted server over TLS),
+// the validity rule, the settings' cardDAVAddressBookSynchronized before the mirror's saved(true)
+// and only saved(false, reason) for a refusal, and the list's rows (CardDAV lists only, capitals
+// first, reloaded when the core reports a removed list).
 #include "../model/DriverFixture.h"
+#include "FakeCarddavServer.h"
 
 #include "core/directory/CarddavGui.h"
 #include "core/directory/CarddavList.h"
@@ -10,6 +12,7 @@
 #include "core/setting/SettingsCore.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace orvelle::test;
 
@@ -82,7 +85,21 @@ private slots:
 		QTEST(CarddavCore::completeUri(uri), "sent");
 	}
 
+	void saveShowsTheSentUriAndReportsInOrder_data() {
+		QTest::addColumn<bool>("refused");
+		QTest::addColumn<QStringList>("expected");
+		QTest::newRow("accepted") << false << QStringList{"started", "synchronized", "saved 1 "};
+		QTest::newRow("refused") << true << QStringList{"started", "saved 0 401 Unauthorized"};
+	}
 	void saveShowsTheSentUriAndReportsInOrder() {
+		QFETCH(bool, refused);
+		QFETCH(QStringList, expected);
+		FakeCarddavServer server(FakeCarddavServer::Transport::Tls);
+		if (refused) server.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "secret");
+		// The core trusts the test authority of the server's certificate.
+		QTemporaryDir certs;
+		QVERIFY(QFile::copy(":/fakes/certs/ca.pem", certs.filePath("ca.pem")));
+		runInCoreThread([&] { core()->setRootCa(certs.filePath("ca.pem").toStdString()); });
 		CarddavGui handle;
 		CarddavCore *book = handle.getCore();
 		QVERIFY(book);
@@ -90,7 +107,8 @@ private slots:
 		QVERIFY(!book->isValid());
 		book->setDisplayName("Work");
 		QVERIFY(!book->isValid());
-		book->setUri("dav.test/work");
+		const QString bare = server.url().mid(QString("https://").size());
+		book->setUri(bare);
 		QVERIFY(book->isValid()); // no credentials needed
 		QSignalSpy uriChanged(book, &CarddavCore::uriChanged);
 		QStringList seen;
@@ -100,15 +118,16 @@ private slots:
 			seen << QString("saved %1 %2").arg(success).arg(message);
 		});
 		book->save();
-		QCOMPARE(book->getUri(), QString("https://dav.test/work"));
+		QCOMPARE(book->getUri(), server.url());
 		QCOMPARE(uriChanged.count(), 1);
-		QTRY_COMPARE(seen.size(), 3);
-		QCOMPARE(seen, (QStringList{"started", "synchronized", "saved 1 "}));
+		QTRY_COMPARE(seen.size(), expected.size());
+		QCOMPARE(seen, expected);
+		QVERIFY(!server.requests("PROPFIND").isEmpty());
 		const auto lists =
 		    inCore<std::list<std::shared_ptr<kestrova::FriendList>>>([this] { return core()->getFriendsLists(); });
-		QCOMPARE(lists.back()->getUri(), std::string("https://dav.test/work"));
+		QCOMPARE(lists.back()->getUri(), server.url().toStdString());
 		// Writing the same text again says nothing.
-		book->setUri("https://dav.test/work");
+		book->setUri(server.url());
 		QCOMPARE(uriChanged.count(), 1);
 	}
 

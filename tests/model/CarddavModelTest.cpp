@@ -1,9 +1,12 @@
-// The CardDAV address-book model against a started driver: credentials added only with a user
-// name and a realm (replacing those of that realm and user, removed with the book), the list made
-// once with its storage on, the synchronisation's report as syncStarted and saved, the setting for
-// new contacts after success (taken back only from the book it names), a failure that keeps the
-// list, and callbacks that no longer reach a model whose synchronisation ended.
+// The CardDAV address-book model against a started driver and the scripted CardDAV server:
+// credentials added only with a user name and a realm (replacing those of that realm and user,
+// removed with the book), the list made once with its storage on and filled from the server, the
+// synchronisation's report as syncStarted and saved, the setting for new contacts after success
+// (taken back only from the book it names), a refusal that keeps the list and gives the server's
+// reason, and callbacks that no longer reach a model whose synchronisation ended.
+#include "../platform/CarddavTestSupport.h"
 #include "DriverFixture.h"
+#include "FakeCarddavServer.h"
 
 #include "model/directory/CarddavModel.h"
 
@@ -17,6 +20,7 @@ const char *NewContactsKey = "friend_list_to_store_newly_created_contacts";
 class CarddavModelTest : public QObject {
 	Q_OBJECT
 	std::unique_ptr<DriverFixture> mFixture;
+	std::unique_ptr<FakeCarddavServer> mServer;
 	std::shared_ptr<CarddavModel> mModel;
 	std::unique_ptr<SignalRecorder> mSignals;
 	QStringList mOutcomes;
@@ -27,9 +31,16 @@ class CarddavModelTest : public QObject {
 	void on(const std::function<void(CarddavModel &)> &fn) {
 		runInCoreThread([&] { fn(*mModel); });
 	}
+	int outcomes() {
+		return inCore<int>([this] { return int(mOutcomes.size()); });
+	}
+	// Saves and waits for the end of the synchronisation it starts.
 	void save(const std::string &name, const std::string &user, const std::string &realm, bool store = false,
 	          const std::string &password = "pw") {
-		on([&](CarddavModel &m) { m.save(name, "https://dav.test/" + name, user, password, realm, store); });
+		const int before = outcomes();
+		const std::string uri = mServer->url().toStdString();
+		on([&](CarddavModel &m) { m.save(name, uri, user, password, realm, store); });
+		QTRY_COMPARE(outcomes(), before + 1);
 		mFixture->pump();
 	}
 	QStringList credentials() {
@@ -61,6 +72,7 @@ private slots:
 	void init() {
 		mFixture = std::make_unique<DriverFixture>();
 		mFixture->start();
+		mServer = std::make_unique<FakeCarddavServer>();
 		mModel = makeModel(nullptr);
 		mSignals = std::make_unique<SignalRecorder>(mModel.get());
 		mOutcomes.clear();
@@ -73,6 +85,7 @@ private slots:
 		mSignals.reset();
 		runInCoreThread([this] { mModel.reset(); });
 		mFixture.reset();
+		mServer.reset();
 	}
 
 	void credentialsOnlyWithUserAndRealm_data() {
@@ -95,13 +108,17 @@ private slots:
 		QCOMPARE(mSignals->take(), (QStringList{"syncStarted", "saved"}));
 		QCOMPARE(mOutcomes, QStringList{"1 "});
 		QCOMPARE(books().size(), 1);
-		QCOMPARE(books().front()->getUri(), std::string("https://dav.test/Work"));
+		QCOMPARE(books().front()->getUri(), mServer->url().toStdString());
 		QVERIFY(books().front()->databaseStorageEnabled());
 	}
 
 	void aSecondSaveReplacesCredentialsAndKeepsTheList() {
+		mServer->putCard("ann.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:ann\r\nFN:Ann\r\nIMPP:sip:ann@example.org\r\n"
+		                            "END:VCARD\r\n");
 		save("Work", "ann", "dav", false, "first");
 		const List first = books().front();
+		// The synchronisation filled the book.
+		QCOMPARE(inCore<size_t>([&] { return first->getFriends().size(); }), size_t(1));
 		save("Home", "ann", "dav", false, "second");
 		QCOMPARE(credentials(), QStringList{"dav/ann/second"});
 		QCOMPARE(books(), QList<List>{first});
@@ -142,19 +159,25 @@ private slots:
 	}
 
 	void failureKeepsTheListAndEndsListening() {
-		on([](CarddavModel &m) {
-			m.save("Work", "https://dav.test/", "", "", "", true);
-			// The server refuses before the stand-in's own report is delivered.
-			m.onSyncStatusChanged(m.getFriendList(), int(kestrova::FriendList::SyncStatus::Failure),
-			                      "401 Unauthorized");
-		});
-		mFixture->pump();
+		// The server wants credentials the book was saved without.
+		mServer->requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "secret");
+		save("Work", "", "", true);
 		QCOMPARE(mOutcomes, QStringList{"0 401 Unauthorized"});
-		// The stand-in's later Started/Successful no longer reach the model.
-		QCOMPARE(mSignals->take(), QStringList{"saved"});
+		QCOMPARE(mSignals->take(), (QStringList{"syncStarted", "saved"}));
 		QCOMPARE(books().size(), 1);
 		QVERIFY(books().front()->databaseStorageEnabled());
 		QCOMPARE(newContactsSetting(), QString("<none>"));
+		// A later synchronisation of the list, not started by the model, does not reach it.
+		mServer->requireAuth(FakeCarddavServer::Auth::None, "", "", "");
+		const List book = books().front();
+		const auto status = std::make_shared<platform_test::SyncStatusRecorder>();
+		runInCoreThread([&] {
+			book->addListener(status);
+			book->synchronizeFriendsFromServer();
+		});
+		QTRY_COMPARE(inCore<QStringList>([&] { return status->seen; }), (QStringList{"0 ", "1 "}));
+		runInCoreThread([&] { book->removeListener(status); });
+		QCOMPARE(mSignals->take(), QStringList());
 	}
 
 	void callbacksBeforeSaveDoNotReachTheModel() {

@@ -104,6 +104,34 @@ private slots:
 		QVERIFY(!secrets.exists());
 	}
 
+	// Regression: registering the first stored directory rewrote the store, and the second was lost.
+	void everyStoredDirectoryComesBack() {
+		QTemporaryDir data;
+		const std::string previous = Factory::get()->getDataDir();
+		Factory::get()->setDataDir(data.path().toStdString());
+		const std::string rc = data.filePath("rc").toStdString();
+		{
+			auto core = Factory::get()->createCore(rc, "", nullptr);
+			core->start();
+			for (const char *server : {"ldap://one.test/", "ldap://two.test/"}) {
+				auto params = core->createLdapParams();
+				params->setServer(server);
+				params->setPassword(std::string(server) + "secret");
+				core->addRemoteContactDirectory(core->createLdapRemoteContactDirectory(params));
+			}
+			core->stop();
+		}
+		auto core = Factory::get()->createCore(rc, "", nullptr);
+		core->start();
+		Factory::get()->setDataDir(previous);
+		QStringList restored;
+		for (const auto &directory : core->getRemoteContactDirectories())
+			restored << QString::fromStdString(directory->getServerUrl() + " " +
+			                                   directory->getLdapRemoteContactDirectory()->getPassword());
+		QCOMPARE(restored, (QStringList{"ldap://one.test/ ldap://one.test/secret",
+		                                "ldap://two.test/ ldap://two.test/secret"}));
+	}
+
 	void queryIsEscapedInTheFilter_data() {
 		QTest::addColumn<QString>("filter");
 		QTest::addColumn<QString>("query");

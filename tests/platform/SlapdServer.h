@@ -4,15 +4,13 @@
 // destructor. Without the binaries, available() is false and why() says so.
 #pragma once
 
+#include "LoopbackPort.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace platform_test {
 
@@ -39,16 +37,16 @@ public:
 		if (!run(mSlapadd, {"-n0", "-F", config, "-l", mDir.filePath("config.ldif")}) ||
 		    !run(mSlapadd, {"-n1", "-F", config, "-l", mDir.filePath("people.ldif")}))
 			return;
-		mPort = freePort();
+		mPort = freeLoopbackPort();
 		mProcess.setProcessChannelMode(QProcess::MergedChannels);
 		mProcess.start(mSlapd, {"-h", url(), "-F", config, "-d", "0"});
 		if (!mProcess.waitForStarted(10000)) {
 			mWhy = "slapd did not start";
 			return;
 		}
-		for (int i = 0; i < 200 && !accepts(); ++i)
+		for (int i = 0; i < 200 && !acceptsOnLoopback(mPort); ++i)
 			QTest::qWait(50);
-		if (!accepts()) mWhy = "slapd does not answer: " + QString::fromLocal8Bit(mProcess.readAll());
+		if (!acceptsOnLoopback(mPort)) mWhy = "slapd does not answer: " + QString::fromLocal8Bit(mProcess.readAll());
 	}
 	~SlapdServer() {
 		if (mProcess.state() == QProcess::NotRunning) return;
@@ -83,27 +81,6 @@ private:
 			return true;
 		mWhy = program + " failed: " + QString::fromLocal8Bit(process.readAll());
 		return false;
-	}
-	static quint16 freePort() {
-		const int fd = socket(AF_INET, SOCK_STREAM, 0);
-		sockaddr_in address{};
-		address.sin_family = AF_INET;
-		address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-		socklen_t length = sizeof(address);
-		bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address));
-		getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
-		close(fd);
-		return ntohs(address.sin_port);
-	}
-	bool accepts() const {
-		const int fd = socket(AF_INET, SOCK_STREAM, 0);
-		sockaddr_in address{};
-		address.sin_family = AF_INET;
-		address.sin_port = htons(mPort);
-		address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-		const bool connected = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
-		close(fd);
-		return connected;
 	}
 	QByteArray configLdif(const QString &certs) const {
 		const QString schema = "/etc/ldap/schema/";

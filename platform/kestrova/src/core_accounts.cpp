@@ -8,6 +8,7 @@
 #include "kestrova/core.h"
 #include "kestrova/nat_policy.h"
 #include "addresses.h"
+#include "directory_store.h"
 #include "sim_state.h"
 #include "text.h"
 
@@ -508,7 +509,10 @@ void Core::addAuthInfo(const std::shared_ptr<const AuthInfo> &authInfo) {
 
 void Core::removeAuthInfo(const std::shared_ptr<const AuthInfo> &authInfo) {
 	if (!authInfo) return;
+	const auto before = directory_store::credentials(*this).size();
 	mAuthInfos.remove_if([&](const auto &kept) { return kept->isEqualButAlgorithms(authInfo); });
+	// A stored directory secret leaves the file with the record.
+	if (directory_store::credentials(*this).size() != before) directory_store::save(*this, *mConfig, mDataDir);
 }
 
 std::list<std::shared_ptr<const AuthInfo>> Core::getAuthInfoList() const {

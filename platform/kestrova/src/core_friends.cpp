@@ -3,6 +3,7 @@
 #include "kestrova/core.h"
 #include "kestrova/friend.h"
 #include "kestrova/vcard.h"
+#include "carddav_sync.h"
 #include "sqlite_db.h"
 
 #include <algorithm>
@@ -21,7 +22,10 @@ constexpr char Schema[] = "CREATE TABLE IF NOT EXISTS friend_lists(id INTEGER PR
 // Columns later versions added; a database that has them already refuses them again, harmlessly.
 constexpr const char *Upgrades[] = {"ALTER TABLE friend_lists ADD COLUMN uri TEXT NOT NULL DEFAULT ''",
                                     "ALTER TABLE friends ADD COLUMN vcard TEXT NOT NULL DEFAULT ''",
-                                    "ALTER TABLE friends ADD COLUMN starred INTEGER NOT NULL DEFAULT 0"};
+                                    "ALTER TABLE friends ADD COLUMN starred INTEGER NOT NULL DEFAULT 0",
+                                    // Where a CardDAV contact's card lives on its server, and its version.
+                                    "ALTER TABLE friends ADD COLUMN remote_href TEXT NOT NULL DEFAULT ''",
+                                    "ALTER TABLE friends ADD COLUMN remote_etag TEXT NOT NULL DEFAULT ''"};
 
 using detail::Database;
 using detail::Statement;
@@ -45,6 +49,7 @@ std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row) {
 	contact->setName(row.text(1));
 	if (auto vcard = Vcard::parse(row.text(3))) contact->setVcard(vcard);
 	contact->setStarred(sqlite3_column_int(row.stmt, 4) != 0);
+	detail::setRemoteCard(contact, {row.text(5), row.text(6)});
 	// The tables hold the addresses and numbers, the card's copies aside.
 	for (const auto &address : contact->getAddresses())
 		contact->removeAddress(address);
@@ -77,8 +82,10 @@ void Core::loadFriendLists() const {
 	Database database;
 	if (!openFriendsDatabase(path, database)) return;
 	Statement lists(database.db, "SELECT id, name, type, subscriptions, uri FROM friend_lists ORDER BY id");
-	Statement friends(database.db,
-	                  "SELECT id, name, address, vcard, starred FROM friends WHERE list_id = ? ORDER BY id");
+	Statement friends(
+	    database.db,
+	    "SELECT id, name, address, vcard, starred, remote_href, remote_etag FROM friends WHERE list_id = ? "
+	    "ORDER BY id");
 	if (!lists.stmt || !friends.stmt) return;
 	const std::weak_ptr<Core> self = const_cast<Core *>(this)->weak_from_this();
 	while (sqlite3_step(lists.stmt) == SQLITE_ROW) {
@@ -111,7 +118,8 @@ void Core::saveFriendLists() const {
 		Statement insertList(database.db,
 		                     "INSERT INTO friend_lists(name, type, subscriptions, uri) VALUES(?, ?, ?, ?)");
 		Statement insertFriend(database.db,
-		                       "INSERT INTO friends(list_id, name, address, vcard, starred) VALUES(?, ?, ?, ?, ?)");
+		                       "INSERT INTO friends(list_id, name, address, vcard, starred, remote_href, remote_etag) "
+		                       "VALUES(?, ?, ?, ?, ?, ?, ?)");
 		Statement insertAddress(database.db, "INSERT INTO friend_addresses(friend_id, address) VALUES(?, ?)");
 		Statement insertNumber(database.db,
 		                       "INSERT INTO friend_phone_numbers(friend_id, number, label) VALUES(?, ?, ?)");
@@ -133,6 +141,9 @@ void Core::saveFriendLists() const {
 				insertFriend.bind(3, address ? address->asString() : std::string());
 				insertFriend.bind(4, vcard ? vcard->asVcard4String() : std::string());
 				sqlite3_bind_int(insertFriend.stmt, 5, contact->getStarred() ? 1 : 0);
+				const auto card = detail::remoteCardOf(contact);
+				insertFriend.bind(6, card.href);
+				insertFriend.bind(7, card.etag);
 				sqlite3_step(insertFriend.stmt);
 				const sqlite3_int64 friendId = sqlite3_last_insert_rowid(database.db);
 				for (const auto &entry : contact->getAddresses()) {

@@ -1,19 +1,27 @@
 #include "directory_store.h"
 
+#include "kestrova/auth_info.h"
 #include "kestrova/config.h"
 #include "kestrova/core.h"
 #include "kestrova/directory.h"
+#include "kestrova/factory.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 namespace kestrova {
 namespace directory_store {
 namespace {
 const std::string SectionPrefix = "ldap_";
+// The credentials address books use, beside the bind passwords of the LDAP sections.
+const QString CarddavKey = QStringLiteral("carddav");
 
 QString secretsPath(const std::string &dataDir) {
 	return QString::fromStdString((std::filesystem::path(dataDir) / "directory-secrets.json").string());
@@ -25,6 +33,11 @@ QJsonObject readSecrets(const std::string &dataDir) {
 	if (!file.open(QIODevice::ReadOnly)) return {};
 	return QJsonDocument::fromJson(file.readAll()).object();
 }
+
+// Realm and user of the credentials each core's address books use.
+using Marks = std::list<std::pair<std::string, std::string>>;
+std::mutex marksMutex;
+std::map<std::weak_ptr<const Core>, Marks, std::owner_less<std::weak_ptr<const Core>>> marks;
 
 void writeSecrets(const std::string &dataDir, const QJsonObject &secrets) {
 	if (dataDir.empty()) return;
@@ -43,6 +56,8 @@ void writeSecrets(const std::string &dataDir, const QJsonObject &secrets) {
 void load(Core &core, Config &config, const std::string &dataDir) {
 	if (!core.getRemoteContactDirectories().empty()) return;
 	const QJsonObject secrets = readSecrets(dataDir);
+	// Everything is read before anything is registered: each registration writes the store again.
+	std::list<std::shared_ptr<RemoteContactDirectory>> directories;
 	for (const auto &section : config.getSectionsNamesList()) {
 		if (section.rfind(SectionPrefix, 0) != 0) continue;
 		auto params = core.createLdapParams();
@@ -65,8 +80,47 @@ void load(Core &core, Config &config, const std::string &dataDir) {
 		directory->setTimeout(unsigned(config.getInt(section, "timeout", int(directory->getTimeout()))));
 		directory->setLimit(unsigned(config.getInt(section, "limit", int(directory->getLimit()))));
 		directory->setMinCharacters(unsigned(config.getInt(section, "min_characters", 0)));
-		core.addRemoteContactDirectory(directory);
+		directories.push_back(directory);
 	}
+	for (const auto &directory : directories)
+		core.addRemoteContactDirectory(directory);
+	for (const auto &value : secrets.value(CarddavKey).toArray()) {
+		const QJsonObject entry = value.toObject();
+		const std::string realm = entry.value("realm").toString().toStdString();
+		const std::string username = entry.value("username").toString().toStdString();
+		// A core started again still holds them.
+		if (!core.findAuthInfo(realm, username, ""))
+			core.addAuthInfo(Factory::get()->createAuthInfo(
+			    username, "", entry.value("password").toString().toStdString(), "", realm, "", ""));
+		rememberCredentials(core, realm, username);
+	}
+}
+
+void rememberCredentials(const Core &core, const std::string &realm, const std::string &username) {
+	std::lock_guard<std::mutex> guard(marksMutex);
+	for (auto it = marks.begin(); it != marks.end();)
+		it = it->first.expired() ? marks.erase(it) : std::next(it);
+	Marks &own = marks[core.weak_from_this()];
+	if (std::find(own.begin(), own.end(), std::make_pair(realm, username)) == own.end())
+		own.emplace_back(realm, username);
+}
+
+std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core) {
+	Marks own;
+	{
+		std::lock_guard<std::mutex> guard(marksMutex);
+		const auto it = marks.find(core.weak_from_this());
+		if (it != marks.end()) own = it->second;
+	}
+	std::list<std::shared_ptr<const AuthInfo>> result;
+	const auto records = core.getAuthInfoList();
+	for (const auto &[realm, username] : own)
+		for (auto it = records.rbegin(); it != records.rend(); ++it)
+			if ((*it)->getRealm() == realm && (*it)->getUsername() == username && (*it)->getDomain().empty()) {
+				result.push_back(*it);
+				break;
+			}
+	return result;
 }
 
 void save(const Core &core, Config &config, const std::string &dataDir) {
@@ -97,6 +151,12 @@ void save(const Core &core, Config &config, const std::string &dataDir) {
 		if (!params->getPassword().empty())
 			secrets.insert(QString::fromStdString(section), QString::fromStdString(params->getPassword()));
 	}
+	QJsonArray accepted;
+	for (const auto &info : credentials(core))
+		accepted.append(QJsonObject{{"realm", QString::fromStdString(info->getRealm())},
+		                            {"username", QString::fromStdString(info->getUsername())},
+		                            {"password", QString::fromStdString(info->getPassword())}});
+	if (!accepted.isEmpty()) secrets.insert(CarddavKey, accepted);
 	writeSecrets(dataDir, secrets);
 }
 

@@ -2,6 +2,7 @@
 #include "kestrova/address.h"
 #include "kestrova/core.h"
 #include "kestrova/vcard.h"
+#include "carddav_sync.h"
 #include "locked.h"
 #include "sim_state.h"
 
@@ -232,7 +233,16 @@ void Friend::edit() {
 }
 
 void Friend::done() {
-	if (const auto list = getFriendList()) list->persist();
+	const auto list = getFriendList();
+	if (!list || detail::CarddavSync::applying()) return;
+	list->persist();
+	// A contact of an address book on a server goes there too.
+	std::weak_ptr<Core> core;
+	{
+		std::lock_guard<std::mutex> guard(list->mMutex);
+		core = list->mCore;
+	}
+	if (const auto server = detail::CarddavSync::of(list, core)) server->upload(list, shared_from_this());
 }
 
 void Friend::remove() {
@@ -263,7 +273,15 @@ int FriendList::addFriend(const std::shared_ptr<Friend> &contact) {
 		std::lock_guard<std::mutex> guard(contact->mMutex);
 		contact->mList = weak_from_this();
 	}
+	if (detail::CarddavSync::applying()) return 0;
 	persist();
+	std::weak_ptr<Core> core;
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		core = mCore;
+	}
+	if (const auto server = detail::CarddavSync::of(shared_from_this(), core))
+		server->upload(shared_from_this(), contact);
 	return 0;
 }
 
@@ -278,7 +296,15 @@ int FriendList::removeFriend(const std::shared_ptr<Friend> &contact) {
 		std::lock_guard<std::mutex> guard(contact->mMutex);
 		if (contact->mList.lock().get() == this) contact->mList.reset();
 	}
+	if (detail::CarddavSync::applying()) return 0;
 	persist();
+	std::weak_ptr<Core> core;
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		core = mCore;
+	}
+	if (const auto server = detail::CarddavSync::of(shared_from_this(), core))
+		server->erase(shared_from_this(), contact);
 	return 0;
 }
 
@@ -307,6 +333,11 @@ void FriendList::synchronizeFriendsFromServer() {
 	}
 	if (!core) return;
 	const auto self = shared_from_this();
+	if (const auto server = detail::CarddavSync::of(self, core)) {
+		server->synchronize(self);
+		return;
+	}
+	// Nothing to fetch without a server.
 	core->post([self] {
 		for (const auto &status : {SyncStatus::Started, SyncStatus::Successful})
 			for (const auto &listener : self->getListeners())

@@ -1,4 +1,5 @@
 #include "kestrova/magic_search.h"
+#include "carddav_sync.h"
 #include "kestrova/address.h"
 #include "kestrova/call.h"
 #include "kestrova/chat_room.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <thread>
 #include <vector>
@@ -241,7 +243,8 @@ void MagicSearch::getContactsListAsync(const std::string &filter, const std::str
 			for (const auto &participant : participants)
 				found.addAddress(*core, participant->getAddress(), int(Source::ChatRooms));
 		}
-	std::list<std::pair<ldap_client::Query, int>> ldapQueries;
+	// Searches of real servers, run on a worker: each adds what it found.
+	std::list<std::function<void(Gatherer &)>> remoteQueries;
 	// Remote directories: an LDAP server answers the LdapServers source, a CardDAV address book
 	// the RemoteCardDAV one.
 	for (const auto &directory : core->getRemoteContactDirectories()) {
@@ -252,31 +255,48 @@ void MagicSearch::getContactsListAsync(const std::string &filter, const std::str
 		const std::string url = directory->getServerUrl();
 		// A real server unless the test side simulates one at that address.
 		if (ldap && isLdapUrl(url) && !sim::detail::hasDirectory(url)) {
-			ldapQueries.push_back({ldapQuery(*directory, filter, core->getRootCa()), directory->getDelay()});
+			remoteQueries.push_back([query = ldapQuery(*directory, filter, core->getRootCa()),
+			                         delay = directory->getDelay()](Gatherer &found) {
+				keepDelay(query.url, delay);
+				std::string error;
+				for (const auto &entry : ldap_client::search(query, &error)) {
+					auto contact = std::make_shared<Friend>();
+					contact->setName(entry.name);
+					contact->setAddress(Address::parse(entry.sipAddress));
+					// The server matched the entry itself, by attributes a search here does not see.
+					if (contact->getAddress()) found.addDirectoryEntry(contact, int(Source::LdapServers));
+				}
+			});
+			continue;
+		}
+		// An address book on a real server answers an addressbook-query.
+		if (!ldap && detail::CarddavSync::isServerAddress(url) && !sim::detail::hasDirectory(url)) {
+			remoteQueries.push_back([settings = detail::settingsOf(*core), url, filter, delay = directory->getDelay(),
+			                         limit = directory->getLimit()](Gatherer &found) {
+				keepDelay(url, delay);
+				carddav::Client client(settings);
+				std::vector<carddav::Resource> cards;
+				std::string error;
+				client.query(url, filter, limit, cards, error);
+				for (const auto &card : cards)
+					if (const auto contact = detail::contactFromCard(card.vcard))
+						found.addDirectoryEntry(contact, int(Source::RemoteCardDAV));
+			});
 			continue;
 		}
 		for (const auto &contact : sim::detail::searchDirectory(url))
 			found.addFriend(contact, source);
 	}
-	if (ldapQueries.empty()) {
+	if (remoteQueries.empty()) {
 		publish(core, found.results());
 		return;
 	}
 	// The servers are asked on a worker; the results come in the core's iterate() all the same.
 	std::weak_ptr<MagicSearch> weak = weak_from_this();
 	std::weak_ptr<Core> weakCore = core;
-	std::thread([weak, weakCore, found, ldapQueries]() mutable {
-		for (const auto &[query, delay] : ldapQueries) {
-			keepDelay(query.url, delay);
-			std::string error;
-			for (const auto &entry : ldap_client::search(query, &error)) {
-				auto contact = std::make_shared<Friend>();
-				contact->setName(entry.name);
-				contact->setAddress(Address::parse(entry.sipAddress));
-				// The server matched the entry itself, by attributes a search here does not see.
-				if (contact->getAddress()) found.addDirectoryEntry(contact, int(Source::LdapServers));
-			}
-		}
+	std::thread([weak, weakCore, found, remoteQueries]() mutable {
+		for (const auto &query : remoteQueries)
+			query(found);
 		auto self = weak.lock();
 		if (auto core = weakCore.lock(); self && core) self->publish(core, found.results());
 	}).detach();

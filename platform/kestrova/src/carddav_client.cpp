@@ -1,0 +1,308 @@
+#include "carddav_client.h"
+
+#include "kestrova/auth_info.h"
+
+#include <QAuthenticator>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSslConfiguration>
+#include <QUrl>
+#include <QXmlStreamReader>
+#include <algorithm>
+
+namespace kestrova {
+namespace carddav {
+namespace {
+const QString Dav = QStringLiteral("DAV:");
+const QString CardDav = QStringLiteral("urn:ietf:params:xml:ns:carddav");
+
+// One <response> of a multistatus answer.
+struct Entry {
+	QString href;
+	QString etag;
+	QString addressData;
+	bool collection = false;
+};
+
+// The entries of a 207 answer whose properties came with a 200 status; false on malformed XML.
+bool parseMultistatus(const QByteArray &body, std::vector<Entry> &entries) {
+	QXmlStreamReader xml(body);
+	Entry entry;
+	Entry found;
+	bool inResponse = false;
+	bool propstatOk = false;
+	while (!xml.atEnd()) {
+		xml.readNext();
+		const bool dav = xml.namespaceUri() == Dav;
+		if (xml.isStartElement()) {
+			if (dav && xml.name() == u"response") {
+				inResponse = true;
+				entry = Entry();
+			} else if (!inResponse) {
+				continue;
+			} else if (dav && xml.name() == u"href" && entry.href.isEmpty()) {
+				entry.href = xml.readElementText().trimmed();
+			} else if (dav && xml.name() == u"propstat") {
+				found = Entry();
+				propstatOk = true;
+			} else if (dav && xml.name() == u"status") {
+				// Inside a propstat it rules its properties; outside, the whole response.
+				if (!xml.readElementText().contains(QLatin1String(" 200"))) propstatOk = false;
+			} else if (dav && xml.name() == u"getetag") {
+				found.etag = xml.readElementText().trimmed();
+			} else if (dav && xml.name() == u"collection") {
+				found.collection = true;
+			} else if (xml.namespaceUri() == CardDav && xml.name() == u"address-data") {
+				found.addressData = xml.readElementText();
+			}
+		} else if (xml.isEndElement()) {
+			if (dav && xml.name() == u"propstat") {
+				if (propstatOk) {
+					if (!found.etag.isEmpty()) entry.etag = found.etag;
+					if (!found.addressData.isEmpty()) entry.addressData = found.addressData;
+					entry.collection = entry.collection || found.collection;
+				}
+			} else if (dav && xml.name() == u"response") {
+				inResponse = false;
+				if (!entry.href.isEmpty()) entries.push_back(entry);
+			}
+		}
+	}
+	return !xml.hasError();
+}
+
+QString collectionPath(const QUrl &url) {
+	QString path = url.path(QUrl::FullyDecoded);
+	if (!path.endsWith('/')) path += '/';
+	return path;
+}
+
+// realm="…" of a WWW-Authenticate value, and whether it asks for Digest.
+Challenge challengeOf(const QByteArray &header) {
+	Challenge challenge;
+	const QString text = QString::fromUtf8(header);
+	static const QRegularExpression realm(QStringLiteral("realm=\"([^\"]*)\""),
+	                                      QRegularExpression::CaseInsensitiveOption);
+	const auto match = realm.match(text);
+	if (match.hasMatch()) challenge.realm = match.captured(1).toStdString();
+	challenge.digest = text.trimmed().startsWith(QLatin1String("Digest"), Qt::CaseInsensitive);
+	return challenge;
+}
+
+// The XML text of a value.
+std::string escapeXml(const std::string &text) {
+	return QString::fromStdString(text).toHtmlEscaped().toStdString();
+}
+} // namespace
+
+struct Client::Private {
+	Settings settings;
+	QNetworkAccessManager manager;
+	QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+	std::vector<Challenge> unanswered;
+	std::vector<std::pair<std::string, std::string>> accepted;
+
+	struct Reply {
+		int status = 0;
+		QByteArray body;
+		QByteArray etag;
+		std::string error;
+	};
+
+	// The newest credentials for that realm (and user, when the address names one).
+	std::shared_ptr<const AuthInfo> credentialsFor(const std::string &realm, const std::string &user) const {
+		for (auto it = settings.credentials.rbegin(); it != settings.credentials.rend(); ++it) {
+			const auto &info = *it;
+			if (!info || info->getRealm().empty() || info->getRealm() != realm) continue;
+			if (!user.empty() && info->getUsername() != user) continue;
+			if (info->getPassword().empty()) continue;
+			return info;
+		}
+		return nullptr;
+	}
+
+	Reply send(const QByteArray &method, const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers,
+	           const QByteArray &body) {
+		Reply result;
+		if (!url.isValid() || (url.scheme().toLower() != "http" && url.scheme().toLower() != "https")) {
+			result.error = "Invalid address: " + url.toString().toStdString();
+			return result;
+		}
+		QNetworkRequest request(url);
+		request.setSslConfiguration(ssl);
+		request.setTransferTimeout(settings.timeoutMs);
+		for (const auto &[name, value] : headers)
+			request.setRawHeader(name, value);
+		if (!body.isEmpty() && !request.hasRawHeader("Content-Type"))
+			request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/xml; charset=utf-8"));
+		QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
+		// Each realm is answered once per request: asked again, the credentials were refused.
+		QSet<QString> answered;
+		std::shared_ptr<const AuthInfo> used;
+		const std::string user = url.userName().toStdString();
+		QObject::connect(&manager, &QNetworkAccessManager::authenticationRequired, reply,
+		                 [&](QNetworkReply *asking, QAuthenticator *authenticator) {
+			                 if (asking != reply || answered.contains(authenticator->realm())) return;
+			                 answered.insert(authenticator->realm());
+			                 if (const auto info = credentialsFor(authenticator->realm().toStdString(), user)) {
+				                 used = info;
+				                 authenticator->setUser(QString::fromStdString(info->getUsername()));
+				                 authenticator->setPassword(QString::fromStdString(info->getPassword()));
+			                 }
+		                 });
+		QEventLoop loop;
+		QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+		if (!reply->isFinished()) loop.exec();
+		result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+		result.body = reply->readAll();
+		result.etag = reply->rawHeader("ETag");
+		if (used && result.status != 401 && result.status != 0) {
+			const std::pair<std::string, std::string> key{used->getRealm(), used->getUsername()};
+			if (std::find(accepted.begin(), accepted.end(), key) == accepted.end()) accepted.push_back(key);
+		}
+		if (result.status == 401) {
+			Challenge challenge = challengeOf(reply->rawHeader("WWW-Authenticate"));
+			if (!credentialsFor(challenge.realm, user)) unanswered.push_back(challenge);
+		}
+		if (result.status >= 300 || result.status == 0) {
+			const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+			result.error = result.status ? std::to_string(result.status) + " " + phrase.toStdString()
+			                             : reply->errorString().toStdString();
+		}
+		// Deleted here: the answer is complete, and a later loop must not see its handler.
+		delete reply;
+		return result;
+	}
+
+	// A PROPFIND or REPORT that must answer 207 with well-formed XML.
+	bool multistatus(const QByteArray &method, const QUrl &url, const QByteArray &depth, const QByteArray &body,
+	                 std::vector<Entry> &entries, std::string &error) {
+		const Reply reply = send(method, url, {{"Depth", depth}}, body);
+		if (reply.status != 207) {
+			error = reply.error.empty() ? std::to_string(reply.status) + " unexpected answer" : reply.error;
+			return false;
+		}
+		if (!parseMultistatus(reply.body, entries)) {
+			error = "Malformed answer from the server";
+			return false;
+		}
+		return true;
+	}
+
+	// The cards among the entries: not the collection itself, absolute URLs.
+	static void collect(const QUrl &base, const std::vector<Entry> &entries, std::vector<Resource> &resources) {
+		const QString own = collectionPath(base);
+		for (const auto &entry : entries) {
+			const QUrl href = base.resolved(QUrl(entry.href));
+			if (entry.collection || collectionPath(href) == own) continue;
+			resources.push_back(
+			    {href.toString().toStdString(), entry.etag.toStdString(), entry.addressData.toStdString()});
+		}
+	}
+};
+
+Client::Client(Settings settings) : d(std::make_unique<Private>()) {
+	d->settings = std::move(settings);
+	if (!d->settings.caFile.empty()) {
+		auto authorities = d->ssl.caCertificates();
+		authorities += QSslCertificate::fromPath(QString::fromStdString(d->settings.caFile));
+		d->ssl.setCaCertificates(authorities);
+	}
+}
+
+Client::~Client() = default;
+
+bool Client::list(const std::string &url, std::vector<Resource> &resources, std::string &error) {
+	static const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+	                               "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:resourcetype/><d:getetag/></d:prop>"
+	                               "</d:propfind>";
+	const QUrl base(QString::fromStdString(url));
+	std::vector<Entry> entries;
+	if (!d->multistatus("PROPFIND", base, "1", body, entries, error)) return false;
+	Private::collect(base, entries, resources);
+	return true;
+}
+
+bool Client::multiget(const std::string &url, const std::vector<std::string> &hrefs, std::vector<Resource> &resources,
+                      std::string &error) {
+	if (hrefs.empty()) return true;
+	std::string body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+	                   "<c:addressbook-multiget xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\">"
+	                   "<d:prop><d:getetag/><c:address-data/></d:prop>";
+	for (const auto &href : hrefs)
+		body += "<d:href>" + escapeXml(QUrl(QString::fromStdString(href)).path(QUrl::FullyEncoded).toStdString()) +
+		        "</d:href>";
+	body += "</c:addressbook-multiget>";
+	const QUrl base(QString::fromStdString(url));
+	std::vector<Entry> entries;
+	if (!d->multistatus("REPORT", base, "1", QByteArray::fromStdString(body), entries, error)) return false;
+	Private::collect(base, entries, resources);
+	return true;
+}
+
+bool Client::query(const std::string &url, const std::string &text, unsigned int limit,
+                   std::vector<Resource> &resources, std::string &error) {
+	std::string body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+	                   "<c:addressbook-query xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\">"
+	                   "<d:prop><d:getetag/><c:address-data/></d:prop><c:filter test=\"anyof\">";
+	for (const char *property : {"FN", "IMPP", "TEL"})
+		body += std::string("<c:prop-filter name=\"") + property +
+		        "\"><c:text-match collation=\"i;unicode-casemap\" match-type=\"contains\">" + escapeXml(text) +
+		        "</c:text-match></c:prop-filter>";
+	body += "</c:filter>";
+	if (limit > 0) body += "<c:limit><c:nresults>" + std::to_string(limit) + "</c:nresults></c:limit>";
+	body += "</c:addressbook-query>";
+	const QUrl base(QString::fromStdString(url));
+	std::vector<Entry> entries;
+	if (!d->multistatus("REPORT", base, "1", QByteArray::fromStdString(body), entries, error)) return false;
+	Private::collect(base, entries, resources);
+	if (limit > 0 && resources.size() > limit) resources.resize(limit);
+	return true;
+}
+
+bool Client::put(const std::string &href, const std::string &vcard, bool create, const std::string &etag,
+                 std::string &newEtag, std::string &error) {
+	QList<QPair<QByteArray, QByteArray>> headers{{"Content-Type", "text/vcard; charset=utf-8"}};
+	if (create)
+		headers.append({QByteArray("If-None-Match"), QByteArray("*")});
+	else if (!etag.empty())
+		headers.append({"If-Match", QByteArray::fromStdString(etag)});
+	const auto reply = d->send("PUT", QUrl(QString::fromStdString(href)), headers, QByteArray::fromStdString(vcard));
+	if (!reply.error.empty()) {
+		error = reply.error;
+		return false;
+	}
+	newEtag = reply.etag.toStdString();
+	return true;
+}
+
+bool Client::remove(const std::string &href, const std::string &etag, std::string &error) {
+	QList<QPair<QByteArray, QByteArray>> headers;
+	if (!etag.empty()) headers.append({"If-Match", QByteArray::fromStdString(etag)});
+	const auto reply = d->send("DELETE", QUrl(QString::fromStdString(href)), headers, {});
+	if (reply.status == 404 || reply.error.empty()) return true;
+	error = reply.error;
+	return false;
+}
+
+std::vector<Challenge> Client::unansweredChallenges() const {
+	return d->unanswered;
+}
+
+std::vector<std::pair<std::string, std::string>> Client::acceptedCredentials() const {
+	return d->accepted;
+}
+
+std::string Client::resourceUrl(const std::string &collectionUrl, const std::string &name) {
+	QUrl base(QString::fromStdString(collectionUrl));
+	if (!base.path().endsWith('/')) base.setPath(base.path() + '/');
+	const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(name));
+	return base.resolved(QUrl(QString::fromLatin1(encoded))).toString().toStdString();
+}
+
+} // namespace carddav
+} // namespace kestrova

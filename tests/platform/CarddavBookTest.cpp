@@ -1,0 +1,342 @@
+// CardDAV address books of the stand-in against the scripted server on loopback: a
+// synchronisation imports cards (labelled numbers, SIP addresses) and afterwards fetches only what
+// changed by ETag, drops what the server dropped, and keeps where each card lives across a
+// restart; added, edited and removed contacts are written and deleted with ETag preconditions, and
+// the server's version wins a refused one; failures carry the server's reason; credentials are
+// picked by realm (Basic and Digest), asked for when missing, never sent to another realm; TLS is
+// verified; searches ask the server with an addressbook-query.
+#include "CarddavTestSupport.h"
+#include "FakeCarddavServer.h"
+#include "PlatformTestHelpers.h"
+#include "TestRegistry.h"
+
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <kestrova/kestrova.h>
+#include <kestrova/sim.h>
+
+using namespace kestrova;
+using namespace platform_test;
+using orvelle::test::FakeCarddavServer;
+
+namespace {
+const QByteArray Ann = "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:ann\r\nFN:Ann Lee\r\nIMPP:sip:ann@example.org\r\n"
+                       "TEL;TYPE=work:+33 1 23\r\nTEL;TYPE=cell:+33 6 45\r\nEND:VCARD\r\n";
+const QByteArray AnnRenamed = "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:ann\r\nFN:Ann Leigh\r\nIMPP:sip:ann@example.org\r\n"
+                              "END:VCARD\r\n";
+// Version 3.0, a bare type on its number.
+const QByteArray Bob = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:bob\r\nFN:Bob\r\nIMPP:sip:bob@example.org\r\n"
+                       "TEL;HOME:0612\r\nEND:VCARD\r\n";
+} // namespace
+
+class CarddavBookTest : public QObject {
+	Q_OBJECT
+	QTemporaryDir mDir;
+	std::unique_ptr<FakeCarddavServer> mServer;
+	std::shared_ptr<Core> mCore;
+	std::shared_ptr<FriendList> mBook;
+	std::shared_ptr<SyncStatusRecorder> mStatus;
+
+	QStringList paths(const QByteArray &method) const {
+		QStringList result;
+		for (const auto &request : mServer->requests(method))
+			result << request.path;
+		return result;
+	}
+
+private slots:
+	void init() {
+		sim::reset();
+		for (const char *file : {"friends.db", "rc", "directory-secrets.json"})
+			QFile::remove(mDir.filePath(file));
+		mServer = std::make_unique<FakeCarddavServer>();
+		mCore = makeCore(mDir);
+		mBook = addBook(mCore, "Book", mServer->url());
+		mStatus = std::make_shared<SyncStatusRecorder>();
+		mBook->addListener(mStatus);
+	}
+	void cleanup() {
+		mBook.reset();
+		mCore.reset();
+		mServer.reset();
+	}
+
+	void synchronisationFollowsTheServersEtags() {
+		mServer->putCard("ann.vcf", Ann);
+		mServer->putCard("bob.vcf", Bob);
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		QCOMPARE(names(mBook), QStringList({"Ann Lee", "Bob"}));
+		const auto ann = mBook->findFriendByAddress(Address::parse("sip:ann@example.org"));
+		QVERIFY(ann);
+		QCOMPARE(numbers(ann), QStringList({"+33 1 23/work", "+33 6 45/cell"}));
+		QCOMPARE(ann->getAddress()->asStringUriOnly(), std::string("sip:ann@example.org"));
+		QCOMPARE(numbers(mBook->findFriendByAddress(Address::parse("sip:bob@example.org"))), QStringList{"0612/HOME"});
+		QCOMPARE(mServer->requests("PROPFIND").front().header("Depth"), QByteArray("1"));
+		QCOMPARE(reportedHrefs(mServer->requests("REPORT").front()),
+		         QStringList({"/dav/book/ann.vcf", "/dav/book/bob.vcf"}));
+
+		// Nothing changed: nothing fetched.
+		mServer->clearRequests();
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		QCOMPARE(paths("REPORT"), QStringList());
+
+		// One card changed: only it is fetched, and the same contact takes its values.
+		mServer->putCard("ann.vcf", AnnRenamed);
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		QCOMPARE(reportedHrefs(mServer->requests("REPORT").front()), QStringList{"/dav/book/ann.vcf"});
+		QCOMPARE(mBook->findFriendByAddress(Address::parse("sip:ann@example.org")), ann);
+		QCOMPARE(names(mBook), QStringList({"Ann Leigh", "Bob"}));
+
+		// A card gone from the server leaves the book.
+		mServer->removeCard("bob.vcf");
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		QCOMPARE(names(mBook), QStringList{"Ann Leigh"});
+	}
+
+	void aRestartKeepsWhereCardsLive() {
+		mServer->putCard("ann.vcf", Ann);
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		mCore->stop();
+		mBook.reset();
+		mCore = makeCore(mDir);
+		auto book = mCore->getFriendListByName("Book");
+		QVERIFY(book);
+		book->addListener(mStatus);
+		mServer->clearRequests();
+		QCOMPARE(synchronize(*mCore, book, *mStatus), QStringList({"0 ", "1 "}));
+		// Known by its ETag: not fetched again, not added twice, not written back.
+		QCOMPARE(paths("REPORT"), QStringList());
+		QCOMPARE(paths("PUT"), QStringList());
+		QCOMPARE(names(book), QStringList{"Ann Lee"});
+	}
+
+	void acceptedCredentialsAreKeptApartFromTheConfiguration() {
+		mServer->requireAuth(FakeCarddavServer::Auth::Basic, "Books", "ann", "secret");
+		// Offered first and refused: not kept.
+		mCore->addAuthInfo(Factory::get()->createAuthInfo("ann", "", "wrong", "", "Books", "", ""));
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus).value(1), QString("2 401 Unauthorized"));
+		mCore->addAuthInfo(Factory::get()->createAuthInfo("ann", "", "secret", "", "Books", "", ""));
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+
+		mCore->stop();
+		const QString secrets = mDir.filePath("directory-secrets.json");
+		QVERIFY(readFile(secrets).contains("secret"));
+		QVERIFY(!readFile(secrets).contains("wrong"));
+		QCOMPARE(QFile(secrets).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+		         QFileDevice::Permissions());
+		QVERIFY(!readFile(mDir.filePath("rc")).contains("secret"));
+		mBook.reset();
+		mCore = makeCore(mDir);
+		const auto kept = mCore->findAuthInfo("Books", "ann", "");
+		QVERIFY(kept);
+		QCOMPARE(kept->getPassword(), std::string("secret"));
+		auto book = mCore->getFriendListByName("Book");
+		book->addListener(mStatus);
+		QCOMPARE(synchronize(*mCore, book, *mStatus), QStringList({"0 ", "1 "}));
+		// Removed from the core, removed from the file.
+		mCore->removeAuthInfo(kept);
+		QVERIFY(!readFile(secrets).contains("secret"));
+	}
+
+	void contactsAreWrittenWithEtagPreconditions() {
+		auto cy = mCore->createFriend();
+		cy->setName("Cy");
+		cy->addAddress(Address::parse("sip:cy@example.org"));
+		cy->addPhoneNumberWithLabel(Factory::get()->createFriendPhoneNumber("+1 555", "work"));
+		QCOMPARE(mBook->addFriend(cy), 0);
+		QVERIFY(settle(*mCore, [&] { return !etagOf(cy).empty(); }));
+		const auto created = mServer->requests("PUT").front();
+		QCOMPARE(created.header("If-None-Match"), QByteArray("*"));
+		QVERIFY(!created.hasHeader("If-Match"));
+		const QString name = created.path.section('/', -1);
+		QVERIFY(name.endsWith(".vcf"));
+		QCOMPARE(QByteArray::fromStdString(etagOf(cy)), mServer->etag(name));
+		QVERIFY(mServer->cards().value(name).contains("FN:Cy"));
+		QVERIFY(mServer->cards().value(name).contains("IMPP:sip:cy@example.org"));
+		QVERIFY(mServer->cards().value(name).contains("TEL;TYPE=work:+1 555"));
+
+		const QByteArray first = mServer->etag(name);
+		cy->edit();
+		cy->setName("Cyril");
+		cy->done();
+		QVERIFY(
+		    settle(*mCore, [&] { return mServer->requests("PUT").size() == 2 && etagOf(cy) != first.toStdString(); }));
+		QCOMPARE(mServer->requests("PUT").back().header("If-Match"), first);
+		QVERIFY(mServer->cards().value(name).contains("FN:Cyril"));
+
+		const QByteArray second = mServer->etag(name);
+		QCOMPARE(mBook->removeFriend(cy), 0);
+		QVERIFY(settle(*mCore, [&] { return mServer->cards().isEmpty(); }));
+		QCOMPARE(mServer->requests("DELETE").front().header("If-Match"), second);
+		QCOMPARE(mServer->requests("DELETE").front().path, created.path);
+	}
+
+	void aNewContactComesBackOnce() {
+		auto dee = mCore->createFriend();
+		dee->setName("Dee");
+		dee->addAddress(Address::parse("sip:dee@example.org"));
+		// Saved, then synchronised at once, as the contact page does.
+		QCOMPARE(mBook->addFriend(dee), 0);
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		QCOMPARE(mBook->getFriends(), std::list<std::shared_ptr<Friend>>{dee});
+		QCOMPARE(mServer->cards().size(), 1);
+		QCOMPARE(paths("PUT").size(), 1);
+	}
+
+	void theServersVersionWinsARefusedWrite_data() {
+		QTest::addColumn<bool>("remove");
+		QTest::newRow("deleted here") << true;
+		QTest::newRow("edited here") << false;
+	}
+	void theServersVersionWinsARefusedWrite() {
+		QFETCH(bool, remove);
+		mServer->putCard("ann.vcf", Ann);
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		const auto ann = mBook->getFriends().front();
+		// Someone else changes the card meanwhile.
+		mServer->putCard("ann.vcf", AnnRenamed);
+		const QByteArray current = mServer->etag("ann.vcf");
+		if (remove) {
+			mBook->removeFriend(ann);
+		} else {
+			ann->setName("Annabel");
+			ann->done();
+		}
+		const QByteArray method = remove ? "DELETE" : "PUT";
+		QVERIFY(settle(*mCore, [&] { return !mServer->requests(method).isEmpty(); }));
+		QCOMPARE(mServer->etag("ann.vcf"), current); // refused: the precondition named the old version
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		QCOMPARE(names(mBook), QStringList{"Ann Leigh"});
+	}
+
+	void failuresCarryTheServersReason_data() {
+		QTest::addColumn<QByteArray>("method");
+		QTest::addColumn<int>("status"); // 0: a malformed answer
+		QTest::addColumn<QString>("expected");
+		QTest::newRow("listing fails") << QByteArray("PROPFIND") << 500 << "2 500 Internal Server Error";
+		QTest::newRow("fetching fails") << QByteArray("REPORT") << 500 << "2 500 Internal Server Error";
+		QTest::newRow("refused") << QByteArray("PROPFIND") << 401 << "2 401 Unauthorized";
+		QTest::newRow("malformed listing") << QByteArray("PROPFIND") << 0 << "2 Malformed answer from the server";
+		QTest::newRow("malformed cards") << QByteArray("REPORT") << 0 << "2 Malformed answer from the server";
+	}
+	void failuresCarryTheServersReason() {
+		QFETCH(QByteArray, method);
+		QFETCH(int, status);
+		QFETCH(QString, expected);
+		mServer->putCard("ann.vcf", Ann);
+		if (status)
+			mServer->failNext(method, status);
+		else
+			mServer->malformNext(method);
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", expected}));
+		// Nothing half applied.
+		QCOMPARE(names(mBook), QStringList());
+	}
+
+	void credentialsArePickedByRealm_data() {
+		QTest::addColumn<bool>("digest");
+		QTest::addColumn<QString>("realm"); // of the stored credentials
+		QTest::addColumn<QString>("password");
+		QTest::addColumn<QString>("expected");
+		QTest::addColumn<QStringList>("asked"); // realm, domain, method of each request
+		const QString refused = "2 401 Unauthorized";
+		QTest::newRow("basic") << false << "Books"
+		                       << "secret"
+		                       << "1 " << QStringList();
+		QTest::newRow("digest") << true << "Books"
+		                        << "secret"
+		                        << "1 " << QStringList();
+		QTest::newRow("basic, wrong password") << false << "Books"
+		                                       << "wrong" << refused << QStringList();
+		QTest::newRow("digest, wrong password") << true << "Books"
+		                                        << "wrong" << refused << QStringList();
+		QTest::newRow("basic, another realm's") << false << "Mail"
+		                                        << "secret" << refused << QStringList{"Books 127.0.0.1 Basic"};
+		QTest::newRow("digest, none") << true << ""
+		                              << "" << refused << QStringList{"Books 127.0.0.1 HttpDigest"};
+	}
+	void credentialsArePickedByRealm() {
+		QFETCH(bool, digest);
+		QFETCH(QString, realm);
+		QFETCH(QString, password);
+		QFETCH(QString, expected);
+		mServer->requireAuth(digest ? FakeCarddavServer::Auth::Digest : FakeCarddavServer::Auth::Basic, "Books", "ann",
+		                     "secret");
+		mServer->putCard("ann.vcf", Ann);
+		if (!realm.isEmpty())
+			mCore->addAuthInfo(
+			    Factory::get()->createAuthInfo("ann", "", password.toStdString(), "", realm.toStdString(), "", ""));
+		auto asked = std::make_shared<AuthRequestRecorder>();
+		mCore->addListener(asked);
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", expected}));
+		QCOMPARE(names(mBook).size(), expected == "1 " ? 1 : 0);
+		QTEST(asked->requests, "asked");
+		// Another realm's password never travels.
+		if (realm != "Books")
+			for (const auto &request : mServer->requests())
+				QVERIFY(!request.hasHeader("Authorization"));
+		mCore->removeListener(asked);
+	}
+
+	void tlsIsVerified_data() {
+		QTest::addColumn<bool>("trusted");
+		QTest::newRow("the test authority trusted") << true;
+		QTest::newRow("an unknown authority") << false;
+	}
+	void tlsIsVerified() {
+		QFETCH(bool, trusted);
+		FakeCarddavServer secure(FakeCarddavServer::Transport::Tls);
+		secure.putCard("ann.vcf", Ann);
+		if (trusted) mCore->setRootCa(ORVELLE_TEST_CERTS "/ca.pem");
+		auto book = addBook(mCore, "Secure", secure.url());
+		book->addListener(mStatus);
+		const QStringList statuses = synchronize(*mCore, book, *mStatus);
+		QCOMPARE(statuses.value(0), QString("0 "));
+		if (trusted) {
+			QCOMPARE(statuses.value(1), QString("1 "));
+			QCOMPARE(names(book), QStringList{"Ann Lee"});
+		} else {
+			QVERIFY2(statuses.value(1).startsWith("2 ") && statuses.value(1).size() > 2,
+			         qPrintable(statuses.join('|')));
+			QVERIFY(secure.requests().isEmpty());
+		}
+	}
+
+	void searchesAskTheServer_data() {
+		QTest::addColumn<QString>("text");
+		QTest::addColumn<QStringList>("found");
+		QTest::newRow("by name") << "lee" << QStringList{"Ann Lee sip:ann@example.org"};
+		QTest::newRow("by number") << "0612" << QStringList{"Bob sip:bob@example.org"};
+		QTest::newRow("markup in the text") << "a<b&\"'" << QStringList();
+	}
+	void searchesAskTheServer() {
+		QFETCH(QString, text);
+		mServer->putCard("ann.vcf", Ann);
+		mServer->putCard("bob.vcf", Bob);
+		auto directory = std::make_shared<RemoteContactDirectory>(RemoteContactDirectory::Type::CardDav,
+		                                                          mServer->url().toStdString());
+		directory->setDelay(0);
+		mCore->addRemoteContactDirectory(directory);
+		auto search = mCore->createMagicSearch();
+		auto done = std::make_shared<SearchRecorder>();
+		search->addListener(done);
+		search->getContactsListAsync(text.toStdString(), "", int(MagicSearch::Source::RemoteCardDAV),
+		                             MagicSearch::Aggregation::Friend);
+		QVERIFY(settle(*mCore, [&] { return done->count > 0; }));
+		QStringList found;
+		for (const auto &result : search->getLastSearch()) {
+			QCOMPARE(result->getSourceFlags(), int(MagicSearch::Source::RemoteCardDAV));
+			found << QString::fromStdString(result->getFriend()->getName() + " " +
+			                                result->getAddress()->asStringUriOnly());
+		}
+		QTEST(found, "found");
+		// The server read the text as it was typed.
+		const auto query = mServer->requests("REPORT").front();
+		QVERIFY(query.body.contains("addressbook-query"));
+		QCOMPARE(textMatch(query.body), text);
+	}
+};
+
+ORVELLE_TEST(CarddavBookTest)
+#include "CarddavBookTest.moc"
