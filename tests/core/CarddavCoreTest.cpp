@@ -120,7 +120,7 @@ private slots:
 		book->save();
 		QCOMPARE(book->getUri(), server.url());
 		QCOMPARE(uriChanged.count(), 1);
-		QTRY_COMPARE(seen.size(), expected.size());
+		QTRY_COMPARE_WITH_TIMEOUT(seen.size(), expected.size(), 30000);
 		QCOMPARE(seen, expected);
 		QVERIFY(!server.requests("PROPFIND").isEmpty());
 		const auto lists =

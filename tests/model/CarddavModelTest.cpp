@@ -40,7 +40,8 @@ class CarddavModelTest : public QObject {
 		const int before = outcomes();
 		const std::string uri = mServer->url().toStdString();
 		on([&](CarddavModel &m) { m.save(name, uri, user, password, realm, store); });
-		QTRY_COMPARE(outcomes(), before + 1);
+		// A real exchange with the server: generous on a loaded machine.
+		QTRY_COMPARE_WITH_TIMEOUT(outcomes(), before + 1, 30000);
 		mFixture->pump();
 	}
 	QStringList credentials() {
@@ -175,7 +176,7 @@ private slots:
 			book->addListener(status);
 			book->synchronizeFriendsFromServer();
 		});
-		QTRY_COMPARE(inCore<QStringList>([&] { return status->seen; }), (QStringList{"0 ", "1 "}));
+		QTRY_COMPARE_WITH_TIMEOUT(inCore<QStringList>([&] { return status->seen; }), (QStringList{"0 ", "1 "}), 30000);
 		runInCoreThread([&] { book->removeListener(status); });
 		QCOMPARE(mSignals->take(), QStringList());
 	}

@@ -47,7 +47,8 @@ public:
 			mWhy = "radicale did not start";
 			return;
 		}
-		for (int i = 0; i < 400 && !acceptsOnLoopback(mPort); ++i)
+		// Python starts slowly on a loaded machine.
+		for (int i = 0; i < 1200 && !acceptsOnLoopback(mPort); ++i)
 			QTest::qWait(50);
 		if (!acceptsOnLoopback(mPort)) {
 			mWhy = "radicale does not answer: " + QString::fromLocal8Bit(mProcess.readAll());
