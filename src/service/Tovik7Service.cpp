@@ -94,7 +94,7 @@ Tovik7Service::Tovik7Service(QObject *parent)
 	connect(&mPresenceTimer, &QTimer::timeout, this, &Tovik7Service::refreshPresence);
 
 	connect(&mSocket, &QWebSocket::connected, this, &Tovik7Service::onSocketConnected);
-	connect(&mSocket, &QWebSocket::textMessageReceived, this, &Tovik7Service::socketText);
+	connect(&mSocket, &QWebSocket::textMessageReceived, this, &Tovik7Service::socketFrame);
 	connect(&mSocket, &QWebSocket::disconnected, this, &Tovik7Service::onSocketDisconnected);
 	// Qt 6.4 names the signal "error" (errorOccurred from 6.5).
 	connect(&mSocket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,

@@ -13,6 +13,7 @@
 #include "service/platform/OrvelleKeychain.h"
 #include "tool/AbstractObject.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -21,6 +22,7 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
+#include <QQueue>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -114,6 +116,9 @@ public:
 	static constexpr int BootstrapRetryMs = 15000;
 	static constexpr int RpcTimeoutMs = 20000;
 	static constexpr int RefreshDebounceMs = 250;
+	// Longest time frames of the channel are handled in one turn of the event loop: a burst is
+	// spread over turns, so that the window keeps drawing (one frame is 16 ms).
+	static constexpr int FrameSliceMs = 8;
 	static constexpr int PollMs = 30000;
 	static constexpr int TypingSweepMs = 1000;
 	// Wait before the restored session's line is asked for again.
@@ -363,6 +368,10 @@ private:
 	void onSocketDisconnected();
 	void onSocketError();
 	void socketText(const QString &text);
+	// A frame as the socket hands it over: handled at once while this turn of the event loop has
+	// spent less than its slice on frames, else queued, in order, for the turns that follow.
+	void socketFrame(const QString &text);
+	void drainFrames();
 	// Every pending request leaves the table; with call, each learns it failed.
 	void dropPending(bool call);
 	// Sign-out's part of messaging: the channel closed, the lists and tables emptied.
@@ -380,8 +389,7 @@ private:
 	// The private folder of this session's preview copies, made on first use; empty when it cannot be.
 	QString previewFolder();
 	void putUpload(const std::shared_ptr<QFile> &file, const QString &mimeType, const QJsonObject &answer,
-	               QVariantList files, QJsonArray uploaded, const QString &token, quint32 generation,
-	               UploadDone done);
+	               QVariantList files, QJsonArray uploaded, const QString &token, quint32 generation, UploadDone done);
 	// A JSON value as text: a number gives its decimal form.
 	static QString jsonText(const QJsonValue &value);
 	void onTeammates(bool ok, const QJsonValue &result);
@@ -455,6 +463,11 @@ private:
 	QWebSocket mSocket{QString(), QWebSocketProtocol::Version13};
 	OrvelleChatSocketHealth mSocketHealth{mSocket, this, SocketIdleMs, SocketPongMs};
 	QTimer mReconnectTimer;
+	// Frames waiting for a later turn of the event loop (socketFrame), and this turn's slice.
+	QQueue<QString> mIncomingFrames;
+	bool mFramesScheduled = false;
+	QElapsedTimer mFrameSlice;
+	int mFrameSliceMs = FrameSliceMs;
 	// Reloads the directory and the open conversation after a burst of server events.
 	QTimer mDirectoryTimer;
 	QTimer mDirectoryPollTimer;
@@ -488,6 +501,8 @@ private:
 	int mDownloadLimitMs = 60000;
 	// The directory, as the last good replies gave it.
 	QVariantList mTeammates;
+	// Names of mTeammates by id: a name is looked up for every message that arrives.
+	QHash<QString, QString> mTeammateNames;
 	QVariantList mRoomList;
 	QVariantList mSmsPartyList;
 	QVariantList mSenders;

@@ -51,6 +51,9 @@ void Tovik7Service::onSocketConnected() {
 }
 
 void Tovik7Service::onSocketDisconnected() {
+	// What came before the drop is handled before it: replies still complete their requests.
+	while (!mIncomingFrames.isEmpty())
+		socketText(mIncomingFrames.dequeue());
 	++mPresenceGeneration;
 	mPresenceInFlight = false;
 	mPresenceQueue = {};
@@ -90,6 +93,9 @@ void Tovik7Service::resetMessaging() {
 	mSocketHealth.reset();
 	// Dropped before the socket goes, so that its disconnection calls none of them back.
 	dropPending(false);
+	// Frames of the closed channel are not handled any more.
+	mIncomingFrames.clear();
+	mFramesScheduled = false;
 	mSocket.abort();
 	++mPresenceGeneration;
 	++mDirectoryGeneration;
@@ -103,6 +109,7 @@ void Tovik7Service::resetMessaging() {
 	mActiveTitle.clear();
 	mConversationVisible = false;
 	mTeammates.clear();
+	mTeammateNames.clear();
 	mRoomList.clear();
 	mSmsPartyList.clear();
 	mSenders.clear();
@@ -169,6 +176,39 @@ void Tovik7Service::socketText(const QString &frame) {
 		return;
 	}
 	serverEvent(message);
+}
+
+void Tovik7Service::socketFrame(const QString &text) {
+	if (!mFramesScheduled) {
+		if (!mFrameSlice.isValid()) {
+			// The first frame of this turn starts its slice, which ends with the turn.
+			mFrameSlice.start();
+			QTimer::singleShot(0, this, [this] { mFrameSlice.invalidate(); });
+			socketText(text);
+			return;
+		}
+		if (mFrameSlice.elapsed() < mFrameSliceMs) {
+			socketText(text);
+			return;
+		}
+		mFramesScheduled = true;
+		QTimer::singleShot(0, this, &Tovik7Service::drainFrames);
+	}
+	mIncomingFrames.enqueue(text);
+}
+
+void Tovik7Service::drainFrames() {
+	QElapsedTimer slice;
+	slice.start();
+	// At least one frame per turn, however short the slice; a frame may sign out and empty the queue.
+	while (!mIncomingFrames.isEmpty()) {
+		socketText(mIncomingFrames.dequeue());
+		if (!mIncomingFrames.isEmpty() && slice.elapsed() >= mFrameSliceMs) {
+			QTimer::singleShot(0, this, &Tovik7Service::drainFrames);
+			return;
+		}
+	}
+	mFramesScheduled = false;
 }
 
 void Tovik7Service::refresh() {

@@ -65,18 +65,19 @@ void Tovik7Service::directory(bool light) {
 void Tovik7Service::onTeammates(bool ok, const QJsonValue &result) {
 	if (!succeeded(ok, result)) return;
 	QJsonArray kept;
-	QSet<QString> seen;
+	QHash<QString, QString> names;
 	for (const QJsonValue &element : result.toArray()) {
 		QJsonObject user = element.toObject();
 		const QString id = jsonText(user.value("id")).trimmed();
-		if (id.isEmpty() || id == mCurrentUserId || seen.contains(id)) continue;
-		seen.insert(id);
+		if (id.isEmpty() || id == mCurrentUserId || names.contains(id)) continue;
 		user.insert("id", id);
 		const QString name = user.value("name").toString().trimmed();
-		user.insert("name", name.isEmpty() ? "Team member " + id : name);
+		names.insert(id, name.isEmpty() ? "Team member " + id : name);
+		user.insert("name", names.value(id));
 		kept << user;
 	}
 	mTeammates = sorted(kept, "name", false);
+	mTeammateNames = names;
 	refreshActiveTitle();
 	emit changed();
 }
@@ -138,9 +139,8 @@ QVariantList Tovik7Service::smsParties() const {
 
 QString Tovik7Service::personName(const QVariant &id) const {
 	const QString text = id.toString();
-	for (const QVariant &user : mTeammates)
-		if (user.toMap().value("id").toString() == text) return user.toMap().value("name").toString();
-	return "Team member " + text;
+	const auto name = mTeammateNames.constFind(text);
+	return name != mTeammateNames.cend() ? *name : "Team member " + text;
 }
 
 QString Tovik7Service::roomTitle(const QVariantMap &room) const {

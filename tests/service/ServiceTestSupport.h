@@ -3,7 +3,6 @@
 
 #include "service/OrvelleSessionStore.h"
 #include "service/Tovik7Assistant.h"
-#include "service/OrvelleSessionStore.h"
 #include "service/Tovik7Service.h"
 
 #include <QJsonDocument>
@@ -86,6 +85,13 @@ struct Tovik7ServiceTestAccess {
 	// A frame as the socket would hand it over.
 	static void frame(Tovik7Service &service, const QJsonObject &frame) {
 		service.socketText(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+	}
+	// A frame as the socket hands it over: handled in the slices of the event loop.
+	static void socketFrame(Tovik7Service &service, const QJsonObject &frame) {
+		service.socketFrame(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+	}
+	static void setFrameSlice(Tovik7Service &service, int ms) {
+		service.mFrameSliceMs = ms;
 	}
 	static void sweepTyping(Tovik7Service &service) {
 		service.sweepTyping();

@@ -205,6 +205,57 @@ private slots:
 		QCOMPARE(outcome.value, QJsonValue("done"));
 	}
 
+	// Three silenced requests, then the channel's slice cut to nothing: one frame per turn of
+	// the event loop. ids: the requests'; their replies append their results to order.
+	void slicedRequests(QStringList &ids, QStringList &order, QList<RpcOutcome> &outcomes) {
+		connect();
+		mChat->silence("m");
+		outcomes = QList<RpcOutcome>(3);
+		for (RpcOutcome &outcome : outcomes)
+			mService->rpc(
+			    "m", {},
+			    [&order, &outcome](bool ok, const QJsonValue &value) {
+				    outcome.recorder()(ok, value);
+				    order << (ok ? value.toString() : "failed");
+			    },
+			    true);
+		QTRY_COMPARE(mChat->calls("m").size(), 3);
+		for (const QJsonObject &call : mChat->calls("m"))
+			ids << call.value("id").toString();
+		Tovik7ServiceTestAccess::setFrameSlice(*mService, 0);
+		QCoreApplication::processEvents(); // this turn's slice, if frames came in it, is over
+	}
+	static QJsonObject replyFrame(const QString &id, const QString &result) {
+		return {{"jsonrpc", "2.0"}, {"id", id}, {"result", result}};
+	}
+
+	// A burst read at once keeps the window drawing: its frames are spread over turns of the
+	// event loop, in the order they came.
+	void burstSpreadOverTurns() {
+		QStringList ids, order;
+		QList<RpcOutcome> outcomes;
+		slicedRequests(ids, order, outcomes);
+		for (int i = 0; i < 3; ++i)
+			Tovik7ServiceTestAccess::socketFrame(*mService, replyFrame(ids[i], QString::number(i)));
+		QCOMPARE(order, QStringList{"0"}); // the first at once, the others in later turns
+		QTRY_COMPARE(order, QStringList({"0", "1", "2"}));
+		QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+	}
+
+	// Frames waiting for their turn when the channel drops are handled before the drop fails
+	// the requests still open: a reply that came is not lost.
+	void dropHandlesWaitingFramesFirst() {
+		QStringList ids, order;
+		QList<RpcOutcome> outcomes;
+		slicedRequests(ids, order, outcomes);
+		Tovik7ServiceTestAccess::socketFrame(*mService, replyFrame(ids[0], "0"));
+		Tovik7ServiceTestAccess::socketFrame(*mService, replyFrame(ids[1], "1"));
+		QCOMPARE(order, QStringList{"0"});
+		Tovik7ServiceTestAccess::socketDisconnected(*mService);
+		QCOMPARE(order, QStringList({"0", "1", "failed"}));
+		QVERIFY(outcomes[1].ok);
+	}
+
 	void timeOutThenLateReply() {
 		connect();
 		Tovik7ServiceTestAccess::setRpcTimeout(*mService, 50);

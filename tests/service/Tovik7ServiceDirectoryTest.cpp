@@ -57,11 +57,25 @@ private slots:
 		QCOMPARE(field(users, "presence"), QStringList({"offline", "offline", "offline"})); // after the snapshot
 		QCOMPARE(mService->personName("8"), "Sys"); // a system user is named, not listed
 		QCOMPARE(mService->personName(12), "Team member 12");
+		QCOMPARE(mService->personName(7), "bob"); // the first entry of an id names it
 		QCOMPARE(field(read("rooms").toList(), "id"), QStringList({"3", "1", "2"}));
 
 		QCOMPARE(mService->roomTitle({{"users", QVariantList{"u-42"}}}), "Team conversation");
 		QCOMPARE(mService->roomTitle({{"users", QVariantList{"u-42", 9, "3"}}}), "Team member 9, Alice");
 		QCOMPARE(mService->roomTitle({{"name", " "}, {"groupName", "Ops"}}), "Ops");
+	}
+
+	// Names come from an index kept with the directory: a reload renames, a sign-out forgets.
+	void namesFollowTheDirectory() {
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
+		connectChat();
+		QCOMPARE(mService->personName("3"), "Alice");
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alicia"},{"id":4,"name":"Ben"}])"));
+		mService->refresh();
+		QTRY_COMPARE(mService->personName("4"), "Ben");
+		QCOMPARE(mService->personName(3), "Alicia");
+		mService->signOut();
+		QCOMPARE(mService->personName("3"), "Team member 3");
 	}
 
 	void presenceBeforeAndAfterTheSnapshot() {
