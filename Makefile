@@ -1,7 +1,8 @@
 # make run      — install what is missing, configure, build and start Orvelle
 # make test     — the same, then run the whole test suite
 # make package  — build, then make the Debian package (build/orvelle_<version>_<arch>.deb)
-# make bench    — build the benchmarks optimised (build-bench/) and print figures and ratios
+# make bench    — build the benchmarks optimised (build-bench/) and print figures and ratios; the
+#                 build's own time: scripts/build-time.sh (a fresh clone, an empty compiler cache)
 # make sanitize — the suite under ASan/UBSan (build-asan/), then the in-process test groups (tool,
 #                 tool_base, platform, view, app, app_startup, model, core, service) under TSan (build-tsan/)
 BUILD_DIR ?= build
@@ -37,10 +38,12 @@ BENCH_ARGS ?=
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench_bridge bench_lists bench_text
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench_bridge bench_lists bench_text bench_messaging bench_startup
 	$(BENCH_DIR)/bench/bench_bridge $(BENCH_ARGS)
 	$(BENCH_DIR)/bench/bench_lists $(BENCH_ARGS)
 	$(BENCH_DIR)/bench/bench_text $(BENCH_ARGS)
+	$(BENCH_DIR)/bench/bench_messaging $(BENCH_ARGS)
+	xvfb-run -a -s "-screen 0 1920x1080x24" $(BENCH_DIR)/bench/bench_startup
 
 # Qt comes from Debian without instrumentation, and its mutexes are futexes the thread sanitizer
 # cannot see: ignore_noninstrumented_modules drops the memory accesses uninstrumented libraries

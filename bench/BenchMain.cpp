@@ -1,4 +1,5 @@
 #include "BenchMain.h"
+#include "BenchReport.h"
 
 #include "TestRegistry.h"
 #include "app/App.h"
@@ -19,6 +20,12 @@ struct Ratio {
 struct Paired {
 	std::string title, benchmark;
 	double target;
+	// Empty: the benchmark's own "ours", "bare" and "ratio" counters.
+	std::string oursCounter, bareCounter;
+};
+struct Ceiling {
+	std::string title, counter;
+	double ceilingMs;
 };
 struct Flat {
 	std::string title;
@@ -31,6 +38,10 @@ std::vector<Ratio> &ratios() {
 }
 std::vector<Paired> &paireds() {
 	static std::vector<Paired> list;
+	return list;
+}
+std::vector<Ceiling> &ceilings() {
+	static std::vector<Ceiling> list;
 	return list;
 }
 std::vector<Flat> &flats() {
@@ -72,39 +83,27 @@ private:
 	std::map<std::string, double> mMedians, mSingles;
 };
 
-std::string human(double ns) {
-	char text[32];
-	if (ns >= 1e6)
-		std::snprintf(text, sizeof text, "%.2f ms", ns / 1e6);
-	else if (ns >= 1e3)
-		std::snprintf(text, sizeof text, "%.2f us", ns / 1e3);
-	else
-		std::snprintf(text, sizeof text, "%.0f ns", ns);
-	return text;
-}
-
 void printComparisons(const MedianReporter &reporter) {
 	std::printf("\nRatios ours/bare on medians of real time:\n");
 	for (const Ratio &ratio : ratios()) {
 		const double ours = reporter.median(ratio.ours), bare = reporter.median(ratio.bare);
 		if (ours < 0 || bare <= 0) continue;
-		const double value = ours / bare;
-		if (ratio.target <= 0) {
-			std::printf("  %-68s %10s / %10s = %6.0f  (no target)\n", ratio.title.c_str(), human(ours).c_str(),
-						human(bare).c_str(), value);
-			continue;
-		}
-		std::printf("  %-68s %10s / %10s = %6.2f  (target <= %.1f) %s\n", ratio.title.c_str(), human(ours).c_str(),
-					human(bare).c_str(), value, ratio.target, value <= ratio.target ? "ok" : "MISSED");
+		printRatio(ratio.title, humanTime(ours), humanTime(bare), ours / bare, ratio.target);
 	}
 	for (const Paired &paired : paireds()) {
-		const double ours = reporter.median(paired.benchmark + ":ours");
-		const double bare = reporter.median(paired.benchmark + ":bare");
-		const double value = reporter.median(paired.benchmark + ":ratio");
-		if (ours < 0 || bare < 0 || value < 0) continue;
-		std::printf("  %-68s %10s / %10s = %6.2f  (target <= %.1f) %s\n", paired.title.c_str(),
-					human(ours * 1e9).c_str(), human(bare * 1e9).c_str(), value, paired.target,
-					value <= paired.target ? "ok" : "MISSED");
+		const bool own = paired.oursCounter.empty();
+		const double ours = reporter.median(paired.benchmark + ":" + (own ? "ours" : paired.oursCounter));
+		const double bare = reporter.median(paired.benchmark + ":" + (own ? "bare" : paired.bareCounter));
+		const double value = own ? reporter.median(paired.benchmark + ":ratio") : ours / bare;
+		if (ours < 0 || bare <= 0 || value < 0) continue;
+		printRatio(paired.title, humanTime(ours * 1e9), humanTime(bare * 1e9), value, paired.target);
+	}
+	for (const Ceiling &ceiling : ceilings()) {
+		const double ms = reporter.median(ceiling.counter);
+		if (ms < 0) continue;
+		char target[32];
+		std::snprintf(target, sizeof target, "< %.0f ms", ceiling.ceilingMs);
+		printCeiling(ceiling.title, humanTime(ms * 1e6), ms, ceiling.ceilingMs, target);
 	}
 	for (const Flat &flat : flats()) {
 		std::vector<double> values;
@@ -113,11 +112,10 @@ void printComparisons(const MedianReporter &reporter) {
 		if (std::any_of(values.begin(), values.end(), [](double v) { return v <= 0; })) continue;
 		std::printf("\n%s:\n", flat.title.c_str());
 		for (size_t i = 0; i < values.size(); ++i)
-			std::printf("  %-20s %10s\n", flat.labels[i].c_str(), human(values[i]).c_str());
+			std::printf("  %-20s %10s\n", flat.labels[i].c_str(), humanTime(values[i]).c_str());
 		// Growth from the first figure to the last: a cost that follows them would show here.
-		const double growth = values.back() / values.front();
-		std::printf("  last/first = %.2f  (target: flat, <= %.1f) %s\n", growth, flat.target,
-					growth <= flat.target ? "ok" : "MISSED");
+		printRatio("last / first (flat)", humanTime(values.back()), humanTime(values.front()),
+		           values.back() / values.front(), flat.target);
 	}
 }
 } // namespace
@@ -128,12 +126,24 @@ int registerRatio(const std::string &title, const std::string &ours, const std::
 }
 
 int registerPaired(const std::string &title, const std::string &benchmark, double target) {
-	paireds().push_back({title, benchmark, target});
+	paireds().push_back({title, benchmark, target, {}, {}});
+	return 0;
+}
+
+int registerCounters(const std::string &title, const std::string &benchmark, const std::string &oursCounter,
+                     const std::string &bareCounter, double target) {
+	paireds().push_back({title, benchmark, target, oursCounter, bareCounter});
+	return 0;
+}
+
+int registerCeiling(const std::string &title, const std::string &benchmark, const std::string &counter,
+                    double ceilingMs) {
+	ceilings().push_back({title, benchmark + ":" + counter, ceilingMs});
 	return 0;
 }
 
 int registerFlat(const std::string &title, const std::vector<std::string> &names,
-				 const std::vector<std::string> &labels, double target) {
+                 const std::vector<std::string> &labels, double target) {
 	flats().push_back({title, names, labels, target});
 	return 0;
 }

@@ -15,9 +15,17 @@ int registerRatio(const std::string &title, const std::string &ours, const std::
 // counters "ours" and "bare" (seconds per round) and "ratio": compared on their medians.
 int registerPaired(const std::string &title, const std::string &benchmark, double target);
 
+// Two counters of one benchmark (seconds per round) compared on their medians.
+int registerCounters(const std::string &title, const std::string &benchmark, const std::string &oursCounter,
+                     const std::string &bareCounter, double target);
+
+// A counter of a benchmark (milliseconds) that must stay under ceiling.
+int registerCeiling(const std::string &title, const std::string &benchmark, const std::string &counter,
+                    double ceilingMs);
+
 // Figures, in growing order of what they depend on, that should stay flat: the last over the
 // first must stay within target.
 int registerFlat(const std::string &title, const std::vector<std::string> &names,
-				 const std::vector<std::string> &labels, double target);
+                 const std::vector<std::string> &labels, double target);
 
 } // namespace orvelle::bench

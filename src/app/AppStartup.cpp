@@ -6,7 +6,7 @@
 #include "Paths.h"
 #include "ShellContext.h"
 #include "QtLogger.h"
-#include "ShellContext.h"
+#include "StartupTimeline.h"
 #include "app/accessibility/FocusNavigator.h"
 #include "app/desktop/DesktopTools.h"
 #include "app/event-count/EventCountNotifier.h"
@@ -87,6 +87,7 @@ void App::initCore() {
 	ThreadHandoff::post(
 	    mKestrovaThread->getThreadId(), [this, settings = mSettings] { startCore(settings); },
 	    Qt::BlockingQueuedConnection);
+	StartupTimeline::mark("core started");
 }
 
 void App::postModelSync(const std::function<void()> &fn) {
@@ -236,6 +237,7 @@ void App::setUpUi(QSharedPointer<SettingsCore> settings) {
 			    },
 			    Qt::QueuedConnection);
 		});
+		StartupTimeline::mark("engine ready");
 		engine->load(getMainWindowUrl());
 	}
 }
@@ -249,6 +251,7 @@ void App::onMainWindowCreated(QObject *object, const QUrl &url) {
 		exit(-1);
 		return;
 	}
+	StartupTimeline::mark("window loaded");
 	setMainWindow(window);
 	// No dock on this platform: the tray carries the mark-as-read entry (setSysTrayIcon).
 	const bool stayMinimized = !gFirstOpen && mParser && mParser->isSet("minimized");

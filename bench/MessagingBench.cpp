@@ -1,0 +1,382 @@
+// Messaging throughput as the user meets it: a burst of server notifications (new messages over
+// 200 rooms, presence, typing, receipts) through the real websocket from the fake chat server
+// into the service, until the unread total and the open room's messages are final; beside the
+// same frames read by a bare QWebSocket and parsed by QJsonDocument, and beside QJsonDocument
+// alone on the same bytes. The fake server runs in a thread of its own, so that the UI thread
+// carries only the client side; the longest time that thread's event loop stays blocked during
+// the burst is the stall the user would see as a frozen window.
+#include "BenchMain.h"
+
+#include "FakeChatServer.h"
+#include "ServiceTestSupport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QThread>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketHandshakeOptions>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+using namespace orvelle::test;
+
+namespace {
+constexpr int Members = 1000;
+constexpr int Rooms = 200;
+constexpr int MessagesPerRoom = 50; // 10,000 in all
+constexpr int BurstSize = 10000;
+constexpr int OpenRoom = 1;
+constexpr int PageSize = 50;
+constexpr int WaitMs = 120000;
+
+qint64 nowNs() {
+	return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+	    .count();
+}
+
+QString isoTime(qint64 second) {
+	return QDateTime::fromSecsSinceEpoch(1714550400 + second, Qt::UTC).toString(Qt::ISODateWithMs);
+}
+
+QByteArray compact(const QJsonObject &object) {
+	return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject message(const QString &id, int room, int from, qint64 second) {
+	return {{"id", id},
+	        {"room", room},
+	        {"from", QString::number(from)},
+	        {"msg", QStringLiteral("Message %1 with a link www.example.org/%1 and some words").arg(id)},
+	        {"time", isoTime(second)}};
+}
+
+// One notification of the burst and what it changes on the server.
+struct Event {
+	QByteArray frame;
+	int newMessageRoom = 0; // the room of a new message, else 0
+	QJsonObject message;
+};
+
+// The team, the rooms and their messages as the chat server keeps them: built and changed in the
+// fake's thread only.
+struct ChatWorld {
+	QJsonArray users;
+	QVector<QJsonObject> rooms; // index = room id - 1
+	QVector<QJsonArray> messages;
+
+	ChatWorld() {
+		for (int user = 1; user <= Members; ++user)
+			users << QJsonObject{{"id", QString::number(user)}, {"name", QStringLiteral("Member %1").arg(user)}};
+		reset();
+	}
+	void reset() {
+		rooms.clear();
+		messages.clear();
+		qint64 second = 0;
+		for (int room = 1; room <= Rooms; ++room) {
+			QJsonArray list;
+			for (int i = 0; i < MessagesPerRoom; ++i)
+				list << message(QStringLiteral("r%1-%2").arg(room).arg(i), room, 1 + (room + i) % Members, ++second);
+			messages << list;
+			rooms << QJsonObject{{"id", room},
+			                     {"name", QStringLiteral("Room %1").arg(room)},
+			                     {"latest", isoTime(second)},
+			                     {"unreadCount", room % 3}};
+		}
+	}
+	void apply(const Event &event) {
+		if (!event.newMessageRoom) return;
+		QJsonObject &room = rooms[event.newMessageRoom - 1];
+		room.insert("unreadCount", room.value("unreadCount").toInt() + 1);
+		room.insert("latest", event.message.value("time"));
+		messages[event.newMessageRoom - 1].append(event.message);
+	}
+	int unread() const {
+		int total = 0;
+		for (const QJsonObject &room : rooms)
+			total += room.value("unreadCount").toInt();
+		return total;
+	}
+	QJsonObject page(int room) const {
+		const QJsonArray &all = messages.value(room - 1);
+		QJsonArray list;
+		for (qsizetype i = qMax<qsizetype>(0, all.size() - PageSize); i < all.size(); ++i)
+			list << all.at(i);
+		return {{"list", list}};
+	}
+};
+
+// Someone outside the team who types in the open room: the burst's last notification, seen in
+// the service's typing text once it is handled.
+const QString Marker = QStringLiteral("Team member 0");
+
+// Six new messages, two presence changes (one of them typing), a receipt and an unread update
+// in every ten; then a new message in the open room, and the marker.
+QVector<Event> burst() {
+	QVector<Event> events;
+	const auto notice = [](const char *method, const QJsonValue &payload) {
+		return compact({{"jsonrpc", "2.0"}, {"method", method}, {"params", QJsonArray{payload}}});
+	};
+	for (int i = 0; i < BurstSize - 1; ++i) {
+		const int room = 1 + i % Rooms, user = 1 + i % Members;
+		Event event;
+		const int kind = i == BurstSize - 2 ? 0 : i % 10;
+		if (kind < 6) {
+			event.newMessageRoom = i == BurstSize - 2 ? OpenRoom : room;
+			event.message = message(QStringLiteral("b%1").arg(i), event.newMessageRoom, user, 100000 + i);
+			event.frame = notice("newChatMessage", event.message);
+		} else if (kind == 6) {
+			event.frame = notice("updatePresence", QJsonArray{QJsonObject{{"user", QString::number(user)},
+			                                                              {"status", i % 20 ? "online" : "away"}}});
+		} else if (kind == 7) {
+			event.frame =
+			    notice("updatePresence",
+			           QJsonArray{QJsonObject{{"user", QString::number(user)}, {"typing", QString::number(room)}}});
+		} else if (kind == 8) {
+			event.frame = notice("updateChatMessage",
+			                     QJsonObject{{"id", QStringLiteral("r%1-%2").arg(room).arg(MessagesPerRoom - 1)},
+			                                 {"room", room},
+			                                 {"status", 3}});
+		} else {
+			event.frame = notice("updateChatUnreads", QJsonObject{{"room", room}, {"count", 0}});
+		}
+		events << event;
+	}
+	Event marker;
+	marker.frame = notice("updatePresence", QJsonArray{QJsonObject{{"user", "0"}, {"typing", QString::number(OpenRoom)}}});
+	events << marker;
+	return events;
+}
+
+// The fake service, its chat server and their data in a thread of their own.
+class FakeThread {
+public:
+	// Runs fn in the fake's thread and returns once it has run.
+	template <typename Fn> auto run(Fn fn) {
+		using Result = decltype(fn());
+		if constexpr (std::is_void_v<Result>) {
+			QMetaObject::invokeMethod(&mContext, fn, Qt::BlockingQueuedConnection);
+		} else {
+			Result result{};
+			QMetaObject::invokeMethod(
+			    &mContext, [&] { result = fn(); }, Qt::BlockingQueuedConnection);
+			return result;
+		}
+	}
+	FakeThread() {
+		mThread.start();
+		mContext.moveToThread(&mThread);
+		run([this] {
+			mServer = std::make_unique<FakeTovik7Server>();
+			mAccount = std::make_unique<FakeTovik7Account>(*mServer);
+			mChat = std::make_unique<FakeChatServer>(*mServer, *mAccount);
+			mChat->onResult("getAllUsers", mWorld.users);
+			mChat->on("getAllRooms", [this](const QJsonObject &) {
+				QJsonArray rooms;
+				for (const QJsonObject &room : std::as_const(mWorld.rooms))
+					rooms << room;
+				return std::optional<QJsonObject>(QJsonObject{{"result", rooms}});
+			});
+			mChat->on("getChatMessagesV2", [this](const QJsonObject &request) {
+				const int room = request.value("params").toArray().at(0).toVariant().toInt();
+				return std::optional<QJsonObject>(QJsonObject{{"result", mWorld.page(room)}});
+			});
+		});
+	}
+	~FakeThread() {
+		run([this] {
+			mChat.reset();
+			mAccount.reset();
+			mServer.reset();
+		});
+		mThread.quit();
+		mThread.wait();
+	}
+	// Sends the burst from the fake's thread, changing its data as it goes; returns at once.
+	void send(const QVector<Event> &events) {
+		QMetaObject::invokeMethod(&mContext, [this, events] {
+			for (const Event &event : events) {
+				mWorld.apply(event);
+				mChat->sendText(event.frame);
+			}
+		});
+	}
+	QJsonObject loginDocument() {
+		return run([this] { return mAccount->loginDocument(); });
+	}
+	int openSockets() {
+		return run([this] { return mChat->openSockets(); });
+	}
+	void reset() {
+		run([this] { mWorld.reset(); });
+	}
+	int unread() {
+		return run([this] { return mWorld.unread(); });
+	}
+
+private:
+	QThread mThread;
+	QObject mContext;
+	ChatWorld mWorld;
+	std::unique_ptr<FakeTovik7Server> mServer;
+	std::unique_ptr<FakeTovik7Account> mAccount;
+	std::unique_ptr<FakeChatServer> mChat;
+};
+
+FakeThread &fake() {
+	static FakeThread thread;
+	return thread;
+}
+
+// The longest time the UI thread's event loop went without running a 1 ms timer.
+class StallProbe {
+public:
+	StallProbe() {
+		mTimer.setTimerType(Qt::PreciseTimer);
+		mTimer.setInterval(1);
+		QObject::connect(&mTimer, &QTimer::timeout, [this] {
+			const qint64 now = nowNs();
+			mLongestNs = qMax(mLongestNs, now - mLastNs);
+			mLastNs = now;
+		});
+		mLastNs = nowNs();
+		mTimer.start();
+	}
+	double longestMs() const {
+		return qMax<qint64>(mLongestNs, nowNs() - mLastNs) / 1e6;
+	}
+
+private:
+	QTimer mTimer;
+	qint64 mLastNs = 0, mLongestNs = 0;
+};
+
+bool waitFor(const std::function<bool()> &condition) {
+	QElapsedTimer timer;
+	timer.start();
+	while (!condition()) {
+		if (timer.elapsed() > WaitMs) return false;
+		QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+	}
+	return true;
+}
+
+struct Round {
+	double seconds = -1, stallMs = -1, handledSeconds = -1;
+};
+
+// The service signed in, its channel connected and the open room's history shown; then the
+// burst, until the unread total and the room's messages are final.
+Round ours(const QVector<Event> &events, int expectedUnread, const QString &lastId) {
+	fake().reset();
+	Tovik7Service service;
+	QList<QStringList> notified;
+	Tovik7ServiceTestAccess::recordNotifications(service, notified);
+	Tovik7ServiceTestAccess::setApplicationActive(service, true);
+	Tovik7ServiceTestAccess::signIn(service, fake().loginDocument());
+	service.bootstrap();
+	if (!waitFor([&] { return service.isConnected() && Tovik7ServiceTestAccess::pending(service) == 0; })) return {};
+	service.openRoom(QString::number(OpenRoom), "Room");
+	service.setConversationVisible(true);
+	if (!waitFor([&] {
+		    return service.property("historyReady").toBool() && !service.messages().isEmpty() &&
+		           Tovik7ServiceTestAccess::pending(service) == 0;
+	    }))
+		return {};
+
+	// What the window binds is read at each change, as its bindings would.
+	qint64 handledNs = 0;
+	bool settled = false;
+	QObject::connect(&service, &Tovik7Service::changed, &service, [&] {
+		const int unread = service.teamUnread() + service.smsUnread();
+		const QVariantList messages = service.messages();
+		benchmark::DoNotOptimize(service.rooms());
+		if (!handledNs && service.typingText().contains(Marker)) handledNs = nowNs();
+		settled = handledNs && unread == expectedUnread && !messages.isEmpty() &&
+		          messages.last().toMap().value("id").toString() == lastId;
+	});
+	StallProbe stall;
+	const qint64 start = nowNs();
+	fake().send(events);
+	if (!waitFor([&] { return settled; })) return {};
+	return {(nowNs() - start) / 1e9, stall.longestMs(), (handledNs - start) / 1e9};
+}
+
+// The same frames read by a bare websocket and parsed, nothing more.
+Round bare(const QVector<Event> &events) {
+	QWebSocket socket;
+	QWebSocketHandshakeOptions options;
+	options.setSubprotocols({"chat-token-1#bench"});
+	socket.open(QNetworkRequest(QUrl(FakeChatServer::SocketUrl)), options);
+	if (!waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; })) return {};
+	if (!waitFor([] { return fake().openSockets() == 1; })) return {};
+	int frames = 0;
+	QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket, [&frames](const QString &frame) {
+		benchmark::DoNotOptimize(QJsonDocument::fromJson(frame.toUtf8()));
+		++frames;
+	});
+	StallProbe stall;
+	const qint64 start = nowNs();
+	fake().send(events);
+	if (!waitFor([&] { return frames == BurstSize; })) return {};
+	return {(nowNs() - start) / 1e9, stall.longestMs(), (nowNs() - start) / 1e9};
+}
+
+double parseAlone(const QVector<Event> &events) {
+	const qint64 start = nowNs();
+	for (const Event &event : events)
+		benchmark::DoNotOptimize(QJsonDocument::fromJson(event.frame));
+	return (nowNs() - start) / 1e9;
+}
+
+void BM_MessagingBurst(benchmark::State &state) {
+	const QVector<Event> events = burst();
+	const QString lastId = events[BurstSize - 2].message.value("id").toString();
+	fake().reset();
+	const int expectedUnread = [&] {
+		ChatWorld world;
+		for (const Event &event : events)
+			world.apply(event);
+		return world.unread();
+	}();
+	for (auto _ : state) {
+		// Ours first, then bare: each alone on the fake's sockets.
+		const Round served = ours(events, expectedUnread, lastId);
+		const bool closed = waitFor([] { return fake().openSockets() == 0; });
+		const Round plain = closed ? bare(events) : Round{};
+		if (served.seconds < 0 || plain.seconds < 0) {
+			state.SkipWithError("the burst did not settle");
+			break;
+		}
+		state.counters["ours"] = served.seconds;
+		state.counters["handled"] = served.handledSeconds;
+		state.counters["bare"] = plain.seconds;
+		state.counters["ratio"] = served.seconds / plain.seconds;
+		state.counters["parse"] = parseAlone(events);
+		state.counters["stall"] = served.stallMs;
+		state.counters["bareStall"] = plain.stallMs;
+		if (!waitFor([] { return fake().openSockets() == 0; })) {
+			state.SkipWithError("a socket stayed open");
+			break;
+		}
+	}
+}
+} // namespace
+
+BENCHMARK(BM_MessagingBurst)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+static const int gComparisons[] = {
+    orvelle::bench::registerPaired("Burst of 10,000 notifications until settled vs bare socket + QJsonDocument",
+                                   "BM_MessagingBurst", 2),
+    orvelle::bench::registerCounters("Burst of 10,000 notifications, all handled vs bare socket + QJsonDocument",
+                                     "BM_MessagingBurst", "handled", "bare", 2),
+    orvelle::bench::registerCounters("Burst of 10,000 notifications until settled vs QJsonDocument alone",
+                                     "BM_MessagingBurst", "ours", "parse", 2),
+    orvelle::bench::registerCeiling("Longest UI-thread stall during the burst", "BM_MessagingBurst", "stall", 16),
+    orvelle::bench::registerCeiling("Longest UI-thread stall, bare socket + QJsonDocument", "BM_MessagingBurst",
+                                    "bareStall", 16),
+};

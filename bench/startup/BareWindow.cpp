@@ -1,0 +1,34 @@
+// A bare QQmlApplicationEngine window set up as the program sets up its own (shared OpenGL
+// contexts, no vertical sync, the Basic style, OpenGL), for the start-up benchmark.
+#include "StartupProbe.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSurfaceFormat>
+#include <clocale>
+
+int main(int argc, char *argv[]) {
+	QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+	QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+	format.setSwapInterval(0);
+	QSurfaceFormat::setDefaultFormat(format);
+	setlocale(LC_CTYPE, "C.UTF-8");
+	QGuiApplication app(argc, argv);
+	QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+	QQuickStyle::setStyle("Basic");
+	StartupProbe::printMark("application", StartupProbe::now());
+	QQmlApplicationEngine engine;
+	QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject *object) {
+		auto *window = qobject_cast<QQuickWindow *>(object);
+		if (!window) {
+			QCoreApplication::exit(1);
+			return;
+		}
+		StartupProbe::printMark("window loaded", StartupProbe::now());
+		StartupProbe::watch(window, [] { return true; });
+	});
+	engine.load(QUrl(QStringLiteral("qrc:/bench/BareWindow.qml")));
+	return app.exec();
+}

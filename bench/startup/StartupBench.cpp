@@ -1,0 +1,129 @@
+// Start-up and memory as the user meets them: the program launched signed out until the first
+// frame of the service's sign-in page, against a bare QML window with the same Qt modules; each
+// one its own process, launched in turn (so that a busier moment of the machine does not fall on
+// one side only), medians of the runs. Run under a display server (make bench uses xvfb-run).
+#include "BenchReport.h"
+#include "StartupProbe.h"
+#include "TestRegistry.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+using namespace orvelle::bench;
+
+namespace {
+constexpr int TimeoutMs = 120000;
+constexpr double StartupTarget = 1.3;
+constexpr double SignedOutExtraMb = 40;
+
+struct Launch {
+	QMap<QByteArray, double> marksMs; // since the launch
+	double rssKb = -1;
+};
+
+// One process from launch to its own quit; nullopt when it failed.
+std::optional<Launch> launch(const QString &executable) {
+	QProcess process;
+	process.setProcessChannelMode(QProcess::SeparateChannels);
+	const qint64 start = StartupProbe::now();
+	process.start(executable, {});
+	if (!process.waitForFinished(TimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+	    process.exitCode() != 0) {
+		process.kill();
+		process.waitForFinished();
+		std::fprintf(stderr, "%s failed: %s\n", qPrintable(executable), process.readAllStandardError().constData());
+		return std::nullopt;
+	}
+	Launch result;
+	for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+		const QList<QByteArray> words = line.split(' ');
+		if (words.value(0) == "mark" && words.size() >= 3)
+			result.marksMs[words.mid(1, words.size() - 2).join(' ')] = (words.last().toLongLong() - start) / 1e6;
+		else if (words.value(0) == "rss")
+			result.rssKb = words.value(1).toDouble();
+	}
+	if (!result.marksMs.contains("first frame") || result.rssKb <= 0) return std::nullopt;
+	return result;
+}
+
+double median(QList<double> values) {
+	if (values.isEmpty()) return -1;
+	std::sort(values.begin(), values.end());
+	const qsizetype middle = values.size() / 2;
+	return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Side {
+	QString executable;
+	QList<Launch> runs;
+
+	double markMs(const QByteArray &stage) const {
+		QList<double> values;
+		for (const Launch &run : runs)
+			if (run.marksMs.contains(stage)) values << run.marksMs.value(stage);
+		return median(values);
+	}
+	double rssKb() const {
+		QList<double> values;
+		for (const Launch &run : runs)
+			values << run.rssKb;
+		return median(values);
+	}
+	// Median time of each stage from the launch, and its share since the stage before.
+	void printSplit(const char *name, const QList<QByteArray> &stages) const {
+		std::printf("  split of %s (median ms from launch):", name);
+		double before = 0;
+		for (const QByteArray &stage : stages) {
+			const double at = markMs(stage);
+			if (at < 0) continue;
+			std::printf("  %s %.0f (+%.0f)", stage.constData(), at, at - before);
+			before = at;
+		}
+		std::printf("\n");
+	}
+};
+} // namespace
+
+int main(int argc, char *argv[]) {
+	QCoreApplication app(argc, argv);
+	QCommandLineParser parser;
+	parser.addHelpOption();
+	parser.addOption({"runs", "Launches of each side (medians).", "n", "7"});
+	parser.process(app);
+	const int runs = qMax(1, parser.value("runs").toInt());
+
+	// A home of their own for the launched processes, kept across their runs: a start after the
+	// first one, as users meet it most (the first run below is not counted).
+	QTemporaryDir home;
+	const bool display = !qEnvironmentVariableIsEmpty("DISPLAY");
+	if (display) qputenv("QT_QPA_PLATFORM", "xcb");
+	orvelle::test::isolateEnvironment(home.path());
+
+	const QDir here(QCoreApplication::applicationDirPath());
+	Side bare{here.filePath("bench_bare_window"), {}};
+	Side ours{here.filePath("bench_program"), {}};
+	for (Side *side : {&bare, &ours})
+		if (!launch(side->executable)) return 1;
+	for (int run = 0; run < runs; ++run)
+		for (Side *side : {&bare, &ours})
+			if (auto result = launch(side->executable)) side->runs << *result;
+	if (bare.runs.isEmpty() || ours.runs.isEmpty()) return 1;
+
+	std::printf("\nStart-up and memory, medians of %lld and %lld launches (%s):\n",
+	            static_cast<long long>(ours.runs.size()), static_cast<long long>(bare.runs.size()),
+	            display ? "under the display server" : "offscreen: no DISPLAY, run under xvfb-run for the real figure");
+	const double oursMs = ours.markMs("first frame"), bareMs = bare.markMs("first frame");
+	printRatio("Launch to the first frame of the sign-in page (signed out)", humanTime(oursMs * 1e6),
+	           humanTime(bareMs * 1e6), oursMs / bareMs, StartupTarget);
+	ours.printSplit("ours", {"application", "core started", "engine ready", "window loaded", "first frame"});
+	bare.printSplit("bare", {"application", "window loaded", "first frame"});
+	printExcess("Resident memory after start (signed out)", ours.rssKb(), bare.rssKb(), SignedOutExtraMb);
+	return 0;
+}

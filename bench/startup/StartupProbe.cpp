@@ -1,0 +1,71 @@
+#include "StartupProbe.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QQuickWindow>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+// Idle time after the first frame before the memory is read: what start-up left behind, with
+// the work it queued for later done.
+constexpr int SettleMs = 1000;
+constexpr int GiveUpMs = 60000;
+
+// VmRSS of /proc/self/status, in kB.
+long residentKb() {
+	QFile status(QStringLiteral("/proc/self/status"));
+	if (!status.open(QIODevice::ReadOnly)) return -1;
+	for (const QByteArray &line : status.readAll().split('\n'))
+		if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+	return -1;
+}
+} // namespace
+
+qint64 StartupProbe::now() {
+	return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+	    .count();
+}
+
+void StartupProbe::printMark(const QByteArray &stage, qint64 ns) {
+	std::printf("mark %s %lld\n", stage.constData(), static_cast<long long>(ns));
+	std::fflush(stdout);
+}
+
+void StartupProbe::watch(QQuickWindow *window, std::function<bool()> ready) {
+	struct State {
+		std::atomic<bool> armed{false};
+		std::atomic<bool> drawn{false};
+	};
+	const auto state = std::make_shared<State>();
+	// GUI thread, before the frame is synchronised: what it shows is in the frame that follows.
+	QObject::connect(window, &QQuickWindow::afterAnimating, window, [state, ready] {
+		if (!state->armed && ready()) state->armed = true;
+	});
+	// The render thread under the threaded render loop: only the time is taken there.
+	QObject::connect(
+	    window, &QQuickWindow::frameSwapped, window,
+	    [state, window] {
+		    if (!state->armed || state->drawn.exchange(true)) return;
+		    printMark("first frame", now());
+		    QMetaObject::invokeMethod(
+		        window,
+		        [] {
+			        QTimer::singleShot(SettleMs, qApp, [] {
+				        std::printf("rss %ld\n", residentKb());
+				        std::fflush(stdout);
+				        QCoreApplication::quit();
+			        });
+		        },
+		        Qt::QueuedConnection);
+	    },
+	    Qt::DirectConnection);
+	QTimer::singleShot(GiveUpMs, qApp, [state] {
+		if (state->drawn) return;
+		std::fprintf(stderr, "no frame drawn in %d ms\n", GiveUpMs);
+		QCoreApplication::exit(2);
+	});
+}

@@ -1,0 +1,19 @@
+// What a started process tells the start-up benchmark, on its standard output, one line each:
+// "mark <stage> <steady-clock ns>", then "rss <kB>" once it has settled; then it quits.
+// Shared by the bare window and the program, so that both are seen the same way.
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+
+class QQuickWindow;
+
+namespace StartupProbe {
+// Nanoseconds on the steady clock, the one the benchmark launched us by.
+qint64 now();
+void printMark(const QByteArray &stage, qint64 ns);
+// Marks "first frame" when window has drawn a frame that shows what ready() waits for (checked
+// before each frame is prepared), then lets the process settle, prints its resident memory and
+// quits. Gives up with exit code 2 when nothing is drawn in time.
+void watch(QQuickWindow *window, std::function<bool()> ready);
+} // namespace StartupProbe
