@@ -147,7 +147,8 @@ QVector<Event> burst() {
 		events << event;
 	}
 	Event marker;
-	marker.frame = notice("updatePresence", QJsonArray{QJsonObject{{"user", "0"}, {"typing", QString::number(OpenRoom)}}});
+	marker.frame =
+	    notice("updatePresence", QJsonArray{QJsonObject{{"user", "0"}, {"typing", QString::number(OpenRoom)}}});
 	events << marker;
 	return events;
 }
@@ -288,15 +289,18 @@ Round ours(const QVector<Event> &events, int expectedUnread, const QString &last
 	    }))
 		return {};
 
-	// What the window binds is read at each change, as its bindings would.
+	// What the window binds today (the unread badges) is read at each change, as its bindings
+	// would; the rest only to see the burst handled, then settled.
 	qint64 handledNs = 0;
 	bool settled = false;
 	QObject::connect(&service, &Tovik7Service::changed, &service, [&] {
 		const int unread = service.teamUnread() + service.smsUnread();
+		if (!handledNs) {
+			if (!service.typingText().contains(Marker)) return;
+			handledNs = nowNs();
+		}
 		const QVariantList messages = service.messages();
-		benchmark::DoNotOptimize(service.rooms());
-		if (!handledNs && service.typingText().contains(Marker)) handledNs = nowNs();
-		settled = handledNs && unread == expectedUnread && !messages.isEmpty() &&
+		settled = unread == expectedUnread && !messages.isEmpty() &&
 		          messages.last().toMap().value("id").toString() == lastId;
 	});
 	StallProbe stall;

@@ -376,6 +376,7 @@ private:
 	void dropPending(bool call);
 	// Sign-out's part of messaging: the channel closed, the lists and tables emptied.
 	void resetMessaging();
+	void countUnread();
 	// Sign-out's part of attachments: the download aborted, the status cleared, previews deleted.
 	void resetAttachments();
 	// The download of a remote attachment into destination (a preview copy when preview).
@@ -505,6 +506,10 @@ private:
 	QHash<QString, QString> mTeammateNames;
 	QVariantList mRoomList;
 	QVariantList mSmsPartyList;
+	// Unread totals over the visible rooms and parties, counted again by countUnread whenever
+	// those lists or the hidden conversations change: the window reads them at every change.
+	int mTeamUnread = 0;
+	int mSmsUnread = 0;
 	QVariantList mSenders;
 	Tovik7TeamState mTeamState;
 	Tovik7SmsState mSmsState;

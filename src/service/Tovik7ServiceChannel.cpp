@@ -34,6 +34,7 @@ void Tovik7Service::onBootstrapReply(bool ok, const QJsonValue &reply) {
 	mChatToken = token;
 	const QStringList hidden = QSettings().value(chatSettingsKey() + "hiddenConversations").toStringList();
 	mHiddenConversations = QSet<QString>(hidden.cbegin(), hidden.cend());
+	countUnread();
 	QWebSocketHandshakeOptions options;
 	options.setSubprotocols({mChatToken + '#' + mDeviceId});
 	mSocket.open(QNetworkRequest(url), options);
@@ -112,6 +113,7 @@ void Tovik7Service::resetMessaging() {
 	mTeammateNames.clear();
 	mRoomList.clear();
 	mSmsPartyList.clear();
+	countUnread();
 	mSenders.clear();
 	mTeamState.clear();
 	mSmsState.clear();

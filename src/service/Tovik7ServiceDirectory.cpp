@@ -23,13 +23,21 @@ QString Tovik7Service::phone(const QString &text) {
 }
 
 QVariantList Tovik7Service::sorted(const QJsonArray &items, const QString &key, bool descending) {
-	QVariantList list;
-	for (const QJsonValue &item : items)
-		list << item.toObject().toVariantMap();
-	std::stable_sort(list.begin(), list.end(), [&key, descending](const QVariant &a, const QVariant &b) {
-		const QString ka = a.toMap().value(key).toString(), kb = b.toMap().value(key).toString();
-		return descending ? ka > kb : ka.toLower() < kb.toLower();
+	// Each item's key read once, not at every comparison.
+	std::vector<std::pair<QString, QVariantMap>> entries;
+	entries.reserve(size_t(items.size()));
+	for (const QJsonValue &item : items) {
+		QVariantMap map = item.toObject().toVariantMap();
+		const QString value = map.value(key).toString();
+		entries.emplace_back(descending ? value : value.toLower(), std::move(map));
+	}
+	std::stable_sort(entries.begin(), entries.end(), [descending](const auto &a, const auto &b) {
+		return descending ? a.first > b.first : a.first < b.first;
 	});
+	QVariantList list;
+	list.reserve(qsizetype(entries.size()));
+	for (auto &entry : entries)
+		list << std::move(entry.second);
 	return list;
 }
 
@@ -43,6 +51,7 @@ void Tovik7Service::directory(bool light) {
 	    [this, generation](bool ok, const QJsonValue &result) {
 		    if (generation != mDirectoryGeneration || !succeeded(ok, result)) return;
 		    mRoomList = sorted(result.toArray(), "latest", true);
+		    countUnread();
 		    refreshActiveTitle();
 		    emit changed();
 		    refreshConversationVisibility(false, mRoomList, 0, -1);
@@ -53,6 +62,7 @@ void Tovik7Service::directory(bool light) {
 	    [this, generation](bool ok, const QJsonValue &result) {
 		    if (generation != mDirectoryGeneration || !succeeded(ok, result)) return;
 		    mSmsPartyList = sorted(result.toArray(), "latest", true);
+		    countUnread();
 		    emit changed();
 		    refreshConversationVisibility(true, mSmsPartyList, 0, -1);
 	    },

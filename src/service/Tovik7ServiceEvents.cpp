@@ -104,12 +104,17 @@ void Tovik7Service::notifyMessage(const QJsonObject &message, bool sms) {
 	mChatNotifier(sms ? "sms" : "team", target, title, jsonText(message.value("id")));
 }
 
+void Tovik7Service::countUnread() {
+	mTeamUnread = OrvelleUnread::total(rooms(), "id");
+	mSmsUnread = OrvelleUnread::total(smsParties(), "phone");
+}
+
 int Tovik7Service::teamUnread() const {
-	return OrvelleUnread::total(rooms(), "id");
+	return mTeamUnread;
 }
 
 int Tovik7Service::smsUnread() const {
-	return OrvelleUnread::total(smsParties(), "phone");
+	return mSmsUnread;
 }
 
 bool Tovik7Service::applicationActive() {

@@ -65,17 +65,26 @@ private slots:
 		QCOMPARE(mService->roomTitle({{"name", " "}, {"groupName", "Ops"}}), "Ops");
 	}
 
-	// Names come from an index kept with the directory: a reload renames, a sign-out forgets.
-	void namesFollowTheDirectory() {
+	// Names and unread totals are kept with the directory, not worked out at each read: a reload
+	// renames and recounts, a sign-out forgets.
+	void namesAndUnreadFollowTheDirectory() {
 		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
+		mChat->onResult("getAllRooms", array(R"([{"id":1,"unreadCount":4}])"));
+		mChat->onResult("getUserSmsPartiesV2", array(R"([{"phone":"15550100100","unread":2}])"));
 		connectChat();
 		QCOMPARE(mService->personName("3"), "Alice");
+		QCOMPARE(read("teamUnread").toInt(), 4);
+		QCOMPARE(read("smsUnread").toInt(), 2);
 		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alicia"},{"id":4,"name":"Ben"}])"));
+		mChat->onResult("getAllRooms", array(R"([{"id":1,"unreadCount":1},{"id":2,"unreadCount":5}])"));
 		mService->refresh();
 		QTRY_COMPARE(mService->personName("4"), "Ben");
+		QTRY_COMPARE(read("teamUnread").toInt(), 6);
 		QCOMPARE(mService->personName(3), "Alicia");
 		mService->signOut();
 		QCOMPARE(mService->personName("3"), "Team member 3");
+		QCOMPARE(read("teamUnread").toInt(), 0);
+		QCOMPARE(read("smsUnread").toInt(), 0);
 	}
 
 	void presenceBeforeAndAfterTheSnapshot() {
