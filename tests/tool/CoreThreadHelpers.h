@@ -30,20 +30,22 @@ inline void syncCoreThread() {
 // Holds the core thread until released, so calls posted to it stay pending.
 class CoreBlocker {
 public:
-	CoreBlocker() {
+	// The posted wait holds the gate itself: on a busy machine it may run after the blocker is
+	// gone (and already released), and must not wait on freed memory.
+	CoreBlocker() : mGate(std::make_shared<QSemaphore>()) {
 		ThreadHandoff::post(
-		    coreContext(), [this] { mGate.acquire(); }, Qt::QueuedConnection);
+		    coreContext(), [gate = mGate] { gate->acquire(); }, Qt::QueuedConnection);
 	}
 	~CoreBlocker() {
 		release();
 	}
 	void release() {
-		if (!mReleased) mGate.release();
+		if (!mReleased) mGate->release();
 		mReleased = true;
 	}
 
 private:
-	QSemaphore mGate;
+	std::shared_ptr<QSemaphore> mGate;
 	bool mReleased = false;
 };
 
