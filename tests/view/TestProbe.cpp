@@ -1,4 +1,5 @@
 #include "TestProbe.h"
+#include "TestRegistry.h"
 
 #include "app/App.h"
 #include "app/Constants.h"
@@ -19,11 +20,13 @@
 #include <kestrova/media.h>
 #include <kestrova/sim.h>
 
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -308,6 +311,22 @@ QStringList TestProbe::receivedCommands() const {
 
 void TestProbe::clearReceivedCommands() {
 	mReceivedCommands.clear();
+}
+
+void TestProbe::startMessageCapture() {
+	mCapture = std::make_unique<orvelle::test::MessageCapture>();
+}
+
+QStringList TestProbe::capturedMessages() const {
+	return mCapture ? mCapture->all() : QStringList();
+}
+
+void TestProbe::stopMessageCapture() {
+	mCapture.reset();
+}
+
+void TestProbe::setClipboardText(const QString &text) {
+	QGuiApplication::clipboard()->setText(text);
 }
 
 void TestProbe::openUrl(const QUrl &url) {

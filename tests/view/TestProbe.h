@@ -8,8 +8,12 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QVariant>
+#include <memory>
 
 class QQuickItem;
+namespace orvelle::test {
+class MessageCapture;
+}
 
 class TestProbe : public QObject {
 	Q_OBJECT
@@ -84,6 +88,14 @@ public:
 	Q_INVOKABLE QStringList receivedCommands() const;
 	Q_INVOKABLE void clearReceivedCommands();
 
+	// Every message written through Qt's handler (console.debug included) from the start of a
+	// capture until its stop, as text; the capture ends with the probe.
+	Q_INVOKABLE void startMessageCapture();
+	Q_INVOKABLE QStringList capturedMessages() const;
+	Q_INVOKABLE void stopMessageCapture();
+	// Puts text on the application's clipboard.
+	Q_INVOKABLE void setClipboardText(const QString &text);
+
 	// Every .qml file of the module Kestrova, as paths under "qrc:/qt/qml/Kestrova/", sorted.
 	Q_INVOKABLE QStringList moduleQmlFiles() const;
 	// Whether a file of the resources (":/…") exists.
@@ -106,5 +118,6 @@ public slots:
 private:
 	QStringList mOpenedUrls;
 	QStringList mReceivedCommands;
+	std::unique_ptr<orvelle::test::MessageCapture> mCapture;
 	QTemporaryDir mFiles;
 };

@@ -2492,4 +2492,134 @@ Expiration : %1</translation>
         <translation>Phone</translation>
     </message>
 </context>
+<context>
+    <name>SIPLoginPage</name>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>assistant_login_third_party_sip_account_title</source>
+        <translation>Third-party SIP account</translation>
+    </message>
+    <message>
+        <source>assistant_no_account_yet</source>
+        <translation>No account yet ?</translation>
+    </message>
+    <message>
+        <source>assistant_account_register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>assistant_third_party_sip_account_notice</source>
+        <translation>Some features such as group chats, video conferencing, etc. require a %1 account.
+
+These features will be hidden if you use a third-party SIP account.
+
+To enable them, please contact your provider.</translation>
+    </message>
+    <message>
+        <source>assistant_third_party_sip_account_create_kestrova_account</source>
+        <translation>Create a kestrova account</translation>
+    </message>
+    <message>
+        <source>assistant_third_party_sip_account_warning_ok</source>
+        <translation>I understand</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_username</source>
+        <translation>Please enter a username</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_password</source>
+        <translation>Please enter a password</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_domain</source>
+        <translation>Please enter a domain</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <translation>%1 mandatory</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>sip_address_domain</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>sip_address_domain_tooltip</source>
+        <translation>SIP identity domain (e.g: %1)</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>transport</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>login_advanced_parameters_label</source>
+        <translation>Advanced parameters</translation>
+    </message>
+    <message>
+        <source>login_id</source>
+        <translation>Authentication ID (if different)</translation>
+    </message>
+    <message>
+        <source>login_registrar_uri</source>
+        <translation>Registrar URI</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url</source>
+        <translation>Outbound SIP Proxy URI</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url_tooltip</source>
+        <translation>If this field is filled, the outbound proxy will be enabled automatically. Leave it empty to disable it.</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCheckingPage</name>
+    <message>
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+    <message>
+        <source>phone_number</source>
+        <translation>phone number</translation>
+    </message>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>confirm_register_title</source>
+        <translation>Register | Confirm your %1</translation>
+    </message>
+    <message>
+        <source>assistant_account_creation_confirmation_explanation</source>
+        <translation>We have sent you a verification code to your %1 %2&lt;br&gt;Please enter it below</translation>
+    </message>
+    <message>
+        <source>assistant_account_creation_confirmation_did_not_receive_code</source>
+        <translation>Didn't receive the code?</translation>
+    </message>
+    <message>
+        <source>assistant_account_creation_confirmation_resend_code</source>
+        <translation>Resend code</translation>
+    </message>
+</context>
 </TS>

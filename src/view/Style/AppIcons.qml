@@ -39,6 +39,7 @@ QtObject {
 	property string loginImage: "image://internal/login-image.svg"
 	property string chiffrement: "image://internal/chiffrement.svg"
 	property string interoperable: "image://internal/interoperable.svg"
+	property string verif_page_image: "image://internal/verif-page-image.svg"
 
 	// Controls.
 	property string busyIndicator: "image://internal/busy-indicator.svg"

@@ -13,4 +13,12 @@ Recorder {
 		record("login", [username, password, displayName, domain, transportType, registrarUri,
 				outboundProxyAddress, connectionId]);
 	}
+
+	// Back to no attempt, nothing recorded.
+	function reset() {
+		registrationState = 0;
+		errorMessage = "";
+		badIds = false;
+		clear();
+	}
 }

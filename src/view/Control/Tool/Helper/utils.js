@@ -63,3 +63,9 @@ function adaptiveMargin(base, floor, vertical, window) {
 	const value = span > 0 ? base - base / span * (reference - length) : base
 	return Math.max(getSizeWithScreenRatio(floor), getSizeWithScreenRatio(value))
 }
+
+// Plain text made safe inside a rich text: the five markup characters as entities.
+function escapeRichText(text) {
+	return String(text === null || text === undefined ? "" : text).replace(/&/g, "&amp;").replace(/</g, "&lt;")
+		.replace(/>/g, "&gt;").replace(/"/g, "&quot;").replace(/'/g, "&#39;")
+}
