@@ -128,7 +128,7 @@ TestCase {
 				"filePlus", "musicNotes", "eyeShow", "eyeHide", "magnifier", "dialer", "closeX",
 				"backspaceFill", "leftArrow", "layout", "pip", "waveform", "bellRinger", "speaker",
 				"microphone", "videoCamera", "usersThreeFilled", "calvenmoor", "detective", "checkSquareOffset",
-				"copyright", "welcomeKestrovaLogo", "welcomeLock", "welcomeOpenSource", "loginImage", "chiffrement", "verif_page_image",
+				"copyright", "welcomeKestrovaLogo", "welcomeLock", "welcomeOpenSource", "loginImage", "chiffrement", "verif_page_image", "lock",
 				"interoperable"]) {
 			const path = AppIcons[name].replace("image://internal/", ":/data/image/")
 			verify(TestProbe.resourceExists(path), name + " → " + path)

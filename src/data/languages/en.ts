@@ -477,6 +477,106 @@
         <source>assistant_register_unknown_country_code_error</source>
         <translation>No numbering plan is known for the country calling code %1.</translation>
     </message>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>assistant_account_register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>assistant_already_have_an_account</source>
+        <translation>Already have an account ?</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_with_phone_number</source>
+        <translation>Register with a phone number</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_with_email</source>
+        <translation>Register with email</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <translation>%1 mandatory</translation>
+    </message>
+    <message>
+        <source>domain</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>phone_number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_password_confirmation</source>
+        <translation>Password confirmation</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_cgu_and_privacy_policy_message</source>
+        <translation>I accept the %1 and the %2</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_general_terms_label</source>
+        <translation>terms of use</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_privacy_policy_label</source>
+        <translation>privacy policy</translation>
+    </message>
+    <message>
+        <source>assistant_account_create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_username_error</source>
+        <translation>Please enter a username</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_password_error</source>
+        <translation>Please enter a password</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_confirm_password_error</source>
+        <translation>Passwords do not match</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_number_error</source>
+        <translation>Please enter a phone number</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_email_error</source>
+        <translation>Please enter an email</translation>
+    </message>
+    <message>
+        <source>phone_number_validation_not_available_title</source>
+        <translation>Phone number validation not available</translation>
+    </message>
+    <message>
+        <source>phone_number_validation_not_available_text</source>
+        <translation>Phone number validation is not available, please use email account creation process</translation>
+    </message>
+    <message>
+        <source>register_with_email_button</source>
+        <translation>Register with an email</translation>
+    </message>
 </context>
 <context>
     <name>SettingsCore</name>

@@ -40,6 +40,7 @@ QtObject {
 	property string chiffrement: "image://internal/chiffrement.svg"
 	property string interoperable: "image://internal/interoperable.svg"
 	property string verif_page_image: "image://internal/verif-page-image.svg"
+	property string lock: "image://internal/lock.svg"
 
 	// Controls.
 	property string busyIndicator: "image://internal/busy-indicator.svg"
