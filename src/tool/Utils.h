@@ -31,10 +31,13 @@
 
 class CallCore;
 class CallGui;
+class CallHistoryGui;
 class ChatGui;
+class ChatMessageGui;
 class ConferenceInfoGui;
 class DownloadablePayloadTypeCore;
 class QQuickWindow;
+class RecorderGui;
 
 class Utils : public QObject, public AbstractObject {
 	Q_OBJECT
@@ -294,14 +297,43 @@ public:
 	// The calls window, made when missing; without a call its "call" stays as it is. Null when
 	// the window cannot be made.
 	Q_INVOKABLE static QQuickWindow *getOrCreateCallsWindow(CallGui *callGui = nullptr);
-	// Brings the main window to the front and, for a chat, tells the room (its messageOpen) and
-	// then the main window's "openChat" to show it. Only the main window for null.
-	Q_INVOKABLE static void openChat(ChatGui *chat);
 	// Closes the calls window unless a call is still running.
 	Q_INVOKABLE static void closeCallsWindow();
 	// Opens the calls window on a meeting: its "conferenceInfo" takes the handle, and the window
 	// is shown as it is (not brought to the front). Nothing for null.
 	Q_INVOKABLE static void setupConference(ConferenceInfoGui *confGui);
+
+	// Chats (UtilsChats.cpp). UI thread. The look-ups answer "lookupCurrentCallChat" objects
+	// whose value becomes a ChatGui, on the chat list's own mirror when the list has the room,
+	// or stays empty; null while the core has not started.
+	// The room of a call: found, else made for a plain call (a conference's is never made).
+	Q_INVOKABLE static VariantObject *getCurrentCallChat(CallGui *call);
+	// The default account's one-to-one room with the address, made when missing (a popup on the
+	// calls window when it cannot be).
+	Q_INVOKABLE static VariantObject *getChatForAddress(QString address);
+	// A new group room; texts that give no address are left out with a warning.
+	Q_INVOKABLE static VariantObject *createGroupChat(QString subject, QStringList participantAddresses);
+	// The room of a call-history entry; never made.
+	Q_INVOKABLE static VariantObject *getChatForCallLog(CallHistoryGui *callLog);
+	// Brings the main window to the front and, for a chat, tells the room (its messageOpen) and
+	// then the main window's "openChat" to show it, once the chat's account is the default one
+	// (made so when needed). Only the main window for null; nothing opens for a chat of no local
+	// account.
+	Q_INVOKABLE static void openChat(ChatGui *chat);
+	// Messages made from another one or a recording, sent in the core thread; a popup on the main
+	// window tells what failed. A reply is inserted into its conversation.
+	Q_INVOKABLE static void forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui);
+	// The text first (also an empty one), then the files' contents in order; entries of files
+	// that are no content handles are left out.
+	Q_INVOKABLE static void sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, QString text,
+	                                         QVariantList files);
+	Q_INVOKABLE static void sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, QString text,
+	                                           QVariantList files);
+	// A voice message of the recorder's file, unsent: a ChatMessageGui, or empty.
+	Q_INVOKABLE static VariantObject *createVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui);
+	Q_INVOKABLE static void sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui);
+	// Nothing but white space.
+	Q_INVOKABLE static bool isEmptyMessage(QString message);
 
 	// Dates, times and durations (UtilsDates.cpp). Any thread.
 	// "now" of the date functions: the system clock, or a clock a test pins (null restores).

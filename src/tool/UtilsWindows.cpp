@@ -3,7 +3,6 @@
 
 #include "app/App.h"
 #include "core/call/CallGui.h"
-#include "core/chat/ChatGui.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/setting/SettingsCore.h"
 
@@ -94,21 +93,6 @@ void Utils::showCallsWindow(QQuickWindow *window) {
 		return;
 	}
 	smartShowWindow(window);
-}
-
-void Utils::openChat(ChatGui *chat) {
-	const QPointer<QQuickWindow> mainWindow = getMainWindow();
-	smartShowWindow(mainWindow);
-	ChatCore *core = chat ? chat->getCoreRaw() : nullptr;
-	if (!core || !mainWindow) return;
-	emit core->messageOpen();
-	// The room's listeners (its notification windows) run first and may take the window along.
-	if (!mainWindow) return;
-	if (mainWindow->metaObject()->indexOfMethod("openChat(QVariant)") < 0) {
-		qWarning().noquote() << "[Utils] : the main window cannot open a chat";
-		return;
-	}
-	QMetaObject::invokeMethod(mainWindow, "openChat", Q_ARG(QVariant, QVariant::fromValue(chat)));
 }
 
 void Utils::openCallsWindow(CallGui *call) {

@@ -1,5 +1,6 @@
 // The program's own notification windows with the real notifier: what a click on them does to
 // the call, the calls window, the chat room and the main window.
+#include "../model/DriverFixture.h"
 #include "../tool/CoreThreadHelpers.h"
 #include "NotifierTestSupport.h"
 #include "TestRegistry.h"
@@ -140,6 +141,10 @@ private slots:
 	}
 
 	void clickOpensTheRoomAndClosesEveryWindowOfIt() {
+		// The room opens once the core has checked that its local address is an account's.
+		DriverFixture driver;
+		driver.start();
+		addAccount(driver, "sip:ann@example.org", true);
 		QSignalSpy opened(mListedChat.get(), &ChatCore::messageOpen);
 		runInCoreThread([this] { mNotifier->notifyReceivedMessages(groupMessage("First")); });
 		runInCoreThread([this] { mNotifier->notifyReceivedMessages(groupMessage("Second")); });
@@ -148,7 +153,7 @@ private slots:
 
 		click(findItem(messageWindows().last(), "clickArea"));
 		QCOMPARE(opened.size(), 1);
-		QCOMPARE(openedChats(), 1);
+		QTRY_COMPARE(openedChats(), 1);
 		auto *chat = mMainWindow->property("opened").toList().first().value<ChatGui *>();
 		QVERIFY(chat);
 		QCOMPARE(chat->getCore(), mListedChat);

@@ -29,6 +29,10 @@ RecorderCore *RecorderGui::getCore() const {
 	return mCore.get();
 }
 
+QSharedPointer<RecorderCore> RecorderGui::getSharedCore() const {
+	return mCore;
+}
+
 KestrovaEnums::RecorderState RecorderGui::getState() const {
 	return mCore ? mCore->getState() : KestrovaEnums::RecorderState::Closed;
 }

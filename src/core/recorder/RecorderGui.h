@@ -19,6 +19,7 @@ public:
 	~RecorderGui() override;
 
 	RecorderCore *getCore() const;
+	QSharedPointer<RecorderCore> getSharedCore() const;
 	// Closed without a mirror.
 	KestrovaEnums::RecorderState getState() const;
 

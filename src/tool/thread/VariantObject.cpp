@@ -52,6 +52,10 @@ void VariantObject::setDefaultValue(const QVariant &value) {
 	mCoreObject->setDefaultValue(value);
 }
 
+void VariantObject::setValue(const QVariant &value) {
+	mCoreObject->onSetValue(value);
+}
+
 void VariantObject::requestValue() {
 	emit mCoreObject->requestValue();
 }

@@ -23,6 +23,8 @@ public:
 
 	QVariant getValue() const;
 	void setDefaultValue(const QVariant &value);
+	// UI thread: an answer worked out in more hops than one request.
+	void setValue(const QVariant &value);
 
 	// Fires the request in the calling thread (the UI thread).
 	void requestValue();
