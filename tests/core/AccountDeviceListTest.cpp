@@ -1,6 +1,7 @@
 // An account's devices through their list and proxy, against the stand-in's account-manager
 // server: when requests go out, the order shown, deletion, failures and late answers.
 #include "../model/DriverFixture.h"
+#include "ModelRows.h"
 
 #include "core/account/AccountDeviceGui.h"
 #include "core/account/AccountDeviceList.h"
@@ -23,12 +24,8 @@ int requestsOf(Type type) {
 }
 
 QStringList names(const QAbstractItemModel &model) {
-	QStringList result;
-	for (int row = 0; row < model.rowCount(); ++row) {
-		std::unique_ptr<AccountDeviceGui> device(model.data(model.index(row, 0), 0).value<AccountDeviceGui *>());
-		result << (device ? device->getCore()->getDeviceName() : QString("-"));
-	}
-	return result;
+	return orvelle::test::readRows<AccountDeviceGui>(
+	    model, [](AccountDeviceGui *device) { return device ? device->getCore()->getDeviceName() : QString("-"); });
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // loads and flags, the default account, the republished explicit presences, the filter and order
 // of the proxy and the rows as QML reads them.
 #include "../model/DriverFixture.h"
+#include "ModelRows.h"
 
 #include "core/account/AccountGui.h"
 #include "core/account/AccountList.h"
@@ -15,12 +16,9 @@ using namespace orvelle::test;
 
 namespace {
 QStringList identities(const QAbstractItemModel &model) {
-	QStringList result;
-	for (int row = 0; row < model.rowCount(); ++row) {
-		std::unique_ptr<AccountGui> account(model.data(model.index(row, 0), 0).value<AccountGui *>());
-		result << (account && account->getCore() ? account->getCore()->getIdentityAddress() : QString("-"));
-	}
-	return result;
+	return orvelle::test::readRows<AccountGui>(model, [](AccountGui *account) {
+		return account && account->getCore() ? account->getCore()->getIdentityAddress() : QString("-");
+	});
 }
 
 // The tester wants text in the display role: this pass-through shows each row as its identity,

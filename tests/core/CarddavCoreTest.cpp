@@ -5,6 +5,7 @@
 // first, reloaded when the core reports a removed list).
 #include "../model/DriverFixture.h"
 #include "FakeCarddavServer.h"
+#include "ModelRows.h"
 
 #include "core/directory/CarddavGui.h"
 #include "core/directory/CarddavList.h"
@@ -40,12 +41,8 @@ class CarddavCoreTest : public QObject {
 		});
 	}
 	static QStringList names(const QAbstractItemModel &model) {
-		QStringList result;
-		for (int row = 0; row < model.rowCount(); ++row) {
-			std::unique_ptr<CarddavGui> handle(model.data(model.index(row, 0), 0).value<CarddavGui *>());
-			result << (handle ? handle->getCore()->getDisplayName() : QString("-"));
-		}
-		return result;
+		return readRows<CarddavGui>(
+		    model, [](CarddavGui *handle) { return handle ? handle->getCore()->getDisplayName() : QString("-"); });
 	}
 
 private slots:

@@ -1,6 +1,7 @@
 // The chat room list and its proxy: reloads that coalesce, the rooms that join live (and those
 // that must not), the order of the proxy, deletion, and two cores writing and creating rooms.
 #include "ChatMirrorSupport.h"
+#include "ModelRows.h"
 
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
@@ -21,13 +22,8 @@ RoomPtr roomBetween(const std::shared_ptr<kestrova::Core> &core, const char *loc
 }
 
 QStringList titles(const QAbstractItemModel &model) {
-	QStringList result;
-	for (int row = 0; row < model.rowCount(); ++row) {
-		auto *chat = model.data(model.index(row, 0), 0).value<ChatGui *>();
-		result << (chat ? chat->getCore()->getTitle() : QString());
-		delete chat;
-	}
-	return result;
+	return orvelle::test::readRows<ChatGui>(
+	    model, [](ChatGui *chat) { return chat ? chat->getCore()->getTitle() : QString(); });
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 // and undo, the settings' ldapConfigChanged before what the mirror reports, and the list's rows
 // (LDAP servers only, ordered by SIP domain, removals through the core or from the view only).
 #include "../model/DriverFixture.h"
+#include "ModelRows.h"
 
 #include "core/directory/LdapGui.h"
 #include "core/directory/LdapList.h"
@@ -61,12 +62,8 @@ class LdapCoreTest : public QObject {
 	std::unique_ptr<QStringList> mSeen;
 
 	static QStringList sipDomains(const QAbstractItemModel &model) {
-		QStringList result;
-		for (int row = 0; row < model.rowCount(); ++row) {
-			std::unique_ptr<LdapGui> handle(model.data(model.index(row, 0), 0).value<LdapGui *>());
-			result << (handle ? handle->getCore()->getSipDomain() : QString("-"));
-		}
-		return result;
+		return readRows<LdapGui>(
+		    model, [](LdapGui *handle) { return handle ? handle->getCore()->getSipDomain() : QString("-"); });
 	}
 
 private slots:
