@@ -1,18 +1,30 @@
 // The chat utilities QML calls: rooms looked up or made (on the chat list's own mirror when it
-// has the room), the checks and popups of the derived messages, a reply's insertion, the voice
-// message made unsent, and the test for an empty composer text.
+// has the room) for an address, a call and a call-history entry; opening a chat, also after a
+// switch of the default account; the checks and popups of the derived messages; a reply and a
+// voice message as the other core receives them; and the test for an empty composer text.
 #include "../model/ToastWindow.h"
 #include "ChatMirrorSupport.h"
 
 #include "app/App.h"
+#include "core/call-history/CallHistoryCore.h"
+#include "core/call-history/CallHistoryGui.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
 #include "core/chat/event/EventLogCore.h"
 #include "core/chat/message/ChatMessageCore.h"
 #include "core/chat/message/ChatMessageGui.h"
+#include "core/chat/message/content/ChatMessageContentCore.h"
+#include "core/chat/message/content/ChatMessageContentGui.h"
 #include "core/recorder/RecorderGui.h"
+#include "model/chat/ChatMessageModel.h"
 #include "tool/Utils.h"
+
+#include <kestrova/account.h>
+#include <kestrova/call.h>
+#include <kestrova/conference.h>
 
 using namespace orvelle::test;
 using RoomPtr = std::shared_ptr<kestrova::ChatRoom>;
@@ -21,6 +33,21 @@ namespace {
 ChatCore *answeredChat(VariantObject *answer) {
 	auto *chat = answer ? answer->getValue().value<ChatGui *>() : nullptr;
 	return chat ? chat->getCore().get() : nullptr;
+}
+
+// The contents of a message as "text:<text>", "voice" or the file's name, in order.
+QStringList contentsOf(const std::shared_ptr<kestrova::ChatMessage> &message) {
+	QStringList result;
+	if (!message) return result;
+	for (const auto &content : message->getContents()) {
+		if (content->isText())
+			result << "text:" + QString::fromStdString(content->getUtf8Text());
+		else if (content->isVoiceRecording())
+			result << "voice";
+		else
+			result << QString::fromStdString(content->getName());
+	}
+	return result;
 }
 } // namespace
 
@@ -31,6 +58,26 @@ class UtilsChatsTest : public ChatMirrorTestCase {
 		QCoreApplication::processEvents();
 		syncCoreThread();
 		QCoreApplication::processEvents();
+	}
+	int roomCount() {
+		return inCore<int>([this] { return int(fixture().ann()->getChatRooms().size()); });
+	}
+	// What reached Bob last, as contentsOf() writes it.
+	QStringList bobsLastMessage(const std::shared_ptr<kestrova::ChatRoom> &bobsRoom) {
+		return inCore<QStringList>([&] { return contentsOf(bobsRoom->getLastMessageInHistory()); });
+	}
+	// A recorder of the driver's core, ready, that has recorded once and is closed again.
+	void record(RecorderGui &recorder) {
+		const QString folder = fixture().driver().path("records");
+		QVERIFY(QDir().mkpath(folder));
+		runInCoreThread(
+		    [&] { fixture().ann()->getConfig()->setString("ui", "saved_calls_folder", folder.toStdString()); });
+		QTRY_VERIFY(recorder.getCore()->getModel());
+		emit recorder.getCore()->lStart();
+		QTRY_COMPARE(recorder.getState(), KestrovaEnums::RecorderState::Running);
+		emit recorder.getCore()->lStop();
+		QTRY_COMPARE(recorder.getState(), KestrovaEnums::RecorderState::Closed);
+		QVERIFY(!recorder.getCore()->getFile().isEmpty());
 	}
 
 private slots:
@@ -186,6 +233,237 @@ private slots:
 		Utils::openChat(nullptr);
 		drain();
 		QVERIFY(window.toasts().isEmpty());
+	}
+
+	// A room the core refuses: the warning, and the popup on the calls window with the address
+	// written without its display name.
+	void refusedCreationShowsThePopupOnTheCallsWindow() {
+		ToastWindow main;
+		ToastWindow calls(ToastWindow::Role::Calls);
+		// Secure mode with a peer of the account's own domain asks for a hosted room, which the
+		// core cannot make without a conference factory.
+		runInCoreThread([this] {
+			const auto core = fixture().ann();
+			core->getConfig()->setString("app", "default_domain", "example.org");
+			const auto account = core->getDefaultAccount();
+			auto params = account->getParams()->clone();
+			params->setInstantMessagingEncryptionMandatory(true);
+			params->setConferenceFactoryUri("");
+			account->setParams(params);
+		});
+		const int roomsBefore = roomCount();
+		QTest::ignoreMessage(QtWarningMsg, "[Utils] Failed to create 1-1 conversation with sip:carol@example.org !");
+		std::unique_ptr<VariantObject> answer(Utils::getChatForAddress("\"Carol\" <sip:carol@example.org>"));
+		QTRY_COMPARE(calls.toasts(),
+		             QStringList{"Error|Failed to create 1-1 conversation with sip:carol@example.org !|false"});
+		QVERIFY(main.toasts().isEmpty());
+		QVERIFY(!answer->getValue().isValid());
+		QCOMPARE(roomCount(), roomsBefore);
+	}
+
+	// The room of a running call: a plain call gets its one-to-one room (made once, then found);
+	// a conference call whose conference has no chat room gets nothing, and nothing is made.
+	void currentCallChat_data() {
+		QTest::addColumn<bool>("conference");
+		QTest::newRow("plain call") << false;
+		QTest::newRow("conference call without chat room") << true;
+	}
+	void currentCallChat() {
+		QFETCH(bool, conference);
+		const std::string remote = conference ? "sip:conference@conf.example.org" : "sip:bob@example.org";
+		if (conference) kestrova::sim::addConferenceServer(remote);
+		const auto call = inCore<std::shared_ptr<kestrova::Call>>([&] {
+			const auto core = fixture().ann();
+			return conference ? core->inviteAddressWithParams(kestrova::Address::parse(remote), nullptr)
+			                  : kestrova::sim::peer(remote)->call(core, "sip:ann@example.org");
+		});
+		settle();
+		QVERIFY(call);
+		QCOMPARE(inCore<bool>([&] { return call->getConference() != nullptr; }), conference);
+		// Someone else in the conference: a room with them could be made, and must not be.
+		if (conference)
+			runInCoreThread([&] { call->getConference()->join(kestrova::Address::parse("sip:bob@example.org")); });
+		CallGui callGui(mirror<CallCore>(call));
+		const int roomsBefore = roomCount();
+		if (conference) {
+			QTest::ignoreMessage(QtWarningMsg,
+			                     "[Utils] Failed to create 1-1 conversation with sip:conference@conf.example.org !");
+			std::unique_ptr<VariantObject> answer(Utils::getCurrentCallChat(&callGui));
+			QVERIFY(answer);
+			drain();
+			QVERIFY(!answer->getValue().isValid());
+			QCOMPARE(roomCount(), roomsBefore);
+			return;
+		}
+		std::unique_ptr<VariantObject> made(Utils::getCurrentCallChat(&callGui));
+		QTRY_VERIFY(answeredChat(made.get()));
+		QCOMPARE(answeredChat(made.get())->getParticipantAddress(), "sip:bob@example.org");
+		QCOMPARE(roomCount(), roomsBefore + 1);
+		std::unique_ptr<VariantObject> found(Utils::getCurrentCallChat(&callGui));
+		QTRY_VERIFY(answeredChat(found.get()));
+		QCOMPARE(answeredChat(found.get())->getIdentifier(), answeredChat(made.get())->getIdentifier());
+		QCOMPARE(roomCount(), roomsBefore + 1);
+	}
+
+	// The room of a call-history entry is looked up, never made.
+	void chatForCallLog() {
+		const auto log = inCore<std::shared_ptr<kestrova::CallLog>>([this] {
+			const auto bob = kestrova::sim::peer("sip:bob@example.org");
+			const auto call = bob->call(fixture().ann(), "sip:ann@example.org");
+			bob->hangUp(call);
+			return call->getCallLog();
+		});
+		settle();
+		CallHistoryGui entry(mirror<CallHistoryCore>(log));
+		const int roomsBefore = roomCount();
+		std::unique_ptr<VariantObject> none(Utils::getChatForCallLog(&entry));
+		QVERIFY(none);
+		drain();
+		QVERIFY(!none->getValue().isValid());
+		QCOMPARE(roomCount(), roomsBefore);
+
+		const auto room = annsRoomWith("sip:bob@example.org");
+		runInCoreThread([&] { log->setChatRoom(room); });
+		std::unique_ptr<VariantObject> linked(Utils::getChatForCallLog(&entry));
+		QTRY_VERIFY(answeredChat(linked.get()));
+		QCOMPARE(answeredChat(linked.get())->getIdentifier(), QString::fromStdString(room->getIdentifier()));
+	}
+
+	// openChat opens a chat of the default account at once; one of another account once that
+	// account is the default (after the switch is reported, and not again at a later switch); one
+	// whose local address is no account's not at all.
+	void openChat_data() {
+		QTest::addColumn<QString>("local");
+		QTest::addColumn<QStringList>("order"); // of the default-account reports and openings
+		QTest::newRow("the default account's chat") << "sip:ann@example.org" << QStringList{"opened"};
+		QTest::newRow("another account's chat") << "sip:ann@work.example.org" << QStringList{"switched", "opened"};
+		QTest::newRow("no account's chat") << "sip:nobody@example.org" << QStringList{};
+	}
+	void openChat() {
+		QFETCH(QString, local);
+		QFETCH(QStringList, order);
+		const auto ann =
+		    inCore<std::shared_ptr<kestrova::Account>>([this] { return fixture().ann()->getDefaultAccount(); });
+		const auto work = addAccount(fixture().driver(), "sip:ann@work.example.org", false,
+		                             [](kestrova::AccountParams &params) { params.enableRegister(false); });
+		const auto room = std::make_shared<kestrova::ChatRoom>(
+		    fixture().ann(), kestrova::Address::parse(local.toStdString()),
+		    kestrova::Address::parse("sip:bob@example.org"),
+		    chatRoomParams(kestrova::ChatParams::Backend::Basic, false), addressList({"sip:bob@example.org"}));
+		const auto chat = mirror<ChatCore>(room);
+		ChatGui chatGui(chat);
+		ToastWindow window;
+		SignalRecorder recorder(window.window());
+		const auto reported = connect(
+		    CoreModel::getInstance().get(), &CoreModel::defaultAccountChanged, &recorder,
+		    [&recorder] { recorder.note("switched"); }, Qt::DirectConnection);
+		const auto sequence = [&recorder] {
+			QStringList result;
+			for (const QString &entry : recorder.take())
+				if (entry == "switched" || entry == "openedChanged")
+					result << (entry == "switched" ? "switched" : "opened");
+			return result;
+		};
+
+		Utils::openChat(&chatGui);
+		QTRY_COMPARE(window.openedChats().size(), int(order.count("opened")));
+		fixture().driver().pump();
+		drain();
+		QCOMPARE(sequence(), order);
+		if (!window.openedChats().isEmpty()) {
+			// A handle of its own over the same mirror.
+			auto *opened = qobject_cast<ChatGui *>(window.openedChats().first().value<QObject *>());
+			QVERIFY(opened && opened != &chatGui);
+			QCOMPARE(opened->getCore(), chat);
+		}
+		const bool switches = order.contains("switched");
+		QCOMPARE(inCore<std::shared_ptr<kestrova::Account>>([this] { return fixture().ann()->getDefaultAccount(); }),
+		         switches ? work : ann);
+
+		// A later switch opens nothing again.
+		runInCoreThread([&] { fixture().ann()->setDefaultAccount(switches ? ann : work); });
+		fixture().driver().pump();
+		drain();
+		QCOMPARE(sequence(), QStringList{"switched"});
+		QCOMPARE(window.openedChats().size(), int(order.count("opened")));
+		disconnect(reported);
+	}
+
+	// Bob receives a reply as it was composed: the text first, then the files in the order given;
+	// the sending chat gets one event for it.
+	void replyReachesThePeerInOrder() {
+		kestrova::sim::setFileServer({2, false});
+		const auto bobsRoom = bobsRoomWithAnn();
+		const auto annsRoom = annsRoomWith();
+		send(bobsRoom, "question");
+		const auto question =
+		    inCore<std::shared_ptr<kestrova::ChatMessage>>([&] { return annsRoom->getLastMessageInHistory(); });
+		QVERIFY(question && !question->isOutgoing());
+		const auto chat = mirror<ChatCore>(annsRoom);
+		QList<QSharedPointer<EventLogCore>> inserted;
+		QObject listening;
+		connect(chat.get(), &ChatCore::eventsInserted, &listening,
+		        [&inserted](const QList<QSharedPointer<EventLogCore>> &list) { inserted << list; });
+		// Not in name order, so that an order of the core's own would show.
+		std::vector<std::unique_ptr<ChatMessageContentGui>> handles;
+		QVariantList files;
+		for (const QString name : {"zeta.txt", "alpha.txt"}) {
+			const QString path = fixture().driver().path("outbox/" + name);
+			writeFileAt(path, name.toUtf8());
+			handles.push_back(std::make_unique<ChatMessageContentGui>(mirror<ChatMessageContentCore>(
+			    std::make_shared<kestrova::Content>(path.toStdString()), std::shared_ptr<ChatMessageModel>())));
+			files << QVariant::fromValue(handles.back().get());
+		}
+		ChatGui chatGui(chat);
+		ChatMessageGui questionGui(mirror<ChatMessageCore>(question));
+
+		Utils::sendReplyMessage(&questionGui, &chatGui, "answer", files);
+		const auto arrived = [&] {
+			settle();
+			return bobsLastMessage(bobsRoom);
+		};
+		QTRY_COMPARE(arrived(), (QStringList{"text:answer", "zeta.txt", "alpha.txt"}));
+		QVERIFY(inCore<bool>([&] { return bobsRoom->getLastMessageInHistory()->isReply(); }));
+		QTRY_COMPARE(inserted.size(), 1);
+		QCOMPARE(inserted.first()->getChatMessageCore()->getText(), "answer");
+	}
+
+	// A voice message made from a finished recording is answered unsent; sent, it reaches Bob as
+	// a voice recording and inserts no event into the chat.
+	void voiceMessageAfterARecording() {
+		kestrova::sim::setFileServer({2, false});
+		const auto bobsRoom = bobsRoomWithAnn();
+		const auto chat = mirror<ChatCore>(annsRoomWith());
+		ChatGui chatGui(chat);
+		RecorderGui recorder;
+		record(recorder);
+		if (QTest::currentTestFailed()) return;
+
+		std::unique_ptr<VariantObject> answer(Utils::createVoiceRecordingMessage(&recorder, &chatGui));
+		QVERIFY(answer);
+		QTRY_VERIFY(answer->getValue().value<ChatMessageGui *>());
+		std::unique_ptr<ChatMessageGui> made(answer->getValue().value<ChatMessageGui *>());
+		const auto contents = made->getCore()->getChatMessageContentList();
+		QCOMPARE(contents.size(), 1);
+		QVERIFY(contents.first()->isVoiceRecording());
+		const auto unsent = made->getCore()->getModel()->mMonitor;
+		QCOMPARE(inCore<kestrova::ChatMessage::State>([&] { return unsent->getState(); }),
+		         kestrova::ChatMessage::State::Idle);
+		made.reset();
+		const auto arrived = [&] {
+			settle();
+			return bobsLastMessage(bobsRoom);
+		};
+		QCOMPARE(arrived(), QStringList{});
+
+		QList<QSharedPointer<EventLogCore>> inserted;
+		QObject listening;
+		connect(chat.get(), &ChatCore::eventsInserted, &listening,
+		        [&inserted](const QList<QSharedPointer<EventLogCore>> &list) { inserted << list; });
+		Utils::sendVoiceRecordingMessage(&recorder, &chatGui);
+		QTRY_COMPARE(arrived(), QStringList{"voice"});
+		drain();
+		QVERIFY(inserted.isEmpty());
 	}
 };
 

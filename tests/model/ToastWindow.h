@@ -1,5 +1,6 @@
-// A main window with the toast function of the program's windows, recording each toast as
-// "title|description|isSuccess". It is the application's main window while it lives.
+// A window with the toast function of the program's windows, recording each toast as
+// "title|description|isSuccess", and the main window's openChat, recording each chat handed to
+// it. It is the application's main window (or calls window) while it lives.
 #pragma once
 
 #include "app/App.h"
@@ -14,12 +15,16 @@ namespace orvelle::test {
 
 class ToastWindow {
 public:
-	ToastWindow() {
+	enum class Role { Main, Calls };
+
+	explicit ToastWindow(Role role = Role::Main) : mRole(role) {
 		QQmlComponent component(&mEngine);
 		component.setData(R"(
 import QtQuick
 Window {
 	property string toasts
+	property var opened: []
+	function openChat(chat) { opened = opened.concat([chat]) }
 	function showInformationPopup(title, description, isSuccess) {
 		toasts += title + "|" + description + "|" + isSuccess + "\n"
 	}
@@ -28,16 +33,31 @@ Window {
 		                  QUrl("qrc:/tests/ToastWindow.qml"));
 		mWindow.reset(qobject_cast<QQuickWindow *>(component.create()));
 		if (!mWindow) qWarning() << component.errors();
-		App::getInstance()->setMainWindow(mWindow.get());
+		setAsAppWindow(mWindow.get());
 	}
 	~ToastWindow() {
-		App::getInstance()->setMainWindow(nullptr);
+		setAsAppWindow(nullptr);
+	}
+	QQuickWindow *window() const {
+		return mWindow.get();
 	}
 	QStringList toasts() const {
 		return mWindow ? mWindow->property("toasts").toString().split('\n', Qt::SkipEmptyParts) : QStringList();
 	}
+	// The handles openChat received, in order.
+	QVariantList openedChats() const {
+		return mWindow ? mWindow->property("opened").toList() : QVariantList();
+	}
 
 private:
+	void setAsAppWindow(QQuickWindow *window) {
+		if (mRole == Role::Main)
+			App::getInstance()->setMainWindow(window);
+		else
+			App::getInstance()->setCallsWindow(window);
+	}
+
+	const Role mRole;
 	QQmlEngine mEngine;
 	std::unique_ptr<QQuickWindow> mWindow;
 };

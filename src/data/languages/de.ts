@@ -199,6 +199,70 @@
             <numerusform>%1 Wochen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>information_popup_chatroom_creation_error_message</source>
+        <translation>Die Unterhaltung mit %1 konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>info_popup_forward_message_error</source>
+        <translation>Nachricht konnte nicht weitergeleitet werden: %1</translation>
+    </message>
+    <message>
+        <source>info_popup_reply_message_error</source>
+        <translation>Antwort konnte nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>info_popup_edited_message_error</source>
+        <translation>Bearbeitete Nachricht konnte nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>info_popup_send_voice_message_error_message</source>
+        <translation>Sprachnachricht konnte nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>chat_error</source>
+        <translation>Fehler in der Unterhaltung</translation>
+    </message>
+    <message>
+        <source>chat_message_forward_error</source>
+        <translation>Eine ungültige Nachricht kann nicht weitergeleitet werden</translation>
+    </message>
+    <message>
+        <source>chat_message_reply_error</source>
+        <translation>Auf eine ungültige Nachricht kann nicht geantwortet werden</translation>
+    </message>
+    <message>
+        <source>chat_message_edit_error</source>
+        <translation>Eine ungültige Nachricht kann nicht bearbeitet werden</translation>
+    </message>
+    <message>
+        <source>recorder_error</source>
+        <translation>Fehler beim Aufnahmegerät</translation>
+    </message>
+    <message>
+        <source>info_popup_send_forward_message_error_message</source>
+        <translation>Weitergeleitete Nachricht konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>info_popup_send_reply_message_error_message</source>
+        <translation>Antwort konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>info_popup_send_edited_message_error_message</source>
+        <translation>Bearbeitete Nachricht konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>info_popup_send_voice_message_sending_error_message</source>
+        <translation>Nachricht aus der Aufnahme konnte nicht erstellt werden</translation>
+    </message>
 </context>
 <context>
     <name>UnreadNotification</name>

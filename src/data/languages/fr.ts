@@ -302,6 +302,70 @@
             <numerusform>%1 semaines</numerusform>
         </translation>
     </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>information_popup_chatroom_creation_error_message</source>
+        <translation>Impossible de créer la conversation avec %1 !</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>info_popup_forward_message_error</source>
+        <translation>Impossible de transférer le message : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_reply_message_error</source>
+        <translation>Impossible d&apos;envoyer la réponse : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_edited_message_error</source>
+        <translation>Impossible d&apos;envoyer le message modifié : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_send_voice_message_error_message</source>
+        <translation>Impossible d&apos;envoyer le message vocal : %1</translation>
+    </message>
+    <message>
+        <source>chat_error</source>
+        <translation>Erreur dans la conversation</translation>
+    </message>
+    <message>
+        <source>chat_message_forward_error</source>
+        <translation>Impossible de transférer un message invalide</translation>
+    </message>
+    <message>
+        <source>chat_message_reply_error</source>
+        <translation>Impossible de répondre à un message invalide</translation>
+    </message>
+    <message>
+        <source>chat_message_edit_error</source>
+        <translation>Impossible de modifier un message invalide</translation>
+    </message>
+    <message>
+        <source>recorder_error</source>
+        <translation>Erreur de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>info_popup_send_forward_message_error_message</source>
+        <translation>Impossible de créer le message transféré</translation>
+    </message>
+    <message>
+        <source>info_popup_send_reply_message_error_message</source>
+        <translation>Impossible de créer la réponse</translation>
+    </message>
+    <message>
+        <source>info_popup_send_edited_message_error_message</source>
+        <translation>Impossible de créer le message modifié</translation>
+    </message>
+    <message>
+        <source>info_popup_send_voice_message_sending_error_message</source>
+        <translation>Impossible de créer le message à partir de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>UnreadNotification</name>
