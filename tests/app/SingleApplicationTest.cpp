@@ -396,8 +396,48 @@ private slots:
 	void blockOfAnotherChannelUnderTheKeyIsPassedBy() {
 		auto instance = makeInstance();
 		QSharedMemory block(instance->blockServerName());
-		QVERIFY(block.create(SingleApplicationPrivate::BlockSize));
+		QVERIFY(occupyWithAnotherChannel(block));
+
+		QCOMPARE(instance->start(true, 1000), Role::Primary);
+		QCOMPARE(instance->primaryPid(), QCoreApplication::applicationPid());
+		// The next instance of the channel finds that primary, and the other block is left as it was.
+		QCOMPARE(makeInstance()->start(true, 1000), Role::Secondary);
+		auto *info = static_cast<SingleApplicationPrivate::InstancesInfo *>(block.data());
 		QVERIFY(block.lock());
+		QVERIFY(info->primary);
+		QCOMPARE(info->primaryPid, 1);
+		QCOMPARE(QByteArray(info->channel), QByteArray("another channel"));
+		QVERIFY(block.unlock());
+	}
+
+	// Regression: once the other channel's block had gone, the channel's first key was free again
+	// and the next instance took it, becoming a second primary that no secondary could reach.
+	void primaryBehindAKeyFreedSinceIsFound() {
+		auto primary = makeInstance();
+		{
+			QSharedMemory block(primary->blockServerName());
+			QVERIFY(occupyWithAnotherChannel(block));
+			QCOMPARE(primary->start(true, 1000), Role::Primary);
+		} // its last holder gone, the other channel's block goes
+		QVERIFY(!QSharedMemory(primary->blockServerName()).attach());
+
+		QSignalSpy received(primary.get(), &SingleApplicationPrivate::receivedMessage);
+		Role role = Role::Failed;
+		bool sent = false;
+		QVERIFY(runBeside([&] {
+			auto secondary = makeInstance();
+			role = secondary->start(true, 1000);
+			if (role == Role::Secondary) sent = secondary->sendMessage("show", -1, SingleApplication::ReturnAfterAck);
+		}));
+		QCOMPARE(role, Role::Secondary);
+		QVERIFY(sent);
+		QTRY_COMPARE(received.size(), 1);
+	}
+
+private:
+	// Makes block (under the channel's first key) a whole block of another channel with a live primary.
+	static bool occupyWithAnotherChannel(QSharedMemory &block) {
+		if (!block.create(SingleApplicationPrivate::BlockSize) || !block.lock()) return false;
 		auto *info = static_cast<SingleApplicationPrivate::InstancesInfo *>(block.data());
 		info->primary = true;
 		info->secondary = 0;
@@ -407,17 +447,7 @@ private slots:
 		info->checksum = qChecksum(QByteArrayView(static_cast<const char *>(block.constData()),
 		                                          offsetof(SingleApplicationPrivate::InstancesInfo, checksum)),
 		                           Qt::ChecksumIso3309);
-		QVERIFY(block.unlock());
-
-		QCOMPARE(instance->start(true, 1000), Role::Primary);
-		QCOMPARE(instance->primaryPid(), QCoreApplication::applicationPid());
-		// The next instance of the channel finds that primary, and the other block is left as it was.
-		QCOMPARE(makeInstance()->start(true, 1000), Role::Secondary);
-		QVERIFY(block.lock());
-		QVERIFY(info->primary);
-		QCOMPARE(info->primaryPid, 1);
-		QCOMPARE(QByteArray(info->channel), QByteArray("another channel"));
-		QVERIFY(block.unlock());
+		return block.unlock();
 	}
 };
 

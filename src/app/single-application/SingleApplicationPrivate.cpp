@@ -103,54 +103,83 @@ SingleApplicationPrivate::~SingleApplicationPrivate() {
 
 SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSecondary, int timeout) {
 	randomSleep();
-	// Every instance of the channel walks the same keys and stops at the first block that is
-	// its channel's or new.
-	for (int probe = 0;; ++probe) {
-		const QString key =
-		    probe == 0 ? mBlockServerName : mBlockServerName + QLatin1Char('-') + QString::number(probe);
-		if (!openBlock(key)) return Role::Failed;
-		if (!blockOfAnotherChannel()) break;
-		mMemory->unlock();
-		mMemory.reset();
-		if (probe + 1 == MaxKeyProbes) {
-			qCritical("SingleApplication: Every key of the channel holds another channel's block.");
-			return Role::Failed;
+	if (!findChannelBlock()) {
+		// None yet: every instance of the channel walks the same keys and stops at the first
+		// block that is its channel's or new.
+		for (int probe = 0;; ++probe) {
+			if (!openBlock(probeKey(probe)) || !awaitConsistentBlock()) return Role::Failed;
+			if (!blockOfAnotherChannel()) break;
+			mMemory->unlock();
+			mMemory.reset();
+			if (probe + 1 == MaxKeyProbes) {
+				qCritical("SingleApplication: Every key of the channel holds another channel's block.");
+				return Role::Failed;
+			}
 		}
 	}
 
+	InstancesInfo *info = block();
+	if (!info->primary) {
+		startPrimary();
+		if (!mMemory->unlock()) {
+			qDebug("SingleApplication: Unable to unlock memory after primary start.");
+			qDebug().noquote() << mMemory->errorString();
+		}
+		return Role::Primary;
+	}
+	if (!allowSecondary) {
+		if (!mMemory->unlock()) {
+			qDebug("SingleApplication: Unable to unlock memory at end of execution.");
+			qDebug().noquote() << mMemory->errorString();
+		}
+		connectToPrimary(timeout, DuplicateInstance);
+		return Role::Refused;
+	}
+	startSecondary();
+	if (mOptions & SingleApplication::AnnounceSecondaries) connectToPrimary(timeout, SecondaryStarted);
+	if (!mMemory->unlock()) {
+		qDebug("SingleApplication: Unable to unlock memory after secondary start.");
+		qDebug().noquote() << mMemory->errorString();
+	}
+	return Role::Secondary;
+}
+
+QString SingleApplicationPrivate::probeKey(int probe) const {
+	return probe == 0 ? mBlockServerName : mBlockServerName + QLatin1Char('-') + QString::number(probe);
+}
+
+// The channel's block may sit behind a later key than the first free one: its primary took the
+// next key while the first held another channel's block, which may have gone since. Taking the
+// first free key then would make a second primary, so every key is looked at before one is taken.
+bool SingleApplicationPrivate::findChannelBlock() {
+	for (int probe = 0; probe < MaxKeyProbes; ++probe) {
+		const QString key = probeKey(probe);
+		removeAbandonedBlock(key);
+		mMemory = std::make_unique<QSharedMemory>(key);
+		if (!mMemory->attach()) continue;
+		if (mMemory->lock()) {
+			// Only a whole block tells its channel; one being written is left to the walk below.
+			if (blockChecksum() == block()->checksum && !blockOfAnotherChannel()) return true;
+			mMemory->unlock();
+		}
+		mMemory.reset();
+	}
+	mMemory.reset();
+	return false;
+}
+
+// Waits, locked, until the block is whole. Another instance may be writing it: with another
+// channel's key, its writer does not hold this lock. A block that stays inconsistent is taken
+// for the remains of a primary that died while writing it, and set up anew.
+bool SingleApplicationPrivate::awaitConsistentBlock() {
 	QElapsedTimer time;
 	time.start();
-	for (;;) {
-		InstancesInfo *info = block();
-		if (blockChecksum() == info->checksum) {
-			if (!info->primary) {
-				startPrimary();
-				if (!mMemory->unlock()) {
-					qDebug("SingleApplication: Unable to unlock memory after primary start.");
-					qDebug().noquote() << mMemory->errorString();
-				}
-				return Role::Primary;
-			}
-			if (!allowSecondary) {
-				if (!mMemory->unlock()) {
-					qDebug("SingleApplication: Unable to unlock memory at end of execution.");
-					qDebug().noquote() << mMemory->errorString();
-				}
-				connectToPrimary(timeout, DuplicateInstance);
-				return Role::Refused;
-			}
-			startSecondary();
-			if (mOptions & SingleApplication::AnnounceSecondaries) connectToPrimary(timeout, SecondaryStarted);
-			if (!mMemory->unlock()) {
-				qDebug("SingleApplication: Unable to unlock memory after secondary start.");
-				qDebug().noquote() << mMemory->errorString();
-			}
-			return Role::Secondary;
-		}
+	while (blockChecksum() != block()->checksum) {
 		if (time.elapsed() > mResetDelay) {
 			qWarning("SingleApplication: Shared memory block has been in an inconsistent state from more than 5s. "
 			         "Assuming primary instance failure.");
 			initializeMemoryBlock();
+			break;
 		}
 		if (!mMemory->unlock()) {
 			qDebug("SingleApplication: Unable to unlock memory for random wait.");
@@ -159,19 +188,22 @@ SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSeconda
 		randomSleep();
 		if (!mMemory->lock()) {
 			qCritical("SingleApplication: Unable to lock memory after random wait.");
-			return Role::Failed;
+			return false;
 		}
 	}
+	return true;
+}
+
+void SingleApplicationPrivate::removeAbandonedBlock(const QString &key) {
+	// Attaching and detaching once removes a block that its last holder left behind without
+	// detaching (a crash), so a fresh one is created in its place.
+	QSharedMemory stale(key);
+	stale.attach();
 }
 
 // Opens (or creates and initialises) the block of key, locked.
 bool SingleApplicationPrivate::openBlock(const QString &key) {
-	{
-		// Attaching and detaching once removes a block that its last holder left behind
-		// without detaching (a crash), so a fresh one is created below.
-		QSharedMemory stale(key);
-		stale.attach();
-	}
+	removeAbandonedBlock(key);
 	mMemory = std::make_unique<QSharedMemory>(key);
 	// Attaching first: creating a block that exists resets its lock, even while another
 	// instance holds it.

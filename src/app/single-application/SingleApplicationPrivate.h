@@ -107,6 +107,12 @@ public slots:
 
 private:
 	InstancesInfo *block() const;
+	// The key of the channel's block at a probe: the channel's name, then that name numbered.
+	QString probeKey(int probe) const;
+	// Attaches to an existing block of this channel under any of its keys, locked.
+	bool findChannelBlock();
+	bool awaitConsistentBlock();
+	static void removeAbandonedBlock(const QString &key);
 	bool openBlock(const QString &key);
 	bool blockOfAnotherChannel() const;
 	void processSocket(QLocalSocket *socket);
