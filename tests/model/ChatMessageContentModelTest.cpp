@@ -63,9 +63,14 @@ class ChatMessageContentModelTest : public ChatTestCase {
 		runInCoreThread([&] { made.content.reset(); });
 		releaseModel(made.message);
 	}
-	std::pair<bool, QString> download(Models &made, const QString &name) {
+	// then, when given, runs on the core thread right after the request, in the same turn.
+	std::pair<bool, QString> download(Models &made, const QString &name, const std::function<void()> &then = {}) {
 		QString error;
-		const bool started = inCore<bool>([&] { return made.content->downloadFile(name, &error); });
+		const bool started = inCore<bool>([&] {
+			const bool result = made.content->downloadFile(name, &error);
+			if (then) then();
+			return result;
+		});
 		return {started, error};
 	}
 
@@ -102,10 +107,14 @@ private slots:
 		const auto content = kestrova::Content::createFileTransfer("a.png");
 		const auto message = receivedWith(content, State(state));
 		auto made = models(content, message);
-		const auto [started, text] = download(made, "a.png");
+		// Read in the turn of the request: the core thread's next iteration runs the transfer
+		// (here to its failure, as no server holds the file), and the transfer list is the core's.
+		bool transferring = false;
+		const auto [started, text] =
+		    download(made, "a.png", [&] { transferring = message->isFileTransferInProgress(); });
 		QCOMPARE(started, accepted);
 		QCOMPARE(text, error);
-		QCOMPARE(message->isFileTransferInProgress(), transfer);
+		QCOMPARE(transferring, transfer);
 		if (state == 1) QCOMPARE(text, refused("delivery in progress"));
 		if (state == 9) QCOMPARE(text, refused("pending delivery"));
 		runInCoreThread([&] { message->cancelFileTransfer(); });
