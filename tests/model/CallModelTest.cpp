@@ -234,6 +234,9 @@ private slots:
 	}
 
 	void streamsRunningAnnouncesInOrderAndEndStopsTheClock() {
+		// The core reports statistics again each second of its own clock: held still, only the
+		// reports of StreamsRunning are counted below, however long a loaded machine takes.
+		kestrova::sim::useManualClock();
 		const auto call = incomingCall();
 		follow(call);
 		inModel([](CallModel &model) { model.accept(false); });
