@@ -60,10 +60,15 @@ struct SendFixture : ChatServiceFixture {
 		});
 	}
 
-	// The channel closed by the server, without the automatic reconnection.
+	// The channel closed by the server and its loss handled, without the automatic reconnection.
+	// The socket leaves Connected (closing handshake) before it reports the disconnection: waiting
+	// for `connected` alone would go on before the service has noticed anything.
 	void dropConnection() {
+		QSignalSpy lost(&Tovik7ServiceTestAccess::socket(*mService), &QWebSocket::disconnected);
 		mChat->closeAll();
-		QTRY_VERIFY(!read("connected").toBool());
+		// The service's own handler was connected first, so it has run once the spy records.
+		QTRY_COMPARE(lost.count(), 1);
+		QVERIFY(!read("connected").toBool());
 		Tovik7ServiceTestAccess::reconnectTimer(*mService).stop();
 	}
 	void reconnect() {
