@@ -203,15 +203,21 @@ private slots:
 	void acceptWithoutVideo() {
 		const auto call = incomingCall();
 		follow(call);
-		QList<bool> flags;
+		// Written in the core thread, which goes on to announce StreamsRunning (both flags again):
+		// read in the turn of the accept, and kept for a late signal.
+		auto flags = std::make_shared<QList<bool>>();
 		connect(
-		    mModel.get(), &CallModel::localVideoEnabledChanged, mReceiver.get(), [&flags](bool on) { flags << on; },
+		    mModel.get(), &CallModel::localVideoEnabledChanged, mReceiver.get(), [flags](bool on) { *flags << on; },
 		    Qt::DirectConnection);
 		connect(
-		    mModel.get(), &CallModel::cameraEnabledChanged, mReceiver.get(), [&flags](bool on) { flags << on; },
+		    mModel.get(), &CallModel::cameraEnabledChanged, mReceiver.get(), [flags](bool on) { *flags << on; },
 		    Qt::DirectConnection);
-		inModel([](CallModel &model) { model.accept(false); });
-		QCOMPARE(flags, (QList<bool>{false, false}));
+		QList<bool> announced;
+		inModel([&](CallModel &model) {
+			model.accept(false);
+			announced = *flags;
+		});
+		QCOMPARE(announced, (QList<bool>{false, false}));
 		const auto params = call->getParams();
 		QCOMPARE(params->getVideoDirection(), kestrova::MediaDirection::RecvOnly);
 		QVERIFY(!params->cameraEnabled());
