@@ -181,11 +181,21 @@ private slots:
 		const auto twice = kestrova::Content::createFileTransfer("d.png");
 		const auto message = receivedWith(twice, State::Delivered);
 		auto again = models(twice, message);
-		QVERIFY(download(again, "d.png").first);
-		kestrova::sim::setMessageState(message, int(State::Delivered));
-		QCOMPARE(download(again, "d.png").second, "Unable to download file of entry d.png");
-		runInCoreThread([&] { again.content->cancelDownloadFile(); });
-		QCOMPARE(message->getState(), State::FileTransferCancelling);
+		// In one turn of the core: its next iteration runs the first transfer (to its failure, as
+		// no server holds the file), after which a second one would be accepted.
+		bool started = false;
+		QString refusal;
+		State cancelled = State::Idle;
+		runInCoreThread([&] {
+			started = again.content->downloadFile("d.png", nullptr);
+			kestrova::sim::setMessageState(message, int(State::Delivered));
+			again.content->downloadFile("d.png", &refusal);
+			again.content->cancelDownloadFile();
+			cancelled = message->getState();
+		});
+		QVERIFY(started);
+		QCOMPARE(refusal, "Unable to download file of entry d.png");
+		QCOMPARE(cancelled, State::FileTransferCancelling);
 		release(again);
 	}
 
@@ -223,10 +233,15 @@ private slots:
 		if (!file.isEmpty()) content->setFilePath(path.toStdString());
 		const auto message = withMessage ? receivedWith(content, State::Delivered, outgoing) : nullptr;
 		auto made = models(content, message);
-		runInCoreThread([&] { made.content->openFile("a.png", wasDownloaded, showDirectory); });
+		// The state is read in the turn of the request, before the core runs the transfer.
+		State state = State::Idle;
+		runInCoreThread([&] {
+			made.content->openFile("a.png", wasDownloaded, showDirectory);
+			if (message) state = message->getState();
+		});
 		if (opened == "download") {
 			QCOMPARE(catcher.take(), QStringList{});
-			QCOMPARE(message->getState(), State::FileTransferInProgress);
+			QCOMPARE(state, State::FileTransferInProgress);
 			runInCoreThread([&] { message->cancelFileTransfer(); });
 		} else {
 			QCOMPARE(catcher.take(), QStringList{opened == "file" ? path : QDir::cleanPath(mFolder + "sub")});
