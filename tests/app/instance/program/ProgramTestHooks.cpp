@@ -1,18 +1,16 @@
 #include "ProgramTestHooks.h"
 
 #include "ProgramDriver.h"
+#include "ProgramTestService.h"
 #include "TestRegistry.h"
 #include "app/App.h"
 
 #include <QImage>
-#include <QNetworkProxy>
 #include <QQuickWindow>
 #include <QSocketNotifier>
-#include <QSslConfiguration>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <cstdio>
-#include <kestrova/sim.h>
 #include <unistd.h>
 
 namespace {
@@ -23,30 +21,6 @@ void print(const QString &line) {
 	std::printf("%s\n", qPrintable(line));
 	std::fflush(stdout);
 }
-
-// Where the test's fake service is: every connection goes through its proxy on loopback, and its
-// test authority is trusted beside the system's. The line's registrar is a simulated one in this
-// process ("<domain> <realm> <password>", asking for the digest of that password).
-void installService() {
-	const QString proxy = qEnvironmentVariable("ORVELLE_TEST_PROXY");
-	if (!proxy.isEmpty())
-		QNetworkProxy::setApplicationProxy(
-		    QNetworkProxy(QNetworkProxy::HttpProxy, proxy.section(':', 0, 0), proxy.section(':', 1).toUShort()));
-	const QString authority = qEnvironmentVariable("ORVELLE_TEST_CA_FILE");
-	if (!authority.isEmpty()) {
-		QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-		ssl.addCaCertificates(authority);
-		QSslConfiguration::setDefaultConfiguration(ssl);
-	}
-	const QStringList registrar = qEnvironmentVariable("ORVELLE_TEST_REGISTRAR").split(' ', Qt::SkipEmptyParts);
-	if (registrar.size() == 3) {
-		kestrova::sim::Registrar digest;
-		digest.mode = kestrova::sim::Registrar::Mode::RequireDigest;
-		digest.realm = registrar[1].toStdString();
-		digest.password = registrar[2].toStdString();
-		kestrova::sim::setRegistrar(registrar[0].toStdString(), digest);
-	}
-}
 } // namespace
 
 void ProgramTestHooks::install(App &app) {
@@ -56,7 +30,7 @@ void ProgramTestHooks::install(App &app) {
 	// The display's GL driver is unloaded as the application goes: keep it for the leak check.
 	QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &orvelle::test::keepLibrariesLoaded);
 
-	installService();
+	ProgramTestService::install();
 	auto *driver = new ProgramDriver(app);
 	auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
 	auto pending = std::make_shared<QByteArray>();

@@ -16,6 +16,6 @@ namespace ProgramTestHooks {
 // - each line of its standard input is a command of ProgramDriver; with ORVELLE_TEST_HOLD_SPLASH
 //   set the window keeps its splash until the command release-splash;
 // - ORVELLE_TEST_PROXY ("host:port"), ORVELLE_TEST_CA_FILE and ORVELLE_TEST_REGISTRAR lead it to a
-//   fake service and a simulated registrar (installService in the source).
+//   fake service and a simulated registrar (ProgramTestService).
 void install(App &app);
 } // namespace ProgramTestHooks

@@ -1,0 +1,27 @@
+#include "ProgramTestService.h"
+
+#include <QNetworkProxy>
+#include <QSslConfiguration>
+#include <QStringList>
+#include <kestrova/sim.h>
+
+void ProgramTestService::install() {
+	const QString proxy = qEnvironmentVariable("ORVELLE_TEST_PROXY");
+	if (!proxy.isEmpty())
+		QNetworkProxy::setApplicationProxy(
+		    QNetworkProxy(QNetworkProxy::HttpProxy, proxy.section(':', 0, 0), proxy.section(':', 1).toUShort()));
+	const QString authority = qEnvironmentVariable("ORVELLE_TEST_CA_FILE");
+	if (!authority.isEmpty()) {
+		QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+		ssl.addCaCertificates(authority);
+		QSslConfiguration::setDefaultConfiguration(ssl);
+	}
+	const QStringList registrar = qEnvironmentVariable("ORVELLE_TEST_REGISTRAR").split(' ', Qt::SkipEmptyParts);
+	if (registrar.size() == 3) {
+		kestrova::sim::Registrar digest;
+		digest.mode = kestrova::sim::Registrar::Mode::RequireDigest;
+		digest.realm = registrar[1].toStdString();
+		digest.password = registrar[2].toStdString();
+		kestrova::sim::setRegistrar(registrar[0].toStdString(), digest);
+	}
+}
