@@ -1,0 +1,191 @@
+// Memory signed in, as a user with a real team meets it: the program (bench_program_signedin)
+// signs in to the fake Tovik7 service, which this process serves on loopback with 1,000 team
+// members, 200 rooms and 10,000 messages spread over them; the team, the rooms and every room's
+// history come through the real messaging channel. Its resident memory against the bare QML
+// window of the start-up benchmark, each its own process, launched in turn, medians of the runs.
+// Both run under a private session bus with a Secret Service of their own, as on a desktop. Run
+// under a display server (make bench uses xvfb-run).
+#include "BenchReport.h"
+#include "FakeChatServer.h"
+#include "FakeTovik7Account.h"
+#include "FakeTovik7Server.h"
+#include "TestRegistry.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+using namespace orvelle::bench;
+using namespace orvelle::test;
+
+namespace {
+constexpr int Members = 1000;
+constexpr int Rooms = 200;
+constexpr int MessagesPerRoom = 50; // 10,000 in all
+constexpr int MembersPerRoom = 8;
+constexpr double SignedInExtraMb = 120;
+constexpr int TimeoutMs = 360000;
+
+// The team, the rooms and their histories, served by the chat server's methods.
+class TeamFake {
+public:
+	TeamFake() : mAccount(mServer), mChat(mServer, mAccount) {
+		const auto time = [](int second) {
+			return QDateTime::fromSecsSinceEpoch(1714550400 + second, Qt::UTC).toString(Qt::ISODateWithMs);
+		};
+		QJsonArray users;
+		for (int user = 1; user <= Members; ++user)
+			users << QJsonObject{{"id", QString::number(user)},
+			                     {"name", QStringLiteral("Member %1").arg(user)},
+			                     {"email", QStringLiteral("member%1@acme.example").arg(user)},
+			                     {"canJoinGroups", true}};
+		QJsonArray rooms;
+		int second = 0;
+		for (int room = 1; room <= Rooms; ++room) {
+			QJsonArray members, list;
+			for (int i = 0; i < MembersPerRoom; ++i)
+				members << QString::number(1 + (room * MembersPerRoom + i) % Members);
+			for (int i = 0; i < MessagesPerRoom; ++i)
+				list << QJsonObject{
+				    {"id", QStringLiteral("r%1-%2").arg(room).arg(i)},
+				    {"room", room},
+				    {"from", members.at(i % MembersPerRoom)},
+				    {"msg", QStringLiteral("Message %1 of room %2, see www.example.org/%1 and ask @Member %3")
+				                .arg(i)
+				                .arg(room)
+				                .arg(i + 1)},
+				    {"time", time(++second)}};
+			mHistories.insert(room, QJsonObject{{"list", list}});
+			rooms << QJsonObject{{"id", room},
+			                     {"name", QStringLiteral("Room %1").arg(room)},
+			                     {"roomType", 1},
+			                     {"users", members},
+			                     {"latest", time(second)},
+			                     {"unreadCount", room % 3}};
+		}
+		mChat.onResult("getAllUsers", users);
+		mChat.onResult("getAllRooms", rooms);
+		mChat.on("getChatMessagesV2", [this](const QJsonObject &request) {
+			const int room = request.value("params").toArray().at(0).toVariant().toInt();
+			return std::optional<QJsonObject>(QJsonObject{{"result", mHistories.value(room)}});
+		});
+	}
+	const FakeTovik7Server &server() const {
+		return mServer;
+	}
+	const FakeTovik7Account &account() const {
+		return mAccount;
+	}
+
+private:
+	FakeTovik7Server mServer;
+	FakeTovik7Account mAccount;
+	FakeChatServer mChat;
+	QHash<int, QJsonObject> mHistories;
+};
+
+struct Launch {
+	QMap<QByteArray, qint64> marksNs;
+	double rssKb = -1;
+};
+
+// One process from launch to its own quit, while this thread's event loop serves the fake; nullopt
+// when it failed.
+std::optional<Launch> launch(const QString &executable, const QProcessEnvironment &environment) {
+	QProcess process;
+	process.setProcessEnvironment(environment);
+	QEventLoop loop;
+	QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+	QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+	QTimer::singleShot(TimeoutMs, &loop, &QEventLoop::quit);
+	process.start("dbus-run-session", {"--", "bash", ORVELLE_SECRET_SERVICE_SCRIPT, executable});
+	loop.exec();
+	if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit ||
+	    process.exitCode() != 0) {
+		process.kill();
+		process.waitForFinished();
+		std::fprintf(stderr, "%s failed: %s\n", qPrintable(executable), process.readAllStandardError().constData());
+		return std::nullopt;
+	}
+	Launch result;
+	for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+		const QList<QByteArray> words = line.split(' ');
+		if (words.value(0) == "mark" && words.size() >= 3)
+			result.marksNs[words.mid(1, words.size() - 2).join(' ')] = words.last().toLongLong();
+		else if (words.value(0) == "rss")
+			result.rssKb = words.value(1).toDouble();
+	}
+	if (result.rssKb <= 0) return std::nullopt;
+	return result;
+}
+
+double median(QList<double> values) {
+	if (values.isEmpty()) return -1;
+	std::sort(values.begin(), values.end());
+	const qsizetype middle = values.size() / 2;
+	return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+} // namespace
+
+int main(int argc, char *argv[]) {
+	QCoreApplication app(argc, argv);
+	QCommandLineParser parser;
+	parser.addHelpOption();
+	parser.addOption({"runs", "Launches of each side (medians).", "n", "5"});
+	parser.process(app);
+	const int runs = qMax(1, parser.value("runs").toInt());
+
+	QTemporaryDir home;
+	const bool display = !qEnvironmentVariableIsEmpty("DISPLAY");
+	if (display) qputenv("QT_QPA_PLATFORM", "xcb");
+	orvelle::test::isolateEnvironment(home.path());
+
+	TeamFake fake;
+	const QString authority = QDir(home.path()).filePath("ca.pem");
+	QFile pem(authority);
+	if (!pem.open(QIODevice::WriteOnly) || pem.write(FakeTovik7Server::authority().toPem()) <= 0) return 1;
+	pem.close();
+	const FakeTovik7Account &account = fake.account();
+	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+	environment.insert("ORVELLE_TEST_PROXY", QStringLiteral("127.0.0.1:%1").arg(fake.server().serverPort()));
+	environment.insert("ORVELLE_TEST_CA_FILE", authority);
+	environment.insert("ORVELLE_TEST_REGISTRAR",
+	                   QStringList{account.sipDomain, account.sipRealm, account.sipPassword}.join(' '));
+	environment.insert("ORVELLE_BENCH_EMAIL", account.email);
+	environment.insert("ORVELLE_BENCH_PASSWORD", account.password);
+	environment.insert("ORVELLE_BENCH_DIRECTORY",
+	                   QStringLiteral("%1 %2 %3").arg(Members).arg(Rooms).arg(MessagesPerRoom));
+
+	const QDir here(QCoreApplication::applicationDirPath());
+	const QString bare = here.filePath("bench_bare_window"), ours = here.filePath("bench_program_signedin");
+	QList<double> bareKb, oursKb, loadMs;
+	// The first launch of each is not counted: a start after the first one, as users meet it most.
+	for (int run = -1; run < runs; ++run) {
+		const auto plain = launch(bare, environment);
+		const auto signedIn = launch(ours, environment);
+		if (!plain || !signedIn) return 1;
+		if (run < 0) continue;
+		bareKb << plain->rssKb;
+		oursKb << signedIn->rssKb;
+		loadMs << (signedIn->marksNs.value("messages loaded") - signedIn->marksNs.value("sign-in sent")) / 1e6;
+	}
+
+	std::printf(
+	    "\nMemory signed in (%d members, %d rooms, %d messages through the channel), medians of %d launches (%s):\n",
+	    Members, Rooms, Rooms * MessagesPerRoom, runs,
+	    display ? "under the display server" : "offscreen: no DISPLAY, run under xvfb-run for the real figure");
+	std::printf("  sign-in to the last room's history: %.0f ms\n", median(loadMs));
+	printExcess("Resident memory signed in, everything loaded", median(oursKb), median(bareKb), SignedInExtraMb);
+	return 0;
+}
