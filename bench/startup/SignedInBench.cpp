@@ -9,6 +9,7 @@
 #include "FakeChatServer.h"
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
+#include "StartupProbe.h"
 #include "TestRegistry.h"
 
 #include <QCommandLineParser>
@@ -18,11 +19,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
-#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -95,14 +94,9 @@ private:
 	QHash<int, QJsonObject> mHistories;
 };
 
-struct Launch {
-	QMap<QByteArray, qint64> marksNs;
-	double rssKb = -1;
-};
-
 // One process from launch to its own quit, while this thread's event loop serves the fake; nullopt
 // when it failed.
-std::optional<Launch> launch(const QString &executable, const QProcessEnvironment &environment) {
+std::optional<StartupProbe::Report> launch(const QString &executable, const QProcessEnvironment &environment) {
 	QProcess process;
 	process.setProcessEnvironment(environment);
 	QEventLoop loop;
@@ -118,23 +112,9 @@ std::optional<Launch> launch(const QString &executable, const QProcessEnvironmen
 		std::fprintf(stderr, "%s failed: %s\n", qPrintable(executable), process.readAllStandardError().constData());
 		return std::nullopt;
 	}
-	Launch result;
-	for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-		const QList<QByteArray> words = line.split(' ');
-		if (words.value(0) == "mark" && words.size() >= 3)
-			result.marksNs[words.mid(1, words.size() - 2).join(' ')] = words.last().toLongLong();
-		else if (words.value(0) == "rss")
-			result.rssKb = words.value(1).toDouble();
-	}
-	if (result.rssKb <= 0) return std::nullopt;
-	return result;
-}
-
-double median(QList<double> values) {
-	if (values.isEmpty()) return -1;
-	std::sort(values.begin(), values.end());
-	const qsizetype middle = values.size() / 2;
-	return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+	StartupProbe::Report report = StartupProbe::read(process.readAllStandardOutput());
+	if (report.rssKb <= 0) return std::nullopt;
+	return report;
 }
 } // namespace
 
@@ -185,7 +165,8 @@ int main(int argc, char *argv[]) {
 	    "\nMemory signed in (%d members, %d rooms, %d messages through the channel), medians of %d launches (%s):\n",
 	    Members, Rooms, Rooms * MessagesPerRoom, runs,
 	    display ? "under the display server" : "offscreen: no DISPLAY, run under xvfb-run for the real figure");
-	std::printf("  sign-in to the last room's history: %.0f ms\n", median(loadMs));
-	printExcess("Resident memory signed in, everything loaded", median(oursKb), median(bareKb), SignedInExtraMb);
+	std::printf("  sign-in to the last room's history: %.0f ms\n", StartupProbe::median(loadMs));
+	printExcess("Resident memory signed in, everything loaded", StartupProbe::median(oursKb),
+	            StartupProbe::median(bareKb), SignedInExtraMb);
 	return 0;
 }

@@ -42,22 +42,12 @@ std::optional<Launch> launch(const QString &executable) {
 		return std::nullopt;
 	}
 	Launch result;
-	for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-		const QList<QByteArray> words = line.split(' ');
-		if (words.value(0) == "mark" && words.size() >= 3)
-			result.marksMs[words.mid(1, words.size() - 2).join(' ')] = (words.last().toLongLong() - start) / 1e6;
-		else if (words.value(0) == "rss")
-			result.rssKb = words.value(1).toDouble();
-	}
+	const StartupProbe::Report report = StartupProbe::read(process.readAllStandardOutput());
+	for (auto it = report.marksNs.cbegin(); it != report.marksNs.cend(); ++it)
+		result.marksMs[it.key()] = (it.value() - start) / 1e6;
+	result.rssKb = report.rssKb;
 	if (!result.marksMs.contains("first frame") || result.rssKb <= 0) return std::nullopt;
 	return result;
-}
-
-double median(QList<double> values) {
-	if (values.isEmpty()) return -1;
-	std::sort(values.begin(), values.end());
-	const qsizetype middle = values.size() / 2;
-	return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 struct Side {
@@ -68,13 +58,13 @@ struct Side {
 		QList<double> values;
 		for (const Launch &run : runs)
 			if (run.marksMs.contains(stage)) values << run.marksMs.value(stage);
-		return median(values);
+		return StartupProbe::median(values);
 	}
 	double rssKb() const {
 		QList<double> values;
 		for (const Launch &run : runs)
 			values << run.rssKb;
-		return median(values);
+		return StartupProbe::median(values);
 	}
 	// Median time of each stage from the launch, and its share since the stage before.
 	void printSplit(const char *name, const QList<QByteArray> &stages) const {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -68,4 +69,23 @@ void StartupProbe::watch(QQuickWindow *window, std::function<bool()> ready) {
 		std::fprintf(stderr, "no frame drawn in %d ms\n", GiveUpMs);
 		QCoreApplication::exit(2);
 	});
+}
+
+StartupProbe::Report StartupProbe::read(const QByteArray &output) {
+	Report report;
+	for (const QByteArray &line : output.split('\n')) {
+		const QList<QByteArray> words = line.split(' ');
+		if (words.value(0) == "mark" && words.size() >= 3)
+			report.marksNs[words.mid(1, words.size() - 2).join(' ')] = words.last().toLongLong();
+		else if (words.value(0) == "rss")
+			report.rssKb = words.value(1).toDouble();
+	}
+	return report;
+}
+
+double StartupProbe::median(QList<double> values) {
+	if (values.isEmpty()) return -1;
+	std::sort(values.begin(), values.end());
+	const qsizetype middle = values.size() / 2;
+	return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }

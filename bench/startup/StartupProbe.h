@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QMap>
 #include <functional>
 
 class QQuickWindow;
@@ -16,4 +18,13 @@ void printMark(const QByteArray &stage, qint64 ns);
 // before each frame is prepared), then lets the process settle, prints its resident memory and
 // quits. Gives up with exit code 2 when nothing is drawn in time.
 void watch(QQuickWindow *window, std::function<bool()> ready);
+
+// What a benchmark reads back from a probed process's standard output.
+struct Report {
+	QMap<QByteArray, qint64> marksNs; // stage -> steady-clock ns
+	double rssKb = -1;
+};
+Report read(const QByteArray &output);
+// The middle of the runs' values (the mean of the two middle ones for an even count); -1 for none.
+double median(QList<double> values);
 } // namespace StartupProbe
