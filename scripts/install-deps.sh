@@ -7,13 +7,13 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-websockets-dev qt6-networkauth-dev qt6-svg-dev qt6-multimedia-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-shadertools-dev
-  qt6-httpserver-dev qtkeychain-qt6-dev qt6-5compat-dev
+  qt6-httpserver-dev qtkeychain-qt6-dev
   qml6-module-qtquick qml6-module-qtquick-templates qml6-module-qtquick-controls
   qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
   qml6-module-qtquick-window qml6-module-qt-labs-platform qml6-module-qt-labs-qmlmodels
   qml6-module-qt-labs-settings qml6-module-qtcore qml6-module-qtqml-models
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtmultimedia
-  qml6-module-qtwebsockets qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-folderlistmodel
+  qml6-module-qtwebsockets qml6-module-qt-labs-folderlistmodel
   qt6-qpa-plugins libsqlite3-dev libbenchmark-dev bzip2 xvfb xauth fonts-noto-core fonts-noto-color-emoji
   libxcb1-dev dbus-daemon gnome-keyring libsecret-1-0
   sox librsvg2-bin desktop-file-utils appstream dpkg-dev file

@@ -7,7 +7,6 @@ import QtQuick.Layouts
 import QtQuick.Shapes
 import QtQuick.Templates as T
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
 
 Window {
 	width: Math.min(1512, Screen.desktopAvailableWidth)

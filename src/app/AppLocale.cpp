@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QResource>
 
 bool installLocale(App &app, QTranslator &translator, const QLocale &locale, const QString &catalogueDir) {
 	// QTranslator's own fallback: "fr_FR.qm", "fr_FR", then "fr.qm", "fr".
@@ -49,6 +50,15 @@ QString App::getLocaleAsString() const {
 	return mLocale.name();
 }
 
+// A resource font's bytes. An uncompressed one is read where the program is mapped, not copied:
+// the font database keeps the data of its fonts for the whole run.
+static QByteArray fontData(const QString &path) {
+	const QResource resource(path);
+	if (resource.compressionAlgorithm() == QResource::NoCompression)
+		return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+	return resource.uncompressedData();
+}
+
 void App::initFonts() {
 	qInfo().noquote() << "Loading Fonts";
 	QStringList families;
@@ -57,7 +67,8 @@ void App::initFonts() {
 		while (it.hasNext()) {
 			const QString path = it.next();
 			if (!it.fileInfo().isFile()) continue;
-			families << QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+			families << QFontDatabase::applicationFontFamilies(
+			    QFontDatabase::addApplicationFontFromData(fontData(path)));
 		}
 	}
 	families.removeDuplicates();

@@ -25,6 +25,12 @@ int main(int argc, char *argv[]) {
 	QSurfaceFormat::setDefaultFormat(format);
 	qDebug() << "[Main] Disabling QML disk cache";
 	qputenv("QML_DISABLE_DISK_CACHE", "true");
+	// Small pictures share texture atlases, each allocated whole the first time one is drawn: Qt's
+	// default of 2048×1024 holds 8 MB of memory (in the process itself under software rendering)
+	// for the few icons of a page. Pages of 512×512 grow one megabyte at a time. A value set by
+	// the user wins.
+	for (const char *name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
+		if (!qEnvironmentVariableIsSet(name)) qputenv(name, "512");
 	qDebug() << "[Main] Setting application to UTF8";
 	setlocale(LC_CTYPE, "C.UTF-8");
 	qDebug() << "[Main] Creating application";
