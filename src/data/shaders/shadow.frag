@@ -30,7 +30,8 @@ void main()
 {
 	vec2 at = qt_TexCoord0 * frame.xy + frame.zw;
 	vec2 shadowAt = at - shadowShift;
-	float twoSigmaSquared = max(0.5 * radius * radius, 1e-4);
+	float sigma = (radius + 1.0) / 3.3333;
+	float twoSigmaSquared = 2.0 * sigma * sigma;
 	float sum = texture(blurred, shadowAt).a;
 	float total = 1.0;
 	for (int i = 1; i <= 32; ++i) {

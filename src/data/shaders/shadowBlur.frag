@@ -1,7 +1,7 @@
 #version 440
-// One direction of the shadow's blur: the source's alpha under a Gaussian of `radius` pixels
-// (its sigma half of that), along `texelStep` (one pixel, in texture coordinates). Every tap is
-// read at a pixel's centre: the textures of hidden sources are sampled without filtering.
+// One direction of the shadow's blur: the source's alpha under a Gaussian cut at `radius` pixels
+// (its sigma about a third of that, so the cut does not show), read pixel by pixel along
+// `texelStep` (one pixel, in texture coordinates).
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -16,7 +16,8 @@ layout(binding = 1) uniform sampler2D source;
 
 void main()
 {
-	float twoSigmaSquared = max(0.5 * radius * radius, 1e-4);
+	float sigma = (radius + 1.0) / 3.3333;
+	float twoSigmaSquared = 2.0 * sigma * sigma;
 	float sum = texture(source, qt_TexCoord0).a;
 	float total = 1.0;
 	// 32 pixels at most, the radius of the strongest blur.

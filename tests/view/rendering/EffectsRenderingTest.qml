@@ -147,12 +147,13 @@ TestCase {
 		scene.shadow.shadowBlur = 0.5
 		const image = grabbed(scene)
 		compareColour(image, [100, 100], [255, 0, 0], 8, "inside")
-		const near = image.red(100, 121), farther = image.red(100, 130)
+		// The first pixel outside the square on each side, then 10 pixels below it.
+		const near = image.red(100, 120), farther = image.red(100, 129)
 		verify(near < 200, `next to the square: ${near}`)
 		verify(near < farther && farther < 255, `fading: ${near} then ${farther}`)
-		// Within about a pixel of each other: the blur reads whole pixels.
-		verify(Math.abs(image.red(79, 100) - near) <= 16, `as dark on the left as below: ${image.red(79, 100)}`)
-		verify(Math.abs(image.red(100, 79) - near) <= 16, `as dark above as below: ${image.red(100, 79)}`)
+		verify(Math.abs(image.red(79, 100) - near) <= 4, `as dark on the left as below: ${image.red(79, 100)}, ${near}`)
+		verify(Math.abs(image.red(100, 79) - near) <= 4, `as dark above as below: ${image.red(100, 79)}, ${near}`)
+		verify(Math.abs(image.red(70, 100) - farther) <= 4, `fading alike: ${image.red(70, 100)}, ${farther}`)
 		compareColour(image, [100, 160], [255, 255, 255], 4, "beyond the radius")
 	}
 
