@@ -76,6 +76,10 @@ TestCase {
 		tryCompare(bar, "visibleCount", 4)
 		compare(bar.currentIndex, 0)
 		compare(bar.cornerRadius, Utils.getSizeWithScreenRatio(25))
+		// Each label shows once its icon has loaded and moves the tabs below it: the click waits
+		// for them, else it may land on the next tab.
+		tryVerify(() => [0, 1, 2, 3].every(i => findChild(tab(bar, i), "label").visible))
+		waitForRendering(bar)
 		// A click makes a tab current: its selected icon and a bold label.
 		mouseClick(tab(bar, 2))
 		compare(bar.currentIndex, 2)
