@@ -191,8 +191,11 @@ public:
 	// The first contact with that number, blanks, dots, dashes and parentheses aside.
 	std::shared_ptr<Friend> findFriendByPhoneNumber(const std::string &phoneNumber) const;
 
-	// Reports Started, then Successful, in the core's next iterate() (no server is reached yet);
-	// nothing for a list no core made.
+	// A CardDAV list with an http(s) address first writes its contacts that have no card on the
+	// server yet, then fetches the new and changed cards and drops those the server no longer
+	// lists (worker thread); listeners hear Started in the core's next iterate(), then Successful
+	// once the cards are applied, or Failure with the reason. Any other list has nothing to fetch
+	// and reports Started, then Successful, in the next iterate(). Nothing for a list no core made.
 	void synchronizeFriendsFromServer();
 
 	// Library-internal: the core the list belongs to.
