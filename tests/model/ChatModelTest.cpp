@@ -222,21 +222,25 @@ private slots:
 		releaseModel(model);
 	}
 
-	// A read report of another room is not this model's.
+	// A read report of another room is not this model's; a mark-as-read, the model's own included,
+	// announces messagesRead once (it came twice: at the request and at the core's report).
 	void readReportsOfThisRoomOnly() {
 		const auto mine = fixture().createRoom(chatRoomParams(Backend::Basic, false), {"sip:bob@remote.org"});
 		const auto other = fixture().createRoom(chatRoomParams(Backend::Basic, false), {"sip:carol@remote.org"});
 		auto model = makeListeningModel<ChatModel>(mine);
 		SignalRecorder recorder(model.get());
+		QSignalSpy read(model.get(), &ChatModel::messagesRead);
 		runInCoreThread([&] { other->markAsRead(); });
 		fixture().exchange();
 		QCOMPARE(recorder.take(), QStringList{});
 		runInCoreThread([&] { mine->markAsRead(); });
 		fixture().exchange();
 		QCOMPARE(recorder.take(), (QStringList{"chatRoomRead", "messagesRead"}));
+		QCOMPARE(read.count(), 1);
 		runInCoreThread([&] { model->markAsRead(); });
 		fixture().exchange();
-		QCOMPARE(recorder.take(), (QStringList{"messagesRead", "chatRoomRead", "messagesRead"}));
+		QCOMPARE(recorder.take(), (QStringList{"chatRoomRead", "messagesRead"}));
+		QCOMPARE(read.count(), 2);
 		releaseModel(model);
 	}
 

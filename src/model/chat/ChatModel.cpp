@@ -142,9 +142,10 @@ int ChatModel::getEphemeralNotReadLifetime() {
 
 // Actions ---------------------------------------------------------------------------------------
 
+// The core reports every room marked read, this model's own requests included: messagesRead()
+// comes from that report (constructor), once.
 void ChatModel::markAsRead() {
 	mMonitor->markAsRead();
-	emit messagesRead();
 }
 
 void ChatModel::setMuted(bool muted) {
