@@ -30,6 +30,18 @@ class CallCoreTest : public QObject {
 		mMirrors << made;
 		return made;
 	}
+	// Listener registrations made since the last clear and still in place: (object, listener).
+	static QSet<QPair<const void *, const void *>> stillRegistered() {
+		QSet<QPair<const void *, const void *>> held;
+		for (const auto &entry : kestrova::sim::listenerCalls()) {
+			const QPair<const void *, const void *> key{entry.object, entry.listener};
+			if (entry.added)
+				held.insert(key);
+			else
+				held.remove(key);
+		}
+		return held;
+	}
 	// Lets the core deliver its callbacks and the mirror take what they handed over.
 	void settle() {
 		mFixture->pump();
@@ -282,6 +294,47 @@ private slots:
 		});
 		const auto made = mirror(incomingCall());
 		QTRY_COMPARE(made->getRemoteName(), QString("Bob From Directory"));
+	}
+
+	// Guards a leak: the remote friend search stayed registered (and alive) on its search object for
+	// good, once per call.
+	void remoteSearchLetsItsListenerGo_data() {
+		QTest::addColumn<bool>("mirrorGoesFirst");
+		QTest::newRow("search answered") << false;
+		QTest::newRow("mirror gone before the answer") << true;
+	}
+	void remoteSearchLetsItsListenerGo() {
+		QFETCH(bool, mirrorGoesFirst);
+		runInCoreThread(
+		    [this] { core()->getConfig()->setBool("ui", "username_only_for_ldap_lookups_in_calls", true); });
+		kestrova::sim::addDirectoryContact("ldap://directory.test", "Bob From Directory", "sip:bob@remote.org");
+		runInCoreThread([this] {
+			core()->addRemoteContactDirectory(std::make_shared<kestrova::RemoteContactDirectory>(
+			    kestrova::RemoteContactDirectory::Type::Ldap, "ldap://directory.test"));
+		});
+		const auto call = incomingCall();
+		const void *onCall = static_cast<const kestrova::Listenable<kestrova::CallListener> *>(call.get());
+		kestrova::sim::clearListenerCalls();
+		auto made = mirror(call);
+		mMirrors.clear();
+		const auto otherThanCall = [onCall] {
+			const auto held = stillRegistered();
+			return std::count_if(held.begin(), held.end(),
+			                     [onCall](const auto &entry) { return entry.first != onCall; });
+		};
+		QVERIFY(otherThanCall() > 0); // the search is under way
+		if (mirrorGoesFirst) {
+			CoreBlocker blocker; // no answer before the mirror is gone
+			made.reset();
+			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		} else {
+			QTRY_COMPARE(made->getRemoteName(), QString("Bob From Directory"));
+			QTRY_COMPARE(otherThanCall(), 0);
+			made.reset();
+			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		}
+		settle();
+		QTRY_VERIFY(stillRegistered().isEmpty());
 	}
 
 	void mirrorDestroyedWithEventsInFlight() {

@@ -120,6 +120,9 @@ CallCore::CallCore(const std::shared_ptr<kestrova::Call> &call) : QObject(nullpt
 
 CallCore::~CallCore() {
 	qDebug() << "[CallCore] delete" << this;
+	// The search object holds its listener, the model, until told to let it go (queued to the
+	// model's thread); a search already answered has let it go and was dropped.
+	if (mRemoteMagicSearchModel) emit mRemoteMagicSearchModel->removeListener();
 	if (!mCallModel) return; // a mirror of no call
 	Thread::mustBeInMainThread("~CallCore");
 	if (mCallModelConnection) mCallModelConnection->disconnectBoth();
@@ -473,6 +476,11 @@ void CallCore::setIsStarted(bool started) {
 
 // Remote name from the directories ------------------------------------------------------------------
 
+void CallCore::releaseRemoteSearch() {
+	mRemoteMagicSearchModelConnection.reset();
+	mRemoteMagicSearchModel.reset();
+}
+
 void CallCore::findRemoteFriend(const QSharedPointer<CallCore> &me) {
 	Thread::mustBeInKestrovaThread(log().arg("void CallCore::findRemoteFriend(QSharedPointer<CallCore>)"));
 	const auto core = CoreModel::currentCore();
@@ -483,15 +491,16 @@ void CallCore::findRemoteFriend(const QSharedPointer<CallCore> &me) {
 	mRemoteMagicSearchModelConnection = SafeConnection<CallCore, MagicSearchModel>::create(me, mRemoteMagicSearchModel);
 	const QWeakPointer<SafeConnection<CallCore, MagicSearchModel>> bridge = mRemoteMagicSearchModelConnection;
 	const QString remoteAddress = mRemoteAddress;
+	MagicSearchModel *model = mRemoteMagicSearchModel.get();
 	connect(
-	    mRemoteMagicSearchModel.get(), &MagicSearchModel::searchResultsReceived, this,
-	    [bridge, remoteAddress] {
+	    model, &MagicSearchModel::searchResultsReceived, model,
+	    [model, bridge, remoteAddress](const MagicSearchModel::Results &results) {
 		    Thread::mustBeInKestrovaThread("CallCore: remote friend search results");
+		    // One answer is all a call asks: the search lets its listener go once this emission is
+		    // over, and the mirror drops the search.
+		    emit model->removeListener();
 		    const auto connection = bridge.toStrongRef();
-		    if (!connection || !connection->tryLock()) return;
-		    const auto results = connection->mModel->mMonitor ? connection->mModel->mMonitor->getLastSearch()
-		                                                      : std::list<std::shared_ptr<kestrova::SearchResult>>();
-		    connection->unlock();
+		    if (!connection) return;
 		    const auto first = results.empty() ? nullptr : results.front();
 		    auto contact = ToolModel::findFriendByAddress(remoteAddress);
 		    if (!contact && first) contact = first->getFriend();
@@ -500,14 +509,12 @@ void CallCore::findRemoteFriend(const QSharedPointer<CallCore> &me) {
 			    name = Utils::coreStringToAppString(contact->getName());
 		    else if (first && first->getAddress())
 			    name = Utils::coreStringToAppString(first->getAddress()->getDisplayName());
-		    else
-			    return;
 		    if (name.isEmpty() && first && first->getAddress())
 			    name = Utils::coreStringToAppString(first->getAddress()->getUsername());
-		    if (name.isEmpty()) return;
 		    connection->invokeToCore([connection, name] {
 			    Thread::mustBeInMainThread("CallCore: remote friend found");
-			    connection->mCore->setRemoteName(name);
+			    if (!name.isEmpty()) connection->mCore->setRemoteName(name);
+			    connection->mCore->releaseRemoteSearch();
 		    });
 	    },
 	    Qt::DirectConnection);

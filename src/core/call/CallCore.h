@@ -159,7 +159,8 @@ public:
 
 	// Joins the mirror to its model (CallCoreWiring.cpp); core thread, before the move.
 	void setSelf(const QSharedPointer<CallCore> &me);
-	// Looks the remote party up in the remote contact directories; core thread.
+	// Looks the remote party up in the remote contact directories, once; core thread. The search
+	// lets its listener go at its answer, or when the mirror goes first.
 	void findRemoteFriend(const QSharedPointer<CallCore> &me);
 
 signals:
@@ -265,6 +266,9 @@ private:
 	ZrtpStats mZrtpStats;
 	AudioStats mAudioStats;
 	VideoStats mVideoStats;
+	// Drops the finished remote friend search; UI thread.
+	void releaseRemoteSearch();
+
 	std::shared_ptr<MagicSearchModel> mRemoteMagicSearchModel;
 	bool mShouldFindRemoteFriend = false;
 	QSharedPointer<SafeConnection<CallCore, MagicSearchModel>> mRemoteMagicSearchModelConnection;
