@@ -273,18 +273,34 @@ private slots:
 		QCOMPARE(list->getCount(), 1);
 	}
 
+	// Rows replaced by new results, or dropped by an emptied search, no longer reach the list: a
+	// dropped row stayed connected, so its contact was relayed twice once found again.
+	void replacedRowsNoLongerRelayTheirFavouriteFlag_data() {
+		QTest::addColumn<QString>("drop");
+		QTest::newRow("new results") << "results";
+		QTest::newRow("emptied search") << "";
+	}
 	void replacedRowsNoLongerRelayTheirFavouriteFlag() {
+		QFETCH(QString, drop);
 		const auto list = makeList();
-		deliver(*list, {result(stored("Ann", "sip:ann@example.org"), nullptr, 1)});
+		const auto ann = stored("Ann", "sip:ann@example.org");
+		deliver(*list, {result(ann, nullptr, 1)});
 		const auto former = list->getAt<FriendCore>(0);
 		QSignalSpy starred(list.get(), &MagicSearchList::friendStarredChanged);
 		emit former->starredChanged();
 		QCOMPARE(starred.count(), 1);
-		deliver(*list, {result(stored("Bob", "sip:bob@example.org"), nullptr, 1)});
+		if (drop == "results")
+			deliver(*list, {result(stored("Bob", "sip:bob@example.org"), nullptr, 1)});
+		else
+			list->setSearch(drop);
 		emit former->starredChanged();
 		emit former->removed(former.get());
 		QCOMPARE(starred.count(), 1);
-		QCOMPARE(list->getCount(), 1);
+		QCOMPARE(list->getCount(), drop == "results" ? 1 : 0);
+		// The same contact shown again relays once.
+		list->setResults({former});
+		emit former->starredChanged();
+		QCOMPARE(starred.count(), 2);
 	}
 };
 

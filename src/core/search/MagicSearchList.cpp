@@ -239,9 +239,20 @@ void MagicSearchList::setShowMe(bool showMe) {
 	emit showMeChanged(showMe);
 }
 
-void MagicSearchList::setResults(const QList<QSharedPointer<FriendCore>> &contacts) {
+void MagicSearchList::disconnectRows() {
 	for (const auto &row : getSharedList<FriendCore>())
 		if (row) disconnect(row.get(), nullptr, this, nullptr);
+}
+
+void MagicSearchList::resetData() {
+	// A row dropped while still connected would be removed again, or relayed twice once a
+	// search brings its contact back.
+	disconnectRows();
+	ListProxy::resetData();
+}
+
+void MagicSearchList::setResults(const QList<QSharedPointer<FriendCore>> &contacts) {
+	disconnectRows();
 	qDebug().noquote() << log().arg("SetResults: %1").arg(contacts.size());
 	resetData<FriendCore>(contacts);
 	for (const auto &contact : contacts)

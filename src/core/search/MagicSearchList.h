@@ -41,6 +41,9 @@ public:
 	bool getShowMe() const;
 	void setShowMe(bool showMe);
 
+	using ListProxy::resetData;
+	// Empties the list; the former rows no longer reach it.
+	void resetData() override;
 	// Replaces every row; the former rows no longer reach the list.
 	void setResults(const QList<QSharedPointer<FriendCore>> &contacts);
 	void add(QSharedPointer<FriendCore> contact);
@@ -71,6 +74,8 @@ signals:
 private:
 	using ModelBridge = SafeConnection<MagicSearchList, MagicSearchModel>;
 	using CoreBridge = SafeConnection<MagicSearchList, CoreModel>;
+
+	void disconnectRows();
 
 	void attachModel(const QSharedPointer<MagicSearchList> &me, const std::shared_ptr<MagicSearchModel> &model);
 	// UI thread: appends a contact created elsewhere unless a row shows it already.
