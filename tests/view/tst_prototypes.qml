@@ -38,6 +38,7 @@ TestCase {
 			{ tag: "AccountsPrototype", type: "AccountsPrototype { width: 300; height: 200 }" },
 			{ tag: "CallPrototype", type: "CallPrototype {}" },
 			{ tag: "CameraPrototype", type: "CameraPrototype {}" },
+			{ tag: "FriendPrototype", type: "FriendPrototype {}" },
 			{ tag: "CanvasCircle", type: "CanvasCircle { innerColor: \"red\"; borderColor: \"blue\" }" },
 			{ tag: "ItemPrototype", type: "ItemPrototype { width: 200; height: 200 }" },
 			{ tag: "PhoneNumberPrototype", type: "PhoneNumberPrototype { width: 300; height: 200 }" },
@@ -122,6 +123,54 @@ TestCase {
 		compare(first.opacity, 0.2)
 		compare(first.border.width, 2)
 		verify(first.color !== second.color || first.border.color !== second.border.color)
+	}
+
+	// The row at that address in the contacts window's list, or null.
+	function friendRow(list, address) {
+		for (let i = 0; i < list.count; ++i) {
+			const row = list.itemAtIndex(i)
+			if (row && findChild(row, "address").text === address)
+				return row
+		}
+		return null
+	}
+
+	// A contact made in the first row is found by "Get", edited, reverted and removed in its row.
+	function test_friendPrototypeLifecycle() {
+		const window = createTemporaryQmlObject("import Kestrova; FriendPrototype {}", testCase)
+		const content = window.contentItem
+		const list = findChild(content, "contactList")
+		compare(list.count, 0, "no search before Get")
+
+		const name = findChild(content, "newName")
+		name.text = "Ann"
+		name.textEdited()
+		compare(window.newContact.core.givenName, "Ann")
+		const address = findChild(content, "newAddress")
+		address.text = "sip:ann.proto@example.org"
+		address.editingFinished()
+		tryCompare(window.newContact.core.addresses, "length", 1)
+		mouseClick(findChild(content, "createButton"))
+		tryCompare(window.newContact.core, "isSaved", true)
+		compare(findChild(content, "newIsSaved").text, "IsSaved: true")
+
+		mouseClick(findChild(content, "getButton"))
+		tryVerify(() => friendRow(list, "sip:ann.proto@example.org") !== null, 5000, "the contact is listed")
+		const row = friendRow(list, "sip:ann.proto@example.org")
+		const field = findChild(row, "addressField")
+		compare(field.text, "sip:ann.proto@example.org")
+		field.text = "sip:anna.proto@example.org"
+		field.editingFinished()
+		tryCompare(findChild(row, "address"), "text", "sip:anna.proto@example.org")
+		compare(field.text, "sip:anna.proto@example.org", "the field follows the contact again")
+		compare(findChild(row, "isSaved").text, "IsSaved: false")
+		mouseClick(findChild(row, "revertButton"))
+		tryCompare(findChild(row, "address"), "text", "sip:ann.proto@example.org")
+		tryCompare(findChild(row, "isSaved"), "text", "IsSaved: true")
+
+		mouseClick(findChild(row, "removeButton"))
+		tryVerify(() => friendRow(list, "sip:ann.proto@example.org") === null, 5000, "the contact is gone")
+		window.close()
 	}
 
 	// State words of the accounts list.
