@@ -30,6 +30,16 @@ class CallCoreTest : public QObject {
 		mMirrors << made;
 		return made;
 	}
+	// An LDAP directory that names the caller of incomingCall(), asked by user name during calls.
+	void useDirectoryKnowingBob() {
+		runInCoreThread(
+		    [this] { core()->getConfig()->setBool("ui", "username_only_for_ldap_lookups_in_calls", true); });
+		kestrova::sim::addDirectoryContact("ldap://directory.test", "Bob From Directory", "sip:bob@remote.org");
+		runInCoreThread([this] {
+			core()->addRemoteContactDirectory(std::make_shared<kestrova::RemoteContactDirectory>(
+			    kestrova::RemoteContactDirectory::Type::Ldap, "ldap://directory.test"));
+		});
+	}
 	// Listener registrations made since the last clear and still in place: (object, listener).
 	static QSet<QPair<const void *, const void *>> stillRegistered() {
 		QSet<QPair<const void *, const void *>> held;
@@ -285,13 +295,7 @@ private slots:
 	}
 
 	void remoteNameFromTheDirectory() {
-		runInCoreThread(
-		    [this] { core()->getConfig()->setBool("ui", "username_only_for_ldap_lookups_in_calls", true); });
-		kestrova::sim::addDirectoryContact("ldap://directory.test", "Bob From Directory", "sip:bob@remote.org");
-		runInCoreThread([this] {
-			core()->addRemoteContactDirectory(std::make_shared<kestrova::RemoteContactDirectory>(
-			    kestrova::RemoteContactDirectory::Type::Ldap, "ldap://directory.test"));
-		});
+		useDirectoryKnowingBob();
 		const auto made = mirror(incomingCall());
 		QTRY_COMPARE(made->getRemoteName(), QString("Bob From Directory"));
 	}
@@ -305,13 +309,7 @@ private slots:
 	}
 	void remoteSearchLetsItsListenerGo() {
 		QFETCH(bool, mirrorGoesFirst);
-		runInCoreThread(
-		    [this] { core()->getConfig()->setBool("ui", "username_only_for_ldap_lookups_in_calls", true); });
-		kestrova::sim::addDirectoryContact("ldap://directory.test", "Bob From Directory", "sip:bob@remote.org");
-		runInCoreThread([this] {
-			core()->addRemoteContactDirectory(std::make_shared<kestrova::RemoteContactDirectory>(
-			    kestrova::RemoteContactDirectory::Type::Ldap, "ldap://directory.test"));
-		});
+		useDirectoryKnowingBob();
 		const auto call = incomingCall();
 		const void *onCall = static_cast<const kestrova::Listenable<kestrova::CallListener> *>(call.get());
 		kestrova::sim::clearListenerCalls();

@@ -227,6 +227,8 @@ private:
 	void connectRequests();
 	void connectEvents();
 	void onRecordingEnded(const QString &file);
+	// Drops the finished remote friend search; UI thread.
+	void releaseRemoteSearch();
 
 	bool mIsStarted = false;
 	std::shared_ptr<CallModel> mCallModel;
@@ -266,9 +268,6 @@ private:
 	ZrtpStats mZrtpStats;
 	AudioStats mAudioStats;
 	VideoStats mVideoStats;
-	// Drops the finished remote friend search; UI thread.
-	void releaseRemoteSearch();
-
 	std::shared_ptr<MagicSearchModel> mRemoteMagicSearchModel;
 	bool mShouldFindRemoteFriend = false;
 	QSharedPointer<SafeConnection<CallCore, MagicSearchModel>> mRemoteMagicSearchModelConnection;
