@@ -39,10 +39,12 @@ awk -v start="$start" -v built="$built" -v tested="$tested" -v target="$target_m
 		status == 0 ? "" : "  -- FAILED, see the logs"
 }'
 
-# .ninja_log: start and end (ms) of each output since the build began.
+# .ninja_log: start and end (ms), output and command hash of each step since the build began. A
+# step with several outputs (moc's timestamp and its compilation unit) is listed once per output:
+# count each command once.
 echo "Slowest compilations:"
-awk -F'\t' 'NR > 1 { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -15
-echo "Compiler seconds in all: $(awk -F'\t' 'NR > 1 { sum += $2 - $1 } END { printf "%.0f", sum / 1000 }' build/.ninja_log)"
+awk -F'\t' 'NR > 1 && !seen[$5]++ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -15
+echo "Compiler seconds in all: $(awk -F'\t' 'NR > 1 && !seen[$5]++ { sum += $2 - $1 } END { printf "%.0f", sum / 1000 }' build/.ninja_log)"
 if [ "$status" -ne 0 ]; then
 	echo "Logs: $work/build.log $work/test.log (kept)"
 	trap - EXIT
