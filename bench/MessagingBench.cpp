@@ -373,13 +373,16 @@ void BM_MessagingBurst(benchmark::State &state) {
 
 BENCHMARK(BM_MessagingBurst)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The figure with its target is against QJsonDocument alone on the same bytes; the bare socket
+// shows what the websocket itself costs. "Settled" includes the reload that the first message
+// event of the burst schedules 250 ms later, by design; "all handled" does not.
 static const int gComparisons[] = {
+    orvelle::bench::registerCounters("Burst of 10,000 notifications until settled vs QJsonDocument alone",
+                                     "BM_MessagingBurst", "ours", "parse", 2),
     orvelle::bench::registerPaired("Burst of 10,000 notifications until settled vs bare socket + QJsonDocument",
                                    "BM_MessagingBurst", 2),
     orvelle::bench::registerCounters("Burst of 10,000 notifications, all handled vs bare socket + QJsonDocument",
                                      "BM_MessagingBurst", "handled", "bare", 2),
-    orvelle::bench::registerCounters("Burst of 10,000 notifications until settled vs QJsonDocument alone",
-                                     "BM_MessagingBurst", "ours", "parse", 2),
     orvelle::bench::registerCeiling("Longest UI-thread stall during the burst", "BM_MessagingBurst", "stall", 16),
     orvelle::bench::registerCeiling("Longest UI-thread stall, bare socket + QJsonDocument", "BM_MessagingBurst",
                                     "bareStall", 16),

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QQueue>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -31,6 +32,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class OrvelleSessionStore;
 struct OrvelleNotificationRoute;
@@ -424,6 +426,9 @@ private:
 	// A frame of the server that answers no request of ours.
 	void serverEvent(const QJsonObject &frame);
 	void presenceEvent(const QJsonArray &entries);
+	// changed once at the end of this turn of the event loop, however many frames of the turn
+	// ask for it: every change re-reads the window's bindings (the whole team among them).
+	void changedLater();
 	void smsEvent(const QJsonObject &payload);
 	// A desktop notification for a new message, unless it is the user's own, muted or in view.
 	void notifyMessage(const QJsonObject &message, bool sms);
@@ -469,6 +474,7 @@ private:
 	bool mFramesScheduled = false;
 	QElapsedTimer mFrameSlice;
 	int mFrameSliceMs = FrameSliceMs;
+	bool mChangedPosted = false;
 	// Reloads the directory and the open conversation after a burst of server events.
 	QTimer mDirectoryTimer;
 	QTimer mDirectoryPollTimer;
@@ -479,6 +485,9 @@ private:
 	// The chat server's token from the last bootstrap, and the conversations the user hid.
 	QString mChatToken;
 	QSet<QString> mHiddenConversations;
+	// Read for every inbound message (its mute): one object kept, as a new one per message costs
+	// more than the message. Writes through any other QSettings of this process show in it at once.
+	const QSettings mChatSettings;
 	// Counters that drop late replies; compared for equality only.
 	quint32 mPresenceGeneration = 0;
 	quint32 mDirectoryGeneration = 0;
@@ -502,6 +511,8 @@ private:
 	int mDownloadLimitMs = 60000;
 	// The directory, as the last good replies gave it.
 	QVariantList mTeammates;
+	// The team reply mTeammates was built from; forgotten with the user id it was filtered by.
+	QJsonArray mTeamReply;
 	// Names of mTeammates by id: a name is looked up for every message that arrives.
 	QHash<QString, QString> mTeammateNames;
 	QVariantList mRoomList;
@@ -568,6 +579,8 @@ private:
 	// touching the service.
 	const std::shared_ptr<std::atomic<int>> mEpoch = std::make_shared<std::atomic<int>>(0);
 	bool mCoreWatched = false;
+	// The scope last handed to the social and live chat services; none before the first.
+	std::optional<QString> mSocialScope;
 	// Milliseconds since the epoch; tests turn it.
 	Clock mNow;
 };

@@ -31,6 +31,7 @@ void Tovik7Service::onBootstrapReply(bool ok, const QJsonValue &reply) {
 		return;
 	}
 	mCurrentUserId = jsonText(data.value("user_id"));
+	mTeamReply = {}; // the team is filtered by that id
 	mChatToken = token;
 	const QStringList hidden = QSettings().value(chatSettingsKey() + "hiddenConversations").toStringList();
 	mHiddenConversations = QSet<QString>(hidden.cbegin(), hidden.cend());
@@ -110,6 +111,7 @@ void Tovik7Service::resetMessaging() {
 	mActiveTitle.clear();
 	mConversationVisible = false;
 	mTeammates.clear();
+	mTeamReply = {};
 	mTeammateNames.clear();
 	mRoomList.clear();
 	mSmsPartyList.clear();

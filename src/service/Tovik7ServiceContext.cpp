@@ -143,12 +143,17 @@ void Tovik7Service::webRequest(const QString &prefix, const QString &operation, 
 }
 
 void Tovik7Service::syncSocialContext() {
+	// Runs after every change of the service, hundreds of times in a burst of messages: the
+	// sub-services take a new context only with a new scope, so it is worked out (folders read
+	// from the settings on disk among it) only then.
+	const QString scope = mSignedIn ? socialScopeKey() : QString();
+	if (mSocialScope == scope) return;
+	mSocialScope = scope;
 	if (!mSignedIn) {
 		mSocial->setContext({}, {}, {});
 		mLiveChat->setContext({}, {}, {}, {}, {});
 		return;
 	}
-	const QString scope = socialScopeKey();
 	mLiveChat->setContext(scope, crmWebBase(), mDeviceId, Paths::getAppLocalDirPath() + "livechat",
 	                      [this](const QString &operation, const QUrlQuery &query, const QJsonObject &body,
 	                             bool hasBody, Tovik7TransportDone done) {

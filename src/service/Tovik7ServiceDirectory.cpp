@@ -74,6 +74,15 @@ void Tovik7Service::directory(bool light) {
 
 void Tovik7Service::onTeammates(bool ok, const QJsonValue &result) {
 	if (!succeeded(ok, result)) return;
+	// The reload after every burst of messages asks for the whole team again: it has seldom
+	// changed, and building its list anew (and the window's from it) was a burst's longest step.
+	if (result.toArray() == mTeamReply) {
+		const QString title = mActiveTitle;
+		refreshActiveTitle();
+		if (mActiveTitle != title) emit changed();
+		return;
+	}
+	mTeamReply = result.toArray();
 	QJsonArray kept;
 	QHash<QString, QString> names;
 	for (const QJsonValue &element : result.toArray()) {

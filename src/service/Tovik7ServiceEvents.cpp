@@ -8,7 +8,6 @@
 
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <QSettings>
 
 namespace {
 constexpr qint64 TypingShownMs = 6000;
@@ -67,7 +66,18 @@ void Tovik7Service::presenceEvent(const QJsonArray &entries) {
 	if (mPresenceInFlight)
 		for (const QJsonValue &value : entries)
 			mPresenceQueue.append(value);
-	emit changed();
+	changedLater();
+}
+
+void Tovik7Service::changedLater() {
+	if (std::exchange(mChangedPosted, true)) return;
+	QMetaObject::invokeMethod(
+	    this,
+	    [this] {
+		    mChangedPosted = false;
+		    emit changed();
+	    },
+	    Qt::QueuedConnection);
 }
 
 void Tovik7Service::smsEvent(const QJsonObject &payload) {
@@ -98,7 +108,7 @@ void Tovik7Service::notifyMessage(const QJsonObject &message, bool sms) {
 	const QString target = sms ? phone(jsonText(message.value("phone"))) : jsonText(message.value("room"));
 	const QString title = sms ? target : personName(message.value("from").toVariant());
 	const QString conversation = QString(sms ? "sms:" : "team:") + target;
-	if (QSettings().value(chatSettingsKey() + "muted/" + conversation).toBool()) return;
+	if (mChatSettings.value(chatSettingsKey() + "muted/" + conversation).toBool()) return;
 	// The user is looking at it.
 	if (mConversationVisible && mApplicationActive() && mActiveSms == sms && mActiveTarget == target) return;
 	mChatNotifier(sms ? "sms" : "team", target, title, jsonText(message.value("id")));

@@ -292,6 +292,21 @@ private slots:
 		QCOMPARE(mService->messageById("a").value("id"), "a");
 	}
 
+	// The team's list is built again only when its reply differs; the same reply after a sign-out
+	// lists the team again, and without the user now signed in.
+	void sameTeamReplyAfterSignInAgain() {
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"},{"id":"4","name":"Ben"}])"));
+		connectChat();
+		QCOMPARE(field(read("users").toList(), "id"), QStringList({"3", "4"}));
+		reloadDirectory();
+		QCOMPARE(field(read("users").toList(), "name"), QStringList({"Alice", "Ben"}));
+		mService->signOut();
+		mChat->userId = "3";
+		connectChat();
+		QCOMPARE(field(read("users").toList(), "id"), QStringList{"4"});
+		QCOMPARE(mService->personName("4"), "Ben");
+	}
+
 	void signOutEmptiesTheDirectory() {
 		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
 		mChat->onResult("getAllRooms", array(R"([{"id":5}])"));

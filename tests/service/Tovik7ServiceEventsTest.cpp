@@ -209,6 +209,30 @@ private slots:
 		QCOMPARE(read("typingText").toString(), QString());
 	}
 
+	// Regression: every presence frame told the window on its own, and each time the window read
+	// the whole team again; the frames of one turn of the event loop now tell it once.
+	void presenceFramesOfATurnChangeOnce() {
+		connectChat();
+		const auto presenceOf = [this](const QString &id) {
+			for (const QVariant &user : read("users").toList())
+				if (user.toMap().value("id") == id) return user.toMap().value("presence").toString();
+			return QString();
+		};
+		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
+		send("updatePresence", array(R"([{"user":"3","stat":2,"seen":"2024-05-01T10:00:10Z"}])"));
+		send("updatePresence", array(R"([{"user":"4","stat":2,"seen":"2024-05-01T10:00:10Z"}])"));
+		send("updatePresence", array(R"([{"user":"3","stat":1,"seen":"2024-05-01T10:00:20Z"}])"));
+		// The state is there at once, in order; the window hears of it when the turn ends.
+		QCOMPARE(presenceOf("3"), "offline");
+		QCOMPARE(presenceOf("4"), "online");
+		QCOMPARE(changed.size(), 0);
+		QTRY_COMPARE(changed.size(), 1);
+		// A frame of a later turn is told again.
+		send("updatePresence", array(R"([{"user":"4","stat":1,"seen":"2024-05-01T10:00:30Z"}])"));
+		QTRY_COMPARE(changed.size(), 2);
+		QCOMPARE(presenceOf("4"), "offline");
+	}
+
 	void typingNotices() {
 		mService->openRoom("5", "Five");
 		mService->notifyTyping(); // disconnected: nothing to send, nothing remembered
