@@ -488,6 +488,9 @@ private:
 	// Read for every inbound message (its mute): one object kept, as a new one per message costs
 	// more than the message. Writes through any other QSettings of this process show in it at once.
 	const QSettings mChatSettings;
+	// chatSettingsKey's last result and what it was made from.
+	mutable QJsonObject mChatSettingsScope;
+	mutable QString mChatSettingsPrefix;
 	// Counters that drop late replies; compared for equality only.
 	quint32 mPresenceGeneration = 0;
 	quint32 mDirectoryGeneration = 0;

@@ -55,7 +55,12 @@ QString Tovik7Service::chatSettingsKey() const {
 	add("identity", mLineIdentity);
 	add("services", mSession.value("services"));
 	add("user", mCurrentUserId);
-	const QByteArray digest =
-	    QCryptographicHash::hash(QJsonDocument(scope).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256);
-	return "tovik7/chat/" + QString::fromLatin1(digest.toHex()) + '/';
+	// Asked for every inbound message: the digest is made again only when what it covers changed.
+	if (scope != mChatSettingsScope || mChatSettingsPrefix.isEmpty()) {
+		const QByteArray digest =
+		    QCryptographicHash::hash(QJsonDocument(scope).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256);
+		mChatSettingsScope = scope;
+		mChatSettingsPrefix = "tovik7/chat/" + QString::fromLatin1(digest.toHex()) + '/';
+	}
+	return mChatSettingsPrefix;
 }

@@ -550,6 +550,14 @@ private slots:
 		QVERIFY(QRegularExpression("^tovik7/chat/[0-9a-f]{64}/$").match(key).hasMatch());
 		QCOMPARE(keyOf("42"), key);
 		QVERIFY(keyOf("43") != key);
+		// The key is kept between calls: it still follows the user of the same service.
+		Tovik7Service service;
+		Tovik7ServiceTestAccess::signIn(service, mAccount->loginDocument());
+		service.setProperty("lineIdentity", "sip:ada@sip.tovik7.example");
+		service.setProperty("currentUserId", "42");
+		QCOMPARE(service.chatSettingsKey(), key);
+		service.setProperty("currentUserId", "43");
+		QCOMPARE(service.chatSettingsKey(), keyOf("43"));
 	}
 };
 
