@@ -234,7 +234,7 @@ TestCase {
 		findChild(window, "passwordDialog").close()
 		tryVerify(() => !window.authenticationPopupOpened)
 		// Not over the plain SIP login pages.
-		window.stackView.replace(window.stackView.loginPageComponent)
+		window.stackView.replace(window.stackView.loginPageUrl)
 		compare(pageName(window), "loginPage")
 		window.reauthenticateAccount("alice", "example.com", callback())
 		verify(!window.authenticationPopupOpened)
@@ -255,7 +255,7 @@ TestCase {
 	// Outside text: the registration's error message is escaped before the styled toast.
 	function test_registrationErrorIsEscaped() {
 		const window = startedWindow()
-		window.stackView.replace(window.stackView.loginPageComponent)
+		window.stackView.replace(window.stackView.loginPageUrl)
 		window.stackView.currentItem.goToRegister()
 		tryCompare(window.stackView, "busy", false)
 		RegisterPageCpp.registerNewAccountFailed("<img src='x'>taken")
@@ -281,7 +281,7 @@ TestCase {
 	// The sign-in pages find the window they are shown in by its id: their margins follow it.
 	function test_signInPagesReadTheWindow() {
 		const window = startedWindow()
-		window.stackView.replace(window.stackView.loginPageComponent)
+		window.stackView.replace(window.stackView.loginPageUrl)
 		tryCompare(window.stackView, "busy", false)
 		const topBar = findChild(window.stackView.currentItem, "topBar")
 		verify(topBar)
@@ -289,5 +289,53 @@ TestCase {
 		tryCompare(topBar, "y", Utils.adaptiveMargin(25, 5, true, window))
 		window.height = window.minimumHeight
 		tryCompare(topBar, "y", Utils.getSizeWithScreenRatio(5))
+	}
+
+	// The pages other than the first come from their own files when pushed: each still reaches
+	// the stack and the window it is shown in, and leads where it did.
+	function test_signUpPagesLeadOn() {
+		const window = startedWindow()
+		const stack = window.stackView
+		stack.replace(stack.loginPageUrl)
+		compare(pageName(window), "loginPage")
+		stack.currentItem.useSIPButtonClicked()
+		compare(pageName(window), "sipLoginPage")
+		compare(stack.depth, 2)
+		tryCompare(stack, "busy", false)
+		// Reached straight from the onboarding, the SIP login offers a way back.
+		verify(stack.currentItem.showBackButton)
+		stack.currentItem.goToRegister()
+		compare(pageName(window), "registerPage")
+		RegisterPageCpp.newAccountCreationSucceed(true, "alice@example.com", "sip:alice@example.com")
+		compare(pageName(window), "registerCheckingPage")
+		const checking = stack.currentItem
+		compare(checking.registerWithEmail, true)
+		compare(checking.sipIdentityAddress, "sip:alice@example.com")
+		checking.sendCode("1234")
+		compare(RegisterPageCpp.last("linkNewAccountUsingCode"), ["1234", true, "sip:alice@example.com"])
+		RegisterPageCpp.linkingNewAccountWithCodeFailed("")
+		compare(checking.errorMessage, "Error in validation code")
+		checking.returnToRegister()
+		compare(pageName(window), "registerPage")
+		RegisterPageCpp.newAccountCreationSucceed(false, "+33600000000", "sip:bob@example.com")
+		compare(pageName(window), "registerCheckingPage")
+		RegisterPageCpp.linkingNewAccountWithCodeSucceed()
+		compare(pageName(window), "tovik7LoginPage")
+		tryCompare(window.popupLayout, "popupCount", 1)
+		compare(toasts(window), ["Account created"])
+	}
+
+	function test_welcomeAndSecurityModePages() {
+		const window = startedWindow()
+		const stack = window.stackView
+		stack.replace(stack.welcomePageUrl)
+		compare(pageName(window), "welcomePage")
+		stack.currentItem.startButtonPressed()
+		compare(pageName(window), "tovik7LoginPage")
+		signIn()
+		stack.replace(stack.securityModePageUrl)
+		compare(pageName(window), "securityModePage")
+		stack.currentItem.modeSelected(1)
+		compare(pageName(window), "mainPage")
 	}
 }

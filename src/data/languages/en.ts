@@ -2472,7 +2472,7 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
-    <name>MainWindowStackView</name>
+    <name>MainWindowRegisterPage</name>
     <message>
         <source>captcha_validation_loading_message</source>
         <translation>Please validate the captcha on the web page</translation>
@@ -2481,6 +2481,9 @@ Expiration : %1</translation>
         <source>assistant_register_error_title</source>
         <translation>Error while creating</translation>
     </message>
+</context>
+<context>
+    <name>MainWindowRegisterCheckingPage</name>
     <message>
         <source>assistant_register_success_title</source>
         <translation>Account created</translation>

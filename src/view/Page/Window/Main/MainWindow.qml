@@ -51,7 +51,7 @@ AbstractWindow {
 		if (!Tovik7.signedIn)
 			return;
 		if (currentPageName() !== "mainPage")
-			replaceWith(stackView ? stackView.mainPageComponent : null);
+			replaceWith(stackView ? stackView.mainPageUrl : null);
 		if (connectionSucceed === true)
 			//: "Connection succeed"
 			showInformationPopup(qsTr("information_popup_connexion_succeed_title"),
@@ -106,11 +106,11 @@ AbstractWindow {
 		if (Tovik7.signedIn)
 			openMainPage();
 		else if (currentPageName() !== "tovik7LoginPage")
-			replaceWith(stackView.tovik7LoginPageComponent);
+			replaceWith(stackView.tovik7LoginPageUrl);
 	}
 	function goToLogin() {
 		if (stackView)
-			replaceWith(stackView.tovik7LoginPageComponent);
+			replaceWith(stackView.tovik7LoginPageUrl);
 	}
 	// callback.cb(password) answers; cancelling answers nothing. One dialog at a time.
 	function reauthenticateAccount(identity, domain, callback) {
