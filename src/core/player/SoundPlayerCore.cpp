@@ -62,6 +62,7 @@ void SoundPlayerCore::setSelf(QSharedPointer<SoundPlayerCore> me) {
 		    },
 		    Qt::DirectConnection);
 	}
+	connectRequests(weak);
 	mCoreModelConnection->invokeToModel([weak] {
 		if (const auto mirror = weak.toStrongRef()) mirror->buildInternalPlayer(mirror);
 	});
@@ -105,25 +106,28 @@ void SoundPlayerCore::buildInternalPlayer(QSharedPointer<SoundPlayerCore> me) {
 	bridge->invokeToCore([this] { emit modelRebuilt(); });
 }
 
-void SoundPlayerCore::linkModel(const QWeakPointer<SoundPlayerCore> &me, const std::shared_ptr<SoundPlayerModel> &model,
-                                const QSharedPointer<ModelBridge> &bridge) {
-	const QWeakPointer<ModelBridge> weakBridge = bridge;
-	// Runs fn in the core thread on the mirror's model as it is then.
-	auto toModel = [weakBridge](std::function<void(SoundPlayerModel &)> fn) {
-		if (const auto b = weakBridge.toStrongRef())
-			b->invokeToModel([b, fn = std::move(fn)] {
-				if (const auto current = b->mCore->getModel()) fn(*current);
-			});
+// Requests are connected once, to the mirror itself: a forced stop rebuilds the player in the core
+// thread, and a request the UI thread makes meanwhile (a play right after a new source) must reach
+// the new model, not fall between the old one's connections and the new one's.
+void SoundPlayerCore::connectRequests(const QWeakPointer<SoundPlayerCore> &me) {
+	// Runs fn in the core thread on the mirror's model as it is then; nothing before the first
+	// player is built.
+	auto toModel = [this, me](std::function<void(SoundPlayerModel &)> fn) {
+		if (!getModel()) return;
+		mCoreModelConnection->invokeToModel([me, fn = std::move(fn)] {
+			if (const auto mirror = me.toStrongRef())
+				if (const auto current = mirror->getModel()) fn(*current);
+		});
 	};
-	// Runs fn on the mirror in the UI thread.
-	auto toCore = [weakBridge](std::function<void(SoundPlayerCore &)> fn) {
-		if (const auto b = weakBridge.toStrongRef()) b->invokeToCore([b, fn = std::move(fn)] { fn(*b->mCore); });
+	// Runs fn on the mirror in the UI thread, after what the core thread reported before.
+	auto toCore = [this, me](std::function<void(SoundPlayerCore &)> fn) {
+		mCoreModelConnection->invokeToCore([me, fn = std::move(fn)] {
+			if (const auto mirror = me.toStrongRef()) fn(*mirror);
+		});
 	};
-	SoundPlayerModel *m = model.get();
-	auto request = [this, m](auto signal, auto handler) { connect(this, signal, m, handler, Qt::DirectConnection); };
-	auto report = [this, m](auto signal, auto handler) { connect(m, signal, this, handler, Qt::DirectConnection); };
+	auto request = [this](auto signal, auto handler) { connect(this, signal, this, handler, Qt::DirectConnection); };
 
-	// Requests: the UI thread takes its copies, the core thread acts on them.
+	// The UI thread takes its copies, the core thread acts on them.
 	request(&SoundPlayerCore::lStop, [this, toModel](bool force) {
 		if (mPlaybackState == State::StoppedState && !force) return;
 		toModel([force](SoundPlayerModel &model) { model.stop(force); });
@@ -149,6 +153,17 @@ void SoundPlayerCore::linkModel(const QWeakPointer<SoundPlayerCore> &me, const s
 			toCore([position = model.getPosition()](SoundPlayerCore &mirror) { mirror.setPosition(position); });
 		});
 	});
+}
+
+void SoundPlayerCore::linkModel(const QWeakPointer<SoundPlayerCore> &me, const std::shared_ptr<SoundPlayerModel> &model,
+                                const QSharedPointer<ModelBridge> &bridge) {
+	const QWeakPointer<ModelBridge> weakBridge = bridge;
+	// Runs fn on the mirror in the UI thread.
+	auto toCore = [weakBridge](std::function<void(SoundPlayerCore &)> fn) {
+		if (const auto b = weakBridge.toStrongRef()) b->invokeToCore([b, fn = std::move(fn)] { fn(*b->mCore); });
+	};
+	SoundPlayerModel *m = model.get();
+	auto report = [this, m](auto signal, auto handler) { connect(m, signal, this, handler, Qt::DirectConnection); };
 
 	// Reports: read in the core thread, applied in the UI thread.
 	report(&SoundPlayerModel::stopped, [me](bool force) {

@@ -90,6 +90,7 @@ signals:
 
 private:
 	using ModelBridge = SafeConnection<SoundPlayerCore, SoundPlayerModel>;
+	void connectRequests(const QWeakPointer<SoundPlayerCore> &me);
 	void linkModel(const QWeakPointer<SoundPlayerCore> &me, const std::shared_ptr<SoundPlayerModel> &model,
 	               const QSharedPointer<ModelBridge> &bridge);
 	void setDuration(int duration);
