@@ -1,22 +1,20 @@
 #include "App.h"
 
-#include "Constants.h"
 #include "DefaultTranslatorCore.h"
 #include "LockEventFilter.h"
-#include "QtLogger.h"
-#include "TranslatedText.h"
 #include "app/accessibility/AccessibilityHelper.h"
 #include "app/accessibility/FocusHelper.h"
-#include "app/desktop/DesktopTools.h"
+#include "app/event-count/CoreEventCountSource.h"
 #include "app/event-count/EventCountNotifier.h"
 #include "app/item/DashRectangle.h"
 #include "app/item/RequestDialog.h"
 #include "app/qml/QmlRegistration.h"
+#include "app/utils/Utils.h"
 #include "core/account/AccountDeviceGui.h"
 #include "core/account/AccountDeviceProxy.h"
 #include "core/account/AccountGui.h"
-#include "core/account/AccountProxy.h"
 #include "core/account/AccountList.h"
+#include "core/account/AccountProxy.h"
 #include "core/call-history/CallHistoryGui.h"
 #include "core/call-history/CallHistoryList.h"
 #include "core/call-history/CallHistoryProxy.h"
@@ -41,9 +39,13 @@
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "core/conference/ConferenceInfoProxy.h"
+#include "core/contact/FriendGui.h"
+#include "core/directory/CarddavGui.h"
+#include "core/directory/CarddavProxy.h"
+#include "core/directory/LdapGui.h"
+#include "core/directory/LdapProxy.h"
 #include "core/emoji/EmojiModel.h"
 #include "core/emoji/EmojiProxy.h"
-#include "core/contact/FriendGui.h"
 #include "core/login/LoginPage.h"
 #include "core/login/RegisterPage.h"
 #include "core/participant/ParticipantDeviceGui.h"
@@ -53,29 +55,28 @@
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "core/payload-type/PayloadTypeProxy.h"
+#include "core/phone-number/PhoneNumberProxy.h"
 #include "core/player/SoundPlayerGui.h"
 #include "core/recorder/RecorderGui.h"
 #include "core/recording/RecordingGui.h"
 #include "core/recording/RecordingProxy.h"
 #include "core/screen/ScreenList.h"
+#include "core/screen/ScreenProxy.h"
 #include "core/search/MagicSearchList.h"
 #include "core/search/MagicSearchProxy.h"
-#include "core/directory/CarddavGui.h"
-#include "core/directory/CarddavProxy.h"
-#include "core/directory/LdapGui.h"
-#include "core/directory/LdapProxy.h"
-#include "core/phone-number/PhoneNumberProxy.h"
-#include "core/screen/ScreenProxy.h"
 #include "core/setting/SettingsCore.h"
 #include "core/timezone/TimeZoneProxy.h"
 #include "core/videoSource/VideoSourceDescriptorGui.h"
 #include "model/cli/CliModel.h"
-#include "model/core/CoreEventCountSource.h"
 #include "model/core/FetchConfig.h"
 #include "service/Tovik7Service.h"
+#include "tool/Constants.h"
 #include "tool/EnumsToString.h"
 #include "tool/KestrovaEnums.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
+#include "tool/QtLogger.h"
+#include "tool/TranslatedText.h"
+#include "tool/desktop/DesktopTools.h"
 #include "tool/proxy/VariantList.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
@@ -160,6 +161,9 @@ App::App(int &argc, char *argv[])
 	mKestrovaThread = new Thread(this);
 	Thread::setKestrovaThread(mKestrovaThread);
 	gInstance.store(this);
+	ToolHost::install(this);
+	ModelHost::install(this);
+	CoreHost::install(this);
 	init();
 	qInfo().noquote() << QStringLiteral("Starting application %1 %2 %3 %4")
 	                         .arg("Orvelle", "(bin:", "orvelle", "). Version:%1 Os:%2 Qt:%3")
@@ -186,6 +190,9 @@ App::App(int &argc, char *argv[])
 
 App::~App() {
 	if (!mCleaned) clean();
+	CoreHost::install(nullptr);
+	ModelHost::install(nullptr);
+	ToolHost::install(nullptr);
 	gInstance.store(nullptr);
 	Thread::setKestrovaThread(nullptr);
 }
@@ -521,6 +528,18 @@ EventCountNotifier *App::getEventCountNotifier() const {
 
 int App::getEventCount() const {
 	return mEventCountNotifier ? mEventCountNotifier->getCurrentEventCount() : 0;
+}
+
+QString App::getDownloadFolder() const {
+	return mSettings ? mSettings->getDownloadFolder() : Paths::getDownloadDirPath();
+}
+
+QQuickWindow *App::openCallsWindow(const QSharedPointer<CallCore> &call) {
+	return Utils::openCallsWindow(call);
+}
+
+QMetaObject::Connection App::onCurrentDateChanged(const QObject *context, std::function<void()> fn) {
+	return connect(this, &App::currentDateChanged, context, std::move(fn));
 }
 
 QSharedPointer<SettingsCore> App::getSettings() const {

@@ -2,9 +2,12 @@
 // lists, and the program's face to QML as "AppCpp".
 #pragma once
 
-#include "app/Constants.h"
 #include "app/single-application/SingleApplication.h"
+#include "core/host/CoreHost.h"
+#include "model/core/ModelHost.h"
 #include "tool/AbstractObject.h"
+#include "tool/Constants.h"
+#include "tool/ToolHost.h"
 #include "tool/thread/SafeConnection.h"
 
 #include <QApplication>
@@ -16,10 +19,12 @@
 #include <QUrl>
 #include <atomic>
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 
 class AccountCore;
+class CallCore;
 class AccountGui;
 class AccountList;
 class CallHistoryList;
@@ -44,11 +49,17 @@ class Thread;
 
 namespace kestrova {
 class AuthInfo;
+class Call;
+class ChatMessage;
+class ChatRoom;
 class Core;
 enum class AuthMethod;
 } // namespace kestrova
 
-class App : public SingleApplication, public AbstractObject {
+// The App is the host the lower layers reach it through: ToolHost (engine, windows, locale),
+// ModelHost (what the core-thread models hand to the user interface) and CoreHost (settings,
+// shared lists, the calls window of a call, the change of day).
+class App : public SingleApplication, public AbstractObject, public ToolHost, public ModelHost, public CoreHost {
 	Q_OBJECT
 	Q_MOC_INCLUDE("core/account/AccountGui.h")
 	Q_MOC_INCLUDE("core/account/AccountList.h")
@@ -106,10 +117,6 @@ public:
 	static QUrl getMainWindowUrl();
 	static void setMainWindowUrl(const QUrl &url);
 
-	// Runs fn in the core thread and returns once it has run; the calling thread keeps
-	// processing its events meanwhile. At once in the core thread.
-	static void postModelSync(const std::function<void()> &fn);
-
 	// Restart of the telephony core in place (AppRestart.cpp). UI thread.
 	void restartCore();
 
@@ -137,7 +144,7 @@ public:
 	const QTimer &getOidcTimer() const;
 
 	// The QML engine of the windows; null before the user interface is set up.
-	QQmlEngine *getEngine() const;
+	QQmlEngine *getEngine() const override;
 	void setEngine(QQmlEngine *engine);
 
 	// Command line: the parser, sending the commands (to the primary, or to this instance's
@@ -160,15 +167,15 @@ public:
 	int getEventCount() const;
 
 	// Windows, tray and presence (AppWindows.cpp). UI thread.
-	QQuickWindow *getMainWindow() const;
+	QQuickWindow *getMainWindow() const override;
 	void setMainWindow(QQuickWindow *window);
-	QQuickWindow *getCallsWindow() const;
+	QQuickWindow *getCallsWindow() const override;
 	void setCallsWindow(QQuickWindow *window);
-	QQuickWindow *getLastActiveWindow() const;
-	void setLastActiveWindow(QQuickWindow *window);
+	QQuickWindow *getLastActiveWindow() const override;
+	void setLastActiveWindow(QQuickWindow *window) override;
 	// The calls window, made on first use with call (when not null) as its call; null when it
 	// cannot be made.
-	QQuickWindow *getOrCreateCallsWindow(QVariant call = QVariant());
+	QQuickWindow *getOrCreateCallsWindow(QVariant call = QVariant()) override;
 	void setCallsWindowProperty(const char *name, const QVariant &value);
 	// Closes and releases the calls window unless a call is still listed.
 	void closeCallsWindow();
@@ -180,20 +187,32 @@ public:
 	void handleAccountActivity(QSharedPointer<AccountCore> account);
 	Q_INVOKABLE void handleAppActivity();
 	Q_INVOKABLE void checkForUpdate(bool requestedByUser = false);
+	QQuickWindow *openCallsWindow(const QSharedPointer<CallCore> &call) override;
+	QMetaObject::Connection onCurrentDateChanged(const QObject *context, std::function<void()> fn) override;
 
-	QSharedPointer<SettingsCore> getSettings() const;
+	// What the core-thread models hand over (AppCoreModel.cpp).
+	void notifyIncomingCall(const std::shared_ptr<kestrova::Call> &call) override;
+	void notifyReceivedMessages(const std::shared_ptr<kestrova::ChatRoom> &room,
+	                            const std::list<std::shared_ptr<kestrova::ChatMessage>> &messages) override;
+	void publishCallPresence(int callCount) override;
+	void openAutoAnsweredCallView(const QString &callId) override;
+	void announceMessage(const QString &message) override;
+
+	QSharedPointer<SettingsCore> getSettings() const override;
 	void setSettings(QSharedPointer<SettingsCore> settings);
+	// The settings' download folder, or the default one before the settings exist.
+	QString getDownloadFolder() const override;
 
-	QSharedPointer<AccountList> getAccountList() const;
-	void setAccountList(QSharedPointer<AccountList> list);
-	QSharedPointer<ConferenceInfoList> getConferenceInfoList() const;
-	void setConferenceInfoList(QSharedPointer<ConferenceInfoList> list);
-	QSharedPointer<ChatList> getChatList() const;
+	QSharedPointer<AccountList> getAccountList() const override;
+	void setAccountList(QSharedPointer<AccountList> list) override;
+	QSharedPointer<ConferenceInfoList> getConferenceInfoList() const override;
+	void setConferenceInfoList(QSharedPointer<ConferenceInfoList> list) override;
+	QSharedPointer<ChatList> getChatList() const override;
 	void setChatList(QSharedPointer<ChatList> list);
-	QSharedPointer<CallList> getCallList() const;
+	QSharedPointer<CallList> getCallList() const override;
 	void setCallList(QSharedPointer<CallList> list);
-	QSharedPointer<CallHistoryList> getCallHistoryList() const;
-	void setCallHistoryList(QSharedPointer<CallHistoryList> list);
+	QSharedPointer<CallHistoryList> getCallHistoryList() const override;
+	void setCallHistoryList(QSharedPointer<CallHistoryList> list) override;
 
 	Q_INVOKABLE AccountList *getAccounts() const;
 	Q_INVOKABLE CallList *getCalls() const;
@@ -231,7 +250,7 @@ public:
 	void initLocale(const QLocale &systemLocale, const QString &catalogueDir);
 	// An empty name stands for the system locale. Catalogues are not changed.
 	void setLocale(QString locale);
-	QLocale getLocale() const;
+	QLocale getLocale() const override;
 	QString getLocaleAsString() const;
 	void initFonts();
 	// Whether the program starts with the user's session (an XDG autostart entry).
@@ -285,6 +304,8 @@ private:
 	// Runs fn once a main window exists: at once, or when the next one is stored.
 	void whenMainWindowExists(std::function<void()> fn);
 	void updateTrayToolTip();
+	// The auto-answered call's view; once more from the UI thread when the list lacks it yet.
+	void openAutoAnsweredCallView(const QString &callId, bool retry);
 
 	// Stores value and tells whether it changed.
 	template <class T> static bool updateMember(T &member, const T &value);

@@ -3,15 +3,22 @@
 // start in the core thread and reach the UI thread through the bridge.
 #include "App.h"
 
+#include "app/accessibility/AccessibilityHelper.h"
 #include "app/event-count/EventCountNotifier.h"
 #include "app/item/RequestDialog.h"
+#include "app/notifier/Notifier.h"
+#include "app/notifier/NotifierValues.h"
+#include "app/utils/Utils.h"
+#include "core/account/AccountCore.h"
+#include "core/account/AccountList.h"
+#include "core/call/CallList.h"
 #include "core/setting/SettingsCore.h"
 #include "model/cli/CliModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
 #include "tool/thread/CallbackHelper.h"
 #include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
 
 #include <QColor>
 #include <QDebug>
@@ -371,4 +378,53 @@ void App::promptForCredentials(const std::shared_ptr<kestrova::Core> &core,
 	QMetaObject::invokeMethod(mMainWindow, "reauthenticateAccount", Qt::DirectConnection, Q_ARG(QVariant, username),
 	                          Q_ARG(QVariant, domain),
 	                          Q_ARG(QVariant, QVariant::fromValue(static_cast<QObject *>(callback))));
+}
+
+// What the core-thread models hand over ------------------------------------------------------
+
+void App::notifyIncomingCall(const std::shared_ptr<kestrova::Call> &call) {
+	Notifier *notifier = getNotifier();
+	if (!notifier) {
+		qWarning().noquote() << log().arg("App notifier is null ! Cannot display call notification");
+		return;
+	}
+	qInfo().noquote() << log().arg("Incoming received, display call notification");
+	notifier->notifyReceivedCall(NotifierValues::incomingCall(call));
+}
+
+void App::notifyReceivedMessages(const std::shared_ptr<kestrova::ChatRoom> &room,
+                                 const std::list<std::shared_ptr<kestrova::ChatMessage>> &messages) {
+	if (Notifier *notifier = getNotifier())
+		notifier->notifyReceivedMessages(NotifierValues::receivedMessages(room, messages));
+}
+
+void App::publishCallPresence(int callCount) {
+	const auto accounts = getAccountList();
+	if (!accounts) return;
+	const auto presence = callCount > 0 ? KestrovaEnums::Presence::Busy : KestrovaEnums::Presence::Online;
+	for (int row = 0; row < accounts->rowCount(); ++row)
+		if (const auto account = accounts->getAt<AccountCore>(row)) emit account->lSetPresence(presence, false, false);
+}
+
+void App::openAutoAnsweredCallView(const QString &callId) {
+	openAutoAnsweredCallView(callId, true);
+}
+
+void App::openAutoAnsweredCallView(const QString &callId, bool retry) {
+	const auto calls = getCallList();
+	if (!calls) return;
+	if (const auto call = calls->findCallByCallId(callId)) {
+		Utils::openCallsWindow(call);
+		return;
+	}
+	if (retry) {
+		ThreadHandoff::post(this, [this, callId] { openAutoAnsweredCallView(callId, false); });
+		return;
+	}
+	qWarning().noquote()
+	    << log().arg("Auto answered call %1 not found in call list, no call view displayed").arg(callId);
+}
+
+void App::announceMessage(const QString &message) {
+	AccessibilityHelper::announceMessage(message, nullptr, false);
 }

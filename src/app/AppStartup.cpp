@@ -3,14 +3,12 @@
 #include "App.h"
 
 #include "KeyboardShortcuts.h"
-#include "Paths.h"
 #include "ShellContext.h"
-#include "QtLogger.h"
 #include "StartupTimeline.h"
 #include "app/accessibility/FocusNavigator.h"
-#include "app/desktop/DesktopTools.h"
 #include "app/event-count/EventCountNotifier.h"
 #include "app/notifier/Notifier.h"
+#include "app/utils/Utils.h"
 #include "core/account/AccountList.h"
 #include "core/call-history/CallHistoryList.h"
 #include "core/call/CallList.h"
@@ -23,7 +21,9 @@
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/KestrovaEnums.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
+#include "tool/QtLogger.h"
+#include "tool/desktop/DesktopTools.h"
 #include "tool/providers/AvatarProvider.h"
 #include "tool/providers/EmojiProvider.h"
 #include "tool/providers/ImageProvider.h"
@@ -88,26 +88,6 @@ void App::initCore() {
 	    mKestrovaThread->getThreadId(), [this, settings = mSettings] { startCore(settings); },
 	    Qt::BlockingQueuedConnection);
 	StartupTimeline::mark("core started");
-}
-
-void App::postModelSync(const std::function<void()> &fn) {
-	const auto model = CoreModel::getInstance();
-	if (!model) return;
-	if (QThread::currentThread() == model->thread()) {
-		fn();
-		return;
-	}
-	// A loop of its own keeps this thread's events flowing without spinning.
-	QEventLoop loop;
-	const bool posted = ThreadHandoff::post(
-	    model.get(),
-	    [fn, &loop] {
-		    fn();
-		    ThreadHandoff::post(
-		        &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-	    },
-	    Qt::QueuedConnection);
-	if (posted) loop.exec();
 }
 
 // Core thread.

@@ -2,14 +2,14 @@
 // menu, automatic presence, application events and the mark-as-read action.
 #include "App.h"
 
-#include "Constants.h"
 #include "app/event-count/EventCountNotifier.h"
+#include "app/utils/Utils.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
 #include "core/call/CallList.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/Constants.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 

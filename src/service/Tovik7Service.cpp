@@ -1,18 +1,19 @@
 #include "Tovik7Service.h"
 
-#include "app/App.h"
-#include "app/Paths.h"
 #include "model/core/CoreModel.h"
 #include "service/OrvelleSessionStore.h"
 #include "service/OrvelleSupervisor.h"
 #include "service/Tovik7Assistant.h"
 #include "service/Tovik7LiveChatService.h"
 #include "service/Tovik7SocialService.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QSettings>
 #include <QUuid>
@@ -100,17 +101,22 @@ Tovik7Service::Tovik7Service(QObject *parent)
 	connect(&mSocket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
 	        &Tovik7Service::onSocketError);
 
-	App *app = App::getInstance();
-	if (app && app->getCoreStarted()) {
+	// The application object announces when its telephony core runs ("coreStarted"): the watch
+	// of calls and registration starts then.
+	QObject *app = QCoreApplication::instance();
+	const QMetaObject *meta = app ? app->metaObject() : nullptr;
+	const QMetaProperty started = meta ? meta->property(meta->indexOfProperty("coreStarted")) : QMetaProperty();
+	if (started.isValid() && started.read(app).toBool()) {
 		QTimer::singleShot(0, this, &Tovik7Service::startCoreWatch);
-	} else if (app) {
-		connect(
-		    app, &App::coreStartedChanged, this,
-		    [this] {
-			    if (App::getInstance()->getCoreStarted()) startCoreWatch();
-		    },
-		    Qt::SingleShotConnection);
+	} else if (started.hasNotifySignal()) {
+		connect(app, started.notifySignal(), this,
+		        metaObject()->method(metaObject()->indexOfMethod("onCoreStartedChanged()")), Qt::SingleShotConnection);
 	}
+}
+
+void Tovik7Service::onCoreStartedChanged() {
+	const QObject *app = QCoreApplication::instance();
+	if (app && app->property("coreStarted").toBool()) startCoreWatch();
 }
 
 Tovik7Service::~Tovik7Service() {
@@ -183,7 +189,7 @@ void Tovik7Service::onCallStateChanged() {
 		const auto core = driver ? driver->getCore() : nullptr;
 		const int count = core ? core->getCallsNb() : 0;
 		ThreadHandoff::post(
-		    App::getInstance(),
+		    QCoreApplication::instance(),
 		    [self, count] {
 			    if (self) self->mSupervisor->setCallActive(count > 0);
 		    },
@@ -196,7 +202,7 @@ void Tovik7Service::onRegistrationStateChanged(const std::shared_ptr<kestrova::A
                                                kestrova::RegistrationState state) {
 	if (!account) return;
 	const auto identity = account->getParams()->getIdentityAddress();
-	if (!identity || Utils::coreStringToAppString(identity->asStringUriOnly()) != mLineIdentity) return;
+	if (!identity || UtilsBase::coreStringToAppString(identity->asStringUriOnly()) != mLineIdentity) return;
 	switch (state) {
 	case kestrova::RegistrationState::Progress:
 		mCallStatus = QStringLiteral("Registering…");

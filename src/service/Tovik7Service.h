@@ -348,6 +348,10 @@ signals:
 	// A message was confirmed; the page clears the draft of that target.
 	void messageSent(const QString &target, bool sms, const QString &text);
 
+private slots:
+	// The application's "coreStarted" changed: the watch starts once it is true.
+	void onCoreStartedChanged();
+
 private:
 	DECLARE_ABSTRACT_OBJECT
 	friend struct Tovik7ServiceTestAccess;

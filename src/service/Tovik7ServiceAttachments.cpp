@@ -2,8 +2,8 @@
 // bounded download, and the voice-draft files.
 #include "Tovik7Service.h"
 
-#include "app/Paths.h"
 #include "service/Tovik7Media.h"
+#include "tool/Paths.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -3,12 +3,12 @@
 // itself; and the Assistant's voice ticket and the agent runner's pass.
 #include "Tovik7Service.h"
 
-#include "app/Paths.h"
 #include "service/OrvelleSessionStore.h"
 #include "service/OrvelleSupervisor.h"
 #include "service/OrvelleSupervisorProtocol.h"
 #include "service/Tovik7LiveChatService.h"
 #include "service/Tovik7SocialService.h"
+#include "tool/Paths.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>

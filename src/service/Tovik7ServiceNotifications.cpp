@@ -1,9 +1,9 @@
 // Chat notifications of the signed-in identity and where their clicks lead.
 #include "Tovik7Service.h"
 
-#include "app/App.h"
 #include "service/Tovik7LiveChatService.h"
 #include "service/platform/OrvelleMacNotifications.h"
+#include "tool/UtilsBase.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -49,8 +49,7 @@ void Tovik7Service::openNotificationRoute(const OrvelleNotificationRoute &route)
 		openRoom(route.target, route.title);
 		emit openMessagingRequested(false);
 	}
-	App *app = App::getInstance();
-	if (QQuickWindow *window = app ? app->getMainWindow() : nullptr) {
+	if (QQuickWindow *window = UtilsBase::getMainWindow()) {
 		window->showNormal();
 		window->raise();
 		window->requestActivate();

@@ -2,11 +2,11 @@
 // registration written into the telephony core in the core thread; and the line's number.
 #include "Tovik7Service.h"
 
-#include "app/App.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
@@ -104,23 +104,23 @@ void Tovik7Service::installSip(QString identity, const QString &username, const 
 		fail(QStringLiteral("Incomplete phone provisioning."));
 		return;
 	}
-	const auto address = kestrova::Factory::get()->createAddress(Utils::appStringToCoreString(identity));
+	const auto address = kestrova::Factory::get()->createAddress(UtilsBase::appStringToCoreString(identity));
 	if (!address) {
 		fail(QStringLiteral("Invalid SIP identity."));
 		return;
 	}
-	identity = Utils::coreStringToAppString(address->asStringUriOnly());
+	identity = UtilsBase::coreStringToAppString(address->asStringUriOnly());
 	mLineIdentity = identity;
 	mSession.insert("sip_identity", identity);
 	mCallStatus = QStringLiteral("Registering…");
 
-	const LineValues line{Utils::appStringToCoreString(identity),
-	                      Utils::appStringToCoreString(username),
-	                      Utils::appStringToCoreString(domain),
-	                      Utils::appStringToCoreString(realm),
-	                      Utils::appStringToCoreString(ha1),
-	                      Utils::appStringToCoreString(mDisplayName),
-	                      Utils::appStringToCoreString(mEndpoints.sipProxyHost)};
+	const LineValues line{UtilsBase::appStringToCoreString(identity),
+	                      UtilsBase::appStringToCoreString(username),
+	                      UtilsBase::appStringToCoreString(domain),
+	                      UtilsBase::appStringToCoreString(realm),
+	                      UtilsBase::appStringToCoreString(ha1),
+	                      UtilsBase::appStringToCoreString(mDisplayName),
+	                      UtilsBase::appStringToCoreString(mEndpoints.sipProxyHost)};
 	const int epoch = currentEpoch();
 	const std::shared_ptr<const std::atomic<int>> epochNow = mEpoch;
 	const QPointer<Tovik7Service> self(this);
@@ -128,7 +128,7 @@ void Tovik7Service::installSip(QString identity, const QString &username, const 
 		if (epochNow->load(std::memory_order_acquire) != epoch) return;
 		const bool done = provisionLine(line);
 		ThreadHandoff::post(
-		    App::getInstance(),
+		    QCoreApplication::instance(),
 		    [self, epoch, done] {
 			    // A sign-out meanwhile, or a newer sign-in, owns the state now.
 			    if (!self || self->currentEpoch() != epoch) return;

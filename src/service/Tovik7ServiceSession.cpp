@@ -2,15 +2,14 @@
 // line provisioned again) and sign-out, which returns the whole service to its start.
 #include "Tovik7Service.h"
 
-#include "app/App.h"
-#include "app/Paths.h"
 #include "model/core/CoreModel.h"
 #include "service/OrvelleSessionStore.h"
 #include "service/OrvelleSupervisor.h"
 #include "service/Tovik7Assistant.h"
 #include "service/Tovik7LiveChatService.h"
 #include "service/platform/OrvelleMacNotifications.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QCryptographicHash>
@@ -203,7 +202,7 @@ void Tovik7Service::signOut() {
 void Tovik7Service::removeLineAccounts(const QString &identity) {
 	const auto driver = CoreModel::getInstance();
 	if (!driver) return;
-	ThreadHandoff::post(driver.get(), [identity = Utils::appStringToCoreString(identity)] {
+	ThreadHandoff::post(driver.get(), [identity = UtilsBase::appStringToCoreString(identity)] {
 		const auto core = CoreModel::getInstance() ? CoreModel::getInstance()->getCore() : nullptr;
 		if (!core) return;
 		const auto accounts = core->getAccountList();

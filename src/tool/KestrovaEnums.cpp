@@ -1,6 +1,6 @@
 #include "KestrovaEnums.h"
 
-#include "app/Constants.h"
+#include "tool/Constants.h"
 
 #include <QCoreApplication>
 #include <QMetaEnum>
@@ -31,38 +31,38 @@ template <typename E> QString keyOf(E data) {
 }
 
 const Text MediaEncryptionTexts[] = {
-	{int(MediaEncryption::None), QT_TRANSLATE_NOOP("QObject", "media_encryption_none")},
-	{int(MediaEncryption::Srtp), QT_TRANSLATE_NOOP("QObject", "media_encryption_srtp")},
-	{int(MediaEncryption::Zrtp), QT_TRANSLATE_NOOP("QObject", "media_encryption_post_quantum")},
-	{int(MediaEncryption::Dtls), QT_TRANSLATE_NOOP("QObject", "media_encryption_dtls")},
+    {int(MediaEncryption::None), QT_TRANSLATE_NOOP("QObject", "media_encryption_none")},
+    {int(MediaEncryption::Srtp), QT_TRANSLATE_NOOP("QObject", "media_encryption_srtp")},
+    {int(MediaEncryption::Zrtp), QT_TRANSLATE_NOOP("QObject", "media_encryption_post_quantum")},
+    {int(MediaEncryption::Dtls), QT_TRANSLATE_NOOP("QObject", "media_encryption_dtls")},
 };
 
 const Text ChatMessageStateTexts[] = {
-	{int(ChatMessageState::StateIdle), QT_TRANSLATE_NOOP("QObject", "message_state_idle")},
-	{int(ChatMessageState::StateInProgress), QT_TRANSLATE_NOOP("QObject", "message_state_in_progress")},
-	{int(ChatMessageState::StateDelivered), QT_TRANSLATE_NOOP("QObject", "message_state_delivered")},
-	{int(ChatMessageState::StateNotDelivered), QT_TRANSLATE_NOOP("QObject", "message_state_not_delivered")},
-	{int(ChatMessageState::StateFileTransferError), QT_TRANSLATE_NOOP("QObject", "message_state_file_transfer_error")},
-	{int(ChatMessageState::StateFileTransferDone), QT_TRANSLATE_NOOP("QObject", "message_state_file_transfer_done")},
-	{int(ChatMessageState::StateDeliveredToUser), QT_TRANSLATE_NOOP("QObject", "message_state_delivered_to_user")},
-	{int(ChatMessageState::StateDisplayed), QT_TRANSLATE_NOOP("QObject", "message_state_displayed")},
-	// Two underscores: the catalogues use this identifier.
-	{int(ChatMessageState::StateFileTransferInProgress),
-	 QT_TRANSLATE_NOOP("QObject", "message_state_file_transfer__in_progress")},
-	{int(ChatMessageState::StatePendingDelivery), QT_TRANSLATE_NOOP("QObject", "message_state_pending_delivery")},
-	{int(ChatMessageState::StateFileTransferCancelling),
-	 QT_TRANSLATE_NOOP("QObject", "message_state_file_transfer_cancelling")},
+    {int(ChatMessageState::StateIdle), QT_TRANSLATE_NOOP("QObject", "message_state_idle")},
+    {int(ChatMessageState::StateInProgress), QT_TRANSLATE_NOOP("QObject", "message_state_in_progress")},
+    {int(ChatMessageState::StateDelivered), QT_TRANSLATE_NOOP("QObject", "message_state_delivered")},
+    {int(ChatMessageState::StateNotDelivered), QT_TRANSLATE_NOOP("QObject", "message_state_not_delivered")},
+    {int(ChatMessageState::StateFileTransferError), QT_TRANSLATE_NOOP("QObject", "message_state_file_transfer_error")},
+    {int(ChatMessageState::StateFileTransferDone), QT_TRANSLATE_NOOP("QObject", "message_state_file_transfer_done")},
+    {int(ChatMessageState::StateDeliveredToUser), QT_TRANSLATE_NOOP("QObject", "message_state_delivered_to_user")},
+    {int(ChatMessageState::StateDisplayed), QT_TRANSLATE_NOOP("QObject", "message_state_displayed")},
+    // Two underscores: the catalogues use this identifier.
+    {int(ChatMessageState::StateFileTransferInProgress),
+     QT_TRANSLATE_NOOP("QObject", "message_state_file_transfer__in_progress")},
+    {int(ChatMessageState::StatePendingDelivery), QT_TRANSLATE_NOOP("QObject", "message_state_pending_delivery")},
+    {int(ChatMessageState::StateFileTransferCancelling),
+     QT_TRANSLATE_NOOP("QObject", "message_state_file_transfer_cancelling")},
 };
 
 const Text ConferenceLayoutTexts[] = {
-	{int(ConferenceLayout::Grid), QT_TRANSLATE_NOOP("QObject", "conference_layout_grid")},
-	{int(ConferenceLayout::ActiveSpeaker), QT_TRANSLATE_NOOP("QObject", "conference_layout_active_speaker")},
+    {int(ConferenceLayout::Grid), QT_TRANSLATE_NOOP("QObject", "conference_layout_grid")},
+    {int(ConferenceLayout::ActiveSpeaker), QT_TRANSLATE_NOOP("QObject", "conference_layout_active_speaker")},
 };
 const char *const AudioOnlyText = QT_TRANSLATE_NOOP("QObject", "conference_layout_audio_only");
 
 const Text CallDirTexts[] = {
-	{int(CallDir::Outgoing), QT_TRANSLATE_NOOP("QObject", "outgoing")},
-	{int(CallDir::Incoming), QT_TRANSLATE_NOOP("QObject", "incoming")},
+    {int(CallDir::Outgoing), QT_TRANSLATE_NOOP("QObject", "outgoing")},
+    {int(CallDir::Incoming), QT_TRANSLATE_NOOP("QObject", "incoming")},
 };
 
 } // namespace
@@ -93,7 +93,7 @@ void registerMetaTypes() {
 
 kestrova::Conference::Layout toKestrova(const ConferenceLayout &data) {
 	return data == ConferenceLayout::AudioOnly ? kestrova::Conference::Layout::Grid
-											   : static_cast<kestrova::Conference::Layout>(data);
+	                                           : static_cast<kestrova::Conference::Layout>(data);
 }
 
 ConferenceLayout fromKestrova(const kestrova::Conference::Layout &data) {

@@ -1,5 +1,5 @@
 // Country names (from the catalogues' context "country", else Qt's) and dial-plan entries.
-#include "Utils.h"
+#include "UtilsBase.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -248,7 +248,7 @@ const char *countryId(QLocale::Country country) {
 }
 } // namespace
 
-QString Utils::getCountryName(const QLocale::Country &country) {
+QString UtilsBase::getCountryName(const QLocale::Country &country) {
 	// A catalogue text equal to its id is no name: Qt's name stands in.
 	QString name;
 	if (const char *id = countryId(country)) {
@@ -258,6 +258,6 @@ QString Utils::getCountryName(const QLocale::Country &country) {
 	return name.isEmpty() ? QLocale::territoryToString(country) : name;
 }
 
-QVariantMap Utils::createDialPlanVariant(const QString &flag, const QString &text) {
+QVariantMap UtilsBase::createDialPlanVariant(const QString &flag, const QString &text) {
 	return {{QStringLiteral("flag"), flag}, {QStringLiteral("text"), text}};
 }

@@ -1,7 +1,7 @@
 // Dates, times and durations: the short texts of lists, calls and pickers.
-#include "Utils.h"
+#include "UtilsBase.h"
 
-#include "app/App.h"
+#include "tool/ToolHost.h"
 
 #include <QCoreApplication>
 #include <atomic>
@@ -16,10 +16,10 @@ constexpr int SecondsPerYear = 360 * SecondsPerDay;
 constexpr qint64 MsecsPerDay = qint64(SecondsPerDay) * 1000;
 constexpr int WeekdayNameFrom = 8 * SecondsPerDay; // from then on the date is shown
 
-std::atomic<Utils::DateClock> gClock{nullptr};
+std::atomic<UtilsBase::DateClock> gClock{nullptr};
 
 QDateTime now() {
-	const Utils::DateClock clock = gClock.load();
+	const UtilsBase::DateClock clock = gClock.load();
 	return clock ? clock() : QDateTime::currentDateTime();
 }
 
@@ -42,16 +42,16 @@ QString twoDigits(int value) {
 }
 
 QLocale appLocale() {
-	const App *app = App::getInstance();
-	return app ? app->getLocale() : QLocale();
+	const ToolHost *host = ToolHost::get();
+	return host ? host->getLocale() : QLocale();
 }
 } // namespace
 
-void Utils::setDateClock(DateClock clock) {
+void UtilsBase::setDateClock(DateClock clock) {
 	gClock.store(clock);
 }
 
-QDateTime Utils::getOffsettedUTC(const QDateTime &date) {
+QDateTime UtilsBase::getOffsettedUTC(const QDateTime &date) {
 	if (!date.isValid()) return date;
 	const int offset = date.timeZone().offsetFromUtc(date);
 	QDateTime result = date.toUTC().addSecs(offset);
@@ -59,7 +59,7 @@ QDateTime Utils::getOffsettedUTC(const QDateTime &date) {
 	return result;
 }
 
-QString Utils::formatElapsedTime(int seconds, bool dotsSeparator) {
+QString UtilsBase::formatElapsedTime(int seconds, bool dotsSeparator) {
 	seconds = qMax(seconds, 0);
 	if (seconds >= SecondsPerYear) return utilsCount("number_of_years", seconds / SecondsPerYear);
 	if (seconds >= SecondsPerMonth) return utilsCount("number_of_month", seconds / SecondsPerMonth);
@@ -81,7 +81,7 @@ QString Utils::formatElapsedTime(int seconds, bool dotsSeparator) {
 	return text + QString::number(secs) + QLatin1Char('s');
 }
 
-QString Utils::formatDate(const QDateTime &date, bool includeTime, bool includeDateIfToday, const QString &format) {
+QString UtilsBase::formatDate(const QDateTime &date, bool includeTime, bool includeDateIfToday, const QString &format) {
 	if (!date.isValid()) return QString();
 	const QDateTime dateTime = getOffsettedUTC(date);
 	const QDate day = dateTime.date();
@@ -106,7 +106,7 @@ QString Utils::formatDate(const QDateTime &date, bool includeTime, bool includeD
 	return datePart + QLatin1String(" | ") + timePart;
 }
 
-QString Utils::formatDateElapsedTime(const QDateTime &date) {
+QString UtilsBase::formatDateElapsedTime(const QDateTime &date) {
 	const qint64 seconds = qMax<qint64>(date.secsTo(now()), 0);
 	if (seconds >= WeekdayNameFrom) return formatDate(date, false, true, QString());
 	if (seconds >= SecondsPerDay) {
@@ -120,11 +120,11 @@ QString Utils::formatDateElapsedTime(const QDateTime &date) {
 	return QString::number(seconds) + QLatin1String(" s");
 }
 
-QString Utils::formatTime(const QDateTime &date) {
+QString UtilsBase::formatTime(const QDateTime &date) {
 	return date.time().toString(QStringLiteral("hh:mm"));
 }
 
-QString Utils::formatDuration(int durationMs) {
+QString UtilsBase::formatDuration(int durationMs) {
 	// Elapsed time in whole days, whatever the hour it is: a short duration never reaches
 	// "Tomorrow" by crossing midnight.
 	const qint64 duration = qMax(durationMs, 0);
@@ -137,7 +137,7 @@ QString Utils::formatDuration(int durationMs) {
 	return QCoreApplication::translate("Utils", "duration_number_of_days", nullptr, int(days));
 }
 
-QString Utils::getEphemeralFormatedTime(int selectedTime) {
+QString UtilsBase::getEphemeralFormatedTime(int selectedTime) {
 	switch (selectedTime) {
 	case SecondsPerMinute:
 		return utilsCount("nMinute", 1);
@@ -154,107 +154,107 @@ QString Utils::getEphemeralFormatedTime(int selectedTime) {
 	}
 }
 
-QString Utils::toDateString(const QDateTime &date, const QString &format) {
+QString UtilsBase::toDateString(const QDateTime &date, const QString &format) {
 	return QLocale().toString(date, format.isEmpty() ? QStringLiteral("ddd d MMMM yyyy") : format);
 }
 
-QString Utils::toDateString(const QDate &date, const QString &format) {
+QString UtilsBase::toDateString(const QDate &date, const QString &format) {
 	return QLocale().toString(date, format.isEmpty() ? QStringLiteral("ddd d, MMMM") : format);
 }
 
-QString Utils::toDateDayString(const QDateTime &date) {
+QString UtilsBase::toDateDayString(const QDateTime &date) {
 	return QLocale().toString(date, QStringLiteral("d"));
 }
 
-QString Utils::toDateHourString(const QDateTime &date) {
+QString UtilsBase::toDateHourString(const QDateTime &date) {
 	return QLocale().toString(date, QStringLiteral("hh:mm"));
 }
 
-QString Utils::toDateDayNameString(const QDateTime &date) {
+QString UtilsBase::toDateDayNameString(const QDateTime &date) {
 	return QLocale().toString(date, QStringLiteral("ddd"));
 }
 
-QString Utils::toDateMonthString(const QDateTime &date) {
+QString UtilsBase::toDateMonthString(const QDateTime &date) {
 	return QLocale().toString(date, QStringLiteral("MMMM"));
 }
 
-QString Utils::toDateMonthAndYearString(const QDateTime &date) {
+QString UtilsBase::toDateMonthAndYearString(const QDateTime &date) {
 	return QLocale().toString(date, QStringLiteral("MMMM yyyy"));
 }
 
-QString Utils::toDateTimeString(const QDateTime &date, const QString &format) {
+QString UtilsBase::toDateTimeString(const QDateTime &date, const QString &format) {
 	// Today's moments show their time alone.
 	const QString shown = date.date() == today() ? QStringLiteral("hh:mm:ss") : format;
 	return getOffsettedUTC(date).toString(shown);
 }
 
-QString Utils::toTimeString(const QDateTime &date, const QString &format) {
+QString UtilsBase::toTimeString(const QDateTime &date, const QString &format) {
 	return getOffsettedUTC(date).toString(format);
 }
 
-bool Utils::isCurrentDay(const QDateTime &date) {
+bool UtilsBase::isCurrentDay(const QDateTime &date) {
 	const QDateTime current = now().toTimeZone(date.timeZone());
 	return date.date().day() == current.date().day() && date.daysTo(current) == 0;
 }
 
-bool Utils::isCurrentDay(const QDate &date) {
+bool UtilsBase::isCurrentDay(const QDate &date) {
 	return datesAreEqual(date, today());
 }
 
-bool Utils::isCurrentMonth(const QDate &date) {
+bool UtilsBase::isCurrentMonth(const QDate &date) {
 	const QDate current = today();
 	return date.month() == current.month() && date.year() == current.year();
 }
 
-bool Utils::isCurrentYear(const QDate &date) {
+bool UtilsBase::isCurrentYear(const QDate &date) {
 	return date.year() == today().year();
 }
 
-bool Utils::datesAreEqual(const QDate &a, const QDate &b) {
+bool UtilsBase::datesAreEqual(const QDate &a, const QDate &b) {
 	return a.month() == b.month() && a.year() == b.year() && a.day() == b.day();
 }
 
-bool Utils::dateIsInMonth(const QDate &a, int month, int year) {
+bool UtilsBase::dateIsInMonth(const QDate &a, int month, int year) {
 	return a.month() == month && a.year() == year;
 }
 
-QDateTime Utils::createDateTime(const QDate &date, int hour, int min, const QTimeZone &timeZone) {
+QDateTime UtilsBase::createDateTime(const QDate &date, int hour, int min, const QTimeZone &timeZone) {
 	return QDateTime(date, QTime(hour, min), timeZone);
 }
 
-QDateTime Utils::getCurrentDateTimeLocal() {
+QDateTime UtilsBase::getCurrentDateTimeLocal() {
 	return now().toTimeZone(QTimeZone::systemTimeZone());
 }
 
-QDateTime Utils::getCurrentDateTimeUtc() {
+QDateTime UtilsBase::getCurrentDateTimeUtc() {
 	return now().toUTC();
 }
 
-int Utils::getYear(const QDate &date) {
+int UtilsBase::getYear(const QDate &date) {
 	return date.year();
 }
 
-int Utils::secsTo(const QString &start, const QString &end) {
+int UtilsBase::secsTo(const QString &start, const QString &end) {
 	const QString format = QStringLiteral("hh:mm");
 	return int(QDateTime::fromString(start, format).secsTo(QDateTime::fromString(end, format)));
 }
 
-QDateTime Utils::addSecs(const QDateTime &date, int secs) {
+QDateTime UtilsBase::addSecs(const QDateTime &date, int secs) {
 	return date.addSecs(secs);
 }
 
-QDateTime Utils::addYears(const QDateTime &date, int years) {
+QDateTime UtilsBase::addYears(const QDateTime &date, int years) {
 	return date.addYears(years);
 }
 
-int Utils::timeOffset(const QTime &start, const QTime &end) {
+int UtilsBase::timeOffset(const QTime &start, const QTime &end) {
 	return start.secsTo(end);
 }
 
-int Utils::timeOffset(const QDateTime &start, const QDateTime &end) {
+int UtilsBase::timeOffset(const QDateTime &start, const QDateTime &end) {
 	return int(start.secsTo(end));
 }
 
-int Utils::daysOffset(const QDateTime &start, const QDateTime &end) {
+int UtilsBase::daysOffset(const QDateTime &start, const QDateTime &end) {
 	return int(start.daysTo(end));
 }

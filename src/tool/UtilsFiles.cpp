@@ -1,7 +1,7 @@
 // File names, media types and checksums.
-#include "Utils.h"
+#include "UtilsBase.h"
 
-#include "app/Paths.h"
+#include "tool/Paths.h"
 #include "tool/providers/AvatarProvider.h"
 
 #include <QCryptographicHash>
@@ -21,7 +21,7 @@ QString mimeName(const QFileInfo &info) {
 }
 } // namespace
 
-QString Utils::getSafeFilePath(const QString &path, bool *ok) {
+QString UtilsBase::getSafeFilePath(const QString &path, bool *ok) {
 	if (ok) *ok = true;
 	if (!QFileInfo::exists(path)) return path;
 
@@ -36,7 +36,7 @@ QString Utils::getSafeFilePath(const QString &path, bool *ok) {
 	return free;
 }
 
-QString Utils::getFreeNumberedPath(const std::function<QString(int)> &nameFor, int last) {
+QString UtilsBase::getFreeNumberedPath(const std::function<QString(int)> &nameFor, int last) {
 	for (int n = 1; n <= last; ++n) {
 		QString candidate = nameFor(n);
 		if (!QFileInfo::exists(candidate)) return candidate;
@@ -44,14 +44,14 @@ QString Utils::getFreeNumberedPath(const std::function<QString(int)> &nameFor, i
 	return QString();
 }
 
-QString Utils::generateSavedFilename(const QString &from, const QString &to) {
+QString UtilsBase::generateSavedFilename(const QString &from, const QString &to) {
 	static const QRegularExpression unfit(QStringLiteral("[<>:\"/\\\\?*+|_-]+"));
 	auto clean = [](QString text) { return text.remove(unfit); };
 	return QStringLiteral("%1_%2_%3")
 	    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")), clean(from), clean(to));
 }
 
-QString Utils::getFileChecksum(const QString &filePath) {
+QString UtilsBase::getFileChecksum(const QString &filePath) {
 	QFile file(filePath);
 	if (!file.open(QIODevice::ReadOnly)) return QString();
 	QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -59,19 +59,19 @@ QString Utils::getFileChecksum(const QString &filePath) {
 	return QString::fromLatin1(hash.result().toHex());
 }
 
-bool Utils::isVideo(const QString &path) {
+bool UtilsBase::isVideo(const QString &path) {
 	return !path.isEmpty() && mimeName(QFileInfo(path)).contains("video/");
 }
 
-bool Utils::isPdf(const QString &path) {
+bool UtilsBase::isPdf(const QString &path) {
 	return !path.isEmpty() && mimeName(QFileInfo(path)).contains("application/pdf");
 }
 
-bool Utils::isText(const QString &path) {
+bool UtilsBase::isText(const QString &path) {
 	return !path.isEmpty() && mimeName(QFileInfo(path)).contains("text");
 }
 
-bool Utils::isImage(const QString &path) {
+bool UtilsBase::isImage(const QString &path) {
 	if (path.isEmpty()) return false;
 	const QFileInfo info(path);
 	if (!info.exists() || VfsEncrypted) return mimeName(info).contains("image/");
@@ -80,7 +80,7 @@ bool Utils::isImage(const QString &path) {
 	return reader.canRead() && reader.imageCount() == 1;
 }
 
-bool Utils::isAnimatedImage(const QString &path) {
+bool UtilsBase::isAnimatedImage(const QString &path) {
 	if (path.isEmpty()) return false;
 	const QFileInfo info(path);
 	if (!info.exists() || !mimeName(info).contains("image/")) return false;
@@ -89,7 +89,7 @@ bool Utils::isAnimatedImage(const QString &path) {
 }
 
 // isImage || isAnimatedImage || isVideo, with one media type lookup and one reader.
-bool Utils::canHaveThumbnail(const QString &path) {
+bool UtilsBase::canHaveThumbnail(const QString &path) {
 	if (path.isEmpty()) return false;
 	const QFileInfo info(path);
 	const QString mime = mimeName(info);
@@ -101,11 +101,11 @@ bool Utils::canHaveThumbnail(const QString &path) {
 	return count == 1 || (count > 1 && reader.supportsAnimation());
 }
 
-bool Utils::fileExists(const QString &path) {
+bool UtilsBase::fileExists(const QString &path) {
 	return !path.isEmpty() && QFileInfo::exists(path);
 }
 
-QImage Utils::getImage(const QString &pUri) {
+QImage UtilsBase::getImage(const QString &pUri) {
 	QImageReader reader(pUri);
 	reader.setAutoTransform(true);
 	const QImage image = reader.read();
@@ -117,36 +117,36 @@ QImage Utils::getImage(const QString &pUri) {
 	return sniffer.read();
 }
 
-QString Utils::getFilename(const QUrl &url) {
+QString UtilsBase::getFilename(const QUrl &url) {
 	return url.fileName(QUrl::FullyDecoded);
 }
 
-bool Utils::isInteger(const QString &text) {
+bool UtilsBase::isInteger(const QString &text) {
 	static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("\\d+")));
 	return digits.match(text).hasMatch();
 }
 
-QVariantList Utils::append(const QVariantList &a, const QVariantList &b) {
+QVariantList UtilsBase::append(const QVariantList &a, const QVariantList &b) {
 	return a + b;
 }
 
-bool Utils::stringMatchFormat(const QString &toMatch, const QRegularExpression &regExp) {
+bool UtilsBase::stringMatchFormat(const QString &toMatch, const QRegularExpression &regExp) {
 	return regExp.isValid() && regExp.match(toMatch).hasMatch();
 }
 
-QString Utils::getAvatarFilePath(const QString &pictureUri) {
+QString UtilsBase::getAvatarFilePath(const QString &pictureUri) {
 	const QString prefix = QStringLiteral("image://%1/").arg(AvatarProvider::ProviderId);
 	if (pictureUri.startsWith(prefix)) return Paths::getAvatarsDirPath() + pictureUri.mid(prefix.size());
 	return pictureUri;
 }
 
-bool Utils::isInAvatarsFolder(const QString &filePath) {
+bool UtilsBase::isInAvatarsFolder(const QString &filePath) {
 	const QString folder = QFileInfo(Paths::getAvatarsDirPath()).canonicalFilePath();
 	const QString file = QFileInfo(filePath).canonicalFilePath();
 	return !folder.isEmpty() && !file.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
 }
 
-Utils::AvatarRemoval Utils::removeAvatarFile(const QString &pictureUri, QString *path) {
+UtilsBase::AvatarRemoval UtilsBase::removeAvatarFile(const QString &pictureUri, QString *path) {
 	const QString file = getAvatarFilePath(pictureUri);
 	if (path) *path = file;
 	if (!isInAvatarsFolder(file)) return AvatarRemoval::Spared;

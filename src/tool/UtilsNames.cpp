@@ -1,5 +1,5 @@
 // Names, initials and address checks: the text side of addresses and person names.
-#include "Utils.h"
+#include "UtilsBase.h"
 
 #include <QRegularExpression>
 #include <cstring>
@@ -22,25 +22,25 @@ uint firstUcs4(QStringView word) {
 }
 } // namespace
 
-QString Utils::getUsername(const QString &address) {
+QString UtilsBase::getUsername(const QString &address) {
 	QString username = address;
 	if (username.startsWith(SipScheme)) username.remove(SipScheme);
 	const qsizetype at = username.lastIndexOf(QLatin1Char('@'));
 	return at < 0 ? username : username.left(at);
 }
 
-QString Utils::getGivenNameFromFullName(const QString &fullName) {
+QString UtilsBase::getGivenNameFromFullName(const QString &fullName) {
 	if (fullName.isEmpty()) return QString();
 	return fullName.section(QLatin1Char(' '), 0, 0);
 }
 
-QString Utils::getFamilyNameFromFullName(const QString &fullName) {
+QString UtilsBase::getFamilyNameFromFullName(const QString &fullName) {
 	if (fullName.isEmpty()) return QString();
 	const qsizetype space = fullName.indexOf(QLatin1Char(' '));
 	return space < 0 ? QString() : fullName.mid(space + 1);
 }
 
-QString Utils::getInitials(const QString &username, int letterCount) {
+QString UtilsBase::getInitials(const QString &username, int letterCount) {
 	static const QRegularExpression separators(QStringLiteral("[\\s\\.]+"));
 	QString initials;
 	int count = 0;
@@ -61,17 +61,17 @@ QString Utils::getInitials(const QString &username, int letterCount) {
 	return QLocale().toUpper(initials);
 }
 
-bool Utils::isUsername(const QString &txt) {
+bool UtilsBase::isUsername(const QString &txt) {
 	static const QRegularExpression username(QStringLiteral("^(<?sips?:)?[a-zA-Z0-9+_.\\-]+>?$"));
 	return username.match(txt).hasMatch();
 }
 
-bool Utils::isValidURL(const QString &url) {
+bool UtilsBase::isValidURL(const QString &url) {
 	return !url.isEmpty() && QUrl(url, QUrl::TolerantMode).isValid();
 }
 
-QString Utils::getAddressToDisplay(const QVariantList &addressList, const QString &filter,
-                                   const QString &defaultAddress) {
+QString UtilsBase::getAddressToDisplay(const QVariantList &addressList, const QString &filter,
+                                       const QString &defaultAddress) {
 	if (filter.isEmpty()) return defaultAddress;
 	for (const QVariant &entry : addressList) {
 		const QString address = entry.toMap().value(QStringLiteral("address")).toString();
@@ -80,7 +80,7 @@ QString Utils::getAddressToDisplay(const QVariantList &addressList, const QStrin
 	return defaultAddress;
 }
 
-const char *Utils::rstrstr(const char *text, const char *pattern) {
+const char *UtilsBase::rstrstr(const char *text, const char *pattern) {
 	const size_t textLength = std::strlen(text);
 	const size_t patternLength = std::strlen(pattern);
 	if (patternLength > textLength) return nullptr;
@@ -89,29 +89,29 @@ const char *Utils::rstrstr(const char *text, const char *pattern) {
 	return nullptr;
 }
 
-QVariantMap Utils::createFriendAddressVariant(const QString &label, const QString &address) {
+QVariantMap UtilsBase::createFriendAddressVariant(const QString &label, const QString &address) {
 	return {{QStringLiteral("label"), label}, {QStringLiteral("address"), address}};
 }
 
-QVariantMap Utils::createFriendDeviceVariant(const QString &name, const QString &address,
-                                             KestrovaEnums::SecurityLevel securityLevel) {
+QVariantMap UtilsBase::createFriendDeviceVariant(const QString &name, const QString &address,
+                                                 KestrovaEnums::SecurityLevel securityLevel) {
 	return {{QStringLiteral("name"), name},
 	        {QStringLiteral("address"), address},
 	        {QStringLiteral("securityLevel"), QVariant::fromValue(securityLevel)}};
 }
 
-QVariantMap Utils::createDeviceVariant(const QString &id, const QString &name) {
+QVariantMap UtilsBase::createDeviceVariant(const QString &id, const QString &name) {
 	return {{QStringLiteral("id"), id}, {QStringLiteral("name"), name}};
 }
 
-std::optional<QString> Utils::getDisplayNamePlaceholder(const QString &address) {
+std::optional<QString> UtilsBase::getDisplayNamePlaceholder(const QString &address) {
 	QStringList parts = address.split(QLatin1Char(':'));
 	if (parts.first() == QLatin1String("sip")) parts.removeFirst();
 	if (parts.isEmpty()) return std::nullopt;
 	return parts.first().section(QLatin1Char('@'), 0, 0);
 }
 
-std::optional<QString> Utils::interpretUrlAtOnce(const QString &uri) {
+std::optional<QString> UtilsBase::interpretUrlAtOnce(const QString &uri) {
 	if (!uri.contains(QLatin1Char('@'))) return std::nullopt;
 	return uri.startsWith(SipScheme) ? uri : SipScheme + uri;
 }

@@ -1,10 +1,11 @@
 // Style colours, icons and presence: members of the QML style singletons read by name.
-#include "Utils.h"
+#include "UtilsBase.h"
 
-#include "app/App.h"
+#include "tool/ToolHost.h"
 #include "tool/providers/ImageProvider.h"
 #include "tool/thread/Thread.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -21,16 +22,17 @@ namespace {
 // of a "pragma Singleton" file with QQmlComponent, so a small object asks the engine for the
 // singleton; the members read are constants, so any instance gives the same values.
 QObject *styleSingleton(const char *name) {
-	App *app = App::getInstance();
-	QQmlEngine *engine = app ? app->getEngine() : nullptr;
+	const ToolHost *host = ToolHost::get();
+	QQmlEngine *engine = host ? host->getEngine() : nullptr;
 	if (!engine) return nullptr;
 	QQmlComponent component(engine);
 	component.setData(
-		QByteArrayLiteral("import QtQml\nimport Kestrova\nQtObject { readonly property QtObject style: ") + name + " }",
-		QUrl());
+	    QByteArrayLiteral("import QtQml\nimport Kestrova\nQtObject { readonly property QtObject style: ") + name + " }",
+	    QUrl());
 	QObject *holder = component.isReady() ? component.create() : nullptr;
 	if (!holder) {
-		qWarning().noquote() << Utils::sLog().arg("Cannot reach the style %1: %2").arg(name, component.errorString());
+		qWarning().noquote()
+		    << UtilsBase::sLog().arg("Cannot reach the style %1: %2").arg(name, component.errorString());
 		return nullptr;
 	}
 	QObject *style = holder->property("style").value<QObject *>();
@@ -62,16 +64,16 @@ struct PresenceStyle {
 
 const PresenceStyle *presenceStyle(KestrovaEnums::Presence presence) {
 	static const PresenceStyle online{"account_status_green", "account_status_background_green", "presenceOnline",
-									  QT_TRANSLATE_NOOP("Utils", "contact_presence_status_available"), "Available"};
+	                                  QT_TRANSLATE_NOOP("Utils", "contact_presence_status_available"), "Available"};
 	static const PresenceStyle busy{"account_status_red", "account_status_background_red", "presenceBusy",
-									QT_TRANSLATE_NOOP("Utils", "contact_presence_status_busy"), "Busy"};
+	                                QT_TRANSLATE_NOOP("Utils", "contact_presence_status_busy"), "Busy"};
 	static const PresenceStyle doNotDisturb{
-		"account_status_red", "account_status_background_red", "presenceDoNotDisturb",
-		QT_TRANSLATE_NOOP("Utils", "contact_presence_status_do_not_disturb"), "Do not disturb"};
+	    "account_status_red", "account_status_background_red", "presenceDoNotDisturb",
+	    QT_TRANSLATE_NOOP("Utils", "contact_presence_status_do_not_disturb"), "Do not disturb"};
 	static const PresenceStyle offline{"account_status_grey", "account_status_background_grey", "presenceOffline",
-									   QT_TRANSLATE_NOOP("Utils", "contact_presence_status_offline"), "Offline"};
+	                                   QT_TRANSLATE_NOOP("Utils", "contact_presence_status_offline"), "Offline"};
 	static const PresenceStyle away{"account_status_yellow", "account_status_background_yellow", "presenceAway",
-									QT_TRANSLATE_NOOP("Utils", "contact_presence_status_away"), "Idle/Away"};
+	                                QT_TRANSLATE_NOOP("Utils", "contact_presence_status_away"), "Idle/Away"};
 	switch (presence) {
 	case KestrovaEnums::Presence::Online:
 		return &online;
@@ -91,7 +93,7 @@ const PresenceStyle *presenceStyle(KestrovaEnums::Presence presence) {
 const QColor Transparent = QColor(0, 0, 0, 0);
 } // namespace
 
-QColor Utils::getDefaultStyleColor(const QString &name) {
+QColor UtilsBase::getDefaultStyleColor(const QString &name) {
 	Thread::mustBeInMainThread(sLog().arg(Q_FUNC_INFO));
 	const QVariant value = readDefaultStyle(name);
 	if (value.metaType() == QMetaType::fromType<QColor>()) return value.value<QColor>();
@@ -99,28 +101,28 @@ QColor Utils::getDefaultStyleColor(const QString &name) {
 	return value.typeId() == QMetaType::QString ? QColor::fromString(value.toString()) : QColor();
 }
 
-QUrl Utils::getAppIcon(const QString &name) {
+QUrl UtilsBase::getAppIcon(const QString &name) {
 	return readAppIcons(name).toUrl();
 }
 
 // The colours are checked for the main thread by getDefaultStyleColor.
-QColor Utils::getPresenceColor(KestrovaEnums::Presence presence) {
+QColor UtilsBase::getPresenceColor(KestrovaEnums::Presence presence) {
 	const PresenceStyle *style = presenceStyle(presence);
 	return style ? getDefaultStyleColor(style->color) : Transparent;
 }
 
-QColor Utils::getPresenceBackgroundColor(KestrovaEnums::Presence presence) {
+QColor UtilsBase::getPresenceBackgroundColor(KestrovaEnums::Presence presence) {
 	const PresenceStyle *style = presenceStyle(presence);
 	return style ? getDefaultStyleColor(style->backgroundColor) : Transparent;
 }
 
-QUrl Utils::getPresenceIcon(KestrovaEnums::Presence presence) {
+QUrl UtilsBase::getPresenceIcon(KestrovaEnums::Presence presence) {
 	Thread::mustBeInMainThread(sLog().arg(Q_FUNC_INFO));
 	const PresenceStyle *style = presenceStyle(presence);
 	return style ? getAppIcon(style->icon) : QUrl();
 }
 
-QString Utils::getPresenceStatus(KestrovaEnums::Presence presence) {
+QString UtilsBase::getPresenceStatus(KestrovaEnums::Presence presence) {
 	Thread::mustBeInMainThread(sLog().arg(Q_FUNC_INFO));
 	const PresenceStyle *style = presenceStyle(presence);
 	if (!style) return QString();
@@ -129,7 +131,7 @@ QString Utils::getPresenceStatus(KestrovaEnums::Presence presence) {
 	return text == QLatin1String(style->status) ? QString::fromLatin1(style->statusText) : text;
 }
 
-QUrl Utils::getRegistrationStateIcon(KestrovaEnums::RegistrationState state) {
+QUrl UtilsBase::getRegistrationStateIcon(KestrovaEnums::RegistrationState state) {
 	Thread::mustBeInMainThread(sLog().arg(Q_FUNC_INFO));
 	switch (state) {
 	case KestrovaEnums::RegistrationState::None:
@@ -145,7 +147,7 @@ QUrl Utils::getRegistrationStateIcon(KestrovaEnums::RegistrationState state) {
 	}
 }
 
-QString Utils::getIconAsPng(const QString &path, const QSize &size) {
+QString UtilsBase::getIconAsPng(const QString &path, const QSize &size) {
 	QString source = path;
 	if (source.startsWith(ImageProvider::UrlPrefix))
 		source = ImageProvider::ResourceFolder + source.mid(ImageProvider::UrlPrefix.size());
@@ -163,7 +165,7 @@ QString Utils::getIconAsPng(const QString &path, const QSize &size) {
 	if (QFileInfo::exists(target)) return target;
 
 	const QImage image =
-		ImageAsyncImageResponse::renderSvg(renderer, size, QImage::Format_ARGB32_Premultiplied, Qt::IgnoreAspectRatio);
+	    ImageAsyncImageResponse::renderSvg(renderer, size, QImage::Format_ARGB32_Premultiplied, Qt::IgnoreAspectRatio);
 	if (image.isNull()) return QString();
 
 	QSaveFile file(target);

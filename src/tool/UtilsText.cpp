@@ -1,7 +1,5 @@
 // Rich text of message bodies: highlighting, emoji detection and the escaping they share.
-#include "Utils.h"
-
-#include "model/tool/ToolModel.h"
+#include "UtilsBase.h"
 
 namespace {
 // Escaping of plain text for the rich-text items; "&" first so that the entities made later
@@ -38,22 +36,15 @@ QString escapeToRichText(QStringView text) {
 }
 } // namespace
 
-QString Utils::escapeRichText(const QString &text) {
+QString UtilsBase::escapeRichText(const QString &text) {
 	return escapeToRichText(text);
 }
 
-VariantObject *Utils::encodeTextToQmlRichFormat(const QString &text, const QString &textPartToBold,
-                                                const QVariantMap &options) {
-	return answerLater(QStringLiteral("encodeTextToQmlRichFormat"), QVariant(), [text, textPartToBold, options] {
-		return ToolModel::encodeTextToQmlRichFormat(text, textPartToBold, options, nullptr);
-	});
-}
-
-QString Utils::encodeEmojiToQmlRichFormat(const QString &body) {
+QString UtilsBase::encodeEmojiToQmlRichFormat(const QString &body) {
 	return body;
 }
 
-QString Utils::boldTextPart(const QString &text, const QString &part) {
+QString UtilsBase::boldTextPart(const QString &text, const QString &part) {
 	// The text is cut before it becomes markup, so the search never meets a tag or an entity.
 	if (part.isEmpty()) return escapeToRichText(text);
 	QString result;
@@ -69,7 +60,7 @@ QString Utils::boldTextPart(const QString &text, const QString &part) {
 	return result;
 }
 
-bool Utils::codepointIsEmoji(uint codePoint) {
+bool UtilsBase::codepointIsEmoji(uint codePoint) {
 	static constexpr struct {
 		uint from;
 		uint to;
@@ -81,7 +72,7 @@ bool Utils::codepointIsEmoji(uint codePoint) {
 	return false;
 }
 
-bool Utils::isOnlyEmojis(const QString &text) {
+bool UtilsBase::isOnlyEmojis(const QString &text) {
 	if (text.isEmpty()) return false;
 	for (const uint codePoint : text.toUcs4())
 		if (codePoint > 0x20 && !codepointIsEmoji(codePoint)) return false;

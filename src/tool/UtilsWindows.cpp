@@ -1,43 +1,41 @@
-// Windows and popups: how a window comes to the front, the calls-window policy and the toasts.
-#include "Utils.h"
+// Windows and popups: how a window comes to the front and the toasts.
+#include "UtilsBase.h"
 
-#include "app/App.h"
-#include "core/call/CallGui.h"
-#include "core/conference/ConferenceInfoGui.h"
-#include "core/setting/SettingsCore.h"
+#include "tool/ToolHost.h"
 
+#include <QCoreApplication>
 #include <QDebug>
-#include <QJSEngine>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QThread>
 
-QQuickWindow *Utils::getMainWindow() {
-	const App *app = App::getInstance();
-	return app ? app->getMainWindow() : nullptr;
+QQuickWindow *UtilsBase::getMainWindow() {
+	const ToolHost *host = ToolHost::get();
+	return host ? host->getMainWindow() : nullptr;
 }
 
-QQuickWindow *Utils::getLastActiveWindow() {
-	const App *app = App::getInstance();
-	return app ? app->getLastActiveWindow() : nullptr;
+QQuickWindow *UtilsBase::getLastActiveWindow() {
+	const ToolHost *host = ToolHost::get();
+	return host ? host->getLastActiveWindow() : nullptr;
 }
 
-void Utils::setLastActiveWindow(QQuickWindow *data) {
-	if (App *app = App::getInstance()) app->setLastActiveWindow(data);
+void UtilsBase::setLastActiveWindow(QQuickWindow *data) {
+	if (ToolHost *host = ToolHost::get()) host->setLastActiveWindow(data);
 }
 
-void Utils::showInformationPopup(const QString &title, const QString &description, bool isSuccess,
-                                 QQuickWindow *window) {
+void UtilsBase::showInformationPopup(const QString &title, const QString &description, bool isSuccess,
+                                     QQuickWindow *window) {
 	// The toast shows its description as styled text: a plain text, which may hold names,
 	// addresses or a link someone sent, is escaped so that none of it becomes a tag.
 	showRichInformationPopup(title, description.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")),
 	                         isSuccess, window);
 }
 
-void Utils::showRichInformationPopup(const QString &title, const QString &description, bool isSuccess,
-                                     QQuickWindow *window) {
-	App *app = App::getInstance();
-	if (!app) return;
+void UtilsBase::showRichInformationPopup(const QString &title, const QString &description, bool isSuccess,
+                                         QQuickWindow *window) {
+	ToolHost *host = ToolHost::get();
+	QCoreApplication *app = QCoreApplication::instance();
+	if (!host || !app) return;
 	if (QThread::currentThread() != app->thread()) {
 		// The windows belong to the UI thread: they are read there, not from here.
 		const bool hasWindow = window != nullptr;
@@ -50,14 +48,14 @@ void Utils::showRichInformationPopup(const QString &title, const QString &descri
 		    Qt::QueuedConnection);
 		return;
 	}
-	QQuickWindow *target = window ? window : app->getMainWindow();
+	QQuickWindow *target = window ? window : host->getMainWindow();
 	if (!target) return;
 	if (!QMetaObject::invokeMethod(target, "showInformationPopup", Q_ARG(QVariant, title), Q_ARG(QVariant, description),
 	                               Q_ARG(QVariant, isSuccess)))
 		qWarning().noquote() << sLog().arg("The window cannot show an information popup:") << target;
 }
 
-void Utils::smartShowWindow(QQuickWindow *window) {
+void UtilsBase::smartShowWindow(QQuickWindow *window) {
 	if (!window) return;
 	// QWindow::show() shows at normal size: a maximised or full-screen window is shown again
 	// in its own state instead.
@@ -81,52 +79,4 @@ void Utils::smartShowWindow(QQuickWindow *window) {
 	window->raise();
 	qInfo().noquote() << "[Utils] : request activate";
 	window->requestActivate();
-}
-
-void Utils::showCallsWindow(QQuickWindow *window) {
-	if (!window) return;
-	const App *app = App::getInstance();
-	const QSharedPointer<SettingsCore> settings = app ? app->getSettings() : nullptr;
-	if (settings && settings->getKeepCallViewInBackgroundInForce()) {
-		qInfo().noquote() << "[Utils] : keep calls window in background" << window;
-		if (!window->isVisible()) window->showMinimized();
-		return;
-	}
-	smartShowWindow(window);
-}
-
-void Utils::openCallsWindow(CallGui *call) {
-	if (call) openCallsWindow(call->getCore());
-}
-
-QQuickWindow *Utils::openCallsWindow(const QSharedPointer<CallCore> &call) {
-	if (!call) return nullptr;
-	auto *handle = new CallGui(call);
-	QJSEngine::setObjectOwnership(handle, QJSEngine::JavaScriptOwnership);
-	QQuickWindow *window = getOrCreateCallsWindow(handle);
-	if (!window) {
-		delete handle;
-		return nullptr;
-	}
-	showCallsWindow(window);
-	return window;
-}
-
-QQuickWindow *Utils::getOrCreateCallsWindow(CallGui *callGui) {
-	App *app = App::getInstance();
-	if (!app) return nullptr;
-	return app->getOrCreateCallsWindow(callGui ? QVariant::fromValue(callGui) : QVariant());
-}
-
-void Utils::closeCallsWindow() {
-	if (App *app = App::getInstance()) app->closeCallsWindow();
-}
-
-void Utils::setupConference(ConferenceInfoGui *confGui) {
-	if (!confGui) return;
-	App *app = App::getInstance();
-	QQuickWindow *window = app ? app->getOrCreateCallsWindow(QVariant()) : nullptr;
-	if (!window) return;
-	window->setProperty("conferenceInfo", QVariant::fromValue(confGui));
-	window->show();
 }

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "app/Constants.h"
+#include "tool/Constants.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "PrivateBus.h"
 #include "TestRegistry.h"
 
-#include "app/desktop/DBusScreenSaverInhibitor.h"
-#include "app/desktop/DesktopTools.h"
+#include "tool/desktop/DBusScreenSaverInhibitor.h"
+#include "tool/desktop/DesktopTools.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
-#include "app/desktop/DesktopTools.h"
-#include "app/desktop/ScreenSaverInhibitor.h"
-#include "app/desktop/WindowSystem.h"
+#include "tool/desktop/DesktopTools.h"
+#include "tool/desktop/ScreenSaverInhibitor.h"
+#include "tool/desktop/WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "app/Paths.h"
+#include "tool/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,8 +14,8 @@ namespace {
 class Environment {
 public:
 	Environment()
-		: mWasSet(qEnvironmentVariableIsSet("TOVIK7_DATA_DIR")), mValue(qgetenv("TOVIK7_DATA_DIR")),
-		  mCwd(QDir::currentPath()) {
+	    : mWasSet(qEnvironmentVariableIsSet("TOVIK7_DATA_DIR")), mValue(qgetenv("TOVIK7_DATA_DIR")),
+	      mCwd(QDir::currentPath()) {
 	}
 	~Environment() {
 		if (mWasSet)
@@ -101,16 +101,16 @@ private slots:
 		qputenv("TOVIK7_DATA_DIR", root.path().toUtf8());
 		const QString data = root.path() + "/data";
 		const QList<QPair<QString, QString>> folders{
-			{Paths::getAppLocalDirPath(), data + "/"},
-			{Paths::getAvatarsDirPath(), data + "/avatars/"},
-			{Paths::getVCardsPath(), data + "/vcards/"},
-			{Paths::getCodecsDirPath(), data + "/codecs/"},
-			{Paths::getDownloadDirPath(), data + "/files/"},
-			{Paths::getMetricsDirPath(), data + "/metrics/"},
-			{Paths::getToolsDirPath(), data + "/tools/"},
-			{Paths::getUserCertificatesDirPath(), data + "/usr-crt/"},
-			{Paths::getPluginsAppDirPath(), data + "/plugins/app/"},
-			{Paths::getConfigDirPath(), root.path() + "/config/"},
+		    {Paths::getAppLocalDirPath(), data + "/"},
+		    {Paths::getAvatarsDirPath(), data + "/avatars/"},
+		    {Paths::getVCardsPath(), data + "/vcards/"},
+		    {Paths::getCodecsDirPath(), data + "/codecs/"},
+		    {Paths::getDownloadDirPath(), data + "/files/"},
+		    {Paths::getMetricsDirPath(), data + "/metrics/"},
+		    {Paths::getToolsDirPath(), data + "/tools/"},
+		    {Paths::getUserCertificatesDirPath(), data + "/usr-crt/"},
+		    {Paths::getPluginsAppDirPath(), data + "/plugins/app/"},
+		    {Paths::getConfigDirPath(), root.path() + "/config/"},
 		};
 		for (const auto &[actual, expected] : folders) {
 			QCOMPARE(actual, expected);

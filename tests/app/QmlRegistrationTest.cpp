@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
-#include "app/desktop/DesktopTools.h"
+#include "tool/desktop/DesktopTools.h"
 #include "tool/thread/VariantObject.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "ConsoleCapture.h"
 #include "TestRegistry.h"
 
-#include "app/QtLogger.h"
+#include "tool/QtLogger.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -14,11 +14,11 @@ const QString Stamp = QStringLiteral(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}:\d{3
 
 // The whole console line: level colour, stamp, domain colour and domain, level, reset, message.
 QRegularExpression lineFor(const QString &levelColor, const QString &domainColor, const QString &domain,
-						   const QString &level, const QString &message) {
+                           const QString &level, const QString &message) {
 	return QRegularExpression("^" + QRegularExpression::escape(levelColor) + " " + Stamp + " " +
-							  QRegularExpression::escape(domainColor + "[" + domain + "]" + levelColor + " " + level +
-														 "\033[0m " + message + "\n") +
-							  "$");
+	                          QRegularExpression::escape(domainColor + "[" + domain + "]" + levelColor + " " + level +
+	                                                     "\033[0m " + message + "\n") +
+	                          "$");
 }
 
 bool gHandlerInstalledAtStart = false;
@@ -49,13 +49,13 @@ private slots:
 		QTest::addColumn<QString>("level");
 		QTest::addColumn<bool>("toError");
 		QTest::newRow("debug") << int(QtDebugMsg) << "\033[1;32m"
-							   << "DEBUG" << false;
+		                       << "DEBUG" << false;
 		QTest::newRow("info") << int(QtInfoMsg) << "\033[1;34m"
-							  << "MESSAGE" << false;
+		                      << "MESSAGE" << false;
 		QTest::newRow("warning") << int(QtWarningMsg) << "\033[1;31m"
-								 << "WARNING" << true;
+		                         << "WARNING" << true;
 		QTest::newRow("critical") << int(QtCriticalMsg) << "\033[1;31m"
-								  << "ERROR" << true;
+		                          << "ERROR" << true;
 	}
 	void programLines() {
 		// Before a LoggerModel exists every program message is printed at once, domain "app".
@@ -68,7 +68,7 @@ private slots:
 		const QString line = toError ? console.err() : console.out();
 		QCOMPARE(toError ? console.out() : console.err(), QString());
 		QVERIFY2(lineFor(color, "\033[1;35m", "app", level, "[Sample]: value 100% é").match(line).hasMatch(),
-				 qPrintable(line));
+		         qPrintable(line));
 	}
 
 	void libraryLines_data() {
@@ -77,17 +77,17 @@ private slots:
 		QTest::addColumn<QString>("name");
 		QTest::addColumn<bool>("toError");
 		QTest::newRow("debug") << 1 << "\033[1;32m"
-							   << "DEBUG" << false;
+		                       << "DEBUG" << false;
 		QTest::newRow("trace") << 2 << "\033[1;34m"
-							   << "TRACE" << false;
+		                       << "TRACE" << false;
 		QTest::newRow("message") << 4 << "\033[1;34m"
-								 << "MESSAGE" << false;
+		                         << "MESSAGE" << false;
 		QTest::newRow("warning") << 8 << "\033[1;31m"
-								 << "WARNING" << true;
+		                         << "WARNING" << true;
 		QTest::newRow("error") << 16 << "\033[1;31m"
-							   << "ERROR" << true;
+		                       << "ERROR" << true;
 		QTest::newRow("out of range") << 64 << ""
-									  << "" << false;
+		                              << "" << false;
 	}
 	void libraryLines() {
 		QFETCH(int, level);
@@ -101,7 +101,7 @@ private slots:
 		const QString line = toError ? console.err() : console.out();
 		QCOMPARE(toError ? console.out() : console.err(), QString());
 		QVERIFY2(lineFor(color, "\033[1;33m", "kestrova", name, "core said %1").match(line).hasMatch(),
-				 qPrintable(line));
+		         qPrintable(line));
 	}
 
 	void fatalLibraryMessageShowsDialogThenEnds() {

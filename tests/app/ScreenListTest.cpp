@@ -2,10 +2,10 @@
 // tests/CMakeLists.txt), the windows of the window system, and when the list refills.
 #include "TestRegistry.h"
 
-#include "app/desktop/DesktopTools.h"
-#include "app/desktop/WindowSystem.h"
 #include "core/screen/ScreenList.h"
 #include "core/screen/ScreenProxy.h"
+#include "tool/desktop/DesktopTools.h"
+#include "tool/desktop/WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>

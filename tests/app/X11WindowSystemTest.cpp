@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "app/desktop/DesktopTools.h"
-#include "app/desktop/X11WindowSystem.h"
+#include "tool/desktop/DesktopTools.h"
+#include "tool/desktop/X11WindowSystem.h"
 
 #include <QtTest>
 #include <cstdlib>

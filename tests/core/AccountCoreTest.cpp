@@ -3,9 +3,9 @@
 // editing of the server settings with save and undo.
 #include "../model/DriverFixture.h"
 
+#include "app/utils/Utils.h"
 #include "core/account/AccountCore.h"
 #include "model/account/AccountModel.h"
-#include "tool/Utils.h"
 
 #include <QQmlEngine>
 #include <QtQml/QQmlExtensionPlugin>

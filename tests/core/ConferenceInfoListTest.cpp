@@ -4,8 +4,8 @@
 // east and far west of UTC, where the local day and the UTC day differ.
 #include "../model/DriverFixture.h"
 
+#include "app/utils/Utils.h"
 #include "core/conference/ConferenceInfoProxy.h"
-#include "tool/Utils.h"
 
 #include <QSignalSpy>
 #include <kestrova/account.h>

@@ -4,10 +4,10 @@
 // recorded).
 #include "../model/DriverFixture.h"
 
-#include "app/Paths.h"
+#include "app/utils/Utils.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "model/payload-type/DownloadablePayloadTypeModel.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
 
 #include <QCryptographicHash>
 #include <QProcess>

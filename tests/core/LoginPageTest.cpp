@@ -3,9 +3,9 @@
 // registrar: the first registration's outcome as the page shows it.
 #include "../model/DriverFixture.h"
 
-#include "app/Constants.h"
 #include "core/login/LoginPage.h"
 #include "model/account/AccountManager.h"
+#include "tool/Constants.h"
 
 #include <kestrova/auth_info.h>
 
@@ -74,8 +74,8 @@ private slots:
 		// fails and the manager removes them, whenever the core gets to it before the checks.
 		kestrova::sim::Registrar silent;
 		silent.mode = kestrova::sim::Registrar::Mode::NoAnswer;
-		for (const QString &domain : {mDomain, QStringLiteral("voip.example.com"), QStringLiteral("registrar.example.com"),
-		                              QStringLiteral("proxy.example.com")})
+		for (const QString &domain : {mDomain, QStringLiteral("voip.example.com"),
+		                              QStringLiteral("registrar.example.com"), QStringLiteral("proxy.example.com")})
 			kestrova::sim::setRegistrar(domain.toStdString(), silent);
 	}
 	void cleanup() {
@@ -96,21 +96,26 @@ private slots:
 		QTest::addColumn<QString>("lime");
 		const QString d = QString::fromLatin1(Constants::DefaultSipDomain);
 		const QString lime = "https://lime." + d + "/lime-server/lime-server.php";
-		QTest::newRow("the service's domain in capitals")
-		    << QByteArray() << false << d.toUpper() << "SHA-256"
-		    << "sip:bob@" + d << "sip:" + d + ";transport=tls" << "";
+		QTest::newRow("the service's domain in capitals") << QByteArray() << false << d.toUpper() << "SHA-256"
+		                                                  << "sip:bob@" + d << "sip:" + d + ";transport=tls"
+		                                                  << "";
 		QTest::newRow("no domain, no account: the template's")
-		    << QByteArray() << false << "" << "SHA-256"
+		    << QByteArray() << false << ""
+		    << "SHA-256"
 		    << "sip:bob@" + d << "sip:" + d + ";transport=tls" << lime;
-		QTest::newRow("no domain with accounts: the service's")
-		    << QByteArray() << true << "" << "SHA-256"
-		    << "sip:bob@" + d << "sip:" + d + ";transport=tls" << "";
+		QTest::newRow("no domain with accounts: the service's") << QByteArray() << true << ""
+		                                                        << "SHA-256"
+		                                                        << "sip:bob@" + d << "sip:" + d + ";transport=tls"
+		                                                        << "";
 		QTest::newRow("no domain with accounts, configured as default")
-		    << ("[app]\ndefault_domain=" + d.toUtf8() + "\n") << true << "" << "SHA-256"
+		    << ("[app]\ndefault_domain=" + d.toUtf8() + "\n") << true << ""
+		    << "SHA-256"
 		    << "sip:bob@" + d << "sip:" + d + ";transport=tls" << lime;
-		QTest::newRow("another domain")
-		    << QByteArray() << false << "voip.example.com" << "MD5"
-		    << "sip:bob@voip.example.com" << "sip:voip.example.com;transport=tls" << "";
+		QTest::newRow("another domain") << QByteArray() << false << "voip.example.com"
+		                                << "MD5"
+		                                << "sip:bob@voip.example.com"
+		                                << "sip:voip.example.com;transport=tls"
+		                                << "";
 	}
 	void templateAndDomain() {
 		QFETCH(QByteArray, configuration);
@@ -132,9 +137,8 @@ private slots:
 		QCOMPARE(uri(params->getServerAddress()), server);
 		QCOMPARE(QString::fromStdString(params->getLimeServerUrl()), lime);
 		// Credentials for the user at the identity's domain.
-		const auto credentials = inCore<std::shared_ptr<const kestrova::AuthInfo>>([&] {
-			return core()->findAuthInfo("", "bob", params->getIdentityAddress()->getDomain());
-		});
+		const auto credentials = inCore<std::shared_ptr<const kestrova::AuthInfo>>(
+		    [&] { return core()->findAuthInfo("", "bob", params->getIdentityAddress()->getDomain()); });
 		QVERIFY(credentials);
 		QCOMPARE(credentials->getPassword(), std::string("secret"));
 	}
@@ -146,11 +150,10 @@ private slots:
 		QTest::newRow("registrar and proxy")
 		    << Login{"voip.example.com", "sip:registrar.example.com", "sip:proxy.example.com;transport=tcp"}
 		    << "sip:registrar.example.com" << QStringList{"sip:proxy.example.com;transport=tcp"};
-		QTest::newRow("proxy only") << Login{"voip.example.com", "", "sip:proxy.example.com"}
-		                            << "sip:proxy.example.com" << QStringList{"sip:proxy.example.com"};
-		QTest::newRow("the domain over TCP")
-		    << Login{"voip.example.com", "", "", kestrova::TransportType::Tcp} << "sip:voip.example.com;transport=tcp"
-		    << QStringList();
+		QTest::newRow("proxy only") << Login{"voip.example.com", "", "sip:proxy.example.com"} << "sip:proxy.example.com"
+		                            << QStringList{"sip:proxy.example.com"};
+		QTest::newRow("the domain over TCP") << Login{"voip.example.com", "", "", kestrova::TransportType::Tcp}
+		                                     << "sip:voip.example.com;transport=tcp" << QStringList();
 	}
 	void serverAndRoute() {
 		QFETCH(Login, asked);
@@ -231,7 +234,8 @@ private slots:
 		QCOMPARE(states.size(), 2); // Progress, then the outcome
 		QTRY_COMPARE(inCore<int>([&] { return int(core()->getAccountList().size()); }), accounts);
 		if (accounts) {
-			const auto account = inCore<std::shared_ptr<kestrova::Account>>([&] { return core()->getDefaultAccount(); });
+			const auto account =
+			    inCore<std::shared_ptr<kestrova::Account>>([&] { return core()->getDefaultAccount(); });
 			QVERIFY(account);
 			QCOMPARE(account->getParams()->getIdentityAddress()->getDisplayName(), std::string("Bob"));
 			// Server address "sip:" + domain over TLS: two arguments more would have said otherwise.
@@ -266,12 +270,12 @@ private slots:
 		QTest::addColumn<bool>("ends");
 		QTest::newRow("progress") << int(kestrova::RegistrationState::Progress) << int(kestrova::Reason::None) << ""
 		                          << "" << false;
-		QTest::newRow("failed without a text") << int(kestrova::RegistrationState::Failed)
-		                                       << int(kestrova::Reason::Unknown) << ""
-		                                       << "Error during connection" << true;
-		QTest::newRow("failed with a text") << int(kestrova::RegistrationState::Failed)
-		                                    << int(kestrova::Reason::NotFound) << "No such server"
-		                                    << "No such server" << true;
+		QTest::newRow("failed without a text")
+		    << int(kestrova::RegistrationState::Failed) << int(kestrova::Reason::Unknown) << ""
+		    << "Error during connection" << true;
+		QTest::newRow("failed with a text")
+		    << int(kestrova::RegistrationState::Failed) << int(kestrova::Reason::NotFound) << "No such server"
+		    << "No such server" << true;
 		QTest::newRow("cleared") << int(kestrova::RegistrationState::Cleared) << int(kestrova::Reason::None) << ""
 		                         << "" << true;
 	}

@@ -3,10 +3,10 @@
 // enabled flag kept until saved, and the rebuild after a remote configuration.
 #include "../model/DriverFixture.h"
 
+#include "app/utils/Utils.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "core/payload-type/PayloadTypeProxy.h"
-#include "tool/Utils.h"
 
 #include <QSignalSpy>
 

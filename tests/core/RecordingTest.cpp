@@ -2,10 +2,10 @@
 // exporting a file; and the list of the recordings folder with its rescans, filter and order.
 #include "../model/DriverFixture.h"
 
+#include "app/utils/Utils.h"
 #include "core/recording/RecordingCore.h"
 #include "core/recording/RecordingGui.h"
 #include "core/recording/RecordingProxy.h"
-#include "tool/Utils.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>

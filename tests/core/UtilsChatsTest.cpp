@@ -6,6 +6,7 @@
 #include "ChatMirrorSupport.h"
 
 #include "app/App.h"
+#include "app/utils/Utils.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/call-history/CallHistoryGui.h"
 #include "core/call/CallCore.h"
@@ -20,7 +21,6 @@
 #include "core/chat/message/content/ChatMessageContentGui.h"
 #include "core/recorder/RecorderGui.h"
 #include "model/chat/ChatMessageModel.h"
-#include "tool/Utils.h"
 
 #include <kestrova/account.h>
 #include <kestrova/call.h>

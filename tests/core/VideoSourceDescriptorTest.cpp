@@ -3,11 +3,11 @@
 // existing source reads it back.
 #include "../model/DriverFixture.h"
 
-#include "app/desktop/DesktopTools.h"
+#include "app/utils/Utils.h"
 #include "core/videoSource/VideoSourceDescriptorCore.h"
 #include "core/videoSource/VideoSourceDescriptorGui.h"
 #include "model/videoSource/VideoSourceDescriptorModel.h"
-#include "tool/Utils.h"
+#include "tool/desktop/DesktopTools.h"
 
 #include <kestrova/factory.h>
 #include <kestrova/video_source.h>

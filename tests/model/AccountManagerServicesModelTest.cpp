@@ -2,8 +2,8 @@
 // asks, one request followed at a time, and a failure forgotten before it is told.
 #include "DriverFixture.h"
 
+#include "app/utils/Utils.h"
 #include "model/account/AccountManagerServicesModel.h"
-#include "tool/Utils.h"
 
 #include <QMutex>
 #include <kestrova/account_manager_services.h>

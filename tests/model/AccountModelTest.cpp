@@ -3,10 +3,10 @@
 // dial plan, the picture and the unread counts.
 #include "BusTestSupport.h"
 
-#include "app/Paths.h"
+#include "app/utils/Utils.h"
 #include "model/account/AccountModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
 
 #include <QDir>
 #include <kestrova/dial_plan.h>

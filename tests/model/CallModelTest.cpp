@@ -3,10 +3,10 @@
 // callbacks and when its timers speak.
 #include "BusTestSupport.h"
 
+#include "app/utils/Utils.h"
 #include "model/call/CallModel.h"
 #include "model/tool/ToolModel.h"
 #include "model/videoSource/VideoSourceDescriptorModel.h"
-#include "tool/Utils.h"
 
 #include <QRegularExpression>
 #include <kestrova/conference_params.h>

@@ -4,8 +4,8 @@
 
 #include "BusTestSupport.h"
 
+#include "app/utils/Utils.h"
 #include "model/chat/ChatModel.h"
-#include "tool/Utils.h"
 
 #include <kestrova/conference_params.h>
 

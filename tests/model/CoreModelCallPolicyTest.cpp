@@ -1,6 +1,7 @@
 // The incoming-call policy of the driver: automatic answering, the incoming-call notification,
 // the configured command, the presence of the accounts and the tones after the last call.
 #include "BusTestSupport.h"
+#include "model/core/ModelHost.h"
 
 #include "core/account/AccountList.h"
 #include "core/call/CallGui.h"
@@ -156,10 +157,10 @@ private slots:
 	void autoAnsweredCallMissingFromTheList() {
 		App::getInstance()->setCallList(QSharedPointer<CallList>::create());
 		MessageCapture capture;
-		openAutoAnsweredCallView("call-x", true); // tried twice, at once
-		QCOMPARE(capture.count(QtWarningMsg,
-		                       "[CoreModel] Auto answered call call-x not found in call list, no call view displayed"),
-		         1);
+		ModelHost::get()->openAutoAnsweredCallView("call-x"); // tried twice
+		QTRY_COMPARE(capture.count(QtWarningMsg,
+		                           "[App]: Auto answered call call-x not found in call list, no call view displayed"),
+		             1);
 	}
 
 	void everyAccountPublishesBusyWhileACallRuns() {

@@ -1,8 +1,8 @@
 #include "DriverFixture.h"
 
-#include "app/Paths.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
+#include "tool/Paths.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -7,9 +7,9 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
-#include "app/Paths.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
+#include "tool/Paths.h"
 
 #include <QDir>
 #include <QFile>

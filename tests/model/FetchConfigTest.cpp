@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "app/Paths.h"
 #include "model/core/FetchConfig.h"
+#include "tool/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 // updates and removal (also from the address book that takes new contacts).
 #include "DriverFixture.h"
 
-#include "app/Paths.h"
+#include "app/utils/Utils.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
 
 #include <QDir>
 #include <QFile>

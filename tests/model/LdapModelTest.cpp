@@ -3,8 +3,8 @@
 // core sees them (registration, values kept across the re-made directory, the LDAP cache dropped).
 #include "DriverFixture.h"
 
+#include "app/utils/Utils.h"
 #include "model/directory/LdapModel.h"
-#include "tool/Utils.h"
 
 using namespace orvelle::test;
 

@@ -2,10 +2,10 @@
 #include "DriverFixture.h"
 #include "TestRegistry.h"
 
-#include "app/Paths.h"
-#include "app/QtLogger.h"
 #include "model/logger/LoggerListener.h"
 #include "model/logger/LoggerModel.h"
+#include "tool/Paths.h"
+#include "tool/QtLogger.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // and the saved-calls folder in a temporary folder; and its two name functions.
 #include "DriverFixture.h"
 
+#include "app/utils/Utils.h"
 #include "model/recorder/RecorderModel.h"
-#include "tool/Utils.h"
 
 #include <fluxwane/media_file.h>
 

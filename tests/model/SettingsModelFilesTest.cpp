@@ -1,7 +1,7 @@
 #include "DriverFixture.h"
 
-#include "app/Constants.h"
 #include "model/setting/SettingsModel.h"
+#include "tool/Constants.h"
 
 using namespace orvelle::test;
 

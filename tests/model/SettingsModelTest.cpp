@@ -1,7 +1,7 @@
 #include "DriverFixture.h"
 
-#include "app/Constants.h"
 #include "model/setting/SettingsModel.h"
+#include "tool/Constants.h"
 
 #include <QPointer>
 
@@ -185,10 +185,12 @@ private slots:
 		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.getStandardChatEnabled(); }));
 		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.isReadOnly("ui", "standard_chat_enabled"); }));
 		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.isReadOnly("ui", "secure_chat_enabled"); }));
-		QCOMPARE(readSettings<std::string>([](SettingsModel &m) { return m.getEntryFullName("ui", "standard_chat_enabled"); }),
+		QCOMPARE(readSettings<std::string>(
+		             [](SettingsModel &m) { return m.getEntryFullName("ui", "standard_chat_enabled"); }),
 		         std::string("standard_chat_enabled/readonly"));
-		QCOMPARE(readSettings<std::string>([](SettingsModel &m) { return m.getEntryFullName("ui", "secure_chat_enabled"); }),
-		         std::string("secure_chat_enabled"));
+		QCOMPARE(
+		    readSettings<std::string>([](SettingsModel &m) { return m.getEntryFullName("ui", "secure_chat_enabled"); }),
+		    std::string("secure_chat_enabled"));
 
 		fixture().config()->cleanEntry("ui", "standard_chat_enabled/readonly");
 		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.getStandardChatEnabled(); }));
@@ -372,7 +374,8 @@ private slots:
 		inSettings([](SettingsModel &m) { m.enableRinging(false); });
 		QCOMPARE(config->getInt("sound", "disable_ringing", -1), 1);
 		inSettings([](SettingsModel &m) { m.setOverriddenBZipPath("/opt/bzip2"); });
-		QCOMPARE(readSettings<QString>([](SettingsModel &m) { return m.getOverriddenBZipPath(); }), QString("/opt/bzip2"));
+		QCOMPARE(readSettings<QString>([](SettingsModel &m) { return m.getOverriddenBZipPath(); }),
+		         QString("/opt/bzip2"));
 	}
 
 	void listForNewContacts() {

@@ -2,8 +2,8 @@
 // in order, on fixture files, with the simulated clock pinned.
 #include "DriverFixture.h"
 
+#include "app/utils/Utils.h"
 #include "model/player/SoundPlayerModel.h"
-#include "tool/Utils.h"
 
 #include <fluxwane/media_file.h>
 

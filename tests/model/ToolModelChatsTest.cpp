@@ -3,9 +3,9 @@
 // call, of a conference call and of a group.
 #include "BusTestSupport.h"
 
+#include "app/utils/Utils.h"
 #include "model/call/CallModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 
 #include <kestrova/conference_params.h>
 

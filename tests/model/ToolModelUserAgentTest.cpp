@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
+#include "app/utils/Utils.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 
 #include <QSysInfo>
 #include <QtTest>

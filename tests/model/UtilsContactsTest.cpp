@@ -3,10 +3,10 @@
 // the contact page opened for an address and the codes of a verification dialog.
 #include "DriverFixture.h"
 
-#include "app/Paths.h"
+#include "app/utils/Utils.h"
 #include "core/contact/FriendGui.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
 
 #include <QDesktopServices>
 #include <QImage>

@@ -4,10 +4,10 @@
 #include "BusTestSupport.h"
 #include "ToastWindow.h"
 
+#include "app/utils/Utils.h"
 #include "core/account/AccountGui.h"
 #include "core/setting/SettingsCore.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 
 #include <QSignalSpy>
 #include <kestrova/friend.h>

@@ -5,8 +5,8 @@
 
 #include "ChatServiceFixture.h"
 #include "FakeObjectStore.h"
-#include "app/Paths.h"
 #include "service/OrvelleTeamMessage.h"
+#include "tool/Paths.h"
 
 #include <QtTest>
 

@@ -6,7 +6,7 @@
 #include "FakeTovik7Account.h"
 #include "ServiceTestSupport.h"
 
-#include "tool/Utils.h"
+#include "app/utils/Utils.h"
 
 namespace orvelle::test {
 

@@ -3,7 +3,7 @@
 // ring is a catalogue ringtone that the chooser recognises.
 #include "TestRegistry.h"
 
-#include "service/Tovik7Ringtone.h"
+#include "tool/Tovik7Ringtone.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "service/Tovik7Ringtone.h"
+#include "tool/Tovik7Ringtone.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "ChatServiceFixture.h"
 #include "TestRegistry.h"
-#include "app/Paths.h"
+#include "tool/Paths.h"
 
 #include <QDesktopServices>
 #include <QDir>

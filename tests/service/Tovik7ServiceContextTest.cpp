@@ -3,12 +3,12 @@
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
-#include "app/Paths.h"
 #include "service/OrvelleSupervisor.h"
 #include "service/OrvelleSupervisorProtocol.h"
 #include "service/Tovik7Assistant.h"
 #include "service/Tovik7LiveChatService.h"
 #include "service/Tovik7SocialService.h"
+#include "tool/Paths.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>

@@ -4,9 +4,9 @@
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
+#include "app/utils/Utils.h"
 #include "service/OrvelleSupervisor.h"
 #include "service/Tovik7Assistant.h"
-#include "tool/Utils.h"
 
 #include <QSettings>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
-#include "app/Paths.h"
+#include "tool/Paths.h"
 
 #include <QDir>
 #include <QtTest>

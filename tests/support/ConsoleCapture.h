@@ -1,7 +1,7 @@
 // Points QtLogger's console lines at two temporary files for the lifetime of the object.
 #pragma once
 
-#include "app/QtLogger.h"
+#include "tool/QtLogger.h"
 
 #include <QString>
 #include <cstdio>

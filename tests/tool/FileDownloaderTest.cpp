@@ -3,9 +3,9 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
-#include "app/Paths.h"
+#include "app/utils/Utils.h"
 #include "core/setting/SettingsCore.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
 #include "tool/file/FileDownloader.h"
 
 #include <QCryptographicHash>
@@ -25,9 +25,9 @@ class Events : public QObject {
 public:
 	explicit Events(FileDownloader *downloader) {
 		connect(downloader, &FileDownloader::downloadingChanged, this,
-				[this](bool on) { mList << (on ? "downloading" : "idle"); });
+		        [this](bool on) { mList << (on ? "downloading" : "idle"); });
 		connect(downloader, &FileDownloader::downloadFinished, this,
-				[this](const QString &path) { mList << "finished:" + path; });
+		        [this](const QString &path) { mList << "finished:" + path; });
 		connect(downloader, &FileDownloader::downloadFailed, this, [this] { mList << "failed"; });
 	}
 	bool ended() const {
@@ -69,17 +69,17 @@ private slots:
 
 		QTest::newRow("success") << Answer{200, payload} << QString() << false << true << QString();
 		QTest::newRow("matching checksum")
-			<< Answer{200, payload} << QString(sha256(payload)) << true << true << QString();
+		    << Answer{200, payload} << QString(sha256(payload)) << true << true << QString();
 		QTest::newRow("304 counts as finished") << Answer{304, {}} << QString() << false << true << QString();
 		QTest::newRow("404") << Answer{404, "missing"} << QString() << false << true << "failed: ";
 		QTest::newRow("stall") << Answer{200, payload, {}, 4} << QString() << false << true << "failed: timeout.";
 		QTest::newRow("bad checksum") << Answer{200, payload} << QString(64, '0') << false << true
-									  << "Bad checksum  " + QString(sha256(payload));
+		                              << "Bad checksum  " + QString(sha256(payload));
 		QTest::newRow("upper-case checksum")
-			<< Answer{200, payload} << QString(sha256(payload).toUpper()) << false << true << "Bad checksum";
+		    << Answer{200, payload} << QString(sha256(payload).toUpper()) << false << true << "Bad checksum";
 		// Guards against loading code that nothing verified.
 		QTest::newRow("required checksum missing")
-			<< Answer{200, payload} << QString() << true << true << "no checksum to verify it";
+		    << Answer{200, payload} << QString() << true << true << "no checksum to verify it";
 		QTest::newRow("write failure") << Answer{200, payload} << QString() << false << false << "Could not write into";
 	}
 
@@ -115,7 +115,7 @@ private slots:
 			QCOMPARE(events.list(), (QStringList{"downloading", "idle", "failed"}));
 			QCOMPARE(filesIn(dir.path()), QStringList());
 			QVERIFY2(capture.count(QtWarningMsg, message) + capture.count(QtCriticalMsg, message) == 1,
-					 qPrintable(capture.all().join('\n')));
+			         qPrintable(capture.all().join('\n')));
 		}
 		QVERIFY(!downloader.getDownloading());
 	}
@@ -166,8 +166,8 @@ private slots:
 		QTest::addColumn<bool>("followedByTheManager");
 		QTest::addColumn<QString>("message"); // expected log line (part), empty for success
 		QTest::newRow("302 to a second path is followed") << QByteArray("/store/codec-1.2.bin") << true << QString();
-		QTest::newRow("302 the manager leaves") << QByteArray("/store/codec-1.2.bin") << false
-												<< "[FileDownloader]: Request was redirected.";
+		QTest::newRow("302 the manager leaves")
+		    << QByteArray("/store/codec-1.2.bin") << false << "[FileDownloader]: Request was redirected.";
 		QTest::newRow("302 without a location") << QByteArray() << true << "failed: ";
 	}
 	void redirects() {
@@ -295,9 +295,9 @@ private slots:
 		QCOMPARE(downloader.getUrl(), url);
 		QCOMPARE(downloader.getDownloadFolder(), dir.path());
 		QCOMPARE(capture.messages(QtWarningMsg),
-				 (QStringList{"[FileDownloader]: Unable to download file. Already downloading!",
-							  "[FileDownloader]: Unable to set url, a file is downloading.",
-							  "[FileDownloader]: Unable to set download folder, a file is downloading."}));
+		         (QStringList{"[FileDownloader]: Unable to download file. Already downloading!",
+		                      "[FileDownloader]: Unable to set url, a file is downloading.",
+		                      "[FileDownloader]: Unable to set download folder, a file is downloading."}));
 	}
 
 	void removeAfterSuccess() {

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
-#include "tool/Utils.h"
+#include "app/utils/Utils.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "TestFiles.h"
 #include "TestRegistry.h"
 
-#include "tool/Utils.h"
+#include "app/utils/Utils.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +20,7 @@ QByteArray makeGif(int frames) {
 	gif += QByteArray::fromHex("ffffff000000");
 	if (frames > 1) gif += QByteArray::fromHex("21ff0b") + "NETSCAPE2.0" + QByteArray::fromHex("0301000000");
 	for (int i = 0; i < frames; ++i) {
-		gif += QByteArray::fromHex("21f904000a000000");				  // 10 cs delay
+		gif += QByteArray::fromHex("21f904000a000000");               // 10 cs delay
 		gif += QByteArray::fromHex("2c0000000001000100000202440100"); // one pixel
 	}
 	return gif + ";";
@@ -71,11 +71,11 @@ private slots:
 		QTest::newRow("next free number") << taken(1) << "a.txt" << false << "a (2).txt" << true;
 		QTest::newRow("relative: in the absolute folder") << taken(1) << "a.txt" << true << "a (2).txt" << true;
 		QTest::newRow("number before the first dot")
-			<< QStringList{"archive.tar.gz"} << "archive.tar.gz" << false << "archive (1).tar.gz" << true;
+		    << QStringList{"archive.tar.gz"} << "archive.tar.gz" << false << "archive (1).tar.gz" << true;
 		QTest::newRow("report, then report (2)") << QStringList{"report.tar.gz", "report (1).tar.gz"} << "report.tar.gz"
-												 << false << "report (2).tar.gz" << true;
-		QTest::newRow("no dot keeps the pattern's dot") << QStringList{"notes"} << "notes" << false << "notes (1)."
-														<< true;
+		                                         << false << "report (2).tar.gz" << true;
+		QTest::newRow("no dot keeps the pattern's dot")
+		    << QStringList{"notes"} << "notes" << false << "notes (1)." << true;
 		// Guards against "%" sequences in a name being taken for placeholders.
 		QTest::newRow("percent in name") << QStringList{"50%2.txt"} << "50%2.txt" << false << "50%2 (1).txt" << true;
 		QTest::newRow("1 to 98 taken, the 99th free") << taken(98) << "a.txt" << false << "a (99).txt" << true;
@@ -118,7 +118,7 @@ private slots:
 		QTest::addColumn<QString>("path");
 		QTest::addColumn<QString>("expected");
 		QTest::newRow("empty file") << fixture("empty")
-									<< "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+		                            << "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
 		QTest::newRow("abc") << fixture("abc") << "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
 		QTest::newRow("missing file") << fixture("missing") << QString();
 		QTest::newRow("folder") << mFixtures.path() << QString();
@@ -144,10 +144,10 @@ private slots:
 		QTest::newRow("png") << fixture("picture.png") << true << false << false << false << false << true;
 		QTest::newRow("text named png") << fixture("fake.png") << false << false << false << false << false << false;
 		QTest::newRow("missing png, judged by name")
-			<< fixture("missing.png") << true << false << false << false << false << true;
+		    << fixture("missing.png") << true << false << false << false << false << true;
 		QTest::newRow("plain text") << fixture("plain.txt") << false << false << false << false << true << false;
 		QTest::newRow("opendocument text")
-			<< fixture("letter.odt") << false << false << false << false << true << false;
+		    << fixture("letter.odt") << false << false << false << false << true << false;
 		QTest::newRow("video") << fixture("clip.mp4") << false << false << true << false << false << true;
 		QTest::newRow("pdf") << fixture("paper.pdf") << false << false << false << true << false << false;
 		QTest::newRow("empty path") << QString() << false << false << false << false << false << false;

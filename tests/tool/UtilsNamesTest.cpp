@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "tool/Utils.h"
+#include "app/utils/Utils.h"
 
 #include <QtTest>
 #include <cstring>

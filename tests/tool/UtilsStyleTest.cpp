@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
-#include "tool/Utils.h"
+#include "app/utils/Utils.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -39,15 +39,15 @@ private slots:
 		const QColor transparent(0, 0, 0, 0);
 		QTest::newRow("Undefined") << Presence::Undefined << transparent << transparent << QUrl() << QString();
 		QTest::newRow("Online") << Presence::Online << QColor("#2A7050") << QColor("#E4F4EC")
-								<< QUrl("image://internal/presence_online.svg") << "Available";
+		                        << QUrl("image://internal/presence_online.svg") << "Available";
 		QTest::newRow("Busy") << Presence::Busy << QColor("#B03A3A") << QColor("#FBE9E9")
-							  << QUrl("image://internal/presence_busy.svg") << "Busy";
+		                      << QUrl("image://internal/presence_busy.svg") << "Busy";
 		QTest::newRow("DoNotDisturb") << Presence::DoNotDisturb << QColor("#B03A3A") << QColor("#FBE9E9")
-									  << QUrl("image://internal/presence_do_not_disturb.svg") << "Do not disturb";
+		                              << QUrl("image://internal/presence_do_not_disturb.svg") << "Do not disturb";
 		QTest::newRow("Offline") << Presence::Offline << QColor("#37475A") << QColor("#E9EDF1")
-								 << QUrl("image://internal/presence_offline.svg") << "Offline";
+		                         << QUrl("image://internal/presence_offline.svg") << "Offline";
 		QTest::newRow("Away") << Presence::Away << QColor("#776208") << QColor("#F8F1D4")
-							  << QUrl("image://internal/presence_away.svg") << "Idle/Away";
+		                      << QUrl("image://internal/presence_away.svg") << "Idle/Away";
 		QTest::newRow("out of range") << Presence(42) << transparent << transparent << QUrl() << QString();
 	}
 	void presence() {
@@ -100,7 +100,7 @@ private slots:
 		QCOMPARE(path32, folder + "/presence_away_32x32.png");
 		QVERIFY(!path32.startsWith(QDir::tempPath() + "/kestrova_"));
 		QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
-				 QFile::Permissions());
+		         QFile::Permissions());
 		QImage image(path32);
 		QCOMPARE(image.size(), QSize(32, 32));
 		QCOMPARE(image.pixelColor(16, 16).alpha(), 255);

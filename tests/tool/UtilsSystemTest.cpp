@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
-#include "tool/Utils.h"
+#include "app/utils/Utils.h"
 
 #include <QCursor>
 #include <QDir>
@@ -23,8 +23,8 @@ QString makeRecorder(const QTemporaryDir &dir, const QString &name, const QStrin
 	QFile script(path);
 	if (!script.open(QIODevice::WriteOnly)) return QString();
 	script.write(QString("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.part'\nmv '%1.part' '%1'\n")
-					 .arg(output)
-					 .toUtf8());
+	                 .arg(output)
+	                 .toUtf8());
 	script.close();
 	script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 	return path;
@@ -121,7 +121,7 @@ private slots:
 		QTest::addColumn<QString>("token");
 		QTest::addColumn<QJsonObject>("expected");
 		QTest::newRow("url-safe alphabet")
-			<< "h.eyJzdWIiOiJhYmMiLCJuYW1lIjoiWm_DqyA_PiJ9.s" << QJsonObject{{"sub", "abc"}, {"name", "Zoë ?>"}};
+		    << "h.eyJzdWIiOiJhYmMiLCJuYW1lIjoiWm_DqyA_PiJ9.s" << QJsonObject{{"sub", "abc"}, {"name", "Zoë ?>"}};
 		QTest::newRow("unpadded, length 2 mod 4") << "h.eyJhIjoxfQ.s" << QJsonObject{{"a", 1}};
 		QTest::newRow("padded") << "h.eyJhIjoxfQ==.s" << QJsonObject{{"a", 1}};
 		QTest::newRow("no signature") << "h.eyJhIjoxfQ" << QJsonObject{{"a", 1}};

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "tool/Utils.h"
+#include "app/utils/Utils.h"
 
 #include <QtTest>
 
@@ -17,44 +17,44 @@ private slots:
 		QTest::addColumn<QString>("part");
 		QTest::addColumn<QString>("expected");
 		QTest::newRow("every occurrence") << "Banana"
-										  << "an"
-										  << "B<b>an</b><b>an</b>a";
+		                                  << "an"
+		                                  << "B<b>an</b><b>an</b>a";
 		QTest::newRow("the text's own case is shown") << "Banana"
-													  << "AN"
-													  << "B<b>an</b><b>an</b>a";
+		                                              << "AN"
+		                                              << "B<b>an</b><b>an</b>a";
 		QTest::newRow("search case differs") << "Hello"
-											 << "hel"
-											 << "<b>Hel</b>lo";
+		                                     << "hel"
+		                                     << "<b>Hel</b>lo";
 		QTest::newRow("no overlap") << "Banana"
-									<< "ana"
-									<< "B<b>ana</b>na";
+		                            << "ana"
+		                            << "B<b>ana</b>na";
 		QTest::newRow("empty part") << "Banana"
-									<< ""
-									<< "Banana";
+		                            << ""
+		                            << "Banana";
 		QTest::newRow("absent part") << "Banana"
-									 << "x"
-									 << "Banana";
+		                             << "x"
+		                             << "Banana";
 		QTest::newRow("whole text") << "abc"
-									<< "ABC"
-									<< "<b>abc</b>";
+		                            << "ABC"
+		                            << "<b>abc</b>";
 		// The search runs on the plain text: markup words and entities are never matched.
 		QTest::newRow("text is escaped") << "<i>x</i> & y"
-										 << "" << Lt + "i" + Gt + "x" + Lt + "/i" + Gt + " &amp; y";
+		                                 << "" << Lt + "i" + Gt + "x" + Lt + "/i" + Gt + " &amp; y";
 		QTest::newRow("searching amp") << "a & amp"
-									   << "amp"
-									   << "a &amp; <b>amp</b>";
+		                               << "amp"
+		                               << "a &amp; <b>amp</b>";
 		QTest::newRow("searching br") << "br\nbr"
-									  << "br"
-									  << "<b>br</b><br><b>br</b>";
+		                              << "br"
+		                              << "<b>br</b><br><b>br</b>";
 		QTest::newRow("searching a") << "a<b"
-									 << "a"
-									 << "<b>a</b>" + Lt + "b";
+		                             << "a"
+		                             << "<b>a</b>" + Lt + "b";
 		QTest::newRow("searching a tag") << "x <b> y"
-										 << "<b>"
-										 << "x <b>" + Lt + "b" + Gt + "</b> y";
+		                                 << "<b>"
+		                                 << "x <b>" + Lt + "b" + Gt + "</b> y";
 		QTest::newRow("quotes") << "\"it's\""
-								<< "it"
-								<< "&quot;<b>it</b>&#039;s&quot;";
+		                        << "it"
+		                        << "&quot;<b>it</b>&#039;s&quot;";
 	}
 	void boldTextPart() {
 		QFETCH(QString, text);
@@ -101,9 +101,9 @@ private slots:
 		QTest::addColumn<uint>("codePoint");
 		QTest::addColumn<bool>("expected");
 		const QList<QPair<uint, uint>> ranges{
-			{0x200D, 0x200D},	{0x2194, 0x2199},	{0x21A9, 0x21AA},	{0x2300, 0x23FF},  {0x25AA, 0x25AB},
-			{0x25B6, 0x25C0},	{0x25FB, 0x25FE},	{0x2600, 0x27BF},	{0xFE0F, 0xFE0F},  {0x1F000, 0x1F02F},
-			{0x1F0A0, 0x1F64F}, {0x1F680, 0x1F77F}, {0x1F800, 0x1F9FF}, {0x1FA70, 0x1FAFF}};
+		    {0x200D, 0x200D},   {0x2194, 0x2199},   {0x21A9, 0x21AA},   {0x2300, 0x23FF},  {0x25AA, 0x25AB},
+		    {0x25B6, 0x25C0},   {0x25FB, 0x25FE},   {0x2600, 0x27BF},   {0xFE0F, 0xFE0F},  {0x1F000, 0x1F02F},
+		    {0x1F0A0, 0x1F64F}, {0x1F680, 0x1F77F}, {0x1F800, 0x1F9FF}, {0x1FA70, 0x1FAFF}};
 		for (const auto &[from, to] : ranges) {
 			const QByteArray name = QByteArray::number(from, 16);
 			QTest::newRow(name + " first") << from << true;

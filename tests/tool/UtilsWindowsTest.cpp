@@ -2,8 +2,8 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
+#include "app/utils/Utils.h"
 #include "core/setting/SettingsCore.h"
-#include "tool/Utils.h"
 
 #include <QGuiApplication>
 #include <QPointer>

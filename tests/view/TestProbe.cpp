@@ -2,13 +2,13 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
-#include "app/Constants.h"
-#include "app/desktop/DesktopTools.h"
-#include "app/desktop/ScreenSaverInhibitor.h"
-#include "app/desktop/WindowSystem.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "service/Tovik7Ringtone.h"
+#include "tool/Constants.h"
+#include "tool/Tovik7Ringtone.h"
+#include "tool/desktop/DesktopTools.h"
+#include "tool/desktop/ScreenSaverInhibitor.h"
+#include "tool/desktop/WindowSystem.h"
 
 #include <fluxwane/media_file.h>
 #include <fluxwane/sim.h>
@@ -136,7 +136,7 @@ void TestProbe::setCoreStarted(bool started) {
 }
 
 void TestProbe::addRegisteredAccount(const QString &identity) {
-	App::postModelSync([identity] {
+	CoreModel::postModelSync([identity] {
 		const auto core = CoreModel::currentCore();
 		const auto address = kestrova::Address::parse(identity.toStdString());
 		if (!core || !address) return;
@@ -155,7 +155,7 @@ void TestProbe::addRegisteredAccount(const QString &identity) {
 
 QStringList TestProbe::callees() const {
 	QStringList addresses;
-	App::postModelSync([&addresses] {
+	CoreModel::postModelSync([&addresses] {
 		if (const auto core = CoreModel::currentCore()) {
 			for (const auto &call : core->getCalls())
 				addresses << ToolModel::uriOnly(call->getRemoteAddress());
@@ -166,7 +166,7 @@ QStringList TestProbe::callees() const {
 
 QVariant TestProbe::callVideoEnabled(const QString &address) const {
 	QVariant enabled;
-	App::postModelSync([&enabled, address] {
+	CoreModel::postModelSync([&enabled, address] {
 		if (const auto core = CoreModel::currentCore()) {
 			for (const auto &call : core->getCalls())
 				if (ToolModel::uriOnly(call->getRemoteAddress()) == address)
@@ -178,7 +178,7 @@ QVariant TestProbe::callVideoEnabled(const QString &address) const {
 
 QString TestProbe::outputAudioDevice() const {
 	QString id;
-	App::postModelSync([&id] {
+	CoreModel::postModelSync([&id] {
 		if (const auto core = CoreModel::currentCore())
 			if (const auto device = core->getOutputAudioDevice()) id = QString::fromStdString(device->getId());
 	});
@@ -251,7 +251,7 @@ int TestProbe::screenSaverInhibitions() {
 }
 
 void TestProbe::clearTelephony() {
-	App::postModelSync([] {
+	CoreModel::postModelSync([] {
 		const auto core = CoreModel::currentCore();
 		if (!core) return;
 		core->terminateAllCalls();
@@ -263,7 +263,7 @@ void TestProbe::clearTelephony() {
 
 int TestProbe::accountCount() const {
 	int count = 0;
-	App::postModelSync([&count] {
+	CoreModel::postModelSync([&count] {
 		if (const auto core = CoreModel::currentCore()) count = int(core->getAccountList().size());
 	});
 	return count;

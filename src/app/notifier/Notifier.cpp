@@ -1,11 +1,11 @@
 #include "Notifier.h"
 
 #include "app/App.h"
-#include "app/TranslatedText.h"
 #include "app/accessibility/AccessibilityHelper.h"
+#include "app/utils/Utils.h"
 #include "core/call/CallGui.h"
 #include "core/chat/ChatGui.h"
-#include "tool/Utils.h"
+#include "tool/TranslatedText.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 

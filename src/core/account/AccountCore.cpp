@@ -3,11 +3,10 @@
 // and undo in AccountCoreEditing.cpp.
 #include "AccountCore.h"
 
-#include "app/App.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -26,7 +25,7 @@ DEFINE_ABSTRACT_OBJECT(AccountCore)
 
 namespace {
 QString text(const std::string &value) {
-	return Utils::coreStringToAppString(value);
+	return UtilsBase::coreStringToAppString(value);
 }
 QString fullText(const std::shared_ptr<const kestrova::Address> &address) {
 	return address ? text(address->asString()) : QString();
@@ -72,14 +71,14 @@ QString translated(const char *id) {
 } // namespace
 
 QSharedPointer<AccountCore> AccountCore::create(const std::shared_ptr<kestrova::Account> &account) {
-	auto me = ThreadHandoff::shareInThreadOf(new AccountCore(account), App::getInstance());
+	auto me = ThreadHandoff::shareInThreadOf(new AccountCore(account), QCoreApplication::instance());
 	me->setSelf(me);
 	return me;
 }
 
 AccountCore::AccountCore() : QObject(nullptr), mTransports(Transports) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-	mDialPlans.append(Utils::createDialPlanVariant("", " "));
+	mDialPlans.append(UtilsBase::createDialPlanVariant("", " "));
 	mDialPlan = mDialPlans.front().toMap();
 }
 
@@ -100,7 +99,7 @@ AccountCore::AccountCore(const std::shared_ptr<kestrova::Account> &account) : Ac
 		// Named once for good: the account keeps the name the program shows for it.
 		mDisplayName = ToolModel::getDisplayName(identity);
 		auto named = identity->clone();
-		named->setDisplayName(Utils::appStringToCoreString(mDisplayName));
+		named->setDisplayName(UtilsBase::appStringToCoreString(mDisplayName));
 		params->setIdentityAddress(named);
 		account->setParams(params);
 	}
@@ -122,7 +121,7 @@ AccountCore::AccountCore(const std::shared_ptr<kestrova::Account> &account) : Ac
 	mLimeServerUrl = text(params->getLimeServerUrl());
 	mCcmpServerUrl = text(params->getCcmpServerUrl());
 
-	mModel = Utils::makeQObject_ptr<AccountModel>(account);
+	mModel = UtilsBase::makeQObject_ptr<AccountModel>(account);
 	mModel->setSelf(std::shared_ptr<kestrova::AccountListener>(mModel, mModel.get()));
 
 	if (core) {
@@ -140,7 +139,7 @@ AccountCore::AccountCore(const std::shared_ptr<kestrova::Account> &account) : Ac
 	// The later of two plans with the account's calling code is the one selected.
 	const std::string prefix = account->getParams()->getInternationalPrefix();
 	for (const auto &plan : kestrova::Factory::get()->getDialPlans()) {
-		const QVariantMap entry = Utils::createDialPlanVariant(
+		const QVariantMap entry = UtilsBase::createDialPlanVariant(
 		    text(plan->getFlag()), text(plan->getCountry() + " | +" + plan->getCountryCallingCode()));
 		mDialPlans.append(entry);
 		if (plan->getCountryCallingCode() == prefix) mDialPlan = entry;
@@ -324,12 +323,12 @@ QString AccountCore::getHumanReadableRegistrationStateExplained() const {
 QColor AccountCore::getRegistrationColor() const {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
 	// An unknown state asks the style for " ", which it does not have: an invalid colour.
-	return Utils::getDefaultStyleColor(QString::fromLatin1(displayOf(mRegistrationState).color));
+	return UtilsBase::getDefaultStyleColor(QString::fromLatin1(displayOf(mRegistrationState).color));
 }
 
 QUrl AccountCore::getRegistrationIcon() const {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
-	return Utils::getRegistrationStateIcon(mRegistrationState);
+	return UtilsBase::getRegistrationStateIcon(mRegistrationState);
 }
 
 // Presence ----------------------------------------------------------------------------------
@@ -343,15 +342,15 @@ void AccountCore::requestPresence(KestrovaEnums::Presence presence) {
 }
 
 QColor AccountCore::getPresenceColor() const {
-	return Utils::getPresenceColor(mPresence);
+	return UtilsBase::getPresenceColor(mPresence);
 }
 
 QUrl AccountCore::getPresenceIcon() const {
-	return Utils::getPresenceIcon(mPresence);
+	return UtilsBase::getPresenceIcon(mPresence);
 }
 
 QString AccountCore::getPresenceStatus() const {
-	return Utils::getPresenceStatus(mPresence);
+	return UtilsBase::getPresenceStatus(mPresence);
 }
 
 KestrovaEnums::Presence AccountCore::getExplicitPresence() const {

@@ -5,7 +5,7 @@
 
 #include "model/account/AccountModel.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -64,11 +64,11 @@ void AccountCore::edited(void (AccountCore::*notify)()) {
 	// The registrar address carries the transport too, and a save writes it after the
 	// transport: it must say the transport chosen, or the choice would be written over.
 	if (notify == &AccountCore::transportChanged) {
-		if (auto registrar = kestrova::Address::parse(Utils::appStringToCoreString(mRegistrarUri))) {
+		if (auto registrar = kestrova::Address::parse(UtilsBase::appStringToCoreString(mRegistrarUri))) {
 			KestrovaEnums::TransportType transport;
 			KestrovaEnums::fromString(mTransport, &transport);
 			registrar->setTransport(KestrovaEnums::toKestrova(transport));
-			update(mRegistrarUri, Utils::coreStringToAppString(registrar->asString()),
+			update(mRegistrarUri, UtilsBase::coreStringToAppString(registrar->asString()),
 			       &AccountCore::registrarUriChanged);
 		}
 	}

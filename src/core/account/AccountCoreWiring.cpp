@@ -6,7 +6,7 @@
 
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -40,7 +40,7 @@ void AccountCore::setSelf(QSharedPointer<AccountCore> me) {
 	relay(
 	    &Model::registrationStateChanged,
 	    [](const std::shared_ptr<kestrova::Account> &, kestrova::RegistrationState state, const std::string &message) {
-		    return std::make_pair(KestrovaEnums::fromKestrova(state), Utils::coreStringToAppString(message));
+		    return std::make_pair(KestrovaEnums::fromKestrova(state), UtilsBase::coreStringToAppString(message));
 	    },
 	    [](Core *core, const auto &report) { core->onRegistrationStateChanged(report.first, report.second); });
 	relay(&Model::conferenceInformationUpdated, Nothing,

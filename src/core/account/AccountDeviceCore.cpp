@@ -1,7 +1,7 @@
 #include "AccountDeviceCore.h"
 
 #include "model/account/AccountDeviceModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QCoreApplication>
@@ -23,23 +23,22 @@ AccountDeviceCore::~AccountDeviceCore() {
 }
 
 QSharedPointer<AccountDeviceCore> AccountDeviceCore::share(AccountDeviceCore *core) {
-	if (const QCoreApplication *application = QCoreApplication::instance())
-		core->moveToThread(application->thread());
+	if (const QCoreApplication *application = QCoreApplication::instance()) core->moveToThread(application->thread());
 	return QSharedPointer<AccountDeviceCore>(core);
 }
 
 QSharedPointer<AccountDeviceCore> AccountDeviceCore::create(const std::shared_ptr<kestrova::AccountDevice> &device) {
 	Thread::mustBeInKestrovaThread(QString("[%1]: %2").arg(gClassName, Q_FUNC_INFO));
-	return share(new AccountDeviceCore(Utils::coreStringToAppString(device->getName()),
-	                                   Utils::coreStringToAppString(device->getUserAgent()),
+	return share(new AccountDeviceCore(UtilsBase::coreStringToAppString(device->getName()),
+	                                   UtilsBase::coreStringToAppString(device->getUserAgent()),
 	                                   QDateTime::fromSecsSinceEpoch(qint64(device->getLastUpdateTimestamp())),
-	                                   Utils::makeQObject_ptr<AccountDeviceModel>(device)));
+	                                   UtilsBase::makeQObject_ptr<AccountDeviceModel>(device)));
 }
 
 QSharedPointer<AccountDeviceCore> AccountDeviceCore::createDummy(QString deviceName, QString userAgent,
                                                                  QDateTime lastUpdateTimestamp) {
-	return share(new AccountDeviceCore(std::move(deviceName), std::move(userAgent), std::move(lastUpdateTimestamp),
-	                                   nullptr));
+	return share(
+	    new AccountDeviceCore(std::move(deviceName), std::move(userAgent), std::move(lastUpdateTimestamp), nullptr));
 }
 
 QString AccountDeviceCore::getDeviceName() const {

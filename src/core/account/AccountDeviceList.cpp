@@ -1,12 +1,11 @@
 #include "AccountDeviceList.h"
 
 #include "AccountDeviceGui.h"
-#include "app/App.h"
 #include "model/account/AccountDeviceModel.h"
 #include "model/account/AccountManagerServicesModel.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -25,7 +24,7 @@ using RequestType = kestrova::AccountManagerServicesRequest::Type;
 } // namespace
 
 QSharedPointer<AccountDeviceList> AccountDeviceList::create() {
-	auto list = ThreadHandoff::shareInThreadOf(new AccountDeviceList(), App::getInstance());
+	auto list = ThreadHandoff::shareInThreadOf(new AccountDeviceList(), QCoreApplication::instance());
 	list->setSelf(list);
 	return list;
 }
@@ -48,7 +47,7 @@ void AccountDeviceList::setSelf(QSharedPointer<AccountDeviceList> me) {
 	mCoreConnection->invokeToModel([bridge = mCoreConnection.get(), weak] {
 		const auto core = bridge->getModel()->getCore();
 		if (!core) return;
-		auto services = Utils::makeQObject_ptr<AccountManagerServicesModel>(core->createAccountManagerServices());
+		auto services = UtilsBase::makeQObject_ptr<AccountManagerServicesModel>(core->createAccountManagerServices());
 		bridge->invokeToCore([weak, services] {
 			if (const auto list = weak.toStrongRef()) list->setServices(list, services);
 		});
@@ -66,16 +65,18 @@ void AccountDeviceList::setServices(const QSharedPointer<AccountDeviceList> &me,
 	using Model = AccountManagerServicesModel;
 	ServicesConnection::relayToCore(
 	    mServicesConnection, services.get(), &Model::requestSuccessfull,
-	    [](const Request &request, const std::string &) { return request && request->getType() == RequestType::DeleteDevice; },
+	    [](const Request &request, const std::string &) {
+		    return request && request->getType() == RequestType::DeleteDevice;
+	    },
 	    [](AccountDeviceList *list, bool deleted) {
 		    if (deleted) list->refreshDevices();
 	    });
 	ServicesConnection::relayToCore(
 	    mServicesConnection, services.get(), &Model::requestError,
 	    [](const Request &request, int, const std::string &errorMessage, const auto &) {
-		    qDebug().noquote() << "REQUEST ERROR" << Utils::coreStringToAppString(errorMessage) << "/"
+		    qDebug().noquote() << "REQUEST ERROR" << UtilsBase::coreStringToAppString(errorMessage) << "/"
 		                       << (request ? int(request->getType()) : -1);
-		    const QString text = Utils::coreStringToAppString(errorMessage);
+		    const QString text = UtilsBase::coreStringToAppString(errorMessage);
 		    if (request && request->getType() == RequestType::GetDevicesList)
 			    return QCoreApplication::translate("AccountDeviceList", "manage_account_no_device_found_error_message")
 			        .arg(text);
@@ -84,7 +85,8 @@ void AccountDeviceList::setServices(const QSharedPointer<AccountDeviceList> &me,
 	    [](AccountDeviceList *list, const QString &message) { emit list->requestError(message); });
 	ServicesConnection::relayToCore(
 	    mServicesConnection, services.get(), &Model::devicesListFetched,
-	    [sent = mRefreshSent](const Request &request, const std::list<std::shared_ptr<kestrova::AccountDevice>> &devices) {
+	    [sent = mRefreshSent](const Request &request,
+	                          const std::list<std::shared_ptr<kestrova::AccountDevice>> &devices) {
 		    QList<QSharedPointer<AccountDeviceCore>> entries;
 		    const bool listing = request && request->getType() == RequestType::GetDevicesList;
 		    if (listing)
@@ -114,8 +116,10 @@ const QSharedPointer<AccountCore> &AccountDeviceList::getAccount() const {
 }
 
 void AccountDeviceList::whenReady(const std::function<void()> &fn) {
-	if (mReady) fn();
-	else connect(this, &AccountDeviceList::componentReady, this, fn, Qt::SingleShotConnection);
+	if (mReady)
+		fn();
+	else
+		connect(this, &AccountDeviceList::componentReady, this, fn, Qt::SingleShotConnection);
 }
 
 void AccountDeviceList::sendForAccount(
@@ -138,13 +142,15 @@ void AccountDeviceList::refreshDevices() {
 	mRefreshPending = true;
 	whenReady([this] {
 		mRefreshPending = false;
-		sendForAccount([sent = mRefreshSent, refresh = mRefreshes](AccountManagerServicesModel &services,
-		                                                             const std::shared_ptr<const kestrova::Address> &identity) {
-			qDebug().noquote() << "[AccountDeviceList] request devices for address"
-			                   << Utils::coreStringToAppString(identity ? identity->asStringUriOnly() : std::string());
-			sent->store(refresh);
-			services.getDeviceList(identity);
-		});
+		sendForAccount(
+		    [sent = mRefreshSent, refresh = mRefreshes](AccountManagerServicesModel &services,
+		                                                const std::shared_ptr<const kestrova::Address> &identity) {
+			    qDebug().noquote() << "[AccountDeviceList] request devices for address"
+			                       << UtilsBase::coreStringToAppString(identity ? identity->asStringUriOnly()
+			                                                                    : std::string());
+			    sent->store(refresh);
+			    services.getDeviceList(identity);
+		    });
 	});
 }
 
@@ -156,14 +162,15 @@ void AccountDeviceList::deleteDevice(AccountDeviceGui *device) {
 		return;
 	}
 	whenReady([this, model] {
-		sendForAccount([model](AccountManagerServicesModel &services,
-		                       const std::shared_ptr<const kestrova::Address> &identity) {
-			const auto accountDevice = model->getDevice();
-			qDebug().noquote() << "[AccountDeviceList] delete device"
-			                   << Utils::coreStringToAppString(accountDevice->getName()) << "of address"
-			                   << Utils::coreStringToAppString(identity ? identity->asStringUriOnly() : std::string());
-			services.deleteDevice(identity, accountDevice);
-		});
+		sendForAccount(
+		    [model](AccountManagerServicesModel &services, const std::shared_ptr<const kestrova::Address> &identity) {
+			    const auto accountDevice = model->getDevice();
+			    qDebug().noquote() << "[AccountDeviceList] delete device"
+			                       << UtilsBase::coreStringToAppString(accountDevice->getName()) << "of address"
+			                       << UtilsBase::coreStringToAppString(identity ? identity->asStringUriOnly()
+			                                                                    : std::string());
+			    services.deleteDevice(identity, accountDevice);
+		    });
 	});
 }
 

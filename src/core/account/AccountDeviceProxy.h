@@ -14,6 +14,7 @@ class AccountGui;
 
 class AccountDeviceProxy : public LimitProxy, public AbstractObject {
 	Q_OBJECT
+	Q_MOC_INCLUDE("core/account/AccountGui.h")
 	Q_PROPERTY(AccountGui *account READ getAccount WRITE setAccount NOTIFY accountChanged)
 	Q_PROPERTY(QString qmlName READ getQmlName WRITE setQmlName NOTIFY qmlNameChanged)
 public:

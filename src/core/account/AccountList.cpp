@@ -1,12 +1,12 @@
 #include "AccountList.h"
 
 #include "AccountGui.h"
-#include "app/App.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 #include <kestrova/account.h>
 #include <kestrova/address.h>
@@ -15,7 +15,7 @@
 DEFINE_ABSTRACT_OBJECT(AccountList)
 
 QSharedPointer<AccountList> AccountList::create() {
-	auto list = ThreadHandoff::shareInThreadOf(new AccountList(), App::getInstance());
+	auto list = ThreadHandoff::shareInThreadOf(new AccountList(), QCoreApplication::instance());
 	list->setSelf(list);
 	return list;
 }
@@ -39,7 +39,8 @@ void AccountList::setSelf(QSharedPointer<AccountList> me) {
 		    this, &AccountList::lUpdate, this,
 		    [weak](bool isInitialization) {
 			    if (const auto bridge = weak.toStrongRef())
-				    bridge->invokeToModel([list = bridge->getCore(), isInitialization] { list->load(isInitialization); });
+				    bridge->invokeToModel(
+				        [list = bridge->getCore(), isInitialization] { list->load(isInitialization); });
 		    },
 		    Qt::DirectConnection);
 		using Core = std::shared_ptr<kestrova::Core>;
@@ -52,7 +53,8 @@ void AccountList::setSelf(QSharedPointer<AccountList> me) {
 			    if (!bridge) return;
 			    const auto params = account ? account->getParams() : nullptr;
 			    const auto identity = params ? params->getIdentityAddress() : nullptr;
-			    const QString address = identity ? Utils::coreStringToAppString(identity->asStringUriOnly()) : QString();
+			    const QString address =
+			        identity ? UtilsBase::coreStringToAppString(identity->asStringUriOnly()) : QString();
 			    bridge->invokeToCore([list = bridge->getCore(), address, known = bool(identity)] {
 				    list->setDefaultAccount(known ? list->findAccountByAddress(address) : nullptr);
 			    });

@@ -2,7 +2,7 @@
 
 #include "AccountGui.h"
 #include "AccountList.h"
-#include "app/App.h"
+#include "core/host/CoreHost.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -20,8 +20,9 @@ QString AccountProxy::SortFilterList::identityAt(int row) const {
 bool AccountProxy::SortFilterList::filterAcceptsRow(int sourceRow, const QModelIndex &) const {
 	const QString filter = getFilterText();
 	if (filter.isEmpty() || filter == QLatin1String("*")) return true;
-	const QRegularExpression search(QRegularExpression::escape(filter), QRegularExpression::CaseInsensitiveOption |
-	                                                                        QRegularExpression::UseUnicodePropertiesOption);
+	const QRegularExpression search(QRegularExpression::escape(filter),
+	                                QRegularExpression::CaseInsensitiveOption |
+	                                    QRegularExpression::UseUnicodePropertiesOption);
 	return identityAt(sourceRow).contains(search);
 }
 
@@ -30,7 +31,7 @@ bool AccountProxy::SortFilterList::lessThan(const QModelIndex &left, const QMode
 }
 
 AccountProxy::AccountProxy(QObject *parent) : LimitProxy(parent) {
-	App *app = App::getInstance();
+	CoreHost *app = CoreHost::get();
 	if (app && !app->getAccountList()) app->setAccountList(AccountList::create());
 	mList = app ? app->getAccountList() : AccountList::create();
 	connect(this, &AccountProxy::initializedChanged, this, &AccountProxy::resetDefaultAccount);

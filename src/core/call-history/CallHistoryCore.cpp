@@ -1,16 +1,16 @@
 #include "CallHistoryCore.h"
 
-#include "app/App.h"
 #include "core/conference/ConferenceInfoCore.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "model/call-history/CallHistoryModel.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <kestrova/address.h>
 #include <kestrova/call.h>
@@ -32,14 +32,14 @@ bool carries(const std::shared_ptr<FriendModel> &contact, const std::shared_ptr<
 QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<kestrova::CallLog> &callLog) {
 	QSharedPointer<CallHistoryCore> me(new CallHistoryCore(callLog), &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
 CallHistoryCore::CallHistoryCore(const std::shared_ptr<kestrova::CallLog> &callLog) {
 	Thread::mustBeInKestrovaThread(getClassName());
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-	mCallHistoryModel = Utils::makeQObject_ptr<CallHistoryModel>(callLog);
+	mCallHistoryModel = UtilsBase::makeQObject_ptr<CallHistoryModel>(callLog);
 	const auto remote = callLog->getRemoteAddress();
 	mStatus = KestrovaEnums::fromKestrova(callLog->getStatus());
 	mDate = QDateTime::fromMSecsSinceEpoch(qint64(callLog->getStartDate()) * 1000);
@@ -51,15 +51,15 @@ CallHistoryCore::CallHistoryCore(const std::shared_ptr<kestrova::CallLog> &callL
 	if (mIsConference && uri) {
 		// A meeting: its address, subject and chat.
 		mConferenceInfo = ConferenceInfoCore::create(info);
-		mRemoteAddress = Utils::coreStringToAppString(uri->asStringUriOnly());
-		mDisplayName = Utils::coreStringToAppString(info->getSubject());
+		mRemoteAddress = UtilsBase::coreStringToAppString(uri->asStringUriOnly());
+		mDisplayName = UtilsBase::coreStringToAppString(info->getSubject());
 		mHasChat = callLog->getChatRoom() != nullptr;
 		return;
 	}
 	// A plain call (or a conference log without a usable meeting): the party's address and name.
-	mRemoteAddress = Utils::coreStringToAppString(remote->asStringUriOnly());
+	mRemoteAddress = UtilsBase::coreStringToAppString(remote->asStringUriOnly());
 	if (const auto contact = ToolModel::findFriendByAddress(remote)) {
-		mFriendModel = Utils::makeQObject_ptr<FriendModel>(contact);
+		mFriendModel = UtilsBase::makeQObject_ptr<FriendModel>(contact);
 		mDisplayName = mFriendModel->getFullName();
 	} else {
 		mDisplayName = ToolModel::getDisplayName(remote);
@@ -84,7 +84,7 @@ void CallHistoryCore::setSelf(const QSharedPointer<CallHistoryCore> &me) {
 	const auto match = [bridge, remoteAddress](const std::shared_ptr<kestrova::Friend> &contact) {
 		const auto connection = bridge.toStrongRef();
 		if (!connection || !contact) return;
-		auto model = Utils::makeQObject_ptr<FriendModel>(contact);
+		auto model = UtilsBase::makeQObject_ptr<FriendModel>(contact);
 		if (!carries(model, ToolModel::interpretUrl(remoteAddress))) return;
 		const QString name = model->getFullName();
 		connection->invokeToCore([connection, model, name] {
@@ -108,7 +108,7 @@ void CallHistoryCore::setSelf(const QSharedPointer<CallHistoryCore> &me) {
 		    const auto address = ToolModel::interpretUrl(remoteAddress);
 		    const auto current = held.lock();
 		    const bool same = current && current->getFriend() == contact;
-		    if (!same && !carries(Utils::makeQObject_ptr<FriendModel>(contact), address)) return;
+		    if (!same && !carries(UtilsBase::makeQObject_ptr<FriendModel>(contact), address)) return;
 		    const QString name = ToolModel::getDisplayName(address);
 		    connection->invokeToCore([connection, name] {
 			    CallHistoryCore *entry = connection->mCore;

@@ -2,12 +2,12 @@
 
 #include "CallHistoryCore.h"
 #include "CallHistoryGui.h"
-#include "app/App.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQmlEngine>
 #include <kestrova/account.h>
@@ -26,7 +26,7 @@ std::shared_ptr<const kestrova::Address> identityOf(const std::shared_ptr<kestro
 
 QSharedPointer<CallHistoryList> CallHistoryList::create() {
 	QSharedPointer<CallHistoryList> list(new CallHistoryList(), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;
 }

@@ -1,7 +1,7 @@
 #include "CallHistoryProxy.h"
 
 #include "CallHistoryCore.h"
-#include "app/App.h"
+#include "core/host/CoreHost.h"
 
 #include <QRegularExpression>
 
@@ -23,7 +23,7 @@ bool CallHistoryProxy::SortFilterList::filterAcceptsRow(int sourceRow, const QMo
 }
 
 CallHistoryProxy::CallHistoryProxy(QObject *parent) : LimitProxy(parent) {
-	App *app = App::getInstance();
+	CoreHost *app = CoreHost::get();
 	mList = app ? app->getCallHistoryList() : nullptr;
 	if (!mList) {
 		mList = CallHistoryList::create();
@@ -37,7 +37,7 @@ CallHistoryProxy::CallHistoryProxy(QObject *parent) : LimitProxy(parent) {
 	auto *layer = new SortFilterList(mList.get());
 	layer->setParent(this);
 	setSourceModels(layer);
-	if (app) connect(app, &App::currentDateChanged, this, [this] { emit mList->lUpdate(true); });
+	if (app) app->onCurrentDateChanged(this, [this] { emit mList->lUpdate(true); });
 }
 
 CallHistoryProxy::~CallHistoryProxy() = default;

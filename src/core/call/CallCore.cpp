@@ -1,7 +1,5 @@
 #include "CallCore.h"
 
-#include "app/App.h"
-#include "app/TranslatedText.h"
 #include "core/conference/ConferenceCore.h"
 #include "core/conference/ConferenceGui.h"
 #include "core/videoSource/VideoSourceDescriptorCore.h"
@@ -11,10 +9,12 @@
 #include "model/search/MagicSearchModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQmlEngine>
 #include <kestrova/address.h>
@@ -47,7 +47,7 @@ const char *boolText(bool value) {
 QSharedPointer<CallCore> CallCore::create(const std::shared_ptr<kestrova::Call> &call) {
 	QSharedPointer<CallCore> me(new CallCore(call), &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
@@ -60,7 +60,7 @@ CallCore::CallCore(const std::shared_ptr<kestrova::Call> &call) : QObject(nullpt
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 	Thread::mustBeInKestrovaThread(getClassName());
 	mDir = KestrovaEnums::fromKestrova(call->getDir());
-	mCallModel = Utils::makeQObject_ptr<CallModel>(call);
+	mCallModel = UtilsBase::makeQObject_ptr<CallModel>(call);
 	mCallModel->setSelf(std::shared_ptr<kestrova::CallListener>(mCallModel, mCallModel.get()));
 	mDuration = call->getDuration();
 	mIsStarted = mDuration > 0;
@@ -74,18 +74,18 @@ CallCore::CallCore(const std::shared_ptr<kestrova::Call> &call) : QObject(nullpt
 	mState = KestrovaEnums::fromKestrova(call->getState());
 	const auto log = call->getCallLog();
 	const auto remote = log->getRemoteAddress();
-	mRemoteAddress = Utils::coreStringToAppString(remote->asStringUriOnly());
-	mRemoteUsername = Utils::coreStringToAppString(remote->getUsername());
-	mCallId = Utils::coreStringToAppString(log->getCallId());
+	mRemoteAddress = UtilsBase::coreStringToAppString(remote->asStringUriOnly());
+	mRemoteUsername = UtilsBase::coreStringToAppString(remote->getUsername());
+	mCallId = UtilsBase::coreStringToAppString(log->getCallId());
 	const auto contact = ToolModel::findFriendByAddress(remote);
-	if (contact) mRemoteName = Utils::coreStringToAppString(contact->getName());
+	if (contact) mRemoteName = UtilsBase::coreStringToAppString(contact->getName());
 	if (mRemoteName.isEmpty()) mRemoteName = ToolModel::getDisplayName(remote);
 	const auto core = CoreModel::currentCore();
 	mShouldFindRemoteFriend = !contact && core && !core->getRemoteContactDirectories().empty();
-	mLocalAddress = Utils::coreStringToAppString(log->getLocalAddress()->asStringUriOnly());
+	mLocalAddress = UtilsBase::coreStringToAppString(log->getLocalAddress()->asStringUriOnly());
 	mStatus = KestrovaEnums::fromKestrova(log->getStatus());
 	mTransferState = KestrovaEnums::fromKestrova(call->getTransferState());
-	mLocalToken = Utils::coreStringToAppString(mCallModel->getLocalAtuhenticationToken());
+	mLocalToken = UtilsBase::coreStringToAppString(mCallModel->getLocalAtuhenticationToken());
 	mRemoteTokens = mCallModel->getRemoteAtuhenticationTokens();
 	mEncryption =
 	    params ? KestrovaEnums::fromKestrova(params->getMediaEncryption()) : KestrovaEnums::MediaEncryption::None;
@@ -506,11 +506,11 @@ void CallCore::findRemoteFriend(const QSharedPointer<CallCore> &me) {
 		    if (!contact && first) contact = first->getFriend();
 		    QString name;
 		    if (contact)
-			    name = Utils::coreStringToAppString(contact->getName());
+			    name = UtilsBase::coreStringToAppString(contact->getName());
 		    else if (first && first->getAddress())
-			    name = Utils::coreStringToAppString(first->getAddress()->getDisplayName());
+			    name = UtilsBase::coreStringToAppString(first->getAddress()->getDisplayName());
 		    if (name.isEmpty() && first && first->getAddress())
-			    name = Utils::coreStringToAppString(first->getAddress()->getUsername());
+			    name = UtilsBase::coreStringToAppString(first->getAddress()->getUsername());
 		    connection->invokeToCore([connection, name] {
 			    Thread::mustBeInMainThread("CallCore: remote friend found");
 			    if (!name.isEmpty()) connection->mCore->setRemoteName(name);

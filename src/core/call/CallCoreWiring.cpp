@@ -4,16 +4,17 @@
 // request whose other end is gone is dropped.
 #include "CallCore.h"
 
-#include "app/App.h"
-#include "app/TranslatedText.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "core/conference/ConferenceCore.h"
+#include "core/host/CoreHost.h"
 #include "core/videoSource/VideoSourceDescriptorCore.h"
 #include "core/videoSource/VideoSourceDescriptorGui.h"
 #include "model/call/CallModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/ToolHost.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 
 #include <QDebug>
 #include <QQuickWindow>
@@ -44,7 +45,7 @@ void toCore(const WeakBridge &weak, std::function<void(CallCore &)> fn) {
 }
 
 QSharedPointer<CallCore> firstPendingIncomingCall() {
-	App *app = App::getInstance();
+	CoreHost *app = CoreHost::get();
 	const auto calls = app ? app->getCallList() : nullptr;
 	return calls ? calls->getFirstIncommingPendingCall() : nullptr;
 }
@@ -154,7 +155,7 @@ void CallCore::connectEvents() {
 	   [bridge](const std::shared_ptr<kestrova::Call> &call, State state, const std::string &) {
 		   const auto conference = call->getConference();
 		   const bool inConference = conference != nullptr;
-		   const QString subject = conference ? Utils::coreStringToAppString(conference->getSubject()) : QString();
+		   const QString subject = conference ? UtilsBase::coreStringToAppString(conference->getSubject()) : QString();
 		   if (state == State::Connected) {
 			   const bool microphone = call->getMicrophoneMuted();
 			   const bool speaker = call->getSpeakerMuted();
@@ -180,7 +181,7 @@ void CallCore::connectEvents() {
 		const auto encryption = KestrovaEnums::fromKestrova(call->getCurrentParams()->getMediaEncryption());
 		const bool verified = callModel->getAuthenticationTokenVerified();
 		const bool mismatch = callModel->getZrtpCaseMismatch();
-		const QString localToken = Utils::coreStringToAppString(callModel->getLocalAtuhenticationToken());
+		const QString localToken = UtilsBase::coreStringToAppString(callModel->getLocalAtuhenticationToken());
 		const QStringList remoteTokens = callModel->getRemoteAtuhenticationTokens();
 		toCore(bridge, [=](CallCore &c) {
 			c.setLocalToken(localToken);
@@ -214,7 +215,7 @@ void CallCore::connectEvents() {
 		toCore(bridge, [mirror](CallCore &c) {
 			c.setConference(mirror);
 			if (!mirror) return;
-			App *app = App::getInstance();
+			CoreHost *app = CoreHost::get();
 			if (const auto calls = app ? app->getCallList() : nullptr) calls->updateHaveNonAdminMeeting();
 		});
 	});
@@ -222,7 +223,7 @@ void CallCore::connectEvents() {
 	on(&CallModel::recordingChanged, [bridge](const std::shared_ptr<kestrova::Call> &, bool recording) {
 		const auto connection = bridge.toStrongRef();
 		if (!connection) return;
-		const QString file = Utils::coreStringToAppString(connection->mModel->getRecordFile());
+		const QString file = UtilsBase::coreStringToAppString(connection->mModel->getRecordFile());
 		toCore(bridge, [recording, file](CallCore &c) {
 			const bool wasRecording = c.mRecording;
 			c.setRecording(recording);
@@ -268,7 +269,7 @@ void CallCore::connectEvents() {
 		toCore(bridge, [](CallCore &) {
 			const auto call = firstPendingIncomingCall();
 			if (!call) return;
-			Utils::openCallsWindow(new CallGui(call));
+			if (CoreHost *host = CoreHost::get()) host->openCallsWindow(call);
 			emit call->lAccept(false);
 		});
 	});
@@ -279,7 +280,7 @@ void CallCore::connectEvents() {
 	});
 	on(&CallModel::headsetEndCallRequested, [bridge] {
 		toCore(bridge, [](CallCore &c) {
-			if (QQuickWindow *window = Utils::getOrCreateCallsWindow(nullptr))
+			if (QQuickWindow *window = ToolHost::get() ? ToolHost::get()->getOrCreateCallsWindow(QVariant()) : nullptr)
 				window->setProperty("callTerminatedByUser", true);
 			emit c.lTerminate();
 		});
@@ -293,6 +294,6 @@ void CallCore::connectEvents() {
 }
 
 void CallCore::onRecordingEnded(const QString &file) {
-	QQuickWindow *window = App::getInstance() ? App::getInstance()->getOrCreateCallsWindow(QVariant()) : nullptr;
-	Utils::showInformationPopup(RecordEndTitle.translated(), RecordSavedText.translated().arg(file), true, window);
+	QQuickWindow *window = ToolHost::get() ? ToolHost::get()->getOrCreateCallsWindow(QVariant()) : nullptr;
+	UtilsBase::showInformationPopup(RecordEndTitle.translated(), RecordSavedText.translated().arg(file), true, window);
 }

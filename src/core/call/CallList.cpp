@@ -1,16 +1,17 @@
 #include "CallList.h"
 
 #include "CallGui.h"
-#include "app/App.h"
-#include "app/TranslatedText.h"
 #include "core/conference/ConferenceCore.h"
 #include "core/participant/ParticipantCore.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/ToolHost.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <kestrova/account.h>
 #include <kestrova/call.h>
@@ -47,7 +48,7 @@ CallGui::~CallGui() {
 
 QSharedPointer<CallList> CallList::create() {
 	QSharedPointer<CallList> list(new CallList(), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;
 }
@@ -165,8 +166,8 @@ void CallList::onLastCallEnded() {
 }
 
 void CallList::onMergeFailed() {
-	Utils::showInformationPopup(ErrorTitle.translated(), MergeFailed.translated(), false,
-	                            App::getInstance() ? App::getInstance()->getCallsWindow() : nullptr);
+	UtilsBase::showInformationPopup(ErrorTitle.translated(), MergeFailed.translated(), false,
+	                                ToolHost::get() ? ToolHost::get()->getCallsWindow() : nullptr);
 }
 
 void CallList::onStateChanged() {

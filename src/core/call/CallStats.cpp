@@ -1,7 +1,7 @@
 #include "CallStats.h"
 
-#include "app/TranslatedText.h"
-#include "tool/Utils.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 
 #include <cmath>
 #include <kestrova/call.h>
@@ -29,7 +29,7 @@ QString number(double value) {
 }
 
 QString codec(const std::shared_ptr<const kestrova::PayloadType> &type) {
-	const QString mime = type ? Utils::coreStringToAppString(type->getMimeType()) : QString();
+	const QString mime = type ? UtilsBase::coreStringToAppString(type->getMimeType()) : QString();
 	return CodecLabel.translated().arg(mime).arg(type ? type->getClockRate() / 1000 : 0);
 }
 
@@ -47,7 +47,7 @@ QString lossRate(const kestrova::CallStats &stats) {
 }
 
 QString definitionName(const std::shared_ptr<const kestrova::VideoDefinition> &definition) {
-	return definition ? Utils::coreStringToAppString(definition->getName()) : QString();
+	return definition ? UtilsBase::coreStringToAppString(definition->getName()) : QString();
 }
 } // namespace
 
@@ -106,11 +106,11 @@ std::optional<ZrtpStats> zrtp(const std::shared_ptr<kestrova::Call> &call) {
 	const auto stats = call->getAudioStats();
 	if (!stats) return std::nullopt;
 	ZrtpStats result;
-	result.cipherAlgo = Utils::coreStringToAppString(stats->getZrtpCipherAlgo());
-	result.keyAgreementAlgo = Utils::coreStringToAppString(stats->getZrtpKeyAgreementAlgo());
-	result.hashAlgo = Utils::coreStringToAppString(stats->getZrtpHashAlgo());
-	result.authenticationAlgo = Utils::coreStringToAppString(stats->getZrtpAuthTagAlgo());
-	result.sasAlgo = Utils::coreStringToAppString(stats->getZrtpSasAlgo());
+	result.cipherAlgo = UtilsBase::coreStringToAppString(stats->getZrtpCipherAlgo());
+	result.keyAgreementAlgo = UtilsBase::coreStringToAppString(stats->getZrtpKeyAgreementAlgo());
+	result.hashAlgo = UtilsBase::coreStringToAppString(stats->getZrtpHashAlgo());
+	result.authenticationAlgo = UtilsBase::coreStringToAppString(stats->getZrtpAuthTagAlgo());
+	result.sasAlgo = UtilsBase::coreStringToAppString(stats->getZrtpSasAlgo());
 	result.isPostQuantum = stats->isZrtpKeyAgreementAlgoPostQuantum();
 	return result;
 }

@@ -1,6 +1,5 @@
 #include "ChatCore.h"
 
-#include "app/App.h"
 #include "core/chat/event/EventLogCore.h"
 #include "core/chat/message/ChatMessageCore.h"
 #include "core/chat/message/ChatMessageGui.h"
@@ -11,10 +10,11 @@
 #include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/ValueChange.h"
 #include "tool/thread/Thread.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQmlEngine>
 #include <kestrova/account.h>
@@ -27,7 +27,7 @@ DEFINE_ABSTRACT_OBJECT(ChatCore)
 QSharedPointer<ChatCore> ChatCore::create(const RoomPtr &chatRoom) {
 	QSharedPointer<ChatCore> me(new ChatCore(chatRoom), &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
@@ -53,7 +53,7 @@ ChatCore::ChatCore(const RoomPtr &chatRoom) : QObject(nullptr) {
 				if (participants.size() == 1) mParticipantAddress = ToolModel::uriOnly(address);
 			}
 		} else if (chatRoom->hasCapability(kestrova::ChatRoom::Conference)) {
-			mTitle = mAvatarUri = Utils::coreStringToAppString(chatRoom->getSubject());
+			mTitle = mAvatarUri = UtilsBase::coreStringToAppString(chatRoom->getSubject());
 			mIsGroupChat = true;
 			const auto me = chatRoom->getMe();
 			mMeAdmin = me && me->isAdmin();
@@ -65,11 +65,11 @@ ChatCore::ChatCore(const RoomPtr &chatRoom) : QObject(nullptr) {
 		if (mUnreadMessagesCount == 0) emit lMarkAsRead();
 	});
 
-	mChatModel = Utils::makeQObject_ptr<ChatModel>(chatRoom);
+	mChatModel = UtilsBase::makeQObject_ptr<ChatModel>(chatRoom);
 	mChatModel->setSelf(mChatModel);
 	if (const auto last = chatRoom->getLastMessageInHistory()) mLastMessage = ChatMessageCore::create(last);
 
-	mIdentifier = Utils::coreStringToAppString(chatRoom->getIdentifier());
+	mIdentifier = UtilsBase::coreStringToAppString(chatRoom->getIdentifier());
 	mChatRoomState = KestrovaEnums::fromKestrova(chatRoom->getState());
 	mIsEncrypted = chatRoom->hasCapability(kestrova::ChatRoom::Encrypted);
 	mLocalAddress = ToolModel::uriOnly(chatRoom->getLocalAddress());
@@ -97,7 +97,8 @@ ChatCore::~ChatCore() {
 	}
 	// The driver may be gone already (the core thread ended before this mirror): only the
 	// living one is disconnected, never through the bridge's raw pointer.
-	if (const auto driver = CoreModel::getInstance(); driver && mCoreModelBridge && mCoreModelBridge->mModel == driver.get())
+	if (const auto driver = CoreModel::getInstance();
+	    driver && mCoreModelBridge && mCoreModelBridge->mModel == driver.get())
 		disconnect(driver.get(), nullptr, this, nullptr);
 	mCoreModelBridge = nullptr;
 	mBridge = nullptr;
@@ -302,7 +303,7 @@ QString ChatCore::computeTitle(const RoomPtr &chatRoom) {
 		return first ? ToolModel::getDisplayName(first->getAddress()) : QString();
 	}
 	if (chatRoom->hasCapability(kestrova::ChatRoom::Conference))
-		return Utils::coreStringToAppString(chatRoom->getSubject());
+		return UtilsBase::coreStringToAppString(chatRoom->getSubject());
 	return QString();
 }
 

@@ -4,7 +4,6 @@
 // weakly and works on values it copied: none reads the mirror in the core thread.
 #include "ChatCore.h"
 
-#include "app/TranslatedText.h"
 #include "core/chat/event/EventLogCore.h"
 #include "core/chat/message/ChatMessageCore.h"
 #include "core/chat/message/ChatMessageGui.h"
@@ -16,7 +15,8 @@
 #include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 #include "tool/ValueChange.h"
 
 #include <QDebug>
@@ -141,7 +141,7 @@ void ChatCore::connectRequests() {
 void ChatCore::markAsReadWhenActive() {
 	const WeakBridge bridge = mBridge;
 	const auto mark = [bridge] { Bridge::toModel(bridge, [](ChatModel &m) { m.markAsRead(); }); };
-	QQuickWindow *window = Utils::getLastActiveWindow();
+	QQuickWindow *window = UtilsBase::getLastActiveWindow();
 	if (!window) return; // nothing shows the room
 	if (window->isActive()) return mark();
 	// Several requests while the window is inactive mark the room once, when it activates: one
@@ -170,7 +170,7 @@ void ChatCore::connectReactions() {
 		toCore([](ChatCore &core) {
 			emit core.eventListCleared();
 			core.setLastMessage(nullptr); // the deleted history held it
-			Utils::showInformationPopup(DeletedTitle.translated(), HistoryDeletedText.translated(), true);
+			UtilsBase::showInformationPopup(DeletedTitle.translated(), HistoryDeletedText.translated(), true);
 		});
 	});
 	on(&ChatModel::stateChanged, [bridge, toCore](const RoomPtr &room, kestrova::ChatRoom::State newState) {

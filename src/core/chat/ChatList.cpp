@@ -1,14 +1,15 @@
 #include "ChatList.h"
 
 #include "ChatGui.h"
-#include "app/App.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
+#include "core/host/CoreHost.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJSEngine>
 #include <QMutexLocker>
@@ -42,7 +43,7 @@ QString logLine(const QString &text) {
 
 QSharedPointer<ChatList> ChatList::create() {
 	QSharedPointer<ChatList> list(new ChatList(), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;
 }
@@ -122,7 +123,7 @@ void ChatList::reload() {
 		QList<QSharedPointer<ChatCore>> rooms;
 		const auto core = driver.getCore();
 		if (const auto account = core ? core->getDefaultAccount() : nullptr) {
-			for (const auto &room : account->filterChatRooms(Utils::appStringToCoreString(filter)))
+			for (const auto &room : account->filterChatRooms(UtilsBase::appStringToCoreString(filter)))
 				if (room && isListed(room)) rooms.append(ChatCore::create(room));
 		}
 		Bridge::toCore(weak, [rooms](ChatList &list) { list.apply(rooms); });
@@ -185,7 +186,7 @@ void ChatList::addLive(const QWeakPointer<Bridge> &bridge, const std::shared_ptr
 	}
 	const std::string identifier = room->getIdentifier();
 	bool matches = false;
-	for (const auto &candidate : account->filterChatRooms(Utils::appStringToCoreString(filter)))
+	for (const auto &candidate : account->filterChatRooms(UtilsBase::appStringToCoreString(filter)))
 		if (candidate && candidate->getIdentifier() == identifier) matches = true;
 	if (!matches) {
 		qInfo().noquote() << logLine("Chat room to add does not match the current filter, return");
@@ -194,7 +195,7 @@ void ChatList::addLive(const QWeakPointer<Bridge> &bridge, const std::shared_ptr
 	{
 		// A first look only: addChatInList decides in the UI thread.
 		QMutexLocker guard(&view->mutex);
-		if (view->identifiers.contains(Utils::coreStringToAppString(identifier))) return;
+		if (view->identifiers.contains(UtilsBase::coreStringToAppString(identifier))) return;
 	}
 	const auto chat = ChatCore::create(room);
 	Bridge::toCore(bridge, [chat, notifyAdded](ChatList &list) { list.addChatInList(chat, notifyAdded); });
@@ -217,7 +218,7 @@ bool ChatList::addChatInList(QSharedPointer<ChatCore> chatCore, bool notifyAdded
 		// The room the user asked for has arrived: the record of it is done with.
 		Bridge::toModel(mModelConnection, [identifier](CoreModel &driver) {
 			const auto last = driver.getLastCreatedChatRoom();
-			if (last && Utils::coreStringToAppString(last->getIdentifier()) == identifier)
+			if (last && UtilsBase::coreStringToAppString(last->getIdentifier()) == identifier)
 				driver.setLastCreatedChatRoom(nullptr);
 		});
 		emit chatAdded(chatCore);
@@ -241,7 +242,7 @@ void ChatList::connectItem(const QSharedPointer<ChatCore> &chatCore) {
 	const QWeakPointer<ChatCore> weak = chatCore;
 	connect(chat, &ChatCore::unreadMessagesCountChanged, this, [this, weak] {
 		refreshRow(weak.toStrongRef());
-		const App *app = App::getInstance();
+		const CoreHost *app = CoreHost::get();
 		const auto accounts = app ? app->getAccountList() : nullptr;
 		const auto account = accounts ? accounts->getDefaultAccountCore() : nullptr;
 		if (account && account->getRegistrationState() == KestrovaEnums::RegistrationState::Ok)

@@ -1,15 +1,15 @@
 #include "ConferenceCore.h"
 
-#include "app/App.h"
 #include "core/participant/ParticipantCore.h"
 #include "core/participant/ParticipantDeviceCore.h"
 #include "core/participant/ParticipantDeviceGui.h"
 #include "core/participant/ParticipantGui.h"
 #include "model/conference/ConferenceModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQmlEngine>
 #include <kestrova/address.h>
@@ -22,7 +22,7 @@ using Bridge = SafeConnection<ConferenceCore, ConferenceModel>;
 
 QString uriOf(const std::shared_ptr<kestrova::Conference> &conference) {
 	const auto address = conference->getConferenceAddress();
-	return address ? Utils::coreStringToAppString(address->asStringUriOnly()) : QString();
+	return address ? UtilsBase::coreStringToAppString(address->asStringUriOnly()) : QString();
 }
 
 // The device the conference names as active speaker, else (more than one device) the first
@@ -44,7 +44,7 @@ QSharedPointer<ConferenceCore> ConferenceCore::create(const std::shared_ptr<kest
 	if (!conference) return nullptr;
 	QSharedPointer<ConferenceCore> me(new ConferenceCore(conference), &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
@@ -53,7 +53,7 @@ ConferenceCore::ConferenceCore(const std::shared_ptr<kestrova::Conference> &conf
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 	Thread::mustBeInKestrovaThread(getClassName());
 	mConferenceModel = ConferenceModel::create(conference);
-	mSubject = Utils::coreStringToAppString(conference->getSubject());
+	mSubject = UtilsBase::coreStringToAppString(conference->getSubject());
 	mParticipantDeviceCount = int(conference->getParticipantDeviceList().size());
 	if (const auto speaker = conference->getActiveSpeakerParticipantDevice())
 		mActiveSpeakerDevice = ParticipantDeviceCore::create(speaker, nullptr);
@@ -190,7 +190,7 @@ void ConferenceCore::setSelf(QSharedPointer<ConferenceCore> me) {
 		    const auto connection = bridge.toStrongRef();
 		    const auto address = device ? device->getAddress() : nullptr;
 		    if (!connection) return;
-		    const QString unique = address ? Utils::coreStringToAppString(address->asString()) : QString();
+		    const QString unique = address ? UtilsBase::coreStringToAppString(address->asString()) : QString();
 		    connection->invokeToCore(
 		        [connection, unique] { emit connection->mCore->participantDeviceRemoved(unique); });
 	    },

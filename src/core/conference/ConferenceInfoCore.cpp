@@ -1,13 +1,12 @@
 #include "ConferenceInfoCore.h"
 
 #include "ConferenceIcs.h"
-#include "app/App.h"
-#include "app/Paths.h"
 #include "model/conference/ConferenceInfoModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
+#include "tool/UtilsBase.h"
 #include "tool/ValueChange.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
@@ -29,7 +28,6 @@ DEFINE_ABSTRACT_OBJECT(ConferenceInfoCore)
 
 namespace {
 QObject *uiHome() {
-	if (App *app = App::getInstance()) return app;
 	return QCoreApplication::instance();
 }
 
@@ -54,7 +52,7 @@ QString defaultContactUri() {
 	if (!contact) return QString();
 	auto clean = contact->clone();
 	clean->clean();
-	return Utils::coreStringToAppString(clean->asStringUriOnly());
+	return UtilsBase::coreStringToAppString(clean->asStringUriOnly());
 }
 } // namespace
 
@@ -66,7 +64,7 @@ ConferenceInfoCore::create(std::shared_ptr<kestrova::ConferenceInfo> conferenceI
 	                                      &ThreadHandoff::deleteLater);
 	me->setSelf(me);
 	if (Thread::isInKestrovaThread())
-		if (App *app = App::getInstance()) me->moveToThread(app->thread());
+		if (QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
@@ -77,29 +75,29 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<kestrova::ConferenceInfo>
 	connectRules();
 	if (conferenceInfo) {
 		Thread::mustBeInKestrovaThread(getClassName());
-		mModel = Utils::makeQObject_ptr<ConferenceInfoModel>(conferenceInfo);
+		mModel = UtilsBase::makeQObject_ptr<ConferenceInfoModel>(conferenceInfo);
 		mHaveModel = true;
 		const auto driver = CoreModel::getInstance();
 		const auto core = driver ? driver->getCore() : nullptr;
 		if (core && !mModel->getConferenceScheduler()) {
-			mModel->setConferenceScheduler(Utils::makeQObject_ptr<ConferenceSchedulerModel>(
+			mModel->setConferenceScheduler(UtilsBase::makeQObject_ptr<ConferenceSchedulerModel>(
 			    core->createConferenceScheduler(core->getDefaultAccount())));
 		}
 		const auto uri = conferenceInfo->getUri();
-		if (uri && !uri->getDomain().empty()) mUri = Utils::coreStringToAppString(uri->asStringUriOnly());
+		if (uri && !uri->getDomain().empty()) mUri = UtilsBase::coreStringToAppString(uri->asStringUriOnly());
 		mDateTime = QDateTime::fromMSecsSinceEpoch(qint64(conferenceInfo->getDateTime()) * 1000);
 		mDuration = int(conferenceInfo->getDuration());
 		mEndDateTime = mDateTime.addSecs(qint64(mDuration) * 60);
 		mIsScheduled = mDateTime.isValid();
 		mOrganizerAddress = mModel->getOrganizerAddress();
 		mOrganizerName = mModel->getOrganizerName();
-		mSubject = Utils::coreStringToAppString(conferenceInfo->getSubject());
-		mDescription = Utils::coreStringToAppString(conferenceInfo->getDescription());
+		mSubject = UtilsBase::coreStringToAppString(conferenceInfo->getSubject());
+		mDescription = UtilsBase::coreStringToAppString(conferenceInfo->getDescription());
 		mIsEnded = computeIsEnded();
 		for (const auto &participant : conferenceInfo->getParticipantInfos()) {
 			const auto address = participant ? participant->getAddress() : nullptr;
 			if (!address) continue;
-			mParticipants.append(QVariantMap{{"address", Utils::coreStringToAppString(address->asStringUriOnly())},
+			mParticipants.append(QVariantMap{{"address", UtilsBase::coreStringToAppString(address->asStringUriOnly())},
 			                                 {"role", int(KestrovaEnums::fromKestrova(participant->getRole()))}});
 		}
 		mConferenceInfoState = KestrovaEnums::fromKestrova(conferenceInfo->getState());
@@ -254,7 +252,7 @@ void ConferenceInfoCore::onInvitationsSent(const std::list<std::shared_ptr<kestr
 	qDebug().noquote() << "ConferenceInfoCore::onInvitationsSent";
 	QStringList failed;
 	for (const auto &address : failedInvitations)
-		if (address) failed << Utils::coreStringToAppString(address->asStringUriOnly());
+		if (address) failed << UtilsBase::coreStringToAppString(address->asStringUriOnly());
 	emit invitationsSent(failed);
 }
 
@@ -484,7 +482,7 @@ bool ConferenceInfoCore::isAllDayConf() const {
 
 QString ConferenceInfoCore::getStartEndDateString() const {
 	const QLocale locale;
-	const bool sameDay = Utils::datesAreEqual(mDateTime.date(), mEndDateTime.date());
+	const bool sameDay = UtilsBase::datesAreEqual(mDateTime.date(), mEndDateTime.date());
 	return locale.toString(mDateTime, "ddd d MMM - hh") + "h - " +
 	       locale.toString(mEndDateTime, sameDay ? "hh" : "ddd d MMM - hh") + "h";
 }
@@ -530,7 +528,8 @@ void ConferenceInfoCore::writeFromModel(const std::shared_ptr<ConferenceInfoMode
 	mParticipants.clear();
 	for (const auto &participant : model->getParticipantInfos()) {
 		const auto address = participant ? participant->getAddress() : nullptr;
-		if (address) mParticipants.append(participantEntry(Utils::coreStringToAppString(address->asStringUriOnly())));
+		if (address)
+			mParticipants.append(participantEntry(UtilsBase::coreStringToAppString(address->asStringUriOnly())));
 	}
 }
 
@@ -599,8 +598,9 @@ void ConferenceInfoCore::saveCreation(QSharedPointer<ConferenceInfoCore> snapsho
 		const auto core = driver.getCore();
 		const auto account = core ? core->getDefaultAccount() : nullptr;
 		if (!account || account->getState() != kestrova::RegistrationState::Ok) {
-			Utils::showInformationPopup(Utils::tr("information_popup_error_title"),
-			                            Utils::tr("information_popup_disconnected_account_message"), false);
+			UtilsBase::showInformationPopup(
+			    QCoreApplication::translate("Utils", "information_popup_error_title"),
+			    QCoreApplication::translate("Utils", "information_popup_disconnected_account_message"), false);
 			CoreBridge::toCore(weak, [](ConferenceInfoCore &meeting) { emit meeting.saveFailed(); });
 			return;
 		}
@@ -614,7 +614,7 @@ void ConferenceInfoCore::saveCreation(QSharedPointer<ConferenceInfoCore> snapsho
 			organizer->clean();
 			if (!information->getOrganizer()) information->setOrganizer(organizer);
 			if (!hadOrganizer) {
-				const QString organizerUri = Utils::coreStringToAppString(organizer->asStringUriOnly());
+				const QString organizerUri = UtilsBase::coreStringToAppString(organizer->asStringUriOnly());
 				snapshot->mOrganizerAddress = organizerUri;
 				CoreBridge::toCore(weak, [organizerUri](ConferenceInfoCore &meeting) {
 					if (meeting.mOrganizerAddress.isEmpty()) meeting.mOrganizerAddress = organizerUri;
@@ -626,10 +626,10 @@ void ConferenceInfoCore::saveCreation(QSharedPointer<ConferenceInfoCore> snapsho
 		                      SettingsModel::getInstance()->getCreateEndToEndEncryptedMeetingsAndGroupCalls();
 		information->setSecurityLevel(endToEnd ? kestrova::Conference::SecurityLevel::EndToEnd
 		                                       : kestrova::Conference::SecurityLevel::PointToPoint);
-		auto model = Utils::makeQObject_ptr<ConferenceInfoModel>(information);
+		auto model = UtilsBase::makeQObject_ptr<ConferenceInfoModel>(information);
 		if (!model->getConferenceScheduler())
 			model->setConferenceScheduler(
-			    Utils::makeQObject_ptr<ConferenceSchedulerModel>(core->createConferenceScheduler(account)));
+			    UtilsBase::makeQObject_ptr<ConferenceSchedulerModel>(core->createConferenceScheduler(account)));
 		// The meeting subscribes to its model before the information goes to the scheduler: the
 		// scheduler's first report cannot come before anybody listens.
 		CoreBridge::toCore(weak, [model, snapshot](ConferenceInfoCore &meeting) {

@@ -1,8 +1,8 @@
 #include "ConferenceInfoGui.h"
 
-#include "app/App.h"
 #include "tool/thread/Thread.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 
 DEFINE_ABSTRACT_OBJECT(ConferenceInfoGui)
@@ -11,7 +11,7 @@ namespace {
 void handToQml(ConferenceInfoGui *gui) {
 	QJSEngine::setObjectOwnership(gui, QJSEngine::JavaScriptOwnership);
 	if (Thread::isInKestrovaThread())
-		if (App *app = App::getInstance()) gui->moveToThread(app->thread());
+		if (QCoreApplication *app = QCoreApplication::instance()) gui->moveToThread(app->thread());
 }
 } // namespace
 

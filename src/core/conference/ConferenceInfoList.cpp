@@ -1,15 +1,16 @@
 #include "ConferenceInfoList.h"
 
 #include "ConferenceInfoGui.h"
-#include "app/App.h"
 #include "core/account/AccountCore.h"
+#include "core/host/CoreHost.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJSEngine>
 #include <QLocale>
@@ -24,7 +25,7 @@ using SettingsBridge = SafeConnection<ConferenceInfoList, SettingsModel>;
 
 QSharedPointer<ConferenceInfoList> ConferenceInfoList::create() {
 	QSharedPointer<ConferenceInfoList> list(new ConferenceInfoList(), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;
 }
@@ -33,8 +34,7 @@ ConferenceInfoList::ConferenceInfoList(QObject *parent) : ListProxy(parent) {
 	Thread::mustBeInMainThread(getClassName());
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	connect(this, &ConferenceInfoList::lUpdate, this, &ConferenceInfoList::rebuild);
-	if (App *app = App::getInstance())
-		connect(app, &App::currentDateChanged, this, &ConferenceInfoList::refreshCurrentDate);
+	if (CoreHost *app = CoreHost::get()) app->onCurrentDateChanged(this, [this] { refreshCurrentDate(); });
 }
 
 ConferenceInfoList::~ConferenceInfoList() {
@@ -54,7 +54,7 @@ void ConferenceInfoList::setSelf(QSharedPointer<ConferenceInfoList> me) {
 			    // Core thread: the list itself is not read here.
 			    qInfo().noquote() << QStringLiteral("[%1]: conference info received %2")
 			                             .arg(QLatin1String(gClassName),
-			                                  Utils::coreStringToAppString(info ? info->getSubject() : ""));
+			                                  UtilsBase::coreStringToAppString(info ? info->getSubject() : ""));
 			    return 0;
 		    },
 		    [](ConferenceInfoList *list, int) { emit list->lUpdate(); });
@@ -284,7 +284,7 @@ QVariant ConferenceInfoList::data(const QModelIndex &index, int role) const {
 	if (role == 0) return QVariant::fromValue(new ConferenceInfoGui(meeting));
 	const QDateTime reference = meeting ? meeting->getDateTimeSystem().toLocalTime() : QDateTime::currentDateTime();
 	if (role == 2) return weekLabel(reference.date());
-	if (!meeting) return Utils::toDateMonthString(reference);
-	return reference.date().year() == QDate::currentDate().year() ? Utils::toDateMonthString(reference)
-	                                                              : Utils::toDateMonthAndYearString(reference);
+	if (!meeting) return UtilsBase::toDateMonthString(reference);
+	return reference.date().year() == QDate::currentDate().year() ? UtilsBase::toDateMonthString(reference)
+	                                                              : UtilsBase::toDateMonthAndYearString(reference);
 }

@@ -1,8 +1,8 @@
 #include "ConferenceInfoProxy.h"
 
-#include "app/App.h"
+#include "core/host/CoreHost.h"
 #include "core/setting/SettingsCore.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 
 #include <QMetaMethod>
 
@@ -14,7 +14,7 @@ const ConferenceInfoList *listOf(const QAbstractItemModel *model) {
 }
 
 bool showPastMeetings() {
-	App *app = App::getInstance();
+	CoreHost *app = CoreHost::get();
 	const auto settings = app ? app->getSettings() : nullptr;
 	return settings && settings->getShowPastMeetings();
 }
@@ -59,7 +59,7 @@ bool ConferenceInfoProxy::SortFilterList::lessThan(const QModelIndex &left, cons
 }
 
 ConferenceInfoProxy::ConferenceInfoProxy(QObject *parent) : LimitProxy(parent) {
-	App *app = App::getInstance();
+	CoreHost *app = CoreHost::get();
 	if (app && !app->getConferenceInfoList()) app->setConferenceInfoList(ConferenceInfoList::create());
 	mList = app ? app->getConferenceInfoList() : ConferenceInfoList::create();
 	setSourceModels(new SortFilterList(mList.get(), Qt::AscendingOrder));

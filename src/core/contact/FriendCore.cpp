@@ -1,12 +1,12 @@
 #include "FriendCore.h"
 
-#include "app/App.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQmlEngine>
 #include <kestrova/address.h>
@@ -27,7 +27,7 @@ QSharedPointer<FriendCore> FriendCore::create(const std::shared_ptr<kestrova::Fr
                                               int sourceFlags) {
 	QSharedPointer<FriendCore> me(new FriendCore(contact, isStored, sourceFlags), &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
@@ -36,17 +36,17 @@ FriendCore::FriendCore(const std::shared_ptr<kestrova::Friend> &contact, bool is
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 	if (contact) {
 		Thread::mustBeInKestrovaThread(getClassName());
-		mFriendModel = Utils::makeQObject_ptr<FriendModel>(contact);
+		mFriendModel = UtilsBase::makeQObject_ptr<FriendModel>(contact);
 		mFriendModel->setSelf(std::shared_ptr<kestrova::FriendListener>(mFriendModel, mFriendModel.get()));
 		// The mirror may be gone before the UI thread runs this.
 		const auto presence = FriendModel::getPresence(contact);
 		const QString note = FriendModel::getPresenceNote(contact);
 		QPointer<FriendCore> guarded(this);
-		if (App *app = App::getInstance())
+		if (QCoreApplication *app = QCoreApplication::instance())
 			QMetaObject::invokeMethod(app, [guarded, presence, note] {
 				if (guarded) guarded->setPresence(presence, note);
 			});
-		mPictureUri = Utils::coreStringToAppString(contact->getPhoto());
+		mPictureUri = UtilsBase::coreStringToAppString(contact->getPhoto());
 		mFullName = mFriendModel->getFullName();
 		auto main = contact->getAddress();
 		if (!main)
@@ -56,18 +56,18 @@ FriendCore::FriendCore(const std::shared_ptr<kestrova::Friend> &contact, bool is
 					break;
 				}
 		if (const auto card = contact->getVcard()) {
-			mOrganization = Utils::coreStringToAppString(card->getOrganization());
-			mJob = Utils::coreStringToAppString(card->getJobTitle());
-			mGivenName = Utils::coreStringToAppString(card->getGivenName());
-			mFamilyName = Utils::coreStringToAppString(card->getFamilyName());
-			mVCardString = Utils::coreStringToAppString(card->asVcard4String());
+			mOrganization = UtilsBase::coreStringToAppString(card->getOrganization());
+			mJob = UtilsBase::coreStringToAppString(card->getJobTitle());
+			mGivenName = UtilsBase::coreStringToAppString(card->getGivenName());
+			mFamilyName = UtilsBase::coreStringToAppString(card->getFamilyName());
+			mVCardString = UtilsBase::coreStringToAppString(card->asVcard4String());
 		}
 		for (const auto &address : contact->getAddresses())
-			mAddressList.append(Utils::createFriendAddressVariant(
-			    addressLabel(), Utils::coreStringToAppString(address->asStringUriOnly())));
+			mAddressList.append(UtilsBase::createFriendAddressVariant(
+			    addressLabel(), UtilsBase::coreStringToAppString(address->asStringUriOnly())));
 		if (main) {
-			mDefaultAddress = Utils::coreStringToAppString(main->asStringUriOnly());
-			mDefaultFullAddress = Utils::coreStringToAppString(main->asString());
+			mDefaultAddress = UtilsBase::coreStringToAppString(main->asStringUriOnly());
+			mDefaultFullAddress = UtilsBase::coreStringToAppString(main->asString());
 		}
 		mPhoneNumberList = phoneNumberEntries(mFriendModel);
 		mDeviceList = deviceEntries(mFriendModel);
@@ -194,13 +194,13 @@ bool FriendCore::isAppFriend() const {
 	return mIsAppFriend;
 }
 QUrl FriendCore::getPresenceIcon() const {
-	return Utils::getPresenceIcon(mPresence);
+	return UtilsBase::getPresenceIcon(mPresence);
 }
 QColor FriendCore::getPresenceColor() const {
-	return Utils::getPresenceColor(mPresence);
+	return UtilsBase::getPresenceColor(mPresence);
 }
 QString FriendCore::getPresenceStatus() const {
-	return Utils::getPresenceStatus(mPresence);
+	return UtilsBase::getPresenceStatus(mPresence);
 }
 KestrovaEnums::Presence FriendCore::getPresence() const {
 	return mPresence;
@@ -218,7 +218,7 @@ QString FriendCore::getVCard() const {
 QList<QVariant> FriendCore::getAllAddresses() const {
 	QList<QVariant> numbers = mPhoneNumberList;
 	for (const QVariant &entry : mAddressList) {
-		const QString user = Utils::getUsername(entry.toMap().value("address").toString());
+		const QString user = UtilsBase::getUsername(entry.toMap().value("address").toString());
 		numbers.removeIf(
 		    [&user](const QVariant &number) { return number.toMap().value("address").toString() == user; });
 	}
@@ -240,18 +240,18 @@ QList<QVariant> FriendCore::addressEntries(const std::shared_ptr<FriendModel> &m
 	QList<QVariant> entries;
 	for (const auto &address : model->getAddresses())
 		if (address)
-			entries.append(Utils::createFriendAddressVariant(addressLabel(),
-			                                                 Utils::coreStringToAppString(address->asStringUriOnly())));
+			entries.append(UtilsBase::createFriendAddressVariant(
+			    addressLabel(), UtilsBase::coreStringToAppString(address->asStringUriOnly())));
 	return entries;
 }
 
 QList<QVariant> FriendCore::phoneNumberEntries(const std::shared_ptr<FriendModel> &model) {
 	QList<QVariant> entries;
 	for (const auto &number : model->getPhoneNumbers()) {
-		QString label = Utils::coreStringToAppString(number->getLabel());
+		QString label = UtilsBase::coreStringToAppString(number->getLabel());
 		if (label.isEmpty()) label = phoneLabel();
 		entries.append(
-		    Utils::createFriendAddressVariant(label, Utils::coreStringToAppString(number->getPhoneNumber())));
+		    UtilsBase::createFriendAddressVariant(label, UtilsBase::coreStringToAppString(number->getPhoneNumber())));
 	}
 	return entries;
 }
@@ -260,10 +260,10 @@ QList<QVariant> FriendCore::deviceEntries(const std::shared_ptr<FriendModel> &mo
 	QList<QVariant> entries;
 	for (const auto &device : model->getDevices()) {
 		const auto address = device->getAddress();
-		entries.append(
-		    Utils::createFriendDeviceVariant(Utils::coreStringToAppString(device->getDisplayName()),
-		                                     address ? Utils::coreStringToAppString(address->asString()) : QString(),
-		                                     KestrovaEnums::fromKestrova(device->getSecurityLevel())));
+		entries.append(UtilsBase::createFriendDeviceVariant(
+		    UtilsBase::coreStringToAppString(device->getDisplayName()),
+		    address ? UtilsBase::coreStringToAppString(address->asString()) : QString(),
+		    KestrovaEnums::fromKestrova(device->getSecurityLevel())));
 	}
 	return entries;
 }

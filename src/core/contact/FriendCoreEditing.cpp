@@ -4,7 +4,7 @@
 
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <kestrova/address.h>
@@ -12,8 +12,8 @@
 
 namespace {
 void showInvalidAddress() {
-	Utils::showInformationPopup(FriendCore::tr("information_popup_error_title"),
-	                            FriendCore::tr("information_popup_invalid_address_message"), false);
+	UtilsBase::showInformationPopup(FriendCore::tr("information_popup_error_title"),
+	                                FriendCore::tr("information_popup_invalid_address_message"), false);
 }
 QString addressOf(const QVariant &entry) {
 	return entry.toMap().value(QStringLiteral("address")).toString();
@@ -125,7 +125,7 @@ void FriendCore::onStarredChanged(bool starred) {
 // Phone numbers -----------------------------------------------------------------------------
 
 void FriendCore::appendPhoneNumber(const QString &label, const QString &number) {
-	mPhoneNumberList.append(Utils::createFriendAddressVariant(label, number));
+	mPhoneNumberList.append(UtilsBase::createFriendAddressVariant(label, number));
 	emit phoneNumberChanged();
 	markUnsaved();
 }
@@ -144,7 +144,8 @@ void FriendCore::setPhoneNumberAt(int index, const QString &label, const QString
 	if (index < 0 || index >= mPhoneNumberList.size()) return;
 	const QVariant &entry = mPhoneNumberList.at(index);
 	if (addressOf(entry) == phoneNumber) return;
-	mPhoneNumberList[index] = Utils::createFriendAddressVariant(label.isEmpty() ? labelOf(entry) : label, phoneNumber);
+	mPhoneNumberList[index] =
+	    UtilsBase::createFriendAddressVariant(label.isEmpty() ? labelOf(entry) : label, phoneNumber);
 	emit phoneNumberChanged();
 	markUnsaved();
 }
@@ -156,14 +157,14 @@ void FriendCore::appendAddress(const QString &addr) {
 	const QWeakPointer<CoreBridge> weak = mCoreModelConnection;
 	CoreBridge::toModel(weak, [weak, addr](CoreModel &) {
 		const auto address = ToolModel::interpretUrl(addr);
-		const QString uri = address ? Utils::coreStringToAppString(address->asStringUriOnly()) : QString();
-		const QString full = address ? Utils::coreStringToAppString(address->asString()) : QString();
+		const QString uri = address ? UtilsBase::coreStringToAppString(address->asStringUriOnly()) : QString();
+		const QString full = address ? UtilsBase::coreStringToAppString(address->asString()) : QString();
 		CoreBridge::toCore(weak, [uri, full](FriendCore &core) {
 			if (uri.isEmpty()) {
 				showInvalidAddress();
 				return;
 			}
-			core.mAddressList.append(Utils::createFriendAddressVariant(addressLabel(), uri));
+			core.mAddressList.append(UtilsBase::createFriendAddressVariant(addressLabel(), uri));
 			if (core.mDefaultFullAddress.isEmpty()) core.mDefaultFullAddress = full;
 			if (core.mDefaultAddress.isEmpty()) core.mDefaultAddress = uri;
 			emit core.addressChanged();
@@ -176,11 +177,12 @@ void FriendCore::setAddressAt(int index, const QString &label, const QString &ad
 	if (index < 0 || index >= mAddressList.size()) return;
 	const QString previous = addressOf(mAddressList.at(index));
 	const QString newLabel = label.isEmpty() ? labelOf(mAddressList.at(index)) : label;
-	if (Utils::isUsername(address)) {
+	if (UtilsBase::isUsername(address)) {
 		const QWeakPointer<CoreBridge> weak = mCoreModelConnection;
 		CoreBridge::toModel(weak, [weak, newLabel, previous, address](CoreModel &) {
 			const auto interpreted = ToolModel::interpretUrl(address);
-			const QString uri = interpreted ? Utils::coreStringToAppString(interpreted->asStringUriOnly()) : QString();
+			const QString uri =
+			    interpreted ? UtilsBase::coreStringToAppString(interpreted->asStringUriOnly()) : QString();
 			if (!uri.isEmpty() && uri == previous) return;
 			CoreBridge::toCore(weak, [newLabel, previous, uri](FriendCore &core) {
 				if (uri.isEmpty()) {
@@ -193,7 +195,7 @@ void FriendCore::setAddressAt(int index, const QString &label, const QString &ad
 				    std::find_if(core.mAddressList.begin(), core.mAddressList.end(),
 				                 [&previous](const QVariant &entry) { return addressOf(entry) == previous; });
 				if (found == core.mAddressList.end()) return;
-				*found = Utils::createFriendAddressVariant(newLabel, uri);
+				*found = UtilsBase::createFriendAddressVariant(newLabel, uri);
 				emit core.addressChanged();
 				core.markUnsaved();
 			});
@@ -202,11 +204,11 @@ void FriendCore::setAddressAt(int index, const QString &label, const QString &ad
 	}
 	if (address == previous) return;
 	// Saving drops what the factory cannot parse: refuse it here, where the user can see it.
-	if (!kestrova::Factory::get()->createAddress(Utils::appStringToCoreString(address))) {
+	if (!kestrova::Factory::get()->createAddress(UtilsBase::appStringToCoreString(address))) {
 		showInvalidAddress();
 		return;
 	}
-	mAddressList[index] = Utils::createFriendAddressVariant(newLabel, address);
+	mAddressList[index] = UtilsBase::createFriendAddressVariant(newLabel, address);
 	emit addressChanged();
 	markUnsaved();
 }

@@ -6,7 +6,7 @@
 #include "model/friend/FriendModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <kestrova/address.h>
@@ -23,11 +23,11 @@ QString labelOf(const QVariant &entry) {
 }
 // The URI-only form of an address text; the text itself when it does not parse.
 QString uriOnly(const QString &text) {
-	const auto address = kestrova::Factory::get()->createAddress(Utils::appStringToCoreString(text));
-	return address ? Utils::coreStringToAppString(address->asStringUriOnly()) : text;
+	const auto address = kestrova::Factory::get()->createAddress(UtilsBase::appStringToCoreString(text));
+	return address ? UtilsBase::coreStringToAppString(address->asStringUriOnly()) : text;
 }
 std::shared_ptr<FriendModel> listeningModel(const std::shared_ptr<kestrova::Friend> &contact) {
-	auto model = Utils::makeQObject_ptr<FriendModel>(contact);
+	auto model = UtilsBase::makeQObject_ptr<FriendModel>(contact);
 	model->setSelf(std::shared_ptr<kestrova::FriendListener>(model, model.get()));
 	return model;
 }
@@ -49,14 +49,14 @@ void FriendCore::writeIntoModel(std::shared_ptr<FriendModel> model) const {
 	const auto factory = kestrova::Factory::get();
 	FriendModel::AddressList addresses;
 	for (const QVariant &entry : mAddressList)
-		addresses.push_back(factory->createAddress(Utils::appStringToCoreString(addressOf(entry))));
+		addresses.push_back(factory->createAddress(UtilsBase::appStringToCoreString(addressOf(entry))));
 	model->resetAddresses(addresses);
 	model->setAddress(ToolModel::interpretUrl(mDefaultFullAddress));
 
 	FriendModel::PhoneNumberList numbers;
 	for (const QVariant &entry : mPhoneNumberList)
-		numbers.push_back(factory->createFriendPhoneNumber(Utils::appStringToCoreString(addressOf(entry)),
-		                                                   Utils::appStringToCoreString(labelOf(entry))));
+		numbers.push_back(factory->createFriendPhoneNumber(UtilsBase::appStringToCoreString(addressOf(entry)),
+		                                                   UtilsBase::appStringToCoreString(labelOf(entry))));
 	model->resetPhoneNumbers(numbers);
 
 	model->setGivenName(mGivenName);
@@ -79,8 +79,9 @@ void FriendCore::writeFromModel(const std::shared_ptr<FriendModel> &model) {
 	mDefaultFullAddress = model->getDefaultFullAddress();
 	mPhoneNumberList.clear();
 	for (const auto &number : model->getPhoneNumbers())
-		mPhoneNumberList.append(Utils::createFriendAddressVariant(
-		    Utils::coreStringToAppString(number->getLabel()), Utils::coreStringToAppString(number->getPhoneNumber())));
+		mPhoneNumberList.append(
+		    UtilsBase::createFriendAddressVariant(UtilsBase::coreStringToAppString(number->getLabel()),
+		                                          UtilsBase::coreStringToAppString(number->getPhoneNumber())));
 	mGivenName = model->getGivenName();
 	mFamilyName = model->getFamilyName();
 	mOrganization = model->getOrganization();
@@ -157,10 +158,10 @@ void FriendCore::saveNewContact(const QSharedPointer<FriendCore> &snapshot) {
 			for (const QVariant &entry : addressEntries(model))
 				if (!has(snapshot->mAddressList, addressOf(entry))) snapshot->mAddressList.append(entry);
 			for (const auto &number : model->getPhoneNumbers()) {
-				const QString text = Utils::coreStringToAppString(number->getPhoneNumber());
+				const QString text = UtilsBase::coreStringToAppString(number->getPhoneNumber());
 				if (!has(snapshot->mPhoneNumberList, text))
-					snapshot->mPhoneNumberList.append(
-					    Utils::createFriendAddressVariant(Utils::coreStringToAppString(number->getLabel()), text));
+					snapshot->mPhoneNumberList.append(UtilsBase::createFriendAddressVariant(
+					    UtilsBase::coreStringToAppString(number->getLabel()), text));
 			}
 			snapshot->writeIntoModel(model);
 			emit coreModel.friendUpdated(existing);
@@ -201,8 +202,8 @@ void FriendCore::completeSave(const QString &vCard, bool success) {
 	if (success)
 		emit saved();
 	else
-		Utils::showInformationPopup(tr("information_popup_error_title"),
-		                            tr("information_popup_contact_not_saved_message"), false);
+		UtilsBase::showInformationPopup(tr("information_popup_error_title"),
+		                                tr("information_popup_contact_not_saved_message"), false);
 }
 
 void FriendCore::remove() {

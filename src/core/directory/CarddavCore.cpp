@@ -1,12 +1,13 @@
 #include "CarddavCore.h"
 
-#include "app/App.h"
+#include "core/host/CoreHost.h"
 #include "core/setting/SettingsCore.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/ValueChange.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 
 DEFINE_ABSTRACT_OBJECT(CarddavCore)
@@ -14,7 +15,7 @@ DEFINE_ABSTRACT_OBJECT(CarddavCore)
 QSharedPointer<CarddavCore> CarddavCore::create(const std::shared_ptr<kestrova::FriendList> &friendList) {
 	QSharedPointer<CarddavCore> me(new CarddavCore(friendList), &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
@@ -23,8 +24,8 @@ CarddavCore::CarddavCore(const std::shared_ptr<kestrova::FriendList> &friendList
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	mModel = CarddavModel::create(friendList, nullptr);
 	if (friendList) {
-		mDisplayName = Utils::coreStringToAppString(friendList->getDisplayName());
-		mUri = Utils::coreStringToAppString(friendList->getUri());
+		mDisplayName = UtilsBase::coreStringToAppString(friendList->getDisplayName());
+		mUri = UtilsBase::coreStringToAppString(friendList->getUri());
 	}
 	mStoreNewFriendsInIt = mModel->storeNewFriendsInIt();
 }
@@ -44,7 +45,7 @@ void CarddavCore::setSelf(QSharedPointer<CarddavCore> me) {
 		    ModelConnection::toCore(weak, [success, message](CarddavCore &core) {
 			    // The contact lists search again before the page hears of the outcome.
 			    if (success)
-				    if (App *app = App::getInstance())
+				    if (CoreHost *app = CoreHost::get())
 					    if (const auto settings = app->getSettings()) emit settings->cardDAVAddressBookSynchronized();
 			    emit core.saved(success, message);
 		    });
@@ -102,9 +103,9 @@ void CarddavCore::save() {
 	setUri(completeUri(mUri));
 	ModelConnection::toModel(
 	    mConnection,
-	    [displayName = Utils::appStringToCoreString(mDisplayName), uri = Utils::appStringToCoreString(mUri),
-	     username = Utils::appStringToCoreString(mUsername), password = Utils::appStringToCoreString(mPassword),
-	     realm = Utils::appStringToCoreString(mRealm), store = mStoreNewFriendsInIt](CarddavModel &model) {
+	    [displayName = UtilsBase::appStringToCoreString(mDisplayName), uri = UtilsBase::appStringToCoreString(mUri),
+	     username = UtilsBase::appStringToCoreString(mUsername), password = UtilsBase::appStringToCoreString(mPassword),
+	     realm = UtilsBase::appStringToCoreString(mRealm), store = mStoreNewFriendsInIt](CarddavModel &model) {
 		    Thread::mustBeInKestrovaThread(QStringLiteral("[CarddavCore]: save"));
 		    model.save(displayName, uri, username, password, realm, store);
 	    });

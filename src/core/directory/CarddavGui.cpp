@@ -1,6 +1,6 @@
 #include "CarddavGui.h"
 
-#include "app/App.h"
+#include "model/core/CoreModel.h"
 #include "tool/thread/QmlHandle.h"
 #include "tool/thread/Thread.h"
 
@@ -8,7 +8,7 @@ DEFINE_ABSTRACT_OBJECT(CarddavGui)
 
 CarddavGui::CarddavGui(QObject *parent) : QObject(parent) {
 	Thread::mustBeInMainThread(getClassName());
-	App::postModelSync([this] {
+	CoreModel::postModelSync([this] {
 		Thread::mustBeInKestrovaThread(getClassName());
 		mCore = CarddavCore::create(nullptr);
 	});

@@ -2,18 +2,18 @@
 
 #include "CarddavGui.h"
 #include "DirectoryRows.h"
-#include "app/App.h"
 #include "model/core/CoreModel.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 #include <kestrova/core.h>
 
 DEFINE_ABSTRACT_OBJECT(CarddavList)
 
 QSharedPointer<CarddavList> CarddavList::create() {
-	auto list = ThreadHandoff::shareInThreadOf(new CarddavList(), App::getInstance());
+	auto list = ThreadHandoff::shareInThreadOf(new CarddavList(), QCoreApplication::instance());
 	list->setSelf(list);
 	return list;
 }

@@ -1,12 +1,13 @@
 #include "LdapCore.h"
 
-#include "app/App.h"
+#include "core/host/CoreHost.h"
 #include "core/setting/SettingsCore.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/ValueChange.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 
 DEFINE_ABSTRACT_OBJECT(LdapCore)
@@ -14,14 +15,14 @@ DEFINE_ABSTRACT_OBJECT(LdapCore)
 QSharedPointer<LdapCore> LdapCore::create(const std::shared_ptr<kestrova::RemoteContactDirectory> &directory) {
 	QSharedPointer<LdapCore> me(new LdapCore(directory), &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
 LdapCore::LdapCore(const std::shared_ptr<kestrova::RemoteContactDirectory> &directory) : QObject(nullptr) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	mModel = Utils::makeQObject_ptr<LdapModel>(directory);
+	mModel = UtilsBase::makeQObject_ptr<LdapModel>(directory);
 	mServerUrl = mModel->getServerUrl();
 	mBindDn = mModel->getBindDn();
 	mPassword = mModel->getPassword();
@@ -106,7 +107,7 @@ void LdapCore::setSelf(QSharedPointer<LdapCore> me) {
 	const QWeakPointer<ModelConnection> weak = mConnection;
 	const auto configChanged = [weak] {
 		ModelConnection::toCore(weak, [](LdapCore &) {
-			if (App *app = App::getInstance())
+			if (CoreHost *app = CoreHost::get())
 				if (const auto settings = app->getSettings()) emit settings->ldapConfigChanged();
 		});
 	};

@@ -1,6 +1,6 @@
 #include "LdapGui.h"
 
-#include "app/App.h"
+#include "model/core/CoreModel.h"
 #include "tool/thread/QmlHandle.h"
 #include "tool/thread/Thread.h"
 
@@ -8,7 +8,7 @@ DEFINE_ABSTRACT_OBJECT(LdapGui)
 
 LdapGui::LdapGui(QObject *parent) : QObject(parent) {
 	Thread::mustBeInMainThread(getClassName());
-	App::postModelSync([this] {
+	CoreModel::postModelSync([this] {
 		Thread::mustBeInKestrovaThread(getClassName());
 		mCore = LdapCore::create(nullptr);
 	});

@@ -2,18 +2,18 @@
 
 #include "DirectoryRows.h"
 #include "LdapGui.h"
-#include "app/App.h"
 #include "model/core/CoreModel.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 #include <kestrova/core.h>
 
 DEFINE_ABSTRACT_OBJECT(LdapList)
 
 QSharedPointer<LdapList> LdapList::create() {
-	auto list = ThreadHandoff::shareInThreadOf(new LdapList(), App::getInstance());
+	auto list = ThreadHandoff::shareInThreadOf(new LdapList(), QCoreApplication::instance());
 	list->setSelf(list);
 	return list;
 }

@@ -1,14 +1,14 @@
 #include "EmojiList.h"
 
-#include "app/App.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 
 DEFINE_ABSTRACT_OBJECT(EmojiList)
 
 QSharedPointer<EmojiList> EmojiList::create() {
-	return ThreadHandoff::shareInThreadOf(new EmojiList(), App::getInstance());
+	return ThreadHandoff::shareInThreadOf(new EmojiList(), QCoreApplication::instance());
 }
 
 EmojiList::EmojiList() {

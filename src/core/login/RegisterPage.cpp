@@ -2,7 +2,7 @@
 
 #include "model/account/AccountManager.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -46,12 +46,13 @@ void RegisterPage::registerNewAccount(const QString &username, const QString &pa
 		const RegisterType type = email.isEmpty() ? RegisterType::Phone : RegisterType::Email;
 		QString address = email;
 		if (type == RegisterType::Phone) {
-			const auto plan = kestrova::DialPlan::byCcc(Utils::appStringToCoreString(countryCallingCode));
+			const auto plan = kestrova::DialPlan::byCcc(UtilsBase::appStringToCoreString(countryCallingCode));
 			// No numbering plan for that code: the number cannot be written in international form.
 			if (!plan) {
 				const QString error =
-				    QCoreApplication::translate("RegisterPage",
-				                                QT_TRANSLATE_NOOP("RegisterPage", "assistant_register_unknown_country_code_error"))
+				    QCoreApplication::translate(
+				        "RegisterPage",
+				        QT_TRANSLATE_NOOP("RegisterPage", "assistant_register_unknown_country_code_error"))
 				        .arg(countryCallingCode);
 				ThreadHandoff::post(this, [this, error] {
 					forgetToken();
@@ -59,8 +60,8 @@ void RegisterPage::registerNewAccount(const QString &username, const QString &pa
 				});
 				return;
 			}
-			address = Utils::coreStringToAppString(
-			    plan->formatPhoneNumber(Utils::appStringToCoreString(phoneNumber), false));
+			address = UtilsBase::coreStringToAppString(
+			    plan->formatPhoneNumber(UtilsBase::appStringToCoreString(phoneNumber), false));
 		}
 		auto *manager = new AccountManager();
 		const auto release = releaser(manager);
@@ -108,8 +109,8 @@ void RegisterPage::linkNewAccountUsingCode(const QString &code, bool registerWit
 			emit linkingNewAccountWithCodeFailed(error);
 			release();
 		});
-		manager->linkNewAccountUsingCode(code, registerWithEmail ? AccountManager::RegisterType::Email
-		                                                         : AccountManager::RegisterType::Phone,
-		                                 sipIdentityAddress);
+		manager->linkNewAccountUsingCode(
+		    code, registerWithEmail ? AccountManager::RegisterType::Email : AccountManager::RegisterType::Phone,
+		    sipIdentityAddress);
 	});
 }

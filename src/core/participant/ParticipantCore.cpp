@@ -1,12 +1,12 @@
 #include "ParticipantCore.h"
 
-#include "app/App.h"
 #include "model/core/CoreModel.h"
 #include "model/participant/ParticipantModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QTimer>
 #include <kestrova/address.h>
@@ -29,14 +29,14 @@ std::shared_ptr<const kestrova::Address> matchingAddress(const std::shared_ptr<k
 QSharedPointer<ParticipantCore> ParticipantCore::create(const std::shared_ptr<kestrova::Participant> &participant) {
 	QSharedPointer<ParticipantCore> me(new ParticipantCore(participant), &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
 ParticipantCore::ParticipantCore(const std::shared_ptr<kestrova::Participant> &participant) : QObject(nullptr) {
 	if (participant) Thread::mustBeInKestrovaThread(getClassName());
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-	mParticipantModel = Utils::makeQObject_ptr<ParticipantModel>(participant);
+	mParticipantModel = UtilsBase::makeQObject_ptr<ParticipantModel>(participant);
 	if (const auto driver = CoreModel::getInstance()) mParticipantModel->moveToThread(driver->thread());
 	connect(
 	    this, &ParticipantCore::lStartInvitation, this,
@@ -47,9 +47,9 @@ ParticipantCore::ParticipantCore(const std::shared_ptr<kestrova::Participant> &p
 	mFocus = participant->isFocus();
 	const auto address = participant->getAddress();
 	if (address) {
-		mUsername = Utils::coreStringToAppString(address->getUsername());
-		mSipAddress = Utils::coreStringToAppString(address->asStringUriOnly());
-		mDisplayName = Utils::coreStringToAppString(address->getDisplayName());
+		mUsername = UtilsBase::coreStringToAppString(address->getUsername());
+		mSipAddress = UtilsBase::coreStringToAppString(address->asStringUriOnly());
+		mDisplayName = UtilsBase::coreStringToAppString(address->getDisplayName());
 		if (mDisplayName.isEmpty()) mDisplayName = ToolModel::getDisplayName(address);
 	}
 	mMe = ToolModel::isMe(mSipAddress);
@@ -59,9 +59,10 @@ ParticipantCore::ParticipantCore(const std::shared_ptr<kestrova::Participant> &p
 	    contact ? KestrovaEnums::fromKestrova(contact->getSecurityLevel()) : KestrovaEnums::SecurityLevel::None;
 	for (const auto &device : participant->getDevices()) {
 		const auto deviceAddress = device->getAddress();
-		mDevices.append(QVariantMap{
-		    {"name", Utils::coreStringToAppString(device->getName())},
-		    {"address", deviceAddress ? Utils::coreStringToAppString(deviceAddress->asStringUriOnly()) : QString()}});
+		mDevices.append(
+		    QVariantMap{{"name", UtilsBase::coreStringToAppString(device->getName())},
+		                {"address", deviceAddress ? UtilsBase::coreStringToAppString(deviceAddress->asStringUriOnly())
+		                                          : QString()}});
 	}
 }
 
@@ -83,7 +84,7 @@ void ParticipantCore::setSelf(const QSharedPointer<ParticipantCore> &me) {
 		const auto matched = model ? matchingAddress(contact, model->getAddress()) : nullptr;
 		const auto connection = bridge.toStrongRef();
 		if (!matched || !connection) return;
-		const QString name = Utils::coreStringToAppString(matched->getDisplayName());
+		const QString name = UtilsBase::coreStringToAppString(matched->getDisplayName());
 		connection->invokeToCore([connection, name] { connection->mCore->setDisplayName(name); });
 	};
 	connect(coreModel.get(), &CoreModel::friendCreated, this, rename, Qt::DirectConnection);

@@ -1,11 +1,11 @@
 #include "ParticipantDeviceCore.h"
 
-#include "app/App.h"
 #include "model/participant/ParticipantDeviceModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQmlEngine>
 #include <kestrova/address.h>
@@ -18,7 +18,7 @@ using State = KestrovaEnums::ParticipantDeviceState;
 QSharedPointer<ParticipantDeviceCore> ParticipantDeviceCore::create(DevicePtr device, QObject *parent) {
 	QSharedPointer<ParticipantDeviceCore> me(new ParticipantDeviceCore(device, parent), &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
@@ -26,19 +26,19 @@ ParticipantDeviceCore::ParticipantDeviceCore(const DevicePtr &device, QObject *p
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 	Thread::mustBeInKestrovaThread(getClassName());
 	if (!device) return;
-	mName = Utils::coreStringToAppString(device->getName());
+	mName = UtilsBase::coreStringToAppString(device->getName());
 	const auto address = device->getAddress();
 	if (address) {
-		mUniqueAddress = Utils::coreStringToAppString(address->asString());
-		mAddress = Utils::coreStringToAppString(address->asStringUriOnly());
+		mUniqueAddress = UtilsBase::coreStringToAppString(address->asString());
+		mAddress = UtilsBase::coreStringToAppString(address->asStringUriOnly());
 	}
 	const auto participant = device->getParticipant();
 	const auto participantAddress = participant ? participant->getAddress() : nullptr;
-	if (participantAddress) mDisplayName = Utils::coreStringToAppString(participantAddress->getDisplayName());
+	if (participantAddress) mDisplayName = UtilsBase::coreStringToAppString(participantAddress->getDisplayName());
 	if (mDisplayName.isEmpty() && address) mDisplayName = ToolModel::getDisplayName(address);
 	mIsMuted = device->getIsMuted();
 	mIsSpeaking = device->getIsSpeaking();
-	mModel = Utils::makeQObject_ptr<ParticipantDeviceModel>(device);
+	mModel = UtilsBase::makeQObject_ptr<ParticipantDeviceModel>(device);
 	mModel->setSelf(std::shared_ptr<kestrova::ParticipantDeviceListener>(mModel, mModel.get()));
 	mState = KestrovaEnums::fromKestrova(device->getState());
 	qDebug().noquote() << "Address = " << mAddress;

@@ -2,7 +2,6 @@
 
 #include "ParticipantDeviceCore.h"
 #include "ParticipantDeviceGui.h"
-#include "app/App.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/conference/ConferenceCore.h"
@@ -10,6 +9,7 @@
 #include "model/core/CoreModel.h"
 #include "tool/thread/Thread.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQmlEngine>
 
@@ -19,7 +19,7 @@ using Bridge = SafeConnection<ParticipantDeviceList, CoreModel>;
 
 QSharedPointer<ParticipantDeviceList> ParticipantDeviceList::create() {
 	QSharedPointer<ParticipantDeviceList> list(new ParticipantDeviceList(), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;
 }

@@ -2,16 +2,16 @@
 
 #include "ParticipantCore.h"
 #include "ParticipantGui.h"
-#include "app/App.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/conference/ConferenceCore.h"
 #include "model/conference/ConferenceModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQmlEngine>
 #include <kestrova/address.h>
@@ -34,7 +34,7 @@ bool listed(const std::shared_ptr<const kestrova::Address> &address, const QStri
 
 QSharedPointer<ParticipantList> ParticipantList::create() {
 	QSharedPointer<ParticipantList> list(new ParticipantList(), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;
 }
@@ -179,7 +179,7 @@ void ParticipantList::setParticipantAdminStatus(ParticipantCore *participant, bo
 	mModelConnection->invokeToModel([model, sipAddress, status] {
 		for (const auto &candidate : model->mMonitor->getParticipantList()) {
 			const auto address = candidate->getAddress();
-			if (!address || Utils::coreStringToAppString(address->asStringUriOnly()) != sipAddress) continue;
+			if (!address || UtilsBase::coreStringToAppString(address->asStringUriOnly()) != sipAddress) continue;
 			model->setParticipantAdminStatus(candidate, status);
 			return;
 		}

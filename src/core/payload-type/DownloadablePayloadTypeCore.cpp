@@ -1,19 +1,43 @@
 #include "DownloadablePayloadTypeCore.h"
 
-#include "app/App.h"
-#include "app/Paths.h"
 #include "model/payload-type/DownloadablePayloadTypeModel.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
+#include "tool/UtilsBase.h"
 #include "tool/file/FileDownloader.h"
 #include "tool/file/FileExtractor.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 
 DEFINE_ABSTRACT_OBJECT(DownloadablePayloadTypeCore)
+
+namespace {
+struct CodecCatalogue {
+	QMutex mutex;
+	QList<QSharedPointer<DownloadablePayloadTypeCore>> entries;
+};
+CodecCatalogue &codecCatalogue() {
+	static CodecCatalogue catalogue;
+	return catalogue;
+}
+} // namespace
+
+QList<QSharedPointer<DownloadablePayloadTypeCore>> DownloadablePayloadTypeCore::getVideoCatalogue() {
+	QMutexLocker guard(&codecCatalogue().mutex);
+	return codecCatalogue().entries;
+}
+
+void DownloadablePayloadTypeCore::setVideoCatalogue(
+    const QList<QSharedPointer<DownloadablePayloadTypeCore>> &catalogue) {
+	QMutexLocker guard(&codecCatalogue().mutex);
+	codecCatalogue().entries = catalogue;
+}
 
 QSharedPointer<DownloadablePayloadTypeCore>
 DownloadablePayloadTypeCore::create(Family family, const QString &mimeType, const QString &encoderDescription,
@@ -22,7 +46,7 @@ DownloadablePayloadTypeCore::create(Family family, const QString &mimeType, cons
 	    new DownloadablePayloadTypeCore(family, mimeType, encoderDescription, downloadUrl, installName, checksum),
 	    &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (const App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (const QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
@@ -30,7 +54,7 @@ DownloadablePayloadTypeCore::DownloadablePayloadTypeCore(Family family, const QS
                                                          const QString &encoderDescription, const QString &downloadUrl,
                                                          const QString &installName, const QString &checksum)
     : PayloadTypeCore(family, mimeType, encoderDescription), mDownloadUrl(downloadUrl), mInstallName(installName),
-      mChecksum(checksum), mModel(Utils::makeQObject_ptr<DownloadablePayloadTypeModel>()) {
+      mChecksum(checksum), mModel(UtilsBase::makeQObject_ptr<DownloadablePayloadTypeModel>()) {
 }
 
 DownloadablePayloadTypeCore::~DownloadablePayloadTypeCore() {
@@ -120,7 +144,7 @@ void DownloadablePayloadTypeCore::writeVersion() {
 	const QString versionFile = getVersionFilePath();
 	QSaveFile file(versionFile);
 	if (!file.open(QIODevice::WriteOnly) ||
-	    file.write(QByteArray::fromStdString(Utils::appStringToCoreString(mDownloadUrl))) < 0 || !file.commit())
+	    file.write(QByteArray::fromStdString(UtilsBase::appStringToCoreString(mDownloadUrl))) < 0 || !file.commit())
 		qWarning().noquote() << log().arg(QStringLiteral("Unable to write codec version in: `%1`.").arg(versionFile));
 }
 

@@ -23,6 +23,10 @@ public:
 	~DownloadablePayloadTypeCore() override;
 	void setSelf(QSharedPointer<DownloadablePayloadTypeCore> me);
 
+	// The video codecs offered for download: none (tests set a catalogue of their own). Any thread.
+	static QList<QSharedPointer<DownloadablePayloadTypeCore>> getVideoCatalogue();
+	static void setVideoCatalogue(const QList<QSharedPointer<DownloadablePayloadTypeCore>> &catalogue);
+
 	// UI thread: one installation; it ends with downloadError(), extractError() or
 	// extractSuccess() followed by loaded(). An update is unpacked beside the installed library
 	// and put in its place once whole.

@@ -1,11 +1,11 @@
 #include "PayloadTypeCore.h"
 
-#include "app/App.h"
 #include "model/payload-type/PayloadTypeModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 DEFINE_ABSTRACT_OBJECT(PayloadTypeCore)
@@ -14,7 +14,7 @@ QSharedPointer<PayloadTypeCore> PayloadTypeCore::create(Family family,
                                                         const std::shared_ptr<kestrova::PayloadType> &payloadType) {
 	QSharedPointer<PayloadTypeCore> me(new PayloadTypeCore(family, payloadType), &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (const App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (const QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
@@ -23,7 +23,7 @@ PayloadTypeCore::PayloadTypeCore(Family family, const std::shared_ptr<kestrova::
 	Thread::mustBeInKestrovaThread(
 	    log().arg("PayloadTypeCore::PayloadTypeCore(Family, const std::shared_ptr<kestrova::PayloadType> &)"));
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-	mModel = Utils::makeQObject_ptr<PayloadTypeModel>(payloadType);
+	mModel = UtilsBase::makeQObject_ptr<PayloadTypeModel>(payloadType);
 	mEnabled = mModel->getEnabled();
 	mClockRate = mModel->getClockRate();
 	mMimeType = mModel->getMimeType();

@@ -2,13 +2,13 @@
 
 #include "DownloadablePayloadTypeCore.h"
 #include "PayloadTypeGui.h"
-#include "app/App.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <kestrova/call.h>
 #include <kestrova/core.h>
@@ -17,7 +17,7 @@ DEFINE_ABSTRACT_OBJECT(PayloadTypeList)
 
 QSharedPointer<PayloadTypeList> PayloadTypeList::create() {
 	QSharedPointer<PayloadTypeList> list(new PayloadTypeList(), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;
 }
@@ -74,9 +74,9 @@ QList<QSharedPointer<PayloadTypeCore>> PayloadTypeList::build() {
 	for (const auto &codec : video)
 		rows.append(PayloadTypeCore::create(PayloadTypeCore::Video, codec));
 	// A downloadable codec the core already has is not shown twice.
-	for (const auto &downloadable : Utils::getDownloadableVideoPayloadTypes()) {
+	for (const auto &downloadable : DownloadablePayloadTypeCore::getVideoCatalogue()) {
 		const bool known = std::any_of(video.begin(), video.end(), [&](const auto &codec) {
-			return Utils::coreStringToAppString(codec->getMimeType()) == downloadable->getMimeType();
+			return UtilsBase::coreStringToAppString(codec->getMimeType()) == downloadable->getMimeType();
 		});
 		if (!known) rows.append(downloadable);
 	}

@@ -1,6 +1,5 @@
 #include "PhoneNumberList.h"
 
-#include "app/App.h"
 #include "model/core/CoreModel.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
@@ -13,7 +12,7 @@ DEFINE_ABSTRACT_OBJECT(PhoneNumberList)
 
 QSharedPointer<PhoneNumberList> PhoneNumberList::create() {
 	QSharedPointer<PhoneNumberList> list(new PhoneNumberList(), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	return list;
 }
 

@@ -1,14 +1,14 @@
 #include "SoundPlayerCore.h"
 
-#include "app/App.h"
-#include "app/TranslatedText.h"
 #include "model/core/CoreModel.h"
 #include "model/player/SoundPlayerModel.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -25,7 +25,7 @@ using State = KestrovaEnums::PlaybackState;
 } // namespace
 
 QSharedPointer<SoundPlayerCore> SoundPlayerCore::create() {
-	auto me = ThreadHandoff::shareInThreadOf(new SoundPlayerCore(), App::getInstance());
+	auto me = ThreadHandoff::shareInThreadOf(new SoundPlayerCore(), QCoreApplication::instance());
 	me->setSelf(me);
 	return me;
 }
@@ -83,14 +83,14 @@ void SoundPlayerCore::buildInternalPlayer(QSharedPointer<SoundPlayerCore> me) {
 	const QVariantMap device = !settings   ? QVariantMap()
 	                           : mIsRinger ? settings->getRingerDevice()
 	                                       : settings->getPlaybackDevice();
-	const std::string card = Utils::appStringToCoreString(device.value("id").toString());
+	const std::string card = UtilsBase::appStringToCoreString(device.value("id").toString());
 	const auto player = core ? core->createLocalPlayer(card, "", nullptr) : nullptr;
 	if (!player) {
 		mCoreModelConnection->invokeToCore([this] { setError(NoOutput.translated()); });
 		return;
 	}
 
-	const auto model = Utils::makeQObject_ptr<SoundPlayerModel>(player);
+	const auto model = UtilsBase::makeQObject_ptr<SoundPlayerModel>(player);
 	model->setSelf(std::shared_ptr<kestrova::PlayerListener>(model, model.get()));
 	const auto bridge = ModelBridge::create(me, model);
 	std::shared_ptr<SoundPlayerModel> previous;

@@ -1,12 +1,12 @@
 #include "RecorderCore.h"
 
-#include "app/App.h"
 #include "model/core/CoreModel.h"
 #include "model/recorder/RecorderModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 #include <QQmlEngine>
 #include <kestrova/core.h>
@@ -14,7 +14,7 @@
 DEFINE_ABSTRACT_OBJECT(RecorderCore)
 
 QSharedPointer<RecorderCore> RecorderCore::create(QObject *) {
-	auto me = ThreadHandoff::shareInThreadOf(new RecorderCore(), App::getInstance());
+	auto me = ThreadHandoff::shareInThreadOf(new RecorderCore(), QCoreApplication::instance());
 	me->setSelf(me);
 	return me;
 }
@@ -46,7 +46,7 @@ void RecorderCore::buildRecorder(QSharedPointer<RecorderCore> me) {
 	const int duration = recorder->getDuration();
 	const int level = int(recorder->getCaptureVolume());
 
-	const auto model = Utils::makeQObject_ptr<RecorderModel>(recorder);
+	const auto model = UtilsBase::makeQObject_ptr<RecorderModel>(recorder);
 	const auto bridge = ModelBridge::create(me, model);
 	{
 		QMutexLocker guard(&mModelLock);

@@ -1,9 +1,9 @@
 #include "RecordingCore.h"
 
-#include "app/App.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@ QSharedPointer<RecordingCore> RecordingCore::create(const QFileInfo &file, int d
 	recording->mIsVideo = isVideo;
 	recording->mIsValid = isValid;
 	if (!displayName.isEmpty()) recording->mDisplayName = displayName;
-	return ThreadHandoff::shareInThreadOf(recording, App::getInstance());
+	return ThreadHandoff::shareInThreadOf(recording, QCoreApplication::instance());
 }
 
 RecordingCore::RecordingCore(const QFileInfo &file) : mFilePath(file.absoluteFilePath()), mFileName(file.fileName()) {

@@ -2,15 +2,15 @@
 
 #include "RecordingCore.h"
 #include "RecordingGui.h"
-#include "app/App.h"
-#include "app/Paths.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QQmlEngine>
@@ -33,7 +33,7 @@ struct RecordingList::Scan {
 
 QSharedPointer<RecordingList> RecordingList::create() {
 	QSharedPointer<RecordingList> list(new RecordingList(), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;
 }
@@ -116,7 +116,7 @@ RecordingList::Scan RecordingList::scan() {
 		bool isVideo = false;
 		bool isValid = true;
 		if (prober) {
-			const std::string path = Utils::appStringToCoreString(entry.absoluteFilePath());
+			const std::string path = UtilsBase::appStringToCoreString(entry.absoluteFilePath());
 			if (fw_media_player_open(prober, path.c_str()) == 0) {
 				duration = qMax(0, fw_media_player_get_duration(prober));
 				isVideo = fw_media_player_has_video_track(prober) != 0;
@@ -190,8 +190,8 @@ QVariant RecordingList::data(const QModelIndex &index, int role) const {
 	if (role == ModelDataRole) return QVariant::fromValue(new RecordingGui(recording));
 	if (role == SectionMonthRole) {
 		const QDateTime date = recording->getDateTime();
-		return Utils::isCurrentYear(date.date()) ? Utils::toDateMonthString(date)
-		                                         : Utils::toDateMonthAndYearString(date);
+		return UtilsBase::isCurrentYear(date.date()) ? UtilsBase::toDateMonthString(date)
+		                                             : UtilsBase::toDateMonthAndYearString(date);
 	}
 	return QVariant();
 }

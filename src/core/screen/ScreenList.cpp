@@ -1,6 +1,6 @@
 #include "ScreenList.h"
 
-#include "app/desktop/DesktopTools.h"
+#include "tool/desktop/DesktopTools.h"
 
 #include <QDebug>
 #include <QGuiApplication>

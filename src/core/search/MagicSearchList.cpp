@@ -1,16 +1,16 @@
 #include "MagicSearchList.h"
 
-#include "app/App.h"
 #include "core/contact/FriendCore.h"
 #include "core/contact/FriendGui.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/search/MagicSearchModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQmlEngine>
 #include <algorithm>
@@ -38,16 +38,16 @@ QSharedPointer<FriendCore> addressContact(const std::shared_ptr<kestrova::Core> 
 	auto contact = core->createFriend();
 	contact->setAddress(address->clone());
 	auto made = FriendCore::create(contact, false, sourceFlags);
-	const QString displayName = Utils::coreStringToAppString(address->getDisplayName());
+	const QString displayName = UtilsBase::coreStringToAppString(address->getDisplayName());
 	if (displayName.isEmpty()) {
-		made->setGivenName(Utils::coreStringToAppString(address->getUsername()));
+		made->setGivenName(UtilsBase::coreStringToAppString(address->getUsername()));
 	} else {
 		// Split at every single blank: two blanks leave an empty word, kept in the family name.
 		QStringList words = displayName.split(QLatin1Char(' '));
 		made->setGivenName(words.takeFirst());
 		made->setFamilyName(words.join(QLatin1Char(' ')));
 	}
-	const QString uri = Utils::coreStringToAppString(address->asStringUriOnly());
+	const QString uri = UtilsBase::coreStringToAppString(address->asStringUriOnly());
 	made->setDefaultFullAddress(uri);
 	made->setDefaultAddress(uri);
 	return made;
@@ -56,7 +56,7 @@ QSharedPointer<FriendCore> addressContact(const std::shared_ptr<kestrova::Core> 
 QSharedPointer<FriendCore> numberContact(const std::shared_ptr<kestrova::Core> &core, const QString &number,
                                          int sourceFlags) {
 	auto contact = core->createFriend();
-	contact->addPhoneNumber(Utils::appStringToCoreString(number));
+	contact->addPhoneNumber(UtilsBase::appStringToCoreString(number));
 	auto made = FriendCore::create(contact, false, sourceFlags);
 	made->setGivenName(number);
 	// The mirror may have read the number from its friend already: listed once.
@@ -91,7 +91,8 @@ Contacts toContacts(const MagicSearchModel::Results &results, bool showMe, const
 		} else if (const auto address = result->getAddress()) {
 			if (isOwn(address)) continue;
 			contacts.append(addressContact(core, address, flags));
-		} else if (const QString number = Utils::coreStringToAppString(result->getPhoneNumber()); !number.isEmpty()) {
+		} else if (const QString number = UtilsBase::coreStringToAppString(result->getPhoneNumber());
+		           !number.isEmpty()) {
 			contacts.append(numberContact(core, number, flags));
 		}
 	}
@@ -101,7 +102,7 @@ Contacts toContacts(const MagicSearchModel::Results &results, bool showMe, const
 
 QSharedPointer<MagicSearchList> MagicSearchList::create() {
 	QSharedPointer<MagicSearchList> list(new MagicSearchList(), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;
 }

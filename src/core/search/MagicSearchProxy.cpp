@@ -1,8 +1,8 @@
 #include "MagicSearchProxy.h"
 
-#include "app/App.h"
 #include "core/contact/FriendCore.h"
 #include "core/contact/FriendGui.h"
+#include "core/host/CoreHost.h"
 
 namespace {
 using Filter = MagicSearchProxy::FilteringTypes;
@@ -91,7 +91,7 @@ MagicSearchProxy::MagicSearchProxy(QObject *parent) : LimitProxy(parent) {
 	const auto list = MagicSearchList::create();
 	setList(list);
 	connect(this, &MagicSearchProxy::forceUpdate, this, &MagicSearchProxy::search, Qt::DirectConnection);
-	if (App *app = App::getInstance()) connect(app, &App::currentDateChanged, this, &MagicSearchProxy::forceUpdate);
+	if (CoreHost *app = CoreHost::get()) app->onCurrentDateChanged(this, [this] { forceUpdate(); });
 	// Only the own list's results: a section proxy follows its main proxy's signal instead.
 	connect(list.get(), &MagicSearchList::resultsProcessed, this, &MagicSearchProxy::resultsProcessed);
 }

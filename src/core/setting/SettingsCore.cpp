@@ -1,10 +1,10 @@
 #include "SettingsCore.h"
 
-#include "app/App.h"
-#include "app/Paths.h"
 #include "model/setting/SettingsModel.h"
+#include "tool/Paths.h"
 #include "tool/thread/Thread.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,7 +13,7 @@ DEFINE_ABSTRACT_OBJECT(SettingsCore)
 QSharedPointer<SettingsCore> SettingsCore::create() {
 	QSharedPointer<SettingsCore> settings(new SettingsCore(), &ThreadHandoff::deleteLater);
 	settings->setSelf(settings);
-	settings->moveToThread(App::getInstance()->thread());
+	settings->moveToThread(QCoreApplication::instance()->thread());
 	return settings;
 }
 

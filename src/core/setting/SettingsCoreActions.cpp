@@ -2,12 +2,11 @@
 // interface state of the platform settings store, ringtones and the requests of the forms.
 #include "SettingsCore.h"
 
-#include "app/App.h"
-#include "app/Paths.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "service/Tovik7Ringtone.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
+#include "tool/Tovik7Ringtone.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QCoreApplication>
@@ -22,9 +21,7 @@ const QString DisplayDeviceCheckConfirmationKey = QStringLiteral("displayDeviceC
 } // namespace
 
 void SettingsCore::showError(const QString &message) const {
-	App *app = App::getInstance();
-	Utils::showInformationPopup(tr("info_popup_error_title"), message, false,
-	                            app ? app->getLastActiveWindow() : nullptr);
+	UtilsBase::showInformationPopup(tr("info_popup_error_title"), message, false, UtilsBase::getLastActiveWindow());
 }
 
 // Reload and undo: the model's values are read in the core thread and applied here. ----------

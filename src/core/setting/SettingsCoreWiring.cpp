@@ -8,7 +8,7 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/KestrovaEnums.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <kestrova/account.h>
@@ -204,13 +204,13 @@ void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {
 	    [](Core *core, const std::pair<kestrova::Core::LogCollectionUploadState, std::string> &outcome) {
 		    if (outcome.first == kestrova::Core::LogCollectionUploadState::InProgress) return;
 		    emit core->logsUploadTerminated(outcome.first == kestrova::Core::LogCollectionUploadState::Delivered,
-		                                    Utils::coreStringToAppString(outcome.second));
+		                                    UtilsBase::coreStringToAppString(outcome.second));
 	    });
 	link(
 	    driver.get(), &CoreModel::defaultAccountChanged,
 	    [](const std::shared_ptr<kestrova::Core> &, const std::shared_ptr<kestrova::Account> &account) {
 		    const auto params = account ? account->getParams() : nullptr;
-		    return params ? Utils::coreStringToAppString(params->getDomain()) : QString();
+		    return params ? UtilsBase::coreStringToAppString(params->getDomain()) : QString();
 	    },
 	    [](Core *core, const QString &domain) { core->setShowAccountDevices(domain == core->mValues.defaultDomain); });
 }

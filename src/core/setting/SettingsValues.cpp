@@ -3,7 +3,7 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/KestrovaEnums.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <kestrova/account.h>
@@ -64,7 +64,7 @@ SettingsValues SettingsValues::read(const SettingsModel &model) {
 	const auto params = account ? account->getParams() : nullptr;
 	if (params) {
 		values.hasDefaultAccount = true;
-		values.defaultAccountDomain = Utils::coreStringToAppString(params->getDomain());
+		values.defaultAccountDomain = UtilsBase::coreStringToAppString(params->getDomain());
 		values.showAccountDevices = values.defaultAccountDomain == values.defaultDomain;
 		values.disableMeetingsFeature =
 		    values.disableMeetingsFeature || !params->getAudioVideoConferenceFactoryAddress();

@@ -1,6 +1,5 @@
 #include "TimeZoneList.h"
 
-#include "app/App.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -17,7 +16,7 @@ DEFINE_ABSTRACT_OBJECT(TimeZoneList)
 
 QSharedPointer<TimeZoneList> TimeZoneList::create() {
 	QSharedPointer<TimeZoneList> list(new TimeZoneList(), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	return list;
 }
 
@@ -26,7 +25,7 @@ TimeZoneList::TimeZoneList(QObject *parent) : ListProxy(parent) {
 	// The task holds only a guarded pointer, read in the list's thread: a list destroyed first
 	// (a form opened and closed at once) is never reached, and its rows go with the closure.
 	const QPointer<TimeZoneList> self(this);
-	App *app = App::getInstance();
+	QCoreApplication *app = QCoreApplication::instance();
 	QThread *home = app ? app->thread() : thread();
 	const QPointer<QObject> receiver(app ? static_cast<QObject *>(app) : QCoreApplication::instance());
 	QThreadPool::globalInstance()->start([self, home, receiver] {

@@ -1,11 +1,11 @@
 #include "VideoSourceDescriptorCore.h"
 
-#include "app/App.h"
 #include "model/videoSource/VideoSourceDescriptorModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 DEFINE_ABSTRACT_OBJECT(VideoSourceDescriptorCore)
@@ -16,12 +16,12 @@ VideoSourceDescriptorCore::create(const std::shared_ptr<kestrova::VideoSourceDes
 	QSharedPointer<VideoSourceDescriptorCore> me(new VideoSourceDescriptorCore(descriptor),
 	                                             &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (const App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (const QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
 VideoSourceDescriptorCore::VideoSourceDescriptorCore(const std::shared_ptr<kestrova::VideoSourceDescriptor> &descriptor)
-    : mModel(Utils::makeQObject_ptr<VideoSourceDescriptorModel>(descriptor)) {
+    : mModel(UtilsBase::makeQObject_ptr<VideoSourceDescriptorModel>(descriptor)) {
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 	Thread::mustBeInKestrovaThread(getClassName());
 	mScreenSharingIndex = mModel->getScreenSharingIndex();

@@ -2,13 +2,12 @@
 
 #include "AccountManagerServicesModel.h"
 #include "AccountModel.h"
-#include "app/App.h"
-#include "app/Constants.h"
-#include "app/accessibility/AccessibilityHelper.h"
 #include "model/core/CoreModel.h"
+#include "model/core/ModelHost.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/Constants.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -37,7 +36,7 @@ QString tr(const char *id) {
 }
 
 QString text(const std::string &value) {
-	return Utils::coreStringToAppString(value);
+	return UtilsBase::coreStringToAppString(value);
 }
 } // namespace
 
@@ -64,7 +63,7 @@ std::shared_ptr<kestrova::Account> AccountManager::createAccount(const QString &
 	qInfo().noquote() << log().arg("Set config on assistant: `%1`.").arg(path);
 	// The core reads files only: a native copy of the resource, removed with this scope.
 	const std::unique_ptr<QTemporaryFile> copy(QTemporaryFile::createNativeFile(path));
-	if (copy) core->getConfig()->loadFromXmlFile(Utils::appStringToCoreString(copy->fileName()));
+	if (copy) core->getConfig()->loadFromXmlFile(UtilsBase::appStringToCoreString(copy->fileName()));
 	return core->createAccount(core->createAccountParams());
 }
 
@@ -80,8 +79,8 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 	auto params = account->getParams()->clone();
 	auto identity = params->getIdentityAddress()->clone();
 
-	username = Utils::getUsername(username);
-	identity->setUsername(Utils::appStringToCoreString(username));
+	username = UtilsBase::getUsername(username);
+	identity->setUsername(UtilsBase::appStringToCoreString(username));
 	if (mAccountModel) return false;
 
 	for (const auto &existing : core->getAccountList()) {
@@ -91,19 +90,18 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 		}
 		const auto existingParams = existing->getParams();
 		const auto existingIdentity = existingParams->getIdentityAddress();
-		if (existingIdentity &&
-		    text(existingIdentity->getUsername()).compare(username, Qt::CaseInsensitive) == 0 &&
+		if (existingIdentity && text(existingIdentity->getUsername()).compare(username, Qt::CaseInsensitive) == 0 &&
 		    text(existingParams->getDomain()).compare(domain, Qt::CaseInsensitive) == 0) {
 			*errorMessage = tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_already_connected_error"));
 			return false;
 		}
 	}
-	if (!displayName.isEmpty()) identity->setDisplayName(Utils::appStringToCoreString(displayName));
+	if (!displayName.isEmpty()) identity->setDisplayName(UtilsBase::appStringToCoreString(displayName));
 	if (!domain.isEmpty()) {
-		identity->setDomain(Utils::appStringToCoreString(domain));
+		identity->setDomain(UtilsBase::appStringToCoreString(domain));
 		if (domain != SettingsModel::getDefaultDomain(core->getConfig())) {
 			params->setLimeServerUrl("");
-			auto server = factory->createAddress(Utils::appStringToCoreString("sip:" + domain));
+			auto server = factory->createAddress(UtilsBase::appStringToCoreString("sip:" + domain));
 			if (!server) {
 				*errorMessage = tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_proxy_address_error"));
 				return false;
@@ -120,7 +118,7 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 		return false;
 	}
 	if (!registrarUri.isEmpty()) {
-		const auto registrar = factory->createAddress(Utils::appStringToCoreString(registrarUri));
+		const auto registrar = factory->createAddress(UtilsBase::appStringToCoreString(registrarUri));
 		if (!registrar) {
 			*errorMessage = tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_registrar_uri_error"));
 			return false;
@@ -128,7 +126,7 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 		params->setServerAddress(registrar);
 	}
 	if (!outboundProxyAddress.isEmpty()) {
-		const auto proxy = factory->createAddress(Utils::appStringToCoreString(outboundProxyAddress));
+		const auto proxy = factory->createAddress(UtilsBase::appStringToCoreString(outboundProxyAddress));
 		if (!proxy) {
 			*errorMessage = tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_outbound_proxy_uri_error"));
 			return false;
@@ -141,11 +139,11 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 		return false;
 	}
 	const auto credentials = factory->createAuthInfo(
-	    Utils::appStringToCoreString(username), Utils::appStringToCoreString(connectionId),
-	    Utils::appStringToCoreString(password), "", "", identity->getDomain(), "");
+	    UtilsBase::appStringToCoreString(username), UtilsBase::appStringToCoreString(connectionId),
+	    UtilsBase::appStringToCoreString(password), "", "", identity->getDomain(), "");
 	core->addAuthInfo(credentials);
 
-	mAccountModel = Utils::makeQObject_ptr<AccountModel>(account);
+	mAccountModel = UtilsBase::makeQObject_ptr<AccountModel>(account);
 	mAccountModel->setSelf(std::shared_ptr<kestrova::AccountListener>(mAccountModel, mAccountModel.get()));
 	connect(mAccountModel.get(), &AccountModel::registrationStateChanged, this,
 	        &AccountManager::onRegistrationStateChanged);
@@ -173,8 +171,9 @@ void AccountManager::onRegistrationStateChanged(const std::shared_ptr<kestrova::
 			               ? tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_forbidden_error"))
 			               : tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_error"));
 			// The main window is a UI-thread object.
-			ThreadHandoff::post(App::getInstance(),
-			                    [reported] { AccessibilityHelper::announceMessage(reported, nullptr, false); });
+			ThreadHandoff::post(QCoreApplication::instance(), [reported] {
+				if (ModelHost *host = ModelHost::get()) host->announceMessage(reported);
+			});
 			mAccountModel->removeAccount();
 		}
 	}
@@ -186,7 +185,7 @@ void AccountManager::onRegistrationStateChanged(const std::shared_ptr<kestrova::
 AccountManagerServicesModel &AccountManager::services() {
 	if (!mServices) {
 		const auto core = CoreModel::getInstance()->getCore();
-		mServices = Utils::makeQObject_ptr<AccountManagerServicesModel>(core->createAccountManagerServices());
+		mServices = UtilsBase::makeQObject_ptr<AccountManagerServicesModel>(core->createAccountManagerServices());
 	}
 	return *mServices;
 }
@@ -202,8 +201,9 @@ void AccountManager::registerNewAccount(const QString &username, const QString &
 	connect(&model, &AccountManagerServicesModel::requestError, this, &AccountManager::onRegistrationFailed);
 	if (!lastToken.isEmpty()) {
 		emit tokenConversionSucceed(lastToken);
-		model.createAccountUsingToken(Utils::appStringToCoreString(username), Utils::appStringToCoreString(password),
-		                              Utils::appStringToCoreString(lastToken), "SHA-256");
+		model.createAccountUsingToken(UtilsBase::appStringToCoreString(username),
+		                              UtilsBase::appStringToCoreString(password),
+		                              UtilsBase::appStringToCoreString(lastToken), "SHA-256");
 	} else {
 		model.requestToken();
 	}
@@ -229,7 +229,7 @@ void AccountManager::onRegistrationSucceeded(const Request &request, const std::
 		const QString requestToken = captcha.mid(captcha.lastIndexOf('/') + 1);
 		mPollTimer.disconnect();
 		connect(&mPollTimer, &QTimer::timeout, this, [this, requestToken] {
-			services().convertCreationRequestTokenIntoCreationToken(Utils::appStringToCoreString(requestToken));
+			services().convertCreationRequestTokenIntoCreationToken(UtilsBase::appStringToCoreString(requestToken));
 		});
 		mPollTimer.start(gPollIntervalMs);
 		break;
@@ -238,22 +238,22 @@ void AccountManager::onRegistrationSucceeded(const Request &request, const std::
 		qInfo() << "[AccountManager] request token conversion succeed";
 		emit tokenConversionSucceed(text(data));
 		mPollTimer.stop();
-		services().createAccountUsingToken(Utils::appStringToCoreString(username),
-		                                   Utils::appStringToCoreString(password), data, "SHA-256");
+		services().createAccountUsingToken(UtilsBase::appStringToCoreString(username),
+		                                   UtilsBase::appStringToCoreString(password), data, "SHA-256");
 		break;
 	case RequestType::CreateAccountUsingToken: {
 		mCreatedSipAddress = text(data);
 		const auto address = ToolModel::interpretUrl(mCreatedSipAddress);
 		if (const auto core = CoreModel::getInstance()->getCore())
 			core->addAuthInfo(kestrova::Factory::get()->createAuthInfo(
-			    Utils::appStringToCoreString(username), "", Utils::appStringToCoreString(password), "", "",
+			    UtilsBase::appStringToCoreString(username), "", UtilsBase::appStringToCoreString(password), "", "",
 			    address ? address->getDomain() : std::string(), ""));
 		if (registerType == RegisterType::Email) {
 			qInfo() << "[AccountManager] creation succeed, email verification" << registerAddress;
-			services().linkEmailByEmail(address, Utils::appStringToCoreString(registerAddress));
+			services().linkEmailByEmail(address, UtilsBase::appStringToCoreString(registerAddress));
 		} else {
 			qInfo() << "[AccountManager] creation succeed, sms verification" << registerAddress;
-			services().linkPhoneNumberBySms(address, Utils::appStringToCoreString(registerAddress));
+			services().linkPhoneNumberBySms(address, UtilsBase::appStringToCoreString(registerAddress));
 		}
 		break;
 	}
@@ -298,8 +298,10 @@ void AccountManager::onRegistrationFailed(const Request &request, int statusCode
 		break;
 	case RequestType::SendPhoneNumberLinkingCodeBySms:
 		qInfo() << "[AccountManager] error sending code to phone number" << message;
-		if (statusCode == 422) emit phoneNumberValidationNotAvailable();
-		else reportFailure(message, parameterErrors);
+		if (statusCode == 422)
+			emit phoneNumberValidationNotAvailable();
+		else
+			reportFailure(message, parameterErrors);
 		break;
 	default:
 		break;
@@ -324,8 +326,9 @@ void AccountManager::linkNewAccountUsingCode(const QString &code, RegisterType r
 	        [this](const Request &request, const std::string &data) {
 		        const auto type = request->getType();
 		        if (type != RequestType::LinkEmailUsingCode && type != RequestType::LinkPhoneNumberUsingCode) return;
-		        qInfo() << (type == RequestType::LinkEmailUsingCode ? "[AccountManager] link email to account succeed"
-		                                                            : "[AccountManager] link phone number to account succeed")
+		        qInfo() << (type == RequestType::LinkEmailUsingCode
+		                        ? "[AccountManager] link email to account succeed"
+		                        : "[AccountManager] link phone number to account succeed")
 		                << text(data);
 		        emit linkingNewAccountWithCodeSucceed();
 	        });
@@ -333,12 +336,14 @@ void AccountManager::linkNewAccountUsingCode(const QString &code, RegisterType r
 	        [this](const Request &request, int, const std::string &errorMessage, const auto &) {
 		        const auto type = request->getType();
 		        if (type != RequestType::LinkEmailUsingCode && type != RequestType::LinkPhoneNumberUsingCode) return;
-		        qInfo() << (type == RequestType::LinkEmailUsingCode ? "[AccountManager] error linking email to account"
-		                                                            : "[AccountManager] error linking phone number to account")
+		        qInfo() << (type == RequestType::LinkEmailUsingCode
+		                        ? "[AccountManager] error linking email to account"
+		                        : "[AccountManager] error linking phone number to account")
 		                << text(errorMessage);
 		        emit linkingNewAccountWithCodeFailed(text(errorMessage));
 	        });
 	if (registerType == RegisterType::Email)
-		model.linkEmailToAccountUsingCode(address, Utils::appStringToCoreString(code));
-	else model.linkPhoneNumberToAccountUsingCode(address, Utils::appStringToCoreString(code));
+		model.linkEmailToAccountUsingCode(address, UtilsBase::appStringToCoreString(code));
+	else
+		model.linkPhoneNumberToAccountUsingCode(address, UtilsBase::appStringToCoreString(code));
 }

@@ -1,7 +1,7 @@
 #include "AccountManagerServicesModel.h"
 
 #include "AccountManagerServicesRequestModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 DEFINE_ABSTRACT_OBJECT(AccountManagerServicesModel)
@@ -69,14 +69,15 @@ void AccountManagerServicesModel::setRequestAndSubmit(
     const std::shared_ptr<kestrova::AccountManagerServicesRequest> &request) {
 	dropRequest();
 	if (!request) return;
-	mRequest = Utils::makeQObject_ptr<AccountManagerServicesRequestModel>(request);
+	mRequest = UtilsBase::makeQObject_ptr<AccountManagerServicesRequestModel>(request);
 	mRequest->setSelf(std::shared_ptr<kestrova::AccountManagerServicesRequestListener>(mRequest, mRequest.get()));
 	using Request = AccountManagerServicesRequestModel;
 	connect(mRequest.get(), &Request::requestSuccessfull, this, &AccountManagerServicesModel::requestSuccessfull);
 	connect(mRequest.get(), &Request::devicesListFetched, this, &AccountManagerServicesModel::devicesListFetched);
 	connect(mRequest.get(), &Request::requestError, this,
 	        [this](const std::shared_ptr<const kestrova::AccountManagerServicesRequest> &failed, int statusCode,
-	               const std::string &errorMessage, const std::shared_ptr<const kestrova::Dictionary> &parameterErrors) {
+	               const std::string &errorMessage,
+	               const std::shared_ptr<const kestrova::Dictionary> &parameterErrors) {
 		        dropRequest();
 		        emit requestError(failed, statusCode, errorMessage, parameterErrors);
 	        });

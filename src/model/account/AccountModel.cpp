@@ -5,7 +5,7 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -20,8 +20,7 @@
 
 DEFINE_ABSTRACT_OBJECT(AccountModel)
 
-std::map<std::shared_ptr<kestrova::Account>, std::shared_ptr<AccountModel::AccountUserData>>
-    AccountModel::gUserDataMap;
+std::map<std::shared_ptr<kestrova::Account>, std::shared_ptr<AccountModel::AccountUserData>> AccountModel::gUserDataMap;
 
 namespace {
 std::shared_ptr<kestrova::Config> configOf(const std::shared_ptr<kestrova::Account> &account) {
@@ -43,8 +42,8 @@ AccountModel::AccountModel(const std::shared_ptr<kestrova::Account> &account, QO
 	connect(this, &AccountModel::defaultAccountChanged, this, [this] {
 		const auto current = params();
 		const auto identity = current ? current->getIdentityAddress() : nullptr;
-		emit pictureUriChanged(current ? Utils::coreStringToAppString(current->getPictureUri()) : QString());
-		emit displayNameChanged(identity ? Utils::coreStringToAppString(identity->getDisplayName()) : QString());
+		emit pictureUriChanged(current ? UtilsBase::coreStringToAppString(current->getPictureUri()) : QString());
+		emit displayNameChanged(identity ? UtilsBase::coreStringToAppString(identity->getDisplayName()) : QString());
 	});
 	connect(driver.get(), &CoreModel::unreadNotificationsChanged, this, [this] {
 		if (mMonitor && mMonitor->getState() == kestrova::RegistrationState::Ok) emitUnreadNotifications();
@@ -99,8 +98,7 @@ void AccountModel::onRegistrationStateChanged(const std::shared_ptr<kestrova::Ac
 		qInfo().noquote() << log().arg("Account removed on state [%1]").arg(int(state));
 		completeRemoval("Removing authinfo");
 	}
-	if (state == kestrova::RegistrationState::Ok && mMonitor &&
-	    mMonitor->getState() == kestrova::RegistrationState::Ok)
+	if (state == kestrova::RegistrationState::Ok && mMonitor && mMonitor->getState() == kestrova::RegistrationState::Ok)
 		emitUnreadNotifications();
 	emit registrationStateChanged(account, state, message);
 }
@@ -111,7 +109,8 @@ void AccountModel::onConferenceInformationUpdated(const std::shared_ptr<kestrova
 }
 
 void AccountModel::onMessageWaitingIndicationChanged(
-    const std::shared_ptr<kestrova::Account> &account, const std::shared_ptr<const kestrova::MessageWaitingIndication> &mwi) {
+    const std::shared_ptr<kestrova::Account> &account,
+    const std::shared_ptr<const kestrova::MessageWaitingIndication> &mwi) {
 	if (!mwi) return;
 	auto record = getUserData(account);
 	if (!record) record = std::make_shared<AccountUserData>();
@@ -133,7 +132,7 @@ void AccountModel::removeAccount() {
 	const auto identity = current ? current->getIdentityAddress() : nullptr;
 	qInfo().noquote() << log()
 	                         .arg("Removing account [%1]")
-	                         .arg(identity ? Utils::coreStringToAppString(identity->asString()) : QString("Null"));
+	                         .arg(identity ? UtilsBase::coreStringToAppString(identity->asString()) : QString("Null"));
 	mToRemove = true;
 	if (const auto core = CoreModel::currentCore()) core->removeAccountWithData(mMonitor);
 }
@@ -192,7 +191,8 @@ bool AccountModel::getShowMwi() const {
 	return record && record->showMwi;
 }
 
-std::shared_ptr<AccountModel::AccountUserData> AccountModel::getUserData(const std::shared_ptr<kestrova::Account> &account) {
+std::shared_ptr<AccountModel::AccountUserData>
+AccountModel::getUserData(const std::shared_ptr<kestrova::Account> &account) {
 	Thread::mustBeInKestrovaThread(QString("[%1]: %2").arg(gClassName, Q_FUNC_INFO));
 	const auto it = gUserDataMap.find(account);
 	return it == gUserDataMap.end() ? nullptr : it->second;
@@ -212,8 +212,8 @@ void AccountModel::removeUserData(const std::shared_ptr<kestrova::Account> &acco
 QString AccountModel::dialPlanAsString(const std::shared_ptr<kestrova::DialPlan> &dialPlan) {
 	Thread::mustBeInKestrovaThread(QString("[%1]: %2").arg(gClassName, Q_FUNC_INFO));
 	if (!dialPlan) return QString();
-	return Utils::coreStringToAppString(dialPlan->getFlag() + " " + dialPlan->getCountry() + " | +" +
-	                                    dialPlan->getCountryCallingCode());
+	return UtilsBase::coreStringToAppString(dialPlan->getFlag() + " " + dialPlan->getCountry() + " | +" +
+	                                        dialPlan->getCountryCallingCode());
 }
 
 // UI settings and presence ------------------------------------------------------------------
@@ -225,7 +225,8 @@ bool AccountModel::getNotificationsAllowed() const {
 
 void AccountModel::setNotificationsAllowed(bool value) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	if (const auto config = configOf(mMonitor)) config->setBool(getConfigAccountUiSection(), "notifications_allowed", value);
+	if (const auto config = configOf(mMonitor))
+		config->setBool(getConfigAccountUiSection(), "notifications_allowed", value);
 	emit notificationsAllowedChanged(value);
 }
 
@@ -249,7 +250,8 @@ void AccountModel::setPresence(KestrovaEnums::Presence presence, bool userInitia
 		qDebug().noquote() << log().arg("cannot set presence as publish is disabled in account params, return");
 		return;
 	}
-	qDebug().noquote() << log().arg("presence set request to: %1 | user initiated? %2 | reset to auto? %3")
+	qDebug().noquote() << log()
+	                          .arg("presence set request to: %1 | user initiated? %2 | reset to auto? %3")
 	                          .arg(KestrovaEnums::toString(presence), boolText(userInitiated), boolText(resetToAuto));
 	const auto core = CoreModel::currentCore();
 	if (!core || core->getGlobalState() != kestrova::GlobalState::On) {
@@ -264,20 +266,22 @@ void AccountModel::setPresence(KestrovaEnums::Presence presence, bool userInitia
 	const std::string section = ToolModel::configAccountSection(mMonitor);
 	const std::string stored = config->getString(section, "explicit_presence", "");
 	if (!userInitiated && !resetToAuto && !stored.empty()) {
-		qDebug().noquote() << log()
-		                          .arg("Ignoring automatic presence update, as user already set a presence explicitely : %1")
-		                          .arg(Utils::coreStringToAppString(stored));
+		qDebug().noquote()
+		    << log()
+		           .arg("Ignoring automatic presence update, as user already set a presence explicitely : %1")
+		           .arg(UtilsBase::coreStringToAppString(stored));
 		return;
 	}
 	if (userInitiated) {
-		config->setString(section, "explicit_presence", Utils::appStringToCoreString(KestrovaEnums::toString(presence)));
+		config->setString(section, "explicit_presence",
+		                  UtilsBase::appStringToCoreString(KestrovaEnums::toString(presence)));
 		config->sync();
 	}
 	if (resetToAuto) {
 		config->cleanEntry(section, "explicit_presence");
 		config->sync();
 	}
-	config->setString(section, "presence_note", Utils::appStringToCoreString(note));
+	config->setString(section, "presence_note", UtilsBase::appStringToCoreString(note));
 	config->sync();
 	mMonitor->setPresenceModel(ToolModel::appPresenceToCorePresenceModel(presence, note));
 	for (const auto &list : core->getFriendsLists())

@@ -3,7 +3,7 @@
 #include "AccountModel.h"
 
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,7 @@
 
 namespace {
 QString text(const std::string &value) {
-	return Utils::coreStringToAppString(value);
+	return UtilsBase::coreStringToAppString(value);
 }
 
 QString uriOnly(const std::shared_ptr<const kestrova::Address> &address) {
@@ -58,9 +58,9 @@ bool AccountModel::interpretAddress(const QString &value, AddressSetting setting
 	address->reset();
 	if (emptyClears && value.isEmpty()) return true;
 	if (setting == AddressSetting::OutboundProxy) {
-		*address = kestrova::Factory::get()->createAddress(Utils::appStringToCoreString(value));
+		*address = kestrova::Factory::get()->createAddress(UtilsBase::appStringToCoreString(value));
 	} else if (const auto core = CoreModel::currentCore()) {
-		*address = core->interpretUrl(Utils::appStringToCoreString(value), false);
+		*address = core->interpretUrl(UtilsBase::appStringToCoreString(value), false);
 	}
 	if (*address) return true;
 	const AddressRefusal &refusal = AddressRefusals[int(setting)];
@@ -205,7 +205,7 @@ void AccountModel::setStunServer(const QString &server) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	changeParams([&](kestrova::AccountParams &copy) {
 		const auto policy = natPolicyOf(copy);
-		policy->setStunServer(Utils::appStringToCoreString(server));
+		policy->setStunServer(UtilsBase::appStringToCoreString(server));
 		policy->enableStun(!server.isEmpty());
 		copy.setNatPolicy(policy);
 	});
@@ -260,13 +260,13 @@ void AccountModel::setAudioVideoConferenceFactoryAddress(const QString &address)
 
 void AccountModel::setLimeServerUrl(const QString &url) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	changeParams([&](kestrova::AccountParams &copy) { copy.setLimeServerUrl(Utils::appStringToCoreString(url)); });
+	changeParams([&](kestrova::AccountParams &copy) { copy.setLimeServerUrl(UtilsBase::appStringToCoreString(url)); });
 	emit limeServerUrlChanged(url);
 }
 
 void AccountModel::setCcmpServerUrl(const QString &url) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	changeParams([&](kestrova::AccountParams &copy) { copy.setCcmpServerUrl(Utils::appStringToCoreString(url)); });
+	changeParams([&](kestrova::AccountParams &copy) { copy.setCcmpServerUrl(UtilsBase::appStringToCoreString(url)); });
 	emit ccmpServerUrlChanged(url);
 }
 
@@ -321,7 +321,7 @@ void AccountModel::setDisplayName(const QString &name) {
 		const auto identity = copy.getIdentityAddress();
 		if (!identity) return;
 		auto renamed = identity->clone();
-		renamed->setDisplayName(Utils::appStringToCoreString(name));
+		renamed->setDisplayName(UtilsBase::appStringToCoreString(name));
 		copy.setIdentityAddress(renamed);
 	});
 	announceIdentityChange();
@@ -332,11 +332,11 @@ void AccountModel::setPictureUri(const QString &uri) {
 	const auto current = params();
 	const QString previous = current ? text(current->getPictureUri()) : QString();
 	// A value naming the same file again keeps it.
-	if (!previous.isEmpty() && Utils::getAvatarFilePath(previous) != Utils::getAvatarFilePath(uri)) {
+	if (!previous.isEmpty() && UtilsBase::getAvatarFilePath(previous) != UtilsBase::getAvatarFilePath(uri)) {
 		QString path;
-		if (Utils::removeAvatarFile(previous, &path) == Utils::AvatarRemoval::Failed)
+		if (UtilsBase::removeAvatarFile(previous, &path) == UtilsBase::AvatarRemoval::Failed)
 			qWarning().noquote() << log().arg("Cannot delete old avatar file at %1").arg(path);
 	}
-	changeParams([&](kestrova::AccountParams &copy) { copy.setPictureUri(Utils::appStringToCoreString(uri)); });
+	changeParams([&](kestrova::AccountParams &copy) { copy.setPictureUri(UtilsBase::appStringToCoreString(uri)); });
 	announceIdentityChange();
 }

@@ -2,7 +2,7 @@
 
 #include "OAuthHttpServerReplyHandler.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QAuthenticator>
@@ -115,25 +115,25 @@ OIDCModel::OIDCModel(const std::shared_ptr<kestrova::AuthInfo> &authInfo, QObjec
 		qWarning().noquote() << log().arg("OAuthHttpServerReplyHandler is not listening on port") << port;
 
 	mFlow.setReplyHandler(mReplyHandler);
-	const QUrl server(Utils::coreStringToAppString(authInfo->getAuthorizationServer()));
+	const QUrl server(UtilsBase::coreStringToAppString(authInfo->getAuthorizationServer()));
 	mFlow.setAuthorizationUrl(server);
 	auto *network = new TokenEndpointAccess(&mFlow);
 	mFlow.setNetworkAccessManager(network);
 
 	const QUrlQuery query(server);
 	QString clientId = config->hasEntry("app", "oidc_client_id")
-	                       ? Utils::coreStringToAppString(config->getString("app", "oidc_client_id", ""))
+	                       ? UtilsBase::coreStringToAppString(config->getString("app", "oidc_client_id", ""))
 	                       : QCoreApplication::applicationName();
 	if (query.hasQueryItem("client_id")) clientId = query.queryItemValue("client_id", QUrl::FullyDecoded);
 	mFlow.setClientIdentifier(clientId);
-	mAuthInfo->setClientId(Utils::appStringToCoreString(clientId));
+	mAuthInfo->setClientId(UtilsBase::appStringToCoreString(clientId));
 	qInfo() << "OIDC Client ID set to [" << clientId << "]";
 
 	for (const auto &known : core ? core->getAuthInfoList() : std::list<std::shared_ptr<const kestrova::AuthInfo>>()) {
-		if (Utils::coreStringToAppString(known->getClientId()) != clientId) continue;
+		if (UtilsBase::coreStringToAppString(known->getClientId()) != clientId) continue;
 		qDebug() << "AuthInfo found for client id [" << clientId << "]";
 		qDebug() << "client secret found for client id [" << clientId << "]";
-		mFlow.setClientIdentifierSharedKey(Utils::coreStringToAppString(known->getClientSecret()));
+		mFlow.setClientIdentifierSharedKey(UtilsBase::coreStringToAppString(known->getClientSecret()));
 		break;
 	}
 
@@ -236,7 +236,7 @@ void OIDCModel::openIdConfigReceived(QNetworkReply *reply) {
 	const QUrl tokenUrl(configuration.value("token_endpoint").toString());
 	// Qt 6.4 names the token URL "access token URL".
 	mFlow.setAccessTokenUrl(tokenUrl);
-	mAuthInfo->setTokenEndpointUri(Utils::appStringToCoreString(tokenUrl.toString(QUrl::NormalizePathSegments)));
+	mAuthInfo->setTokenEndpointUri(UtilsBase::appStringToCoreString(tokenUrl.toString(QUrl::NormalizePathSegments)));
 	mFlow.grant();
 }
 
@@ -295,19 +295,19 @@ void OIDCModel::setBearers() {
 	const time_t expiry = time_t(expiration.toSecsSinceEpoch());
 	const auto factory = kestrova::Factory::get();
 	const QString token = idToken();
-	mAuthInfo->setAccessToken(factory->createBearerToken(Utils::appStringToCoreString(token), expiry));
-	const QJsonObject payload = Utils::decodeJwtPayload(token);
+	mAuthInfo->setAccessToken(factory->createBearerToken(UtilsBase::appStringToCoreString(token), expiry));
+	const QJsonObject payload = UtilsBase::decodeJwtPayload(token);
 	QString username = payload.value("preferred_username").toString();
 	if (username.isEmpty()) username = payload.value("username").toString();
 	if (!username.isEmpty()) {
 		qDebug() << "Username found in bearer access token, set in authInfo" << username;
-		mAuthInfo->setUsername(Utils::appStringToCoreString(username));
+		mAuthInfo->setUsername(UtilsBase::appStringToCoreString(username));
 	} else {
 		qWarning() << "Username not found in bearer access token, account removal could failed";
 	}
 	if (!mFlow.refreshToken().isEmpty())
 		mAuthInfo->setRefreshToken(
-		    factory->createBearerToken(Utils::appStringToCoreString(mFlow.refreshToken()), expiry));
+		    factory->createBearerToken(UtilsBase::appStringToCoreString(mFlow.refreshToken()), expiry));
 	else
 		qWarning().noquote() << log().arg("No refresh token found");
 	if (const auto core = CoreModel::currentCore()) core->addAuthInfo(mAuthInfo);

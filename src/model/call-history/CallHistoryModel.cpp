@@ -1,7 +1,7 @@
 #include "CallHistoryModel.h"
 
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -18,7 +18,7 @@ CallHistoryModel::CallHistoryModel(const std::shared_ptr<kestrova::CallLog> &cal
 void CallHistoryModel::removeCallHistory() {
 	Thread::mustBeInKestrovaThread(log().arg("void CallHistoryModel::removeCallHistory()"));
 	if (!mCallLog) return;
-	qInfo().noquote() << log().arg("Removing call log: ") << Utils::coreStringToAppString(mCallLog->getCallId());
+	qInfo().noquote() << log().arg("Removing call log: ") << UtilsBase::coreStringToAppString(mCallLog->getCallId());
 	if (const auto core = CoreModel::currentCore()) core->removeCallLog(mCallLog);
 }
 

@@ -1,11 +1,11 @@
 #include "CallModel.h"
 
-#include "app/TranslatedText.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "model/videoSource/VideoSourceDescriptorModel.h"
-#include "tool/Utils.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -108,7 +108,7 @@ void CallModel::checkThread(const char *signature) const {
 std::shared_ptr<kestrova::CallParams> CallModel::createAcceptParams(const CallPtr &call, bool withVideo) {
 	const auto core = CoreModel::currentCore();
 	auto params = core->createCallParams(call);
-	params->setRecordFile(Utils::appStringToCoreString(ToolModel::newRecordFilePath(call->getToAddress())));
+	params->setRecordFile(UtilsBase::appStringToCoreString(ToolModel::newRecordFilePath(call->getToAddress())));
 	// The account whose identity is the address the call reached; else the core's choice stays.
 	if (const auto account = ToolModel::findAccount(call->getCallLog()->getLocalAddress())) params->setAccount(account);
 	activateLocalVideo(params, withVideo);
@@ -167,7 +167,7 @@ void CallModel::setPaused(bool paused) {
 	if (paused) {
 		const auto remote = mMonitor->getRemoteAddress();
 		qInfo().noquote() << log().arg("Pausing call")
-		                  << (remote ? Utils::coreStringToAppString(remote->asStringUriOnly())
+		                  << (remote ? UtilsBase::coreStringToAppString(remote->asStringUriOnly())
 		                             : QStringLiteral("no remote address"));
 		if (conference)
 			conference->leave();
@@ -184,7 +184,8 @@ void CallModel::transferTo(const std::shared_ptr<kestrova::Address> &target) {
 	if (mMonitor->transferTo(target) == -1)
 		qWarning().noquote() << log()
 		                            .arg("Unable to transfer: `%1`.")
-		                            .arg(target ? Utils::coreStringToAppString(target->asStringUriOnly()) : QString());
+		                            .arg(target ? UtilsBase::coreStringToAppString(target->asStringUriOnly())
+		                                        : QString());
 }
 
 void CallModel::transferToAnother(const CallPtr &other) {
@@ -194,7 +195,8 @@ void CallModel::transferToAnother(const CallPtr &other) {
 		const auto remote = other->getRemoteAddress();
 		qWarning().noquote() << log()
 		                            .arg("Unable to transfer: `%1`.")
-		                            .arg(remote ? Utils::coreStringToAppString(remote->asStringUriOnly()) : QString());
+		                            .arg(remote ? UtilsBase::coreStringToAppString(remote->asStringUriOnly())
+		                                        : QString());
 	}
 }
 
@@ -341,7 +343,7 @@ bool CallModel::getAuthenticationTokenVerified() const {
 
 void CallModel::checkAuthenticationToken(const QString &token) {
 	checkThread("void CallModel::checkAuthenticationToken(const QString &)");
-	mMonitor->checkAuthenticationTokenSelected(Utils::appStringToCoreString(token));
+	mMonitor->checkAuthenticationTokenSelected(UtilsBase::appStringToCoreString(token));
 }
 
 void CallModel::skipZrtpAuthentication() {
@@ -355,7 +357,7 @@ std::string CallModel::getLocalAtuhenticationToken() const {
 QStringList CallModel::getRemoteAtuhenticationTokens() const {
 	QStringList tokens;
 	for (const auto &token : mMonitor->getRemoteAuthenticationTokens())
-		tokens << Utils::coreStringToAppString(token);
+		tokens << UtilsBase::coreStringToAppString(token);
 	return tokens;
 }
 

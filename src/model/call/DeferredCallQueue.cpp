@@ -2,7 +2,7 @@
 
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -72,8 +72,8 @@ void DeferredCallQueue::placeWhenRegistered() {
 		if (result != ToolModel::CallCreation::Failed) continue;
 		qWarning().noquote() << log().arg(
 		    QStringLiteral("The waiting call to %1 could not be placed.").arg(request.address));
-		Utils::showInformationPopup(tr("info_popup_error_title"),
-		                            error.isEmpty() ? tr("deferred_call_failed_message") : error, false);
+		UtilsBase::showInformationPopup(tr("info_popup_error_title"),
+		                                error.isEmpty() ? tr("deferred_call_failed_message") : error, false);
 	}
 }
 
@@ -90,8 +90,8 @@ void DeferredCallQueue::expire() {
 		qWarning().noquote() << log().arg(
 		    QStringLiteral("The call to %1 is dropped: the default account did not register within %2 s.")
 		        .arg(address, seconds));
-		Utils::showInformationPopup(tr("info_popup_error_title"),
-		                            tr("deferred_call_timeout_message").arg(address, seconds), false);
+		UtilsBase::showInformationPopup(tr("info_popup_error_title"),
+		                                tr("deferred_call_timeout_message").arg(address, seconds), false);
 	}
 	if (mWaiting.isEmpty()) mExpiryTimer->stop();
 }

@@ -3,7 +3,7 @@
 #include "ChatMessageModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/KestrovaEnums.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/providers/ThumbnailProvider.h"
 #include "tool/thread/Thread.h"
 
@@ -62,7 +62,7 @@ std::shared_ptr<ChatMessageModel> ChatMessageContentModel::getChatMessageModel()
 }
 
 void ChatMessageContentModel::createThumbnail() {
-	const QString path = Utils::coreStringToAppString(mContent->getFilePath());
+	const QString path = UtilsBase::coreStringToAppString(mContent->getFilePath());
 	if (path.isEmpty()) return;
 	emit wasDownloadedChanged(mContent, QFileInfo(path).isFile());
 	emit thumbnailChanged(QStringLiteral("image://%1/%2").arg(ThumbnailProvider::ProviderId, path));
@@ -78,7 +78,7 @@ QString ChatMessageContentModel::targetPath(const QString &name, bool *ok) const
 		if (ok) *ok = false;
 		return QString();
 	}
-	const QString target = Utils::getSafeFilePath(folder + fileName, ok);
+	const QString target = UtilsBase::getSafeFilePath(folder + fileName, ok);
 	if (!target.isEmpty() && !QDir::cleanPath(target).startsWith(QDir::cleanPath(folder) + "/")) {
 		if (ok) *ok = false;
 		return QString();
@@ -107,7 +107,7 @@ bool ChatMessageContentModel::downloadFile(const QString &name, QString *error) 
 		setError(error, tr("download_file_error_no_safe_file_path").arg(name));
 		return false;
 	}
-	mContent->setFilePath(Utils::appStringToCoreString(target));
+	mContent->setFilePath(UtilsBase::appStringToCoreString(target));
 	if (!mContent->isFileTransfer()) {
 		qWarning().noquote() << log().arg("file transfer is not available");
 		setError(error, tr("download_file_error_file_transfer_unavailable"));
@@ -145,7 +145,7 @@ void ChatMessageContentModel::openFile(const QString &name, bool wasDownloaded, 
 			return;
 		}
 	}
-	const QFileInfo info(Utils::coreStringToAppString(mContent->getFilePath()));
+	const QFileInfo info(UtilsBase::coreStringToAppString(mContent->getFilePath()));
 	const bool openTheFile = !showDirectory && info.exists();
 	if (openTheFile && openLocal(info.absoluteFilePath())) return;
 	openLocal(info.absolutePath());
@@ -154,8 +154,8 @@ void ChatMessageContentModel::openFile(const QString &name, bool wasDownloaded, 
 bool ChatMessageContentModel::saveAs(const QString &path) {
 	// An encrypted file is saved from its plain copy, which goes afterwards.
 	const QString exported =
-	    mContent->isFileEncrypted() ? Utils::coreStringToAppString(mContent->exportPlainFile()) : QString();
-	const QString source = exported.isEmpty() ? Utils::coreStringToAppString(mContent->getFilePath()) : exported;
+	    mContent->isFileEncrypted() ? UtilsBase::coreStringToAppString(mContent->exportPlainFile()) : QString();
+	const QString source = exported.isEmpty() ? UtilsBase::coreStringToAppString(mContent->getFilePath()) : exported;
 	if (source.isEmpty()) {
 		emit fileSavedChanged(false);
 		return false;

@@ -2,7 +2,7 @@
 
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -58,7 +58,7 @@ QString ChatMessageModel::getText() const {
 }
 
 QString ChatMessageModel::getUtf8Text() const {
-	return Utils::coreStringToAppString(mMonitor->getUtf8Text());
+	return UtilsBase::coreStringToAppString(mMonitor->getUtf8Text());
 }
 
 bool ChatMessageModel::getHasTextContent() const {
@@ -78,7 +78,7 @@ QString ChatMessageModel::getToAddress() const {
 }
 
 QString ChatMessageModel::getMessageId() const {
-	return Utils::coreStringToAppString(mMonitor->getMessageId());
+	return UtilsBase::coreStringToAppString(mMonitor->getMessageId());
 }
 
 QDateTime ChatMessageModel::getTimestamp() const {
@@ -95,7 +95,7 @@ kestrova::ChatMessage::State ChatMessageModel::getState() const {
 
 QString ChatMessageModel::getOwnReaction() const {
 	const auto reaction = mMonitor->getOwnReaction();
-	return reaction ? Utils::coreStringToAppString(reaction->getBody()) : QString();
+	return reaction ? UtilsBase::coreStringToAppString(reaction->getBody()) : QString();
 }
 
 bool ChatMessageModel::isEphemeralTimerActive() const {
@@ -122,7 +122,7 @@ void ChatMessageModel::retractMessageFromChatRoom() {
 }
 
 void ChatMessageModel::sendReaction(const QString &text) {
-	mMonitor->createReaction(Utils::appStringToCoreString(text))->send();
+	mMonitor->createReaction(UtilsBase::appStringToCoreString(text))->send();
 }
 
 void ChatMessageModel::removeReaction() {

@@ -4,7 +4,7 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <kestrova/address.h>
@@ -55,8 +55,8 @@ ChatModel::EventList ChatModel::getHistoryRangeBetween(std::shared_ptr<const kes
 	return mMonitor->getHistoryRangeBetween(first, last, filters);
 }
 
-ChatModel::EventList ChatModel::getHistoryRangeNear(int before, int after, std::shared_ptr<const kestrova::EventLog> event,
-                                                    int filters) {
+ChatModel::EventList ChatModel::getHistoryRangeNear(int before, int after,
+                                                    std::shared_ptr<const kestrova::EventLog> event, int filters) {
 	return mMonitor->getHistoryRangeNear(before, after, event, filters);
 }
 
@@ -85,7 +85,7 @@ ChatModel::MessagePtr ChatModel::getLastChatMessage() {
 
 std::shared_ptr<kestrova::EventLog>
 ChatModel::searchMessageByText(QString text, std::shared_ptr<const kestrova::EventLog> from, bool forward) {
-	return mMonitor->searchChatMessageByText(Utils::appStringToCoreString(text), from,
+	return mMonitor->searchChatMessageByText(UtilsBase::appStringToCoreString(text), from,
 	                                         forward ? kestrova::ChatRoom::SearchDown : kestrova::ChatRoom::SearchUp);
 }
 
@@ -100,7 +100,7 @@ QString ChatModel::getTitle() {
 		return ToolModel::getDisplayName(participants.front()->getAddress());
 	}
 	if (mMonitor->hasCapability(kestrova::ChatRoom::Conference))
-		return Utils::coreStringToAppString(mMonitor->getSubject());
+		return UtilsBase::coreStringToAppString(mMonitor->getSubject());
 	return QString();
 }
 
@@ -109,7 +109,7 @@ QString ChatModel::getPeerAddress() const {
 }
 
 QString ChatModel::getIdentifier() const {
-	return Utils::coreStringToAppString(mMonitor->getIdentifier());
+	return UtilsBase::coreStringToAppString(mMonitor->getIdentifier());
 }
 
 QDateTime ChatModel::getLastUpdateTime() {
@@ -195,12 +195,12 @@ void ChatModel::compose() {
 }
 
 void ChatModel::setSubject(QString subject) const {
-	mMonitor->setSubject(Utils::appStringToCoreString(subject));
+	mMonitor->setSubject(UtilsBase::appStringToCoreString(subject));
 }
 
 std::shared_ptr<kestrova::Participant> ChatModel::findParticipant(const QString &address) const {
 	if (!mMonitor) return nullptr;
-	const std::string wanted = Utils::appStringToCoreString(address);
+	const std::string wanted = UtilsBase::appStringToCoreString(address);
 	for (const auto &participant : mMonitor->getParticipants()) {
 		const auto participantAddress = participant ? participant->getAddress() : nullptr;
 		if (participantAddress && participantAddress->asStringUriOnly() == wanted) return participant;
@@ -232,7 +232,7 @@ void ChatModel::setParticipantAddresses(const QList<QString> &addresses) {
 	if (me && me->getAddress()) wanted.erase(ToolModel::uriOnly(me->getAddress()));
 	bool success = true;
 	for (const QString &text : wanted) {
-		const auto address = kestrova::Factory::get()->createAddress(Utils::appStringToCoreString(text));
+		const auto address = kestrova::Factory::get()->createAddress(UtilsBase::appStringToCoreString(text));
 		if (!address) continue;
 		success = mMonitor->addParticipants({address}) && success;
 		changed = true;
@@ -243,14 +243,14 @@ void ChatModel::setParticipantAddresses(const QList<QString> &addresses) {
 // Messages --------------------------------------------------------------------------------------
 
 ChatModel::MessagePtr ChatModel::createTextMessageFromText(QString text) {
-	return mMonitor->createMessageFromUtf8(Utils::appStringToCoreString(text));
+	return mMonitor->createMessageFromUtf8(UtilsBase::appStringToCoreString(text));
 }
 
 ChatModel::MessagePtr ChatModel::createMessage(QString text, QList<std::shared_ptr<ChatMessageContentModel>> contents) {
 	auto message = mMonitor->createEmptyMessage();
 	for (const auto &content : contents)
 		if (content) message->addFileContent(content->getContent());
-	if (!text.isEmpty()) message->addUtf8TextContent(Utils::appStringToCoreString(text));
+	if (!text.isEmpty()) message->addUtf8TextContent(UtilsBase::appStringToCoreString(text));
 	return message;
 }
 

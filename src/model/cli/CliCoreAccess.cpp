@@ -1,6 +1,6 @@
 #include "CliCoreAccess.h"
 
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 
 #include <kestrova/address.h>
 #include <kestrova/factory.h>
@@ -13,8 +13,8 @@ bool CliCoreAccess::isCoreOn() const {
 std::shared_ptr<kestrova::Address> CliCoreAccess::interpretUrl(const QString &address) const {
 	if (address.isEmpty()) return nullptr;
 	const auto factory = kestrova::Factory::get();
-	if (auto parsed = factory->createAddress(Utils::appStringToCoreString(address))) return parsed;
-	return factory->createAddress(Utils::appStringToCoreString(QStringLiteral("sip:") + address));
+	if (auto parsed = factory->createAddress(UtilsBase::appStringToCoreString(address))) return parsed;
+	return factory->createAddress(UtilsBase::appStringToCoreString(QStringLiteral("sip:") + address));
 }
 
 void CliCoreAccess::useFetchConfig(const QString &, bool) {

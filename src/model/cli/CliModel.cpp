@@ -1,6 +1,5 @@
 #include "CliModel.h"
 
-#include "app/App.h"
 #include "model/core/FetchConfig.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
@@ -72,7 +71,7 @@ std::shared_ptr<CliModel> CliModel::create(QObject *parent) {
 }
 
 CliModel::CliModel(QObject *parent) : QObject(parent) {
-	QThread *coreThread = App::getKestrovaThread();
+	QThread *coreThread = Thread::getKestrovaThread();
 	if (!parent && coreThread) moveToThread(coreThread);
 	auto *access = new CliCoreAccess();
 	access->moveToThread(thread());

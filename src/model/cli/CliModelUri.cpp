@@ -2,11 +2,11 @@
 // carrying a command in their headers or query, and the configuration scheme.
 #include "CliModel.h"
 
-#include "app/App.h"
 #include "model/core/FetchConfig.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QUrl>
 #include <kestrova/address.h>
@@ -86,8 +86,8 @@ void CliModel::executeUriCommand(QString command) {
 			const QString title = tr("info_popup_error_title");
 			const QString message = tr("info_popup_cli_unsupported_scheme_message").arg(command, scheme);
 			ThreadHandoff::post(
-			    App::getInstance(), [title, message] { Utils::showInformationPopup(title, message, false); },
-			    Qt::QueuedConnection);
+			    QCoreApplication::instance(),
+			    [title, message] { UtilsBase::showInformationPopup(title, message, false); }, Qt::QueuedConnection);
 			return;
 		}
 		if (deprecatedSchemes.contains(scheme))
@@ -107,13 +107,13 @@ void CliModel::executeUriCommand(QString command) {
 	const auto factory = kestrova::Factory::get();
 	std::shared_ptr<kestrova::Address> address;
 	QString target = workingUri;
-	if (!Utils::isUsername(workingUri)) {
-		address = factory->createAddress(Utils::appStringToCoreString(workingUri));
+	if (!UtilsBase::isUsername(workingUri)) {
+		address = factory->createAddress(UtilsBase::appStringToCoreString(workingUri));
 	} else {
-		address = factory->createAddress(Utils::appStringToCoreString(workingUri + QStringLiteral("@to.remove")));
+		address = factory->createAddress(UtilsBase::appStringToCoreString(workingUri + QStringLiteral("@to.remove")));
 		if (address) {
 			address->setDomain("");
-			const QString text = Utils::coreStringToAppString(address->asString());
+			const QString text = UtilsBase::coreStringToAppString(address->asString());
 			if (!text.isEmpty()) target = text;
 		}
 	}
@@ -129,7 +129,7 @@ void CliModel::executeUriCommand(QString command) {
 		method = QStringLiteral("call");
 	};
 	auto header = [&address](const QString &name) {
-		return Utils::coreStringToAppString(address->getHeader(Utils::appStringToCoreString(name)));
+		return UtilsBase::coreStringToAppString(address->getHeader(UtilsBase::appStringToCoreString(name)));
 	};
 	if (!address) {
 		const qsizetype question = command.indexOf(QLatin1Char('?'));
@@ -251,7 +251,7 @@ void CliModel::takeQueryParameters(const Command &command, const QString &query,
 void CliModel::queueForAddress(const Command &command, Arguments arguments, const QString &addressText,
                                const QString &shown) {
 	const auto address = mCoreAccess->interpretUrl(addressText);
-	const QString uri = address ? Utils::coreStringToAppString(address->asStringUriOnly()) : QString();
+	const QString uri = address ? UtilsBase::coreStringToAppString(address->asStringUriOnly()) : QString();
 	qInfo().noquote() << QStringLiteral("CliModel: getting sip address ") + (address ? uri : QStringLiteral("null !"));
 	if (!address) {
 		qWarning().noquote() << "CliModel: Could not get sip address from" << shown << "; not adding process";

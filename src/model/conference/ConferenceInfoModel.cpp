@@ -2,7 +2,7 @@
 
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <kestrova/address.h>
@@ -105,7 +105,7 @@ QDateTime ConferenceInfoModel::getEndTime() const {
 
 QString ConferenceInfoModel::getSubject() const {
 	checkThread("QString ConferenceInfoModel::getSubject() const");
-	return Utils::coreStringToAppString(mConferenceInfo->getSubject());
+	return UtilsBase::coreStringToAppString(mConferenceInfo->getSubject());
 }
 
 kestrova::ConferenceInfo::State ConferenceInfoModel::getState() const {
@@ -120,17 +120,17 @@ QString ConferenceInfoModel::getOrganizerName() const {
 
 QString ConferenceInfoModel::getOrganizerAddress() const {
 	const auto organizer = mConferenceInfo->getOrganizer();
-	return organizer ? Utils::coreStringToAppString(organizer->asStringUriOnly()) : QString();
+	return organizer ? UtilsBase::coreStringToAppString(organizer->asStringUriOnly()) : QString();
 }
 
 QString ConferenceInfoModel::getDescription() const {
 	checkThread("QString ConferenceInfoModel::getDescription() const");
-	return Utils::coreStringToAppString(mConferenceInfo->getDescription());
+	return UtilsBase::coreStringToAppString(mConferenceInfo->getDescription());
 }
 
 QString ConferenceInfoModel::getUri() const {
 	checkThread("QString ConferenceInfoModel::getUri() const");
-	if (const auto uri = mConferenceInfo->getUri()) return Utils::coreStringToAppString(uri->asString());
+	if (const auto uri = mConferenceInfo->getUri()) return UtilsBase::coreStringToAppString(uri->asString());
 	return mConferenceSchedulerModel ? mConferenceSchedulerModel->getUri() : QString();
 }
 
@@ -158,7 +158,7 @@ void ConferenceInfoModel::setDuration(int duration) {
 
 void ConferenceInfoModel::setSubject(const QString &subject) {
 	checkThread("void ConferenceInfoModel::setSubject(const QString &)");
-	mConferenceInfo->setSubject(Utils::appStringToCoreString(subject));
+	mConferenceInfo->setSubject(UtilsBase::appStringToCoreString(subject));
 	emit subjectChanged(subject);
 }
 
@@ -172,7 +172,7 @@ void ConferenceInfoModel::setOrganizer(const QString &organizer) {
 
 void ConferenceInfoModel::setDescription(const QString &description) {
 	checkThread("void ConferenceInfoModel::setDescription(const QString &)");
-	mConferenceInfo->setDescription(Utils::appStringToCoreString(description));
+	mConferenceInfo->setDescription(UtilsBase::appStringToCoreString(description));
 	emit descriptionChanged(description);
 }
 

@@ -2,7 +2,7 @@
 
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -16,11 +16,11 @@ DEFINE_ABSTRACT_OBJECT(ConferenceModel)
 namespace {
 QString addressText(const std::shared_ptr<const kestrova::ParticipantDevice> &device) {
 	const auto address = device ? device->getAddress() : nullptr;
-	return address ? Utils::coreStringToAppString(address->asString()) : QString();
+	return address ? UtilsBase::coreStringToAppString(address->asString()) : QString();
 }
 QString uriText(const std::shared_ptr<const kestrova::Participant> &participant) {
 	const auto address = participant ? participant->getAddress() : nullptr;
-	return address ? Utils::coreStringToAppString(address->asStringUriOnly()) : QString();
+	return address ? UtilsBase::coreStringToAppString(address->asStringUriOnly()) : QString();
 }
 const char *boolText(bool value) {
 	return value ? "true" : "false";
@@ -32,7 +32,7 @@ int meDeviceCount(const std::shared_ptr<kestrova::Conference> &conference) {
 } // namespace
 
 std::shared_ptr<ConferenceModel> ConferenceModel::create(const ConferencePtr &conference) {
-	auto model = Utils::makeQObject_ptr<ConferenceModel>(conference);
+	auto model = UtilsBase::makeQObject_ptr<ConferenceModel>(conference);
 	model->setSelf(std::shared_ptr<kestrova::ConferenceListener>(model, model.get()));
 	return model;
 }

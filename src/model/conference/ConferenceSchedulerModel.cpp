@@ -1,7 +1,7 @@
 #include "ConferenceSchedulerModel.h"
 
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <kestrova/address.h>
@@ -29,7 +29,7 @@ QString ConferenceSchedulerModel::getUri() {
 	checkThread("QString ConferenceSchedulerModel::getUri()");
 	const auto info = mMonitor ? mMonitor->getInfo() : nullptr;
 	const auto uri = info ? info->getUri() : nullptr;
-	return uri ? Utils::coreStringToAppString(uri->asString()) : QString();
+	return uri ? UtilsBase::coreStringToAppString(uri->asString()) : QString();
 }
 
 kestrova::ConferenceScheduler::State ConferenceSchedulerModel::getState() const {

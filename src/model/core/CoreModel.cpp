@@ -1,7 +1,5 @@
 #include "CoreModel.h"
 
-#include "app/Constants.h"
-#include "app/Paths.h"
 #include "model/auth/OIDCModel.h"
 #include "model/call/DeferredCallQueue.h"
 #include "model/cli/DriverCliAccess.h"
@@ -10,11 +8,14 @@
 #include "model/search/MagicSearchModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/Constants.h"
+#include "tool/Paths.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QDebug>
+#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 #include <kestrova/config.h>
@@ -88,6 +89,26 @@ std::shared_ptr<kestrova::Core> CoreModel::currentCore() {
 	return driver ? driver->getCore() : nullptr;
 }
 
+void CoreModel::postModelSync(const std::function<void()> &fn) {
+	const auto model = getInstance();
+	if (!model) return;
+	if (QThread::currentThread() == model->thread()) {
+		fn();
+		return;
+	}
+	// A loop of its own keeps this thread's events flowing without spinning.
+	QEventLoop loop;
+	const bool posted = ThreadHandoff::post(
+	    model.get(),
+	    [fn, &loop] {
+		    fn();
+		    ThreadHandoff::post(
+		        &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+	    },
+	    Qt::QueuedConnection);
+	if (posted) loop.exec();
+}
+
 std::shared_ptr<kestrova::Core> CoreModel::getCore() {
 	Thread::mustBeInKestrovaThread(log().arg("std::shared_ptr<kestrova::Core> CoreModel::getCore()"));
 	return mCore;
@@ -124,8 +145,8 @@ void CoreModel::setLastCreatedChatRoom(const std::shared_ptr<kestrova::ChatRoom>
 
 void CoreModel::start() {
 	setPathBeforeCreation();
-	const std::string configPath = Utils::appStringToCoreString(Paths::getConfigFilePath(mConfigPath, true));
-	const std::string factoryPath = Utils::appStringToCoreString(Paths::getFactoryConfigFilePath());
+	const std::string configPath = UtilsBase::appStringToCoreString(Paths::getConfigFilePath(mConfigPath, true));
+	const std::string factoryPath = UtilsBase::appStringToCoreString(Paths::getFactoryConfigFilePath());
 	mCore = kestrova::Factory::get()->createCore(configPath, factoryPath, nullptr);
 	// What runs on an incoming call is the user's own choice: a provisioning document applied
 	// by start() cannot change it.
@@ -133,7 +154,7 @@ void CoreModel::start() {
 	setMonitor(mCore);
 	mCore->usePreviewWindow(true);
 	mCore->enableVideoPreview(false);
-	mCore->setUserAgent(Utils::appStringToCoreString(ToolModel::computeUserAgent(mCore->getConfig())), "1.0.0");
+	mCore->setUserAgent(UtilsBase::appStringToCoreString(ToolModel::computeUserAgent(mCore->getConfig())), "1.0.0");
 	mCore->setLogCollectionUploadServerUrl("");
 	mCore->start();
 	FetchConfig::restoreProtectedEntries(*mCore->getConfig(), protectedEntries);
@@ -183,7 +204,7 @@ void CoreModel::setPathBeforeCreation() {
 	};
 	for (const auto &row : rows) {
 		logFactoryPath(row.name, row.path);
-		((*factory).*(row.set))(Utils::appStringToCoreString(row.path));
+		((*factory).*(row.set))(UtilsBase::appStringToCoreString(row.path));
 	}
 }
 
@@ -209,27 +230,27 @@ void CoreModel::migrate() {
 
 void CoreModel::setPathAfterStart() {
 	const auto usable = [](const std::string &path) {
-		const QString text = Utils::coreStringToAppString(path);
+		const QString text = UtilsBase::coreStringToAppString(path);
 		return !text.isEmpty() && Paths::filePathExists(text, true);
 	};
 	if (!usable(mCore->getZrtpSecretsFile()))
-		mCore->setZrtpSecretsFile(Utils::appStringToCoreString(Paths::getZrtpSecretsFilePath()));
+		mCore->setZrtpSecretsFile(UtilsBase::appStringToCoreString(Paths::getZrtpSecretsFilePath()));
 	qInfo().noquote() << "[CoreModel] Using ZrtpSecrets path : " +
-	                         Utils::coreStringToAppString(mCore->getZrtpSecretsFile());
+	                         UtilsBase::coreStringToAppString(mCore->getZrtpSecretsFile());
 
 	if (!usable(mCore->getUserCertificatesPath()))
-		mCore->setUserCertificatesPath(Utils::appStringToCoreString(Paths::getUserCertificatesDirPath()));
+		mCore->setUserCertificatesPath(UtilsBase::appStringToCoreString(Paths::getUserCertificatesDirPath()));
 	qInfo().noquote() << "[CoreModel] Using UserCertificate path : " +
-	                         Utils::coreStringToAppString(mCore->getUserCertificatesPath());
+	                         UtilsBase::coreStringToAppString(mCore->getUserCertificatesPath());
 
-	const QString rootCa = Utils::coreStringToAppString(mCore->getRootCa());
+	const QString rootCa = UtilsBase::coreStringToAppString(mCore->getRootCa());
 	const QString appRootCa = Paths::getAppRootCaFilePath();
 	qDebug().noquote() << "[CoreModel] Getting rootCa paths: " + rootCa + " VS " + appRootCa;
 	if (!Paths::filePathExists(rootCa, false) || Paths::isSameRelativeFile(rootCa, appRootCa)) {
 		qInfo().noquote() << "[CoreModel] Reset rootCa path to: " + appRootCa;
-		mCore->setRootCa(Utils::appStringToCoreString(appRootCa));
+		mCore->setRootCa(UtilsBase::appStringToCoreString(appRootCa));
 	}
-	qInfo().noquote() << "[CoreModel] Using RootCa path : " + Utils::coreStringToAppString(mCore->getRootCa());
+	qInfo().noquote() << "[CoreModel] Using RootCa path : " + UtilsBase::coreStringToAppString(mCore->getRootCa());
 }
 
 void CoreModel::setPathsAfterCreation() {
@@ -238,7 +259,7 @@ void CoreModel::setPathsAfterCreation() {
 	if (folder.isEmpty()) folder = Paths::getDownloadDirPath();
 	if (!folder.endsWith('/')) folder += '/';
 	logFactoryPath("Download", folder);
-	kestrova::Factory::get()->setDownloadDir(Utils::appStringToCoreString(folder));
+	kestrova::Factory::get()->setDownloadDir(UtilsBase::appStringToCoreString(folder));
 }
 
 void CoreModel::setConfigPath(const QString &path) {

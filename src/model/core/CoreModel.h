@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <kestrova/core.h>
 #include <memory>
 #include <mutex>
@@ -53,6 +54,9 @@ public:
 	// The core of the process-wide driver; null without a driver or before its start(). Core
 	// thread.
 	static std::shared_ptr<kestrova::Core> currentCore();
+	// Runs fn in the core thread and returns once it has run; the calling thread keeps
+	// processing its events meanwhile. At once in the core thread; nothing without a driver.
+	static void postModelSync(const std::function<void()> &fn);
 
 	~CoreModel() override;
 
@@ -280,7 +284,3 @@ private:
 	static std::shared_ptr<CoreModel> gCoreModel;
 	DECLARE_ABSTRACT_OBJECT
 };
-
-// Opens the calls window on the call of that identifier once the call list shows it; tries once
-// more (at once, from the UI thread) when retry is set. UI thread.
-void openAutoAnsweredCallView(const QString &callId, bool retry);

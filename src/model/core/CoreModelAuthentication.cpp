@@ -3,7 +3,7 @@
 #include "CoreModel.h"
 
 #include "model/auth/OIDCModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -12,9 +12,9 @@
 void CoreModel::onAuthenticationRequested(const CorePtr &core, const std::shared_ptr<kestrova::AuthInfo> &authInfo,
                                           kestrova::AuthMethod method) {
 	if (method == kestrova::AuthMethod::Bearer) {
-		const QString server = Utils::coreStringToAppString(authInfo->getAuthorizationServer());
-		const QString username = Utils::coreStringToAppString(authInfo->getUsername());
-		const QString realm = Utils::coreStringToAppString(authInfo->getRealm());
+		const QString server = UtilsBase::coreStringToAppString(authInfo->getAuthorizationServer());
+		const QString username = UtilsBase::coreStringToAppString(authInfo->getUsername());
+		const QString realm = UtilsBase::coreStringToAppString(authInfo->getRealm());
 		if (!server.isEmpty()) {
 			qDebug().noquote() << "onAuthenticationRequested for Bearer. Initialize OpenID connection for " + username +
 			                          "@" + realm + " at " + server;

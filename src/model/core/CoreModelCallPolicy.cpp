@@ -3,35 +3,21 @@
 // the end of a call, and the presence of the accounts on every change.
 #include "CoreModel.h"
 
-#include "NotifierValues.h"
-#include "app/App.h"
-#include "core/account/AccountCore.h"
-#include "core/account/AccountList.h"
-#include "core/call/CallList.h"
+#include "ModelHost.h"
+
 #include "model/account/AccountModel.h"
 #include "model/call/CallModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <kestrova/address.h>
 #include <kestrova/call.h>
 #include <kestrova/conference.h>
 #include <kestrova/config.h>
-
-namespace {
-// UI thread: every account publishes Busy while a call exists, Online otherwise.
-void publishCallPresence(int callCount) {
-	const App *app = App::getInstance();
-	const auto accounts = app ? app->getAccountList() : nullptr;
-	if (!accounts) return;
-	const auto presence = callCount > 0 ? KestrovaEnums::Presence::Busy : KestrovaEnums::Presence::Online;
-	for (int row = 0; row < accounts->rowCount(); ++row)
-		if (const auto account = accounts->getAt<AccountCore>(row)) emit account->lSetPresence(presence, false, false);
-}
-} // namespace
 
 void CoreModel::onCallStateChanged(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call,
                                    kestrova::Call::State state, const std::string &message) {
@@ -45,14 +31,16 @@ void CoreModel::onCallStateChanged(const CorePtr &core, const std::shared_ptr<ke
 	}
 	// Counted now: by the time the closure runs the core may have moved on.
 	const int callCount = core->getCallsNb();
-	ThreadHandoff::post(App::getInstance(), [callCount] { publishCallPresence(callCount); });
+	ThreadHandoff::post(QCoreApplication::instance(), [callCount] {
+		if (ModelHost *host = ModelHost::get()) host->publishCallPresence(callCount);
+	});
 	emit callStateChanged(core, call, state, message);
 }
 
 bool CoreModel::autoAnswer(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call) {
 	if (!SettingsModel::getAutoAnswerEnabled(core->getConfig())) return false;
 	const auto account = ToolModel::findAccount(call->getToAddress());
-	if (account && !Utils::makeQObject_ptr<AccountModel>(account)->getNotificationsAllowed()) {
+	if (account && !UtilsBase::makeQObject_ptr<AccountModel>(account)->getNotificationsAllowed()) {
 		qInfo().noquote() << log().arg("Auto answer is enabled but notifications are disabled for the called account "
 		                               ": let the account settings handle the call");
 		return false;
@@ -69,20 +57,20 @@ bool CoreModel::autoAnswer(const CorePtr &core, const std::shared_ptr<kestrova::
 	}
 	qInfo().noquote() << log().arg("Auto answer is enabled, accepting incoming call");
 	call->acceptWithParams(CallModel::createAcceptParams(call, false));
-	const QString callId = Utils::coreStringToAppString(call->getCallLog()->getCallId());
-	ThreadHandoff::post(App::getInstance(), [callId] { openAutoAnsweredCallView(callId, true); });
+	const QString callId = UtilsBase::coreStringToAppString(call->getCallLog()->getCallId());
+	ThreadHandoff::post(QCoreApplication::instance(), [callId] {
+		if (ModelHost *host = ModelHost::get()) host->openAutoAnsweredCallView(callId);
+	});
 	return true;
 }
 
 void CoreModel::notifyIncomingCall(const std::shared_ptr<kestrova::Call> &call) {
-	const App *app = App::getInstance();
-	Notifier *notifier = app ? app->getNotifier() : nullptr;
-	if (!notifier) {
-		qWarning().noquote() << log().arg("App notifier is null ! Cannot display call notification");
+	ModelHost *host = ModelHost::get();
+	if (!host) {
+		qWarning().noquote() << log().arg("No application to display the call notification");
 		return;
 	}
-	qInfo().noquote() << log().arg("Incoming received, display call notification");
-	notifier->notifyReceivedCall(NotifierValues::incomingCall(call));
+	host->notifyIncomingCall(call);
 }
 
 void CoreModel::runConfiguredCommand(const CorePtr &core, const std::shared_ptr<kestrova::Call> &call) {
@@ -91,26 +79,10 @@ void CoreModel::runConfiguredCommand(const CorePtr &core, const std::shared_ptr<
 	const QString command = SettingsModel::getCommandLine(config);
 	if (command.isEmpty()) return;
 	const auto remote = call->getRemoteAddress();
-	const QString username = Utils::coreStringToAppString(remote->getUsername());
+	const QString username = UtilsBase::coreStringToAppString(remote->getUsername());
 	const auto log = call->getCallLog();
 	const auto meeting = log ? log->getConferenceInfo() : nullptr;
-	const QString name = Utils::coreStringToAppString(meeting ? meeting->getSubject() : remote->getDisplayName());
+	const QString name = UtilsBase::coreStringToAppString(meeting ? meeting->getSubject() : remote->getDisplayName());
 	// No shell: the caller's names fill "$1" and "$2" as whole arguments and cannot reach beyond.
-	Utils::runCommandLine(command, {username, name});
-}
-
-void openAutoAnsweredCallView(const QString &callId, bool retry) {
-	App *app = App::getInstance();
-	const auto calls = app ? app->getCallList() : nullptr;
-	if (!calls) return;
-	if (const auto call = calls->findCallByCallId(callId)) {
-		Utils::openCallsWindow(call);
-		return;
-	}
-	if (retry) {
-		ThreadHandoff::post(app, [callId] { openAutoAnsweredCallView(callId, false); });
-		return;
-	}
-	qWarning().noquote() << "[CoreModel] Auto answered call" << callId
-	                     << "not found in call list, no call view displayed";
+	UtilsBase::runCommandLine(command, {username, name});
 }

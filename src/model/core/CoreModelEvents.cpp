@@ -3,11 +3,10 @@
 // lists). The incoming-call policy and the authentication requests have files of their own.
 #include "CoreModel.h"
 
-#include "NotifierValues.h"
-#include "app/App.h"
+#include "ModelHost.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -31,9 +30,7 @@ bool registered(const std::shared_ptr<kestrova::Account> &account) {
 
 void notifyMessages(const std::shared_ptr<kestrova::ChatRoom> &room,
                     const std::list<std::shared_ptr<kestrova::ChatMessage>> &messages) {
-	const App *app = App::getInstance();
-	if (Notifier *notifier = app ? app->getNotifier() : nullptr)
-		notifier->notifyReceivedMessages(NotifierValues::receivedMessages(room, messages));
+	if (ModelHost *host = ModelHost::get()) host->notifyReceivedMessages(room, messages);
 }
 } // namespace
 
@@ -173,7 +170,7 @@ void CoreModel::onConferenceStateChanged(const CorePtr &core, const std::shared_
 void CoreModel::onConfiguringStatus(const CorePtr &core, kestrova::ConfiguringState status,
                                     const std::string &message) {
 	mConfigStatus = status;
-	mConfigMessage = Utils::coreStringToAppString(message);
+	mConfigMessage = UtilsBase::coreStringToAppString(message);
 	emit configuringStatus(core, status, message);
 }
 

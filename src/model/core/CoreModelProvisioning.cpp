@@ -5,7 +5,7 @@
 
 #include "FetchConfig.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -40,7 +40,7 @@ bool CoreModel::setFetchConfig(QString path) {
 	qDebug().noquote() << "setFetchConfig with " + FetchConfig::withoutQuery(path);
 	if (!path.isEmpty() && mCore) {
 		const QString uri = FetchConfig::toProvisioningUri(path);
-		if (mCore->setProvisioningUri(Utils::appStringToCoreString(uri)) == 0) {
+		if (mCore->setProvisioningUri(UtilsBase::appStringToCoreString(uri)) == 0) {
 			emit requestRestart();
 			return true;
 		}
@@ -63,7 +63,7 @@ void CoreModel::checkForUpdate(const std::string &version, bool requestedByUser)
 	// The core reads the address from the file: the getter writes the release address there
 	// when the entry is empty.
 	settings->getVersionCheckUrl();
-	qInfo().noquote() << log().arg("Checking for update for version") << Utils::coreStringToAppString(version);
+	qInfo().noquote() << log().arg("Checking for update for version") << UtilsBase::coreStringToAppString(version);
 	mCore->checkForUpdate(version);
 }
 

@@ -1,7 +1,7 @@
 #include "FetchConfig.h"
 
-#include "app/Paths.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
+#include "tool/UtilsBase.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -51,11 +51,11 @@ QString FetchConfig::withoutQuery(const QString &text) {
 FetchConfig::ProtectedEntries FetchConfig::saveProtectedEntries(const kestrova::Config &config) {
 	ProtectedEntries saved;
 	for (const auto &[section, key] : protectedKeys()) {
-		const std::string coreSection = Utils::appStringToCoreString(section);
-		const std::string coreKey = Utils::appStringToCoreString(key);
+		const std::string coreSection = UtilsBase::appStringToCoreString(section);
+		const std::string coreKey = UtilsBase::appStringToCoreString(key);
 		ProtectedEntry entry{section, key, std::nullopt};
 		if (config.hasEntry(coreSection, coreKey))
-			entry.value = Utils::coreStringToAppString(config.getString(coreSection, coreKey, ""));
+			entry.value = UtilsBase::coreStringToAppString(config.getString(coreSection, coreKey, ""));
 		saved << entry;
 	}
 	return saved;
@@ -63,15 +63,15 @@ FetchConfig::ProtectedEntries FetchConfig::saveProtectedEntries(const kestrova::
 
 void FetchConfig::restoreProtectedEntries(kestrova::Config &config, const ProtectedEntries &saved) {
 	for (const ProtectedEntry &entry : saved) {
-		const std::string section = Utils::appStringToCoreString(entry.section);
-		const std::string key = Utils::appStringToCoreString(entry.key);
+		const std::string section = UtilsBase::appStringToCoreString(entry.section);
+		const std::string key = UtilsBase::appStringToCoreString(entry.key);
 		const bool exists = config.hasEntry(section, key);
 		if (!entry.value) {
 			if (exists) config.cleanEntry(section, key);
 			continue;
 		}
 		// Unchanged entries are left alone, so a value of the factory file stays the factory's.
-		const std::string value = Utils::appStringToCoreString(*entry.value);
+		const std::string value = UtilsBase::appStringToCoreString(*entry.value);
 		if (!exists || config.getString(section, key, "") != value) config.setString(section, key, value);
 	}
 }

@@ -2,7 +2,7 @@
 
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -47,11 +47,11 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 	if (!username.empty() && !realm.empty()) {
 		mFoundAuthInfo = core->findAuthInfo(realm, username, "");
 		if (mFoundAuthInfo) {
-			qWarning().noquote() << log().arg("Auth info with username " + Utils::coreStringToAppString(username) +
+			qWarning().noquote() << log().arg("Auth info with username " + UtilsBase::coreStringToAppString(username) +
 			                                  " already exists, removing it first.");
 			core->removeAuthInfo(mFoundAuthInfo);
 		}
-		qInfo().noquote() << log().arg("Adding auth info with username") << Utils::coreStringToAppString(username);
+		qInfo().noquote() << log().arg("Adding auth info with username") << UtilsBase::coreStringToAppString(username);
 		mAddedAuthInfo = kestrova::Factory::get()->createAuthInfo(username, "", password, "", realm, "", "");
 		core->addAuthInfo(mAddedAuthInfo);
 	} else {
@@ -79,9 +79,9 @@ void CarddavModel::stopListening() {
 
 void CarddavModel::onSyncStatusChanged(const std::shared_ptr<kestrova::FriendList> &friendList, int status,
                                        const std::string &message) {
-	const QString text = Utils::coreStringToAppString(message);
+	const QString text = UtilsBase::coreStringToAppString(message);
 	qInfo().noquote() << log().arg("carddav sync status changed :") << text << status;
-	const QString uri = mFriendList ? Utils::coreStringToAppString(mFriendList->getUri()) : QString();
+	const QString uri = mFriendList ? UtilsBase::coreStringToAppString(mFriendList->getUri()) : QString();
 	switch (kestrova::FriendList::SyncStatus(status)) {
 	case kestrova::FriendList::SyncStatus::Started:
 		qInfo().noquote() << log().arg("Sync started");
@@ -122,6 +122,6 @@ void CarddavModel::remove() {
 		mAddedAuthInfo.reset();
 	}
 	qInfo().noquote() << log().arg("Friend list removed:")
-	                  << (mFriendList ? Utils::coreStringToAppString(mFriendList->getUri()) : QString());
+	                  << (mFriendList ? UtilsBase::coreStringToAppString(mFriendList->getUri()) : QString());
 	emit removed();
 }

@@ -1,7 +1,7 @@
 #include "LdapModel.h"
 
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -18,10 +18,10 @@ constexpr unsigned int DefaultMinCharacters = 0;
 constexpr int NewServerDelay = 2000;
 
 QString text(const std::string &value) {
-	return Utils::coreStringToAppString(value);
+	return UtilsBase::coreStringToAppString(value);
 }
 std::string coreText(const QString &value) {
-	return Utils::appStringToCoreString(value);
+	return UtilsBase::appStringToCoreString(value);
 }
 } // namespace
 

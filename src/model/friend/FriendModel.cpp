@@ -3,7 +3,7 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -16,10 +16,10 @@ DEFINE_ABSTRACT_OBJECT(FriendModel)
 
 namespace {
 QString text(const std::string &value) {
-	return Utils::coreStringToAppString(value);
+	return UtilsBase::coreStringToAppString(value);
 }
 std::string core(const QString &value) {
-	return Utils::appStringToCoreString(value);
+	return UtilsBase::appStringToCoreString(value);
 }
 } // namespace
 
@@ -229,7 +229,7 @@ void FriendModel::setPictureUri(const QString &uri) {
 	if (!previous.isEmpty() && previous != uri) {
 		// Photo texts also come from synchronised address books: only a file of our own goes.
 		QString path;
-		if (Utils::removeAvatarFile(previous, &path) == Utils::AvatarRemoval::Failed)
+		if (UtilsBase::removeAvatarFile(previous, &path) == UtilsBase::AvatarRemoval::Failed)
 			qWarning().noquote() << log().arg("Cannot delete old avatar file at ") + path;
 	}
 	mMonitor->setPhoto(core(uri));

@@ -2,7 +2,7 @@
 // card fields, addresses, phone numbers, picture, favourite flag and devices in the core. It
 // follows the contact's presence (as its listener, once handed its own pointer through setSelf)
 // and the program-wide contact events of the driver, and re-emits every change as a signal.
-// Made with Utils::makeQObject_ptr in the core thread and used only there.
+// Made with UtilsBase::makeQObject_ptr in the core thread and used only there.
 #pragma once
 
 #include "tool/AbstractObject.h"

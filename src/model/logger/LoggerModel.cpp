@@ -1,12 +1,12 @@
 #include "LoggerModel.h"
 
 #include "LoggerListener.h"
-#include "app/Constants.h"
-#include "app/Paths.h"
-#include "app/QtLogger.h"
 #include "model/setting/SettingsModel.h"
+#include "tool/Constants.h"
 #include "tool/KestrovaEnums.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
+#include "tool/QtLogger.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QDir>
@@ -34,14 +34,14 @@ void LoggerModel::init() {
 	mLoggingService->setDomain(Constants::AppDomain);
 	mLoggingService->setLogLevel(kestrova::LogLevel::Debug);
 	mLoggingService->addListener(mListener);
-	kestrova::Core::setLogCollectionPath(Utils::appStringToCoreString(Paths::getLogsDirPath()));
+	kestrova::Core::setLogCollectionPath(UtilsBase::appStringToCoreString(Paths::getLogsDirPath()));
 	kestrova::Core::setLogCollectionPrefix("orvelle");
 	kestrova::Core::setLogCollectionMaxFileSize(Constants::MaxLogsCollectionSize);
 	kestrova::Core::enableLogCollection(kestrova::LogCollectionState::Enabled);
 }
 
 void LoggerModel::applyConfig(const std::shared_ptr<kestrova::Config> &config) {
-	kestrova::Core::setLogCollectionPath(Utils::appStringToCoreString(SettingsModel::getLogsFolder(config)));
+	kestrova::Core::setLogCollectionPath(UtilsBase::appStringToCoreString(SettingsModel::getLogsFolder(config)));
 	enableFullLogs(SettingsModel::getFullLogsEnabled(config));
 	// Collection follows the user's "logs enabled" setting (on without a configuration).
 	enable(SettingsModel::getLogsEnabled(config));
@@ -50,7 +50,7 @@ void LoggerModel::applyConfig(const std::shared_ptr<kestrova::Config> &config) {
 void LoggerModel::onQtLog(QtMsgType type, QString message) {
 	if (mLoggingService)
 		mLoggingService->write(mLoggingService->getDomain(), KestrovaEnums::toKestrova(type),
-		                       Utils::appStringToCoreString(message));
+		                       UtilsBase::appStringToCoreString(message));
 }
 
 void LoggerModel::onKestrovaLog(const std::shared_ptr<kestrova::LoggingService> &, const std::string &domain,
@@ -93,8 +93,8 @@ void LoggerModel::enable(bool enabled) {
 }
 
 QString LoggerModel::getLogText() const {
-	const QDir folder(Utils::coreStringToAppString(kestrova::Core::getLogCollectionPath()));
-	const QString filter = Utils::coreStringToAppString(kestrova::Core::getLogCollectionPrefix()) + "*.log";
+	const QDir folder(UtilsBase::coreStringToAppString(kestrova::Core::getLogCollectionPath()));
+	const QString filter = UtilsBase::coreStringToAppString(kestrova::Core::getLogCollectionPrefix()) + "*.log";
 	const QFileInfoList files =
 	    folder.entryInfoList({filter}, QDir::Files | QDir::Readable | QDir::NoSymLinks, QDir::Time | QDir::Reversed);
 	QString text;

@@ -1,6 +1,6 @@
 #include "ParticipantDeviceModel.h"
 
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -20,13 +20,13 @@ void ParticipantDeviceModel::checkThread(const char *signature) const {
 
 QString ParticipantDeviceModel::getName() const {
 	checkThread("QString ParticipantDeviceModel::getName() const");
-	return Utils::coreStringToAppString(mMonitor->getName());
+	return UtilsBase::coreStringToAppString(mMonitor->getName());
 }
 
 QString ParticipantDeviceModel::getDisplayName() const {
 	checkThread("QString ParticipantDeviceModel::getDisplayName() const");
 	const auto address = mMonitor->getAddress();
-	return address ? Utils::coreStringToAppString(address->getDisplayName()) : QString();
+	return address ? UtilsBase::coreStringToAppString(address->getDisplayName()) : QString();
 }
 
 int ParticipantDeviceModel::getSecurityLevel() const {
@@ -42,7 +42,7 @@ time_t ParticipantDeviceModel::getTimeOfJoining() const {
 QString ParticipantDeviceModel::getAddress() const {
 	checkThread("QString ParticipantDeviceModel::getAddress() const");
 	const auto address = mMonitor->getAddress();
-	return address ? Utils::coreStringToAppString(address->asStringUriOnly()) : QString();
+	return address ? UtilsBase::coreStringToAppString(address->asStringUriOnly()) : QString();
 }
 
 bool ParticipantDeviceModel::getPaused() const {
@@ -85,7 +85,7 @@ void ParticipantDeviceModel::onStateChanged(const DevicePtr &device, kestrova::P
 	qDebug().noquote() << log().arg(
 	                          "virtual void ParticipantDeviceModel::onStateChanged(const "
 	                          "std::shared_ptr<kestrova::ParticipantDevice> &, kestrova::ParticipantDevice::State)")
-	                   << Utils::coreStringToAppString(device->getAddress()->asStringUriOnly()) << int(state);
+	                   << UtilsBase::coreStringToAppString(device->getAddress()->asStringUriOnly()) << int(state);
 	emit stateChanged(KestrovaEnums::fromKestrova(state));
 }
 
@@ -94,7 +94,7 @@ void ParticipantDeviceModel::onStreamCapabilityChanged(const DevicePtr &device, 
 	qDebug().noquote() << log().arg("virtual void ParticipantDeviceModel::onStreamCapabilityChanged(const "
 	                                "std::shared_ptr<kestrova::ParticipantDevice> &, kestrova::MediaDirection, "
 	                                "kestrova::StreamType)")
-	                   << Utils::coreStringToAppString(device->getAddress()->asStringUriOnly()) << int(direction)
+	                   << UtilsBase::coreStringToAppString(device->getAddress()->asStringUriOnly()) << int(direction)
 	                   << int(streamType);
 	emit streamCapabilityChanged(streamType);
 }
@@ -103,7 +103,7 @@ void ParticipantDeviceModel::onStreamAvailabilityChanged(const DevicePtr &device
                                                          kestrova::StreamType streamType) {
 	qDebug().noquote() << log().arg("virtual void ParticipantDeviceModel::onStreamAvailabilityChanged(const "
 	                                "std::shared_ptr<kestrova::ParticipantDevice> &, bool, kestrova::StreamType)")
-	                   << Utils::coreStringToAppString(device->getAddress()->asStringUriOnly())
+	                   << UtilsBase::coreStringToAppString(device->getAddress()->asStringUriOnly())
 	                   << (available ? "true" : "false") << int(streamType);
 	emit streamAvailabilityChanged(streamType);
 }

@@ -1,6 +1,6 @@
 #include "ParticipantModel.h"
 
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <kestrova/address.h>
@@ -31,7 +31,7 @@ int ParticipantModel::getDeviceCount() {
 
 QString ParticipantModel::getSipAddress() const {
 	const auto address = mParticipant->getAddress();
-	return address ? Utils::coreStringToAppString(address->asString()) : QString();
+	return address ? UtilsBase::coreStringToAppString(address->asString()) : QString();
 }
 
 std::shared_ptr<const kestrova::Address> ParticipantModel::getAddress() const {

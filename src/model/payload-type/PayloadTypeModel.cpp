@@ -1,6 +1,6 @@
 #include "PayloadTypeModel.h"
 
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <kestrova/call.h>
@@ -39,15 +39,15 @@ int PayloadTypeModel::getClockRate() const {
 
 QString PayloadTypeModel::getMimeType() const {
 	checkThread("QString PayloadTypeModel::getMimeType() const");
-	return Utils::coreStringToAppString(mPayloadType->getMimeType());
+	return UtilsBase::coreStringToAppString(mPayloadType->getMimeType());
 }
 
 QString PayloadTypeModel::getRecvFmtp() const {
 	checkThread("QString PayloadTypeModel::getRecvFmtp() const");
-	return Utils::coreStringToAppString(mPayloadType->getRecvFmtp());
+	return UtilsBase::coreStringToAppString(mPayloadType->getRecvFmtp());
 }
 
 QString PayloadTypeModel::getEncoderDescription() const {
 	checkThread("QString PayloadTypeModel::getEncoderDescription() const");
-	return Utils::coreStringToAppString(mPayloadType->getEncoderDescription());
+	return UtilsBase::coreStringToAppString(mPayloadType->getEncoderDescription());
 }

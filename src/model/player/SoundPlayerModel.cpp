@@ -1,7 +1,7 @@
 #include "SoundPlayerModel.h"
 
-#include "app/TranslatedText.h"
-#include "tool/Utils.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -37,7 +37,7 @@ bool SoundPlayerModel::open(QString source) {
 		if (source == mPath) return true;
 		closePlayer();
 	}
-	const int status = mMonitor ? mMonitor->open(Utils::appStringToCoreString(source)) : -1;
+	const int status = mMonitor ? mMonitor->open(UtilsBase::appStringToCoreString(source)) : -1;
 	if (status != 0) {
 		qWarning().noquote()
 		    << QStringLiteral("[SoundPlayerModel] Unable to open `%1` (status %2)").arg(source).arg(status);

@@ -1,7 +1,7 @@
 #include "RecorderModel.h"
 
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -42,7 +42,7 @@ kestrova::Recorder::State RecorderModel::getState() const {
 
 QString RecorderModel::getFile() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	return Utils::coreStringToAppString(mRecorder->getFile());
+	return UtilsBase::coreStringToAppString(mRecorder->getFile());
 }
 
 void RecorderModel::start() {
@@ -50,11 +50,11 @@ void RecorderModel::start() {
 	const QString filename = QStringLiteral("vocal_%1.mka").arg(mNow().toString(SavedFilenameFormat));
 	const QString path = QStringLiteral("%1%2").arg(SettingsModel::getInstance()->getSavedCallsFolder(), filename);
 	bool ok = false;
-	const QString safePath = Utils::getSafeFilePath(path, &ok);
+	const QString safePath = UtilsBase::getSafeFilePath(path, &ok);
 	if (!ok) {
 		qWarning() << log().arg("Unable to create safe file path for: %1.").arg(filename);
 		emit errorChanged(QStringLiteral("Unable to create safe file path for : %1.").arg(filename));
-	} else if (mRecorder->open(Utils::appStringToCoreString(safePath)) < 0) {
+	} else if (mRecorder->open(UtilsBase::appStringToCoreString(safePath)) < 0) {
 		qWarning() << log().arg("Unable to open safe file path for: %1.").arg(filename);
 		emit errorChanged(QStringLiteral("Unable to open safe file path for : %1.").arg(filename));
 	} else if (mRecorder->start() < 0) {

@@ -4,7 +4,7 @@
 #include "model/friend/FriendsManager.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -29,7 +29,7 @@ MagicSearchModel::~MagicSearchModel() {
 }
 
 std::shared_ptr<MagicSearchModel> MagicSearchModel::create(const std::shared_ptr<kestrova::MagicSearch> &search) {
-	auto model = Utils::makeQObject_ptr<MagicSearchModel>(search);
+	auto model = UtilsBase::makeQObject_ptr<MagicSearchModel>(search);
 	model->setSelf(std::shared_ptr<kestrova::MagicSearchListener>(model, model.get()));
 	return model;
 }
@@ -68,7 +68,7 @@ void MagicSearchModel::search(const QString &filter, int sourceFlags, KestrovaEn
 	    QStringLiteral("Searching %1 from %2 with limit %3").arg(mLastSearch).arg(sourceFlags).arg(maxResults));
 	if (!mMonitor) return;
 	const std::string coreFilter =
-	    mLastSearch == QLatin1String("*") ? std::string() : Utils::appStringToCoreString(mLastSearch);
+	    mLastSearch == QLatin1String("*") ? std::string() : UtilsBase::appStringToCoreString(mLastSearch);
 	mMonitor->getContactsListAsync(coreFilter, "", sourceFlags, KestrovaEnums::toKestrova(aggregation));
 }
 

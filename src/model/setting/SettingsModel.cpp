@@ -1,11 +1,11 @@
 #include "SettingsModel.h"
 
 #include "SettingsModelEntries.h"
-#include "app/Constants.h"
 #include "model/core/CoreModel.h"
 #include "model/logger/LoggerModel.h"
 #include "model/tool/FluxwaneUtils.h"
-#include "tool/Utils.h"
+#include "tool/Constants.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>

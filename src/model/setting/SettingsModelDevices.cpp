@@ -4,7 +4,7 @@
 #include "model/core/CoreModel.h"
 #include "model/tool/FluxwaneUtils.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -74,7 +74,7 @@ QStringList SettingsModel::getVideoDevices() const {
 	QStringList list;
 	if (const auto core = CoreModel::currentCore())
 		for (const auto &id : core->getVideoDevicesList())
-			list << Utils::coreStringToAppString(id);
+			list << UtilsBase::coreStringToAppString(id);
 	return list;
 }
 
@@ -105,7 +105,7 @@ QVariantMap SettingsModel::getRingerDevice() const {
 QString SettingsModel::getVideoDevice() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const auto core = CoreModel::currentCore();
-	return core ? Utils::coreStringToAppString(core->getVideoDevice()) : QString();
+	return core ? UtilsBase::coreStringToAppString(core->getVideoDevice()) : QString();
 }
 
 void SettingsModel::setCaptureDevice(const QVariantMap &device) {
@@ -152,7 +152,7 @@ void SettingsModel::setPlaybackDevice(const QVariantMap &device) {
 
 void SettingsModel::setRingerDevice(QVariantMap device) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const std::string id = Utils::appStringToCoreString(device.value("id").toString());
+	const std::string id = UtilsBase::appStringToCoreString(device.value("id").toString());
 	if (const auto core = CoreModel::currentCore())
 		for (const auto &candidate : core->getExtendedAudioDevices())
 			candidate->setUseForRinging(candidate->getId() == id);
@@ -163,23 +163,23 @@ void SettingsModel::setVideoDevice(QString id) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const auto core = CoreModel::currentCore();
 	if (!core) return;
-	core->setVideoDevice(Utils::appStringToCoreString(id));
+	core->setVideoDevice(UtilsBase::appStringToCoreString(id));
 	const std::string current = core->getVideoDevice();
 	if (!current.empty()) mConfig->setString("video", "device", current);
-	emit videoDeviceChanged(Utils::coreStringToAppString(current));
+	emit videoDeviceChanged(UtilsBase::coreStringToAppString(current));
 }
 
 QString SettingsModel::getRingtone() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const auto core = CoreModel::currentCore();
-	return core ? Utils::coreStringToAppString(core->getRing()) : QString();
+	return core ? UtilsBase::coreStringToAppString(core->getRing()) : QString();
 }
 
 void SettingsModel::setRingtone(QString path) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const auto core = CoreModel::currentCore();
 	if (!core || path.isEmpty() || !QFileInfo(path).isFile()) return;
-	core->setRing(Utils::appStringToCoreString(path));
+	core->setRing(UtilsBase::appStringToCoreString(path));
 	emit ringtoneChanged(path);
 }
 
@@ -316,8 +316,8 @@ void SettingsModel::stopCaptureGraphs() {
 
 void SettingsModel::createCaptureGraph() {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const std::string capture = Utils::appStringToCoreString(getCaptureDevice().value("id").toString());
-	const std::string playback = Utils::appStringToCoreString(getPlaybackDevice().value("id").toString());
+	const std::string capture = UtilsBase::appStringToCoreString(getCaptureDevice().value("id").toString());
+	const std::string playback = UtilsBase::appStringToCoreString(getPlaybackDevice().value("id").toString());
 	mCaptureGraph = std::make_unique<FluxwaneUtils::SimpleCaptureGraph>(capture, playback, CoreModel::currentCore());
 	mCaptureGraph->start();
 	if (mConfig->hasEntry(SoundSection, PlaybackGainKey)) mCaptureGraph->setPlaybackGain(getPlaybackGain());
@@ -409,6 +409,7 @@ void SettingsModel::connectCallEvents() {
 	        [this](const std::shared_ptr<kestrova::Core> &, const std::shared_ptr<kestrova::AudioDevice> &device) {
 		        qInfo().noquote() << log().arg("audio device changed");
 		        if (device)
-			        qInfo().noquote() << log().arg("device :") << Utils::coreStringToAppString(device->getDeviceName());
+			        qInfo().noquote() << log().arg("device :")
+			                          << UtilsBase::coreStringToAppString(device->getDeviceName());
 	        });
 }

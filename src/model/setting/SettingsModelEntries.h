@@ -4,7 +4,7 @@
 
 #include "SettingsModel.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 
 #include <type_traits>
 
@@ -31,7 +31,8 @@ inline int readEntry(const kestrova::Config &config, const std::string &section,
 
 inline QString readEntry(const kestrova::Config &config, const std::string &section, const std::string &key, Storage,
                          const QString &defaultValue) {
-	return Utils::coreStringToAppString(config.getString(section, key, Utils::appStringToCoreString(defaultValue)));
+	return UtilsBase::coreStringToAppString(
+	    config.getString(section, key, UtilsBase::appStringToCoreString(defaultValue)));
 }
 
 inline void writeEntry(kestrova::Config &config, const std::string &section, const std::string &key, Storage storage,
@@ -49,7 +50,7 @@ inline void writeEntry(kestrova::Config &config, const std::string &section, con
 
 inline void writeEntry(kestrova::Config &config, const std::string &section, const std::string &key, Storage,
                        const QString &value) {
-	config.setString(section, key, Utils::appStringToCoreString(value));
+	config.setString(section, key, UtilsBase::appStringToCoreString(value));
 }
 
 // Emits signal with the value when it carries one.

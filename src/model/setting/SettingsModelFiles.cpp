@@ -1,13 +1,13 @@
 // Shortcuts, folders, the chat notification sound and the message fonts.
 #include "SettingsModel.h"
 #include "SettingsModelEntries.h"
-#include "app/App.h"
-#include "app/Constants.h"
-#include "app/Paths.h"
+#include "tool/Constants.h"
+#include "tool/Paths.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QGuiApplication>
 #include <kestrova/factory.h>
 
 using namespace settings;
@@ -19,7 +19,7 @@ const char *const ShortcutKeys[] = {"name", "link", "icon"};
 
 // "shortcut_<id>[_…]" in any letter case; the identifier part is returned through id.
 bool isShortcutSection(const std::string &name, QString *id = nullptr) {
-	const QStringList parts = Utils::coreStringToAppString(name).split('_', Qt::KeepEmptyParts);
+	const QStringList parts = UtilsBase::coreStringToAppString(name).split('_', Qt::KeepEmptyParts);
 	if (parts.size() < 2 || parts.first().compare(ShortcutPrefix, Qt::CaseInsensitive) != 0) return false;
 	if (id) *id = parts.at(1);
 	return true;
@@ -47,7 +47,7 @@ void SettingsModel::setShortcuts(const QVariantList &shortcuts) {
 		if (isShortcutSection(section)) mConfig->cleanSection(section);
 	for (int index = 0; index < shortcuts.size(); ++index) {
 		const QVariantMap shortcut = shortcuts.at(index).toMap();
-		const std::string section = Utils::appStringToCoreString(ShortcutPrefix + "_" + QString::number(index));
+		const std::string section = UtilsBase::appStringToCoreString(ShortcutPrefix + "_" + QString::number(index));
 		for (const char *key : ShortcutKeys)
 			writeEntry(*mConfig, section, key, Storage::String, shortcut.value(key).toString());
 	}
@@ -60,7 +60,7 @@ void SettingsModel::setDownloadFolder(const QString &folder) {
 	if (!value.endsWith('/')) value += '/';
 	writeEntry(*mConfig, UiSection, DownloadFolderKey, Storage::String, value);
 	qInfo().noquote() << log().arg("Set download folder %1").arg(value);
-	kestrova::Factory::get()->setDownloadDir(Utils::appStringToCoreString(value));
+	kestrova::Factory::get()->setDownloadDir(UtilsBase::appStringToCoreString(value));
 	emit downloadFolderChanged(value);
 }
 
@@ -80,7 +80,7 @@ QString SettingsModel::getSavedCallsFolder() const {
 QString SettingsModel::getChatNotificationSoundPath() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	static const QString defaultPath =
-	    Utils::coreStringToAppString(kestrova::Factory::get()->getSoundResourcesDir()) + "/incoming_chat.wav";
+	    UtilsBase::coreStringToAppString(kestrova::Factory::get()->getSoundResourcesDir()) + "/incoming_chat.wav";
 	return readEntry(*mConfig, UiSection, "chat_sound_notification_file", Storage::String, defaultPath);
 }
 
@@ -98,6 +98,7 @@ QFont SettingsModel::getEmojiFont() const {
 }
 
 QFont SettingsModel::getTextMessageFont() const {
-	const QString family = readEntry(*mConfig, UiSection, "text_message_font", Storage::String, App::font().family());
+	const QString family =
+	    readEntry(*mConfig, UiSection, "text_message_font", Storage::String, QGuiApplication::font().family());
 	return QFont(family, getTextMessageFontSize());
 }

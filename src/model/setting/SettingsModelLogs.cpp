@@ -1,8 +1,8 @@
 // Log settings and the collected log files.
 #include "SettingsModel.h"
 #include "SettingsModelEntries.h"
-#include "app/Paths.h"
 #include "model/logger/LoggerModel.h"
+#include "tool/Paths.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -61,14 +61,14 @@ QString SettingsModel::getLogsFolder(const std::shared_ptr<kestrova::Config> &co
 QString SettingsModel::getLogsUploadUrl() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const auto core = CoreModel::currentCore();
-	return core ? Utils::coreStringToAppString(core->getLogCollectionUploadServerUrl()) : QString();
+	return core ? UtilsBase::coreStringToAppString(core->getLogCollectionUploadServerUrl()) : QString();
 }
 
 void SettingsModel::setLogsUploadUrl(const QString &url) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	if (url == getLogsUploadUrl()) return;
 	if (const auto core = CoreModel::currentCore())
-		core->setLogCollectionUploadServerUrl(Utils::appStringToCoreString(url));
+		core->setLogCollectionUploadServerUrl(UtilsBase::appStringToCoreString(url));
 	emit logsUploadUrlChanged();
 }
 
@@ -77,8 +77,8 @@ void SettingsModel::sendLogs() const {
 	const auto core = CoreModel::currentCore();
 	if (!core) return;
 	qInfo().noquote() << QStringLiteral("Send logs to: `%1` from `%2`.")
-	                         .arg(Utils::coreStringToAppString(core->getLogCollectionUploadServerUrl()),
-	                              Utils::coreStringToAppString(core->getLogCollectionPath()));
+	                         .arg(UtilsBase::coreStringToAppString(core->getLogCollectionUploadServerUrl()),
+	                              UtilsBase::coreStringToAppString(core->getLogCollectionPath()));
 	core->uploadLogCollection();
 }
 

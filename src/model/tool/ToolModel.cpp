@@ -1,7 +1,7 @@
 #include "ToolModel.h"
 
 #include "tool/UriTools.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QColor>
@@ -53,7 +53,7 @@ QString encodeMentions(const QString &text, const QString &textToBold,
 			const QString username = segment.mid(1);
 			for (const auto &participant : participants) {
 				const auto address = participant ? participant->getAddress() : nullptr;
-				if (address && Utils::coreStringToAppString(address->getUsername()) == username) {
+				if (address && UtilsBase::coreStringToAppString(address->getUsername()) == username) {
 					mentioned = address;
 					break;
 				}
@@ -66,9 +66,10 @@ QString encodeMentions(const QString &text, const QString &textToBold,
 		QString shown = segment;
 		if (const auto contact = ToolModel::findFriendByAddress(mentioned)) {
 			const auto contactAddress = contact->getAddress();
-			shown = "@" + (contactAddress ? Utils::coreStringToAppString(contactAddress->getDisplayName()) : QString());
+			shown =
+			    "@" + (contactAddress ? UtilsBase::coreStringToAppString(contactAddress->getDisplayName()) : QString());
 		}
-		const QString target = Utils::escapeRichText(ToolModel::uriOnly(mentioned));
+		const QString target = UtilsBase::escapeRichText(ToolModel::uriOnly(mentioned));
 		result += anchor(QLatin1String("mention:") + target, ToolModel::boldTextPart(shown, textToBold));
 	}
 	return result;
@@ -76,14 +77,14 @@ QString encodeMentions(const QString &text, const QString &textToBold,
 } // namespace
 
 QString ToolModel::boldTextPart(const QString &text, const QString &part) {
-	return Utils::boldTextPart(text, part);
+	return UtilsBase::boldTextPart(text, part);
 }
 
 QString ToolModel::encodeTextToQmlRichFormat(const QString &text, const QString &textToBold, const QVariantMap &options,
                                              const std::shared_ptr<kestrova::ChatRoom> &chatRoom) {
 	// Without links the text is still escaped: it is someone else's text shown as rich text.
 	if (options.value(QStringLiteral("noLink")).toBool())
-		return Paragraph.arg(Utils::encodeEmojiToQmlRichFormat(boldTextPart(text, textToBold)));
+		return Paragraph.arg(UtilsBase::encodeEmojiToQmlRichFormat(boldTextPart(text, textToBold)));
 
 	const auto participants =
 	    chatRoom ? chatRoom->getParticipants() : std::list<std::shared_ptr<kestrova::Participant>>();
@@ -94,13 +95,13 @@ QString ToolModel::encodeTextToQmlRichFormat(const QString &text, const QString 
 			// A comma closing a link belongs to the sentence, not to the address.
 			const bool comma = segment.endsWith(',');
 			const QString link = neutraliseBidiControls(comma ? segment.chopped(1) : segment);
-			pieces << anchor(linkTarget(Utils::escapeRichText(link)), boldTextPart(link, textToBold));
+			pieces << anchor(linkTarget(UtilsBase::escapeRichText(link)), boldTextPart(link, textToBold));
 			if (comma) pieces << QStringLiteral(",");
 		} else {
 			QString plain = segment;
 			if (previousIsLink && !plain.startsWith(' ')) plain.prepend(' ');
-			pieces << Utils::encodeEmojiToQmlRichFormat(chatRoom ? encodeMentions(plain, textToBold, participants)
-			                                                     : boldTextPart(plain, textToBold));
+			pieces << UtilsBase::encodeEmojiToQmlRichFormat(chatRoom ? encodeMentions(plain, textToBold, participants)
+			                                                         : boldTextPart(plain, textToBold));
 		}
 		previousIsLink = isLink;
 	}

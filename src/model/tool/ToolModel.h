@@ -117,7 +117,7 @@ public:
 	// bold parts, so neither can reach into markup. chatRoom may be null (no mentions).
 	static QString encodeTextToQmlRichFormat(const QString &text, const QString &textToBold, const QVariantMap &options,
 	                                         const std::shared_ptr<kestrova::ChatRoom> &chatRoom);
-	// `text` escaped with the occurrences of `part` in bold (see Utils::boldTextPart).
+	// `text` escaped with the occurrences of `part` in bold (see UtilsBase::boldTextPart).
 	static QString boldTextPart(const QString &text, const QString &part);
 
 	// Message summaries (ToolModelMessages.cpp): the one line that stands for a message in

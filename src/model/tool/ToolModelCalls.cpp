@@ -3,11 +3,11 @@
 // calls.
 #include "ToolModel.h"
 
-#include "app/Paths.h"
 #include "model/call/DeferredCallQueue.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
+#include "tool/UtilsBase.h"
 
 #include <QDebug>
 #include <kestrova/account.h>
@@ -29,8 +29,8 @@ bool endToEndConferences() {
 } // namespace
 
 QString ToolModel::newRecordFilePath(const std::shared_ptr<const kestrova::Address> &address) {
-	const QString username = address ? Utils::coreStringToAppString(address->getUsername()) : QString();
-	return Paths::getCapturesDirPath() + Utils::generateSavedFilename(username, QString()) + ".mkv";
+	const QString username = address ? UtilsBase::coreStringToAppString(address->getUsername()) : QString();
+	return Paths::getCapturesDirPath() + UtilsBase::generateSavedFilename(username, QString()) + ".mkv";
 }
 
 ToolModel::CallCreation ToolModel::createCall(const QString &address, const QVariantMap &options,
@@ -69,9 +69,10 @@ ToolModel::CallCreation ToolModel::createCall(const QString &address, const QVar
 	// A meeting is always joined with ZRTP, whatever was asked.
 	params->setMediaEncryption(meeting ? kestrova::MediaEncryption::ZRTP : encryption);
 	if (params->getRecordFile().empty())
-		params->setRecordFile(Utils::appStringToCoreString(newRecordFilePath(interpreted)));
+		params->setRecordFile(UtilsBase::appStringToCoreString(newRecordFilePath(interpreted)));
 	for (auto it = headers.cbegin(); it != headers.cend(); ++it)
-		params->addCustomHeader(Utils::appStringToCoreString(it.key()), Utils::appStringToCoreString(it.value()));
+		params->addCustomHeader(UtilsBase::appStringToCoreString(it.key()),
+		                        UtilsBase::appStringToCoreString(it.value()));
 	params->setAccount(account);
 
 	if (core->inviteAddressWithParams(interpreted, params)) return CallCreation::Placed;
@@ -90,7 +91,7 @@ std::shared_ptr<kestrova::Conference> ToolModel::createConference(const QString 
 	auto params = core->createConferenceParams(nullptr);
 	params->enableVideo(true);
 	params->setAccount(account);
-	params->setSubject(Utils::appStringToCoreString(subject));
+	params->setSubject(UtilsBase::appStringToCoreString(subject));
 	params->setSecurityLevel(endToEndConferences() ? kestrova::Conference::SecurityLevel::EndToEnd
 	                                               : kestrova::Conference::SecurityLevel::PointToPoint);
 	params->enableChat(true);

@@ -6,7 +6,7 @@
 #include "model/call/CallModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 
 #include <QDebug>
 #include <kestrova/account.h>
@@ -65,7 +65,7 @@ ToolModel::getChatRoomParams(const std::shared_ptr<kestrova::Call> &call,
 	auto params = core->createConferenceParams(call ? call->getConference() : nullptr);
 	params->enableChat(true);
 	params->enableGroup(false);
-	params->setSubject(Utils::appStringToCoreString(tr("Dummy subject")));
+	params->setSubject(UtilsBase::appStringToCoreString(tr("Dummy subject")));
 	params->setAccount(account);
 	params->enableAudio(false);
 	params->enableVideo(false);
@@ -78,7 +78,8 @@ ToolModel::getChatRoomParams(const std::shared_ptr<kestrova::Call> &call,
 
 	const std::string remoteDomain = remote ? remote->getDomain() : std::string();
 	const bool domainMatch =
-	    remote && Utils::coreStringToAppString(remoteDomain) == SettingsModel::getDefaultDomain(core->getConfig()) &&
+	    remote &&
+	    UtilsBase::coreStringToAppString(remoteDomain) == SettingsModel::getDefaultDomain(core->getConfig()) &&
 	    remoteDomain == accountParams->getDomain();
 	const auto choose = [&](const char *line, kestrova::ChatParams::Backend backend,
 	                        kestrova::Conference::SecurityLevel level) {
@@ -200,7 +201,7 @@ ToolModel::createGroupChatRoom(const QString &subject,
 	auto params = core->createConferenceParams(nullptr);
 	params->enableChat(true);
 	params->enableGroup(true);
-	params->setSubject(Utils::appStringToCoreString(subject));
+	params->setSubject(UtilsBase::appStringToCoreString(subject));
 	params->setAccount(core->getDefaultAccount());
 	params->setSecurityLevel(kestrova::Conference::SecurityLevel::EndToEnd);
 	const auto chatParams = params->getChatParams();

@@ -5,7 +5,7 @@
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendsManager.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -29,26 +29,27 @@ std::shared_ptr<kestrova::Address> ToolModel::interpretUrl(const QString &addres
 	if (address.isEmpty()) return nullptr;
 	const auto core = CoreModel::currentCore();
 	if (!core) return nullptr;
-	if (auto interpreted = core->interpretUrl(Utils::appStringToCoreString(address), false)) return interpreted;
+	if (auto interpreted = core->interpretUrl(UtilsBase::appStringToCoreString(address), false)) return interpreted;
 	// A "sip:" the core did not take may stand before a text it takes alone (a phone number).
 	QStringList parts = address.split(':');
 	if (parts.takeFirst() != QLatin1String("sip")) return nullptr;
-	return core->interpretUrl(Utils::appStringToCoreString(parts.join(':')), false);
+	return core->interpretUrl(UtilsBase::appStringToCoreString(parts.join(':')), false);
 }
 
 QString ToolModel::getDisplayName(const std::shared_ptr<const kestrova::Address> &address) {
 	if (!address) return {};
 	if (const auto contact = findFriendByAddress(address)) {
-		const QString name = Utils::coreStringToAppString(contact->getName());
+		const QString name = UtilsBase::coreStringToAppString(contact->getName());
 		if (!name.isEmpty()) return name;
 	}
-	const QString displayName = Utils::coreStringToAppString(address->getDisplayName());
+	const QString displayName = UtilsBase::coreStringToAppString(address->getDisplayName());
 	if (!displayName.isEmpty()) return displayName;
 	if (const auto account = findAccount(address)) {
-		const QString name = Utils::coreStringToAppString(account->getParams()->getIdentityAddress()->getDisplayName());
+		const QString name =
+		    UtilsBase::coreStringToAppString(account->getParams()->getIdentityAddress()->getDisplayName());
 		if (!name.isEmpty()) return name;
 	}
-	const QString username = Utils::coreStringToAppString(address->getUsername());
+	const QString username = UtilsBase::coreStringToAppString(address->getUsername());
 	return username.isEmpty() ? uriOnly(address) : username;
 }
 
@@ -104,7 +105,7 @@ std::shared_ptr<kestrova::Account> ToolModel::findAccount(const QString &address
 }
 
 QString ToolModel::uriOnly(const std::shared_ptr<const kestrova::Address> &address) {
-	return address ? Utils::coreStringToAppString(address->asStringUriOnly()) : QString();
+	return address ? UtilsBase::coreStringToAppString(address->asStringUriOnly()) : QString();
 }
 
 bool ToolModel::isMe(const QString &address) {
@@ -155,7 +156,7 @@ QString ToolModel::computeUserAgent(const std::shared_ptr<kestrova::Config> &con
 	deviceName.replace('\\', "\\\\").replace('(', "\\(").replace(')', "\\)");
 	// One multi-argument fill: a "%1" inside a name must stay as it is.
 	return QStringLiteral("%1 (%2) %3 Qt/%4 KestrovaSDK")
-	    .arg(Utils::getApplicationProduct(), deviceName, Utils::getOsProduct(), QString::fromLatin1(qVersion()))
+	    .arg(UtilsBase::getApplicationProduct(), deviceName, UtilsBase::getOsProduct(), QString::fromLatin1(qVersion()))
 	    .remove('\'');
 }
 

@@ -3,7 +3,7 @@
 #include "ToolModel.h"
 
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -87,8 +87,8 @@ std::shared_ptr<kestrova::PresenceModel> ToolModel::appPresenceToCorePresenceMod
 		const QString language = QLocale().name().left(2);
 		const auto service = model->getNthService(0);
 		if (service)
-			service->addNote(
-			    core->createPresenceNote(Utils::appStringToCoreString(note), Utils::appStringToCoreString(language)));
+			service->addNote(core->createPresenceNote(UtilsBase::appStringToCoreString(note),
+			                                          UtilsBase::appStringToCoreString(language)));
 	}
 	return model;
 }
@@ -97,7 +97,7 @@ std::shared_ptr<kestrova::AudioDevice> ToolModel::findAudioDevice(const QString 
                                                                   kestrova::AudioDevice::Capabilities capability) {
 	const auto core = CoreModel::currentCore();
 	if (!core) return nullptr;
-	const std::string wanted = Utils::appStringToCoreString(id);
+	const std::string wanted = UtilsBase::appStringToCoreString(id);
 	for (const auto &device : core->getExtendedAudioDevices())
 		if (device->hasCapability(capability) && device->getId() == wanted) return device;
 	return nullptr;
@@ -106,12 +106,12 @@ std::shared_ptr<kestrova::AudioDevice> ToolModel::findAudioDevice(const QString 
 QVariantMap ToolModel::createVariant(const std::shared_ptr<const kestrova::AudioDevice> &device) {
 	QString name;
 	if (device) {
-		name = Utils::coreStringToAppString(device->getDeviceName());
+		name = UtilsBase::coreStringToAppString(device->getDeviceName());
 	} else {
 		name = QCoreApplication::translate("ToolModel", "unknown_audio_device_name");
 		if (name == QLatin1String("unknown_audio_device_name")) name = QStringLiteral("Unknown device name");
 	}
-	return {{"id", device ? Utils::coreStringToAppString(device->getId()) : QString()}, {"display_name", name}};
+	return {{"id", device ? UtilsBase::coreStringToAppString(device->getId()) : QString()}, {"display_name", name}};
 }
 
 std::shared_ptr<kestrova::Call> ToolModel::getCallByRemoteAddress(const QString &address) {

@@ -2,8 +2,7 @@
 // conversation lists and replies; and the codec hooks of the start-up.
 #include "ToolModel.h"
 
-#include "core/conference/ConferenceInfoCore.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -25,14 +24,15 @@ struct ContentSummary {
 ContentSummary summarise(const std::shared_ptr<kestrova::Content> &content) {
 	if (!content) return {};
 	if (content->isText()) {
-		const QString text = Utils::coreStringToAppString(content->getUtf8Text());
+		const QString text = UtilsBase::coreStringToAppString(content->getUtf8Text());
 		return {text, !text.isEmpty(), {}};
 	}
 	if (content->isVoiceRecording())
-		return {
-		    ToolModel::tr("voice_recording_duration").arg(Utils::formatDuration(content->getFileDuration())), true, {}};
+		return {ToolModel::tr("voice_recording_duration").arg(UtilsBase::formatDuration(content->getFileDuration())),
+		        true,
+		        {}};
 	if (content->isFile() || content->isFileTransfer() || content->isFileEncrypted()) {
-		const QString name = Utils::coreStringToAppString(content->getName());
+		const QString name = UtilsBase::coreStringToAppString(content->getName());
 		return {name, false, name};
 	}
 	if (content->isIcalendar()) {
@@ -41,7 +41,7 @@ ContentSummary summarise(const std::shared_ptr<kestrova::Content> &content) {
 			qWarning().noquote() << Log.arg("A meeting invitation that cannot be read is left out of the summary.");
 			return {};
 		}
-		switch (ConferenceInfoCore::create(meeting)->getConferenceInfoState()) {
+		switch (KestrovaEnums::fromKestrova(meeting->getState())) {
 		case KestrovaEnums::ConferenceInfoState::New:
 			return {ToolModel::tr("conference_invitation"), true, {}};
 		case KestrovaEnums::ConferenceInfoState::Updated:

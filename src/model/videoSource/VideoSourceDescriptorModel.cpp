@@ -1,6 +1,6 @@
 #include "VideoSourceDescriptorModel.h"
 
-#include "app/desktop/DesktopTools.h"
+#include "tool/desktop/DesktopTools.h"
 
 #include <kestrova/factory.h>
 #include <kestrova/video_source.h>

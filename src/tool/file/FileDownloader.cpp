@@ -1,10 +1,9 @@
 #include "FileDownloader.h"
 
-#include "app/App.h"
-#include "app/Constants.h"
-#include "app/Paths.h"
-#include "core/setting/SettingsCore.h"
-#include "tool/Utils.h"
+#include "tool/Constants.h"
+#include "tool/Paths.h"
+#include "tool/ToolHost.h"
+#include "tool/UtilsBase.h"
 
 #include <QDebug>
 #include <QDir>
@@ -17,11 +16,10 @@
 DEFINE_ABSTRACT_OBJECT(FileDownloader)
 
 namespace {
-// The settings' download folder; until the settings mirror exists, the folder it defaults to.
+// The settings' download folder; without an application, the folder it defaults to.
 QString settingsDownloadFolder() {
-	const App *app = App::getInstance();
-	const QSharedPointer<SettingsCore> settings = app ? app->getSettings() : nullptr;
-	return settings ? settings->getDownloadFolder() : Paths::getDownloadDirPath();
+	const ToolHost *host = ToolHost::get();
+	return host ? host->getDownloadFolder() : Paths::getDownloadDirPath();
 }
 
 bool isRedirect(int status) {
@@ -71,8 +69,8 @@ void FileDownloader::download() {
 		const QString base = info.completeBaseName().isEmpty() ? QString::fromLatin1(Constants::DownloadDefaultFileName)
 		                                                       : info.completeBaseName();
 		const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
-		destination =
-		    Utils::getFreeNumberedPath([&](int n) { return folder + base + "(" + QString::number(n) + ")" + suffix; });
+		destination = UtilsBase::getFreeNumberedPath(
+		    [&](int n) { return folder + base + "(" + QString::number(n) + ")" + suffix; });
 	}
 	mOutputFile.setFileName(destination);
 
@@ -132,7 +130,7 @@ void FileDownloader::handleFinished() {
 		return;
 	}
 	if (!mChecksum.isEmpty()) {
-		const QString actual = Utils::getFileChecksum(filePath);
+		const QString actual = UtilsBase::getFileChecksum(filePath);
 		if (actual != mChecksum) {
 			qCritical().noquote() << log().arg(QStringLiteral("File cannot be downloaded : Bad checksum  ") + actual);
 			failTransfer();

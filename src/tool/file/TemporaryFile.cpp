@@ -1,6 +1,6 @@
 #include "TemporaryFile.h"
 
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QFile>
@@ -17,23 +17,23 @@ TemporaryFile::~TemporaryFile() {
 }
 
 void TemporaryFile::createFile(const QString &filePath, const bool &exportPlainFile) {
-	createFileFromContent(kestrova::Factory::get()->createContentFromFile(Utils::appStringToCoreString(filePath)),
-						  exportPlainFile);
+	createFileFromContent(kestrova::Factory::get()->createContentFromFile(UtilsBase::appStringToCoreString(filePath)),
+	                      exportPlainFile);
 }
 
 void TemporaryFile::createFileFromContent(std::shared_ptr<kestrova::Content> content, const bool &exportPlainFile) {
 	Thread::mustBeInKestrovaThread(
-		log().arg("void TemporaryFile::createFileFromContent(std::shared_ptr<kestrova::Content>, const bool &)"));
+	    log().arg("void TemporaryFile::createFileFromContent(std::shared_ptr<kestrova::Content>, const bool &)"));
 	if (!content) return;
 
-	const bool mustExport = exportPlainFile || (Utils::VfsEncrypted && content->isFileEncrypted());
-	const QString exported = mustExport ? Utils::coreStringToAppString(content->exportPlainFile()) : QString();
+	const bool mustExport = exportPlainFile || (UtilsBase::VfsEncrypted && content->isFileEncrypted());
+	const QString exported = mustExport ? UtilsBase::coreStringToAppString(content->exportPlainFile()) : QString();
 	if (!exported.isEmpty()) {
 		setIsReadable(true);
 		setFilePath(exported, true);
 	} else {
 		setIsReadable(!content->isFileEncrypted());
-		setFilePath(Utils::coreStringToAppString(content->getFilePath()), false);
+		setFilePath(UtilsBase::coreStringToAppString(content->getFilePath()), false);
 	}
 }
 

@@ -1,18 +1,18 @@
 #include "ExternalImageProvider.h"
 
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 
 #include <QUrl>
 
 const QString ExternalImageProvider::ProviderId = QStringLiteral("external");
 
 ExternalImageProvider::ExternalImageProvider()
-	: QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading) {
+    : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading) {
 }
 
 QImage ExternalImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize) {
 	const QString path = QUrl::fromPercentEncoding(id.toUtf8());
-	QImage image = Utils::getImage(path);
+	QImage image = UtilsBase::getImage(path);
 
 	if (!image.isNull()) {
 		// No requested size (or an empty one) asks for a square: a 0 must never divide.

@@ -1,7 +1,7 @@
 #include "ThumbnailAsyncImageResponse.h"
 
 #include "ImageProvider.h"
-#include "app/Constants.h"
+#include "tool/Constants.h"
 #include "tool/exif/QExifImageHeader.h"
 
 #include <QFileInfo>
@@ -45,8 +45,8 @@ QImage scaleOnWhite(const QImage &image, const QSize &size, bool extreme) {
 	const int width = qMin(canvas.width(), int(std::ceil(size.width() / scale)) + 1);
 	const int height = qMin(canvas.height(), int(std::ceil(size.height() / scale)) + 1);
 	return canvas.copy(0, 0, width, height)
-		.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-		.copy(QRect(QPoint(0, 0), size));
+	    .scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+	    .copy(QRect(QPoint(0, 0), size));
 }
 
 } // namespace

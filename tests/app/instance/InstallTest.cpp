@@ -5,7 +5,7 @@
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
-#include "service/Tovik7Ringtone.h"
+#include "tool/Tovik7Ringtone.h"
 
 #include <QDir>
 #include <QImage>

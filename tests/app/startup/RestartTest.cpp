@@ -4,14 +4,14 @@
 #include "StartupSupport.h"
 
 #include "app/notifier/Notifier.h"
+#include "app/utils/Utils.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/setting/SettingsCore.h"
-#include "tool/Utils.h"
 
 #include <QFile>
 #include <QJSEngine>
-#include <QTemporaryDir>
 #include <QQmlApplicationEngine>
+#include <QTemporaryDir>
 #include <kestrova/call.h>
 #include <kestrova/config.h>
 
@@ -129,9 +129,8 @@ private slots:
 		QVERIFY(!app()->isRestarting());
 		QTRY_VERIFY(app()->getCoreStarted());
 		std::string color;
-		runInCoreThread([&] {
-			color = CoreModel::getInstance()->getCore()->getConfig()->getString("ui", "theme_main_color", "");
-		});
+		runInCoreThread(
+		    [&] { color = CoreModel::getInstance()->getCore()->getConfig()->getString("ui", "theme_main_color", ""); });
 		QCOMPARE(color, std::string("green"));
 	}
 

@@ -4,15 +4,15 @@
 #include "StartupSupport.h"
 
 #include "app/KeyboardShortcuts.h"
-#include "app/Paths.h"
 #include "app/accessibility/FocusNavigator.h"
 #include "app/event-count/EventCountNotifier.h"
 #include "app/notifier/Notifier.h"
+#include "app/utils/Utils.h"
 #include "core/call/CallGui.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/setting/SettingsCore.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
+#include "tool/Paths.h"
 
 #include <QAction>
 #include <QJSEngine>
@@ -296,14 +296,14 @@ private slots:
 	void postModelSyncRunsInTheCoreThread() {
 		const std::thread::id coreThread = coreThreadId();
 		std::thread::id ranIn;
-		App::postModelSync([&] { ranIn = std::this_thread::get_id(); });
+		CoreModel::postModelSync([&] { ranIn = std::this_thread::get_id(); });
 		QCOMPARE(ranIn, coreThread);
 
 		// From the core thread itself: at once, not queued behind the caller.
 		bool ranAtOnce = false;
 		runInCoreThread([&] {
 			bool ran = false;
-			App::postModelSync([&] { ran = true; });
+			CoreModel::postModelSync([&] { ran = true; });
 			ranAtOnce = ran;
 		});
 		QVERIFY(ranAtOnce);

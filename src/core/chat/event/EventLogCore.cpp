@@ -1,16 +1,16 @@
 #include "EventLogCore.h"
 
-#include "app/App.h"
-#include "app/TranslatedText.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/chat/message/ChatMessageCore.h"
 #include "core/chat/message/ChatMessageGui.h"
 #include "model/chat/EventLogModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QQmlEngine>
 #include <kestrova/call.h>
@@ -62,7 +62,7 @@ bool isDegradation(const std::shared_ptr<const kestrova::EventLog> &eventLog) {
 QSharedPointer<EventLogCore> EventLogCore::create(const std::shared_ptr<const kestrova::EventLog> &eventLog,
                                                   const std::shared_ptr<kestrova::ChatRoom> &chatRoom) {
 	QSharedPointer<EventLogCore> me(new EventLogCore(eventLog, chatRoom), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
@@ -71,15 +71,15 @@ EventLogCore::EventLogCore(const std::shared_ptr<const kestrova::EventLog> &even
 	Thread::mustBeInKestrovaThread(getClassName());
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 	mEventLogType = KestrovaEnums::fromKestrova(eventLog->getType());
-	mEventLogModel = Utils::makeQObject_ptr<EventLogModel>(eventLog);
+	mEventLogModel = UtilsBase::makeQObject_ptr<EventLogModel>(eventLog);
 	mTimestamp = QDateTime::fromMSecsSinceEpoch(qint64(eventLog->getCreationTime()) * 1000);
 	if (const auto message = eventLog->getChatMessage()) {
 		mChatMessageCore = ChatMessageCore::create(message);
-		mEventId = Utils::coreStringToAppString(message->getMessageId());
+		mEventId = UtilsBase::coreStringToAppString(message->getMessageId());
 		mTimestamp = QDateTime::fromSecsSinceEpoch(qint64(message->getTime()));
 	} else if (const auto callLog = eventLog->getCallLog()) {
 		mCallHistoryCore = CallHistoryCore::create(callLog);
-		mEventId = Utils::coreStringToAppString(callLog->getCallId());
+		mEventId = UtilsBase::coreStringToAppString(callLog->getCallId());
 	}
 	if (!mEventId.isEmpty()) return;
 	const char *typeName = QMetaEnum::fromType<KestrovaEnums::EventLogType>().valueToKey(int(mEventLogType));
@@ -103,7 +103,7 @@ void EventLogCore::computeEvent(const std::shared_ptr<const kestrova::EventLog> 
 		return ToolModel::getDisplayName(address);
 	};
 	const auto expiration = [&eventLog] {
-		return Utils::getEphemeralFormatedTime(int(eventLog->getEphemeralMessageLifetime()));
+		return UtilsBase::getEphemeralFormatedTime(int(eventLog->getEphemeralMessageLifetime()));
 	};
 	switch (eventLog->getType()) {
 	case Type::ConferenceCreated:
@@ -129,7 +129,7 @@ void EventLogCore::computeEvent(const std::shared_ptr<const kestrova::EventLog> 
 		mEventDetails = AdminUnset.translated().arg(name(participant));
 		break;
 	case Type::ConferenceSubjectChanged:
-		mEventDetails = SubjectChanged.translated().arg(Utils::coreStringToAppString(eventLog->getSubject()));
+		mEventDetails = SubjectChanged.translated().arg(UtilsBase::coreStringToAppString(eventLog->getSubject()));
 		break;
 	case Type::ConferenceSecurityEvent:
 		if (!isDegradation(eventLog)) {

@@ -1,7 +1,6 @@
 #include "EventLogList.h"
 
 #include "EventLogGui.h"
-#include "app/App.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/message/ChatMessageCore.h"
@@ -11,6 +10,7 @@
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJSEngine>
 #include <kestrova/chat_room.h>
@@ -27,7 +27,7 @@ EventLogList::ConstEventPtr eventOf(const QSharedPointer<EventLogCore> &entry) {
 
 QSharedPointer<EventLogList> EventLogList::create() {
 	QSharedPointer<EventLogList> list(new EventLogList(), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;
 }

@@ -8,7 +8,7 @@
 #include "model/chat/ChatModel.h"
 #include "model/chat/EventLogModel.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -146,7 +146,7 @@ void EventLogList::findChatMessageById(const QString &messageId) {
 		EventPtr found;
 		for (const auto &event : model->getHistory()) {
 			const auto message = event ? event->getChatMessage() : nullptr;
-			if (message && Utils::coreStringToAppString(message->getMessageId()) == messageId) {
+			if (message && UtilsBase::coreStringToAppString(message->getMessageId()) == messageId) {
 				found = event;
 				break;
 			}

@@ -1,11 +1,11 @@
 #include "EventLogProxy.h"
 
 #include "EventLogGui.h"
-#include "app/TranslatedText.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/message/ChatMessageCore.h"
-#include "tool/Utils.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 
 #include <QDebug>
 
@@ -43,7 +43,7 @@ void EventLogProxy::setSourceModel(QAbstractItemModel *model) {
 		});
 		mListConnections << connect(list, &EventLogList::foundMessagById, this, [this](int row) {
 			if (row == -1) {
-				Utils::showInformationPopup(ErrorTitle.translated(), ReplyNotFound.translated(), false);
+				UtilsBase::showInformationPopup(ErrorTitle.translated(), ReplyNotFound.translated(), false);
 				return;
 			}
 			const int found = proxyRow(row);

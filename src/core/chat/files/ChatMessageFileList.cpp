@@ -1,6 +1,5 @@
 #include "ChatMessageFileList.h"
 
-#include "app/App.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/message/content/ChatMessageContentCore.h"
 #include "core/chat/message/content/ChatMessageContentGui.h"
@@ -8,13 +7,14 @@
 #include "model/core/CoreModel.h"
 #include "tool/thread/Thread.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 #include <kestrova/content.h>
 
 DEFINE_ABSTRACT_OBJECT(ChatMessageFileList)
 
 QSharedPointer<ChatMessageFileList> ChatMessageFileList::create() {
-	auto list = ThreadHandoff::shareInThreadOf(new ChatMessageFileList(), App::getInstance());
+	auto list = ThreadHandoff::shareInThreadOf(new ChatMessageFileList(), QCoreApplication::instance());
 	list->setSelf(list);
 	return list;
 }

@@ -1,17 +1,17 @@
 #include "ChatMessageCore.h"
 
-#include "app/App.h"
-#include "app/TranslatedText.h"
 #include "core/chat/message/content/ChatMessageContentCore.h"
 #include "core/chat/message/content/ChatMessageContentGui.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 #include "tool/ValueChange.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <kestrova/chat_message.h>
 #include <kestrova/chat_room.h>
@@ -27,7 +27,7 @@ const TranslatedText AllReactionsLabel{QT_TRANSLATE_NOOP("ChatMessageCore", "all
 QSharedPointer<ChatMessageCore> ChatMessageCore::create(const std::shared_ptr<kestrova::ChatMessage> &chatMessage) {
 	QSharedPointer<ChatMessageCore> me(new ChatMessageCore(chatMessage), &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
@@ -35,7 +35,7 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<kestrova::ChatMessage> &c
 	Thread::mustBeInKestrovaThread(getClassName());
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 	if (!chatMessage) return;
-	mChatMessageModel = Utils::makeQObject_ptr<ChatMessageModel>(chatMessage);
+	mChatMessageModel = UtilsBase::makeQObject_ptr<ChatMessageModel>(chatMessage);
 	mChatMessageModel->setSelf(mChatMessageModel);
 
 	mText = ToolModel::getMessageFromMessage(chatMessage);
@@ -71,7 +71,7 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<kestrova::ChatMessage> &c
 		    expiry != 0 ? int(QDateTime::currentDateTime().secsTo(QDateTime::fromSecsSinceEpoch(qint64(expiry))))
 		                : int(chatMessage->getEphemeralLifetime());
 	}
-	mMessageId = Utils::coreStringToAppString(chatMessage->getMessageId());
+	mMessageId = UtilsBase::coreStringToAppString(chatMessage->getMessageId());
 
 	for (const auto &content : chatMessage->getContents()) {
 		const auto mirror = ChatMessageContentCore::create(content, mChatMessageModel);
@@ -89,7 +89,7 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<kestrova::ChatMessage> &c
 
 	mIsForward = chatMessage->isForward();
 	mIsReply = chatMessage->isReply();
-	mReplyMessageId = Utils::coreStringToAppString(chatMessage->getReplyMessageId());
+	mReplyMessageId = UtilsBase::coreStringToAppString(chatMessage->getReplyMessageId());
 	if (const auto replied = mIsReply ? chatMessage->getReplyMessage() : nullptr) {
 		mReplyText = ToolModel::getMessageFromMessage(replied);
 		if (mIsFromChatGroup) mRepliedToName = ToolModel::getDisplayName(replied->getFromAddress());

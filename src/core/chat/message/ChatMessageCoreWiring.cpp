@@ -4,16 +4,17 @@
 // a request whose other end is gone is dropped.
 #include "ChatMessageCore.h"
 
-#include "app/App.h"
-#include "app/TranslatedText.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatList.h"
 #include "core/chat/event/EventLogCore.h"
 #include "core/chat/message/content/ChatMessageContentCore.h"
+#include "core/host/CoreHost.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQuickWindow>
 #include <kestrova/chat_message.h>
@@ -33,7 +34,7 @@ using ContentPtr = std::shared_ptr<kestrova::Content>;
 
 // UI thread: the open conversation of that room shows the entry.
 void insertIntoHistory(const QString &chatId, const QSharedPointer<EventLogCore> &entry) {
-	App *app = App::getInstance();
+	CoreHost *app = CoreHost::get();
 	const auto chats = app ? app->getChatList() : nullptr;
 	if (const auto chat = chats ? chats->findChatById(chatId) : nullptr) emit chat->eventsInserted({entry});
 }
@@ -69,8 +70,8 @@ void ChatMessageCore::connectRequests() {
 			const auto event = m.mMonitor->getEventLog();
 			if (!room || !event) return;
 			const auto entry = EventLogCore::create(event, room);
-			const QString chatId = Utils::coreStringToAppString(room->getIdentifier());
-			ThreadHandoff::post(App::getInstance(), [chatId, entry] { insertIntoHistory(chatId, entry); });
+			const QString chatId = UtilsBase::coreStringToAppString(room->getIdentifier());
+			ThreadHandoff::post(QCoreApplication::instance(), [chatId, entry] { insertIntoHistory(chatId, entry); });
 		});
 	});
 }
@@ -78,7 +79,7 @@ void ChatMessageCore::connectRequests() {
 void ChatMessageCore::markAsReadWhenActive() {
 	const WeakBridge bridge = mBridge;
 	const auto mark = [bridge] { Bridge::toModel(bridge, [](ChatMessageModel &m) { m.markAsRead(); }); };
-	QQuickWindow *window = Utils::getMainWindow();
+	QQuickWindow *window = UtilsBase::getMainWindow();
 	if (!window) return; // nothing shows the message
 	if (window->isActive()) return mark();
 	// Several requests while the window is inactive mark the message once, when it activates.
@@ -97,7 +98,8 @@ void ChatMessageCore::connectEvents() {
 
 	on(&ChatMessageModel::messageDeleted, [toCore](bool deletedByUser) {
 		toCore([deletedByUser](ChatMessageCore &core) {
-			if (deletedByUser) Utils::showInformationPopup(DeletedTitle.translated(), DeletedText.translated(), true);
+			if (deletedByUser)
+				UtilsBase::showInformationPopup(DeletedTitle.translated(), DeletedText.translated(), true);
 			emit core.deleted();
 		});
 	});

@@ -2,7 +2,7 @@
 // thread, grouped and labelled in the UI thread.
 #include "ChatMessageCore.h"
 
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 #include "tool/ValueChange.h"
 #include "tool/thread/Thread.h"
 
@@ -17,7 +17,7 @@ QString cleanUri(const std::shared_ptr<const kestrova::Address> &address) {
 	if (!address) return QString();
 	const auto copy = address->clone();
 	copy->clean();
-	return Utils::coreStringToAppString(copy->asStringUriOnly());
+	return UtilsBase::coreStringToAppString(copy->asStringUriOnly());
 }
 
 QString label(const QString &name, int count) {
@@ -48,14 +48,14 @@ QList<QVariant> groupReactions(const QList<Reaction> &reactions) {
 
 QString ChatMessageCore::readOwnReaction(const std::shared_ptr<kestrova::ChatMessage> &message) {
 	const auto own = message->getOwnReaction();
-	return own ? Utils::coreStringToAppString(own->getBody()) : QString();
+	return own ? UtilsBase::coreStringToAppString(own->getBody()) : QString();
 }
 
 QList<Reaction> ChatMessageCore::readReactions(const std::shared_ptr<kestrova::ChatMessage> &message) {
 	QList<Reaction> reactions;
 	for (const auto &reaction : message->getReactions()) {
 		if (!reaction) continue;
-		reactions.append({Utils::coreStringToAppString(reaction->getBody()), cleanUri(reaction->getFromAddress())});
+		reactions.append({UtilsBase::coreStringToAppString(reaction->getBody()), cleanUri(reaction->getFromAddress())});
 	}
 	return reactions;
 }

@@ -1,12 +1,12 @@
 #include "ParticipantInfoList.h"
 
-#include "app/App.h"
 #include "core/chat/ChatCore.h"
 #include "core/participant/ParticipantCore.h"
 #include "core/participant/ParticipantGui.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJSEngine>
 
@@ -14,7 +14,7 @@ DEFINE_ABSTRACT_OBJECT(ParticipantInfoList)
 
 QSharedPointer<ParticipantInfoList> ParticipantInfoList::create() {
 	QSharedPointer<ParticipantInfoList> list(new ParticipantInfoList(), &ThreadHandoff::deleteLater);
-	if (App *app = App::getInstance()) list->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	return list;
 }
 

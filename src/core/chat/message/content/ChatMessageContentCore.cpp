@@ -1,18 +1,18 @@
 #include "ChatMessageContentCore.h"
 
-#include "app/App.h"
-#include "app/TranslatedText.h"
 #include "core/conference/ConferenceInfoCore.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 #include "tool/ValueChange.h"
 #include "tool/providers/ThumbnailProvider.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
@@ -50,7 +50,7 @@ ChatMessageContentCore::create(const std::shared_ptr<kestrova::Content> &content
 	QSharedPointer<ChatMessageContentCore> me(new ChatMessageContentCore(content, messageModel),
 	                                          &ThreadHandoff::deleteLater);
 	me->setSelf(me);
-	if (App *app = App::getInstance()) me->moveToThread(app->thread());
+	if (QCoreApplication *app = QCoreApplication::instance()) me->moveToThread(app->thread());
 	return me;
 }
 
@@ -59,11 +59,11 @@ ChatMessageContentCore::ChatMessageContentCore(const std::shared_ptr<kestrova::C
 	Thread::mustBeInKestrovaThread(getClassName());
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 	if (!content) return;
-	const QString path = QDir::fromNativeSeparators(Utils::coreStringToAppString(content->getFilePath()));
-	mName = Utils::coreStringToAppString(content->getName());
+	const QString path = QDir::fromNativeSeparators(UtilsBase::coreStringToAppString(content->getFilePath()));
+	mName = UtilsBase::coreStringToAppString(content->getName());
 	if (mName.isEmpty() && !path.isEmpty()) mName = QFileInfo(path).baseName();
 	mFilePath = path;
-	mUtf8Text = Utils::coreStringToAppString(content->getUtf8Text());
+	mUtf8Text = UtilsBase::coreStringToAppString(content->getUtf8Text());
 	mIsFile = content->isFile();
 	mIsFileEncrypted = content->isFileEncrypted();
 	mIsFileTransfer = content->isFileTransfer();
@@ -73,7 +73,7 @@ ChatMessageContentCore::ChatMessageContentCore(const std::shared_ptr<kestrova::C
 	mIsVoiceRecording = content->isVoiceRecording();
 	mFileDuration = content->getFileDuration();
 	mFileSize = content->getFileSize();
-	mIsVideo = Utils::isVideo(mFilePath);
+	mIsVideo = UtilsBase::isVideo(mFilePath);
 	mIsIncoming = messageModel && messageModel->mMonitor && !messageModel->mMonitor->isOutgoing();
 	if (mIsCalendar)
 		mConferenceInfo =
@@ -82,7 +82,7 @@ ChatMessageContentCore::ChatMessageContentCore(const std::shared_ptr<kestrova::C
 	mRichFormatText = ToolModel::encodeTextToQmlRichFormat(mUtf8Text, mSearchedTextPart, {}, room);
 	mWasDownloaded = !mFilePath.isEmpty() && QFileInfo(mFilePath).isFile();
 	mThumbnail = QUrl(thumbnailUrl(mFilePath));
-	mContentModel = Utils::makeQObject_ptr<ChatMessageContentModel>(content, messageModel);
+	mContentModel = UtilsBase::makeQObject_ptr<ChatMessageContentModel>(content, messageModel);
 }
 
 ChatMessageContentCore::~ChatMessageContentCore() {
@@ -169,14 +169,14 @@ void ChatMessageContentCore::requestDownload() {
 		if (m.downloadFile(name, &error)) return;
 		Bridge::toCore(bridge, [name, error](ChatMessageContentCore &) {
 			const QString text = error.isEmpty() ? DownloadDefaultError.translated().arg(name) : error;
-			Utils::showInformationPopup(DownloadErrorTitle.translated(), text, false);
+			UtilsBase::showInformationPopup(DownloadErrorTitle.translated(), text, false);
 		});
 	});
 }
 
 bool ChatMessageContentCore::checkFileExists() const {
 	if (QFileInfo::exists(mFilePath)) return true;
-	Utils::showInformationPopup(OpenErrorTitle.translated(), OpenErrorMissing.translated().arg(mFilePath), false);
+	UtilsBase::showInformationPopup(OpenErrorTitle.translated(), OpenErrorMissing.translated().arg(mFilePath), false);
 	return false;
 }
 

@@ -2,14 +2,14 @@
 
 #include "ChatMessageContentCore.h"
 #include "ChatMessageContentGui.h"
-#include "app/App.h"
-#include "app/TranslatedText.h"
 #include "core/chat/message/ChatMessageCore.h"
 #include "core/chat/message/ChatMessageGui.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
+#include "tool/TranslatedText.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QJSEngine>
@@ -58,7 +58,7 @@ QString tooBig(int count) {
 }
 
 void showError(const QString &message) {
-	Utils::showInformationPopup(ErrorTitle.translated(), message, false);
+	UtilsBase::showInformationPopup(ErrorTitle.translated(), message, false);
 }
 
 QMutex gMimeMutex;
@@ -79,7 +79,7 @@ void ChatMessageContentList::setMimeTypeReader(std::function<QString(const QStri
 }
 
 QSharedPointer<ChatMessageContentList> ChatMessageContentList::create() {
-	auto list = ThreadHandoff::shareInThreadOf(new ChatMessageContentList(), App::getInstance());
+	auto list = ThreadHandoff::shareInThreadOf(new ChatMessageContentList(), QCoreApplication::instance());
 	list->setSelf(list);
 	return list;
 }
@@ -196,11 +196,11 @@ QList<QSharedPointer<ChatMessageContentCore>> ChatMessageContentList::createCont
 		}
 		if (!core) continue;
 		auto content = core->createContent();
-		content->setType(Utils::appStringToCoreString(mime.at(0)));
-		content->setSubtype(Utils::appStringToCoreString(mime.at(1)));
+		content->setType(UtilsBase::appStringToCoreString(mime.at(0)));
+		content->setSubtype(UtilsBase::appStringToCoreString(mime.at(1)));
 		content->setSize(size_t(size));
 		content->setName(file.fileName().toStdString());
-		content->setFilePath(Utils::appStringToCoreString(path));
+		content->setFilePath(UtilsBase::appStringToCoreString(path));
 		contents << ChatMessageContentCore::create(content, nullptr);
 	}
 	if (tooLarge > 0) showError(tooBig(tooLarge));

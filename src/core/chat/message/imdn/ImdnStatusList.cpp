@@ -1,14 +1,14 @@
 #include "ImdnStatusList.h"
 
-#include "app/App.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 
 DEFINE_ABSTRACT_OBJECT(ImdnStatusList)
 
 QSharedPointer<ImdnStatusList> ImdnStatusList::create() {
-	return ThreadHandoff::shareInThreadOf(new ImdnStatusList(), App::getInstance());
+	return ThreadHandoff::shareInThreadOf(new ImdnStatusList(), QCoreApplication::instance());
 }
 
 ImdnStatusList::ImdnStatusList() {

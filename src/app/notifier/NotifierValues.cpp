@@ -1,12 +1,12 @@
 #include "NotifierValues.h"
 
 #include "app/App.h"
+#include "app/utils/Utils.h"
 #include "core/call/CallCore.h"
 #include "core/chat/ChatCore.h"
 #include "model/account/AccountModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "tool/thread/ThreadHandoff.h"
 
 #include <kestrova/account.h>

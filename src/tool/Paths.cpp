@@ -28,7 +28,7 @@ QString Paths::writableLocation(QStandardPaths::StandardLocation kind) {
 	const QString stored = QSettings("Orvelle", "DesktopStorage").value("root").toString();
 	// Set but empty still wins over the stored root.
 	const QString root =
-		qEnvironmentVariableIsSet("TOVIK7_DATA_DIR") ? qEnvironmentVariable("TOVIK7_DATA_DIR") : stored;
+	    qEnvironmentVariableIsSet("TOVIK7_DATA_DIR") ? qEnvironmentVariable("TOVIK7_DATA_DIR") : stored;
 	if (root.isEmpty() || QDir::isRelativePath(root)) return QStandardPaths::writableLocation(kind);
 	switch (kind) {
 	case QStandardPaths::DocumentsLocation:
@@ -159,7 +159,7 @@ QString Paths::getAppPackageDir() {
 		dir.cdUp();
 		if (!dir.exists("lib") && !dir.exists("lib64") && !dir.exists("plugins"))
 			qWarning() << "The application's location is not correct: You have to put your 'bin/' folder next to "
-						  "'lib/' or 'plugins/' folder.";
+			              "'lib/' or 'plugins/' folder.";
 	}
 	return dir.absolutePath();
 }
@@ -193,7 +193,7 @@ QString Paths::getPackageFwPluginsDirPath() {
 
 QString Paths::getPackagePluginsAppDirPath() {
 	return QDir::toNativeSeparators(
-		relativeToExecutable(getAppPackageDir() + Constants::PathPlugins + Constants::PathPluginsApp) + "/");
+	    relativeToExecutable(getAppPackageDir() + Constants::PathPlugins + Constants::PathPluginsApp) + "/");
 }
 
 QStringList Paths::getPluginsAppFolders() {

@@ -27,9 +27,9 @@ public:
 	// The SIP address pattern as written originally. POSIX classes mean nothing to JavaScript,
 	// so uriRegExp is built from UriPattern, the same expression spelt portably.
 	static constexpr char UriPosixPattern[] =
-		"(sip|sips):[[:alnum:]]+[.]*[[[:alnum:]]+[.]*[[:alnum:]]+]*:?[0-9]*?;transport=(tls|tcp|udp|dtls)";
+	    "(sip|sips):[[:alnum:]]+[.]*[[[:alnum:]]+[.]*[[:alnum:]]+]*:?[0-9]*?;transport=(tls|tcp|udp|dtls)";
 	static constexpr char UriPattern[] =
-		"(sip|sips):[A-Za-z0-9]+[.]*[\\[A-Za-z0-9]+[.]*[A-Za-z0-9]+\\]*:?[0-9]*?;transport=(tls|tcp|udp|dtls)";
+	    "(sip|sips):[A-Za-z0-9]+[.]*[\\[A-Za-z0-9]+[.]*[A-Za-z0-9]+\\]*:?[0-9]*?;transport=(tls|tcp|udp|dtls)";
 	QRegularExpression uriRegExp;
 
 	// Resources and QML.

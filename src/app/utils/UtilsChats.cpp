@@ -5,7 +5,6 @@
 #include "Utils.h"
 
 #include "app/App.h"
-#include "app/TranslatedText.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/call-history/CallHistoryGui.h"
 #include "core/call/CallCore.h"
@@ -28,6 +27,7 @@
 #include "model/core/CoreModel.h"
 #include "model/recorder/RecorderModel.h"
 #include "model/tool/ToolModel.h"
+#include "tool/TranslatedText.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>

@@ -5,5 +5,5 @@ Constants::Constants(QObject *parent) : QObject(parent), uriRegExp(QString::from
 
 QStringList Constants::getReactionsList() {
 	return {QStringLiteral("\u2764\uFE0F"), QStringLiteral("\U0001F44D"), QStringLiteral("\U0001F602"),
-			QStringLiteral("\U0001F62E"),	QStringLiteral("\U0001F622"), QStringLiteral("\U0001F620")};
+	        QStringLiteral("\U0001F62E"),   QStringLiteral("\U0001F622"), QStringLiteral("\U0001F620")};
 }

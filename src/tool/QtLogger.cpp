@@ -97,14 +97,14 @@ QString QtLogger::formatLog(QString, int, QString message) {
 }
 
 void QtLogger::printLog(QString *text, const std::string &domain, kestrova::LogLevel level,
-						const std::string &message) {
+                        const std::string &message) {
 	*text = QString::fromStdString(message);
 	const QString domainColor = domain == Constants::AppDomain ? "\033[1;35m" : "\033[1;33m";
 	const LevelStyle style = styleOf(level);
 	const QString line =
-		QStringLiteral("%1 %2 %3[%4]%1 %5\33[0m %6\n")
-			.arg(QString::fromLatin1(style.color), QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss:zzz"),
-				 domainColor, QString::fromStdString(domain), QString::fromLatin1(style.name), *text);
+	    QStringLiteral("%1 %2 %3[%4]%1 %5\33[0m %6\n")
+	        .arg(QString::fromLatin1(style.color), QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss:zzz"),
+	             domainColor, QString::fromStdString(domain), QString::fromLatin1(style.name), *text);
 	FILE *stream = style.error ? gErr.load() : gOut.load();
 	if (!stream) stream = style.error ? stderr : stdout;
 	fputs(line.toLocal8Bit().constData(), stream);
@@ -132,7 +132,7 @@ void QtLogger::onKestrovaLog(const std::string &domain, kestrova::LogLevel level
 	if (level != kestrova::LogLevel::Fatal) return;
 	if (QCoreApplication *application = QCoreApplication::instance())
 		QMetaObject::invokeMethod(
-			application, [this, text] { onFatal(text); }, Qt::AutoConnection);
+		    application, [this, text] { onFatal(text); }, Qt::AutoConnection);
 	else
 		onFatal(text);
 }

@@ -3,10 +3,10 @@
 #include "Utils.h"
 
 #include "app/App.h"
-#include "app/Paths.h"
 #include "core/contact/FriendGui.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
+#include "tool/Paths.h"
 #include "tool/providers/AvatarProvider.h"
 
 #include <QDesktopServices>

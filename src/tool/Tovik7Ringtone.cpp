@@ -1,6 +1,6 @@
 #include "Tovik7Ringtone.h"
 
-#include "tool/Utils.h"
+#include "tool/UtilsBase.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,7 +21,7 @@ QByteArray sha256Hex(const QByteArray &bytes) {
 // The digest of a file of at most MaxSize bytes; empty otherwise.
 QString fileDigest(const QString &path) {
 	if (path.isEmpty() || QFileInfo(path).size() > Tovik7Ringtone::MaxSize) return {};
-	return Utils::getFileChecksum(path);
+	return UtilsBase::getFileChecksum(path);
 }
 } // namespace
 
