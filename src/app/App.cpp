@@ -338,15 +338,18 @@ namespace {
 // The parser is built before the catalogues are installed: the English texts stand in.
 const TranslatedText ApplicationDescription{"application_description",
                                             "A SIP video-phone and business-communications client."};
-const TranslatedText CommandArgument{"command_line_arg_order",
-                                     "Send an order to the application towards a command line"};
+const TranslatedText CommandArgument{
+    "command_line_arg_order",
+    "A command for %1, in quotes when it has arguments: \"show\", \"call sip-address=<address>\", \"bye\", "
+    "\"accept\", \"decline\", or a sip: or tel: link. When %1 is already running, the command goes to it."};
 const TranslatedText HelpOption{"command_line_option_show_help", "Show this help"};
 const TranslatedText VersionOption{"command_line_option_show_app_version", "Show app version"};
 const TranslatedText FetchConfigValue{"command_line_option_config_to_fetch_arg", "URL, path or file"};
 const TranslatedText FetchConfigOption{
     "command_line_option_config_to_fetch",
-    "Specify the kestrova configuration file to be fetched. It will be merged with the current configuration."};
-const TranslatedText MinimizedOption{"command_line_option_minimized", "Minimize"};
+    "Specify the configuration file to be fetched. It will be merged with the current configuration."};
+const TranslatedText MinimizedOption{"command_line_option_minimized",
+                                     "Start with the window hidden: the tray icon brings it back."};
 const TranslatedText VerboseOption{"command_line_option_log_to_stdout",
                                    "Log to stdout some debug information while running"};
 const TranslatedText QtLogsOnlyOption{"command_line_option_print_app_logs_only",
@@ -385,6 +388,16 @@ QStringList withoutQtOptions(const QStringList &arguments) {
 	return result;
 }
 
+// The parser's usage line names the program as it was started, which from a build folder is a
+// whole path: the help names it by the program's name.
+QString helpOf(const QCommandLineParser &parser) {
+	QString text = parser.helpText();
+	const QString started = QCoreApplication::arguments().value(0);
+	const int at = started.isEmpty() ? -1 : text.indexOf(started);
+	if (at >= 0 && at < text.indexOf(QLatin1Char('\n'))) text.replace(at, started.size(), ApplicationName);
+	return text;
+}
+
 const QString FetchConfigCommand = QStringLiteral("fetch-config");
 const QByteArray ShowCommand = QByteArrayLiteral("show");
 
@@ -419,12 +432,12 @@ void App::createCommandParser() {
 
 std::optional<int> App::actOnEndingOptions(QCommandLineParser &parser, const QStringList &arguments) {
 	if (!parser.parse(arguments)) {
-		std::fputs(qPrintable(ApplicationName + ": " + parser.errorText() + "\n\n" + parser.helpText()), stderr);
+		std::fputs(qPrintable(ApplicationName + ": " + parser.errorText() + "\n\n" + helpOf(parser)), stderr);
 		return EXIT_FAILURE;
 	}
 	// Help wins over version.
 	if (parser.isSet("help")) {
-		std::fputs(qPrintable(parser.helpText()), stdout);
+		std::fputs(qPrintable(helpOf(parser)), stdout);
 		return EXIT_SUCCESS;
 	}
 	if (parser.isSet("version")) {
@@ -437,7 +450,12 @@ std::optional<int> App::actOnEndingOptions(QCommandLineParser &parser, const QSt
 std::optional<int> App::endsBeforeStart(int &argc, char *argv[]) {
 	// A core application loads no platform plug-in; it gives the usage line the program's name.
 	const QCoreApplication application(argc, argv);
-	return actOnEndingOptions(*newCommandParser(), withoutQtOptions(QCoreApplication::arguments()));
+	const auto parser = newCommandParser();
+	const auto status = actOnEndingOptions(*parser, withoutQtOptions(QCoreApplication::arguments()));
+	// From here on the console shows the start-up's debug and information lines only when asked;
+	// warnings and errors always.
+	if (!status && parser->isSet("verbose")) QtLogger::enableVerbose(true);
+	return status;
 }
 
 QCommandLineParser *App::getCommandParser() const {

@@ -153,7 +153,8 @@ public:
 	// What ends the program before it starts, run by main before the windowing platform is loaded,
 	// so that it needs no display and logs nothing: help and version print to standard output
 	// (status 0); a command line the parser rejects prints the error and the usage to standard
-	// error (status 1). No status when the program goes on.
+	// error (status 1). No status when the program goes on; the console is then verbose when
+	// "--verbose" was given.
 	static std::optional<int> endsBeforeStart(int &argc, char *argv[]);
 	QCommandLineParser *getCommandParser() const;
 	void sendCommand(bool withArguments);

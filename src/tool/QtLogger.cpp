@@ -87,7 +87,10 @@ void QtLogger::onQtLog(QtMsgType type, const QMessageLogContext &, const QString
 		if (modelListens) kestrova::LoggingService::get()->fatal(text.toStdString());
 		return;
 	}
-	if (gLogger.mVerboseEnabled || !modelListens)
+	// Until the LoggerModel listens the console is the only place a message can go; a start
+	// without --verbose still shows only what needs the user's eye there.
+	const bool severe = type == QtWarningMsg || type == QtCriticalMsg;
+	if (gLogger.mVerboseEnabled || (!modelListens && severe))
 		gLogger.printLog(&printed, Constants::AppDomain, KestrovaEnums::toKestrova(type), text.toStdString());
 	emit gLogger.qtLogReceived(type, text);
 }

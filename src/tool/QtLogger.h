@@ -1,7 +1,8 @@
 // The program's one message handler and console printer. Every Qt log message passes here in
-// the thread that wrote it; it is printed on the console while no LoggerModel listens or when
-// verbose output is on, and handed to the LoggerModel (queued) for the log collection. The
-// library's own messages come back from the LoggerModel to be printed in the same format.
+// the thread that wrote it; it is printed on the console when verbose output is on, and while no
+// LoggerModel listens when it is a warning or an error; it is handed to the LoggerModel (queued)
+// for the log collection. The library's own messages come back from the LoggerModel to be
+// printed in the same format.
 #pragma once
 
 #include <QObject>

@@ -32,7 +32,7 @@ ORVELLE_BEFORE_APP([] {
 class QtLoggerTest : public QObject {
 	Q_OBJECT
 private slots:
-	// No LoggerModel exists in these tests: the handler prints everything itself.
+	// No LoggerModel exists in these tests: the handler prints on the console itself.
 	void cleanup() {
 		QtLogger::enableVerbose(false);
 		QtLogger::setFatalDialog({});
@@ -45,28 +45,38 @@ private slots:
 
 	void programLines_data() {
 		QTest::addColumn<int>("type");
+		QTest::addColumn<bool>("verbose");
 		QTest::addColumn<QString>("color");
 		QTest::addColumn<QString>("level");
 		QTest::addColumn<bool>("toError");
-		QTest::newRow("debug") << int(QtDebugMsg) << "\033[1;32m"
-		                       << "DEBUG" << false;
-		QTest::newRow("info") << int(QtInfoMsg) << "\033[1;34m"
-		                      << "MESSAGE" << false;
-		QTest::newRow("warning") << int(QtWarningMsg) << "\033[1;31m"
+		// Debug and information lines only with --verbose: a plain start stays quiet.
+		QTest::newRow("debug") << int(QtDebugMsg) << false << QString() << QString() << false;
+		QTest::newRow("info") << int(QtInfoMsg) << false << QString() << QString() << false;
+		QTest::newRow("debug, verbose") << int(QtDebugMsg) << true << "\033[1;32m"
+		                                << "DEBUG" << false;
+		QTest::newRow("info, verbose") << int(QtInfoMsg) << true << "\033[1;34m"
+		                               << "MESSAGE" << false;
+		QTest::newRow("warning") << int(QtWarningMsg) << false << "\033[1;31m"
 		                         << "WARNING" << true;
-		QTest::newRow("critical") << int(QtCriticalMsg) << "\033[1;31m"
+		QTest::newRow("critical") << int(QtCriticalMsg) << false << "\033[1;31m"
 		                          << "ERROR" << true;
 	}
 	void programLines() {
-		// Before a LoggerModel exists every program message is printed at once, domain "app".
+		// Before a LoggerModel exists the handler prints program messages itself, domain "app".
 		QFETCH(int, type);
+		QFETCH(bool, verbose);
 		QFETCH(QString, color);
 		QFETCH(QString, level);
 		QFETCH(bool, toError);
+		QtLogger::enableVerbose(verbose);
 		ConsoleCapture console;
 		QtLogger::onQtLog(QtMsgType(type), QMessageLogContext(), "[Sample]: value 100% é");
 		const QString line = toError ? console.err() : console.out();
 		QCOMPARE(toError ? console.out() : console.err(), QString());
+		if (level.isEmpty()) {
+			QCOMPARE(line, QString());
+			return;
+		}
 		QVERIFY2(lineFor(color, "\033[1;35m", "app", level, "[Sample]: value 100% é").match(line).hasMatch(),
 		         qPrintable(line));
 	}

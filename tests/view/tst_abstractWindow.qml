@@ -110,6 +110,12 @@ TestCase {
 		fuzzyCompare(sceneTop(list[2]) + heights[2], sceneTop(list[1]) - 15, 1)
 		// At the right edge, 20 in.
 		fuzzyCompare(list[2].background.mapToItem(null, 0, 0).x + list[2].width, window.width - s(20), 1)
+		// Regression: each toast was as wide as its own description, so the stack's left edges
+		// and widths differed.
+		compare(list.map(toast => toast.width), [list[0].width, list[0].width, list[0].width])
+		compare(list.map(toast => toast.background.mapToItem(null, 0, 0).x),
+				[list[0].background.mapToItem(null, 0, 0).x, list[0].background.mapToItem(null, 0, 0).x,
+				 list[0].background.mapToItem(null, 0, 0).x])
 
 		list[1].close()
 		tryCompare(window.popupLayout, "popupCount", 2)
@@ -118,6 +124,34 @@ TestCase {
 		compare(left.map(toast => toast.index), [0, 1])
 		tryVerify(() => Math.abs(sceneTop(left[1]) + heights[2] - (bottom - heights[0] - 15)) <= 1)
 		verify(left[1].visible)
+	}
+
+	// Regression: a toast shown before a modal dialog lay under the dialog's dim.
+	function test_toastAboveAModalDialog() {
+		window.showInformationPopup("Saved", "The recording was saved.")
+		const toast = window.popupLayout.popupList[0]
+		tryVerify(() => toast.opened)
+		window.showConfirmationLambdaPopup("Delete", "Delete the recording?", "", () => {})
+		const dialog = openPopup("confirmationPopup")
+		verify(dialog && dialog.modal)
+		// Popups are drawn in the window's overlay, each dim beside its popup: the toast is
+		// stacked above the dialog and above every dim.
+		const toastItem = toast.background.parent
+		const overlay = toastItem.parent
+		const dialogItem = dialog.background.parent
+		verify(toastItem.z > dialogItem.z)
+		let dims = 0
+		for (let i = 0; i < overlay.children.length; ++i) {
+			const child = overlay.children[i]
+			if (child === toastItem || child === dialogItem || !child.visible)
+				continue
+			++dims
+			verify(toastItem.z > child.z, "a dim at z " + child.z)
+		}
+		verify(dims > 0, "the dialog dims the window")
+		dialog.close()
+		toast.close()
+		tryCompare(window.popupLayout, "popupCount", 0)
 	}
 
 	function test_toastStaysClosableAfterADialog() {

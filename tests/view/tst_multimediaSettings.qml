@@ -148,6 +148,24 @@ TestCase {
 			compare(spies[data.request].signalArguments[0][0], chooser.model[row], "the chosen entry is sent")
 	}
 
+	// Regression: the ringer chooser stood empty while the core listed ringer devices, as long as
+	// no device had been chosen for ringing. The ringer then rings on the speakers' device, which
+	// the chooser shows; a chosen device is shown as it is.
+	function test_ringerShowsWhereItRings() {
+		SettingsCpp.ringerDevice = ({ id: "", display_name: "" })
+		const form = makeForm({ ringerDevicesVisible: true })
+		const chooser = findChild(form, "ringerDevicesCbox")
+		tryVerify(() => chooser.count > 1)
+		verify(!SettingsCpp.ringerDevice.id)
+		tryVerify(() => chooser.currentIndex >= 0)
+		compare(chooser.model[chooser.currentIndex].id, SettingsCpp.playbackDevice.id)
+		compare(chooser.selectedValueText, SettingsCpp.playbackDevice.display_name)
+		const chosen = pickAnother(chooser)
+		compare(SettingsCpp.ringerDevice.id, chosen.id)
+		compare(chooser.model[chooser.currentIndex].id, chosen.id)
+		compare(chooser.selectedValueText, chosen.display_name)
+	}
+
 	function test_volumeMove_data() {
 		return [
 			{ tag: "speakers, draft", slider: "speakerVolume", gain: "playbackGain", request: "lSetPlaybackGain", live: false },

@@ -140,13 +140,39 @@ TestCase {
 		compare(findChild(bar, "label").font.weight, Typography.p2.weight)
 	}
 
-	// Regression: "100%" ran over the ring on both sides at the default size.
-	function test_roundLabelStaysInsideTheRing() {
-		const bar = createTemporaryObject(roundBar, testCase, { value: 100 })
+	// The label's glyphs, measured in its own font.
+	TextMetrics {
+		id: roundMetrics
+	}
+	function inkDiagonal(label) {
+		roundMetrics.font = label.font
+		roundMetrics.text = label.text
+		return Math.hypot(roundMetrics.tightBoundingRect.width, roundMetrics.tightBoundingRect.height)
+	}
+
+	// Regressions: "100%" ran over the ring on both sides at the default size, and "25%", as wide
+	// as the hole, touched the ring with its corners.
+	function test_roundLabelStaysInsideTheRing_data() {
+		return [
+			{ tag: "25%", value: 25, size: 35 },
+			{ tag: "100%", value: 100, size: 35 },
+			{ tag: "60% at 70", value: 60, size: 70 },
+			{ tag: "100% at 105", value: 100, size: 105 }
+		]
+	}
+	function test_roundLabelStaysInsideTheRing(data) {
+		const bar = createTemporaryObject(roundBar, testCase, { value: data.value, width: data.size, height: data.size })
 		const label = findChild(bar, "label")
 		const hole = 2 * findChild(bar, "shape").progressionRadius - Utils.getSizeWithScreenRatio(3)
 		compare(label.width, hole)
-		verify(label.contentWidth <= hole, label.contentWidth + " > " + hole)
-		compare(label.text, "100%")
+		compare(label.text, data.value + "%")
+		verify(inkDiagonal(label) <= hole, inkDiagonal(label) + " > " + hole)
+	}
+
+	// The text is drawn to the ring's scale: the same value reads larger in a larger ring.
+	function test_roundLabelGrowsWithTheRing() {
+		const small = findChild(createTemporaryObject(roundBar, testCase, { value: 60 }), "label")
+		const large = findChild(createTemporaryObject(roundBar, testCase, { value: 60, width: 70, height: 70 }), "label")
+		verify(large.font.pixelSize >= 2 * small.font.pixelSize - 1, small.font.pixelSize + " then " + large.font.pixelSize)
 	}
 }

@@ -74,6 +74,27 @@ TestCase {
 		compare(badge.contentItem.color, Qt.color(DefaultStyle.grey_0))
 	}
 
+	// Regression: "99+" spilled out of its disc. A badge is a disc while its count fits and
+	// widens into a pill for "99+", whose text keeps its size.
+	function test_widensToItsText_data() {
+		return [
+			{ tag: "one digit", unread: 7, disc: true },
+			{ tag: "two digits", unread: 99, disc: true },
+			{ tag: "99+", unread: 250, disc: false }
+		]
+	}
+	function test_widensToItsText(data) {
+		const badge = createTemporaryObject(badgeComponent, testCase, { unread: data.unread })
+		const text = badge.contentItem
+		compare(badge.height, Utils.getSizeWithScreenRatio(14))
+		compare(badge.width === badge.height, data.disc)
+		compare(disc(badge).radius, badge.height / 2)
+		compare(text.font.pixelSize, Utils.getSizeWithScreenRatio(10))
+		verify(text.contentWidth <= badge.width - Utils.getSizeWithScreenRatio(2), text.contentWidth + " in " + badge.width)
+		if (!data.disc)
+			verify(text.contentWidth >= badge.width - Utils.getSizeWithScreenRatio(8) - 1, "text shrunk: " + text.contentWidth)
+	}
+
 	function test_focusByTabOnly() {
 		const chain = createTemporaryObject(tabChain, testCase)
 		chain.before.forceActiveFocus(Qt.TabFocusReason)

@@ -265,6 +265,36 @@ TestCase {
 		compare(layout.currentTab, 0)
 	}
 
+	// Regression: the sidebar's entries started at three different distances from its edge.
+	// Each entry's label (the Settings gear) and the footer start at one inset; the type sizes
+	// stay the entries' own.
+	function test_sidebarLinesUp() {
+		Tovik7.supervisor.available = true
+		const layout = make()
+		const sidebar = findChild(layout, "sidebar")
+		const starts = []
+		const sizes = []
+		function add(item, size) {
+			const padding = item.leftPadding === undefined ? 0 : item.leftPadding
+			starts.push(item.mapToItem(sidebar, padding, 0).x)
+			if (size !== undefined)
+				sizes.push([item.font.pixelSize, size])
+		}
+		for (let i = 0; i < 5; ++i)
+			add(findChild(layout, "tabEntry" + i).contentItem.children[0], 15)
+		add(findChild(layout, "assistantEntry").contentItem.children[0], 15)
+		add(findChild(layout, "contactsLink").contentItem, 14)
+		const settings = findChild(layout, "tovik7Settings").contentItem
+		add(settings.children[0]) // the gear, its label after it
+		sizes.push([settings.children[1].font.pixelSize, 14])
+		add(findChild(layout, "tovik7SignOut").contentItem, 13)
+		add(findChild(layout, "sidebarFooter"), 11)
+		compare(starts.filter(x => x !== starts[0]), [], "starts: " + starts)
+		compare(starts[0], 16 + 12)
+		for (const [size, expected] of sizes)
+			compare(size, expected)
+	}
+
 	function test_signOutAndFooter() {
 		const layout = make()
 		mouseClick(findChild(layout, "tovik7SignOut"))

@@ -420,6 +420,31 @@ TestCase {
 		fuzzyCompare(form.x + form.width / 2, data.width / 2, 0.5)
 	}
 
+	// Regressions: the two mode buttons came out 182 and 200 px wide, and the check box stood
+	// set in from the fields' edge with its text smaller than theirs.
+	function test_formLinesUp() {
+		const page = makePage()
+		waitForRendering(page)
+		const form = child(page, "tovik7LoginForm")
+		const password = child(page, "tovik7LoginMode-password")
+		const request = child(page, "tovik7LoginMode-request")
+		compare(password.width, request.width)
+		compare(password.width + request.width + 8, form.width)
+		const email = child(page, "tovik7Email")
+		const remember = child(page, "tovik7RememberLogin")
+		const box = child(page, "tovik7RememberBox")
+		compare(box.mapToItem(form, 0, 0).x, email.mapToItem(form, 0, 0).x)
+		compare([box.width, box.height, box.radius], [20, 20, 3])
+		compare(remember.font.pixelSize, email.font.pixelSize)
+		// Ticked: filled in the accent colour; the border thickens under the pointer.
+		verify(Qt.colorEqual(box.color, "#4053C8"))
+		compare(box.border.width, 2)
+		mouseMove(remember, 5, remember.height / 2)
+		tryVerify(() => box.border.width === 3)
+		remember.checked = false
+		verify(Qt.colorEqual(box.color, "transparent"))
+	}
+
 	// A short page scrolls vertically, with room above and below the form.
 	function test_shortPageScrolls() {
 		const page = makePage({ height: 300 })

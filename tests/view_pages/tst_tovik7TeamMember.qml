@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kestrova
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
 // The teammate row: its own enabled rule and an owner's binding over it, the accessible name in
 // and out of selection mode, the disconnected look, the delayed tool tip and the initials that
@@ -99,16 +100,23 @@ TestCase {
 		const status = findChild(row, "tovik7MemberStatus")
 		compare(status.text, data.status)
 		compare(status.color, Qt.color(data.online ? "#146A53" : "#586B88"))
-		compare(row.ToolTip.text, data.tip)
+		compare(row.toolTip.text, data.tip)
 	}
 
-	// The tool tip opens on hover, after its delay.
+	// The tool tip, the program's own, opens on hover after its delay, inside the row's card.
+	// Regression: Qt's default tip stood above the card, over the member listed before.
 	function test_toolTipOnHover() {
 		const row = makeRow({ member: { name: "Ada", presence: "offline", lastSeen: new Date(now - 90 * 60000).toISOString() } })
-		compare(row.ToolTip.delay, 700)
+		const tip = row.toolTip
+		compare(tip.delay, 700)
+		compare(tip.background.radius, Utils.getSizeWithScreenRatio(15))
 		mouseMove(row, 20, 20)
-		tryVerify(() => row.ToolTip.toolTip.visible)
-		compare(row.ToolTip.toolTip.text, "Last online 03/05/2026 · 12:37 PM")
+		tryVerify(() => tip.opened)
+		compare(tip.text, "Last online 03/05/2026 · 12:37 PM")
+		const box = tip.background.mapToItem(row, 0, 0)
+		verify(box.x >= 0 && box.y >= 0, "at " + box.x + ", " + box.y)
+		verify(box.x + tip.width <= row.width && box.y + tip.height <= row.height,
+			   tip.width + " × " + tip.height + " at " + box.x + ", " + box.y + " in " + row.width + " × " + row.height)
 	}
 
 	// A refused or failing avatar leaves the initials; a fallback name gives T and M.

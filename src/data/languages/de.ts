@@ -110,6 +110,18 @@
         <source>info_popup_error_title</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>command_line_arg_order</source>
+        <translation>Ein Befehl für %1, in Anführungszeichen, wenn er Argumente hat: „show“, „call sip-address=&lt;Adresse&gt;“, „bye“, „accept“, „decline“ oder ein sip:- oder tel:-Link. Läuft %1 bereits, geht der Befehl an diese Instanz.</translation>
+    </message>
+    <message>
+        <source>command_line_option_config_to_fetch</source>
+        <translation>Die abzurufende Konfigurationsdatei angeben. Sie wird mit der aktuellen Konfiguration zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>command_line_option_minimized</source>
+        <translation>Mit ausgeblendetem Fenster starten: Das Symbol im Infobereich holt es zurück.</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>

@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>command_line_arg_order</source>
-        <translation>Send an order to the application towards a command line</translation>
+        <translation>A command for %1, in quotes when it has arguments: &quot;show&quot;, &quot;call sip-address=&lt;address&gt;&quot;, &quot;bye&quot;, &quot;accept&quot;, &quot;decline&quot;, or a sip: or tel: link. When %1 is already running, the command goes to it.</translation>
     </message>
     <message>
         <source>command_line_option_show_help</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>command_line_option_config_to_fetch</source>
-        <translation>Specify the kestrova configuration file to be fetched. It will be merged with the current configuration.</translation>
+        <translation>Specify the configuration file to be fetched. It will be merged with the current configuration.</translation>
     </message>
     <message>
         <source>command_line_option_config_to_fetch_arg</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>command_line_option_minimized</source>
-        <translation>Minimize</translation>
+        <translation>Start with the window hidden: the tray icon brings it back.</translation>
     </message>
     <message>
         <source>command_line_option_log_to_stdout</source>

@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>command_line_arg_order</source>
-        <translation>Envoyer un ordre à l'application depuis la ligne de commande</translation>
+        <translation>Une commande pour %1, entre guillemets si elle a des arguments : « show », « call sip-address=&lt;adresse&gt; », « bye », « accept », « decline », ou un lien sip: ou tel:. Si %1 tourne déjà, la commande lui est transmise.</translation>
     </message>
     <message>
         <source>command_line_option_show_help</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>command_line_option_config_to_fetch</source>
-        <translation>Indiquer le fichier de configuration kestrova à récupérer. Il sera fusionné avec la configuration actuelle.</translation>
+        <translation>Indiquer le fichier de configuration à récupérer. Il sera fusionné avec la configuration actuelle.</translation>
     </message>
     <message>
         <source>command_line_option_config_to_fetch_arg</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>command_line_option_minimized</source>
-        <translation>Réduire</translation>
+        <translation>Démarrer avec la fenêtre masquée : l'icône de la zone de notification la fait réapparaître.</translation>
     </message>
     <message>
         <source>command_line_option_log_to_stdout</source>

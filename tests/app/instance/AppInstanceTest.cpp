@@ -88,7 +88,7 @@ private slots:
 		QTest::addColumn<QStringList>("shown");
 		QTest::addColumn<QStringList>("notShown");
 		const QStringList helpTexts{"Show this help",	 "Show app version",
-									"URL, path or file", "Specify the kestrova configuration file",
+									"URL, path or file", "Specify the configuration file",
 									"--qt-logs-only",	 "[command]"};
 		QTest::newRow("help") << QStringList{"--help"} << 0 << helpTexts << QStringList{"orvelle 1.0.5"};
 		QTest::newRow("short help") << QStringList{"-h"} << 0 << helpTexts << QStringList{};

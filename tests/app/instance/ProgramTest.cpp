@@ -5,6 +5,7 @@
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -32,6 +33,22 @@ private slots:
 
 		QCOMPARE(primary.quit(), 0);
 		QVERIFY2(primary.log().contains("[Main] Exiting app with the code : 0"), qPrintable(primary.log()));
+	}
+
+	// Guards the start-up's debug lines (about sixteen, with colour codes) that reached the console
+	// before the core's logger existed: without --verbose only warnings and errors may show.
+	void startsQuietWithoutVerbose() {
+		QTemporaryDir tmp;
+		Program program(ORVELLE_TEST_PROGRAM, tmp.path());
+		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+		QVERIFY2(program.waitForLine("window shown"), qPrintable(program.log()));
+		QCOMPARE(program.quit(), 0);
+		// Standard output holds the test program's own lines and no log line at all.
+		for (const QString &line : program.lines())
+			QVERIFY2(!line.contains('\033') && !line.contains("[Main]") && !line.contains("[App]"),
+			         qPrintable(program.output()));
+		for (const QString &line : program.errors().split('\n', Qt::SkipEmptyParts))
+			QVERIFY2(line.contains("WARNING\033[0m") || line.contains("ERROR\033[0m"), qPrintable(program.errors()));
 	}
 
 	// Started minimized (as at login), the window stays hidden and the tray is the way back to it.
@@ -102,6 +119,33 @@ private slots:
 		QVERIFY2(text.contains(exitCode == 0 ? output : errors), qPrintable(program.log()));
 		QCOMPARE(exitCode == 0 ? program.errors() : program.output(), QString());
 		QVERIFY2(!text.contains("[Main]"), qPrintable(text));
+	}
+
+	// The help as a user reads it: the program by its name (not the folder it was started from),
+	// no name of the libraries underneath, and a sentence for each option and for the command.
+	void helpSpeaksToTheUser_data() {
+		QTest::addColumn<QStringList>("arguments");
+		QTest::addColumn<bool>("toError");
+		QTest::newRow("--help") << QStringList{"--help"} << false;
+		QTest::newRow("after an unknown option") << QStringList{"--bogus"} << true;
+	}
+	void helpSpeaksToTheUser() {
+		QFETCH(QStringList, arguments);
+		QFETCH(bool, toError);
+		QTemporaryDir tmp;
+		Program program(ORVELLE_PROGRAM, tmp.path(), arguments,
+		                {{"DISPLAY", QString()}, {"WAYLAND_DISPLAY", QString()}, {"QT_QPA_PLATFORM", ""}});
+		program.finish();
+		const QString help = toError ? program.errors() : program.output();
+		QVERIFY2(help.contains("Usage: orvelle [options] [command]\n"), qPrintable(help));
+		QVERIFY2(!help.contains(QFileInfo(ORVELLE_PROGRAM).absolutePath()), qPrintable(help));
+		QVERIFY2(!help.contains("kestrova", Qt::CaseInsensitive), qPrintable(help));
+		// QCommandLineParser wraps long descriptions: compare with the blanks folded.
+		const QString folded = help.simplified();
+		QVERIFY2(folded.contains("--minimized Start with the window hidden: the tray icon brings it back."),
+		         qPrintable(help));
+		QVERIFY2(folded.contains("Specify the configuration file to be fetched."), qPrintable(help));
+		QVERIFY2(folded.contains("When Orvelle is already running, the command goes to it."), qPrintable(help));
 	}
 
 	void mainWindowThatFailsToLoadEndsWithMinusOne() {

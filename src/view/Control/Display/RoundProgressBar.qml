@@ -64,20 +64,35 @@ ProgressBar {
 				sweepAngle: 360 / mainItem.to * mainItem.value
 			}
 		}
-		// Shrinks to stay inside the ring: "100%" is wider than the ring's hole at 35 × 35.
+		// The label grows with the ring (its size at the default 35 × 35, larger in a larger ring)
+		// and shrinks as far as its box must to lie inside the ring's hole, corners included.
+		TextMetrics {
+			id: labelMetrics
+			font.family: label.font.family
+			font.weight: label.font.weight
+			font.pixelSize: 100
+			text: mainItem.text
+		}
 		Text {
+			id: label
 			objectName: "label"
+
+			readonly property real hole: Math.max(1, 2 * shape.progressionRadius - shape.strokeWidth)
+			// The ring's side at the default size gives the style's size.
+			readonly property real defaultSide: mainItem.implicitWidth - mainItem.leftPadding - mainItem.rightPadding - 2 * shape.anchors.margins
+			readonly property real ringSize: Typography.p4.pixelSize * Math.min(shape.width, shape.height) / defaultSide
+			// The text's own box (without the font's leading) with its diagonal a little inside the hole.
+			readonly property real fitSize: 100 * 0.95 * hole / Math.max(1, Math.hypot(labelMetrics.tightBoundingRect.width, labelMetrics.tightBoundingRect.height))
+
 			anchors.centerIn: parent
-			width: Math.max(1, 2 * shape.progressionRadius - shape.strokeWidth)
-			fontSizeMode: Text.HorizontalFit
-			minimumPixelSize: Utils.getSizeWithScreenRatio(5)
+			width: hole
 			elide: Text.ElideNone
 			wrapMode: Text.NoWrap
 			text: mainItem.text
 			color: DefaultStyle.main1_500_main
 			horizontalAlignment: Text.AlignHCenter
 			verticalAlignment: Text.AlignVCenter
-			font.pixelSize: Typography.p4.pixelSize
+			font.pixelSize: Math.max(1, Math.floor(Math.min(ringSize, fitSize)))
 			font.weight: Typography.p2.weight
 		}
 	}

@@ -11,8 +11,11 @@ Control.Control {
 	//: "Unread"
 	property string badgeType: qsTr("unread")
 
-	width: Utils.getSizeWithScreenRatio(14)
+	// A disc while the count fits in it (one or two digits); "99+" widens it into a pill, so the
+	// count keeps its size.
 	height: Utils.getSizeWithScreenRatio(14)
+	width: countMetrics.advanceWidth <= height - Utils.getSizeWithScreenRatio(2) ? height
+		: Math.ceil(countMetrics.advanceWidth) + Utils.getSizeWithScreenRatio(8)
 	visible: unread > 0
 	focus: true
 	focusPolicy: Qt.TabFocus
@@ -28,7 +31,7 @@ Control.Control {
 		Rectangle {
 			id: background
 			anchors.fill: parent
-			radius: width / 2
+			radius: height / 2
 			color: DefaultStyle.danger_500_main
 			border.color: DefaultStyle.main2_900
 			border.width: mainItem.activeFocus ? Utils.getSizeWithScreenRatio(2) : 0
@@ -44,6 +47,7 @@ Control.Control {
 		}
 	}
 	contentItem: Text {
+		id: count
 		anchors.fill: parent
 		text: mainItem.unread >= 100 ? "99+" : String(mainItem.unread)
 		horizontalAlignment: Text.AlignHCenter
@@ -51,7 +55,11 @@ Control.Control {
 		color: DefaultStyle.grey_0
 		font.pixelSize: Utils.getSizeWithScreenRatio(10)
 		fontSizeMode: Text.Fit
-		// Qt's floor of 12 pixels would leave "99+" no room to shrink in a 14-pixel disc.
 		minimumPixelSize: Utils.getSizeWithScreenRatio(5)
+	}
+	TextMetrics {
+		id: countMetrics
+		font: count.font
+		text: count.text
 	}
 }

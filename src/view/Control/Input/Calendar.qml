@@ -80,6 +80,9 @@ ListView {
 		objectName: "page" + index
 		width: mainItem.width
 		height: mainItem.height
+		// A glyph may reach past its text's box (the hook of the "J" of January, June and July
+		// begins left of it): the next month's title showed a dot beside the ">" button.
+		clip: true
 		focus: ListView.isCurrentItem
 
 		ColumnLayout {

@@ -36,6 +36,9 @@ Popup {
 	underlineColor: lookColor
 	radius: 0
 	modal: false
+	// Above a modal dialog and its dim: the outcome of an action stays readable while a question
+	// is asked.
+	z: 1
 	// Toasts arrive at any time: they leave the keyboard where the user is typing.
 	focus: false
 
@@ -109,7 +112,10 @@ Popup {
 			}
 			Text {
 				objectName: "descriptionText"
+				// Always as wide as the widest description: stacked toasts share one width and
+				// one left edge whatever their texts.
 				Layout.fillWidth: true
+				Layout.preferredWidth: Utils.getSizeWithScreenRatio(300)
 				Layout.maximumWidth: Utils.getSizeWithScreenRatio(300)
 				Layout.alignment: Qt.AlignHCenter
 				text: mainItem.description

@@ -12,7 +12,8 @@ Rectangle {
 		const now = new Date()
 		dateField.calendar.selectedDate = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 3)
 		dateField.popup.open()
-		return () => dateField.popup.opened && dateField.calendar.activeFocus
+		// Once the chevron has turned: caught half way it reads as a clipped corner.
+		return () => dateField.popup.opened && dateField.calendar.activeFocus && dateField.indicator.rotation === 180
 	}
 
 	CalendarComboBox {

@@ -9,7 +9,8 @@ Rectangle {
 
 	function prepare(test) {
 		endTime.popup.open()
-		return () => endTime.popup.opened && endTime.listView.count === 48
+		// Once the chevron has turned: caught half way it reads as a clipped corner.
+		return () => endTime.popup.opened && endTime.listView.count === 48 && endTime.indicator.rotation === 180
 	}
 
 	TimeComboBox {

@@ -4,7 +4,7 @@ import Kestrova
 
 // Teammate rows in selection mode: online and checked, offline (last seen an hour ago) and not
 // checked, a member who may not join groups (disabled), and the same rows with the messaging
-// channel disconnected. The second offline row shows its tool tip.
+// channel disconnected. The second offline row shows its tool tip over its status line.
 Rectangle {
 	id: scene
 
@@ -25,7 +25,7 @@ Rectangle {
 	function prepare(test) {
 		const row = test.findChild(scene, "member-connected-2");
 		test.mouseMove(row, 40, 20);
-		return () => row.ToolTip.toolTip.visible;
+		return () => row.toolTip.opened;
 	}
 
 	GridLayout {

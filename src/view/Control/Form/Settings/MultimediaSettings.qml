@@ -107,6 +107,17 @@ ColumnLayout {
 					entries: SettingsCpp.ringerDevices
 					propertyName: "ringerDevice"
 					textRole: "display_name"
+
+					// Until a device is chosen for it, the ringer rings on the speakers' device:
+					// the chooser shows that one rather than nothing.
+					function indexForCurrentValue() {
+						const list = entries
+						const ringer = SettingsCpp.ringerDevice
+						const value = ringer && ringer.id ? ringer : SettingsCpp.playbackDevice
+						if (value === undefined || value === null)
+							return -1
+						return Utils.findIndex(list, entry => Utils.equalObject(entry, value))
+					}
 				}
 				Item {
 					Layout.fillHeight: true

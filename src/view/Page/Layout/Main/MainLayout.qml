@@ -77,6 +77,10 @@ Item {
 		}
 	}
 
+	// Where every sidebar entry's label (or icon) starts, from the entry's left edge; the footer
+	// lines up with them.
+	readonly property int sidebarInset: 12
+
 	component SidebarBackground: Rectangle {
 		property bool selected: false
 		property bool hovered: false
@@ -116,6 +120,8 @@ Item {
 
 		Layout.fillWidth: true
 		Layout.preferredHeight: 48
+		// With the label's own 8 px, the label starts at the sidebar's inset.
+		leftPadding: mainItem.sidebarInset - 8
 		text: name
 		Accessible.name: "Open " + name + (unread > 0 ? ", " + unread + " " + unreadDescription : "")
 		contentItem: RowLayout {
@@ -198,7 +204,7 @@ Item {
 					objectName: "contactsLink"
 					Layout.fillWidth: true
 					Layout.preferredHeight: 42
-					leftPadding: 12
+					leftPadding: mainItem.sidebarInset
 					text: "Contacts"
 					contentItem: Label {
 						text: contactsLink.text
@@ -228,6 +234,8 @@ Item {
 					Layout.fillWidth: true
 					Layout.preferredHeight: 46
 					padding: 12
+					// The style adds 2 to the sides of a given padding.
+					horizontalPadding: mainItem.sidebarInset
 					text: "Settings"
 					Accessible.name: "Settings"
 					contentItem: RowLayout {
@@ -260,8 +268,8 @@ Item {
 					id: signOutLink
 					objectName: "tovik7SignOut"
 					Layout.preferredHeight: 34
-					leftPadding: 12
-					rightPadding: 12
+					leftPadding: mainItem.sidebarInset
+					rightPadding: mainItem.sidebarInset
 					text: "Sign out"
 					Accessible.name: "Sign out"
 					contentItem: Label {
@@ -280,6 +288,7 @@ Item {
 				Label {
 					objectName: "sidebarFooter"
 					Layout.topMargin: 12
+					Layout.leftMargin: mainItem.sidebarInset
 					text: "Orvelle for Linux"
 					color: "#AABCE0"
 					font.pixelSize: 11

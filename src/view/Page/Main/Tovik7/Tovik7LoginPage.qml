@@ -120,7 +120,9 @@ Rectangle {
 		readonly property bool selected: mainItem.loginMode === mode
 
 		objectName: "tovik7LoginMode-" + mode
+		// Both halves of the row alike, whatever their labels.
 		Layout.fillWidth: true
+		Layout.preferredWidth: 1
 		Layout.preferredHeight: 42
 		font.pixelSize: 15
 		font.weight: Font.DemiBold
@@ -348,11 +350,39 @@ Rectangle {
 
 						objectName: "tovik7RememberLogin"
 						Layout.fillWidth: true
+						// The box on the fields' left edge, its text as large as theirs.
+						leftPadding: 0
+						rightPadding: 0
+						spacing: 10
+						font.pixelSize: 16
 						text: "Keep me signed in on this computer"
 						checked: true
 						enabled: !Tovik7.busy
+						hoverEnabled: enabled
 						palette.windowText: "#142B50"
 						palette.highlight: "#4053C8"
+						// The program's check box: a rounded square whose border thickens under
+						// the pointer and with focus, filled with a white check when ticked.
+						indicator: Rectangle {
+							objectName: "tovik7RememberBox"
+							implicitWidth: 20
+							implicitHeight: 20
+							x: remember.leftPadding
+							y: remember.topPadding + (remember.availableHeight - height) / 2
+							radius: 3
+							color: remember.checked ? remember.palette.highlight : "transparent"
+							border.width: remember.hovered || remember.activeFocus ? 3 : 2
+							border.color: remember.visualFocus ? "#2D3648" : remember.hovered || remember.activeFocus ? "#142B50" : remember.palette.highlight
+							opacity: remember.enabled ? 1 : 0.5
+
+							Image {
+								anchors.fill: parent
+								visible: remember.checked
+								source: "image://internal/check.svg?color=%23FFFFFF"
+								sourceSize.width: 20
+								sourceSize.height: 20
+							}
+						}
 					}
 					AlertText {
 						objectName: "tovik7SessionNotice"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Kestrova as K
 import "Tovik7Team.js" as Team
 
 // One teammate wherever the messaging page lists people: avatar or initials with a presence dot,
@@ -14,6 +15,7 @@ ItemDelegate {
 	property bool messagingConnected: true
 	// The owners bind it to the page's clock; alone, the row keeps its creation time.
 	property double clockTime: Date.now()
+	property alias toolTip: memberToolTip
 	readonly property string presenceText: Team.status(member, messagingConnected, clockTime)
 	readonly property bool online: messagingConnected && member !== null && member !== undefined && member.presence === "online"
 	readonly property string roleText: Team.role(member)
@@ -26,10 +28,6 @@ ItemDelegate {
 	padding: 12
 	hoverEnabled: true
 	Accessible.name: text + ", " + roleText + ", " + presenceText + (selecting ? (checked ? ", selected" : ", not selected") : "")
-
-	ToolTip.visible: hovered
-	ToolTip.delay: 700
-	ToolTip.text: Team.detail(member, messagingConnected, clockTime)
 
 	background: Rectangle {
 		radius: 12
@@ -99,11 +97,13 @@ ItemDelegate {
 				elide: Text.ElideRight
 			}
 			Label {
+				id: statusLine
 				objectName: "tovik7MemberStatus"
 				Layout.fillWidth: true
 				text: mainItem.roleText + " · " + mainItem.presenceText
 				textFormat: Text.PlainText
 				color: mainItem.online ? "#146A53" : "#586B88"
+				opacity: memberToolTip.opened ? 0 : 1
 				font.pixelSize: 12
 				maximumLineCount: 1
 				elide: Text.ElideRight
@@ -126,6 +126,23 @@ ItemDelegate {
 				font.pixelSize: 16
 				font.weight: Font.Bold
 			}
+		}
+	}
+
+	// The program's tool tip. It stands over the row's own status line, which it details ("Last
+	// online" and the date), and that line steps aside meanwhile: above or below the card, Qt's
+	// place for it, it covered the member listed next.
+	K.ToolTip {
+		id: memberToolTip
+		objectName: "tovik7MemberToolTip"
+		visible: mainItem.hovered
+		delay: 700
+		text: Team.detail(mainItem.member, mainItem.messagingConnected, mainItem.clockTime)
+		onAboutToShow: {
+			const line = statusLine.mapToItem(mainItem, 0, statusLine.height / 2);
+			x = line.x - leftPadding;
+			y = line.y - implicitHeight / 2;
+			width = Math.min(implicitWidth, mainItem.width - x - 4);
 		}
 	}
 }
