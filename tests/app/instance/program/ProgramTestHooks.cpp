@@ -1,5 +1,6 @@
 #include "ProgramTestHooks.h"
 
+#include "DemoSipNetwork.h"
 #include "ProgramDriver.h"
 #include "ProgramTestService.h"
 #include "TestRegistry.h"
@@ -31,7 +32,10 @@ void ProgramTestHooks::install(App &app) {
 	QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &orvelle::test::keepLibrariesLoaded);
 
 	ProgramTestService::install();
+	DemoSipNetwork::install(app);
 	auto *driver = new ProgramDriver(app);
+	const QString email = qEnvironmentVariable("ORVELLE_TEST_EMAIL");
+	if (!email.isEmpty()) driver->prefill("tovik7Email", email);
 	auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
 	auto pending = std::make_shared<QByteArray>();
 	QObject::connect(input, &QSocketNotifier::activated, &app, [&app, input, driver, pending] {

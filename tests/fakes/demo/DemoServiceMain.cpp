@@ -1,0 +1,115 @@
+// The demo: the fake Tovik7 service on loopback with the demo team, and the program's test build
+// started against it with its own data folder, trusting the demo's authority alone. The program
+// shares this process's standard streams (its driver reads commands from the input) and the demo
+// ends with it, with its exit status.
+//
+//   orvelle_demo_service --program <test build of the program> --folder <data folder>
+//                        [--call-in <seconds>] [-- <arguments of the program>]
+#include "FakeChatServer.h"
+#include "FakeDemoTeam.h"
+#include "FakeTovik7Account.h"
+#include "FakeTovik7Server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <cstdio>
+
+using namespace orvelle::test;
+
+namespace {
+const QString Email = QStringLiteral("demo@acme.example");
+const QString Password = QStringLiteral("orvelle-demo");
+constexpr int DefaultCallInSeconds = 60;
+
+void say(const QString &line) {
+	std::printf("%s\n", qPrintable(line));
+	std::fflush(stdout);
+}
+
+bool writeAuthority(const QString &file) {
+	QFile pem(file);
+	return pem.open(QIODevice::WriteOnly) && pem.write(FakeTovik7Server::authority().toPem()) > 0;
+}
+} // namespace
+
+int main(int argc, char *argv[]) {
+	QCoreApplication app(argc, argv);
+	QCommandLineParser parser;
+	parser.setApplicationDescription("Serves the Orvelle demo and starts the program's test build against it.");
+	parser.addHelpOption();
+	parser.addOption({"program", "The program's test build.", "path"});
+	parser.addOption({"folder", "The program's data folder (made when missing).", "path"});
+	parser.addOption({"call-in", "Seconds between the line's registration and the incoming call.", "seconds",
+	                  QString::number(DefaultCallInSeconds)});
+	parser.addPositionalArgument("arguments", "Passed on to the program.", "[-- arguments…]");
+	parser.process(app);
+	const QString program = parser.value("program");
+	const QDir folder(parser.value("folder"));
+	if (program.isEmpty() || folder.path() == ".") parser.showHelp(2);
+	if (!folder.mkpath(".") || !folder.mkpath("tmp")) {
+		std::fprintf(stderr, "Cannot make the demo folder %s\n", qPrintable(folder.path()));
+		return 1;
+	}
+	const QString authority = folder.absoluteFilePath("demo-authority.pem");
+	if (!writeAuthority(authority)) {
+		std::fprintf(stderr, "Cannot write %s\n", qPrintable(authority));
+		return 1;
+	}
+
+	FakeTovik7Server server;
+	FakeTovik7Account account(server);
+	account.email = Email;
+	account.password = Password;
+	account.name = "Demo User";
+	account.sipUsername = "demo";
+	account.sipPassword = "demo-line-secret";
+	account.sipIdentity = "sip:demo@" + account.sipDomain;
+	account.activeNumber = "+15555550100";
+	FakeChatServer chat(server, account);
+	FakeDemoTeam team(server, chat, chat.userId.toString(), "15555550100");
+
+	say(QString("Orvelle demo: sign in as %1 with the password \"%2\".").arg(Email, Password));
+	say(QString("The service of the demo listens on 127.0.0.1:%1; its team has %2 members, %3 unread team and %4 "
+	            "unread SMS messages.")
+	        .arg(server.serverPort())
+	        .arg(team.memberCount())
+	        .arg(team.teamUnread())
+	        .arg(team.smsUnread()));
+
+	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+	const auto place = [&folder](const QString &name) { return folder.absoluteFilePath(name); };
+	environment.insert("TOVIK7_DATA_DIR", place("tovik7"));
+	environment.insert("XDG_CONFIG_HOME", place("config"));
+	environment.insert("XDG_DATA_HOME", place("data"));
+	environment.insert("XDG_CACHE_HOME", place("cache"));
+	environment.insert("TMPDIR", place("tmp"));
+	environment.insert("ORVELLE_TEST_PROXY", QString("127.0.0.1:%1").arg(server.serverPort()));
+	environment.insert("ORVELLE_TEST_CA_FILE", authority);
+	environment.insert("ORVELLE_TEST_REGISTRAR",
+	                   QStringList{account.sipDomain, account.sipRealm, account.sipPassword}.join(' '));
+	environment.insert("ORVELLE_TEST_EMAIL", Email);
+	environment.insert("ORVELLE_TEST_DEMO_SIP", parser.value("call-in"));
+
+	QProcess process;
+	process.setProcessEnvironment(environment);
+	process.setProcessChannelMode(QProcess::ForwardedChannels);
+	process.setInputChannelMode(QProcess::ForwardedInputChannel);
+	QObject::connect(&process, &QProcess::finished, &app, [&app](int code, QProcess::ExitStatus status) {
+		app.exit(status == QProcess::NormalExit ? code : 1);
+	});
+	QObject::connect(&process, &QProcess::errorOccurred, &app, [&app, &process](QProcess::ProcessError error) {
+		if (error != QProcess::FailedToStart) return;
+		std::fprintf(stderr, "Cannot start %s: %s\n", qPrintable(process.program()), qPrintable(process.errorString()));
+		app.exit(1);
+	});
+	process.start(program, parser.positionalArguments());
+	const int status = app.exec();
+	if (process.state() != QProcess::NotRunning) {
+		process.terminate();
+		if (!process.waitForFinished(10000)) process.kill();
+	}
+	return status;
+}
