@@ -61,8 +61,8 @@ private slots:
 		                          "--verbose"};
 		ProgramProcess demo("dbus-run-session", root.filePath("tmp"), command);
 
-		static const QRegularExpression account(R"(sign in as (\S+) with the password "([^"]+)") ");
-		    static const QRegularExpression unread(R"((\d+) unread team and (\d+) unread SMS)");
+		static const QRegularExpression account("sign in as (\\S+) with the password \"([^\"]+)\"");
+		static const QRegularExpression unread("(\\d+) unread team and (\\d+) unread SMS");
 		QVERIFY2(demo.waitForText("unread SMS", StepTimeout), qPrintable(demo.log().right(6000)));
 		const QRegularExpressionMatch signIn = account.match(demo.output());
 		const QRegularExpressionMatch counts = unread.match(demo.output());

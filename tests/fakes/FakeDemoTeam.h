@@ -90,6 +90,7 @@ private:
 	void answerInRoom(qint64 roomId);
 	void answerSms(const QString &phone);
 	void changePresence();
+	void pushPresence(const QJsonObject &record);
 
 	FakeChatServer &mChat;
 	const QString mOwnId;

@@ -383,10 +383,8 @@ void FakeDemoTeam::answerInRoom(qint64 roomId) {
 	const QString responder = mMembers.first().id;
 	const QString room = QString::number(roomId);
 	QTimer::singleShot(mTiming.typingAfterMs, this, [this, responder, room] {
-		mChat.push("updatePresence", {QJsonArray{QJsonObject{{"user", responder},
-		                                                     {"stat", Online},
-		                                                     {"seen", time(QDateTime::currentDateTimeUtc())},
-		                                                     {"typing", room}}}});
+		pushPresence(QJsonObject{
+		    {"user", responder}, {"stat", Online}, {"seen", time(QDateTime::currentDateTimeUtc())}, {"typing", room}});
 	});
 	QTimer::singleShot(mTiming.typingAfterMs + mTiming.answerAfterMs, this, [this, responder, roomId] {
 		Room *found = this->room(roomId);
@@ -401,8 +399,7 @@ void FakeDemoTeam::answerInRoom(qint64 roomId) {
 		                          {"status", DeliveredStatus},
 		                          {"unread", true}};
 		found->messages << message;
-		mChat.push("updatePresence",
-		           {QJsonArray{QJsonObject{{"user", responder}, {"stat", Online}, {"seen", now}, {"typing", "0"}}}});
+		pushPresence(QJsonObject{{"user", responder}, {"stat", Online}, {"seen", now}, {"typing", "0"}});
 		mChat.push("newChatMessage", {message});
 	});
 }
@@ -444,9 +441,13 @@ void FakeDemoTeam::changePresence() {
 	Member &member = mMembers[1 + mPresenceTurn++ % (mMembers.size() - 1)];
 	member.online = !member.online;
 	member.seen = QDateTime::currentDateTimeUtc();
-	mChat.push("updatePresence",
-	           {QJsonArray{QJsonObject{
-	               {"user", member.id}, {"stat", member.online ? Online : Offline}, {"seen", time(member.seen)}}}});
+	pushPresence(
+	    QJsonObject{{"user", member.id}, {"stat", member.online ? Online : Offline}, {"seen", time(member.seen)}});
+}
+
+// The records go as the notification's one parameter, a list.
+void FakeDemoTeam::pushPresence(const QJsonObject &record) {
+	mChat.push("updatePresence", QJsonArray{QJsonValue(QJsonArray{record})});
 }
 
 } // namespace orvelle::test
