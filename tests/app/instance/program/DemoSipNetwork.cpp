@@ -47,30 +47,30 @@ void DemoSipNetwork::install(App &app) {
 	bool ok = false;
 	const int seconds = callIn.toInt(&ok);
 	if (!ok || seconds < 0 || domain.isEmpty()) return;
-	QObject::connect(&app, &App::coreStartedChanged, &app, [domain = domain.toStdString(), seconds](bool started) {
+	Timing timing;
+	timing.callInMs = seconds * 1000;
+	QObject::connect(&app, &App::coreStartedChanged, &app, [domain = domain.toStdString(), timing](bool started) {
 		const auto driver = CoreModel::getInstance();
 		if (!started || !driver) return;
-		ThreadHandoff::post(driver.get(), [driver, domain, seconds] {
-			// One for each start of the core, gone with the driver.
-			if (driver->findChild<QObject *>(ObjectName, Qt::FindDirectChildrenOnly)) return;
-			auto *network = new DemoSipNetwork(domain, seconds * 1000);
-			network->setObjectName(ObjectName);
-			network->setParent(driver.get());
-			QObject::connect(driver.get(), &CoreModel::accountRegistrationStateChanged, network,
-			                 [network](const CoreModel::CorePtr &core,
-			                           const std::shared_ptr<kestrova::Account> &account,
-			                           kestrova::RegistrationState state,
-			                           const std::string &) { network->registrationChanged(core, account, state); });
-			QObject::connect(driver.get(), &CoreModel::callStateChanged, network,
-			                 [network](const CoreModel::CorePtr &, const std::shared_ptr<kestrova::Call> &call,
-			                           kestrova::Call::State state,
-			                           const std::string &) { network->callChanged(call, state); });
-		});
+		ThreadHandoff::post(driver.get(), [driver, domain, timing] { attach(*driver, domain, timing); });
 	});
 }
 
-DemoSipNetwork::DemoSipNetwork(const std::string &domain, int callInAfterMs)
-    : mDomain(domain), mCallInAfterMs(callInAfterMs) {
+void DemoSipNetwork::attach(CoreModel &driver, const std::string &domain, const Timing &timing) {
+	if (driver.findChild<QObject *>(ObjectName, Qt::FindDirectChildrenOnly)) return;
+	auto *network = new DemoSipNetwork(domain, timing);
+	network->setObjectName(ObjectName);
+	network->setParent(&driver);
+	connect(&driver, &CoreModel::accountRegistrationStateChanged, network,
+	        [network](const CoreModel::CorePtr &core, const std::shared_ptr<kestrova::Account> &account,
+	                  kestrova::RegistrationState state,
+	                  const std::string &) { network->registrationChanged(core, account, state); });
+	connect(&driver, &CoreModel::callStateChanged, network,
+	        [network](const CoreModel::CorePtr &, const std::shared_ptr<kestrova::Call> &call,
+	                  kestrova::Call::State state, const std::string &) { network->callChanged(call, state); });
+}
+
+DemoSipNetwork::DemoSipNetwork(const std::string &domain, const Timing &timing) : mDomain(domain), mTiming(timing) {
 }
 
 std::string DemoSipNetwork::caller() const {
@@ -90,8 +90,8 @@ void DemoSipNetwork::registrationChanged(const std::shared_ptr<kestrova::Core> &
 	mStarted = true;
 	const std::string to = identity->asStringUriOnly();
 	const std::weak_ptr<kestrova::Core> weak = core;
-	QTimer::singleShot(GreetingAfterMs, this, [this, weak, to] { greet(weak, to); });
-	QTimer::singleShot(mCallInAfterMs, this, [this, weak, to] { callIn(weak, to); });
+	QTimer::singleShot(mTiming.greetingMs, this, [this, weak, to] { greet(weak, to); });
+	QTimer::singleShot(mTiming.callInMs, this, [this, weak, to] { callIn(weak, to); });
 }
 
 void DemoSipNetwork::callChanged(const std::shared_ptr<kestrova::Call> &call, kestrova::Call::State state) {
@@ -99,7 +99,7 @@ void DemoSipNetwork::callChanged(const std::shared_ptr<kestrova::Call> &call, ke
 		return;
 	if (mAnswering.contains(call.get())) return;
 	mAnswering.insert(call.get());
-	QTimer::singleShot(TwoRingsMs, this, [this, call] {
+	QTimer::singleShot(mTiming.twoRingsMs, this, [this, call] {
 		mAnswering.remove(call.get());
 		const auto remote = call->getRemoteAddress();
 		if (const auto peer = remote ? kestrova::sim::peer(remote->asStringUriOnly()) : nullptr) peer->answer(call);
@@ -119,11 +119,11 @@ void DemoSipNetwork::greet(const std::weak_ptr<kestrova::Core> &weak, const std:
 
 void DemoSipNetwork::answerChat(const std::weak_ptr<kestrova::Core> &weak, const std::string &to) {
 	if (to.empty()) return;
-	QTimer::singleShot(TypingAfterMs, this, [this, weak, to] {
+	QTimer::singleShot(mTiming.typingMs, this, [this, weak, to] {
 		const auto core = weak.lock();
 		if (const auto peer = core ? kestrova::sim::peer(chatter()) : nullptr) peer->compose(core, to, true);
 	});
-	QTimer::singleShot(TypingAfterMs + AnswerAfterMs, this, [this, weak, to] {
+	QTimer::singleShot(mTiming.typingMs + mTiming.answerMs, this, [this, weak, to] {
 		const auto core = weak.lock();
 		const auto peer = core ? kestrova::sim::peer(chatter()) : nullptr;
 		if (!peer) return;
@@ -138,7 +138,7 @@ void DemoSipNetwork::callIn(const std::weak_ptr<kestrova::Core> &weak, const std
 	const auto call = core && peer ? peer->call(core, to) : nullptr;
 	if (!call) return;
 	// Unanswered, it becomes a missed call.
-	QTimer::singleShot(CallerGivesUpMs, this, [peer, call] {
+	QTimer::singleShot(mTiming.callerGivesUpMs, this, [peer, call] {
 		if (kestrova::Call::isIncomingRinging(call->getState())) peer->hangUp(call);
 	});
 }

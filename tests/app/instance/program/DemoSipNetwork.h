@@ -12,20 +12,29 @@
 #include <string>
 
 class App;
+class CoreModel;
 
 class DemoSipNetwork : public QObject {
 public:
-	static constexpr int TwoRingsMs = 6000;
-	static constexpr int CallerGivesUpMs = 45000;
-	static constexpr int GreetingAfterMs = 4000;
-	static constexpr int TypingAfterMs = 1000;
-	static constexpr int AnswerAfterMs = 3000;
+	struct Timing {
+		int twoRingsMs = 6000;
+		// From the line's registration.
+		int callInMs = 60000;
+		int callerGivesUpMs = 45000;
+		int greetingMs = 4000;
+		// From a message sent to Maya to her typing, then to her answer.
+		int typingMs = 1000;
+		int answerMs = 3000;
+	};
 
 	// With ORVELLE_TEST_DEMO_SIP ("<seconds before the call in>") and the registrar's domain from
-	// ORVELLE_TEST_REGISTRAR: made in the core thread each time the core starts.
+	// ORVELLE_TEST_REGISTRAR: attached each time the core starts.
 	static void install(App &app);
+	// In the core thread: the people of the demo follow the driver's events from now on, once for
+	// each driver (they go with it).
+	static void attach(CoreModel &driver, const std::string &domain, const Timing &timing);
 
-	DemoSipNetwork(const std::string &domain, int callInAfterMs);
+	DemoSipNetwork(const std::string &domain, const Timing &timing);
 
 	std::string caller() const;
 	std::string chatter() const;
@@ -41,7 +50,7 @@ private:
 	void callIn(const std::weak_ptr<kestrova::Core> &core, const std::string &to);
 
 	const std::string mDomain;
-	const int mCallInAfterMs;
+	const Timing mTiming;
 	bool mStarted = false;
 	int mAnswers = 0;
 	std::shared_ptr<RoomListener> mRoomListener;
