@@ -1,7 +1,7 @@
 // The demo: the fake Tovik7 service on loopback with the demo team, and the program's test build
 // started against it with its own data folder, trusting the demo's authority alone. The program
-// shares this process's standard streams (its driver reads commands from the input) and the demo
-// ends with it, with its exit status.
+// shares this process's standard streams (its driver reads commands from a terminal or a pipe)
+// and the demo ends with it, with its exit status.
 //
 //   orvelle_demo_service --program <test build of the program> --folder <data folder>
 //                        [--call-in <seconds>] [-- <arguments of the program>]
@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QProcess>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orvelle::test;
 
@@ -27,6 +29,15 @@ constexpr int DefaultCallInSeconds = 60;
 void say(const QString &line) {
 	std::printf("%s\n", qPrintable(line));
 	std::fflush(stdout);
+}
+
+// A terminal or a pipe passes commands to the program's driver, and its end ends the program. Any
+// other input (/dev/null, a file) would end it at once: the program then gets an input of its own
+// that stays open, and ends when the user closes it.
+bool inputSteers() {
+	struct stat input {};
+	return isatty(STDIN_FILENO) ||
+	       (fstat(STDIN_FILENO, &input) == 0 && (S_ISFIFO(input.st_mode) || S_ISSOCK(input.st_mode)));
 }
 
 bool writeAuthority(const QString &file) {
@@ -96,7 +107,7 @@ int main(int argc, char *argv[]) {
 	QProcess process;
 	process.setProcessEnvironment(environment);
 	process.setProcessChannelMode(QProcess::ForwardedChannels);
-	process.setInputChannelMode(QProcess::ForwardedInputChannel);
+	if (inputSteers()) process.setInputChannelMode(QProcess::ForwardedInputChannel);
 	QObject::connect(&process, &QProcess::finished, &app, [&app](int code, QProcess::ExitStatus status) {
 		app.exit(status == QProcess::NormalExit ? code : 1);
 	});
