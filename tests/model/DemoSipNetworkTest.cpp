@@ -1,6 +1,7 @@
 // The SIP side of the demo (the program's test hooks) on a started driver: a line registered at
 // the demo's domain gets Maya's greeting and Omar's call, which rings until he gives up; a call
-// placed there is answered two rings later; Maya types, then answers what she is sent.
+// placed there is answered two rings later (one elsewhere is not); Maya types, then answers what
+// she is sent.
 #include "DemoSipNetwork.h"
 #include "DriverFixture.h"
 
@@ -124,13 +125,17 @@ private slots:
 		start({TwoRingsMs, Never, Never, Never, Never, Never});
 		const auto core = mFixture->core();
 		runInCoreThread([core] {
-			core->inviteAddressWithParams(kestrova::Address::parse("sip:felix@" + Domain.toStdString()),
-			                              core->createCallParams(nullptr));
+			for (const std::string &address :
+			     {std::string("sip:stranger@elsewhere.example"), "sip:felix@" + Domain.toStdString()})
+				core->inviteAddressWithParams(kestrova::Address::parse(address), core->createCallParams(nullptr));
 		});
 		const QString ringing = callState(kestrova::Call::State::OutgoingRinging, "felix");
 		const QString running = callState(kestrova::Call::State::StreamsRunning, "felix");
 		QTRY_VERIFY(mLog->entries().contains(running));
 		QVERIFY(mLog->between(ringing, running) >= TwoRingsMs);
+		// Nobody of the demo's lives elsewhere: that call still rings.
+		QVERIFY(mLog->entries().contains(callState(kestrova::Call::State::OutgoingRinging, "stranger")));
+		QVERIFY(!mLog->entries().contains(callState(kestrova::Call::State::StreamsRunning, "stranger")));
 	}
 
 	void mayaTypesThenAnswers() {

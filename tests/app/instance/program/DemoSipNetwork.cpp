@@ -97,12 +97,13 @@ void DemoSipNetwork::registrationChanged(const std::shared_ptr<kestrova::Core> &
 void DemoSipNetwork::callChanged(const std::shared_ptr<kestrova::Call> &call, kestrova::Call::State state) {
 	if (!call || call->getDir() != kestrova::Call::Dir::Outgoing || state != kestrova::Call::State::OutgoingRinging)
 		return;
-	if (mAnswering.contains(call.get())) return;
+	// Only the demo's people: anyone else rings on, as nobody is there.
+	const auto remote = call->getRemoteAddress();
+	if (!remote || remote->getDomain() != mDomain || mAnswering.contains(call.get())) return;
 	mAnswering.insert(call.get());
-	QTimer::singleShot(mTiming.twoRingsMs, this, [this, call] {
+	QTimer::singleShot(mTiming.twoRingsMs, this, [this, call, remote] {
 		mAnswering.remove(call.get());
-		const auto remote = call->getRemoteAddress();
-		if (const auto peer = remote ? kestrova::sim::peer(remote->asStringUriOnly()) : nullptr) peer->answer(call);
+		if (const auto peer = kestrova::sim::peer(remote->asStringUriOnly())) peer->answer(call);
 	});
 }
 
