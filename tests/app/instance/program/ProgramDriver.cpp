@@ -38,8 +38,8 @@ ProgramDriver::ProgramDriver(App &app) : QObject(&app), mApp(app) {
 	connect(&mPoll, &QTimer::timeout, this, [this] { checkAwaits(); });
 }
 
-void ProgramDriver::prefill(const QString &name, const QString &text) {
-	mAwaits << Await{name, {}, {}, text};
+void ProgramDriver::prefill(const QString &name, const QString &text, const QString &unless) {
+	mAwaits << Await{name, {}, {}, text, unless};
 	mPoll.start();
 	checkAwaits();
 }
@@ -62,7 +62,9 @@ bool ProgramDriver::met(const Await &await) const {
 
 void ProgramDriver::checkAwaits() {
 	for (auto it = mAwaits.begin(); it != mAwaits.end();) {
-		if (met(*it)) {
+		if (it->fill && !it->unless.isEmpty() && find(it->unless)) {
+			it = mAwaits.erase(it);
+		} else if (met(*it)) {
 			if (it->fill) find(it->name)->setProperty("text", *it->fill);
 			print((it->fill ? "filled " : "seen ") + it->name);
 			it = mAwaits.erase(it);

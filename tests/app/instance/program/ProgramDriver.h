@@ -30,8 +30,8 @@ public:
 	// splash of a fast start would otherwise go before anyone sees it.
 	void holdSplash(QQuickWindow *window);
 	// Puts text into the item's text property as soon as it is visible ("filled <name>"), as an
-	// earlier visit would have left it.
-	void prefill(const QString &name, const QString &text);
+	// earlier visit would have left it; forgotten once an item named unless shows first.
+	void prefill(const QString &name, const QString &text, const QString &unless);
 	void run(const QString &command);
 
 private:
@@ -39,8 +39,10 @@ private:
 		QString name;
 		QString property;
 		QString value;
-		// Text to put in once it is visible, instead of reporting it seen.
+		// Text to put in once it is visible, instead of reporting it seen, unless the item named
+		// unless shows first.
 		std::optional<QString> fill;
+		QString unless;
 	};
 	QQuickItem *find(const QString &name) const;
 	bool met(const Await &await) const;

@@ -35,7 +35,8 @@ void ProgramTestHooks::install(App &app) {
 	DemoSipNetwork::install(app);
 	auto *driver = new ProgramDriver(app);
 	const QString email = qEnvironmentVariable("ORVELLE_TEST_EMAIL");
-	if (!email.isEmpty()) driver->prefill("tovik7Email", email);
+	// A saved session goes straight to the main page: nothing to fill in then.
+	if (!email.isEmpty()) driver->prefill("tovik7Email", email, "mainPage");
 	auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
 	auto pending = std::make_shared<QByteArray>();
 	QObject::connect(input, &QSocketNotifier::activated, &app, [&app, input, driver, pending] {
