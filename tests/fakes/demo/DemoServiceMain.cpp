@@ -15,7 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSocketNotifier>
+#include <csignal>
 #include <cstdio>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +28,14 @@ namespace {
 const QString Email = QStringLiteral("demo@acme.example");
 const QString Password = QStringLiteral("orvelle-demo");
 constexpr int DefaultCallInSeconds = 60;
+
+// Written to from the signal handler, read by the event loop.
+int gSignals[2] = {-1, -1};
+
+void onSignal(int) {
+	const char byte = 1;
+	[[maybe_unused]] const ssize_t written = ::write(gSignals[1], &byte, 1);
+}
 
 void say(const QString &line) {
 	std::printf("%s\n", qPrintable(line));
@@ -116,6 +127,14 @@ int main(int argc, char *argv[]) {
 		std::fprintf(stderr, "Cannot start %s: %s\n", qPrintable(process.program()), qPrintable(process.errorString()));
 		app.exit(1);
 	});
+	// Stopped from outside, the demo takes its program along rather than leaving it without its service.
+	std::unique_ptr<QSocketNotifier> stop;
+	if (::pipe(gSignals) == 0) {
+		stop = std::make_unique<QSocketNotifier>(gSignals[0], QSocketNotifier::Read);
+		QObject::connect(stop.get(), &QSocketNotifier::activated, &app, [&app] { app.exit(1); });
+		for (const int number : {SIGINT, SIGTERM, SIGHUP})
+			std::signal(number, onSignal);
+	}
 	process.start(program, parser.positionalArguments());
 	const int status = app.exec();
 	if (process.state() != QProcess::NotRunning) {
