@@ -1,5 +1,7 @@
 # make run      — install what is missing, configure, build and start Orvelle
 # make test     — the same, then run the whole test suite
+# make demo     — the program's test build against a local fake of the service with a demo team
+#                 and simulated SIP peers (build/demo holds its data; DEMO_KEEP=1 keeps it)
 # make package  — build, then make the Debian package (build/orvelle_<version>_<arch>.deb)
 # make bench    — build the benchmarks optimised (build-bench/) and print figures and ratios; the
 #                 build's own time: scripts/build-time.sh (a fresh clone, an empty compiler cache)
@@ -9,7 +11,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test package bench sanitize clean
+.PHONY: all deps configure build run test demo package bench sanitize clean
 
 all: build
 
@@ -29,6 +31,17 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The demo service starts the program and ends with it; the private session bus carries a Secret
+# Service of the demo's own (its keyring under the demo folder), not the desktop's.
+DEMO_DIR ?= $(BUILD_DIR)/demo
+
+demo: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvelle_demo_service tst_app_program
+	$(if $(filter 1,$(DEMO_KEEP)),,rm -rf $(DEMO_DIR))
+	mkdir -p $(DEMO_DIR)/home
+	ORVELLE_KEYRING_HOME=$(abspath $(DEMO_DIR))/home dbus-run-session -- bash tests/service/secret-service.sh \
+	  $(BUILD_DIR)/tests/orvelle_demo_service --program $(BUILD_DIR)/tests/tst_app_program --folder $(DEMO_DIR)
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB

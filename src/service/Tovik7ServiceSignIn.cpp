@@ -26,6 +26,14 @@ QString passwordFailure(int status) {
 	}
 }
 
+// No HTTP answer at all (name lookup, connection, TLS or time-out): where the program looked, and
+// the setting that sends it there.
+QString unreachable(const QString &host) {
+	return QStringLiteral("Could not reach %1 to sign in. Check your connection, or the setting \"%2\" that names "
+	                      "this host.")
+	    .arg(host, QLatin1String(Tovik7Endpoints::ProvisioningHostKey));
+}
+
 bool succeeded(int status) {
 	return status >= 200 && status <= 299;
 }
@@ -56,7 +64,7 @@ void Tovik7Service::signIn(const QString &username, const QString &password, boo
 		if (succeeded(status))
 			completeLogin(reply);
 		else
-			fail(passwordFailure(status));
+			fail(status == 0 ? unreachable(mEndpoints.provisioningHost) : passwordFailure(status));
 	});
 }
 
@@ -74,7 +82,8 @@ void Tovik7Service::requestLoginCode(const QString &email) {
 	                   [this, address](int status, const QByteArray &reply) {
 		                   if (!succeeded(status)) {
 			                   if (status == 429) startLoginCodeCountdown(ThrottledSeconds);
-			                   fail(Tovik7LoginCode::errorMessage(status, reply));
+			                   fail(status == 0 ? unreachable(mEndpoints.provisioningHost)
+			                                    : Tovik7LoginCode::errorMessage(status, reply));
 			                   return;
 		                   }
 		                   const int seconds = Tovik7LoginCode::resendAfter(reply);
@@ -118,7 +127,8 @@ void Tovik7Service::verifyLoginCode(const QString &code, bool remember) {
 			                   return;
 		                   }
 		                   if (status == 429) startLoginCodeCountdown(ThrottledSeconds);
-		                   fail(Tovik7LoginCode::errorMessage(status, reply));
+		                   fail(status == 0 ? unreachable(mEndpoints.provisioningHost)
+		                                    : Tovik7LoginCode::errorMessage(status, reply));
 	                   });
 }
 

@@ -2,6 +2,7 @@
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -13,6 +14,10 @@ const QString CodeRequestPath = "/v1/mobile/login-code/request";
 const QString CodeVerifyPath = "/v1/mobile/login-code/verify";
 const QString InvalidCode = "That code is invalid or expired. Request a new code and try again.";
 const QString Unexpected = "Tovik7 returned an unexpected response. Please try again.";
+QString unreachable(const QString &host) {
+	return "Could not reach " + host +
+	       " to sign in. Check your connection, or the setting \"tovik7/provisioningHost\" that names this host.";
+}
 } // namespace
 
 // The sign-in steps up to the enrollment, against the fake service (no telephony core here).
@@ -65,7 +70,7 @@ private slots:
 		QTest::newRow("409") << 409 << "This account has no active phone extension.";
 		QTest::newRow("429") << 429 << "Too many attempts. Please wait before trying again.";
 		QTest::newRow("500") << 500 << "Tovik7 sign-in is unavailable. Please try again.";
-		QTest::newRow("no answer") << 0 << "Tovik7 sign-in is unavailable. Please try again.";
+		QTest::newRow("no answer") << 0 << unreachable("provision.tovik7.example");
 	}
 	void passwordRefusals() {
 		QFETCH(int, status);
@@ -75,6 +80,39 @@ private slots:
 		settle();
 		QTEST(error(), "sentence");
 		QVERIFY(!read("signedIn").toBool());
+	}
+
+	// With no answer at all, each way of signing in says where it looked and which setting says so.
+	void unreachableHostIsNamed_data() {
+		QTest::addColumn<QString>("step");
+		QTest::addColumn<QString>("host");
+		QTest::newRow("password, default host") << "password"
+		                                        << "";
+		QTest::newRow("password, host of the settings") << "password"
+		                                                << "login.eu.tovik7.example";
+		QTest::newRow("code request, host of the settings") << "code"
+		                                                    << "login.eu.tovik7.example";
+		QTest::newRow("code check, default host") << "check"
+		                                          << "";
+	}
+	void unreachableHostIsNamed() {
+		QFETCH(QString, step);
+		QFETCH(QString, host);
+		if (!host.isEmpty()) QSettings().setValue(Tovik7Endpoints::ProvisioningHostKey, host);
+		mService = std::make_unique<Tovik7Service>();
+		QSettings().remove(Tovik7Endpoints::ProvisioningHostKey);
+		Tovik7ServiceTestAccess::setClock(*mService, [this] { return mNow; });
+		if (step == "check") requestCode();
+		mServer->on("POST", "/v1/mobile/*", FakeReply::drop());
+		if (step == "password")
+			mService->signIn(mAccount->email, mAccount->password, false);
+		else if (step == "code")
+			mService->requestLoginCode(mAccount->email);
+		else
+			mService->verifyLoginCode(mAccount->loginCode, false);
+		settle();
+		QCOMPARE(error(), unreachable(host.isEmpty() ? "provision.tovik7.example" : host));
+		QCOMPARE(mServer->requests().constLast().host, host.isEmpty() ? "provision.tovik7.example" : host);
 	}
 
 	void signInChecksAndBusy() {

@@ -2,9 +2,12 @@
 
 #include "app/App.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QtTest>
 #include <cstdio>
 
@@ -35,6 +38,12 @@ ProgramDriver::ProgramDriver(App &app) : QObject(&app), mApp(app) {
 	connect(&mPoll, &QTimer::timeout, this, [this] { checkAwaits(); });
 }
 
+void ProgramDriver::prefill(const QString &name, const QString &text, const QString &unless) {
+	mAwaits << Await{name, {}, {}, text, unless};
+	mPoll.start();
+	checkAwaits();
+}
+
 void ProgramDriver::holdSplash(QQuickWindow *window) {
 	if (!window) return;
 	mHoldingSplash = true;
@@ -53,8 +62,11 @@ bool ProgramDriver::met(const Await &await) const {
 
 void ProgramDriver::checkAwaits() {
 	for (auto it = mAwaits.begin(); it != mAwaits.end();) {
-		if (met(*it)) {
-			print("seen " + it->name);
+		if (it->fill && !it->unless.isEmpty() && find(it->unless)) {
+			it = mAwaits.erase(it);
+		} else if (met(*it)) {
+			if (it->fill) find(it->name)->setProperty("text", *it->fill);
+			print((it->fill ? "filled " : "seen ") + it->name);
 			it = mAwaits.erase(it);
 		} else {
 			++it;
@@ -86,9 +98,12 @@ void ProgramDriver::run(const QString &command) {
 		print("splash released");
 		return;
 	}
-	if (verb == "shot") {
+	if (verb == "shot" || verb == "shot-screen") {
 		const QString file = command.section(' ', 1);
-		const QImage image = window ? window->grabWindow() : QImage();
+		QScreen *screen = QGuiApplication::primaryScreen();
+		const QImage image = verb == "shot-screen" ? (screen ? screen->grabWindow(0).toImage() : QImage())
+		                     : window              ? window->grabWindow()
+		                                           : QImage();
 		print((!image.isNull() && image.save(file) ? "shot saved " : "shot failed ") + file);
 		return;
 	}

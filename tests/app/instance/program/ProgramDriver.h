@@ -7,6 +7,7 @@
 //   click <name>                       a left click in its middle: "clicked <name>"
 //   type <name> <text>                 a click into it, then the text key by key: "typed <name>"
 //   shot <file>                        a picture of the window: "shot saved <file>" or "shot failed <file>"
+//   shot-screen <file>                 the same of the whole screen, with every window of the program
 //   release-splash                     the window follows the core again (see holdSplash)
 // A name that no visible item has answers "missing <name>" (click, type).
 #pragma once
@@ -15,6 +16,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 
 class QQuickItem;
 class QQuickWindow;
@@ -27,6 +29,9 @@ public:
 	// Keeps the main window on its splash until release-splash, whatever the core does: the
 	// splash of a fast start would otherwise go before anyone sees it.
 	void holdSplash(QQuickWindow *window);
+	// Puts text into the item's text property as soon as it is visible ("filled <name>"), as an
+	// earlier visit would have left it; forgotten once an item named unless shows first.
+	void prefill(const QString &name, const QString &text, const QString &unless);
 	void run(const QString &command);
 
 private:
@@ -34,6 +39,10 @@ private:
 		QString name;
 		QString property;
 		QString value;
+		// Text to put in once it is visible, instead of reporting it seen, unless the item named
+		// unless shows first.
+		std::optional<QString> fill;
+		QString unless;
 	};
 	QQuickItem *find(const QString &name) const;
 	bool met(const Await &await) const;

@@ -1,5 +1,6 @@
 #include "ProgramTestHooks.h"
 
+#include "DemoSipNetwork.h"
 #include "ProgramDriver.h"
 #include "ProgramTestService.h"
 #include "TestRegistry.h"
@@ -31,7 +32,11 @@ void ProgramTestHooks::install(App &app) {
 	QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &orvelle::test::keepLibrariesLoaded);
 
 	ProgramTestService::install();
+	DemoSipNetwork::install(app);
 	auto *driver = new ProgramDriver(app);
+	const QString email = qEnvironmentVariable("ORVELLE_TEST_EMAIL");
+	// A saved session goes straight to the main page: nothing to fill in then.
+	if (!email.isEmpty()) driver->prefill("tovik7Email", email, "mainPage");
 	auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
 	auto pending = std::make_shared<QByteArray>();
 	QObject::connect(input, &QSocketNotifier::activated, &app, [&app, input, driver, pending] {

@@ -16,6 +16,10 @@ namespace ProgramTestHooks {
 // - each line of its standard input is a command of ProgramDriver; with ORVELLE_TEST_HOLD_SPLASH
 //   set the window keeps its splash until the command release-splash;
 // - ORVELLE_TEST_PROXY ("host:port"), ORVELLE_TEST_CA_FILE and ORVELLE_TEST_REGISTRAR lead it to a
-//   fake service and a simulated registrar (ProgramTestService).
+//   fake service and a simulated registrar (ProgramTestService);
+// - ORVELLE_TEST_EMAIL is put into the sign-in page's e-mail field once it shows ("filled
+//   tovik7Email");
+// - ORVELLE_TEST_DEMO_SIP ("<seconds>") peoples the registrar's domain for the demo
+//   (DemoSipNetwork): a call comes in that many seconds after the line registers.
 void install(App &app);
 } // namespace ProgramTestHooks

@@ -1,6 +1,7 @@
 #include "ProgramTestService.h"
 
 #include <QNetworkProxy>
+#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QStringList>
 #include <kestrova/sim.h>
@@ -12,8 +13,9 @@ void ProgramTestService::install() {
 		    QNetworkProxy(QNetworkProxy::HttpProxy, proxy.section(':', 0, 0), proxy.section(':', 1).toUShort()));
 	const QString authority = qEnvironmentVariable("ORVELLE_TEST_CA_FILE");
 	if (!authority.isEmpty()) {
+		// Every connection ends in the fake: no other authority has anything to vouch for.
 		QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-		ssl.addCaCertificates(authority);
+		ssl.setCaCertificates(QSslCertificate::fromPath(authority));
 		QSslConfiguration::setDefaultConfiguration(ssl);
 	}
 	const QStringList registrar = qEnvironmentVariable("ORVELLE_TEST_REGISTRAR").split(' ', Qt::SkipEmptyParts);

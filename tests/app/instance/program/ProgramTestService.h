@@ -4,7 +4,7 @@
 namespace ProgramTestService {
 // From the environment, each only when set:
 // - ORVELLE_TEST_PROXY ("host:port"): every connection goes through the fake's proxy on loopback;
-// - ORVELLE_TEST_CA_FILE: its test authority is trusted beside the system's;
+// - ORVELLE_TEST_CA_FILE: its test authority is the only one trusted;
 // - ORVELLE_TEST_REGISTRAR ("<domain> <realm> <password>"): a simulated registrar in this process
 //   for the line's domain, asking for the digest of that password.
 void install();

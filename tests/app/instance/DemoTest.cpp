@@ -1,0 +1,95 @@
+// The demo as `make demo` starts it: the demo service, which starts the program's test build
+// against itself, all beside a private Secret Service and on a virtual X server. The printed account
+// signs in from the prefilled page and lands on the main layout, registered and connected, with
+// the demo team's unread counts on the tabs; the demo's call rings in soon after.
+#include "ProgramProcess.h"
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+namespace {
+// As long as a loaded machine may need for a step: X, the session bus, the window, the sign-in.
+constexpr int StepTimeout = 180000;
+} // namespace
+
+class DemoTest : public QObject {
+	Q_OBJECT
+
+	static void step(ProgramProcess &demo, const QString &command, const QString &answer) {
+		demo.send(command);
+		QVERIFY2(demo.waitForLine(answer, StepTimeout),
+		         qPrintable(QString("No \"%1\" after \"%2\":\n%3").arg(answer, command, demo.log().right(6000))));
+	}
+	static void await(ProgramProcess &demo, const QString &name, const QString &condition = {}) {
+		step(demo, "await " + name + (condition.isEmpty() ? QString() : " " + condition), "seen " + name);
+	}
+
+private slots:
+	void init() {
+		if (!qEnvironmentVariableIsSet("ORVELLE_DEMO_TEST")) QSKIP("Run by ctest's app_demo_xvfb");
+		if (QStandardPaths::findExecutable("xvfb-run").isEmpty()) QSKIP("xvfb-run is missing");
+	}
+
+	void signInToTheDemo() {
+		QTemporaryDir tmp;
+		const QDir root(tmp.path());
+		QDir().mkpath(root.filePath("tmp"));
+		const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
+		const QStringList command{"--",
+		                          "bash",
+		                          ORVELLE_SECRET_SERVICE_SCRIPT,
+		                          "xvfb-run",
+		                          "-a",
+		                          "-s",
+		                          "-screen 0 1600x1000x24",
+		                          "env",
+		                          "QT_QPA_PLATFORM=xcb",
+		                          ORVELLE_DEMO_SERVICE,
+		                          "--program",
+		                          ORVELLE_TEST_PROGRAM,
+		                          "--folder",
+		                          root.filePath("demo"),
+		                          "--call-in",
+		                          "2",
+		                          "--",
+		                          "--verbose"};
+		ProgramProcess demo("dbus-run-session", root.filePath("tmp"), command);
+
+		static const QRegularExpression account("sign in as (\\S+) with the password \"([^\"]+)\"");
+		static const QRegularExpression unread("(\\d+) unread team and (\\d+) unread SMS");
+		QVERIFY2(demo.waitForText("unread SMS", StepTimeout), qPrintable(demo.log().right(6000)));
+		const QRegularExpressionMatch signIn = account.match(demo.output());
+		const QRegularExpressionMatch counts = unread.match(demo.output());
+		QVERIFY2(signIn.hasMatch() && counts.hasMatch(), qPrintable(demo.output()));
+		QVERIFY(counts.captured(1).toInt() > 0 && counts.captured(2).toInt() > 0);
+
+		// The e-mail address is there already: only the password is typed.
+		QVERIFY2(demo.waitForLine("filled tovik7Email", StepTimeout), qPrintable(demo.log().right(6000)));
+		await(demo, "tovik7Email", "text=" + signIn.captured(1));
+		step(demo, "type tovik7Password " + signIn.captured(2), "typed tovik7Password");
+		step(demo, "click tovik7SignIn", "clicked tovik7SignIn");
+
+		await(demo, "mainPage");
+		await(demo, "statusLine", "text=Calls: Registered   ·   Messages: Connected");
+		await(demo, "tabEntry1", "unread=" + counts.captured(1));
+		await(demo, "tabEntry2", "unread=" + counts.captured(2));
+		if (!shotDir.isEmpty() && QDir().mkpath(shotDir)) {
+			const QString picture = QDir(shotDir).filePath("demo-main.png");
+			step(demo, "shot " + picture, "shot saved " + picture);
+		}
+
+		// Omar's call rings in once the line is registered.
+		QVERIFY2(demo.waitForText("Display call notification", StepTimeout), qPrintable(demo.log().right(6000)));
+
+		QCOMPARE(demo.quit(), 0);
+	}
+};
+
+ORVELLE_TEST_STARTING_PROCESSES(DemoTest)
+#include "DemoTest.moc"

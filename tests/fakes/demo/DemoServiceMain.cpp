@@ -1,0 +1,145 @@
+// The demo: the fake Tovik7 service on loopback with the demo team, and the program's test build
+// started against it with its own data folder, trusting the demo's authority alone. The program
+// shares this process's standard streams (its driver reads commands from a terminal or a pipe)
+// and the demo ends with it, with its exit status.
+//
+//   orvelle_demo_service --program <test build of the program> --folder <data folder>
+//                        [--call-in <seconds>] [-- <arguments of the program>]
+#include "FakeChatServer.h"
+#include "FakeDemoTeam.h"
+#include "FakeTovik7Account.h"
+#include "FakeTovik7Server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace orvelle::test;
+
+namespace {
+const QString Email = QStringLiteral("demo@acme.example");
+const QString Password = QStringLiteral("orvelle-demo");
+constexpr int DefaultCallInSeconds = 60;
+
+// Written to from the signal handler, read by the event loop.
+int gSignals[2] = {-1, -1};
+
+void onSignal(int) {
+	const char byte = 1;
+	[[maybe_unused]] const ssize_t written = ::write(gSignals[1], &byte, 1);
+}
+
+void say(const QString &line) {
+	std::printf("%s\n", qPrintable(line));
+	std::fflush(stdout);
+}
+
+// A terminal or a pipe passes commands to the program's driver, and its end ends the program. Any
+// other input (/dev/null, a file) would end it at once: the program then gets an input of its own
+// that stays open, and ends when the user closes it.
+bool inputSteers() {
+	struct stat input {};
+	return isatty(STDIN_FILENO) ||
+	       (fstat(STDIN_FILENO, &input) == 0 && (S_ISFIFO(input.st_mode) || S_ISSOCK(input.st_mode)));
+}
+
+bool writeAuthority(const QString &file) {
+	QFile pem(file);
+	return pem.open(QIODevice::WriteOnly) && pem.write(FakeTovik7Server::authority().toPem()) > 0;
+}
+} // namespace
+
+int main(int argc, char *argv[]) {
+	QCoreApplication app(argc, argv);
+	QCommandLineParser parser;
+	parser.setApplicationDescription("Serves the Orvelle demo and starts the program's test build against it.");
+	parser.addHelpOption();
+	parser.addOption({"program", "The program's test build.", "path"});
+	parser.addOption({"folder", "The program's data folder (made when missing).", "path"});
+	parser.addOption({"call-in", "Seconds between the line's registration and the incoming call.", "seconds",
+	                  QString::number(DefaultCallInSeconds)});
+	parser.addPositionalArgument("arguments", "Passed on to the program.", "[-- arguments…]");
+	parser.process(app);
+	const QString program = parser.value("program");
+	const QDir folder(parser.value("folder"));
+	if (program.isEmpty() || folder.path() == ".") parser.showHelp(2);
+	if (!folder.mkpath(".") || !folder.mkpath("tmp")) {
+		std::fprintf(stderr, "Cannot make the demo folder %s\n", qPrintable(folder.path()));
+		return 1;
+	}
+	const QString authority = folder.absoluteFilePath("demo-authority.pem");
+	if (!writeAuthority(authority)) {
+		std::fprintf(stderr, "Cannot write %s\n", qPrintable(authority));
+		return 1;
+	}
+
+	FakeTovik7Server server;
+	FakeTovik7Account account(server);
+	account.email = Email;
+	account.password = Password;
+	account.name = "Demo User";
+	account.sipUsername = "demo";
+	account.sipPassword = "demo-line-secret";
+	account.sipIdentity = "sip:demo@" + account.sipDomain;
+	account.activeNumber = "+15555550100";
+	FakeChatServer chat(server, account);
+	FakeDemoTeam team(server, chat, chat.userId.toString(), "15555550100");
+
+	say(QString("Orvelle demo: sign in as %1 with the password \"%2\".").arg(Email, Password));
+	say(QString("The service of the demo listens on 127.0.0.1:%1; its team has %2 members, %3 unread team and %4 "
+	            "unread SMS messages.")
+	        .arg(server.serverPort())
+	        .arg(team.memberCount())
+	        .arg(team.teamUnread())
+	        .arg(team.smsUnread()));
+
+	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+	const auto place = [&folder](const QString &name) { return folder.absoluteFilePath(name); };
+	environment.insert("TOVIK7_DATA_DIR", place("tovik7"));
+	environment.insert("XDG_CONFIG_HOME", place("config"));
+	environment.insert("XDG_DATA_HOME", place("data"));
+	environment.insert("XDG_CACHE_HOME", place("cache"));
+	environment.insert("TMPDIR", place("tmp"));
+	environment.insert("ORVELLE_TEST_PROXY", QString("127.0.0.1:%1").arg(server.serverPort()));
+	environment.insert("ORVELLE_TEST_CA_FILE", authority);
+	environment.insert("ORVELLE_TEST_REGISTRAR",
+	                   QStringList{account.sipDomain, account.sipRealm, account.sipPassword}.join(' '));
+	environment.insert("ORVELLE_TEST_EMAIL", Email);
+	environment.insert("ORVELLE_TEST_DEMO_SIP", parser.value("call-in"));
+
+	QProcess process;
+	process.setProcessEnvironment(environment);
+	process.setProcessChannelMode(QProcess::ForwardedChannels);
+	if (inputSteers()) process.setInputChannelMode(QProcess::ForwardedInputChannel);
+	QObject::connect(&process, &QProcess::finished, &app, [&app](int code, QProcess::ExitStatus status) {
+		app.exit(status == QProcess::NormalExit ? code : 1);
+	});
+	QObject::connect(&process, &QProcess::errorOccurred, &app, [&app, &process](QProcess::ProcessError error) {
+		if (error != QProcess::FailedToStart) return;
+		std::fprintf(stderr, "Cannot start %s: %s\n", qPrintable(process.program()), qPrintable(process.errorString()));
+		app.exit(1);
+	});
+	// Stopped from outside, the demo takes its program along rather than leaving it without its service.
+	std::unique_ptr<QSocketNotifier> stop;
+	if (::pipe(gSignals) == 0) {
+		stop = std::make_unique<QSocketNotifier>(gSignals[0], QSocketNotifier::Read);
+		QObject::connect(stop.get(), &QSocketNotifier::activated, &app, [&app] { app.exit(1); });
+		for (const int number : {SIGINT, SIGTERM, SIGHUP})
+			std::signal(number, onSignal);
+	}
+	process.start(program, parser.positionalArguments());
+	const int status = app.exec();
+	if (process.state() != QProcess::NotRunning) {
+		process.terminate();
+		if (!process.waitForFinished(10000)) process.kill();
+	}
+	return status;
+}
