@@ -1,5 +1,6 @@
 #include "icalendar.h"
 
+#include "content_lines.h"
 #include "kestrova/address.h"
 #include "kestrova/conference.h"
 
@@ -81,19 +82,22 @@ std::string writeIcalendar(const std::list<std::shared_ptr<ConferenceInfo>> &mee
 		lines << "END:VEVENT";
 	}
 	lines << "END:VCALENDAR";
-	return (lines.join("\r\n") + "\r\n").toStdString();
+	std::string text;
+	for (const QString &line : std::as_const(lines))
+		content_lines::appendFolded(text, line.toStdString());
+	return text;
 }
 
 std::list<std::shared_ptr<ConferenceInfo>> readIcalendar(const std::string &text) {
 	std::list<std::shared_ptr<ConferenceInfo>> meetings;
 	std::shared_ptr<ConferenceInfo> current;
 	std::list<std::shared_ptr<ParticipantInfo>> participants;
-	for (const QString &line : QString::fromStdString(text).split("\r\n")) {
-		const int colon = line.indexOf(QLatin1Char(':'));
-		if (colon < 0) continue;
-		const QString head = line.left(colon);
-		const QString value = line.mid(colon + 1);
-		const QString name = head.section(QLatin1Char(';'), 0, 0).toUpper();
+	// Folded lines are joined first: a long subject from a calendar comes in several lines.
+	for (const std::string &line : content_lines::unfold(text)) {
+		content_lines::Property property;
+		if (!content_lines::parse(line, property)) continue;
+		const QString name = QString::fromStdString(property.name);
+		const QString value = QString::fromStdString(property.value);
 		if (name == "BEGIN" && value == "VEVENT") {
 			current = std::make_shared<ConferenceInfo>();
 			participants.clear();
@@ -120,8 +124,8 @@ std::list<std::shared_ptr<ConferenceInfo>> readIcalendar(const std::string &text
 		} else if (name == "ATTENDEE") {
 			if (auto address = parseAddress(value)) {
 				auto participant = std::make_shared<ParticipantInfo>(address);
-				const QString role = head.section("X-KESTROVA-ROLE=", 1, 1).section(QLatin1Char(';'), 0, 0);
-				if (!role.isEmpty()) participant->setRole(Participant::Role(role.toInt()));
+				const std::string role = property.param("X-KESTROVA-ROLE");
+				if (!role.empty()) participant->setRole(Participant::Role(qBound(0, QString::fromStdString(role).toInt(), 2)));
 				participants.push_back(participant);
 			}
 		} else if (name == "SUMMARY") {
