@@ -167,6 +167,13 @@ private slots:
 		QTest::newRow("escaped line break in the family name") << QByteArray("N:Lee\\nTEL:+666;Ann;;;") << 0 << 0;
 		// Regression: folding looked for the start of a character for ever in a value without one.
 		QTest::newRow("no character start in a long value") << "TITLE:" + QByteArray(80, '\x80') << 0 << 0;
+		// Found by fuzzing: blanks before control characters were kept, then trimmed on reading
+		// back, so the card read back was not the card written.
+		QTest::newRow("control characters after a blank") << QByteArray("UID:ann\t\0\0", 10) << 0 << 0;
+		QTest::newRow("control characters after a blank, number") << QByteArray("TEL:+1 \x05\0", 9) << 1 << 0;
+		QTest::newRow("control characters after a blank, address")
+		    << QByteArray("IMPP:sip:a@b.example\t\x05", 22) << 0 << 1;
+		QTest::newRow("number behind two schemes") << QByteArray("TEL:tel: tel:+1") << 1 << 0;
 	}
 	void lineBreaksStayInsideTheirValue() {
 		QFETCH(QByteArray, property);

@@ -113,6 +113,13 @@ private slots:
 		    << QByteArray("ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=\"Bob, the\r\n"
 		                  "  builder\":sip:bob@example.org\r\n")
 		    << "" << "" << QStringList{"sip:bob@example.org 2"};
+		// Found by fuzzing: a duration without its minutes stopped the reader on an assertion.
+		QTest::newRow("duration without minutes")
+		    << QByteArray("DURATION:P\r\nDURATION:PTM\r\nSUMMARY:a\r\n") << "a" << "" << QStringList();
+		// Found by fuzzing: control characters were kept on reading and dropped on writing, so the
+		// meeting written back was not the meeting read.
+		QTest::newRow("control characters in a text")
+		    << QByteArray("DESCRIPTION:one\\ntwo\r\0\x01\n", 24) << "" << "one\ntwo" << QStringList();
 	}
 	void invitationsAsCalendarsWriteThem() {
 		QFETCH(QByteArray, text);

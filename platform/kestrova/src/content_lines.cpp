@@ -84,11 +84,13 @@ void appendFolded(std::string &out, const std::string &line) {
 	size_t width = FoldWidth;
 	while (line.size() - start > width) {
 		size_t cut = start + width;
-		// Never inside a UTF-8 sequence: back off over continuation bytes.
-		while (cut > start && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
-			--cut;
-		// Nothing but continuation bytes: cut where the width ends.
-		if (cut == start) cut = start + width;
+		// Never inside a UTF-8 sequence: back off over its continuation bytes (three at most).
+		// Where none starts that close (not UTF-8), the cut stays at the width.
+		const auto continuation = [&](size_t at) { return (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80; };
+		size_t back = 0;
+		while (back < 3 && continuation(cut - back))
+			++back;
+		if (!continuation(cut - back)) cut -= back;
 		out += line.substr(start, cut - start) + "\r\n ";
 		start = cut;
 		width = FoldWidth - 1; // the leading blank counts

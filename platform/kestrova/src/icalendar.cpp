@@ -6,15 +6,25 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 #include <filesystem>
 
 namespace kestrova::detail {
 namespace {
+bool isControl(QChar c) {
+	return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F;
+}
+
+// Control characters other than the line feed (escaped) and the tab are not kept: read or written.
+QString withoutControls(QString text) {
+	text.removeIf([](QChar c) { return isControl(c) && c != QLatin1Char('\n'); });
+	return text;
+}
+
 QString escape(const std::string &value) {
-	QString text = QString::fromStdString(value);
-	text.remove(QLatin1Char('\r'));
+	QString text = withoutControls(QString::fromStdString(value));
 	text.replace(QLatin1String("\\"), QLatin1String("\\\\"));
 	text.replace(QLatin1String(";"), QLatin1String("\\;"));
 	text.replace(QLatin1String(","), QLatin1String("\\,"));
@@ -32,7 +42,7 @@ std::string unescape(const QString &value) {
 		const QChar next = value.at(++i);
 		text += (next == QLatin1Char('n') || next == QLatin1Char('N')) ? QChar('\n') : next;
 	}
-	return text.toStdString();
+	return withoutControls(text).toStdString();
 }
 
 // Addresses are written without line breaks.
@@ -118,7 +128,10 @@ std::list<std::shared_ptr<ConferenceInfo>> readIcalendar(const std::string &text
 				current->setDateTime(time_t(utc.toSecsSinceEpoch()));
 			}
 		} else if (name == "DURATION") {
-			current->setDuration(value.mid(2).chopped(1).toUInt());
+			// The form written here, PT<minutes>M; anything else leaves the meeting's duration.
+			static const QRegularExpression minutes(QStringLiteral("^PT(\\d{1,9})M$"));
+			if (const auto match = minutes.match(value); match.hasMatch())
+				current->setDuration(match.captured(1).toUInt());
 		} else if (name == "ORGANIZER") {
 			current->setOrganizer(parseAddress(value));
 		} else if (name == "ATTENDEE") {

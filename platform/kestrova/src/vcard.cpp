@@ -192,14 +192,16 @@ std::shared_ptr<Vcard> Vcard::parse(const std::string &text) {
 		} else if (property.name == "TITLE") {
 			card->setJobTitle(unescapeText(property.value));
 		} else if (property.name == "PHOTO") {
-			card->setPhoto(singleLine(photoValue(property)));
+			card->setPhoto(text::trim(singleLine(photoValue(property))));
 		} else if (property.name == "UID") {
-			card->setUid(unescapeText(value));
+			card->setUid(text::trim(unescapeText(value)));
 		} else if (property.name == "IMPP" || property.name == "X-SIP") {
-			if (const std::string address = singleLine(value); !address.empty()) addresses.push_back(address);
+			if (const std::string address = text::trim(singleLine(value)); !address.empty()) addresses.push_back(address);
 		} else if (property.name == "TEL") {
-			std::string number = unescapeText(value);
-			if (text::lower(number.substr(0, 4)) == "tel:") number = number.substr(4);
+			// Trimmed once the control characters are out: what is written reads back the same.
+			std::string number = text::trim(unescapeText(value));
+			while (text::lower(number.substr(0, 4)) == "tel:")
+				number = text::trim(number.substr(4));
 			if (!number.empty()) numbers.push_back(std::make_shared<FriendPhoneNumber>(number, property.param("TYPE")));
 		}
 	}
