@@ -380,10 +380,10 @@ QByteArray presenceFrameAtTheLimit() {
 	const QByteArray head = R"({"jsonrpc":"2.0","method":"updatePresence","params":[[)";
 	const QByteArray tail = "]]}";
 	for (qsizetype user = 1;; ++user) {
-		const QByteArray entry = compact({{"user", QString::number(user % Members + 1)},
-		                                  {"stat", user % 3 ? 2 : 1},
-		                                  {"seen", isoTime(user)}}) +
-		                         ',';
+		const QByteArray entry =
+		    compact(
+		        {{"user", QString::number(user % Members + 1)}, {"stat", user % 3 ? 2 : 1}, {"seen", isoTime(user)}}) +
+		    ',';
 		if (head.size() + entries.size() + entry.size() + marker.size() + tail.size() > Tovik7Service::FrameLimit)
 			break;
 		entries += entry;

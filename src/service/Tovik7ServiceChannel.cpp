@@ -174,8 +174,9 @@ void Tovik7Service::rpc(const QString &method, const QJsonArray &params, RpcDone
 }
 
 void Tovik7Service::dropFrame(qsizetype bytes) {
-	qWarning().noquote() << log().arg(QStringLiteral("A messaging frame of at least %1 bytes is over the limit of %2 "
-	                                                 "bytes: dropped, the channel stays open."))
+	qWarning().noquote() << log()
+	                            .arg(QStringLiteral("A messaging frame of at least %1 bytes is over the limit of %2 "
+	                                                "bytes: dropped, the channel stays open."))
 	                            .arg(bytes)
 	                            .arg(FrameLimit);
 }

@@ -152,11 +152,12 @@ private slots:
 	// server), it must not start a property of its own and plant a number or address.
 	void lineBreaksStayInsideTheirValue_data() {
 		QTest::addColumn<QByteArray>("property"); // one line of a card between FN and END
-		QTest::addColumn<int>("numbers");        // numbers and addresses of the card as read
+		QTest::addColumn<int>("numbers");         // numbers and addresses of the card as read
 		QTest::addColumn<int>("addresses");
 		QTest::newRow("escaped line break in the UID") << QByteArray("UID:x\\nTEL:+666") << 0 << 0;
 		QTest::newRow("folded escaped line break in the UID") << QByteArray("UID:x\\\r\n nTEL:+666") << 0 << 0;
-		QTest::newRow("upper-case escape, address planted") << QByteArray("UID:x\\NIMPP:sip:eve@evil.example") << 0 << 0;
+		QTest::newRow("upper-case escape, address planted")
+		    << QByteArray("UID:x\\NIMPP:sip:eve@evil.example") << 0 << 0;
 		QTest::newRow("escaped line break in the name") << QByteArray("TITLE:Boss\\nTEL:+666") << 0 << 0;
 		QTest::newRow("escaped line break in a number") << QByteArray("TEL:+1\\nIMPP:sip:eve@evil.example") << 1 << 0;
 		QTest::newRow("caret line break in a label")

@@ -96,13 +96,13 @@ private slots:
 		QTest::newRow("subject folded at 75 octets")
 		    << QByteArray("SUMMARY:Planning of the second quarter for the whole sales team and its man\r\n"
 		                  " agers\r\n")
-		    << "Planning of the second quarter for the whole sales team and its managers" << "" << QStringList();
+		    << "Planning of the second quarter for the whole sales team and its managers"
+		    << "" << QStringList();
 		QTest::newRow("folded with a tab, inside a character")
 		    << QByteArray("SUMMARY:R\xc3\r\n\t\xa9union\r\n") << QString::fromUtf8("R\xc3\xa9union") << ""
 		    << QStringList();
-		QTest::newRow("LF line ends, folded description")
-		    << QByteArray("SUMMARY:a\nDESCRIPTION:one\\n\n two\n") << "a"
-		    << "one\ntwo" << QStringList();
+		QTest::newRow("LF line ends, folded description") << QByteArray("SUMMARY:a\nDESCRIPTION:one\\n\n two\n") << "a"
+		                                                  << "one\ntwo" << QStringList();
 		QTest::newRow("continuation that looks like a property")
 		    << QByteArray("DESCRIPTION:see\r\n ATTENDEE:sip:eve@evil.example\r\n") << ""
 		    << "seeATTENDEE:sip:eve@evil.example" << QStringList();
@@ -112,22 +112,23 @@ private slots:
 		QTest::newRow("folded attendee")
 		    << QByteArray("ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=\"Bob, the\r\n"
 		                  "  builder\":sip:bob@example.org\r\n")
-		    << "" << "" << QStringList{"sip:bob@example.org 2"};
+		    << ""
+		    << "" << QStringList{"sip:bob@example.org 2"};
 		// Found by fuzzing: a duration without its minutes stopped the reader on an assertion.
-		QTest::newRow("duration without minutes")
-		    << QByteArray("DURATION:P\r\nDURATION:PTM\r\nSUMMARY:a\r\n") << "a" << "" << QStringList();
+		QTest::newRow("duration without minutes") << QByteArray("DURATION:P\r\nDURATION:PTM\r\nSUMMARY:a\r\n") << "a"
+		                                          << "" << QStringList();
 		// Found by fuzzing: control characters were kept on reading and dropped on writing, so the
 		// meeting written back was not the meeting read.
-		QTest::newRow("control characters in a text")
-		    << QByteArray("DESCRIPTION:one\\ntwo\r\0\x01\n", 24) << "" << "one\ntwo" << QStringList();
+		QTest::newRow("control characters in a text") << QByteArray("DESCRIPTION:one\\ntwo\r\0\x01\n", 24) << ""
+		                                              << "one\ntwo" << QStringList();
 	}
 	void invitationsAsCalendarsWriteThem() {
 		QFETCH(QByteArray, text);
 		QFETCH(QString, subject);
 		QFETCH(QString, description);
 		QFETCH(QStringList, attendees);
-		const QByteArray calendar = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:sip:m@example.org\r\n" + text +
-		                            "END:VEVENT\r\nEND:VCALENDAR\r\n";
+		const QByteArray calendar =
+		    "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:sip:m@example.org\r\n" + text + "END:VEVENT\r\nEND:VCALENDAR\r\n";
 		const auto meetings = detail::readIcalendar(calendar.toStdString());
 		QCOMPARE(meetings.size(), size_t(1));
 		const auto read = meetings.front();

@@ -283,8 +283,8 @@ private slots:
 		const QByteArray head = "{\"jsonrpc\":\"2.0\",\"id\":\"" + bigId.toUtf8() + "\",\"result\":\"";
 		const QByteArray tail = "\"}";
 		const qsizetype padding = bytes - head.size() - tail.size();
-		const QByteArray text = wide ? QString(padding / 2, QChar(0xe9)).toUtf8() + QByteArray(padding % 2, 'a')
-		                             : QByteArray(padding, 'a');
+		const QByteArray text =
+		    wide ? QString(padding / 2, QChar(0xe9)).toUtf8() + QByteArray(padding % 2, 'a') : QByteArray(padding, 'a');
 		const QByteArray frame = head + text + tail;
 		QCOMPARE(frame.size(), bytes);
 		QVERIFY(QString::fromUtf8(frame).size() <= Tovik7Service::FrameLimit || !wide);
@@ -296,8 +296,7 @@ private slots:
 		QCOMPARE(next.value, QJsonValue("next"));
 		QCOMPARE(big.calls, read ? 1 : 0);
 		if (read) QCOMPARE(big.value.toString().size(), padding);
-		QCOMPARE(capture.count(QtWarningMsg, "bytes is over the limit of"),
-		         read ? 0 : 1);
+		QCOMPARE(capture.count(QtWarningMsg, "bytes is over the limit of"), read ? 0 : 1);
 		QVERIFY(connected());
 		QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), read ? 0 : 1);
 	}
@@ -321,7 +320,9 @@ private slots:
 			entries << QJsonObject{{"user", QString("u%1").arg(i)}, {"typing", "7"}};
 		const int before = Tovik7ServiceTestAccess::typingCount(*mService);
 		int typingAtReply = -1;
-		mService->rpc("m", {}, [&](bool, const QJsonValue &) { typingAtReply = Tovik7ServiceTestAccess::typingCount(*mService); }, true);
+		mService->rpc(
+		    "m", {}, [&](bool, const QJsonValue &) { typingAtReply = Tovik7ServiceTestAccess::typingCount(*mService); },
+		    true);
 		QTRY_COMPARE(mChat->calls("m").size(), 4);
 		const QString id = mChat->calls("m").last().value("id").toString();
 

@@ -273,8 +273,8 @@ struct Client::Private {
 	bool multistatus(const QByteArray &method, const QUrl &url, const QByteArray &depth, const QByteArray &body,
 	                 std::vector<Entry> &entries, std::string &error) {
 		MultistatusReader reader;
-		const Reply reply = send(method, url, {{"Depth", depth}}, body,
-		                         [&reader](const QByteArray &chunk) { reader.addData(chunk); });
+		const Reply reply =
+		    send(method, url, {{"Depth", depth}}, body, [&reader](const QByteArray &chunk) { reader.addData(chunk); });
 		if (reply.status != 207) {
 			error = reply.error.empty() ? std::to_string(reply.status) + " unexpected answer" : reply.error;
 			return false;

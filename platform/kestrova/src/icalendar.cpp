@@ -138,7 +138,8 @@ std::list<std::shared_ptr<ConferenceInfo>> readIcalendar(const std::string &text
 			if (auto address = parseAddress(value)) {
 				auto participant = std::make_shared<ParticipantInfo>(address);
 				const std::string role = property.param("X-KESTROVA-ROLE");
-				if (!role.empty()) participant->setRole(Participant::Role(qBound(0, QString::fromStdString(role).toInt(), 2)));
+				if (!role.empty())
+					participant->setRole(Participant::Role(qBound(0, QString::fromStdString(role).toInt(), 2)));
 				participants.push_back(participant);
 			}
 		} else if (name == "SUMMARY") {

@@ -4,8 +4,8 @@
 // their line breaks escaped, and the values written as they are (URIs) lose their control
 // characters.
 #include "kestrova/vcard.h"
-#include "kestrova/friend.h"
 #include "content_lines.h"
+#include "kestrova/friend.h"
 #include "locked.h"
 #include "text.h"
 
@@ -158,7 +158,7 @@ std::string Vcard::asVcard4String() const {
 	for (const auto &number : mPhoneNumbers) {
 		const std::string label = number->getLabel();
 		content_lines::appendFolded(out, "TEL" + (label.empty() ? std::string() : ";TYPE=" + encodeParam(label)) + ":" +
-		                      escapeText(number->getPhoneNumber()));
+		                                     escapeText(number->getPhoneNumber()));
 	}
 	content_lines::appendFolded(out, "END:VCARD");
 	return out;
@@ -196,7 +196,8 @@ std::shared_ptr<Vcard> Vcard::parse(const std::string &text) {
 		} else if (property.name == "UID") {
 			card->setUid(text::trim(unescapeText(value)));
 		} else if (property.name == "IMPP" || property.name == "X-SIP") {
-			if (const std::string address = text::trim(singleLine(value)); !address.empty()) addresses.push_back(address);
+			if (const std::string address = text::trim(singleLine(value)); !address.empty())
+				addresses.push_back(address);
 		} else if (property.name == "TEL") {
 			// Trimmed once the control characters are out: what is written reads back the same.
 			std::string number = text::trim(unescapeText(value));
