@@ -4,7 +4,8 @@
 // same frames read by a bare QWebSocket and parsed by QJsonDocument, and beside QJsonDocument
 // alone on the same bytes. The fake server runs in a thread of its own, so that the UI thread
 // carries only the client side; the longest time that thread's event loop stays blocked during
-// the burst is the stall the user would see as a frozen window.
+// the burst is the stall the user would see as a frozen window. Beside it, one presence frame just
+// under the channel's size limit: the longest turn while it is read and applied, slice by slice.
 #include "BenchMain.h"
 
 #include "FakeChatServer.h"
@@ -369,9 +370,55 @@ void BM_MessagingBurst(benchmark::State &state) {
 		}
 	}
 }
+
+// One presence frame just under the channel's size limit: the longest turn of the UI thread's
+// event loop while the service reads it and applies its records, slice by slice.
+QByteArray presenceFrameAtTheLimit() {
+	QByteArray entries;
+	const QByteArray marker =
+	    compact({{"user", "0"}, {"typing", QString::number(OpenRoom)}}); // the last record, seen once all are
+	const QByteArray head = R"({"jsonrpc":"2.0","method":"updatePresence","params":[[)";
+	const QByteArray tail = "]]}";
+	for (qsizetype user = 1;; ++user) {
+		const QByteArray entry =
+		    compact(
+		        {{"user", QString::number(user % Members + 1)}, {"stat", user % 3 ? 2 : 1}, {"seen", isoTime(user)}}) +
+		    ',';
+		if (head.size() + entries.size() + entry.size() + marker.size() + tail.size() > Tovik7Service::FrameLimit)
+			break;
+		entries += entry;
+	}
+	return head + entries + marker + tail;
+}
+
+void BM_PresenceFrameAtTheLimit(benchmark::State &state) {
+	const QByteArray frame = presenceFrameAtTheLimit();
+	for (auto _ : state) {
+		fake().reset();
+		Tovik7Service service;
+		Tovik7ServiceTestAccess::signIn(service, fake().loginDocument());
+		service.bootstrap();
+		if (!waitFor([&] { return service.isConnected() && Tovik7ServiceTestAccess::pending(service) == 0; })) {
+			state.SkipWithError("the channel did not connect");
+			break;
+		}
+		StallProbe stall;
+		const qint64 start = nowNs();
+		fake().send({Event{frame}});
+		if (!waitFor([&] { return Tovik7ServiceTestAccess::typingCount(service) == 1; })) {
+			state.SkipWithError("the frame was not handled");
+			break;
+		}
+		state.counters["seconds"] = (nowNs() - start) / 1e9;
+		state.counters["stall"] = stall.longestMs();
+		state.counters["megabytes"] = frame.size() / 1048576.0;
+	}
+	waitFor([] { return fake().openSockets() == 0; });
+}
 } // namespace
 
 BENCHMARK(BM_MessagingBurst)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresenceFrameAtTheLimit)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The figure with its target is against QJsonDocument alone on the same bytes; the bare socket
 // shows what the websocket itself costs. "Settled" includes the reload that the first message

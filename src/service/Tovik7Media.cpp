@@ -1,5 +1,7 @@
 #include "Tovik7Media.h"
 
+#include "tool/file/FileNameLimit.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -113,7 +115,7 @@ QVariantList Tovik7Media::parse(const QVariant &files) {
 	return descriptions;
 }
 
-QString Tovik7Media::safeName(const QString &name) {
+QString Tovik7Media::safeName(const QString &name, qsizetype maxBytes) {
 	QString result = name;
 	for (QChar &c : result)
 		if (unsafe(c.unicode())) c = '_';
@@ -123,9 +125,12 @@ QString Tovik7Media::safeName(const QString &name) {
 		++start;
 	result = result.mid(start).trimmed();
 	if (result.isEmpty()) return QStringLiteral("Attachment");
-	if (result.size() <= SafeNameLimit) return result;
-	const QString kept = suffix(result).left(SafeSuffixKeep);
-	return result.left(SafeNameKeep) + (kept.isEmpty() ? QString() : '.' + kept);
+	if (result.size() > SafeNameLimit) {
+		const QString kept = suffix(result).left(SafeSuffixKeep);
+		result = result.left(SafeNameKeep) + (kept.isEmpty() ? QString() : '.' + kept);
+	}
+	// Characters outside Latin take two to four bytes each: the file system counts bytes.
+	return FileNameLimit::fit(result, maxBytes);
 }
 
 bool Tovik7Media::openable(const QString &name) {

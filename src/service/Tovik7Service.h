@@ -109,6 +109,10 @@ public:
 	static constexpr int RequestTimeoutMs = 20000;
 	// Replies of the Assistant's paths larger than this are cut off.
 	static constexpr qint64 AssistantReplyLimit = 4194304;
+	// Largest enrollment document; a larger one fails the sign-in before it is read whole.
+	static constexpr qint64 EnrollmentLimit = 2097152;
+	// The status http() reports for a reply over its limit.
+	static constexpr int ReplyTooLarge = -1;
 	static constexpr char DeviceIdKey[] = "tovik7/deviceId";
 	// The messaging channel's waits, in ms.
 	static constexpr int SocketIdleMs = 30000;
@@ -121,6 +125,12 @@ public:
 	// Longest time frames of the channel are handled in one turn of the event loop: a burst is
 	// spread over turns, so that the window keeps drawing (one frame is 16 ms).
 	static constexpr int FrameSliceMs = 8;
+	// Largest frame of the channel, in bytes of UTF-8: a bigger one is dropped with a warning in
+	// the log and the channel stays open. At this size a frame is read in well under 100 ms.
+	static constexpr qsizetype FrameLimit = 4194304;
+	// Presence records of one frame handled in one turn of the event loop: a frame with more
+	// goes on in the turns that follow, before any later frame.
+	static constexpr qsizetype PresenceSlice = 500;
 	static constexpr int PollMs = 30000;
 	static constexpr int TypingSweepMs = 1000;
 	// Wait before the restored session's line is asked for again.
@@ -191,8 +201,10 @@ public:
 	// HTTP answer came. An untrusted URL calls back at once, before http returns, and sends
 	// nothing; a reply that finishes after a sign-out calls nobody. Redirects are not followed.
 	// verb "PUT", "PATCH" or "DELETE" selects that method; otherwise POST with a body, else GET.
+	// With a limit, a reply announced or grown over that many bytes is aborted and reported with
+	// the status ReplyTooLarge and no body.
 	void http(const QUrl &url, const QJsonObject &body, bool hasBody, const QString &token, HttpDone done,
-	          const QByteArray &verb, int timeoutMs);
+	          const QByteArray &verb, int timeoutMs, qint64 limit = 0);
 
 	// CRM API (Tovik7ServiceCrm.cpp). A request with the session's access token; with retry, a 401
 	// refreshes the token once and sends the request again.
@@ -374,10 +386,17 @@ private:
 	void onSocketDisconnected();
 	void onSocketError();
 	void socketText(const QString &text);
+	// The warning for a frame over FrameLimit, which is not read.
+	void dropFrame(qsizetype bytes);
 	// A frame as the socket hands it over: handled at once while this turn of the event loop has
 	// spent less than its slice on frames, else queued, in order, for the turns that follow.
 	void socketFrame(const QString &text);
 	void drainFrames();
+	// Handles the next slice of the frame in hand; false when none was left.
+	bool continueFrame();
+	bool frameInHand() const {
+		return mPresenceNext < mPresenceRest.size();
+	}
 	// Every pending request leaves the table; with call, each learns it failed.
 	void dropPending(bool call);
 	// Sign-out's part of messaging: the channel closed, the lists and tables emptied.
@@ -429,7 +448,9 @@ private:
 	int currentEpoch() const;
 	// A frame of the server that answers no request of ours.
 	void serverEvent(const QJsonObject &frame);
+	// The first slice of the records now, the rest in the turns that follow (continueFrame).
 	void presenceEvent(const QJsonArray &entries);
+	void presenceSlice(const QJsonArray &entries, qsizetype from, qsizetype to);
 	// changed once at the end of this turn of the event loop, however many frames of the turn
 	// ask for it: every change re-reads the window's bindings (the whole team among them).
 	void changedLater();
@@ -475,6 +496,9 @@ private:
 	QTimer mReconnectTimer;
 	// Frames waiting for a later turn of the event loop (socketFrame), and this turn's slice.
 	QQueue<QString> mIncomingFrames;
+	// The presence records of the frame in hand that later turns handle, from mPresenceNext on.
+	QJsonArray mPresenceRest;
+	qsizetype mPresenceNext = 0;
 	bool mFramesScheduled = false;
 	QElapsedTimer mFrameSlice;
 	int mFrameSliceMs = FrameSliceMs;

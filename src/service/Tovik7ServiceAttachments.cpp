@@ -4,6 +4,7 @@
 
 #include "service/Tovik7Media.h"
 #include "tool/Paths.h"
+#include "tool/file/FileNameLimit.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -23,6 +24,8 @@ constexpr int DownloadTransferTimeoutMs = 60000;
 const QString CouldNotSave = QStringLiteral("Could not save the file. Check the selected folder.");
 const QString NotSaved = QStringLiteral("The file could not be saved.");
 const QString NotFinished = QStringLiteral("The download did not finish. Try again.");
+// What a preview's name leaves for the attachment's own name: a UUID and "-" come first.
+constexpr qsizetype PreviewNameBytes = FileNameLimit::NameBytes - 37;
 const QString Saved = QStringLiteral("Saved.");
 
 QString appFolder(const QString &name) {
@@ -104,9 +107,11 @@ void Tovik7Service::transferAttachment(const QUrl &source, const QUrl &destinati
 	if (description.isEmpty()) return;
 	mAttachmentStatus.clear();
 	emit changed();
-	const QString name = Tovik7Media::safeName(description.value("name").toString());
 	const bool local = description.value("local").toBool();
 	const bool preview = destination.isEmpty();
+	// A preview's file name starts with a UUID and "-": the name keeps room for them.
+	const QString name = Tovik7Media::safeName(description.value("name").toString(),
+	                                           preview ? PreviewNameBytes : FileNameLimit::NameBytes);
 	QUrl target = destination;
 	if (preview) {
 		if (!Tovik7Media::openable(name)) {

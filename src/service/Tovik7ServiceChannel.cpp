@@ -2,6 +2,7 @@
 // requests that travel over it.
 #include "Tovik7Service.h"
 
+#include <QDebug>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QUuid>
@@ -54,8 +55,11 @@ void Tovik7Service::onSocketConnected() {
 
 void Tovik7Service::onSocketDisconnected() {
 	// What came before the drop is handled before it: replies still complete their requests.
-	while (!mIncomingFrames.isEmpty())
+	for (;;) {
+		if (continueFrame()) continue;
+		if (mIncomingFrames.isEmpty()) break;
 		socketText(mIncomingFrames.dequeue());
+	}
 	++mPresenceGeneration;
 	mPresenceInFlight = false;
 	mPresenceQueue = {};
@@ -97,6 +101,8 @@ void Tovik7Service::resetMessaging() {
 	dropPending(false);
 	// Frames of the closed channel are not handled any more.
 	mIncomingFrames.clear();
+	mPresenceRest = {};
+	mPresenceNext = 0;
 	mFramesScheduled = false;
 	mSocket.abort();
 	++mPresenceGeneration;
@@ -167,8 +173,21 @@ void Tovik7Service::rpc(const QString &method, const QJsonArray &params, RpcDone
 	mSocket.sendTextMessage(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)));
 }
 
+void Tovik7Service::dropFrame(qsizetype bytes) {
+	qWarning().noquote() << log()
+	                            .arg(QStringLiteral("A messaging frame of at least %1 bytes is over the limit of %2 "
+	                                                "bytes: dropped, the channel stays open."))
+	                            .arg(bytes)
+	                            .arg(FrameLimit);
+}
+
 void Tovik7Service::socketText(const QString &frame) {
-	const QJsonObject message = QJsonDocument::fromJson(frame.toUtf8()).object();
+	const QByteArray bytes = frame.toUtf8();
+	if (bytes.size() > FrameLimit) {
+		dropFrame(bytes.size());
+		return;
+	}
+	const QJsonObject message = QJsonDocument::fromJson(bytes).object();
 	const QJsonValue id = message.value("id");
 	const auto it = id.isString() ? mPending.constFind(id.toString()) : mPending.cend();
 	if (it != mPending.cend()) {
@@ -183,6 +202,11 @@ void Tovik7Service::socketText(const QString &frame) {
 }
 
 void Tovik7Service::socketFrame(const QString &text) {
+	// Each UTF-16 unit is at least one byte of UTF-8: too large, whatever it holds.
+	if (text.size() > FrameLimit) {
+		dropFrame(text.size());
+		return;
+	}
 	if (!mFramesScheduled) {
 		if (!mFrameSlice.isValid()) {
 			// The first frame of this turn starts its slice, which ends with the turn.
@@ -204,10 +228,14 @@ void Tovik7Service::socketFrame(const QString &text) {
 void Tovik7Service::drainFrames() {
 	QElapsedTimer slice;
 	slice.start();
-	// At least one frame per turn, however short the slice; a frame may sign out and empty the queue.
-	while (!mIncomingFrames.isEmpty()) {
-		socketText(mIncomingFrames.dequeue());
-		if (!mIncomingFrames.isEmpty() && slice.elapsed() >= mFrameSliceMs) {
+	// At least one frame, or one slice of the frame in hand, per turn, however short the slice; a
+	// frame may sign out and empty the queue.
+	for (;;) {
+		if (!continueFrame()) {
+			if (mIncomingFrames.isEmpty()) break;
+			socketText(mIncomingFrames.dequeue());
+		}
+		if ((frameInHand() || !mIncomingFrames.isEmpty()) && slice.elapsed() >= mFrameSliceMs) {
 			QTimer::singleShot(0, this, &Tovik7Service::drainFrames);
 			return;
 		}

@@ -50,8 +50,39 @@ void Tovik7Service::serverEvent(const QJsonObject &frame) {
 }
 
 void Tovik7Service::presenceEvent(const QJsonArray &entries) {
+	if (entries.size() <= PresenceSlice) {
+		presenceSlice(entries, 0, entries.size());
+		return;
+	}
+	presenceSlice(entries, 0, PresenceSlice);
+	mPresenceRest = entries;
+	mPresenceNext = PresenceSlice;
+	if (!mFramesScheduled) {
+		mFramesScheduled = true;
+		QTimer::singleShot(0, this, &Tovik7Service::drainFrames);
+	}
+}
+
+bool Tovik7Service::continueFrame() {
+	if (!frameInHand()) return false;
+	const QJsonArray entries = mPresenceRest;
+	const qsizetype from = mPresenceNext;
+	const qsizetype to = qMin(from + PresenceSlice, entries.size());
+	mPresenceNext = to;
+	if (to == entries.size()) {
+		mPresenceRest = {};
+		mPresenceNext = 0;
+	}
+	presenceSlice(entries, from, to);
+	return true;
+}
+
+void Tovik7Service::presenceSlice(const QJsonArray &all, qsizetype from, qsizetype to) {
 	const qint64 now = mNow();
-	for (const QJsonValue &value : entries) {
+	QJsonArray slice;
+	for (qsizetype i = from; i < to; ++i) {
+		const QJsonValue value = all.at(i);
+		slice.append(value);
 		const QJsonObject entry = value.toObject();
 		const QString user = jsonText(entry.value("user"));
 		if (user.isEmpty()) continue;
@@ -61,10 +92,10 @@ void Tovik7Service::presenceEvent(const QJsonArray &entries) {
 		else
 			mTyping.insert(user, {room, now + TypingShownMs});
 	}
-	mTeamState.apply(entries);
+	mTeamState.apply(slice);
 	// The snapshot under way is older than these.
 	if (mPresenceInFlight)
-		for (const QJsonValue &value : entries)
+		for (const QJsonValue &value : std::as_const(slice))
 			mPresenceQueue.append(value);
 	changedLater();
 }

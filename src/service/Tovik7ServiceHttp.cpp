@@ -21,7 +21,7 @@ bool Tovik7Service::trusted(const QUrl &url, const QString &scheme) const {
 }
 
 void Tovik7Service::http(const QUrl &url, const QJsonObject &body, bool hasBody, const QString &token, HttpDone done,
-                         const QByteArray &verb, int timeoutMs) {
+                         const QByteArray &verb, int timeoutMs, qint64 limit) {
 	if (!trusted(url, "https")) {
 		done(0, {});
 		return;
@@ -63,8 +63,28 @@ void Tovik7Service::http(const QUrl &url, const QJsonObject &body, bool hasBody,
 			if (reply->bytesAvailable() > AssistantReplyLimit) reply->abort();
 		});
 	}
+	if (limit > 0) {
+		// Never more than the limit in memory: the reply stops once over it, announced or not.
+		reply->setReadBufferSize(limit + 1);
+		const auto refuse = [reply] {
+			reply->setProperty("tovik7TooLarge", true);
+			reply->abort();
+		};
+		connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, refuse] {
+			const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+			if (length.isValid() && length.toLongLong() > limit) refuse();
+		});
+		connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, refuse] {
+			if (reply->bytesAvailable() > limit) refuse();
+		});
+	}
 	const int epoch = currentEpoch();
 	connect(reply, &QNetworkReply::finished, this, [this, reply, epoch, done = std::move(done)] {
+		if (reply->property("tovik7TooLarge").toBool()) {
+			reply->deleteLater();
+			if (currentEpoch() == epoch) done(ReplyTooLarge, {});
+			return;
+		}
 		const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 		const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray(); // closed once aborted
 		reply->deleteLater();

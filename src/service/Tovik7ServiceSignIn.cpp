@@ -176,10 +176,12 @@ void Tovik7Service::completeLogin(const QByteArray &reply) {
 	http(
 	    enrollment, {}, false, {},
 	    [this](int status, const QByteArray &body) {
-		    if (succeeded(status))
+		    if (status == ReplyTooLarge)
+			    fail(QStringLiteral("Phone provisioning is larger than 2 MB. Contact your administrator."));
+		    else if (succeeded(status))
 			    installEnrollment(body);
 		    else
 			    fail(QStringLiteral("Could not download phone provisioning."));
 	    },
-	    {}, RequestTimeoutMs);
+	    {}, RequestTimeoutMs, EnrollmentLimit);
 }

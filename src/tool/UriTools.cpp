@@ -111,3 +111,18 @@ QList<UriTools::Segment> UriTools::parse(const QString &text, QRegularExpression
 	if (position < text.size() || segments.isEmpty()) segments.append({false, text.mid(position)});
 	return segments;
 }
+
+QString UriTools::withoutPassword(const QString &link) {
+	static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]*:(//)?"));
+	const QRegularExpressionMatch match = scheme.match(link);
+	if (!match.hasMatch()) return link;
+	const qsizetype start = match.capturedEnd();
+	const qsizetype at = link.indexOf(QLatin1Char('@'), start);
+	if (at < 0) return link;
+	const QStringView user = QStringView(link).mid(start, at - start);
+	if (user.contains(QLatin1Char('/')) || user.contains(QLatin1Char('?')) || user.contains(QLatin1Char('#')))
+		return link;
+	const qsizetype colon = user.indexOf(QLatin1Char(':'));
+	if (colon < 0) return link;
+	return link.left(start + colon) + link.mid(at);
+}

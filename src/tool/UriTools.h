@@ -23,6 +23,11 @@ public:
 	static QList<Segment> parseMention(const QString &text);
 	// Matches found left to right, each search starting where the previous match ended.
 	static QList<Segment> parse(const QString &text, QRegularExpression regex);
+	// The link without the password of its user part ("sip:alice:secret@host" gives
+	// "sip:alice@host", "https://u:p@host/" gives "https://u@host/"): what may be called, shown
+	// or logged. The user part ends at the first "@"; without one, or before a "/" or "?" (a
+	// query that holds an address), the text is returned as it is.
+	static QString withoutPassword(const QString &link);
 
 private:
 	void initRegularExpressions();

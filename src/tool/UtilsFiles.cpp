@@ -2,6 +2,7 @@
 #include "UtilsBase.h"
 
 #include "tool/Paths.h"
+#include "tool/file/FileNameLimit.h"
 #include "tool/providers/AvatarProvider.h"
 
 #include <QCryptographicHash>
@@ -26,11 +27,16 @@ QString UtilsBase::getSafeFilePath(const QString &path, bool *ok) {
 	if (!QFileInfo::exists(path)) return path;
 
 	const QFileInfo info(path);
-	const QString stem = info.absolutePath() + "/" + info.baseName();
+	const QString folder = info.absolutePath() + "/";
+	const QString base = info.baseName();
 	const QString suffix = info.completeSuffix();
 	// One-pass arg() so a "%" in the name is never taken for a placeholder. A name without a
-	// suffix keeps the pattern's dot: "notes" becomes "notes (1).".
-	const auto nameFor = [&](int n) { return QStringLiteral("%1 (%2).%3").arg(stem, QString::number(n), suffix); };
+	// suffix keeps the pattern's dot: "notes" becomes "notes (1).". The number and suffix stay
+	// whole; the base gives way when the name would pass the file system's limit.
+	const auto nameFor = [&](int n) {
+		const QString tail = QStringLiteral(" (%1).%2").arg(QString::number(n), suffix);
+		return folder + FileNameLimit::leftBytes(base, FileNameLimit::NameBytes - tail.toUtf8().size()) + tail;
+	};
 	const QString free = getFreeNumberedPath(nameFor, MaxSafeFileNumber);
 	if (ok) *ok = !free.isEmpty();
 	return free;

@@ -1,5 +1,6 @@
 // The iCalendar file of a meeting: the whole text against a golden one, the UID rule, the
-// optional lines, the escaping, and values from outside that try to start a property.
+// optional lines, the escaping, parameter quoting and folding, and values from outside that try
+// to start a property or move an address.
 #include "core/conference/ConferenceIcs.h"
 
 #include "TestRegistry.h"
@@ -33,6 +34,39 @@ ConferenceIcs::Values fullMeeting() {
 QString crlf(const QStringList &lines) {
 	return lines.join("\r\n") + "\r\n";
 }
+
+// The logical lines of a calendar, as a reader joins its folded lines.
+QStringList unfolded(const QString &text) {
+	return QString(text).replace(QRegularExpression("\r\n[ \t]"), QString()).split("\r\n");
+}
+
+// Parameters and value of a logical line as a calendar reads them: ";" and ":" inside double
+// quotes belong to the parameter value.
+struct ContentLine {
+	QStringList params;
+	QString value;
+};
+ContentLine readLine(const QString &line) {
+	ContentLine result;
+	QString current;
+	bool quoted = false;
+	for (qsizetype i = 0; i < line.size(); ++i) {
+		const QChar c = line.at(i);
+		if (c == '"') quoted = !quoted;
+		if (!quoted && (c == ';' || c == ':')) {
+			result.params << current;
+			current.clear();
+			if (c == ':') {
+				result.value = line.mid(i + 1);
+				break;
+			}
+		} else {
+			current += c;
+		}
+	}
+	result.params.removeFirst(); // the name
+	return result;
+}
 } // namespace
 
 class ConferenceIcsTest : public QObject {
@@ -51,10 +85,12 @@ private slots:
 		    "DTSTART:20240603T120000Z",
 		    "DTEND:20240603T133000Z",
 		    "ORGANIZER;CN=Alice:sip:alice@example.org",
-		    "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=Bob\\, the builder:sip:bob@example.org",
-		    "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:sip:carol@example.org",
+		    "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=\"Bob, the \r\n"
+		    " builder\":sip:bob@example.org",
+		    "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:sip:carol@exa\r\n"
+		    " mple.org",
 		    "SUMMARY:Plan\\; budget\\, \\\\ review",
-		    "DESCRIPTION:Line one\r\\nLine two",
+		    "DESCRIPTION:Line one\\nLine two",
 		    "LOCATION:sip:conf-42@conf.example.org",
 		    "URL:sip:conf-42@conf.example.org",
 		    "STATUS:CONFIRMED",
@@ -113,10 +149,11 @@ private slots:
 		                                 << "\\\\n";
 		QTest::newRow("line feed") << "a\nb"
 		                           << "a\\nb";
-		QTest::newRow("CR of CR LF kept") << "a\r\nb"
-		                                  << "a\r\\nb";
+		QTest::newRow("CR LF is one line break") << "a\r\nb"
+		                                         << "a\\nb";
 		QTest::newRow("bare CR dropped") << "a\rb\r"
 		                                 << "ab";
+		QTest::newRow("other control characters dropped, tab kept") << QString("a\x01" "b\x7f\tc") << "ab\tc";
 		QTest::newRow("colon and quote untouched") << "a:\"b\""
 		                                           << "a:\"b\"";
 	}
@@ -134,17 +171,83 @@ private slots:
 		values.organizerAddress = "sip:alice@example.org\r\nATTENDEE:sip:eve@evil.example";
 		values.attendees = {{"sip:bob@example.org\nMETHOD:CANCEL", "Bob\r"}};
 		values.uri = "sip:conf@x\r\nURL:http://evil.example";
-		const QStringList lines = ConferenceIcs::build(values, Stamp).split("\r\n");
+		const QString text = ConferenceIcs::build(values, Stamp);
+		for (const QString &line : text.split("\r\n"))
+			QVERIFY2(!line.contains('\n') && !line.contains('\r'), qPrintable(line));
+		const QStringList lines = unfolded(text);
 		QCOMPARE(lines.size(), 20); // 19 properties and the empty rest after the last CR LF
 		QCOMPARE(lines.last(), QString());
-		for (const QString &line : lines) {
-			// The one CR left is that of a CR LF pair in the description, before its escaped LF.
-			QVERIFY2(!line.contains('\n') && !QString(line).remove("\r\\n").contains('\r'), qPrintable(line));
+		for (const QString &line : lines)
 			QVERIFY2(!line.startsWith("X-A") && !line.startsWith("METHOD:CANCEL"), qPrintable(line));
-		}
 		QCOMPARE(lines.filter(QRegularExpression("^ATTENDEE")).size(), 1);
 		QCOMPARE(lines.filter(QRegularExpression("^ORGANIZER")).size(), 1);
 		QCOMPARE(lines.filter(QRegularExpression("^URL:")).size(), 1);
+	}
+
+	// Guards a name that moved the address a calendar reads as organizer or attendee.
+	void namesAreQuotedParameters_data() {
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<QString>("cn"); // the CN parameter as written
+		QTest::newRow("plain") << "Bob"
+		                       << "CN=Bob";
+		QTest::newRow("comma") << "Lee, Ann"
+		                       << "CN=\"Lee, Ann\"";
+		QTest::newRow("colon moves the address") << "Eve:sip:eve@evil.example"
+		                                         << "CN=\"Eve:sip:eve@evil.example\"";
+		QTest::newRow("semicolon adds a parameter") << "Eve;ROLE=CHAIR"
+		                                            << "CN=\"Eve;ROLE=CHAIR\"";
+		QTest::newRow("double quotes dropped") << "\"Eve\":sip:eve@evil.example;x=\""
+		                                       << "CN=\"Eve:sip:eve@evil.example;x=\"";
+		QTest::newRow("backslash stays") << "A\\B"
+		                                 << "CN=A\\B";
+		QTest::newRow("line breaks dropped") << "Al\r\nORGANIZER:sip:eve@evil.example"
+		                                     << "CN=\"AlORGANIZER:sip:eve@evil.example\"";
+	}
+	void namesAreQuotedParameters() {
+		QFETCH(QString, name);
+		QFETCH(QString, cn);
+		ConferenceIcs::Values values = fullMeeting();
+		values.organizerName = name;
+		values.attendees = {{"sip:bob@example.org", name}};
+		QCOMPARE(ConferenceIcs::paramValue(name), cn.mid(3));
+		const QStringList lines = unfolded(ConferenceIcs::build(values, Stamp));
+		const QStringList organizer = lines.filter(QRegularExpression("^ORGANIZER"));
+		const QStringList attendee = lines.filter(QRegularExpression("^ATTENDEE"));
+		QCOMPARE(organizer.size(), 1);
+		QCOMPARE(attendee.size(), 1);
+		const ContentLine readOrganizer = readLine(organizer.first());
+		QCOMPARE(readOrganizer.params, QStringList{cn});
+		QCOMPARE(readOrganizer.value, "sip:alice@example.org");
+		const ContentLine readAttendee = readLine(attendee.first());
+		QCOMPARE(readAttendee.params.last(), cn);
+		QCOMPARE(readAttendee.value, "sip:bob@example.org");
+	}
+
+	// Guards a long subject cut short by calendars, or a line broken inside a character.
+	void linesAreFoldedAt75Octets_data() {
+		QTest::addColumn<QString>("subject");
+		QTest::newRow("67 characters: one line of 75 octets") << QString(67, 'a');
+		QTest::newRow("68 characters: folded") << QString(68, 'a');
+		QTest::newRow("several folds") << QString("word ").repeated(60);
+		QTest::newRow("two-byte characters across the folds") << QString(100, QChar(0xe9));
+		QTest::newRow("four-byte characters across the folds")
+		    << QString::fromUtf8("\xf0\x9f\x98\x80").repeated(50) + "x";
+		QTest::newRow("escapes across the folds") << QString("a;b,").repeated(40);
+	}
+	void linesAreFoldedAt75Octets() {
+		QFETCH(QString, subject);
+		ConferenceIcs::Values values = fullMeeting();
+		values.subject = subject;
+		const QString text = ConferenceIcs::build(values, Stamp);
+		const QByteArray bytes = text.toUtf8();
+		for (const QByteArray &line : bytes.split('\n')) {
+			QVERIFY2(line.size() <= ConferenceIcs::FoldOctets + 1, line.constData()); // and its CR
+			QVERIFY(QString::fromUtf8(line).toUtf8() == line);                        // whole characters only
+		}
+		const QStringList lines = unfolded(text);
+		QCOMPARE(lines, ConferenceIcs::lines(values, Stamp) << QString());
+		QCOMPARE(lines.filter(QRegularExpression("^SUMMARY:")),
+		         QStringList{"SUMMARY:" + ConferenceIcs::escapeText(subject)});
 	}
 
 	void writesAndReplacesTheFile() {

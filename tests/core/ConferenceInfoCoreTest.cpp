@@ -325,7 +325,8 @@ private slots:
 		QCOMPARE(opened, QStringList{Paths::getAppLocalDirPath() + "conference.ics"});
 		QFile file(opened.first());
 		QVERIFY(file.open(QIODevice::ReadOnly));
-		const QByteArray text = file.readAll();
+		// Long lines come folded at 75 octets: read as a calendar reads them, joined again.
+		const QByteArray text = file.readAll().replace("\r\n ", "");
 		QVERIFY(text.contains("SUMMARY:Plan\\; budget\r\n"));
 		QVERIFY(text.contains(
 		    "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=bea:sip:bea@example.org\r\n"));

@@ -136,6 +136,12 @@ private slots:
 		QTest::newRow("dot-dot") << ".." << QStringList{} << "";
 		QTest::newRow("dot") << "." << QStringList{} << "";
 		QTest::newRow("nothing") << "" << QStringList{} << "";
+		// Guards a save that failed on a name longer than the file system holds.
+		const QString han = QString::fromUtf8("\xe5\xa0\xb1"); // three bytes
+		QTest::newRow("long non-Latin name cut to 255 bytes")
+		    << han.repeated(170) + ".png" << QStringList{} << han.repeated(83) + ".png";
+		QTest::newRow("long name taken: its number fits too")
+		    << han.repeated(170) + ".png" << QStringList{han.repeated(83) + ".png"} << han.repeated(82) + " (1).png";
 	}
 	void downloadTargets() {
 		QFETCH(QString, name);

@@ -100,12 +100,18 @@ private slots:
 		// Regression: the user part was cut at its "?", and bob was called at the default domain.
 		QTest::newRow("? in the user part")
 		    << "sip:bob?x=1@good.example" << QStringList{"call sip:bob?x=1@good.example"} << QStringList() << QString();
-		QTest::newRow("user and password")
-		    << "sip:alice:secret@good.example" << QStringList{"call sip:alice:secret@good.example"} << QStringList()
+		// The password part of a user part is never used: the user is called at the host named.
+		QTest::newRow("user and password") << "sip:alice:secret@good.example"
+		                                   << QStringList{"call sip:alice@good.example"} << QStringList() << QString();
+		// Regression: an empty password part made no address, and nothing was called.
+		QTest::newRow("empty password part")
+		    << "sip:user:@example.com" << QStringList{"call sip:user@example.com"} << QStringList() << QString();
+		QTest::newRow("password part with separators")
+		    << "sips:alice:s%40c;r=t&x@good.example" << QStringList{"call sip:alice@good.example"} << QStringList()
 		    << QString();
-		QTest::newRow("number, extension and user=phone")
+		QTest::newRow("number with a password part and user=phone")
 		    << "sip:+1-212-555-1212:1234@gateway.example;user=phone"
-		    << QStringList{"call sip:+1-212-555-1212:1234@gateway.example;user=phone"} << QStringList() << QString();
+		    << QStringList{"call sip:+1-212-555-1212@gateway.example;user=phone"} << QStringList() << QString();
 		// Regression: every "sip:" of the address was taken off, the scheme's and the host's.
 		QTest::newRow("host ending in sip, with a port")
 		    << "sip:bob@gossip:5070" << QStringList{"call sip:bob@gossip:5070"} << QStringList() << QString();
@@ -113,7 +119,7 @@ private slots:
 		// alice at the default domain.
 		QTest::newRow("user and password on the URL road")
 		    << "sip-orvelle:alice:pw@good.example?orvelle-action=call&x=a=b"
-		    << QStringList{"call sip:alice:pw@good.example"} << QStringList() << QString();
+		    << QStringList{"call sip:alice@good.example"} << QStringList() << QString();
 		// Regression: the whole link was percent-decoded first, so an escaped "@" made a user part.
 		QTest::newRow("an escaped @ makes no user part")
 		    << "sip:bob%40example.org" << QStringList() << QStringList()
@@ -136,6 +142,21 @@ private slots:
 		QCOMPARE(fixture.queue(), queue);
 		if (!warning.isEmpty())
 			QVERIFY2(capture.count(QtWarningMsg, warning) > 0, qPrintable(capture.all().join('\n')));
+	}
+
+	// The password part of a link reaches no log line, on any road.
+	void passwordIsNeverLogged() {
+		CliFixture fixture;
+		MessageCapture capture;
+		for (const QString link : {"sip:alice:secret@good.example", "sip:alice:secret@good.example?x=1",
+		                           "sip-orvelle:alice:secret@good.example?orvelle-action=call",
+		                           "sip-orvelle:alice:secret@good.example?orvelle-action=nothing",
+		                           "sip:alice:secret@good.example?method=bye", "callto:alice:secret@good.example"})
+			fixture.execute(link);
+		QVERIFY(!capture.all().isEmpty());
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("secret"), qPrintable(line));
+		QVERIFY(!fixture.core->events.join(' ').contains("secret"));
 	}
 
 	// Regression: each parameter of a link's query logged several lines of its own.

@@ -83,6 +83,10 @@ private slots:
 		                               << "orvelle-config:https%3A%2F%2Fexample.org%2Fc?…";
 		QTest::newRow("empty") << ""
 		                       << "";
+		QTest::newRow("password of a SIP link") << "sip:alice:secret@example.org?x=secret2"
+		                                        << "sip:alice@example.org?…";
+		QTest::newRow("password of a web address") << "https://u:secret@example.org/c.xml"
+		                                           << "https://u@example.org/c.xml";
 	}
 	void withoutQuery() {
 		QFETCH(QString, text);

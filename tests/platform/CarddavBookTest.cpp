@@ -10,6 +10,7 @@
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -232,6 +233,44 @@ private slots:
 		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", expected}));
 		// Nothing half applied.
 		QCOMPARE(names(mBook), QStringList());
+	}
+
+	// An answer too large is refused before it is read whole; one within the limit is read as it
+	// arrives, however many pieces it comes in.
+	void answersHaveASizeLimit_data() {
+		QTest::addColumn<int>("photoBytes");
+		QTest::addColumn<QString>("expected");
+		QTest::newRow("8 MB card") << 8 * 1024 * 1024 << "1 ";
+		QTest::newRow("33 MB card") << 33 * 1024 * 1024 << "2 Answer from the server larger than 32 MB";
+	}
+	void answersHaveASizeLimit() {
+		QFETCH(int, photoBytes);
+		QFETCH(QString, expected);
+		mServer->putCard("ann.vcf", Ann);
+		mServer->putCard("big.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:big\r\nFN:Big\r\nIMPP:sip:big@example.org\r\n"
+		                            "PHOTO:data:image/png;base64," +
+		                                QByteArray(photoBytes, 'A') + "\r\nEND:VCARD\r\n");
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", expected}));
+		QCOMPARE(names(mBook), expected.startsWith('1') ? QStringList({"Ann Lee", "Big"}) : QStringList());
+	}
+
+	// Guards a card from the server whose value holds an escaped line break: the contact written
+	// back must not gain the number or address planted after it.
+	void plantedLinesAreNotWrittenBack() {
+		mServer->putCard("eve.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:eve\\nTEL:+666\r\nFN:Eve\\nIMPP:sip:x@evil."
+		                            "example\r\nIMPP:sip:eve@example.org\r\nEND:VCARD\r\n");
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		const auto eve = mBook->findFriendByAddress(Address::parse("sip:eve@example.org"));
+		QVERIFY(eve);
+		QCOMPARE(numbers(eve), QStringList());
+		eve->edit();
+		eve->addPhoneNumberWithLabel(Factory::get()->createFriendPhoneNumber("+1 555", "work"));
+		eve->done();
+		QVERIFY(settle(*mCore, [&] { return !mServer->requests("PUT").isEmpty(); }));
+		const QStringList lines = QString::fromUtf8(mServer->requests("PUT").front().body).split("\r\n");
+		QCOMPARE(lines.filter(QRegularExpression("^TEL")), QStringList{"TEL;TYPE=work:+1 555"});
+		QCOMPARE(lines.filter(QRegularExpression("^IMPP")), QStringList{"IMPP:sip:eve@example.org"});
+		QVERIFY(lines.contains("UID:eve\\nTEL:+666"));
 	}
 
 	void credentialsArePickedByRealm_data() {

@@ -2,6 +2,7 @@
 // and devices, friend lists (look-ups, synchronisation, storage) and the replaceable dial plans.
 #include "TestRegistry.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <kestrova/kestrova.h>
@@ -145,6 +146,63 @@ private slots:
 
 		QVERIFY(!Vcard::parse("BEGIN:VCARD\r\nFN:no end\r\n"));
 		QVERIFY(!Vcard::parse("FN:no card\r\n"));
+	}
+
+	// Guards a peer's card whose value carries a line break: written back (what goes to a CardDAV
+	// server), it must not start a property of its own and plant a number or address.
+	void lineBreaksStayInsideTheirValue_data() {
+		QTest::addColumn<QByteArray>("property"); // one line of a card between FN and END
+		QTest::addColumn<int>("numbers");         // numbers and addresses of the card as read
+		QTest::addColumn<int>("addresses");
+		QTest::newRow("escaped line break in the UID") << QByteArray("UID:x\\nTEL:+666") << 0 << 0;
+		QTest::newRow("folded escaped line break in the UID") << QByteArray("UID:x\\\r\n nTEL:+666") << 0 << 0;
+		QTest::newRow("upper-case escape, address planted")
+		    << QByteArray("UID:x\\NIMPP:sip:eve@evil.example") << 0 << 0;
+		QTest::newRow("escaped line break in the name") << QByteArray("TITLE:Boss\\nTEL:+666") << 0 << 0;
+		QTest::newRow("escaped line break in a number") << QByteArray("TEL:+1\\nIMPP:sip:eve@evil.example") << 1 << 0;
+		QTest::newRow("caret line break in a label")
+		    << QByteArray("TEL;TYPE=a^nIMPP:sip:eve@evil.example:+1") << 1 << 0;
+		QTest::newRow("caret line break in a picture type")
+		    << QByteArray("PHOTO;ENCODING=b;TYPE=png^nTEL:+666:AAAA") << 0 << 0;
+		QTest::newRow("carriage return inside an address") << QByteArray("IMPP:sip:a@b.example\rTEL:+666") << 0 << 1;
+		QTest::newRow("escaped line break in the family name") << QByteArray("N:Lee\\nTEL:+666;Ann;;;") << 0 << 0;
+		// Regression: folding looked for the start of a character for ever in a value without one.
+		QTest::newRow("no character start in a long value") << "TITLE:" + QByteArray(80, '\x80') << 0 << 0;
+		// Found by fuzzing: blanks before control characters were kept, then trimmed on reading
+		// back, so the card read back was not the card written.
+		QTest::newRow("control characters after a blank") << QByteArray("UID:ann\t\0\0", 10) << 0 << 0;
+		QTest::newRow("control characters after a blank, number") << QByteArray("TEL:+1 \x05\0", 9) << 1 << 0;
+		QTest::newRow("control characters after a blank, address")
+		    << QByteArray("IMPP:sip:a@b.example\t\x05", 22) << 0 << 1;
+		QTest::newRow("number behind two schemes") << QByteArray("TEL:tel: tel:+1") << 1 << 0;
+	}
+	void lineBreaksStayInsideTheirValue() {
+		QFETCH(QByteArray, property);
+		QFETCH(int, numbers);
+		QFETCH(int, addresses);
+		const QByteArray card = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann\r\n" + property + "\r\nEND:VCARD\r\n";
+		const auto read = Vcard::parse(card.toStdString());
+		QVERIFY(read);
+		QCOMPARE(int(read->getPhoneNumbersWithLabel().size()), numbers);
+		QCOMPARE(int(read->getSipAddresses().size()), addresses);
+
+		const std::string written = read->asVcard4String();
+		const QStringList lines = QString::fromStdString(written).split("\r\n");
+		QCOMPARE(lines.filter(QRegularExpression("^TEL[;:]")).size(), numbers);
+		QCOMPARE(lines.filter(QRegularExpression("^IMPP[;:]")).size(), addresses);
+		for (const QString &line : lines)
+			QVERIFY2(!line.contains('\r') && !line.contains('\n'), qPrintable(line));
+
+		// What was read is written back the same: read again, every value is equal.
+		const auto again = Vcard::parse(written);
+		QVERIFY(again);
+		QCOMPARE(again->getUid(), read->getUid());
+		QCOMPARE(again->getJobTitle(), read->getJobTitle());
+		QCOMPARE(again->getFamilyName(), read->getFamilyName());
+		QCOMPARE(again->getPhoto(), read->getPhoto());
+		QCOMPARE(again->getSipAddresses(), read->getSipAddresses());
+		QCOMPARE(entries(again->getPhoneNumbersWithLabel()), entries(read->getPhoneNumbersWithLabel()));
+		QCOMPARE(again->asVcard4String(), written);
 	}
 
 	void contactFields() {

@@ -1,5 +1,7 @@
 // Meetings a core keeps: every value survives a restart through the core's own iCalendar file,
-// texts that could break a line included; a deleted meeting stays deleted.
+// texts that could break a line included; a deleted meeting stays deleted. Invitations as real
+// calendars write them: folded lines, LF line ends, quoted parameters.
+#include "../../platform/kestrova/src/icalendar.h"
 #include "TestRegistry.h"
 
 #include <QTemporaryDir>
@@ -33,6 +35,9 @@ private slots:
 		QTest::newRow("separators and breaks") << "a;b,c\\d"
 		                                       << "line one\r\nline two\nSUMMARY:forged";
 		QTest::newRow("non-ASCII") << QString::fromUtf8("R\xc3\xa9union") << QString::fromUtf8("\xe2\x9c\x93");
+		// Written folded at 75 octets, read unfolded: nothing is cut short.
+		QTest::newRow("long, folded") << QString::fromUtf8("Quarterly review \xc3\xa9\xf0\x9f\x98\x80 ").repeated(12)
+		                              << QString("word ").repeated(100) + "END";
 	}
 	void meetingsSurviveARestart() {
 		QFETCH(QString, subject);
@@ -81,6 +86,68 @@ private slots:
 		again->deleteConferenceInformation(read);
 		again->stop();
 		QVERIFY(startedCore(dir.path())->getConferenceInformationList().empty());
+	}
+
+	void invitationsAsCalendarsWriteThem_data() {
+		QTest::addColumn<QByteArray>("text"); // the VEVENT's lines
+		QTest::addColumn<QString>("subject");
+		QTest::addColumn<QString>("description");
+		QTest::addColumn<QStringList>("attendees"); // "<address> <role>"
+		QTest::newRow("subject folded at 75 octets")
+		    << QByteArray("SUMMARY:Planning of the second quarter for the whole sales team and its man\r\n"
+		                  " agers\r\n")
+		    << "Planning of the second quarter for the whole sales team and its managers"
+		    << "" << QStringList();
+		QTest::newRow("folded with a tab, inside a character")
+		    << QByteArray("SUMMARY:R\xc3\r\n\t\xa9union\r\n") << QString::fromUtf8("R\xc3\xa9union") << ""
+		    << QStringList();
+		QTest::newRow("LF line ends, folded description") << QByteArray("SUMMARY:a\nDESCRIPTION:one\\n\n two\n") << "a"
+		                                                  << "one\ntwo" << QStringList();
+		QTest::newRow("continuation that looks like a property")
+		    << QByteArray("DESCRIPTION:see\r\n ATTENDEE:sip:eve@evil.example\r\n") << ""
+		    << "seeATTENDEE:sip:eve@evil.example" << QStringList();
+		QTest::newRow("quoted parameter with separators")
+		    << QByteArray("ATTENDEE;CN=\"Lee: Ann; Sales, EMEA\";X-KESTROVA-ROLE=1:sip:ann@example.org\r\n") << ""
+		    << "" << QStringList{"sip:ann@example.org 1"};
+		QTest::newRow("folded attendee")
+		    << QByteArray("ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=\"Bob, the\r\n"
+		                  "  builder\":sip:bob@example.org\r\n")
+		    << ""
+		    << "" << QStringList{"sip:bob@example.org 2"};
+		// Found by fuzzing: a duration without its minutes stopped the reader on an assertion.
+		QTest::newRow("duration without minutes") << QByteArray("DURATION:P\r\nDURATION:PTM\r\nSUMMARY:a\r\n") << "a"
+		                                          << "" << QStringList();
+		// Found by fuzzing: control characters were kept on reading and dropped on writing, so the
+		// meeting written back was not the meeting read.
+		QTest::newRow("control characters in a text") << QByteArray("DESCRIPTION:one\\ntwo\r\0\x01\n", 24) << ""
+		                                              << "one\ntwo" << QStringList();
+	}
+	void invitationsAsCalendarsWriteThem() {
+		QFETCH(QByteArray, text);
+		QFETCH(QString, subject);
+		QFETCH(QString, description);
+		QFETCH(QStringList, attendees);
+		const QByteArray calendar =
+		    "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:sip:m@example.org\r\n" + text + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+		const auto meetings = detail::readIcalendar(calendar.toStdString());
+		QCOMPARE(meetings.size(), size_t(1));
+		const auto read = meetings.front();
+		QCOMPARE(QString::fromStdString(read->getSubject()), subject);
+		QCOMPARE(QString::fromStdString(read->getDescription()), description);
+		QStringList found;
+		for (const auto &participant : read->getParticipantInfos())
+			found << QString::fromStdString(participant->getAddress()->asStringUriOnly()) + ' ' +
+			             QString::number(int(participant->getRole()));
+		QCOMPARE(found, attendees);
+
+		// Written again, no line is longer than 75 octets, and it reads back the same.
+		const std::string written = detail::writeIcalendar(meetings);
+		for (const QByteArray &line : QByteArray::fromStdString(written).split('\n'))
+			QVERIFY2(line.size() <= 76, line.constData()); // and its CR
+		const auto again = detail::readIcalendar(written);
+		QCOMPARE(again.size(), size_t(1));
+		QCOMPARE(again.front()->getSubject(), read->getSubject());
+		QCOMPARE(again.front()->getDescription(), read->getDescription());
 	}
 
 	// A meeting without a start keeps none.

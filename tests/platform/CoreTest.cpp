@@ -141,6 +141,43 @@ private slots:
 		QCOMPARE(mRecorder->configuringMessage.isEmpty(), !events.contains("configuring 1"));
 	}
 
+	// A document over the limit is refused before it is read whole, with a sentence that says why.
+	void provisioningDocumentsHaveASizeLimit_data() {
+		QTest::addColumn<QString>("uri");
+		QTest::addColumn<int>("bytes");
+		QTest::addColumn<bool>("accepted");
+		const int limit = 2 * 1024 * 1024;
+		QTest::newRow("server, at the limit") << "https://prov.test/a" << limit << true;
+		QTest::newRow("server, one byte over") << "https://prov.test/b" << limit + 1 << false;
+		QTest::newRow("server, far over") << "https://prov.test/c" << 20 * limit << false;
+		QTest::newRow("file, at the limit") << "file" << limit << true;
+		QTest::newRow("file, one byte over") << "file" << limit + 1 << false;
+	}
+	void provisioningDocumentsHaveASizeLimit() {
+		QFETCH(QString, uri);
+		QFETCH(int, bytes);
+		QFETCH(bool, accepted);
+		const QByteArray document = "<config><section name=\"ui\"><entry name=\"theme\">xml</entry></section></config>";
+		const QByteArray answer = document + QByteArray(bytes - document.size(), ' ');
+		if (uri == "file") {
+			const QString path = mDir.filePath("big.xml");
+			writeFile(path, answer);
+			uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+		} else {
+			kestrova::sim::setProvisioningAnswer(uri.toStdString(), answer.toStdString());
+		}
+		auto core = makeCore();
+		core->getConfig()->setString("ui", "theme", "local");
+		QCOMPARE(core->setProvisioningUri(uri.toStdString()), 0);
+		QCOMPARE(core->start(), 0);
+		core->iterate();
+		QCOMPARE(mRecorder->takeEvents(),
+		         QStringList({"state 4", accepted ? "configuring 0" : "configuring 1", "state 2"}));
+		QCOMPARE(QString::fromStdString(core->getConfig()->getString("ui", "theme", "")), accepted ? "xml" : "local");
+		QCOMPARE(mRecorder->configuringMessage,
+		         accepted ? QString() : "The provisioning document from " + uri + " is larger than 2 MB");
+	}
+
 	void provisioningUriIsChecked_data() {
 		QTest::addColumn<QString>("uri");
 		QTest::addColumn<int>("result");

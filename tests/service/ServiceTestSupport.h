@@ -82,6 +82,16 @@ struct Tovik7ServiceTestAccess {
 			shown << QStringList{channel, target, title, id};
 		};
 	}
+	// Any text as the socket would hand it over, handled now.
+	static void text(Tovik7Service &service, const QString &text) {
+		service.socketText(text);
+	}
+	// Any text as the socket hands it over, and the frames in hand after it handled to their end.
+	static void textToTheEnd(Tovik7Service &service, const QString &text) {
+		service.socketFrame(text);
+		while (service.mFramesScheduled)
+			service.drainFrames();
+	}
 	// A frame as the socket would hand it over.
 	static void frame(Tovik7Service &service, const QJsonObject &frame) {
 		service.socketText(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
@@ -89,6 +99,9 @@ struct Tovik7ServiceTestAccess {
 	// A frame as the socket hands it over: handled in the slices of the event loop.
 	static void socketFrame(Tovik7Service &service, const QJsonObject &frame) {
 		service.socketFrame(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+	}
+	static int typingCount(Tovik7Service &service) {
+		return service.mTyping.size();
 	}
 	static void setFrameSlice(Tovik7Service &service, int ms) {
 		service.mFrameSliceMs = ms;

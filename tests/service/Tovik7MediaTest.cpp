@@ -145,6 +145,14 @@ private slots:
 		QTest::newRow("control characters") << QString("a\nb\u0085c\u007Fd\u2067.txt") << "a_b_c_d_.txt";
 		QTest::newRow("ordinary") << "Q3 report (final).pdf"
 		                          << "Q3 report (final).pdf";
+		// 255 bytes of UTF-8 at most, the extension kept, never half a character.
+		const QString han = QString::fromUtf8("\xe5\xa0\xb1"); // three bytes
+		QTest::newRow("non-Latin name cut to 255 bytes") << han.repeated(170) + ".pdf" << han.repeated(83) + ".pdf";
+		QTest::newRow("non-Latin name of 255 bytes kept") << han.repeated(83) + "ab.pdf" << han.repeated(83) + "ab.pdf";
+		const QString smile = QString::fromUtf8("\xf0\x9f\x98\x80"); // four bytes, two UTF-16 units
+		QTest::newRow("four-byte characters stay whole") << smile.repeated(89) + ".png" << smile.repeated(62) + ".png";
+		QTest::newRow("extension longer than half the limit: the whole name cut")
+		    << "a." + han.repeated(100) << "a." + han.repeated(84);
 	}
 	void safeName() {
 		QFETCH(QString, name);

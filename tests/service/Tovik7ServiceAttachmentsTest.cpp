@@ -1,9 +1,12 @@
 #include "ChatServiceFixture.h"
 #include "TestRegistry.h"
+#include "service/Tovik7Media.h"
 #include "tool/Paths.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QUrlQuery>
 #include <QtTest>
 
 using namespace orvelle::test;
@@ -158,6 +161,56 @@ private slots:
 		QCOMPARE(first.header("Accept-Encoding"), "identity");
 		QVERIFY(!first.hasHeader("Cookie"));
 		QVERIFY(!first.hasHeader("Authorization"));
+	}
+
+	// Guards a long non-Latin name that passed the name check and then failed the save, reported
+	// as "The download did not finish": the local name is cut to what the file system holds.
+	void longNamesAreCutToFit_data() {
+		QTest::addColumn<QString>("stem");
+		QTest::addColumn<QString>("extension");
+		QTest::newRow("Chinese, 170 characters") << QString::fromUtf8("\xe5\xa0\xb1\xe5\x91\x8a").repeated(85) << "pdf";
+		QTest::newRow("Greek, 179 characters") << QString(179, QChar(0x3b1)) << "png";
+		QTest::newRow("emoji, never split") << QString::fromUtf8("\xf0\x9f\x98\x80").repeated(80) << "png";
+		QTest::newRow("Latin, 250 characters") << QString(250, 'n') << "pdf";
+		QTest::newRow("Chinese, no extension") << QString::fromUtf8("\xe5\xa0\xb1").repeated(170) << "";
+	}
+	void longNamesAreCutToFit() {
+		QFETCH(QString, stem);
+		QFETCH(QString, extension);
+		const QString path = "/files/long." + (extension.isEmpty() ? QString("bin") : extension);
+		QUrl link("https://chat.tovik7.example" + path);
+		QUrlQuery query;
+		query.addQueryItem("ffName", stem);
+		if (!extension.isEmpty()) query.addQueryItem("ffExt", extension);
+		link.setQuery(query);
+		mServer->on("GET", path, ok(Body));
+		const auto checkName = [&](const QString &name, qsizetype bytes) {
+			QVERIFY2(name.toUtf8().size() <= bytes, qPrintable(name));
+			QVERIFY(QString::fromUtf8(name.toUtf8()) == name); // whole characters only
+			if (!extension.isEmpty()) QVERIFY2(name.endsWith("." + extension), qPrintable(name));
+			QVERIFY(stem.startsWith(extension.isEmpty() ? name : name.chopped(extension.size() + 1)));
+		};
+
+		// Save as: the suggested name fits, and the save succeeds under it.
+		QSignalSpy suggestions(mService.get(), &Tovik7Service::attachmentSaveReady);
+		mService->requestAttachmentSave(link);
+		QCOMPARE(suggestions.count(), 1);
+		const QString suggested = suggestions[0][1].toUrl().toLocalFile();
+		checkName(QFileInfo(suggested).fileName(), 255);
+		const QString destination = mFolder->filePath(QFileInfo(suggested).fileName());
+		mService->saveAttachment(link, QUrl::fromLocalFile(destination));
+		waitIdle();
+		QCOMPARE(status(), "Saved.");
+		QCOMPARE(contents(destination), Body);
+
+		// A preview (for the types a preview opens): the UUID and "-" before the name still fit.
+		if (!Tovik7Media::openable(suggested)) return;
+		mService->openAttachment(link);
+		QTRY_COMPARE(mApp.opened.size(), 1);
+		const QString copy = QFileInfo(mApp.opened[0].toLocalFile()).fileName();
+		QVERIFY(copy.toUtf8().size() <= 255);
+		checkName(copy.mid(37), 255 - 37);
+		QCOMPARE(contents(mApp.opened[0].toLocalFile()), Body);
 	}
 
 	void stalledDownloadEndsAtTheLimit() {

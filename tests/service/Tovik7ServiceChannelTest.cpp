@@ -256,6 +256,85 @@ private slots:
 		QVERIFY(outcomes[1].ok);
 	}
 
+	// Guards one huge frame that froze the window while it was read: over the limit it is dropped
+	// with a warning, the channel stays open, and the next frame is read as usual.
+	void oversizedFrameIsDropped_data() {
+		QTest::addColumn<qsizetype>("bytes"); // of the whole frame, in UTF-8
+		QTest::addColumn<bool>("wide");       // its padding of two-byte characters
+		QTest::addColumn<bool>("read");
+		QTest::newRow("at the limit") << Tovik7Service::FrameLimit << false << true;
+		QTest::newRow("one byte over") << Tovik7Service::FrameLimit + 1 << false << false;
+		QTest::newRow("fewer characters than the limit, more bytes") << Tovik7Service::FrameLimit + 2 << true << false;
+		QTest::newRow("three times over") << 3 * Tovik7Service::FrameLimit << false << false;
+	}
+	void oversizedFrameIsDropped() {
+		QFETCH(qsizetype, bytes);
+		QFETCH(bool, wide);
+		QFETCH(bool, read);
+		connect();
+		mChat->silence("m");
+		RpcOutcome big, next;
+		mService->rpc("m", {}, big.recorder(), true);
+		mService->rpc("m", {}, next.recorder(), true);
+		QTRY_COMPARE(mChat->calls("m").size(), 2);
+		const QString bigId = mChat->calls("m").at(0).value("id").toString();
+		const QString nextId = mChat->calls("m").at(1).value("id").toString();
+
+		const QByteArray head = "{\"jsonrpc\":\"2.0\",\"id\":\"" + bigId.toUtf8() + "\",\"result\":\"";
+		const QByteArray tail = "\"}";
+		const qsizetype padding = bytes - head.size() - tail.size();
+		const QByteArray text =
+		    wide ? QString(padding / 2, QChar(0xe9)).toUtf8() + QByteArray(padding % 2, 'a') : QByteArray(padding, 'a');
+		const QByteArray frame = head + text + tail;
+		QCOMPARE(frame.size(), bytes);
+		QVERIFY(QString::fromUtf8(frame).size() <= Tovik7Service::FrameLimit || !wide);
+
+		MessageCapture capture;
+		mChat->sendText(frame);
+		mChat->reply(nextId, {{"result", "next"}});
+		QTRY_COMPARE(next.calls, 1);
+		QCOMPARE(next.value, QJsonValue("next"));
+		QCOMPARE(big.calls, read ? 1 : 0);
+		if (read) QCOMPARE(big.value.toString().size(), padding);
+		QCOMPARE(capture.count(QtWarningMsg, "bytes is over the limit of"), read ? 0 : 1);
+		QVERIFY(connected());
+		QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), read ? 0 : 1);
+	}
+
+	// A frame of many presence records is handled over several turns of the event loop, a slice
+	// at a time, and the frames after it wait for its end.
+	void largePresenceFrameIsSliced_data() {
+		QTest::addColumn<int>("records");
+		QTest::newRow("one") << 1;
+		QTest::newRow("one slice") << int(Tovik7Service::PresenceSlice);
+		QTest::newRow("one slice and one record") << int(Tovik7Service::PresenceSlice) + 1;
+		QTest::newRow("several slices") << int(Tovik7Service::PresenceSlice) * 3 + 7;
+	}
+	void largePresenceFrameIsSliced() {
+		QFETCH(int, records);
+		QStringList ids, order;
+		QList<RpcOutcome> outcomes;
+		slicedRequests(ids, order, outcomes);
+		QJsonArray entries;
+		for (int i = 0; i < records; ++i)
+			entries << QJsonObject{{"user", QString("u%1").arg(i)}, {"typing", "7"}};
+		const int before = Tovik7ServiceTestAccess::typingCount(*mService);
+		int typingAtReply = -1;
+		mService->rpc(
+		    "m", {}, [&](bool, const QJsonValue &) { typingAtReply = Tovik7ServiceTestAccess::typingCount(*mService); },
+		    true);
+		QTRY_COMPARE(mChat->calls("m").size(), 4);
+		const QString id = mChat->calls("m").last().value("id").toString();
+
+		Tovik7ServiceTestAccess::socketFrame(
+		    *mService, {{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{entries}}});
+		QCOMPARE(Tovik7ServiceTestAccess::typingCount(*mService) - before,
+		         qMin(records, int(Tovik7Service::PresenceSlice)));
+		Tovik7ServiceTestAccess::socketFrame(*mService, replyFrame(id, "after"));
+		QTRY_VERIFY(typingAtReply >= 0);
+		QCOMPARE(typingAtReply - before, records);
+	}
+
 	void timeOutThenLateReply() {
 		connect();
 		Tovik7ServiceTestAccess::setRpcTimeout(*mService, 50);

@@ -175,6 +175,28 @@ private slots:
 		QCOMPARE(read("displayName").toString(), mAccount->name);
 	}
 
+	// An enrollment over the limit fails the sign-in with its own sentence; one at the limit is read.
+	void enrollmentSizeLimit_data() {
+		QTest::addColumn<qint64>("bytes");
+		QTest::addColumn<QString>("sentence");
+		const QString tooLarge = "Phone provisioning is larger than 2 MB. Contact your administrator.";
+		QTest::newRow("at the limit") << Tovik7Service::EnrollmentLimit << "Invalid phone provisioning XML.";
+		QTest::newRow("one byte over") << Tovik7Service::EnrollmentLimit + 1 << tooLarge;
+		QTest::newRow("far over") << 16 * Tovik7Service::EnrollmentLimit << tooLarge;
+	}
+	void enrollmentSizeLimit() {
+		QFETCH(qint64, bytes);
+		QFETCH(QString, sentence);
+		// Well-formed up to its end, where an element is left open: read whole, it is refused as XML.
+		const QByteArray head = "<config><section name=\"proxy_0\">";
+		mServer->on("GET", "/v1/mobile/enrollment/*", FakeReply::raw(200, head + QByteArray(bytes - head.size(), ' ')));
+		mService->signIn(mAccount->email, mAccount->password, false);
+		QTRY_COMPARE(mServer->count("GET", "/v1/mobile/enrollment/*"), 1);
+		QTRY_VERIFY(!read("busy").toBool());
+		QCOMPARE(error(), sentence);
+		QVERIFY(!read("signedIn").toBool());
+	}
+
 	void codeRequest() {
 		QSignalSpy requested(mService.get(), &Tovik7Service::loginCodeRequested);
 		mService->requestLoginCode("  Ada@ACME.Example ");

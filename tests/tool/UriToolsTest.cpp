@@ -180,6 +180,31 @@ private slots:
 		QCOMPARE(render(segments), expected);
 	}
 
+	void withoutPassword_data() {
+		QTest::addColumn<QString>("link");
+		QTest::addColumn<QString>("expected");
+		QTest::newRow("SIP user and password") << "sip:alice:secret@example.com"
+		                                       << "sip:alice@example.com";
+		QTest::newRow("empty password") << "sip:user:@example.com"
+		                                << "sip:user@example.com";
+		QTest::newRow("password with separators") << "sips:a:x;y=z&w@example.com:5061;transport=tls"
+		                                          << "sips:a@example.com:5061;transport=tls";
+		QTest::newRow("web address") << "https://u:p@example.com/a:b@c"
+		                             << "https://u@example.com/a:b@c";
+		QTest::newRow("no password") << "sip:bob@example.com:5060"
+		                             << "sip:bob@example.com:5060";
+		QTest::newRow("no user part") << "sip:example.com:5060"
+		                              << "sip:example.com:5060";
+		QTest::newRow("address in a query") << "sip-orvelle:?orvelle-fetch-config=https://u:p@h/x"
+		                                    << "sip-orvelle:?orvelle-fetch-config=https://u:p@h/x";
+		QTest::newRow("not a link") << "call sip-address=a:b@c"
+		                            << "call sip-address=a:b@c";
+	}
+	void withoutPassword() {
+		QFETCH(QString, link);
+		QTEST(UriTools::withoutPassword(link), "expected");
+	}
+
 	// Regression: every search checked the whole text again, so a text of many matches took time
 	// in the square of its length (seconds at 400 kB, where it now takes milliseconds).
 	void parsingIsLinear_data() {

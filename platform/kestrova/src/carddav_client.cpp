@@ -13,10 +13,14 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <functional>
 
 namespace kestrova {
 namespace carddav {
 namespace {
+// Largest answer read from a server, in bytes; a larger one fails its request.
+constexpr qint64 AnswerLimit = 33554432;
+const std::string TooLarge = "Answer from the server larger than 32 MB";
 const QString Dav = QStringLiteral("DAV:");
 const QString CardDav = QStringLiteral("urn:ietf:params:xml:ns:carddav");
 
@@ -28,52 +32,108 @@ struct Entry {
 	bool collection = false;
 };
 
-// The entries of a 207 answer whose properties came with a 200 status; false on malformed XML.
-bool parseMultistatus(const QByteArray &body, std::vector<Entry> &entries) {
-	QXmlStreamReader xml(body);
-	Entry entry;
-	Entry found;
-	bool inResponse = false;
-	bool propstatOk = false;
-	while (!xml.atEnd()) {
-		xml.readNext();
-		const bool dav = xml.namespaceUri() == Dav;
-		if (xml.isStartElement()) {
-			if (dav && xml.name() == u"response") {
-				inResponse = true;
-				entry = Entry();
-			} else if (!inResponse) {
-				continue;
-			} else if (dav && xml.name() == u"href" && entry.href.isEmpty()) {
-				entry.href = xml.readElementText().trimmed();
-			} else if (dav && xml.name() == u"propstat") {
-				found = Entry();
-				propstatOk = true;
-			} else if (dav && xml.name() == u"status") {
-				// Inside a propstat it rules its properties; outside, the whole response.
-				if (!xml.readElementText().contains(QLatin1String(" 200"))) propstatOk = false;
-			} else if (dav && xml.name() == u"getetag") {
-				found.etag = xml.readElementText().trimmed();
-			} else if (dav && xml.name() == u"collection") {
-				found.collection = true;
-			} else if (xml.namespaceUri() == CardDav && xml.name() == u"address-data") {
-				found.addressData = xml.readElementText();
-			}
-		} else if (xml.isEndElement()) {
-			if (dav && xml.name() == u"propstat") {
-				if (propstatOk) {
-					if (!found.etag.isEmpty()) entry.etag = found.etag;
-					if (!found.addressData.isEmpty()) entry.addressData = found.addressData;
-					entry.collection = entry.collection || found.collection;
-				}
-			} else if (dav && xml.name() == u"response") {
-				inResponse = false;
-				if (!entry.href.isEmpty()) entries.push_back(entry);
-			}
+// A 207 answer read as it arrives: the entries whose properties came with a 200 status. Only
+// the entry being read is held besides what was already collected.
+class MultistatusReader {
+public:
+	void addData(const QByteArray &chunk) {
+		mXml.addData(chunk);
+		read();
+	}
+	// The whole answer has come: false when it was malformed or cut short.
+	bool finish(std::vector<Entry> &entries) {
+		read();
+		if (mXml.hasError() || !mEnded) return false;
+		entries = std::move(mEntries);
+		return true;
+	}
+
+private:
+	enum class Text { None, Href, Status, Etag, AddressData };
+
+	void read() {
+		while (!mXml.atEnd()) {
+			mXml.readNext();
+			if (mXml.error() == QXmlStreamReader::PrematureEndOfDocumentError) return; // more to come
+			if (mXml.hasError()) return;
+			if (mXml.isEndDocument()) mEnded = true;
+			if (mXml.isStartElement())
+				start();
+			else if (mXml.isCharacters() && mText != Text::None)
+				mValue += mXml.text();
+			else if (mXml.isEndElement())
+				end();
 		}
 	}
-	return !xml.hasError();
-}
+
+	void start() {
+		const bool dav = mXml.namespaceUri() == Dav;
+		mText = Text::None;
+		if (dav && mXml.name() == u"response") {
+			mInResponse = true;
+			mEntry = Entry();
+		} else if (!mInResponse) {
+			return;
+		} else if (dav && mXml.name() == u"href" && mEntry.href.isEmpty()) {
+			mText = Text::Href;
+		} else if (dav && mXml.name() == u"propstat") {
+			mFound = Entry();
+			mPropstatOk = true;
+		} else if (dav && mXml.name() == u"status") {
+			mText = Text::Status;
+		} else if (dav && mXml.name() == u"getetag") {
+			mText = Text::Etag;
+		} else if (dav && mXml.name() == u"collection") {
+			mFound.collection = true;
+		} else if (mXml.namespaceUri() == CardDav && mXml.name() == u"address-data") {
+			mText = Text::AddressData;
+		}
+		mValue.clear();
+	}
+
+	void end() {
+		const bool dav = mXml.namespaceUri() == Dav;
+		const Text text = std::exchange(mText, Text::None);
+		const QString value = std::exchange(mValue, QString());
+		switch (text) {
+		case Text::Href:
+			mEntry.href = value.trimmed();
+			return;
+		case Text::Status:
+			// Inside a propstat it rules its properties; outside, the whole response.
+			if (!value.contains(QLatin1String(" 200"))) mPropstatOk = false;
+			return;
+		case Text::Etag:
+			mFound.etag = value.trimmed();
+			return;
+		case Text::AddressData:
+			mFound.addressData = value;
+			return;
+		case Text::None:
+			break;
+		}
+		if (dav && mXml.name() == u"propstat") {
+			if (mPropstatOk) {
+				if (!mFound.etag.isEmpty()) mEntry.etag = mFound.etag;
+				if (!mFound.addressData.isEmpty()) mEntry.addressData = mFound.addressData;
+				mEntry.collection = mEntry.collection || mFound.collection;
+			}
+		} else if (dav && mXml.name() == u"response") {
+			mInResponse = false;
+			if (!mEntry.href.isEmpty()) mEntries.push_back(std::move(mEntry));
+		}
+	}
+
+	QXmlStreamReader mXml;
+	std::vector<Entry> mEntries;
+	Entry mEntry;
+	Entry mFound;
+	bool mInResponse = false;
+	bool mPropstatOk = false;
+	bool mEnded = false;
+	Text mText = Text::None;
+	QString mValue;
+};
 
 QString collectionPath(const QUrl &url) {
 	QString path = url.path(QUrl::FullyDecoded);
@@ -112,6 +172,8 @@ struct Client::Private {
 		QByteArray etag;
 		std::string error;
 	};
+	// Takes the body of an answer as it arrives, instead of Reply::body.
+	using Sink = std::function<void(const QByteArray &chunk)>;
 
 	// The newest credentials for that realm (and user, when the address names one).
 	std::shared_ptr<const AuthInfo> credentialsFor(const std::string &realm, const std::string &user) const {
@@ -126,7 +188,7 @@ struct Client::Private {
 	}
 
 	Reply send(const QByteArray &method, const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers,
-	           const QByteArray &body) {
+	           const QByteArray &body, const Sink &sink = {}) {
 		Reply result;
 		if (!url.isValid() || (url.scheme().toLower() != "http" && url.scheme().toLower() != "https")) {
 			result.error = "Invalid address: " + url.toString().toStdString();
@@ -154,11 +216,40 @@ struct Client::Private {
 				                 authenticator->setPassword(QString::fromStdString(info->getPassword()));
 			                 }
 		                 });
+		// The answer is taken as it arrives, and refused once it is over the limit, announced or not.
+		qint64 received = 0;
+		bool tooLarge = false;
+		const auto take = [&] {
+			if (tooLarge) return;
+			const QByteArray chunk = reply->readAll();
+			received += chunk.size();
+			if (received > AnswerLimit) {
+				tooLarge = true;
+				reply->abort();
+			} else if (sink) {
+				sink(chunk);
+			} else {
+				result.body += chunk;
+			}
+		};
+		QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+		QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+			const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+			if (!tooLarge && length.isValid() && length.toLongLong() > AnswerLimit) {
+				tooLarge = true;
+				reply->abort();
+			}
+		});
 		QEventLoop loop;
 		QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
 		if (!reply->isFinished()) loop.exec();
+		if (!tooLarge && reply->isOpen()) take();
+		if (tooLarge) {
+			delete reply;
+			result.error = TooLarge;
+			return result;
+		}
 		result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-		result.body = reply->readAll();
 		result.etag = reply->rawHeader("ETag");
 		if (used && result.status != 401 && result.status != 0) {
 			const std::pair<std::string, std::string> key{used->getRealm(), used->getUsername()};
@@ -181,12 +272,14 @@ struct Client::Private {
 	// A PROPFIND or REPORT that must answer 207 with well-formed XML.
 	bool multistatus(const QByteArray &method, const QUrl &url, const QByteArray &depth, const QByteArray &body,
 	                 std::vector<Entry> &entries, std::string &error) {
-		const Reply reply = send(method, url, {{"Depth", depth}}, body);
+		MultistatusReader reader;
+		const Reply reply =
+		    send(method, url, {{"Depth", depth}}, body, [&reader](const QByteArray &chunk) { reader.addData(chunk); });
 		if (reply.status != 207) {
 			error = reply.error.empty() ? std::to_string(reply.status) + " unexpected answer" : reply.error;
 			return false;
 		}
-		if (!parseMultistatus(reply.body, entries)) {
+		if (!reader.finish(entries)) {
 			error = "Malformed answer from the server";
 			return false;
 		}

@@ -2,7 +2,9 @@
 // (PROPFIND, Depth 1, with their ETags), several cards at once (addressbook-multiget), a search
 // (addressbook-query), and writes and deletions guarded by ETags. Basic and Digest challenges are
 // answered from credentials picked by realm; TLS is verified (the core's root CA added to the
-// system's). Blocking: construct, use and destroy a client on one worker thread.
+// system's). Answers are read as they arrive, multistatus XML included, and an answer over 32 MB
+// fails its request ("Answer from the server larger than 32 MB"). Blocking: construct, use and
+// destroy a client on one worker thread.
 #pragma once
 
 #include <list>

@@ -319,9 +319,11 @@ void CarddavSync::synchronize(const std::shared_ptr<FriendList> &list) {
 				setRemoteCard(contact, {resource.href, resource.etag});
 				adds.push_back(contact);
 			}
-			for (const auto &[href, known] : byHref)
+			for (const auto &entry : byHref) {
+				const auto &href = entry.first;
 				if (std::none_of(listed.begin(), listed.end(), [&](const auto &r) { return r.href == href; }))
-					removals.push_back(known.first);
+					removals.push_back(entry.second.first);
+			}
 			std::lock_guard<std::mutex> guard(self->mMutex);
 			self->mPendingAdds.insert(self->mPendingAdds.end(), adds.begin(), adds.end());
 			self->mPendingRemovals.insert(self->mPendingRemovals.end(), removals.begin(), removals.end());

@@ -15,6 +15,8 @@ namespace kestrova {
 namespace {
 constexpr char ProvisioningSection[] = "misc";
 constexpr char ProvisioningKey[] = "config-uri";
+// Largest provisioning document, in bytes: a larger one is refused before it is read whole.
+constexpr qint64 ProvisioningLimit = 2097152;
 
 // Negative, zero or positive as a is older than, the same as or newer than b ("1.2.10" > "1.2.9").
 int compareVersions(const std::string &a, const std::string &b) {
@@ -71,14 +73,21 @@ void Core::applyProvisioning() {
 	const QUrl url(QString::fromStdString(uri));
 	std::string content;
 	std::string error;
+	const std::string tooLarge = "The provisioning document from " + uri + " is larger than 2 MB";
 	if (url.isLocalFile()) {
 		QFile file(url.toLocalFile());
-		if (file.open(QIODevice::ReadOnly))
-			content = file.readAll().toStdString();
-		else
+		if (!file.open(QIODevice::ReadOnly))
 			error = "Cannot read the provisioning file " + url.toLocalFile().toStdString();
+		else if (file.size() > ProvisioningLimit)
+			error = tooLarge;
+		else
+			content = file.read(ProvisioningLimit + 1).toStdString();
+		// A file that grew, or a device that tells no size.
+		if (error.empty() && qint64(content.size()) > ProvisioningLimit) error = tooLarge;
 	} else if (!sim::detail::provisioningAnswer(uri, content)) {
 		error = "No answer from the provisioning server " + uri;
+	} else if (qint64(content.size()) > ProvisioningLimit) {
+		error = tooLarge;
 	}
 	if (error.empty()) {
 		const auto first = content.find_first_not_of(" \t\r\n");

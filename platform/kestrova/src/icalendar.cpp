@@ -1,19 +1,30 @@
 #include "icalendar.h"
 
+#include "content_lines.h"
 #include "kestrova/address.h"
 #include "kestrova/conference.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 #include <filesystem>
 
 namespace kestrova::detail {
 namespace {
+bool isControl(QChar c) {
+	return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F;
+}
+
+// Control characters other than the line feed (escaped) and the tab are not kept: read or written.
+QString withoutControls(QString text) {
+	text.removeIf([](QChar c) { return isControl(c) && c != QLatin1Char('\n'); });
+	return text;
+}
+
 QString escape(const std::string &value) {
-	QString text = QString::fromStdString(value);
-	text.remove(QLatin1Char('\r'));
+	QString text = withoutControls(QString::fromStdString(value));
 	text.replace(QLatin1String("\\"), QLatin1String("\\\\"));
 	text.replace(QLatin1String(";"), QLatin1String("\\;"));
 	text.replace(QLatin1String(","), QLatin1String("\\,"));
@@ -31,7 +42,7 @@ std::string unescape(const QString &value) {
 		const QChar next = value.at(++i);
 		text += (next == QLatin1Char('n') || next == QLatin1Char('N')) ? QChar('\n') : next;
 	}
-	return text.toStdString();
+	return withoutControls(text).toStdString();
 }
 
 // Addresses are written without line breaks.
@@ -81,19 +92,22 @@ std::string writeIcalendar(const std::list<std::shared_ptr<ConferenceInfo>> &mee
 		lines << "END:VEVENT";
 	}
 	lines << "END:VCALENDAR";
-	return (lines.join("\r\n") + "\r\n").toStdString();
+	std::string text;
+	for (const QString &line : std::as_const(lines))
+		content_lines::appendFolded(text, line.toStdString());
+	return text;
 }
 
 std::list<std::shared_ptr<ConferenceInfo>> readIcalendar(const std::string &text) {
 	std::list<std::shared_ptr<ConferenceInfo>> meetings;
 	std::shared_ptr<ConferenceInfo> current;
 	std::list<std::shared_ptr<ParticipantInfo>> participants;
-	for (const QString &line : QString::fromStdString(text).split("\r\n")) {
-		const int colon = line.indexOf(QLatin1Char(':'));
-		if (colon < 0) continue;
-		const QString head = line.left(colon);
-		const QString value = line.mid(colon + 1);
-		const QString name = head.section(QLatin1Char(';'), 0, 0).toUpper();
+	// Folded lines are joined first: a long subject from a calendar comes in several lines.
+	for (const std::string &line : content_lines::unfold(text)) {
+		content_lines::Property property;
+		if (!content_lines::parse(line, property)) continue;
+		const QString name = QString::fromStdString(property.name);
+		const QString value = QString::fromStdString(property.value);
 		if (name == "BEGIN" && value == "VEVENT") {
 			current = std::make_shared<ConferenceInfo>();
 			participants.clear();
@@ -114,14 +128,18 @@ std::list<std::shared_ptr<ConferenceInfo>> readIcalendar(const std::string &text
 				current->setDateTime(time_t(utc.toSecsSinceEpoch()));
 			}
 		} else if (name == "DURATION") {
-			current->setDuration(value.mid(2).chopped(1).toUInt());
+			// The form written here, PT<minutes>M; anything else leaves the meeting's duration.
+			static const QRegularExpression minutes(QStringLiteral("^PT(\\d{1,9})M$"));
+			if (const auto match = minutes.match(value); match.hasMatch())
+				current->setDuration(match.captured(1).toUInt());
 		} else if (name == "ORGANIZER") {
 			current->setOrganizer(parseAddress(value));
 		} else if (name == "ATTENDEE") {
 			if (auto address = parseAddress(value)) {
 				auto participant = std::make_shared<ParticipantInfo>(address);
-				const QString role = head.section("X-KESTROVA-ROLE=", 1, 1).section(QLatin1Char(';'), 0, 0);
-				if (!role.isEmpty()) participant->setRole(Participant::Role(role.toInt()));
+				const std::string role = property.param("X-KESTROVA-ROLE");
+				if (!role.empty())
+					participant->setRole(Participant::Role(qBound(0, QString::fromStdString(role).toInt(), 2)));
 				participants.push_back(participant);
 			}
 		} else if (name == "SUMMARY") {

@@ -1,6 +1,7 @@
 // The stand-in's own iCalendar text for meetings: what invitations carry and how a core keeps
 // its meetings ("meetings.ics" in its data folder). One VEVENT per meeting; values escaped as
-// RFC 5545 text, so no value can start a property of its own.
+// RFC 5545 text, so no value can start a property of its own; lines folded at 75 octets, and
+// unfolded (CR LF or LF line ends) before they are read.
 #pragma once
 
 #include <list>

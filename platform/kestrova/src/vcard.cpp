@@ -1,18 +1,21 @@
 // vCard writing (4.0) and reading (3.0 and 4.0): text values escaped with backslashes, parameter
-// values quoted and caret-encoded, lines folded at 75 octets and unfolded on reading.
+// values quoted and caret-encoded, lines folded at 75 octets and unfolded on reading. No value
+// read from a card can start a line of its own when the card is written back: text values keep
+// their line breaks escaped, and the values written as they are (URIs) lose their control
+// characters.
 #include "kestrova/vcard.h"
+#include "content_lines.h"
 #include "kestrova/friend.h"
 #include "locked.h"
 #include "text.h"
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 #include <vector>
 
 namespace kestrova {
 namespace {
-constexpr size_t FoldWidth = 75;
+using content_lines::isControl;
 
 std::string upper(std::string value) {
 	std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return char(std::toupper(c)); });
@@ -35,12 +38,20 @@ std::string escapeText(const std::string &value) {
 		case '\n':
 			result += "\\n";
 			break;
-		case '\r':
-			break;
 		default:
-			result += c;
+			// A carriage return or another control character would end the line for some readers.
+			if (!isControl(c) || c == '\t') result += c;
 		}
 	}
+	return result;
+}
+
+// A value written as it stands (a URI): without control characters, so without line breaks.
+std::string singleLine(const std::string &value) {
+	std::string result;
+	result.reserve(value.size());
+	for (char c : value)
+		if (!isControl(c)) result += c;
 	return result;
 }
 
@@ -48,11 +59,14 @@ std::string unescapeText(const std::string &value) {
 	std::string result;
 	for (size_t i = 0; i < value.size(); ++i) {
 		if (value[i] != '\\' || i + 1 == value.size()) {
-			result += value[i];
+			if (!isControl(value[i]) || value[i] == '\t') result += value[i];
 			continue;
 		}
 		const char next = value[++i];
-		result += (next == 'n' || next == 'N') ? '\n' : next;
+		if (next == 'n' || next == 'N')
+			result += '\n';
+		else if (!isControl(next) || next == '\t')
+			result += next;
 	}
 	return result;
 }
@@ -85,113 +99,14 @@ std::string encodeParam(const std::string &value) {
 			encoded += "^n";
 		else if (c == '"')
 			encoded += "^'";
-		else if (c != '\r')
+		else if (!isControl(c) || c == '\t')
 			encoded += c;
 	}
 	return encoded.find_first_of(",;:") == std::string::npos ? encoded : '"' + encoded + '"';
 }
 
-std::string decodeParam(std::string value) {
-	if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-	std::string decoded;
-	for (size_t i = 0; i < value.size(); ++i) {
-		if (value[i] == '^' && i + 1 < value.size()) {
-			const char next = value[i + 1];
-			if (next == '^' || next == 'n' || next == '\'') {
-				decoded += next == '^' ? '^' : next == 'n' ? '\n' : '"';
-				++i;
-				continue;
-			}
-		}
-		decoded += value[i];
-	}
-	return decoded;
-}
-
-// Splits at the separator where it stands outside double quotes.
-std::vector<std::string> splitOutsideQuotes(const std::string &text, char separator) {
-	std::vector<std::string> parts(1);
-	bool quoted = false;
-	for (char c : text) {
-		if (c == '"') quoted = !quoted;
-		if (c == separator && !quoted)
-			parts.emplace_back();
-		else
-			parts.back() += c;
-	}
-	return parts;
-}
-
-void appendFolded(std::string &out, const std::string &line) {
-	size_t start = 0;
-	size_t width = FoldWidth;
-	while (line.size() - start > width) {
-		size_t cut = start + width;
-		// Never inside a UTF-8 sequence: back off over continuation bytes.
-		while (cut > start && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
-			--cut;
-		out += line.substr(start, cut - start) + "\r\n ";
-		start = cut;
-		width = FoldWidth - 1; // the leading blank counts
-	}
-	out += line.substr(start) + "\r\n";
-}
-
-// Logical lines: CR LF or LF ends, continuation lines (a leading blank or tab) joined.
-std::vector<std::string> unfold(const std::string &text) {
-	std::vector<std::string> lines;
-	std::istringstream stream(text);
-	std::string line;
-	while (std::getline(stream, line)) {
-		if (!line.empty() && line.back() == '\r') line.pop_back();
-		if (!line.empty() && (line[0] == ' ' || line[0] == '\t') && !lines.empty())
-			lines.back() += line.substr(1);
-		else
-			lines.push_back(line);
-	}
-	return lines;
-}
-
-struct Property {
-	std::string name;                                        // upper case, group dropped
-	std::vector<std::pair<std::string, std::string>> params; // upper-case names, decoded values
-	std::string value;
-
-	std::string param(const std::string &wanted) const {
-		for (const auto &[key, value] : params)
-			if (key == wanted) return value;
-		return {};
-	}
-};
-
-bool parseLine(const std::string &line, Property &property) {
-	bool quoted = false;
-	size_t colon = std::string::npos;
-	for (size_t i = 0; i < line.size() && colon == std::string::npos; ++i) {
-		if (line[i] == '"')
-			quoted = !quoted;
-		else if (line[i] == ':' && !quoted)
-			colon = i;
-	}
-	if (colon == std::string::npos) return false;
-	const auto head = splitOutsideQuotes(line.substr(0, colon), ';');
-	std::string name = head.front();
-	if (const auto dot = name.rfind('.'); dot != std::string::npos) name = name.substr(dot + 1);
-	property.name = upper(text::trim(name));
-	for (size_t i = 1; i < head.size(); ++i) {
-		const auto equal = head[i].find('=');
-		// vCard 3.0 also writes a bare type ("TEL;WORK:").
-		if (equal == std::string::npos)
-			property.params.emplace_back("TYPE", decodeParam(head[i]));
-		else
-			property.params.emplace_back(upper(head[i].substr(0, equal)), decodeParam(head[i].substr(equal + 1)));
-	}
-	property.value = line.substr(colon + 1);
-	return true;
-}
-
 // An inline vCard 3.0 picture becomes a data URI.
-std::string photoValue(const Property &property) {
+std::string photoValue(const content_lines::Property &property) {
 	const std::string encoding = upper(property.param("ENCODING"));
 	if (encoding != "B" && encoding != "BASE64") return text::trim(property.value);
 	std::string type = text::lower(property.param("TYPE"));
@@ -229,23 +144,23 @@ std::shared_ptr<Vcard> Vcard::clone() const {
 std::string Vcard::asVcard4String() const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	std::string out;
-	appendFolded(out, "BEGIN:VCARD");
-	appendFolded(out, "VERSION:4.0");
-	if (!mUid.empty()) appendFolded(out, "UID:" + mUid);
-	appendFolded(out, "FN:" + escapeText(mFullName));
+	content_lines::appendFolded(out, "BEGIN:VCARD");
+	content_lines::appendFolded(out, "VERSION:4.0");
+	if (!mUid.empty()) content_lines::appendFolded(out, "UID:" + escapeText(mUid));
+	content_lines::appendFolded(out, "FN:" + escapeText(mFullName));
 	if (!mGivenName.empty() || !mFamilyName.empty())
-		appendFolded(out, "N:" + escapeText(mFamilyName) + ";" + escapeText(mGivenName) + ";;;");
-	if (!mOrganization.empty()) appendFolded(out, "ORG:" + escapeText(mOrganization));
-	if (!mJobTitle.empty()) appendFolded(out, "TITLE:" + escapeText(mJobTitle));
-	if (!mPhoto.empty()) appendFolded(out, "PHOTO:" + mPhoto);
+		content_lines::appendFolded(out, "N:" + escapeText(mFamilyName) + ";" + escapeText(mGivenName) + ";;;");
+	if (!mOrganization.empty()) content_lines::appendFolded(out, "ORG:" + escapeText(mOrganization));
+	if (!mJobTitle.empty()) content_lines::appendFolded(out, "TITLE:" + escapeText(mJobTitle));
+	if (!mPhoto.empty()) content_lines::appendFolded(out, "PHOTO:" + singleLine(mPhoto));
 	for (const auto &address : mSipAddresses)
-		appendFolded(out, "IMPP:" + address);
+		content_lines::appendFolded(out, "IMPP:" + singleLine(address));
 	for (const auto &number : mPhoneNumbers) {
 		const std::string label = number->getLabel();
-		appendFolded(out, "TEL" + (label.empty() ? std::string() : ";TYPE=" + encodeParam(label)) + ":" +
-		                      escapeText(number->getPhoneNumber()));
+		content_lines::appendFolded(out, "TEL" + (label.empty() ? std::string() : ";TYPE=" + encodeParam(label)) + ":" +
+		                                     escapeText(number->getPhoneNumber()));
 	}
-	appendFolded(out, "END:VCARD");
+	content_lines::appendFolded(out, "END:VCARD");
 	return out;
 }
 
@@ -253,9 +168,9 @@ std::shared_ptr<Vcard> Vcard::parse(const std::string &text) {
 	std::shared_ptr<Vcard> card;
 	std::list<std::string> addresses;
 	std::list<std::shared_ptr<FriendPhoneNumber>> numbers;
-	for (const auto &line : unfold(text)) {
-		Property property;
-		if (!parseLine(line, property)) continue;
+	for (const auto &line : content_lines::unfold(text)) {
+		content_lines::Property property;
+		if (!content_lines::parse(line, property)) continue;
 		const std::string value = text::trim(property.value);
 		if (!card) {
 			if (property.name == "BEGIN" && upper(value) == "VCARD") card = std::make_shared<Vcard>();
@@ -277,14 +192,17 @@ std::shared_ptr<Vcard> Vcard::parse(const std::string &text) {
 		} else if (property.name == "TITLE") {
 			card->setJobTitle(unescapeText(property.value));
 		} else if (property.name == "PHOTO") {
-			card->setPhoto(photoValue(property));
+			card->setPhoto(text::trim(singleLine(photoValue(property))));
 		} else if (property.name == "UID") {
-			card->setUid(unescapeText(value));
+			card->setUid(text::trim(unescapeText(value)));
 		} else if (property.name == "IMPP" || property.name == "X-SIP") {
-			if (!value.empty()) addresses.push_back(value);
+			if (const std::string address = text::trim(singleLine(value)); !address.empty())
+				addresses.push_back(address);
 		} else if (property.name == "TEL") {
-			std::string number = unescapeText(value);
-			if (text::lower(number.substr(0, 4)) == "tel:") number = number.substr(4);
+			// Trimmed once the control characters are out: what is written reads back the same.
+			std::string number = text::trim(unescapeText(value));
+			while (text::lower(number.substr(0, 4)) == "tel:")
+				number = text::trim(number.substr(4));
 			if (!number.empty()) numbers.push_back(std::make_shared<FriendPhoneNumber>(number, property.param("TYPE")));
 		}
 	}

@@ -4,6 +4,7 @@
 #include "model/setting/SettingsModel.h"
 #include "tool/KestrovaEnums.h"
 #include "tool/UtilsBase.h"
+#include "tool/file/FileNameLimit.h"
 #include "tool/providers/ThumbnailProvider.h"
 #include "tool/thread/Thread.h"
 
@@ -72,8 +73,9 @@ void ChatMessageContentModel::createThumbnail() {
 QString ChatMessageContentModel::targetPath(const QString &name, bool *ok) const {
 	const auto settings = SettingsModel::getInstance();
 	const QString folder = SettingsModel::effectiveDownloadFolder(settings ? settings->getDownloadFolder() : QString());
-	// A name from the network is a name, never a path: "../../x" must stay in the folder.
-	const QString fileName = QFileInfo(name).fileName();
+	// A name from the network is a name, never a path: "../../x" must stay in the folder;
+	// and a long one is cut to what the file system holds, its extension kept.
+	const QString fileName = FileNameLimit::fit(QFileInfo(name).fileName());
 	if (fileName.isEmpty() || fileName == "." || fileName == "..") {
 		if (ok) *ok = false;
 		return QString();

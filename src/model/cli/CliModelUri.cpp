@@ -3,6 +3,7 @@
 #include "CliModel.h"
 
 #include "model/core/FetchConfig.h"
+#include "tool/UriTools.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -58,6 +59,9 @@ QByteArray CliModel::decodeBase64Url(const QString &text) {
 }
 
 void CliModel::executeUriCommand(QString command) {
+	// The password of a link's user part is never used, shown or logged: the user at the host
+	// is called.
+	command = UriTools::withoutPassword(command);
 	const QString n = programName();
 	const QString ignoredArguments =
 	    QStringLiteral("sip and sips scheme does not take arguments into account anymore. Use sip-") + n +
@@ -266,7 +270,7 @@ void CliModel::Command::executeUri(const QString &target, Arguments arguments, C
 	const QString query = headers < 0 ? QString() : target.mid(headers + 1);
 	qInfo().noquote() << QStringLiteral("CliModel : execute uri : %1").arg(parameterNames(query));
 	parent->takeQueryParameters(*this, query, arguments);
-	// The scheme is taken off once; the rest (user, password, host) goes to the core as it is.
+	// The scheme is taken off once; the rest (user, host, parameters) goes to the core as it is.
 	QString addressText = headers < 0 ? target : target.left(headers);
 	if (addressText.startsWith(QLatin1String("sip:"))) addressText.remove(0, 4);
 	parent->queueForAddress(*this, arguments, addressText,
@@ -276,7 +280,7 @@ void CliModel::Command::executeUri(const QString &target, Arguments arguments, C
 void CliModel::Command::executeUrl(const QString &url, CliModel *parent) const {
 	const qsizetype question = url.indexOf(QLatin1Char('?'));
 	const QString query = question < 0 ? url : url.mid(question + 1);
-	// Everything after the scheme: a user part may hold a ":" (user:password, an extension).
+	// Everything after the scheme.
 	QString addressText;
 	if (question >= 0) {
 		const qsizetype colon = url.left(question).indexOf(QLatin1Char(':'));

@@ -1,6 +1,7 @@
 #include "FetchConfig.h"
 
 #include "tool/Paths.h"
+#include "tool/UriTools.h"
 #include "tool/UtilsBase.h"
 
 #include <QDebug>
@@ -41,7 +42,8 @@ QString FetchConfig::toProvisioningUri(const QString &path) {
 	return QUrl(text, QUrl::TolerantMode).toString(QUrl::FullyEncoded);
 }
 
-QString FetchConfig::withoutQuery(const QString &text) {
+QString FetchConfig::withoutQuery(const QString &link) {
+	const QString text = UriTools::withoutPassword(link);
 	qsizetype cut = text.indexOf(QLatin1Char('?'));
 	const qsizetype encoded = text.indexOf(QLatin1String("%3F"), 0, Qt::CaseInsensitive);
 	if (encoded >= 0 && (cut < 0 || encoded < cut)) cut = encoded;
