@@ -66,6 +66,11 @@ bench: deps
 # their queues hand between threads) and keeps their synchronisation and every access of ours.
 # tests/tsan.supp holds what is left that is Qt's or a system library's own, each with its reason;
 # tests/lsan.supp the same for leaks.
+# Test classes that start a child process (the CardDAV and directory servers, the codec packer, the
+# private session bus) do not run under the thread sanitizer: Qt forks a process that already runs
+# threads, after which the sanitizer cannot follow the next thread it starts. die_after_fork=0
+# would only let the run go on blind, so those classes are skipped there (marked with
+# ORVELLE_TEST_STARTING_PROCESSES) and run under ASan/UBSan only.
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
 TSAN_TESTS ?= tool tool_base platform view app app_startup model core service

@@ -108,13 +108,14 @@ private slots:
 		}
 		delete first;
 		delete second;
-		QCOMPARE(entry->getModel()->getChatRoom() != nullptr, chatRoom);
+		// The log and the core belong to the core thread: read there.
+		QCOMPARE(inCore<bool>([&] { return entry->getModel()->getChatRoom() != nullptr; }), chatRoom);
 
 		QSignalSpy removed(entry.get(), &CallHistoryCore::removed);
 		entry->remove();
 		QTRY_COMPARE(removed.count(), 1);
-		QVERIFY(core()->getCallLogs().empty());
-		if (chatRoom) QVERIFY(log->getChatRoom()); // the chat room stays
+		QVERIFY(inCore<bool>([&] { return core()->getCallLogs().empty(); }));
+		if (chatRoom) QVERIFY(inCore<bool>([&] { return log->getChatRoom() != nullptr; })); // the chat room stays
 	}
 
 	void displayNameWritesOnlyOnChange() {

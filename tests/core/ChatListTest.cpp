@@ -232,23 +232,32 @@ private slots:
 			roomBetween(core, "sip:ann@example.org", peer);
 		ChatProxy proxy;
 		auto *list = qobject_cast<ChatList *>(proxy.sourceModel());
-		QTRY_COMPARE(proxy.rowCount(), 3);
-		const auto chats = list->getSharedList<ChatCore>();
+		// The list's own reload and the one the proxy asks for (off, on, off): the second makes the
+		// rows anew, so they are read once both are done.
+		QSignalSpy updating(list, &ListProxy::isUpdatingChanged);
+		QTRY_COMPARE(updating.count(), 3);
+		QCOMPARE(proxy.rowCount(), 3);
+		const auto chat = [list](const QString &title) {
+			for (const auto &row : list->getSharedList<ChatCore>())
+				if (row->getTitle() == title) return row;
+			return QSharedPointer<ChatCore>();
+		};
 		const QDateTime now = QDateTime::currentDateTime();
-		chats.at(0)->setLastUpdatedTime(now.addSecs(-30)); // amy
-		chats.at(1)->setLastUpdatedTime(now.addSecs(-10)); // bea
-		chats.at(2)->setLastUpdatedTime(now.addSecs(-20)); // cid
+		chat("amy")->setLastUpdatedTime(now.addSecs(-30));
+		chat("bea")->setLastUpdatedTime(now.addSecs(-10));
+		chat("cid")->setLastUpdatedTime(now.addSecs(-20));
 		QTRY_COMPARE(titles(proxy), QStringList({"bea", "cid", "amy"}));
 
 		// A new message in the oldest room takes it to the top.
-		chats.at(0)->setLastUpdatedTime(now);
+		chat("amy")->setLastUpdatedTime(now);
 		QTRY_COMPARE(titles(proxy), QStringList({"amy", "bea", "cid"}));
 
 		// With a search text the core's order holds, and news move nothing.
+		updating.clear();
 		proxy.setFilterText("example");
-		QTRY_COMPARE(titles(proxy), QStringList({"amy", "bea", "cid"}));
-		auto reloaded = list->getSharedList<ChatCore>();
-		reloaded.at(2)->setLastUpdatedTime(now.addSecs(60));
+		QTRY_COMPARE(updating.count(), 2); // the search's reload, on and off
+		QCOMPARE(titles(proxy), QStringList({"amy", "bea", "cid"}));
+		chat("cid")->setLastUpdatedTime(now.addSecs(60));
 		drain();
 		QCOMPARE(titles(proxy), QStringList({"amy", "bea", "cid"}));
 		proxy.setFilterText("b");

@@ -390,6 +390,32 @@ private slots:
 		QCOMPARE(names(proxy), (QStringList{"erin", "ann"}));
 	}
 
+	// The participant mirrors of a conference, the rows' and the conference mirror's own, go once
+	// the view and the call let them go.
+	void participantMirrorsGoWithTheirOwners() {
+		const auto toCarol = hostWithBeaAndCarol();
+		QVERIFY(toCarol);
+		QList<QWeakPointer<ParticipantCore>> mirrors;
+		{
+			const auto call = handle(toCarol);
+			ParticipantProxy proxy;
+			proxy.setCurrentCall(call.get());
+			QTRY_COMPARE(names(proxy).size(), 3);
+			for (const auto &row : proxy.getList()->getSharedList<ParticipantCore>())
+				mirrors << row;
+			QTRY_VERIFY(call->getCore()->getConferenceCore());
+			mirrors << call->getCore()->getConferenceCore()->getMe();
+		}
+		QCOMPARE(mirrors.size(), 4);
+		mCalls.clear();
+		for (int round = 0; round < 3; ++round) {
+			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+			syncCoreThread();
+		}
+		for (const auto &mirror : std::as_const(mirrors))
+			QVERIFY(mirror.isNull());
+	}
+
 	void proxiesGoneWithPostsInFlight() {
 		const auto toCarol = hostWithBeaAndCarol();
 		QVERIFY(toCarol);

@@ -220,5 +220,5 @@ private slots:
 	}
 };
 
-ORVELLE_TEST(DownloadablePayloadTypeTest)
+ORVELLE_TEST_STARTING_PROCESSES(DownloadablePayloadTypeTest)
 #include "DownloadablePayloadTypeTest.moc"

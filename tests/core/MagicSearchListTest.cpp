@@ -228,6 +228,27 @@ private slots:
 		delete handle;
 	}
 
+	// The contacts of a search, stored, directory or temporary ones, and a handle QML took of
+	// one, go with the list and the handle.
+	void searchedContactsGoWithTheirList() {
+		QList<QWeakPointer<FriendCore>> mirrors;
+		{
+			const auto list = makeList();
+			deliver(*list, {result(stored("Ann", "sip:ann@example.org"), nullptr, 1),
+			                result(nullptr, "\"Carl\" <sip:carl@example.org>", 2), result(nullptr, nullptr, 2, "+3312")});
+			QCOMPARE(list->getCount(), 3);
+			for (const auto &contact : list->getSharedList<FriendCore>())
+				mirrors << contact;
+			delete list->data(list->index(0), 0).value<FriendGui *>();
+		}
+		for (int round = 0; round < 3; ++round) {
+			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+			syncCoreThread();
+		}
+		for (const auto &mirror : std::as_const(mirrors))
+			QVERIFY(mirror.isNull());
+	}
+
 	void addressLookups() {
 		const auto list = makeList();
 		deliver(*list, {result(stored("Ann", "sip:ann@example.org"), nullptr, 1),

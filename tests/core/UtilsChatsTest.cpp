@@ -30,6 +30,17 @@ using namespace orvelle::test;
 using RoomPtr = std::shared_ptr<kestrova::ChatRoom>;
 
 namespace {
+// Frees an answer and the handle it holds, as the QML engine frees both once done with them.
+struct AnswerAndHandle {
+	void operator()(VariantObject *answer) const {
+		const QVariant value = answer->getValue();
+		if (value.metaType().flags() & QMetaType::PointerToQObject)
+			delete *static_cast<QObject *const *>(value.constData());
+		delete answer;
+	}
+};
+using Answer = std::unique_ptr<VariantObject, AnswerAndHandle>;
+
 ChatCore *answeredChat(VariantObject *answer) {
 	auto *chat = answer ? answer->getValue().value<ChatGui *>() : nullptr;
 	return chat ? chat->getCore().get() : nullptr;
@@ -106,7 +117,7 @@ private slots:
 	void chatForAddress() {
 		ToastWindow window;
 		// Nothing to interpret: empty, and nothing shown.
-		std::unique_ptr<VariantObject> none(Utils::getChatForAddress(""));
+		Answer none(Utils::getChatForAddress(""));
 		QVERIFY(none);
 		drain();
 		QVERIFY(!none->getValue().isValid());
@@ -116,12 +127,12 @@ private slots:
 		auto list = ChatList::create();
 		App::getInstance()->setChatList(list);
 		QTRY_VERIFY(list->findChatById(QString::fromStdString(listed->getIdentifier())));
-		std::unique_ptr<VariantObject> found(Utils::getChatForAddress("sip:bob@example.org"));
+		Answer found(Utils::getChatForAddress("sip:bob@example.org"));
 		QTRY_VERIFY(answeredChat(found.get()));
 		QCOMPARE(answeredChat(found.get()), list->findChatById(QString::fromStdString(listed->getIdentifier())).get());
 
 		// A missing one-to-one room is made.
-		std::unique_ptr<VariantObject> made(Utils::getChatForAddress("sip:carol@example.org"));
+		Answer made(Utils::getChatForAddress("sip:carol@example.org"));
 		QTRY_VERIFY(answeredChat(made.get()));
 		QCOMPARE(answeredChat(made.get())->getParticipantAddress(), "sip:carol@example.org");
 		QVERIFY(window.toasts().isEmpty());
@@ -133,7 +144,7 @@ private slots:
 		QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not interpret address.*@@"));
 		// The room is still asked for, with no participants: this core refuses such a group.
 		QTest::ignoreMessage(QtWarningMsg, "[ToolModel] Failed to create group chat");
-		std::unique_ptr<VariantObject> answer(Utils::createGroupChat("Team", {"not an address", "@@"}));
+		Answer answer(Utils::createGroupChat("Team", {"not an address", "@@"}));
 		QVERIFY(answer);
 		drain();
 		QVERIFY(!answer->getValue().isValid());
@@ -253,7 +264,7 @@ private slots:
 		});
 		const int roomsBefore = roomCount();
 		QTest::ignoreMessage(QtWarningMsg, "[Utils] Failed to create 1-1 conversation with sip:carol@example.org !");
-		std::unique_ptr<VariantObject> answer(Utils::getChatForAddress("\"Carol\" <sip:carol@example.org>"));
+		Answer answer(Utils::getChatForAddress("\"Carol\" <sip:carol@example.org>"));
 		QTRY_COMPARE(calls.toasts(),
 		             QStringList{"Error|Failed to create 1-1 conversation with sip:carol@example.org !|false"});
 		QVERIFY(main.toasts().isEmpty());
@@ -288,18 +299,18 @@ private slots:
 		if (conference) {
 			QTest::ignoreMessage(QtWarningMsg,
 			                     "[Utils] Failed to create 1-1 conversation with sip:conference@conf.example.org !");
-			std::unique_ptr<VariantObject> answer(Utils::getCurrentCallChat(&callGui));
+			Answer answer(Utils::getCurrentCallChat(&callGui));
 			QVERIFY(answer);
 			drain();
 			QVERIFY(!answer->getValue().isValid());
 			QCOMPARE(roomCount(), roomsBefore);
 			return;
 		}
-		std::unique_ptr<VariantObject> made(Utils::getCurrentCallChat(&callGui));
+		Answer made(Utils::getCurrentCallChat(&callGui));
 		QTRY_VERIFY(answeredChat(made.get()));
 		QCOMPARE(answeredChat(made.get())->getParticipantAddress(), "sip:bob@example.org");
 		QCOMPARE(roomCount(), roomsBefore + 1);
-		std::unique_ptr<VariantObject> found(Utils::getCurrentCallChat(&callGui));
+		Answer found(Utils::getCurrentCallChat(&callGui));
 		QTRY_VERIFY(answeredChat(found.get()));
 		QCOMPARE(answeredChat(found.get())->getIdentifier(), answeredChat(made.get())->getIdentifier());
 		QCOMPARE(roomCount(), roomsBefore + 1);
@@ -316,7 +327,7 @@ private slots:
 		settle();
 		CallHistoryGui entry(mirror<CallHistoryCore>(log));
 		const int roomsBefore = roomCount();
-		std::unique_ptr<VariantObject> none(Utils::getChatForCallLog(&entry));
+		Answer none(Utils::getChatForCallLog(&entry));
 		QVERIFY(none);
 		drain();
 		QVERIFY(!none->getValue().isValid());
@@ -324,9 +335,75 @@ private slots:
 
 		const auto room = annsRoomWith("sip:bob@example.org");
 		runInCoreThread([&] { log->setChatRoom(room); });
-		std::unique_ptr<VariantObject> linked(Utils::getChatForCallLog(&entry));
+		Answer linked(Utils::getChatForCallLog(&entry));
 		QTRY_VERIFY(answeredChat(linked.get()));
 		QCOMPARE(answeredChat(linked.get())->getIdentifier(), QString::fromStdString(room->getIdentifier()));
+	}
+
+	// Every mirror a look-up makes goes once the answer and its handle do (the QML engine frees
+	// both), whether it was handed out or the chat list already had the room.
+	void lookUpsLetTheirMirrorsGo_data() {
+		QTest::addColumn<QString>("road");
+		QTest::addColumn<bool>("listed"); // the chat list holds the room
+		QTest::newRow("a call's chat, made") << "call" << false;
+		QTest::newRow("a call's chat, listed") << "call" << true;
+		QTest::newRow("a history entry's chat") << "history" << false;
+		QTest::newRow("a history entry's chat, listed") << "history" << true;
+		QTest::newRow("an address's chat") << "address" << false;
+	}
+	void lookUpsLetTheirMirrorsGo() {
+		QFETCH(QString, road);
+		QFETCH(bool, listed);
+		MessageCapture capture;
+		const auto room = listed ? annsRoomWith("sip:bob@example.org") : nullptr;
+		QSharedPointer<ChatList> list;
+		if (listed) {
+			list = ChatList::create();
+			App::getInstance()->setChatList(list);
+			QTRY_VERIFY(list->findChatById(QString::fromStdString(room->getIdentifier())));
+		}
+		Answer answer;
+		QSharedPointer<CallCore> call;
+		QSharedPointer<CallHistoryCore> entry;
+		if (road == "call") {
+			const auto made = inCore<std::shared_ptr<kestrova::Call>>([&] {
+				return kestrova::sim::peer("sip:bob@example.org")->call(fixture().ann(), "sip:ann@example.org");
+			});
+			settle();
+			call = inCore<QSharedPointer<CallCore>>([&] { return CallCore::create(made); });
+			CallGui handle(call);
+			answer.reset(Utils::getCurrentCallChat(&handle));
+		} else if (road == "history") {
+			const auto log = inCore<std::shared_ptr<kestrova::CallLog>>([this] {
+				const auto bob = kestrova::sim::peer("sip:bob@example.org");
+				const auto made = bob->call(fixture().ann(), "sip:ann@example.org");
+				bob->hangUp(made);
+				return made->getCallLog();
+			});
+			const auto linked = room ? room : annsRoomWith("sip:bob@example.org");
+			runInCoreThread([&] { log->setChatRoom(linked); });
+			settle();
+			entry = inCore<QSharedPointer<CallHistoryCore>>([&] { return CallHistoryCore::create(log); });
+			CallHistoryGui handle(entry);
+			answer.reset(Utils::getChatForCallLog(&handle));
+		} else {
+			answer.reset(Utils::getChatForAddress("sip:carol@example.org"));
+		}
+		QTRY_VERIFY(answeredChat(answer.get()));
+		const QWeakPointer<ChatCore> chat = answer->getValue().value<ChatGui *>()->getCore();
+
+		answer.reset();
+		call.reset();
+		entry.reset();
+		App::getInstance()->setChatList(nullptr);
+		list.reset();
+		for (int round = 0; round < 3; ++round) {
+			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+			syncCoreThread();
+		}
+		QVERIFY(chat.isNull());
+		QVERIFY(capture.count(QtDebugMsg, "[ChatCore] new") > 0);
+		QCOMPARE(capture.count(QtDebugMsg, "[ChatCore] delete"), capture.count(QtDebugMsg, "[ChatCore] new"));
 	}
 
 	// openChat opens a chat of the default account at once; one of another account once that

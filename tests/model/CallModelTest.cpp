@@ -56,7 +56,7 @@ class CallModelTest : public QObject {
 	Q_OBJECT
 	std::unique_ptr<DriverFixture> mFixture;
 	std::shared_ptr<CallModel> mModel;
-	std::unique_ptr<SignalRecorder> mSignals;
+	SignalRecorder::Owned mSignals;
 
 	// Receiver of the test's own connections: they go with it at the end of each test, before
 	// the locals they capture.
@@ -71,7 +71,7 @@ class CallModelTest : public QObject {
 			mModel = Utils::makeQObject_ptr<CallModel>(call);
 			mModel->setSelf(std::shared_ptr<kestrova::CallListener>(mModel, mModel.get()));
 		});
-		mSignals = std::make_unique<SignalRecorder>(mModel.get());
+		mSignals = SignalRecorder::inThreadOf(mModel.get()); // the model's timers emit in the core thread
 	}
 	// The signals since the last take, without the 50 ms microphone ticks (and the clock's, when
 	// asked: a loaded machine may let a second pass).

@@ -11,7 +11,7 @@ using namespace orvelle::test;
 class CoreModelAuthenticationTest : public QObject {
 	Q_OBJECT
 	std::unique_ptr<DriverFixture> mFixture;
-	std::unique_ptr<SignalRecorder> mBus;
+	SignalRecorder::Owned mBus;
 	// The authorization server: its discovery never answers, so every sign-in stays waiting.
 	std::unique_ptr<FakeTovik7Server> mProvider;
 	const std::string mServer = "https://sso.tovik7.example";
@@ -48,7 +48,7 @@ private slots:
 		mProvider->on("GET", "/.well-known/openid-configuration", FakeReply().hold());
 		mFixture = std::make_unique<DriverFixture>();
 		fixture().start();
-		mBus = std::make_unique<SignalRecorder>(driver().get());
+		mBus = SignalRecorder::inThreadOf(driver().get()); // the pump emits in the core thread
 		fixture().pump();
 		mBus->take();
 	}
@@ -131,6 +131,15 @@ private slots:
 		QCOMPARE(capture.count(QtWarningMsg, "[CoreModel]: Request failed"), 1);
 		QCOMPARE(capture.count(QtInfoMsg, "[CoreModel]: Request finished"), 1);
 		QVERIFY(refresh().isEmpty());
+
+		// The finished sign-in deleted its model and left its entry empty: the driver's end
+		// passes the entry by.
+		fixture().pump();
+		const std::weak_ptr<CoreModel> released = driver();
+		mBus.reset();
+		fixture().release();
+		QVERIFY(released.expired());
+		QCOMPARE(capture.count(QtWarningMsg, "null receiver"), 0);
 	}
 };
 

@@ -64,6 +64,23 @@ public:
 			        Qt::DirectConnection);
 		}
 	}
+	// Destroys a recorder in its own thread, waiting for it.
+	struct InItsThread {
+		void operator()(SignalRecorder *recorder) const {
+			ThreadHandoff::post(recorder, [recorder] { delete recorder; }, Qt::BlockingQueuedConnection);
+		}
+	};
+	using Owned = std::unique_ptr<SignalRecorder, InItsThread>;
+	// A recorder made and destroyed in the sender's thread, for senders that emit there on their
+	// own (timers, the core's pump): no emission can reach a catcher while the test thread makes
+	// or destroys it.
+	static Owned inThreadOf(QObject *sender) {
+		SignalRecorder *made = nullptr;
+		ThreadHandoff::post(
+		    sender, [&made, sender] { made = new SignalRecorder(sender); }, Qt::BlockingQueuedConnection);
+		return Owned(made);
+	}
+
 	QStringList take() {
 		QMutexLocker guard(&mMutex);
 		QStringList taken = mNames;

@@ -241,14 +241,14 @@ private slots:
 	}
 
 	void openingAnnouncesTheDevices() {
-		SignalRecorder recorder(model().get());
+		const auto recorder = SignalRecorder::inThreadOf(model().get()); // the core's reports reach it there
 		openCallSettings();
 		const QStringList expected{"captureGraphRunningChanged", "captureDevicesChanged", "playbackDevicesChanged",
 		                           "playbackDeviceChanged",      "ringerDevicesChanged",  "ringerDeviceChanged",
 		                           "captureDeviceChanged",       "playbackGainChanged",   "captureGainChanged",
 		                           "videoDevicesChanged"};
 		// Then the reload that opening asked of the core announces the lists, devices and gains again.
-		QCOMPARE(recorder.take(), expected + expected.mid(1));
+		QCOMPARE(recorder->take(), expected + expected.mid(1));
 		QCOMPARE(fixture().config()->getString("video", "device", ""), "sim:camera");
 
 		// A device plugged in: the core reports the new list, the model announces it.
@@ -256,7 +256,7 @@ private slots:
 		    {{"sim:mic", "Simulated microphone", 1}, {"sim:speaker", "Simulated speaker", 2}, {"usb:1", "USB", 3}});
 		runInCoreThread([] { CoreModel::getInstance()->getCore()->reloadSoundDevices(); });
 		fixture().pump();
-		const QStringList updated = recorder.take();
+		const QStringList updated = recorder->take();
 		QCOMPARE(updated.mid(0, 8), expected.mid(1, 8));
 		QCOMPARE(updated.last(), "videoDevicesChanged");
 	}

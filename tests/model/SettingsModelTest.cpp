@@ -281,7 +281,7 @@ private slots:
 		QFETCH(bool, announced);
 		fixture().start();
 		fixture().pump();
-		SignalRecorder recorder(model().get());
+		const auto recorder = SignalRecorder::inThreadOf(model().get()); // the core's reports reach it there
 		QStringList names;
 		QString color;
 		// A restart makes a new core; the outcome of its provisioning decides which file is read.
@@ -292,7 +292,7 @@ private slots:
 			driver->start();
 			driver->getCore()->getConfig()->setString("ui", "theme_main_color", "green");
 			emit driver->configuringStatus(driver->getCore(), kestrova::ConfiguringState(status), "");
-			names = recorder.take();
+			names = recorder->take();
 			color = model()->getThemeMainColor();
 		});
 		QCOMPARE(names, announced ? ReannouncedSignals : QStringList());
@@ -302,7 +302,7 @@ private slots:
 	void runningCoreReannouncesAndFollowsTheNewFile() {
 		fixture().start();
 		fixture().pump();
-		SignalRecorder recorder(model().get());
+		const auto recorder = SignalRecorder::inThreadOf(model().get()); // the core's reports reach it there
 		// Regression: after a restart whose provisioning failed, the model went on writing into
 		// the stopped core's configuration, and those settings were lost.
 		runInCoreThread([] {
@@ -310,7 +310,7 @@ private slots:
 		});
 		fixture().restart();
 		fixture().pump();
-		QCOMPARE(recorder.take(), ReannouncedSignals);
+		QCOMPARE(recorder->take(), ReannouncedSignals);
 		inSettings([](SettingsModel &m) { m.setAutoAnswerEnabled(true); });
 		QCOMPARE(fixture().config()->getInt("ui", "auto_answer", 0), 1);
 	}

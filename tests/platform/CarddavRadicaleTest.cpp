@@ -104,5 +104,5 @@ private slots:
 	}
 };
 
-ORVELLE_TEST(CarddavRadicaleTest)
+ORVELLE_TEST_STARTING_PROCESSES(CarddavRadicaleTest)
 #include "CarddavRadicaleTest.moc"

@@ -245,5 +245,5 @@ private slots:
 	}
 };
 
-ORVELLE_TEST(LdapDirectoryTest)
+ORVELLE_TEST_STARTING_PROCESSES(LdapDirectoryTest)
 #include "LdapDirectoryTest.moc"

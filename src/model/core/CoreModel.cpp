@@ -57,8 +57,9 @@ CoreModel::CoreModel(const QString &configPath, QThread *coreThread)
 }
 
 CoreModel::~CoreModel() {
-	for (OIDCModel *model : std::as_const(mOpenIdConnections))
-		model->deleteLater();
+	// An entry whose model already went (a finished sign-in deletes itself) holds null.
+	for (const QPointer<OIDCModel> &model : std::as_const(mOpenIdConnections))
+		if (model) model->deleteLater();
 	mOpenIdConnections.clear();
 	if (mMagicSearch) mMagicSearch->onRemoveListener();
 	mMagicSearch.reset();
