@@ -334,8 +334,10 @@ const TranslatedText ApplicationDescription{QT_TRANSLATE_NOOP("App", "applicatio
 const TranslatedText CommandArgument{QT_TRANSLATE_NOOP("App", "command_line_arg_order"),
                                      "Send an order to the application towards a command line"};
 const TranslatedText HelpOption{QT_TRANSLATE_NOOP("App", "command_line_option_show_help"), "Show this help"};
-const TranslatedText VersionOption{QT_TRANSLATE_NOOP("App", "command_line_option_show_app_version"), "Show app version"};
-const TranslatedText FetchConfigValue{QT_TRANSLATE_NOOP("App", "command_line_option_config_to_fetch_arg"), "URL, path or file"};
+const TranslatedText VersionOption{QT_TRANSLATE_NOOP("App", "command_line_option_show_app_version"),
+                                   "Show app version"};
+const TranslatedText FetchConfigValue{QT_TRANSLATE_NOOP("App", "command_line_option_config_to_fetch_arg"),
+                                      "URL, path or file"};
 const TranslatedText FetchConfigOption{
     QT_TRANSLATE_NOOP("App", "command_line_option_config_to_fetch"),
     "Specify the kestrova configuration file to be fetched. It will be merged with the current configuration."};

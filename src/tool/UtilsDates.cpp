@@ -61,10 +61,14 @@ QDateTime Utils::getOffsettedUTC(const QDateTime &date) {
 
 QString Utils::formatElapsedTime(int seconds, bool dotsSeparator) {
 	seconds = qMax(seconds, 0);
-	if (seconds >= SecondsPerYear) return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "number_of_years"), seconds / SecondsPerYear);
-	if (seconds >= SecondsPerMonth) return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "number_of_month"), seconds / SecondsPerMonth);
-	if (seconds >= SecondsPerWeek) return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "number_of_weeks"), seconds / SecondsPerWeek);
-	if (seconds >= SecondsPerDay) return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "number_of_days"), seconds / SecondsPerDay);
+	if (seconds >= SecondsPerYear)
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "number_of_years"), seconds / SecondsPerYear);
+	if (seconds >= SecondsPerMonth)
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "number_of_month"), seconds / SecondsPerMonth);
+	if (seconds >= SecondsPerWeek)
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "number_of_weeks"), seconds / SecondsPerWeek);
+	if (seconds >= SecondsPerDay)
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "number_of_days"), seconds / SecondsPerDay);
 
 	const int hours = seconds / SecondsPerHour;
 	const int minutes = (seconds % SecondsPerHour) / SecondsPerMinute;

@@ -357,7 +357,8 @@ private slots:
 			return inCore<QStringList>([&] {
 				QStringList found;
 				for (const auto &reaction : theirs->getReactions())
-					found << QString::fromStdString(reaction->getBody() + "|" + reaction->getFromAddress()->asStringUriOnly());
+					found << QString::fromStdString(reaction->getBody() + "|" +
+					                                reaction->getFromAddress()->asStringUriOnly());
 				return found;
 			});
 		};

@@ -138,8 +138,7 @@ private slots:
 		page().linkNewAccountUsingCode("1234", false, QString::fromStdString(NewAccount));
 		QTRY_COMPARE(linked.size(), 1);
 		QCOMPARE(sent().last(), int(Type::LinkPhoneNumberUsingCode));
-		QCOMPARE(argumentsOfLast(Type::LinkPhoneNumberUsingCode),
-		         (std::vector<std::string>{NewAccount, "1234"}));
+		QCOMPARE(argumentsOfLast(Type::LinkPhoneNumberUsingCode), (std::vector<std::string>{NewAccount, "1234"}));
 	}
 
 	void smsNotAvailable() {

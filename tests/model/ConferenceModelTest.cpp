@@ -338,7 +338,8 @@ private slots:
 			model = std::make_shared<ParticipantDeviceModel>(bob);
 			model->setSelf(std::shared_ptr<kestrova::ParticipantDeviceListener>(model, model.get()));
 			auto *m = model.get();
-			connect(m, &ParticipantDeviceModel::isSpeakingChanged, m, [&](bool v) { note(QString("speaking %1").arg(v)); });
+			connect(m, &ParticipantDeviceModel::isSpeakingChanged, m,
+			        [&](bool v) { note(QString("speaking %1").arg(v)); });
 			connect(m, &ParticipantDeviceModel::isMutedChanged, m, [&](bool v) { note(QString("muted %1").arg(v)); });
 			connect(m, &ParticipantDeviceModel::stateChanged, m,
 			        [&](KestrovaEnums::ParticipantDeviceState v) { note(QString("state %1").arg(int(v))); });

@@ -95,8 +95,7 @@ private slots:
 		QTest::addColumn<int>("size");
 		QTest::addColumn<QStringList>("expected");
 		QTest::newRow("at the limit") << int(Tovik7Ringtone::MaxSize) << QStringList{"Long*"};
-		QTest::newRow("one byte more") << int(Tovik7Ringtone::MaxSize + 1)
-		                               << QStringList{"long.wav (custom)*", "Long"};
+		QTest::newRow("one byte more") << int(Tovik7Ringtone::MaxSize + 1) << QStringList{"long.wav (custom)*", "Long"};
 	}
 	void presetsHashUpToTheLimit() {
 		QFETCH(int, size);

@@ -115,8 +115,7 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 	if (params->setIdentityAddress(identity) != 0) {
 		const QString uri = text(identity->asStringUriOnly());
 		qWarning().noquote() << log().arg("Unable to set identity address: `%1`.").arg(uri);
-		*errorMessage =
-		    tr("assistant_account_login_address_configuration_error").arg(uri);
+		*errorMessage = tr("assistant_account_login_address_configuration_error").arg(uri);
 		return false;
 	}
 	if (!registrarUri.isEmpty()) {
@@ -221,8 +220,7 @@ void AccountManager::onRegistrationSucceeded(const Request &request, const std::
 		// Only a page the browser reaches over TLS may ask the user anything.
 		if (page.scheme() != QLatin1String("https")) {
 			qWarning() << "[AccountManager] the captcha page is not served over HTTPS";
-			emit registerNewAccountFailed(
-			    tr("assistant_register_captcha_not_https_error"));
+			emit registerNewAccountFailed(tr("assistant_register_captcha_not_https_error"));
 			return;
 		}
 		QDesktopServices::openUrl(page);
