@@ -336,23 +336,25 @@ void App::initCppInterfaces() {
 
 namespace {
 // The parser is built before the catalogues are installed: the English texts stand in.
-const TranslatedText ApplicationDescription{"application_description",
+const TranslatedText ApplicationDescription{QT_TRANSLATE_NOOP("App", "application_description"),
                                             "A SIP video-phone and business-communications client."};
 const TranslatedText CommandArgument{
-    "command_line_arg_order",
+    QT_TRANSLATE_NOOP("App", "command_line_arg_order"),
     "A command for %1, in quotes when it has arguments: \"show\", \"call sip-address=<address>\", \"bye\", "
     "\"accept\", \"decline\", or a sip: or tel: link. When %1 is already running, the command goes to it."};
-const TranslatedText HelpOption{"command_line_option_show_help", "Show this help"};
-const TranslatedText VersionOption{"command_line_option_show_app_version", "Show app version"};
-const TranslatedText FetchConfigValue{"command_line_option_config_to_fetch_arg", "URL, path or file"};
+const TranslatedText HelpOption{QT_TRANSLATE_NOOP("App", "command_line_option_show_help"), "Show this help"};
+const TranslatedText VersionOption{QT_TRANSLATE_NOOP("App", "command_line_option_show_app_version"),
+                                   "Show app version"};
+const TranslatedText FetchConfigValue{QT_TRANSLATE_NOOP("App", "command_line_option_config_to_fetch_arg"),
+                                      "URL, path or file"};
 const TranslatedText FetchConfigOption{
-    "command_line_option_config_to_fetch",
+    QT_TRANSLATE_NOOP("App", "command_line_option_config_to_fetch"),
     "Specify the configuration file to be fetched. It will be merged with the current configuration."};
-const TranslatedText MinimizedOption{"command_line_option_minimized",
+const TranslatedText MinimizedOption{QT_TRANSLATE_NOOP("App", "command_line_option_minimized"),
                                      "Start with the window hidden: the tray icon brings it back."};
-const TranslatedText VerboseOption{"command_line_option_log_to_stdout",
+const TranslatedText VerboseOption{QT_TRANSLATE_NOOP("App", "command_line_option_log_to_stdout"),
                                    "Log to stdout some debug information while running"};
-const TranslatedText QtLogsOnlyOption{"command_line_option_print_app_logs_only",
+const TranslatedText QtLogsOnlyOption{QT_TRANSLATE_NOOP("App", "command_line_option_print_app_logs_only"),
                                       "Print only logs from the application"};
 
 // The options that Qt's application object and its platform plug-ins take out of the command

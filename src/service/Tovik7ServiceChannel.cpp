@@ -2,6 +2,8 @@
 // requests that travel over it.
 #include "Tovik7Service.h"
 
+#include "service/platform/OrvelleMacNotifications.h"
+
 #include <QDebug>
 #include <QJsonDocument>
 #include <QSettings>
@@ -46,6 +48,9 @@ void Tovik7Service::onSocketConnected() {
 	mReconnectDelay = ReconnectFirstMs;
 	if (!mError.isEmpty()) mError.clear();
 	mTeamState.clear();
+	// Chat notifications show for this identity from now on (the chat user may have changed
+	// since the last connection), and a click that launched the program is released.
+	OrvelleMacNotifications::instance()->context(notificationScope());
 	emit changed();
 	directory(false);
 	refreshPresence();

@@ -61,10 +61,14 @@ QDateTime UtilsBase::getOffsettedUTC(const QDateTime &date) {
 
 QString UtilsBase::formatElapsedTime(int seconds, bool dotsSeparator) {
 	seconds = qMax(seconds, 0);
-	if (seconds >= SecondsPerYear) return utilsCount("number_of_years", seconds / SecondsPerYear);
-	if (seconds >= SecondsPerMonth) return utilsCount("number_of_month", seconds / SecondsPerMonth);
-	if (seconds >= SecondsPerWeek) return utilsCount("number_of_weeks", seconds / SecondsPerWeek);
-	if (seconds >= SecondsPerDay) return utilsCount("number_of_days", seconds / SecondsPerDay);
+	if (seconds >= SecondsPerYear)
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "number_of_years"), seconds / SecondsPerYear);
+	if (seconds >= SecondsPerMonth)
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "number_of_month"), seconds / SecondsPerMonth);
+	if (seconds >= SecondsPerWeek)
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "number_of_weeks"), seconds / SecondsPerWeek);
+	if (seconds >= SecondsPerDay)
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "number_of_days"), seconds / SecondsPerDay);
 
 	const int hours = seconds / SecondsPerHour;
 	const int minutes = (seconds % SecondsPerHour) / SecondsPerMinute;
@@ -89,9 +93,9 @@ QString UtilsBase::formatDate(const QDateTime &date, bool includeTime, bool incl
 	const bool isToday = day == currentDay;
 	QString datePart;
 	if (isToday)
-		datePart = utilsText("today");
+		datePart = utilsText(QT_TRANSLATE_NOOP("Utils", "today"));
 	else if (day == currentDay.addDays(-1))
-		datePart = utilsText("yesterday");
+		datePart = utilsText(QT_TRANSLATE_NOOP("Utils", "yesterday"));
 	else {
 		QString dateFormat = format;
 		if (dateFormat.isEmpty()) {
@@ -133,24 +137,24 @@ QString UtilsBase::formatDuration(int durationMs) {
 		const QTime time = QTime(0, 0).addMSecs(int(duration));
 		return time.toString(time.hour() == 0 ? QStringLiteral("mm:ss") : QStringLiteral("hh:mm:ss"));
 	}
-	if (days == 1) return utilsText("duration_tomorrow");
+	if (days == 1) return utilsText(QT_TRANSLATE_NOOP("Utils", "duration_tomorrow"));
 	return QCoreApplication::translate("Utils", "duration_number_of_days", nullptr, int(days));
 }
 
 QString UtilsBase::getEphemeralFormatedTime(int selectedTime) {
 	switch (selectedTime) {
 	case SecondsPerMinute:
-		return utilsCount("nMinute", 1);
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "nMinute"), 1);
 	case SecondsPerHour:
-		return utilsCount("nHour", 1);
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "nHour"), 1);
 	case SecondsPerDay:
-		return utilsCount("nDay", 1);
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "nDay"), 1);
 	case 3 * SecondsPerDay:
-		return utilsCount("nDay", 3);
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "nDay"), 3);
 	case SecondsPerWeek:
-		return utilsCount("nWeek", 1);
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "nWeek"), 1);
 	default:
-		return utilsCount("nSeconds", selectedTime);
+		return utilsCount(QT_TRANSLATE_N_NOOP("Utils", "nSeconds"), selectedTime);
 	}
 }
 

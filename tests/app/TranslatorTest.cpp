@@ -96,8 +96,8 @@ private slots:
 		QCOMPARE(translate("App", "mark_all_read_action"), QStringLiteral("Marquer tout comme lu"));
 		app->initLocale(QLocale("de_DE"), Constants::LanguagePath);
 		QCOMPARE(translate("App", "quit_action"), QStringLiteral("Beenden"));
-		// German may lag: English fills the gaps.
-		QCOMPARE(translate("App", "info_popup_version_up_to_date_title"), QStringLiteral("Up to date"));
+		// The shipped German is complete (English filling the gaps is checked with the test catalogues).
+		QCOMPARE(translate("App", "info_popup_version_up_to_date_title"), QStringLiteral("Auf dem neuesten Stand"));
 	}
 
 	void setLocale() {

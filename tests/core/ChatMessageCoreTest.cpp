@@ -347,6 +347,43 @@ private slots:
 		QCOMPARE(retracted.count(), 1);
 	}
 
+	// Our own requests on a message we sent, as the bubble makes them, seen at the other core.
+	void ourRequestsReachThePeer() {
+		const auto bobRoom = bobsRoomWithAnn();
+		const auto annRoom = annsRoomWith();
+		const auto made = messageMirror(send(annRoom, "hi"));
+		const auto theirs = bobRoom->getLastMessageInHistory();
+		const auto reactionsAtBob = [&] {
+			return inCore<QStringList>([&] {
+				QStringList found;
+				for (const auto &reaction : theirs->getReactions())
+					found << QString::fromStdString(reaction->getBody() + "|" +
+					                                reaction->getFromAddress()->asStringUriOnly());
+				return found;
+			});
+		};
+
+		emit made->lSendReaction("👍");
+		settle();
+		QCOMPARE(reactionsAtBob(), QStringList{"👍|sip:ann@example.org"});
+		QCOMPARE(made->getOwnReaction(), "👍");
+		emit made->lSendReaction("🎉"); // one reaction per participant: the new one replaces it
+		settle();
+		QCOMPARE(reactionsAtBob(), QStringList{"🎉|sip:ann@example.org"});
+
+		emit made->lRemoveReaction();
+		settle();
+		QVERIFY(reactionsAtBob().isEmpty());
+		QVERIFY(made->getOwnReaction().isEmpty());
+
+		QSignalSpy retracted(made.get(), &ChatMessageCore::isRetractedChanged);
+		emit made->lRetract();
+		settle();
+		QVERIFY(inCore<bool>([&] { return theirs->isRetracted(); }));
+		QCOMPARE(retracted.count(), 1);
+		QCOMPARE(made->getText(), "<i>You have deleted this message</i>");
+	}
+
 	// Regression: progress went to the first content of the same name, so the second file of that
 	// name never moved and the first was marked downloaded twice.
 	void transfersReachTheirOwnContent() {

@@ -259,6 +259,29 @@ private slots:
 		QCOMPARE(inCore<int>([this] { return int(core()->getConferenceInformationList().size()); }), 0);
 	}
 
+	// The creation given up once the meeting is saved: it leaves the core's store and the list.
+	// Before the save there is nothing to give up.
+	void cancelCreation() {
+		addAnn(true);
+		auto meeting = newMeeting();
+		QTRY_VERIFY(!meeting->getOrganizerAddress().isEmpty());
+		QSignalSpy removed(meeting.get(), &ConferenceInfoCore::removed);
+		emit meeting->lCancelCreation();
+		pump();
+		QCOMPARE(removed.count(), 0);
+
+		meeting->setSubject("Short-lived");
+		QSignalSpy saved(meeting.get(), &ConferenceInfoCore::dataSaved);
+		meeting->save();
+		QTRY_COMPARE(saved.count(), 1);
+		QTRY_COMPARE(meeting->getConferenceSchedulerState(), SchedulerState::Ready);
+		QCOMPARE(inCore<int>([this] { return int(core()->getConferenceInformationList().size()); }), 1);
+		emit meeting->lCancelCreation();
+		QTRY_COMPARE(removed.count(), 1);
+		QCOMPARE(removed.first().first().value<ConferenceInfoCore *>(), meeting.get());
+		QCOMPARE(inCore<int>([this] { return int(core()->getConferenceInformationList().size()); }), 0);
+	}
+
 	// Cancelling a meeting organized by somebody else sends nothing.
 	void onlyTheOrganizerCancels() {
 		addAnn(true);

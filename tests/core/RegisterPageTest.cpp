@@ -105,6 +105,42 @@ private slots:
 		}
 	}
 
+	// By SMS: the number formatted by the plan of its calling code is the registration address, the
+	// code goes by SMS, a second attempt with that number reuses the token, and the code is linked
+	// to the phone number.
+	void byPhone() {
+		scriptCreation();
+		script(Type::SendPhoneNumberLinkingCodeBySms, {{200, "", "", {}}});
+		script(Type::LinkPhoneNumberUsingCode, {{200, "", "", {}}});
+		QSignalSpy converted(&page(), &RegisterPage::tokenConversionSucceed);
+		QSignalSpy created(&page(), &RegisterPage::newAccountCreationSucceed);
+		page().registerNewAccount("newbie", "pw", "", "33", "06 12 34 56 78");
+		QTRY_COMPARE(created.size(), 1);
+		QCOMPARE(created.at(0), (QVariantList{false, "+33612345678", QString::fromStdString(NewAccount)}));
+		QCOMPARE(converted.size(), 1);
+		QCOMPARE(mBrowser->pages(), QList<QUrl>{QUrl(QString::fromStdString(Captcha))});
+		QCOMPARE(sent(), (QList<int>{1, 2, 2, 2, 3, 4}));
+		QCOMPARE(argumentsOfLast(Type::CreateAccountUsingToken),
+		         (std::vector<std::string>{"newbie", "pw", "SHA-256", "creation-token"}));
+		QCOMPARE(argumentsOfLast(Type::SendPhoneNumberLinkingCodeBySms),
+		         (std::vector<std::string>{NewAccount, "+33612345678"}));
+
+		// The same number written otherwise is the same address: no second captcha.
+		script(Type::CreateAccountUsingToken, {{200, NewAccount, "", {}}});
+		script(Type::SendPhoneNumberLinkingCodeBySms, {{200, "", "", {}}});
+		page().registerNewAccount("newbie", "pw", "", "33", "0612345678");
+		QTRY_COMPARE(created.size(), 2);
+		QCOMPARE(created.at(1).at(1).toString(), "+33612345678");
+		QCOMPARE(converted.size(), 2);
+		QCOMPARE(sent().count(int(Type::AccountCreationRequestToken)), 1);
+
+		QSignalSpy linked(&page(), &RegisterPage::linkingNewAccountWithCodeSucceed);
+		page().linkNewAccountUsingCode("1234", false, QString::fromStdString(NewAccount));
+		QTRY_COMPARE(linked.size(), 1);
+		QCOMPARE(sent().last(), int(Type::LinkPhoneNumberUsingCode));
+		QCOMPARE(argumentsOfLast(Type::LinkPhoneNumberUsingCode), (std::vector<std::string>{NewAccount, "1234"}));
+	}
+
 	void smsNotAvailable() {
 		scriptCreation();
 		script(Type::SendPhoneNumberLinkingCodeBySms, {{422, "", "SMS not available", {}}});

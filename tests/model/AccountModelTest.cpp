@@ -358,6 +358,56 @@ private slots:
 		QVERIFY(policy->iceEnabled());
 	}
 
+	// AVPF and bundle mode: each setter reaches the account's parameters in the core, its getter
+	// reads them back, and its signal carries the new value; the other setting stays.
+	void avpfAndBundleMode_data() {
+		QTest::addColumn<bool>("avpf"); // which setting: AVPF, else bundle mode
+		QTest::addColumn<bool>("before");
+		QTest::addColumn<bool>("value");
+		QTest::newRow("AVPF on") << true << false << true;
+		QTest::newRow("AVPF off") << true << true << false;
+		QTest::newRow("bundle mode on") << false << false << true;
+		QTest::newRow("bundle mode off") << false << true << false;
+	}
+	void avpfAndBundleMode() {
+		QFETCH(bool, avpf);
+		QFETCH(bool, before);
+		QFETCH(bool, value);
+		using kestrova::AVPFMode;
+		start("[ui]\nrc_version=7\n", [before](kestrova::AccountParams &params) {
+			params.setAvpfMode(before ? AVPFMode::Enabled : AVPFMode::Disabled);
+			params.enableRtpBundle(before);
+		});
+		const auto read = [this](bool avpfSetting) {
+			return readModel<bool>(
+			    [avpfSetting](AccountModel &m) { return avpfSetting ? m.getAvpfEnabled() : m.getBundleModeEnabled(); });
+		};
+		QCOMPARE(read(true), before);
+		QCOMPARE(read(false), before);
+		QList<bool> announced;
+		connect(
+		    mModel.get(), avpf ? &AccountModel::avpfEnabledChanged : &AccountModel::bundleModeEnabledChanged, this,
+		    [&announced](bool changed) { announced << changed; }, Qt::DirectConnection);
+		mSignals->take();
+		onModel([avpf, value](AccountModel &m) { avpf ? m.setAvpfEnabled(value) : m.setBundleModeEnabled(value); });
+		QCOMPARE(mSignals->take(), QStringList{avpf ? "avpfEnabledChanged" : "bundleModeEnabledChanged"});
+		QCOMPARE(announced, QList<bool>{value});
+		const AVPFMode mode = params()->getAvpfMode();
+		QCOMPARE(int(mode), int(avpf ? (value ? AVPFMode::Enabled : AVPFMode::Disabled)
+		                             : (before ? AVPFMode::Enabled : AVPFMode::Disabled)));
+		QCOMPARE(params()->rtpBundleEnabled(), avpf ? before : value);
+		QCOMPARE(read(avpf), value);
+		QCOMPARE(read(!avpf), before);
+	}
+
+	// Only the enabled mode counts as AVPF: the core's default mode reads as off.
+	void avpfDefaultModeReadsOff() {
+		start("[ui]\nrc_version=7\n",
+		      [](kestrova::AccountParams &params) { params.setAvpfMode(kestrova::AVPFMode::Default); });
+		QCOMPARE(int(params()->getAvpfMode()), int(kestrova::AVPFMode::Default));
+		QVERIFY(!readModel<bool>([](AccountModel &m) { return m.getAvpfEnabled(); }));
+	}
+
 	void messageWaitingIsSharedByTheAccountsModels() {
 		start();
 		QList<int> counts;

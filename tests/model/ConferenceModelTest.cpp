@@ -5,6 +5,7 @@
 
 #include "model/conference/ConferenceModel.h"
 #include "model/participant/ParticipantDeviceModel.h"
+#include "model/participant/ParticipantModel.h"
 
 #include <kestrova/address.h>
 #include <kestrova/call.h>
@@ -278,6 +279,91 @@ private slots:
 		QCOMPARE(streamTypes, QList<int>{int(StreamType::Audio)}); // every stream type is passed on
 		runInCoreThread([&] {
 			recorder.reset();
+			model->onRemoveListener();
+			model.reset();
+		});
+	}
+
+	// The participant model ------------------------------------------------------------------------
+
+	void participantGetters_data() {
+		QTest::addColumn<QString>("address");
+		QTest::addColumn<bool>("admin");
+		QTest::addColumn<int>("devices");
+		QTest::newRow("display name, admin, two devices") << "\"Carol Doe\" <sip:carol@remote.org>" << true << 2;
+		QTest::newRow("bare address, no device") << "sip:bob@remote.org" << false << 0;
+	}
+	void participantGetters() {
+		QFETCH(QString, address);
+		QFETCH(bool, admin);
+		QFETCH(int, devices);
+		runInCoreThread([&] {
+			const auto parsed = kestrova::Address::parse(address.toStdString());
+			const auto participant = std::make_shared<kestrova::Participant>(parsed, admin);
+			participant->setCreationTime(1714550400);
+			for (int i = 0; i < devices; ++i)
+				participant->addDevice(kestrova::Address::parse("sip:carol@remote.org;gr=" + std::to_string(i)));
+			ParticipantModel model(participant);
+			// The full address: a display name stays in it.
+			QCOMPARE(model.getSipAddress(), address);
+			QCOMPARE(model.getAddress(), participant->getAddress());
+			QCOMPARE(model.getAdminStatus(), admin);
+			QVERIFY(!model.isFocus());
+			QCOMPARE(model.getCreationTime(), QDateTime::fromSecsSinceEpoch(1714550400));
+			QCOMPARE(model.getDeviceCount(), devices);
+			QCOMPARE(int(model.getDevices().size()), devices);
+			QCOMPARE(model.getSecurityLevel(), participant->getSecurityLevel());
+		});
+	}
+
+	void participantWithoutCoreObject() {
+		runInCoreThread([] {
+			ParticipantModel model(nullptr);
+			QVERIFY(!model.getAddress());
+		});
+	}
+
+	// Each device callback gives its signal the value the core reported.
+	void deviceSignalValues() {
+		joinServer();
+		const auto bob = join("sip:bob@remote.org");
+		std::shared_ptr<ParticipantDeviceModel> model;
+		QStringList seen;
+		QMutex mutex;
+		const auto note = [&](const QString &entry) {
+			QMutexLocker guard(&mutex);
+			seen << entry;
+		};
+		runInCoreThread([&] {
+			model = std::make_shared<ParticipantDeviceModel>(bob);
+			model->setSelf(std::shared_ptr<kestrova::ParticipantDeviceListener>(model, model.get()));
+			auto *m = model.get();
+			connect(m, &ParticipantDeviceModel::isSpeakingChanged, m,
+			        [&](bool v) { note(QString("speaking %1").arg(v)); });
+			connect(m, &ParticipantDeviceModel::isMutedChanged, m, [&](bool v) { note(QString("muted %1").arg(v)); });
+			connect(m, &ParticipantDeviceModel::stateChanged, m,
+			        [&](KestrovaEnums::ParticipantDeviceState v) { note(QString("state %1").arg(int(v))); });
+			connect(m, &ParticipantDeviceModel::streamCapabilityChanged, m,
+			        [&](StreamType v) { note(QString("capability %1").arg(int(v))); });
+			connect(m, &ParticipantDeviceModel::streamAvailabilityChanged, m,
+			        [&](StreamType v) { note(QString("availability %1").arg(int(v))); });
+		});
+		inConference([bob](auto &conference) {
+			conference.setDeviceSpeaking(bob, true);
+			conference.setDeviceMuted(bob, true);
+			conference.setDeviceState(bob, DeviceState::OnHold);
+			conference.setDeviceStreamCapability(bob, StreamType::Video, MediaDirection::SendOnly);
+			conference.setDeviceStreamAvailability(bob, StreamType::Audio, false);
+			conference.setDeviceSpeaking(bob, false);
+			conference.setDeviceMuted(bob, false);
+			conference.setDeviceState(bob, DeviceState::Present);
+		});
+		runInCoreThread([&] {
+			QMutexLocker guard(&mutex);
+			QCOMPARE(seen, (QStringList{"speaking 1", "muted 1", "state 6",
+			                            QString("capability %1").arg(int(StreamType::Video)),
+			                            QString("availability %1").arg(int(StreamType::Audio)), "speaking 0", "muted 0",
+			                            "state 1"}));
 			model->onRemoveListener();
 			model.reset();
 		});

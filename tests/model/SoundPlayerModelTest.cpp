@@ -79,12 +79,16 @@ class SoundPlayerModelTest : public QObject {
 	}
 
 	// One step of a script: "play a", "restart a", "open a", "seek a 300", "pause", "stop 1",
-	// "advance 300".
+	// "advance 300", "unplug".
 	void run(const QString &step) {
 		const QStringList words = step.split(' ');
 		const QString op = words.value(0), source = file(words.value(1));
 		if (op == "advance") {
 			kestrova::sim::advance(words.value(1).toInt());
+			return;
+		}
+		if (op == "unplug") { // the player's sound card goes; a microphone stays
+			kestrova::sim::setAudioDevices({{"sim:mic", "Microphone", kestrova::AudioDevice::CapabilityRecord}});
 			return;
 		}
 		runInCoreThread([&] {
@@ -164,6 +168,8 @@ private slots:
 		QTest::newRow("seek a broken file")
 		    << QStringList{"seek broken.wav 10"} << QStringList{"error Unable to open: `%broken`"} << 0;
 		QTest::newRow("open a broken file") << QStringList{"open broken.wav"} << QStringList{} << 0;
+		QTest::newRow("play when the sound card is gone")
+		    << QStringList{"unplug", "play a.wav"} << openA + QStringList{"error Unable to play %a", "state 3"} << 0;
 		QTest::newRow("pause with nothing open")
 		    << QStringList{"pause"} << QStringList{"error Unable to pause", "state 3"} << 0;
 	}
@@ -189,6 +195,7 @@ private slots:
 			run(step);
 		}
 		expected.replaceInStrings("%broken", file("broken.wav"));
+		expected.replaceInStrings("%a", file("a.wav"));
 		QCOMPARE(mEvents->take(), expected);
 		QCOMPARE(inCore<int>([this] { return mModel->getPosition(); }), position);
 	}

@@ -1,6 +1,5 @@
-#include "MemoryKeychain.h"
+#include "ChatServiceFixture.h"
 #include "PrivateBus.h"
-#include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
 #include "service/OrvelleNotificationRouting.h"
@@ -73,7 +72,7 @@ QString sha256(const QString &text) {
 
 // Chat notifications: the route and its checks, the held click, the adapter over a notification
 // service on a bus of the test's own, and the service's side (scope, clicks, sign-out).
-class OrvelleMacNotificationsTest : public QObject {
+class OrvelleMacNotificationsTest : public QObject, ChatServiceFixture {
 	Q_OBJECT
 	PrivateBus mBus;
 	int mRun = 0;
@@ -96,6 +95,9 @@ class OrvelleMacNotificationsTest : public QObject {
 	void click(uint id, const QString &action = "default") {
 		emit mFake->ActionInvoked(id, action);
 	}
+	QString threadOf(const QString &scope, const QString &channel, const QString &target) const {
+		return OrvelleMacNotifications::threadIdentifier({scope, channel, target, {}});
+	}
 	void recordClicks() {
 		mAdapter->handler([this](const OrvelleNotificationRoute &route) { mClicks << route; });
 	}
@@ -117,6 +119,7 @@ private slots:
 		QCOMPARE(OrvelleMacNotifications::instance(), mAdapter.get());
 	}
 	void cleanup() {
+		stopFixture();
 		mAdapter.reset();
 		QDBusConnection service(mServiceName);
 		service.unregisterObject(OrvelleMacNotifications::Path);
@@ -365,6 +368,65 @@ private slots:
 
 		service.signOut();
 		QTRY_COMPARE(mFake->closed, QList<uint>{mFake->shown.first().id});
+	}
+
+	// Through the whole road: the fake service pushes, the service decides, the adapter shows on
+	// the desktop's notification service, and a click there opens the room.
+	void pushedMessagesReachTheDesktop() {
+		startFixture();
+		mChat->onResult("getAllUsers", QJsonArray{QJsonObject{{"id", "3"}, {"name", "Ana"}}});
+		mService->setProperty("lineIdentity", "sip:ada@sip.tovik7.example");
+		Tovik7ServiceTestAccess::setApplicationActive(*mService, true);
+		QStringList opened;
+		connect(mService.get(), &Tovik7Service::openMessagingRequested, this,
+		        [&](bool sms) { opened << (sms ? "sms" : "team"); });
+		connectChat();
+		const QString first = mService->notificationScope();
+		QVERIFY(!first.isEmpty());
+
+		// A room that is not open.
+		mChat->push("newChatMessage", {QJsonObject{{"id", "m1"}, {"room", 5}, {"from", 3}, {"msg", "hi"}}});
+		QTRY_COMPARE(mAdapter->delivered().size(), 1);
+		QCOMPARE(mFake->shown.size(), 1);
+		const FakeNotifications::Shown team = mFake->shown.first();
+		QCOMPARE(team.summary, "Orvelle · New team message");
+		QCOMPARE(team.body, "Ana");
+		QCOMPARE(team.hints.value("x-orvelle-thread").toString(), threadOf(first, "team", "5"));
+		click(team.id);
+		QTRY_COMPARE(opened, QStringList{"team"});
+		QCOMPARE(read("activeTarget").toString(), "5");
+		QCOMPARE(read("activeSms").toBool(), false);
+
+		// The channel drops and comes back as another chat user: the scope is set again, the
+		// old identity's notification goes and the new one's show.
+		mChat->userId = "u-43";
+		mChat->closeAll();
+		QTRY_VERIFY(!read("connected").toBool());
+		Tovik7ServiceTestAccess::reconnectTimer(*mService).stop();
+		mService->bootstrap();
+		QTRY_VERIFY(read("connected").toBool());
+		const QString second = mService->notificationScope();
+		QVERIFY(second != first);
+		QTRY_COMPARE(mFake->closed, QList<uint>{team.id});
+		mChat->push("newChatMessage", {QJsonObject{{"id", "m2"}, {"room", 6}, {"from", 3}, {"msg", "again"}}});
+		QTRY_COMPARE(mFake->shown.size(), 2);
+		QCOMPARE(mFake->shown.last().hints.value("x-orvelle-thread").toString(), threadOf(second, "team", "6"));
+		QTRY_COMPARE(mAdapter->delivered().size(), 1);
+
+		// Signed out: everything goes, and a session not yet connected shows nothing.
+		mService->signOut();
+		QTRY_COMPARE(mFake->closed.size(), 2);
+		QCOMPARE(mFake->closed.last(), mFake->shown.last().id);
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->setProperty("currentUserId", "u-43");
+		mService->setProperty("lineIdentity", "sip:ada@sip.tovik7.example");
+		QCOMPARE(mService->notificationScope(), second);
+		mService->showChatNotification("team", "7", "Before the channel", "m3");
+		connectChat();
+		mChat->push("newChatMessage", {QJsonObject{{"id", "m4"}, {"room", 8}, {"from", 3}, {"msg", "later"}}});
+		// The desktop hears in order: had the one before the channel been asked for, it came first.
+		QTRY_COMPARE(mFake->shown.last().hints.value("x-orvelle-thread").toString(), threadOf(second, "team", "8"));
+		QCOMPARE(mFake->shown.size(), 3);
 	}
 };
 

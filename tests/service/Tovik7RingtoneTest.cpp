@@ -89,6 +89,34 @@ private slots:
 		QCOMPARE(shown(Tovik7Ringtone::presets(package(), path)), expected);
 	}
 
+	// The current ringtone is hashed only up to the size limit: a larger stored copy of a shipped
+	// ringtone is no longer recognised by its content and shows as the custom entry.
+	void presetsHashUpToTheLimit_data() {
+		QTest::addColumn<int>("size");
+		QTest::addColumn<QStringList>("expected");
+		QTest::newRow("at the limit") << int(Tovik7Ringtone::MaxSize) << QStringList{"Long*"};
+		QTest::newRow("one byte more") << int(Tovik7Ringtone::MaxSize + 1) << QStringList{"long.wav (custom)*", "Long"};
+	}
+	void presetsHashUpToTheLimit() {
+		QFETCH(int, size);
+		QFETCH(QStringList, expected);
+		// Sparse files of a WAVE header and zeros: large without writing them out.
+		const QByteArray header = wave(12);
+		const auto sparse = [&](const QString &name) {
+			const QString path = write(name, header);
+			QFile file(path);
+			if (!file.resize(size)) qFatal("cannot size %s", qPrintable(name));
+			return path;
+		};
+		const QString shipped = sparse("package/rings/long.wav");
+		writeCatalog({QJsonObject{
+		    {"path", "rings/long.wav"}, {"name", "Long"}, {"sha256", sha(header + QByteArray(size - 12, '\0'))}}});
+		const QString copy = sparse("store/x/long.wav");
+		QCOMPARE(shown(Tovik7Ringtone::presets(package(), copy)), expected);
+		// By its path it is still the shipped one, whatever its size.
+		QCOMPARE(shown(Tovik7Ringtone::presets(package(), shipped)), QStringList{"Long*"});
+	}
+
 	void importChecks_data() {
 		QTest::addColumn<QString>("name");
 		QTest::addColumn<QByteArray>("bytes");

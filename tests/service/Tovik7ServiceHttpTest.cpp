@@ -153,22 +153,38 @@ private slots:
 		QCOMPARE(send("/app/api/v2/echo").status, 200);
 	}
 
+	// The memory an Assistant reply may take is capped by the reply's read buffer: past the cap the
+	// reply is cut, also when the server goes on sending and never ends the body.
 	void assistantRepliesAreCapped_data() {
 		QTest::addColumn<QString>("path");
 		QTest::addColumn<int>("size");
+		QTest::addColumn<int>("sent"); // bytes the server sends before it stalls; -1: all
 		QTest::addColumn<bool>("cut");
-		QTest::newRow("assistant path over the limit") << "/app/api/v2/assistant/big" << 5 * 1024 * 1024 << true;
-		QTest::newRow("assistant path at the limit") << "/app/api/v2/assistant/big" << 4194304 << false;
-		QTest::newRow("other path over the limit") << "/app/api/v2/files/big" << 5 * 1024 * 1024 << false;
+		const QString assistant = "/app/api/v2/assistant/big";
+		QTest::newRow("assistant path over the limit") << assistant << 5 * 1024 * 1024 << -1 << true;
+		QTest::newRow("assistant path at the limit") << assistant << 4194304 << -1 << false;
+		QTest::newRow("assistant body never ended") << assistant << 8 * 1024 * 1024 << 5 * 1024 * 1024 << true;
+		QTest::newRow("other path over the limit") << "/app/api/v2/files/big" << 5 * 1024 * 1024 << -1 << false;
 	}
 	void assistantRepliesAreCapped() {
 		QFETCH(QString, path);
 		QFETCH(int, size);
+		QFETCH(int, sent);
 		QFETCH(bool, cut);
-		mServer->on("GET", path, FakeReply::raw(200, QByteArray(size, 'x')));
-		const HttpOutcome outcome = send(path);
+		FakeReply reply = FakeReply::raw(200, QByteArray(size, 'x'));
+		if (sent >= 0) reply.stall(sent);
+		mServer->on("GET", path, reply);
+		HttpOutcome outcome;
+		// No time-out of the request's own ends it: only the cap may cut it.
+		mService->http(url(path), {}, false, {}, outcome.recorder(), {}, 600000);
+		const QList<QNetworkReply *> running = Tovik7ServiceTestAccess::replies(*mService);
+		QCOMPARE(running.size(), 1);
+		// Past the buffer the reply stops reading from the network: at most one byte over the cap
+		// is ever held, however fast the server sends.
+		QCOMPARE(running.first()->readBufferSize(), path.contains("/assistant/") ? 4194305 : 0);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 20000);
 		if (cut)
-			QVERIFY2(outcome.body.size() < size, "the reply was read whole");
+			QVERIFY2(outcome.body.size() < size && outcome.body.size() <= 4194304, "the reply was read whole");
 		else
 			QCOMPARE(outcome.body.size(), size);
 	}

@@ -245,6 +245,29 @@ private slots:
 		QTRY_COMPARE(calls("getSmsMessagesV2"), 4);
 	}
 
+	// The user opens a team room while the SMS uploads its file, a room whose id is the party's
+	// number: the SMS still goes to its party, and its entry never shows in the room.
+	void smsStaysOutOfATeamRoomOpenedMeanwhile() {
+		openParty();
+		mServer->hold("PUT", "/put/*");
+		sendSms({file("a.txt")});
+		QTRY_COMPARE(mServer->heldCount(), 1);
+		openTeamRoom(Party);
+		QTRY_VERIFY(read("historyReady").toBool());
+		QVERIFY(!read("activeSms").toBool());
+		mServer->release();
+		QTRY_COMPARE(calls("sendSmsMessage"), 1);
+		const QString id = requestId();
+		QCOMPARE(lastParams("sendSmsMessage").at(0).toString(), Party);
+		QVERIFY(entry(read("messages").toList(), id).isEmpty());
+		pushStatus(id, 1);
+		QTRY_COMPARE(mSent.size(), 1);
+		QCOMPARE(mSent.first(), (QVariantList{Party, true, "hi there"}));
+		QVERIFY(entry(read("messages").toList(), id).isEmpty());
+		QCOMPARE(read("activeTarget").toString(), Party);
+		QVERIFY(!read("activeSms").toBool());
+	}
+
 	void uploadFailures_data() {
 		QTest::addColumn<QString>("failure");
 		QTest::addColumn<QString>("error");

@@ -149,6 +149,35 @@ private slots:
 		QVERIFY(flag());
 	}
 
+	// Signed out while the keychain still reads the saved session: what the read brings back
+	// afterwards restores nothing and provisions no line.
+	void signOutWhileTheSavedSessionIsRead() {
+		save(savedDocument());
+		mKeychain->pause();
+		startService(); // the restore starts and waits in the keychain
+		QTRY_VERIFY(mKeychain->hasWaitingCall());
+		QVERIFY(Tovik7ServiceTestAccess::restoring(*mService));
+		mService->signOut();
+		QVERIFY(!Tovik7ServiceTestAccess::restoring(*mService));
+		mKeychain->resume();
+		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
+		// The read got the whole session, then the sign-out's removal ran.
+		QCOMPARE(mKeychain->calls().mid(0, 2), (QStringList{"R:" + mItem, "D:" + mItem}));
+		QVERIFY(Tovik7ServiceTestAccess::session(*mService).isEmpty());
+		QVERIFY(!read("signedIn").toBool());
+		QVERIFY(!read("busy").toBool());
+		QVERIFY(read("displayName").toString().isEmpty());
+		QVERIFY(read("sessionNotice").toString().isEmpty());
+		QVERIFY(read("error").toString().isEmpty());
+		QVERIFY(!Tovik7ServiceTestAccess::remembers(*mService));
+		QVERIFY(!Tovik7ServiceTestAccess::restoreTimer(*mService).isActive());
+		QCOMPARE(mServer->count("GET", FakeTovik7Account::apiPath("provisioning")), 0);
+		syncCoreThread();
+		QVERIFY(readCore().accounts.isEmpty());
+		QVERIFY(!mKeychain->hasItem(mItem));
+		QVERIFY(!flag());
+	}
+
 	void provisioningOutcomes_data() {
 		QTest::addColumn<QString>("outcome");
 		QTest::addColumn<QString>("error");

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
+#include "app/Constants.h"
 #include "app/ShellContext.h"
 #include "app/accessibility/FocusNavigator.h"
 #include "core/setting/SettingsCore.h"
@@ -118,6 +119,9 @@ int main(int argc, char *argv[]) {
 	App app(appArgc, appArgv);
 	if (!app.isPrimary()) qFatal("The test run shares its single-instance channel with another process.");
 	QQuickStyle::setStyle("Basic");
+	// The gallery in another language (ORVELLE_TEST_LANGUAGE=fr_FR): the run is otherwise in English.
+	if (qEnvironmentVariableIsSet("ORVELLE_TEST_LANGUAGE"))
+		app.initLocale(QLocale(qEnvironmentVariable("ORVELLE_TEST_LANGUAGE")), Constants::LanguagePath);
 	app.setSettings(startSettings(QDir(home.path()).filePath("kestrovarc")));
 	QmlTestSetup setup;
 	const int status = quick_test_main_with_setup(argc, argv, "view", QUICK_TEST_SOURCE_DIR, &setup);

@@ -3,10 +3,21 @@
 #include "sim_state.h"
 #include "sim_video.h"
 
+#include "kestrova/media.h"
+
 #include <algorithm>
 #include <fluxwane/media_file.h>
 
 namespace kestrova {
+
+namespace {
+// Whether the sound card is still among the devices and can play (it may have been unplugged).
+bool canPlayTo(const std::string &cardId) {
+	for (const auto &device : sim::detail::audioDevices())
+		if (device->getId() == cardId && device->hasCapability(AudioDevice::CapabilityPlay)) return true;
+	return false;
+}
+} // namespace
 
 Player::Player(std::string cardId) : mCardId(std::move(cardId)) {
 	sim::detail::countPlayer(+1);
@@ -34,6 +45,7 @@ int Player::start() {
 	std::lock_guard<std::mutex> guard(mMutex);
 	if (mState == State::Closed) return -1;
 	if (mState == State::Playing) return 0;
+	if (!canPlayTo(mCardId)) return -1;
 	mPlayingSince = sim::detail::nowMs();
 	mEndReported = false;
 	mState = State::Playing;

@@ -55,8 +55,7 @@ bool LoginPage::applyReport(kestrova::RegistrationState state, kestrova::Reason 
 	emit reasonChanged();
 	if (state == kestrova::RegistrationState::Failed)
 		setErrorMessage(message.isEmpty()
-		                    ? QCoreApplication::translate(
-		                          "LoginPage", QT_TRANSLATE_NOOP("LoginPage", "default_account_connection_state_error_toast"))
+		                    ? QCoreApplication::translate("LoginPage", "default_account_connection_state_error_toast")
 		                    : message);
 	return state == kestrova::RegistrationState::Failed || state == kestrova::RegistrationState::Ok ||
 	       state == kestrova::RegistrationState::Cleared;

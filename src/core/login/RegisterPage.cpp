@@ -50,9 +50,7 @@ void RegisterPage::registerNewAccount(const QString &username, const QString &pa
 			// No numbering plan for that code: the number cannot be written in international form.
 			if (!plan) {
 				const QString error =
-				    QCoreApplication::translate(
-				        "RegisterPage",
-				        QT_TRANSLATE_NOOP("RegisterPage", "assistant_register_unknown_country_code_error"))
+				    QCoreApplication::translate("RegisterPage", "assistant_register_unknown_country_code_error")
 				        .arg(countryCallingCode);
 				ThreadHandoff::post(this, [this, error] {
 					forgetToken();

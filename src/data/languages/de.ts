@@ -2,6 +2,1299 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AbstractWindow</name>
+    <message>
+        <source>fps_counter</source>
+        <extracomment>&quot;%1 FPS&quot;</extracomment>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>contact_dialog_pick_phone_number_or_sip_address_title</source>
+        <extracomment>&quot;Choose a SIP number or address&quot;</extracomment>
+        <translation>Wählen Sie eine Nummer oder SIP-Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>AccountCore</name>
+    <message>
+        <source>drawer_menu_account_connection_status_cleared</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>manage_account_status_cleared_summary</source>
+        <translation>Konto deaktiviert. Sie erhalten keine Anrufe und Nachrichten.</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_progress</source>
+        <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>manage_account_status_connected_summary</source>
+        <translation>Sie sind online und erreichbar.</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_failed</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>manage_account_status_failed_summary</source>
+        <translation>Verbindungsfehler. Bitte prüfen Sie Ihre Einstellungen.</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_refreshing</source>
+        <translation>Wird aktualisiert…</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDeviceList</name>
+    <message>
+        <source>manage_account_no_device_found_error_message</source>
+        <translation>Geräte konnten nicht abgerufen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccountListView</name>
+    <message>
+        <source>add_an_account</source>
+        <extracomment>&quot;Add an account&quot;</extracomment>
+        <translation>Konto hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManager</name>
+    <message>
+        <source>assistant_account_login_already_connected_error</source>
+        <translation>Dieses Konto ist bereits angemeldet</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_proxy_address_error</source>
+        <translation>Die Proxy-Adresse konnte nicht erstellt werden. Bitte prüfen Sie den Domainnamen.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_address_configuration_error</source>
+        <translation>Die Adresse `%1` konnte nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_registrar_uri_error</source>
+        <translation>Die Registrar-URI ist ungültig. Sie muss folgende Form haben: sip:&lt;host&gt;:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; ist optional)</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_outbound_proxy_uri_error</source>
+        <translation>Die URI des ausgehenden Proxys ist ungültig. Sie muss folgende Form haben: sip:&lt;host&gt;:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; ist optional)</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_params_configuration_error</source>
+        <translation>Die Kontoeinstellungen konnten nicht übernommen werden.</translation>
+    </message>
+    <message>
+        <source>assistant_account_add_error</source>
+        <translation>Das Konto konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_forbidden_error</source>
+        <translation>Benutzername und Passwort stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_error</source>
+        <translation>Fehler bei der Anmeldung</translation>
+    </message>
+    <message>
+        <source>assistant_register_captcha_not_https_error</source>
+        <translation>Die Captcha-Seite des Kontodienstes wird nicht über HTTPS ausgeliefert.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountModel</name>
+    <message>
+        <source>set_mwi_server_address_failed_error_message</source>
+        <translation>Die Adresse des Mailbox-Servers konnte nicht aus %1 erstellt werden</translation>
+    </message>
+    <message>
+        <source>set_voicemail_address_failed_error_message</source>
+        <translation>Die Mailbox-Adresse konnte nicht aus %1 erstellt werden</translation>
+    </message>
+    <message>
+        <source>set_conference_factory_address_failed_error_message</source>
+        <translation>Die Adresse des Unterhaltungsservers konnte nicht aus %1 erstellt werden</translation>
+    </message>
+    <message>
+        <source>set_audio_conference_factory_address_failed_error_message</source>
+        <translation>Die Adresse des Besprechungsservers konnte nicht aus %1 erstellt werden</translation>
+    </message>
+    <message>
+        <source>set_server_address_failed_error_message</source>
+        <translation>Die Serveradresse konnte nicht aus %1 erstellt werden</translation>
+    </message>
+    <message>
+        <source>set_outbound_proxy_uri_failed_error_message</source>
+        <translation>Die URI des ausgehenden Proxys konnte nicht aus der Adresse %1 gesetzt werden. Sie muss folgende Form haben: sip:&lt;host&gt;:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; ist optional)</translation>
+    </message>
+</context>
+<context>
+    <name>AddParticipantsForm</name>
+    <message>
+        <source>search_bar_look_for_contact_text</source>
+        <extracomment>&quot;Find contact&quot;</extracomment>
+        <translation>Kontakt suchen</translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>show_action</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>hide_action</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>mark_all_read_action</source>
+        <translation>Alle als gelesen markieren</translation>
+    </message>
+    <message>
+        <source>check_for_update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>quit_action</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>application_description</source>
+        <translation>Ein SIP-Videotelefon und Client für Unternehmenskommunikation.</translation>
+    </message>
+    <message>
+        <source>command_line_arg_order</source>
+        <translation>Ein Befehl für %1, in Anführungszeichen, wenn er Argumente hat: „show“, „call sip-address=&lt;Adresse&gt;“, „bye“, „accept“, „decline“ oder ein sip:- oder tel:-Link. Läuft %1 bereits, geht der Befehl an diese Instanz.</translation>
+    </message>
+    <message>
+        <source>command_line_option_show_help</source>
+        <translation>Diese Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>command_line_option_show_app_version</source>
+        <translation>Version der Anwendung anzeigen</translation>
+    </message>
+    <message>
+        <source>command_line_option_config_to_fetch_arg</source>
+        <translation>URL, Pfad oder Datei</translation>
+    </message>
+    <message>
+        <source>command_line_option_config_to_fetch</source>
+        <translation>Die abzurufende Konfigurationsdatei angeben. Sie wird mit der aktuellen Konfiguration zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>command_line_option_minimized</source>
+        <translation>Mit ausgeblendetem Fenster starten: Das Symbol im Infobereich holt es zurück.</translation>
+    </message>
+    <message>
+        <source>command_line_option_log_to_stdout</source>
+        <translation>Während der Ausführung Debug-Informationen auf stdout ausgeben</translation>
+    </message>
+    <message>
+        <source>command_line_option_print_app_logs_only</source>
+        <translation>Nur die Protokolle der Anwendung ausgeben</translation>
+    </message>
+    <message>
+        <source>configuration_error_detail</source>
+        <translation>nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>info_popup_configuration_failed_message</source>
+        <translation>Fernkonfiguration fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>remote_provisioning_dialog</source>
+        <translation>Möchten Sie die Fernkonfiguration von dieser Adresse herunterladen und anwenden?</translation>
+    </message>
+    <message>
+        <source>info_popup_version_up_to_date_title</source>
+        <translation>Auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>info_popup_version_up_to_date_message</source>
+        <translation>Auf dem neuesten Stand: Ihre Version ist aktuell</translation>
+    </message>
+    <message>
+        <source>info_popup_new_version_download_label</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>info_popup_new_version_available_title</source>
+        <translation>Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <source>info_popup_new_version_available_message</source>
+        <translation>Eine neue Version von Tovik7 (%1) ist verfügbar: %2</translation>
+    </message>
+    <message>
+        <source>info_popup_error_checking_update</source>
+        <translation>Bei der Suche nach Updates ist ein Fehler aufgetreten. Bitte versuchen Sie es später erneut oder wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>new_call_alert_accessible_name</source>
+        <translation>Neuer Anruf von %1</translation>
+    </message>
+    <message>
+        <source>new_message_alert_accessible_name</source>
+        <translation>Neue Nachricht in der Unterhaltung %1</translation>
+    </message>
+    <message>
+        <source>new_chat_room_message</source>
+        <translation>Neue Nachricht</translation>
+    </message>
+    <message>
+        <source>new_chat_room_messages</source>
+        <translation>Neue Nachrichten</translation>
+    </message>
+    <message>
+        <source>new_voice_message</source>
+        <translation>Sprachnachricht empfangen</translation>
+    </message>
+    <message>
+        <source>new_file_message</source>
+        <translation>Datei empfangen</translation>
+    </message>
+</context>
+<context>
+    <name>AuthenticationDialog</name>
+    <message>
+        <source>account_settings_dialog_invalid_password_title</source>
+        <extracomment>&quot;Authentication required&quot;</extracomment>
+        <translation>Authentifizierung erforderlich</translation>
+    </message>
+    <message>
+        <source>account_settings_dialog_invalid_password_message</source>
+        <extracomment>&quot;Login failed for account %1. You can enter your password again or check your account settings.&quot;</extracomment>
+        <translation>Die Anmeldung für das Konto %1 ist fehlgeschlagen. Sie können Ihr Passwort erneut eingeben oder Ihre Kontoeinstellungen prüfen.</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <extracomment>&quot;Password&quot;</extracomment>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <extracomment>&quot;%1 mandatory&quot;</extracomment>
+        <translation>%1 erforderlich</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <extracomment>&quot;Connection&quot;</extracomment>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_password</source>
+        <extracomment>&quot;Please enter a password&quot;</extracomment>
+        <translation>Bitte geben Sie ein Passwort ein</translation>
+    </message>
+</context>
+<context>
+    <name>CallCore</name>
+    <message>
+        <source>media_encryption_none</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>media_encryption_srtp</source>
+        <translation>SRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_zrtp</source>
+        <translation>ZRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_post_quantum</source>
+        <translation>Post-Quanten-ZRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_dtls</source>
+        <translation>DTLS</translation>
+    </message>
+    <message>
+        <source>call_record_end_message</source>
+        <translation>Aufnahme beendet</translation>
+    </message>
+    <message>
+        <source>call_record_saved_in_file_message</source>
+        <translation>Die Aufnahme wurde in folgender Datei gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_codec_label</source>
+        <translation>Codec: %1 / %2 kHz</translation>
+    </message>
+    <message>
+        <source>call_stats_bandwidth_label</source>
+        <translation>Bandbreite: %1 %2 kbit/s %3 %4 kbit/s</translation>
+    </message>
+    <message>
+        <source>call_stats_loss_rate_label</source>
+        <translation>Verlustrate: %1 % %2 %</translation>
+    </message>
+    <message>
+        <source>call_stats_jitter_buffer_label</source>
+        <translation>Jitter-Puffer: %1 ms</translation>
+    </message>
+    <message>
+        <source>call_stats_resolution_label</source>
+        <translation>Videoauflösung: %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>call_stats_fps_label</source>
+        <translation>FPS: %1 %2 %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>CallList</name>
+    <message>
+        <source>remote_group_call</source>
+        <translation>Entfernter Gruppenanruf</translation>
+    </message>
+    <message>
+        <source>local_group_call</source>
+        <translation>Lokaler Gruppenanruf</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>info_popup_merge_calls_failed_message</source>
+        <translation>Die Anrufe konnten nicht zusammengeführt werden</translation>
+    </message>
+</context>
+<context>
+    <name>CallModel</name>
+    <message>
+        <source>call_error_no_response_toast</source>
+        <translation>Keine Antwort</translation>
+    </message>
+    <message>
+        <source>call_error_forbidden_resource_toast</source>
+        <translation>403: Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>call_error_user_declined_toast</source>
+        <translation>Der Teilnehmer hat den Anruf abgelehnt</translation>
+    </message>
+    <message>
+        <source>call_error_user_not_found_toast</source>
+        <translation>Teilnehmer nicht gefunden</translation>
+    </message>
+    <message>
+        <source>call_error_not_answered_toast</source>
+        <translation>Zeitüberschreitung der Anfrage</translation>
+    </message>
+    <message>
+        <source>call_error_user_busy_toast</source>
+        <translation>Der Teilnehmer ist besetzt</translation>
+    </message>
+    <message>
+        <source>call_error_io_error_toast</source>
+        <translation>Dienst nicht verfügbar oder Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>call_error_do_not_disturb_toast</source>
+        <translation>Der Teilnehmer möchte nicht gestört werden</translation>
+    </message>
+    <message>
+        <source>call_error_incompatible_media_params_toast</source>
+        <translation>Der Teilnehmer kann Ihren Anruf nicht annehmen</translation>
+    </message>
+    <message>
+        <source>call_error_temporarily_unavailable_toast</source>
+        <translation>Vorübergehend nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>call_error_server_timeout_toast</source>
+        <translation>Zeitüberschreitung des Servers</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeLayoutForm</name>
+    <message>
+        <source>conference_layout_grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>conference_layout_active_speaker</source>
+        <translation>Aktiver Sprecher</translation>
+    </message>
+    <message>
+        <source>conference_layout_audio_only</source>
+        <translation>Nur Audio</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCore</name>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message_history</source>
+        <translation>Der Nachrichtenverlauf wurde gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentCore</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>download_file_default_error</source>
+        <translation>Fehler beim Herunterladen der Datei %1</translation>
+    </message>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>popup_open_file_error_does_not_exist_message</source>
+        <translation>Die Datei kann nicht geöffnet werden: unbekannter Pfad %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentList</name>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Fehler beim Hinzufügen der Datei</translation>
+    </message>
+    <message>
+        <source>popup_error_path_does_not_exist_message</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>popup_error_nb_files_not_found_message</source>
+        <translation>%1 Dateien wurden nicht gefunden</translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_file_message</source>
+        <translation>Für `%1` konnte kein unterstützter MIME-Typ ermittelt werden.</translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_files_message</source>
+        <translation>Für %1 Dateien konnte kein unterstützter MIME-Typ ermittelt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_max_files_count_message</source>
+        <translation>
+            <numerusform>Sie können höchstens 12 Dateien auf einmal senden. %n Datei wurde ignoriert</numerusform>
+            <numerusform>Sie können höchstens 12 Dateien auf einmal senden. %n Dateien wurden ignoriert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_file_too_big_message</source>
+        <translation>
+            <numerusform>%n Datei wurde ignoriert, weil sie die maximale Größe überschreitet (Grenze: %2).</numerusform>
+            <numerusform>%n Dateien wurden ignoriert, weil sie die maximale Größe überschreiten (Grenze: %2).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentModel</name>
+    <message>
+        <source>download_error_object_doesnt_exist</source>
+        <translation>Interner Fehler: Die zu diesem Inhalt gehörende Nachricht existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>download_file_server_error</source>
+        <translation>Fehler beim Herunterladen des Inhalts: %1</translation>
+    </message>
+    <message>
+        <source>download_file_error_no_safe_file_path</source>
+        <translation>Für %1 konnte kein sicherer Dateipfad erstellt werden</translation>
+    </message>
+    <message>
+        <source>download_file_error_file_transfer_unavailable</source>
+        <translation>Diese Datei wurde bereits heruntergeladen und liegt nicht mehr auf dem Server. Bitten Sie Ihren Gesprächspartner, sie erneut zu senden.</translation>
+    </message>
+    <message>
+        <source>download_file_error_null_name</source>
+        <translation>Der Inhalt hat keinen Namen und kann nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>download_file_error_unable_to_download</source>
+        <translation>Die Datei des Eintrags %1 konnte nicht heruntergeladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageCore</name>
+    <message>
+        <source>all_reactions_label</source>
+        <translation>Reaktionen</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>Die Nachricht wurde gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>CliModel</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_unsupported_scheme_message</source>
+        <translation>Ungültige URI: `%1` Nicht unterstütztes Schema: `%2`.</translation>
+    </message>
+</context>
+<context>
+    <name>ComboBox</name>
+    <message>
+        <source>combobox_with_value_accessible_name</source>
+        <translation>%1 aktueller Wert %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>CoreModel</name>
+    <message>
+        <source>fetching_config_empty_path_failure_error_message</source>
+        <translation>Der Dateipfad für das Abrufen der Konfiguration konnte nicht ermittelt werden</translation>
+    </message>
+</context>
+<context>
+    <name>CreationFormLayout</name>
+    <message>
+        <source>search_bar_look_for_contact_text</source>
+        <extracomment>&quot;Find contact&quot;</extracomment>
+        <translation>Kontakt suchen</translation>
+    </message>
+</context>
+<context>
+    <name>DecoratedTextField</name>
+    <message>
+        <source>textfield_error_message_cannot_be_empty</source>
+        <translation>darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>textfield_error_message_unknown_format</source>
+        <translation>Unbekanntes Format</translation>
+    </message>
+</context>
+<context>
+    <name>DeferredCallQueue</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>deferred_call_failed_message</source>
+        <translation>Der Anruf konnte nicht aufgebaut werden</translation>
+    </message>
+    <message>
+        <source>deferred_call_timeout_message</source>
+        <translation>Der Anruf an %1 wurde abgebrochen: Ihr Konto hat sich nicht innerhalb von %2 Sekunden registriert.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>dialog_confirm</source>
+        <extracomment>&quot;Confirm&quot; / &quot;Cancel&quot;</extracomment>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptionSettings</name>
+    <message>
+        <source>call_stats_media_encryption_title</source>
+        <translation>Verschlüsselung:</translation>
+    </message>
+    <message>
+        <source>call_stats_media_encryption</source>
+        <translation>Medienverschlüsselung: %1%2</translation>
+    </message>
+    <message>
+        <source>call_stats_media_encryption_post_quantum_mark</source>
+        <translation> (PQ)</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_cipher_algo</source>
+        <translation>Verschlüsselungsalgorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_key_agreement_algo</source>
+        <translation>Schlüsselaustauschverfahren: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_hash_algo</source>
+        <translation>Hash-Algorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_auth_tag_algo</source>
+        <translation>Authentifizierungsalgorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_sas_algo</source>
+        <translation>SAS-Algorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_zrtp_validation_button_label</source>
+        <translation>Überprüfung der Verschlüsselung</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCore</name>
+    <message>
+        <source>conference_created_event</source>
+        <translation>Sie sind der Gruppe beigetreten</translation>
+    </message>
+    <message>
+        <source>conference_created_terminated</source>
+        <translation>Sie haben die Gruppe verlassen</translation>
+    </message>
+    <message>
+        <source>conference_participant_added_event</source>
+        <translation>%1 ist beigetreten</translation>
+    </message>
+    <message>
+        <source>conference_participant_removed_event</source>
+        <translation>%1 ist nicht mehr Teil der Unterhaltung</translation>
+    </message>
+    <message>
+        <source>conference_participant_set_admin_event</source>
+        <translation>%1 ist jetzt Administrator</translation>
+    </message>
+    <message>
+        <source>conference_participant_unset_admin_event</source>
+        <translation>%1 ist kein Administrator mehr</translation>
+    </message>
+    <message>
+        <source>conference_subject_changed_event</source>
+        <translation>Neues Thema: %1</translation>
+    </message>
+    <message>
+        <source>conference_security_event</source>
+        <translation>Sicherheitsstufe durch %1 herabgesetzt</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_lifetime_changed_event</source>
+        <translation>Selbstlöschende Nachrichten geändert
+Ablauf: %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_enabled_event</source>
+        <translation>Selbstlöschende Nachrichten aktiviert
+Ablauf: %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_disabled_event</source>
+        <translation>Selbstlöschende Nachrichten deaktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogProxy</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>info_popup_reply_message_not_found_error</source>
+        <translation>Ursprüngliche Nachricht nicht gefunden. Sie wurde möglicherweise gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>FriendCore</name>
+    <message>
+        <source>sip_address</source>
+        <translation>SIP-Adresse</translation>
+    </message>
+    <message>
+        <source>device_id</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>information_popup_invalid_address_message</source>
+        <translation>Ungültige Adresse</translation>
+    </message>
+    <message>
+        <source>information_popup_contact_not_saved_message</source>
+        <translation>Der Kontakt konnte nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCreationFormLayout</name>
+    <message>
+        <source>group_start_dialog_subject_hint</source>
+        <extracomment>&quot;Group name&quot;</extracomment>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <extracomment>&quot;Required&quot;</extracomment>
+        <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>help_title</source>
+        <extracomment>&quot;Help&quot;</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>help_about_title</source>
+        <extracomment>&quot;About %1&quot;</extracomment>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_title</source>
+        <extracomment>&quot;Privacy Policy&quot;</extracomment>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_subtitle</source>
+        <extracomment>&quot;What information does %1 collect and use&quot;</extracomment>
+        <translation>Welche Daten %1 erhebt und verwendet</translation>
+    </message>
+    <message>
+        <source>help_about_version_title</source>
+        <extracomment>&quot;Version&quot;</extracomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>help_check_for_update_button_label</source>
+        <extracomment>&quot;Check for update&quot;</extracomment>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>help_about_gpl_licence_title</source>
+        <extracomment>&quot;Licences&quot;</extracomment>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>help_about_contribute_translations_title</source>
+        <extracomment>&quot;Contribute to the translation of %1&quot;</extracomment>
+        <translation>Bei der Übersetzung von %1 mithelfen</translation>
+    </message>
+    <message>
+        <source>help_troubleshooting_title</source>
+        <extracomment>&quot;Troubleshooting&quot;</extracomment>
+        <translation>Fehlerbehebung</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingPopup</name>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <translation>%1 erforderlich</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_username</source>
+        <translation>Bitte geben Sie einen Benutzernamen ein</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_password</source>
+        <translation>Bitte geben Sie ein Passwort ein</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>assistant_forgotten_password</source>
+        <translation>Passwort vergessen?</translation>
+    </message>
+</context>
+<context>
+    <name>LoginLayout</name>
+    <message>
+        <source>help_about_title</source>
+        <extracomment>&quot;About %1&quot;</extracomment>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_title</source>
+        <extracomment>&quot;Privacy Policy&quot;</extracomment>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_link</source>
+        <extracomment>&quot;Visit our privacy policy&quot;</extracomment>
+        <translation>Unsere Datenschutzerklärung lesen</translation>
+    </message>
+    <message>
+        <source>help_about_version_title</source>
+        <extracomment>&quot;Version&quot;</extracomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>help_about_licence_title</source>
+        <extracomment>&quot;Licence&quot;</extracomment>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>help_about_copyright_title</source>
+        <extracomment>&quot;Copyright&quot;</extracomment>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <extracomment>&quot;Close&quot;</extracomment>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPage</name>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <extracomment>&quot;Connection&quot;</extracomment>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>assistant_no_account_yet</source>
+        <extracomment>&quot;No account yet ?&quot;</extracomment>
+        <translation>Noch kein Konto?</translation>
+    </message>
+    <message>
+        <source>assistant_account_register</source>
+        <extracomment>&quot;Register&quot;</extracomment>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>assistant_login_third_party_sip_account_title</source>
+        <extracomment>&quot;Third-party SIP account&quot;</extracomment>
+        <translation>SIP-Konto eines Drittanbieters</translation>
+    </message>
+    <message>
+        <source>assistant_login_remote_provisioning</source>
+        <extracomment>&quot;Remote provisioning&quot;</extracomment>
+        <translation>Fernkonfiguration</translation>
+    </message>
+    <message>
+        <source>assistant_login_download_remote_config</source>
+        <extracomment>&quot;Download a remote configuration&quot;</extracomment>
+        <translation>Fernkonfiguration herunterladen</translation>
+    </message>
+    <message>
+        <source>assistant_login_remote_provisioning_url</source>
+        <extracomment>&quot;Please enter the setup link provided to you :&quot;</extracomment>
+        <translation>Bitte geben Sie den Einrichtungslink ein, den Sie erhalten haben:</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>validate</source>
+        <extracomment>&quot;Confirm&quot;</extracomment>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>settings_advanced_remote_provisioning_url</source>
+        <extracomment>&quot;Remote provisioning link&quot;</extracomment>
+        <translation>Link zur Fernkonfiguration</translation>
+    </message>
+    <message>
+        <source>default_account_connection_state_error_toast</source>
+        <translation>Fehler bei der Anmeldung</translation>
+    </message>
+</context>
+<context>
+    <name>MagicSearchList</name>
+    <message>
+        <source>device_id</source>
+        <translation>Telefon</translation>
+    </message>
+</context>
+<context>
+    <name>MainLayout</name>
+    <message>
+        <source>unread</source>
+        <translation>ungelesen</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Anrufe</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Team-Chat</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Social</source>
+        <translation>Social Media</translation>
+    </message>
+    <message>
+        <source>Live Chat</source>
+        <translation>Live-Chat</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>AI  Assistant</source>
+        <translation>KI-Assistent</translation>
+    </message>
+    <message>
+        <source>unread chats</source>
+        <translation>ungelesene Chats</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Orvelle for Linux</source>
+        <translation>Orvelle für Linux</translation>
+    </message>
+    <message>
+        <source>Calls: %1   ·   Messages: %2</source>
+        <translation>Anrufe: %1   ·   Nachrichten: %2</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <source>Reconnecting</source>
+        <translation>Verbindung wird wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>New call</source>
+        <translation>Neuer Anruf</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>information_popup_connexion_succeed_title</source>
+        <extracomment>&quot;Connection succeed&quot;</extracomment>
+        <translation>Anmeldung erfolgreich</translation>
+    </message>
+    <message>
+        <source>information_popup_connexion_succeed_message</source>
+        <extracomment>&quot;You are logged in %1 mode&quot;</extracomment>
+        <translation>Sie sind im Modus „%1“ angemeldet</translation>
+    </message>
+    <message>
+        <source>interoperable</source>
+        <extracomment>&quot;interoperable&quot;</extracomment>
+        <translation>interoperabel</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_title</source>
+        <extracomment>&quot;Call forwarded&quot;</extracomment>
+        <translation>Anruf weitergeleitet</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_message</source>
+        <extracomment>&quot;Your correspondent has been transferred to the selected contact&quot;</extracomment>
+        <translation>Ihr Gesprächspartner wurde an den ausgewählten Kontakt weitergeleitet</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <extracomment>&quot;Saved&quot;</extracomment>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>information_popup_changes_saved</source>
+        <extracomment>&quot;Changes have been saved&quot;</extracomment>
+        <translation>Die Änderungen wurden gespeichert</translation>
+    </message>
+    <message>
+        <source>oidc_connection_waiting_message</source>
+        <extracomment>&quot;Trying to connect to single sign on on web page ...&quot;</extracomment>
+        <translation>Verbindung zur Single-Sign-On-Seite im Browser wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowRegisterCheckingPage</name>
+    <message>
+        <source>assistant_register_success_title</source>
+        <extracomment>&quot;Account created&quot;</extracomment>
+        <translation>Konto erstellt</translation>
+    </message>
+    <message>
+        <source>assistant_register_success_message</source>
+        <extracomment>&quot;The account has been created. You can now log in.&quot;</extracomment>
+        <translation>Das Konto wurde erstellt. Sie können sich jetzt anmelden.</translation>
+    </message>
+    <message>
+        <source>assistant_register_error_code</source>
+        <extracomment>&quot;Error in validation code&quot;</extracomment>
+        <translation>Fehler im Bestätigungscode</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowRegisterPage</name>
+    <message>
+        <source>captcha_validation_loading_message</source>
+        <extracomment>&quot;Please validate the captcha on the web page&quot;</extracomment>
+        <translation>Bitte bestätigen Sie das Captcha auf der Webseite</translation>
+    </message>
+    <message>
+        <source>assistant_register_error_title</source>
+        <extracomment>&quot;Error while creating&quot;</extracomment>
+        <translation>Fehler beim Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>MultimediaSettings</name>
+    <message>
+        <source>choose_something_accessible_name</source>
+        <translation>%1 auswählen</translation>
+    </message>
+    <message>
+        <source>device_volume_accessible_name</source>
+        <translation>Lautstärke: %1</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_ringer_title</source>
+        <translation>Klingelton – eingehende Anrufe</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationReceivedCall</name>
+    <message>
+        <source>call_audio_incoming</source>
+        <extracomment>&quot;Incoming call&quot;</extracomment>
+        <translation>Eingehender Anruf</translation>
+    </message>
+    <message>
+        <source>dialog_accept</source>
+        <extracomment>&quot;Accept&quot;</extracomment>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>dialog_deny</source>
+        <extracomment>&quot;Decline&quot;</extracomment>
+        <translation>Ablehnen</translation>
+    </message>
+</context>
+<context>
+    <name>NumericPad</name>
+    <message>
+        <source>call_accessible_name</source>
+        <translation>Anrufen</translation>
+    </message>
+    <message>
+        <source>erase_accessible_name</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>numpad_longpress_accessible_name</source>
+        <translation>%1, lange drücken: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NumericPadPopup</name>
+    <message>
+        <source>numeric_pad_accessible_name</source>
+        <extracomment>&quot;Numeric Pad&quot;</extracomment>
+        <translation>Ziffernblock</translation>
+    </message>
+    <message>
+        <source>close_numeric_pad_accessible_name</source>
+        <extracomment>&quot;Close numeric pad&quot;</extracomment>
+        <translation>Ziffernblock schließen</translation>
+    </message>
+</context>
+<context>
+    <name>OIDCModel</name>
+    <message>
+        <source>oidc_authentication_request_temporary_credentials_message</source>
+        <translation>Temporäre Zugangsdaten werden angefordert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_authorization_message</source>
+        <translation>Autorisierung wird angefordert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_token_message</source>
+        <translation>Zugriffstoken wird angefordert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_refresh_token_message</source>
+        <translation>Zugriffstoken wird erneuert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_network_error</source>
+        <translation>Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_server_error</source>
+        <translation>Serverfehler</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_token_not_found_error</source>
+        <translation>OAuth-Token nicht gefunden</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_token_secret_not_found_error</source>
+        <translation>OAuth-Token-Geheimnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_callback_not_verified_error</source>
+        <translation>OAuth-Rückruf nicht verifiziert</translation>
+    </message>
+    <message>
+        <source>OAuthHttpServerReplyHandler is not listening</source>
+        <translation>Der lokale OAuth-Antwortserver ist nicht empfangsbereit</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_empty_reply_error</source>
+        <translation>Die OIDC-Antwort ist leer</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_no_auth_found_in_config_error</source>
+        <translation>Kein Autorisierungsendpunkt in der OpenID-Konfiguration gefunden</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_no_token_found_in_config_error</source>
+        <translation>Kein Token-Endpunkt in der OpenID-Konfiguration gefunden</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_insecure_page_error</source>
+        <translation>Die Anmeldeseite des Anbieters wird nicht über HTTPS ausgeliefert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_auth_message</source>
+        <translation>Autorisierung im Browser wird angefordert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_not_authenticated_message</source>
+        <translation>Nicht authentifiziert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_temporary_credentials_message</source>
+        <translation>Temporäre Zugangsdaten erhalten</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_granted_message</source>
+        <translation>Authentifizierung erteilt</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_refresh_message</source>
+        <translation>Token wird erneuert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_timeout_message</source>
+        <translation>Zeitüberschreitung: nicht authentifiziert</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumberInput</name>
+    <message>
+        <source>prefix_phone_number_accessible_name</source>
+        <translation>%1, Vorwahl</translation>
+    </message>
+    <message>
+        <source>number_phone_number_accessible_name</source>
+        <translation>%1, Nummer</translation>
+    </message>
+</context>
+<context>
+    <name>PopupButton</name>
+    <message>
+        <source>open_popup_panel_accessible_name</source>
+        <translation>%1-Popup öffnen</translation>
+    </message>
+    <message>
+        <source>close_popup_panel_accessible_name</source>
+        <extracomment>&quot;Open %1 popup&quot; / &quot;Close %1 popup&quot;</extracomment>
+        <translation>%1-Popup schließen</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>media_encryption_none</source>
@@ -85,42 +1378,696 @@
     </message>
 </context>
 <context>
-    <name>App</name>
+    <name>RegisterCheckingPage</name>
     <message>
-        <source>show_action</source>
-        <translation>Anzeigen</translation>
+        <source>email</source>
+        <extracomment>&quot;email&quot; / &quot;phone number&quot;</extracomment>
+        <translation>E-Mail-Adresse</translation>
     </message>
     <message>
-        <source>hide_action</source>
-        <translation>Ausblenden</translation>
+        <source>phone_number</source>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
-        <source>mark_all_read_action</source>
-        <translation>Alle als gelesen markieren</translation>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Zurück</translation>
     </message>
     <message>
-        <source>check_for_update</source>
-        <translation>Nach Updates suchen</translation>
+        <source>confirm_register_title</source>
+        <extracomment>&quot;Register | Confirm your %1&quot;</extracomment>
+        <translation>Registrierung | %1 bestätigen</translation>
     </message>
     <message>
-        <source>quit_action</source>
-        <translation>Beenden</translation>
+        <source>assistant_account_creation_confirmation_explanation</source>
+        <extracomment>&quot;We have sent you a verification code to your %1 %2&lt;br&gt;Please enter it below&quot;</extracomment>
+        <translation>Wir haben einen Bestätigungscode an Ihre %1 %2 gesendet.&lt;br&gt;Bitte geben Sie ihn unten ein</translation>
     </message>
+    <message>
+        <source>assistant_account_creation_confirmation_did_not_receive_code</source>
+        <extracomment>&quot;Didn&apos;t receive the code?&quot;</extracomment>
+        <translation>Keinen Code erhalten?</translation>
+    </message>
+    <message>
+        <source>assistant_account_creation_confirmation_resend_code</source>
+        <extracomment>&quot;Resend code&quot;</extracomment>
+        <translation>Code erneut senden</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterPage</name>
+    <message>
+        <source>assistant_account_create_missing_password_error</source>
+        <extracomment>&quot;Please enter a password&quot;</extracomment>
+        <translation>Bitte geben Sie ein Passwort ein</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_confirm_password_error</source>
+        <extracomment>&quot;Passwords do not match&quot;</extracomment>
+        <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_username_error</source>
+        <extracomment>&quot;Please enter a username&quot;</extracomment>
+        <translation>Bitte geben Sie einen Benutzernamen ein</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_number_error</source>
+        <extracomment>&quot;Please enter a phone number&quot;</extracomment>
+        <translation>Bitte geben Sie eine Telefonnummer ein</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_email_error</source>
+        <extracomment>&quot;Please enter an email&quot;</extracomment>
+        <translation>Bitte geben Sie eine E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>assistant_account_register</source>
+        <extracomment>&quot;Register&quot;</extracomment>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>assistant_already_have_an_account</source>
+        <extracomment>&quot;Already have an account ?&quot;</extracomment>
+        <translation>Sie haben bereits ein Konto?</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <extracomment>&quot;Connection&quot;</extracomment>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_with_phone_number</source>
+        <extracomment>&quot;Register with a phone number&quot; / &quot;Register with email&quot;</extracomment>
+        <translation>Mit Telefonnummer registrieren</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_with_email</source>
+        <translation>Per E-Mail registrieren</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <extracomment>&quot;Username&quot;</extracomment>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <extracomment>&quot;%1 mandatory&quot;</extracomment>
+        <translation>%1 erforderlich</translation>
+    </message>
+    <message>
+        <source>domain</source>
+        <extracomment>&quot;Domain&quot;</extracomment>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>phone_number</source>
+        <extracomment>&quot;Phone number&quot;</extracomment>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <extracomment>&quot;Email&quot;</extracomment>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <extracomment>&quot;Password&quot;</extracomment>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_password_confirmation</source>
+        <extracomment>&quot;Password confirmation&quot;</extracomment>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_cgu_and_privacy_policy_message</source>
+        <extracomment>&quot;I accept the %1 and the %2&quot;</extracomment>
+        <translation>Ich akzeptiere die %1 und die %2</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_general_terms_label</source>
+        <extracomment>&quot;terms of use&quot;</extracomment>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_privacy_policy_label</source>
+        <extracomment>&quot;privacy policy&quot;</extracomment>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>assistant_account_create</source>
+        <extracomment>&quot;Create&quot;</extracomment>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>phone_number_validation_not_available_title</source>
+        <extracomment>&quot;Phone number validation not available&quot;</extracomment>
+        <translation>Bestätigung per Telefon nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>phone_number_validation_not_available_text</source>
+        <extracomment>&quot;Phone number validation is not available, please use email account creation process&quot;</extracomment>
+        <translation>Die Bestätigung per Telefonnummer ist nicht verfügbar. Bitte erstellen Sie Ihr Konto mit einer E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>register_with_email_button</source>
+        <extracomment>&quot;Register with an email&quot;</extracomment>
+        <translation>Mit E-Mail-Adresse registrieren</translation>
+    </message>
+    <message>
+        <source>assistant_register_unknown_country_code_error</source>
+        <translation>Für die Ländervorwahl %1 ist kein Rufnummernplan bekannt.</translation>
+    </message>
+</context>
+<context>
+    <name>RingtoneSetting</name>
+    <message>
+        <source>Unable to preview this audio. Check your speakers or choose another WAV or MKV file.</source>
+        <translation>Diese Audiodatei kann nicht abgespielt werden. Prüfen Sie Ihre Lautsprecher oder wählen Sie eine andere WAV- oder MKV-Datei.</translation>
+    </message>
+    <message>
+        <source>Choose ringtone audio</source>
+        <translation>Klingelton-Audio wählen</translation>
+    </message>
+    <message>
+        <source>Audio files (*.wav *.mkv)</source>
+        <translation>Audiodateien (*.wav *.mkv)</translation>
+    </message>
+    <message>
+        <source>WAV audio (*.wav)</source>
+        <translation>WAV-Audio (*.wav)</translation>
+    </message>
+    <message>
+        <source>MKV audio (*.mkv)</source>
+        <translation>MKV-Audio (*.mkv)</translation>
+    </message>
+    <message>
+        <source>Choose audio</source>
+        <translation>Audiodatei wählen</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Klingelton</translation>
+    </message>
+    <message>
+        <source>Current ringtone</source>
+        <translation>Aktueller Klingelton</translation>
+    </message>
+    <message>
+        <source>Playing preview…</source>
+        <translation>Wird abgespielt…</translation>
+    </message>
+    <message>
+        <source>%1 available ringtones</source>
+        <translation>%1 Klingeltöne verfügbar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Stop ringtone preview</source>
+        <translation>Wiedergabe des Klingeltons stoppen</translation>
+    </message>
+    <message>
+        <source>Play ringtone preview</source>
+        <translation>Klingelton probehören</translation>
+    </message>
+    <message>
+        <source>Choose ringtone audio file</source>
+        <translation>Audiodatei für den Klingelton wählen</translation>
+    </message>
+    <message>
+        <source>Ringtone selected. Select Save to use it for incoming calls.</source>
+        <translation>Klingelton ausgewählt. Speichern Sie, um ihn für eingehende Anrufe zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Pick a ringtone or choose your own WAV / MKV file (up to 20 MB). Preview, then Save.</source>
+        <translation>Wählen Sie einen Klingelton oder Ihre eigene WAV-/MKV-Datei (bis 20 MB). Probehören und dann speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>SIPLoginPage</name>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>assistant_login_third_party_sip_account_title</source>
+        <extracomment>&quot;Third-party SIP account&quot;</extracomment>
+        <translation>SIP-Konto eines Drittanbieters</translation>
+    </message>
+    <message>
+        <source>assistant_no_account_yet</source>
+        <extracomment>&quot;No account yet ?&quot;</extracomment>
+        <translation>Noch kein Konto?</translation>
+    </message>
+    <message>
+        <source>assistant_account_register</source>
+        <extracomment>&quot;Register&quot;</extracomment>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>assistant_third_party_sip_account_notice</source>
+        <extracomment>&quot;Some features such as group chats, video conferencing, etc. require a %1 account.
+
+These features will be hidden if you use a third-party SIP account.
+
+To enable them, please contact your provider.&quot;</extracomment>
+        <translation>Einige Funktionen wie Gruppenchats oder Videokonferenzen erfordern ein %1-Konto.
+
+Diese Funktionen werden ausgeblendet, wenn Sie ein SIP-Konto eines Drittanbieters verwenden.
+
+Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
+    </message>
+    <message>
+        <source>assistant_third_party_sip_account_create_kestrova_account</source>
+        <extracomment>&quot;Create a kestrova account&quot;</extracomment>
+        <translation>Ein kestrova-Konto erstellen</translation>
+    </message>
+    <message>
+        <source>assistant_third_party_sip_account_warning_ok</source>
+        <extracomment>&quot;I understand&quot;</extracomment>
+        <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_username</source>
+        <extracomment>&quot;Please enter a username&quot;</extracomment>
+        <translation>Bitte geben Sie einen Benutzernamen ein</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_password</source>
+        <extracomment>&quot;Please enter a password&quot;</extracomment>
+        <translation>Bitte geben Sie ein Passwort ein</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_domain</source>
+        <extracomment>&quot;Please enter a domain&quot;</extracomment>
+        <translation>Bitte geben Sie eine Domain ein</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <extracomment>&quot;Username&quot;</extracomment>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <extracomment>&quot;%1 mandatory&quot;</extracomment>
+        <translation>%1 erforderlich</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <extracomment>&quot;Password&quot;</extracomment>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>sip_address_domain</source>
+        <extracomment>&quot;Domain&quot;</extracomment>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>sip_address_domain_tooltip</source>
+        <extracomment>&quot;SIP identity domain (e.g: %1)&quot;</extracomment>
+        <translation>Domain der SIP-Identität (z. B. %1)</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <extracomment>&quot;Display name&quot;</extracomment>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>transport</source>
+        <extracomment>&quot;Transport&quot;</extracomment>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <extracomment>&quot;Connection&quot;</extracomment>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>login_advanced_parameters_label</source>
+        <extracomment>&quot;Advanced parameters&quot;</extracomment>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>login_id</source>
+        <extracomment>&quot;Authentication ID (if different)&quot;</extracomment>
+        <translation>Authentifizierungs-ID (falls abweichend)</translation>
+    </message>
+    <message>
+        <source>login_registrar_uri</source>
+        <extracomment>&quot;Registrar URI&quot;</extracomment>
+        <translation>Registrar-URI</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url</source>
+        <extracomment>&quot;Outbound SIP Proxy URI&quot;</extracomment>
+        <translation>URI des ausgehenden SIP-Proxys</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url_tooltip</source>
+        <extracomment>&quot;If this field is filled, the outbound proxy will be enabled automatically. Leave it empty to disable it.&quot;</extracomment>
+        <translation>Ist dieses Feld ausgefüllt, wird der ausgehende Proxy automatisch aktiviert. Lassen Sie es leer, um ihn zu deaktivieren.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreencastSettings</name>
+    <message>
+        <source>screencast_settings_choose_window_text</source>
+        <translation>Wählen Sie den Bildschirm oder das Fenster, das Sie mit den anderen Teilnehmern teilen möchten.</translation>
+    </message>
+    <message>
+        <source>screencast_settings_all_screen_label</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>screencast_settings_one_window_label</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>screencast_settings_screen</source>
+        <translation>Bildschirm %1</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>Teilen</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>search_bar_accessible_name</source>
+        <translation>Suchleiste: %1</translation>
+    </message>
+    <message>
+        <source>open_dialer_acccessibility_label</source>
+        <translation>Wähltastatur öffnen</translation>
+    </message>
+    <message>
+        <source>clear_text_input_acccessibility_label</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityModePage</name>
+    <message>
+        <source>manage_account_choose_mode_title</source>
+        <extracomment>&quot;Choose your mode&quot;</extracomment>
+        <translation>Wählen Sie Ihren Modus</translation>
+    </message>
+    <message>
+        <source>manage_account_choose_mode_message</source>
+        <extracomment>&quot;You can change the mode later.&quot;</extracomment>
+        <translation>Sie können den Modus später ändern.</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_default_title</source>
+        <extracomment>&quot;End to end encryption&quot;</extracomment>
+        <translation>Ende-zu-Ende-Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_default_summary</source>
+        <extracomment>&quot;This mode guarantees the confidentiality of all your communications. Our end-to-end encryption technology ensures maximum security for all your communications.&quot;</extracomment>
+        <translation>Dieser Modus garantiert die Vertraulichkeit all Ihrer Kommunikation. Unsere Ende-zu-Ende-Verschlüsselung sorgt für maximale Sicherheit.</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_interoperable_title</source>
+        <extracomment>&quot;Interoperable&quot;</extracomment>
+        <translation>Interoperabel</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_interoperable_summary</source>
+        <extracomment>&quot;This mode allows you to benefit from all the features of Tovik7, while remaining interoperable with any other SIP service.&quot;</extracomment>
+        <translation>In diesem Modus nutzen Sie alle Funktionen von Tovik7 und bleiben mit jedem anderen SIP-Dienst kompatibel.</translation>
+    </message>
+    <message>
+        <source>dialog_continue</source>
+        <extracomment>&quot;Continue&quot;</extracomment>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCore</name>
     <message>
         <source>info_popup_error_title</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>command_line_arg_order</source>
-        <translation>Ein Befehl für %1, in Anführungszeichen, wenn er Argumente hat: „show“, „call sip-address=&lt;Adresse&gt;“, „bye“, „accept“, „decline“ oder ein sip:- oder tel:-Link. Läuft %1 bereits, geht der Befehl an diese Instanz.</translation>
+        <source>The selected ringtone is unavailable. Choose another audio file before saving.</source>
+        <translation>Der ausgewählte Klingelton ist nicht verfügbar. Wählen Sie vor dem Speichern eine andere Audiodatei.</translation>
     </message>
     <message>
-        <source>command_line_option_config_to_fetch</source>
-        <translation>Die abzurufende Konfigurationsdatei angeben. Sie wird mit der aktuellen Konfiguration zusammengeführt.</translation>
+        <source>Could not save settings. Check the storage location and try again.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden. Prüfen Sie den Speicherort und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenuItem</name>
+    <message>
+        <source>setting_tab_accessible_name</source>
+        <extracomment>&quot;%1 settings&quot;</extracomment>
+        <translation>%1-Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>set_capture_device_error</source>
+        <translation>Das Aufnahmegerät kann nicht festgelegt werden. Zu dieser ID gibt es kein Gerät: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPlayerCore</name>
+    <message>
+        <source>No audio output is available. Check your speakers.</source>
+        <translation>Keine Audioausgabe verfügbar. Bitte prüfen Sie Ihre Lautsprecher.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPlayerModel</name>
+    <message>
+        <source>sound_player_open_error</source>
+        <translation>Öffnen nicht möglich: `%1`</translation>
     </message>
     <message>
-        <source>command_line_option_minimized</source>
-        <translation>Mit ausgeblendetem Fenster starten: Das Symbol im Infobereich holt es zurück.</translation>
+        <source>sound_player_play_error</source>
+        <translation>%1 kann nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>sound_player_pause_error</source>
+        <translation>Pausieren nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>TextField</name>
+    <message>
+        <source>hide_accessible_name</source>
+        <translation>%1 verbergen</translation>
+    </message>
+    <message>
+        <source>show_accessible_name</source>
+        <translation>%1 anzeigen</translation>
+    </message>
+    <message>
+        <source>textfield_custom_button_accessible_name</source>
+        <translation>Schaltfläche %1 im Feld %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolModel</name>
+    <message>
+        <source>call_error_uninterpretable_sip_address</source>
+        <translation>Die Anrufadresse ist keine gültige SIP-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>group_call_error_no_account</source>
+        <translation>Kein Standardkonto gefunden, der Gruppenanruf kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>group_call_error_creation</source>
+        <translation>Der Gruppenanruf konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>group_call_error_participants_invite</source>
+        <translation>Die Teilnehmer konnten nicht zum Gruppenanruf eingeladen werden</translation>
+    </message>
+    <message>
+        <source>Dummy subject</source>
+        <translation>Platzhalter-Betreff</translation>
+    </message>
+    <message>
+        <source>unknown_audio_device_name</source>
+        <translation>Unbekanntes Gerät</translation>
+    </message>
+    <message>
+        <source>voice_recording_duration</source>
+        <translation>Sprachaufnahme (%1)</translation>
+    </message>
+    <message>
+        <source>conference_invitation</source>
+        <translation>Einladung zur Besprechung</translation>
+    </message>
+    <message>
+        <source>conference_invitation_updated</source>
+        <translation>Änderung der Besprechung</translation>
+    </message>
+    <message>
+        <source>conference_invitation_cancelled</source>
+        <translation>Absage der Besprechung</translation>
+    </message>
+    <message>
+        <source>conversation_message_content_deleted_by_us_label</source>
+        <translation>&lt;i&gt;Sie haben diese Nachricht gelöscht&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>conversation_message_content_deleted_label</source>
+        <translation>&lt;i&gt;Diese Nachricht wurde gelöscht&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LoginPage</name>
+    <message>
+        <source>Sending…</source>
+        <translation>Wird gesendet…</translation>
+    </message>
+    <message>
+        <source>Signing in…</source>
+        <translation>Anmeldung…</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Verify and sign in</source>
+        <translation>Bestätigen und anmelden</translation>
+    </message>
+    <message>
+        <source>Send code in %1s</source>
+        <translation>Code in %1 s senden</translation>
+    </message>
+    <message>
+        <source>Send login code</source>
+        <translation>Anmeldecode senden</translation>
+    </message>
+    <message>
+        <source>Your team.
+One connection.</source>
+        <translation>Ihr Team.
+Eine Verbindung.</translation>
+    </message>
+    <message>
+        <source>Calls, team conversations and business text messages, together on your desktop.</source>
+        <translation>Anrufe, Team-Unterhaltungen und geschäftliche SMS – vereint auf Ihrem Desktop.</translation>
+    </message>
+    <message>
+        <source>ORVELLE FOR LINUX</source>
+        <translation>ORVELLE FÜR LINUX</translation>
+    </message>
+    <message>
+        <source>Check your email</source>
+        <translation>Prüfen Sie Ihre E-Mails</translation>
+    </message>
+    <message>
+        <source>Welcome to Orvelle</source>
+        <translation>Willkommen bei Orvelle</translation>
+    </message>
+    <message>
+        <source>Enter the six-digit code sent to %1.</source>
+        <translation>Geben Sie den sechsstelligen Code ein, der an %1 gesendet wurde.</translation>
+    </message>
+    <message>
+        <source>Sign in with your business phone account.</source>
+        <translation>Melden Sie sich mit Ihrem geschäftlichen Telefonkonto an.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Email code</source>
+        <translation>Code per E-Mail</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Orvelle email address</source>
+        <translation>Orvelle-E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Orvelle password</source>
+        <translation>Orvelle-Passwort</translation>
+    </message>
+    <message>
+        <source>Login code</source>
+        <translation>Anmeldecode</translation>
+    </message>
+    <message>
+        <source>6-digit code</source>
+        <translation>6-stelliger Code</translation>
+    </message>
+    <message>
+        <source>Six-digit email login code</source>
+        <translation>Sechsstelliger Anmeldecode aus der E-Mail</translation>
+    </message>
+    <message>
+        <source>Change email</source>
+        <translation>E-Mail-Adresse ändern</translation>
+    </message>
+    <message>
+        <source>Resend in %1s</source>
+        <translation>Erneut senden in %1 s</translation>
+    </message>
+    <message>
+        <source>Resend code</source>
+        <translation>Code erneut senden</translation>
+    </message>
+    <message>
+        <source>Keep me signed in on this computer</source>
+        <translation>Auf diesem Computer angemeldet bleiben</translation>
+    </message>
+    <message>
+        <source>Use password instead</source>
+        <translation>Stattdessen Passwort verwenden</translation>
+    </message>
+    <message>
+        <source>Your phone extension is set up automatically.</source>
+        <translation>Ihre Durchwahl wird automatisch eingerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadNotification</name>
+    <message>
+        <source>unread</source>
+        <extracomment>&quot;Unread&quot;</extracomment>
+        <translation>Ungelesen</translation>
+    </message>
+    <message>
+        <source>unread_notification_accessible_name</source>
+        <extracomment>&quot;%1 notification badge : %2 unread&quot;</extracomment>
+        <translation>%1-Benachrichtigungsabzeichen: %2 ungelesen</translation>
     </message>
 </context>
 <context>
@@ -275,212 +2222,1045 @@
         <source>info_popup_send_voice_message_sending_error_message</source>
         <translation>Nachricht aus der Aufnahme konnte nicht erstellt werden</translation>
     </message>
-</context>
-<context>
-    <name>UnreadNotification</name>
     <message>
-        <source>unread</source>
-        <translation>Ungelesen</translation>
+        <source>information_popup_disconnected_account_message</source>
+        <translation>Ihr Konto ist nicht verbunden</translation>
     </message>
     <message>
-        <source>unread_notification_accessible_name</source>
-        <translation>%1-Benachrichtigungsabzeichen: %2 ungelesen</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsMenuItem</name>
-    <message>
-        <source>setting_tab_accessible_name</source>
-        <translation>%1-Einstellungen</translation>
-    </message>
-</context>
-<context>
-    <name>PopupButton</name>
-    <message>
-        <source>open_popup_panel_accessible_name</source>
-        <translation>%1-Popup öffnen</translation>
+        <source>information_popup_call_pending_title</source>
+        <translation>Warten auf Registrierung</translation>
     </message>
     <message>
-        <source>close_popup_panel_accessible_name</source>
-        <translation>%1-Popup schließen</translation>
-    </message>
-</context>
-<context>
-    <name>TextField</name>
-    <message>
-        <source>hide_accessible_name</source>
-        <translation>%1 verbergen</translation>
+        <source>information_popup_call_pending_message</source>
+        <translation>Der Anruf an %1 beginnt, sobald Ihr Konto registriert ist.</translation>
     </message>
     <message>
-        <source>show_accessible_name</source>
-        <translation>%1 anzeigen</translation>
+        <source>information_popup_call_not_created_message</source>
+        <translation>Der Anruf konnte nicht aufgebaut werden</translation>
     </message>
     <message>
-        <source>textfield_custom_button_accessible_name</source>
-        <translation>Schaltfläche %1 im Feld %2</translation>
+        <source>information_popup_group_call_not_created_message</source>
+        <translation>Der Gruppenanruf konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_busy</source>
+        <translation>Beschäftigt</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_do_not_disturb</source>
+        <translation>Nicht stören</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_away</source>
+        <translation>Inaktiv / Abwesend</translation>
     </message>
 </context>
 <context>
-    <name>DecoratedTextField</name>
+    <name>WelcomePage</name>
     <message>
-        <source>textfield_error_message_cannot_be_empty</source>
-        <translation>darf nicht leer sein</translation>
+        <source>welcome_page_title</source>
+        <extracomment>&quot;Welcome&quot;</extracomment>
+        <translation>Willkommen</translation>
     </message>
     <message>
-        <source>textfield_error_message_unknown_format</source>
-        <translation>Unbekanntes Format</translation>
-    </message>
-</context>
-<context>
-    <name>ComboBox</name>
-    <message>
-        <source>combobox_with_value_accessible_name</source>
-        <translation>%1 aktueller Wert %2</translation>
-    </message>
-</context>
-<context>
-    <name>SoundPlayerModel</name>
-    <message>
-        <source>sound_player_open_error</source>
-        <translation>Öffnen nicht möglich: `%1`</translation>
+        <source>welcome_page_subtitle</source>
+        <extracomment>&quot;on %1&quot;</extracomment>
+        <translation>bei %1</translation>
     </message>
     <message>
-        <source>sound_player_play_error</source>
-        <translation>%1 kann nicht abgespielt werden</translation>
+        <source>welcome_carousel_skip</source>
+        <extracomment>&quot;Skip&quot;</extracomment>
+        <translation>Überspringen</translation>
     </message>
     <message>
-        <source>sound_player_pause_error</source>
-        <translation>Pausieren nicht möglich</translation>
-    </message>
-</context>
-<context>
-    <name>Dialog</name>
-    <message>
-        <source>dialog_confirm</source>
-        <translation>Bestätigen</translation>
+        <source>welcome_page_1_message</source>
+        <extracomment>&quot;A &lt;b&gt;secured&lt;/b&gt;,&lt;br&gt; &lt;b&gt;unified&lt;/b&gt; and &lt;b&gt;business-ready&lt;/b&gt; communication application.&quot;</extracomment>
+        <translation>Eine &lt;b&gt;sichere&lt;/b&gt;,&lt;br&gt; &lt;b&gt;einheitliche&lt;/b&gt; und &lt;b&gt;geschäftstaugliche&lt;/b&gt; Kommunikations-App.</translation>
     </message>
     <message>
-        <source>dialog_cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>LoadingPopup</name>
-    <message>
-        <source>cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>AbstractWindow</name>
-    <message>
-        <source>fps_counter</source>
-        <translation>%1 FPS</translation>
+        <source>welcome_page_2_title</source>
+        <extracomment>&quot;Secured&quot;</extracomment>
+        <translation>Sicher</translation>
     </message>
     <message>
-        <source>contact_dialog_pick_phone_number_or_sip_address_title</source>
-        <translation>Wählen Sie eine Nummer oder SIP-Adresse</translation>
+        <source>welcome_page_2_message</source>
+        <extracomment>&quot;Your communications are secure thanks to &lt;br&gt;&lt;b&gt;End-to-end encryption&lt;/b&gt;.&quot;</extracomment>
+        <translation>Ihre Kommunikation ist durch &lt;br&gt;&lt;b&gt;Ende-zu-Ende-Verschlüsselung&lt;/b&gt; geschützt.</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_title</source>
+        <extracomment>&quot;All in one&quot;</extracomment>
+        <translation>Alles in einem</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_message</source>
+        <extracomment>&quot;Calls, messages and meetings &lt;br&gt;in &lt;b&gt;one window&lt;/b&gt;&quot;</extracomment>
+        <translation>Anrufe, Nachrichten und Besprechungen &lt;br&gt;in &lt;b&gt;einem Fenster&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <extracomment>&quot;Start&quot; / &quot;Next&quot;</extracomment>
+        <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
-    <name>AuthenticationDialog</name>
+    <name>ZrtpAuthenticationDialog</name>
     <message>
-        <source>account_settings_dialog_invalid_password_title</source>
-        <translation>Authentifizierung erforderlich</translation>
+        <source>call_dialog_zrtp_validate_trust_title</source>
+        <extracomment>&quot;Security check&quot;</extracomment>
+        <translation>Sicherheitsprüfung</translation>
     </message>
     <message>
-        <source>account_settings_dialog_invalid_password_message</source>
-        <translation>Die Anmeldung für das Konto %1 ist fehlgeschlagen. Sie können Ihr Passwort erneut eingeben oder Ihre Kontoeinstellungen prüfen.</translation>
+        <source>call_zrtp_sas_validation_skip</source>
+        <extracomment>&quot;Skip&quot;</extracomment>
+        <translation>Überspringen</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>Passwort</translation>
+        <source>call_dialog_zrtp_validate_trust_warning_message</source>
+        <extracomment>&quot;To ensure encryption, we need to re-authenticate your contact&apos;s device. Exchange your codes:&quot;</extracomment>
+        <translation>Um die Verschlüsselung sicherzustellen, müssen wir das Gerät Ihres Gesprächspartners erneut authentifizieren. Tauschen Sie Ihre Codes aus:</translation>
     </message>
     <message>
-        <source>mandatory_field_accessible_name</source>
-        <translation>%1 erforderlich</translation>
+        <source>call_dialog_zrtp_validate_trust_message</source>
+        <extracomment>&quot;To ensure encryption, we need to authenticate your contact&apos;s device. Please exchange your codes:&quot;</extracomment>
+        <translation>Um die Verschlüsselung sicherzustellen, müssen wir das Gerät Ihres Gesprächspartners authentifizieren. Bitte tauschen Sie Ihre Codes aus:</translation>
     </message>
     <message>
-        <source>cancel</source>
-        <translation>Abbrechen</translation>
+        <source>call_dialog_zrtp_validate_trust_local_code_label</source>
+        <extracomment>&quot;Your code :&quot;</extracomment>
+        <translation>Ihr Code:</translation>
     </message>
     <message>
-        <source>assistant_account_login</source>
-        <translation>Verbinden</translation>
+        <source>call_dialog_zrtp_validate_trust_remote_code_label</source>
+        <extracomment>&quot;Corresponding code :&quot;</extracomment>
+        <translation>Passender Code:</translation>
     </message>
     <message>
-        <source>assistant_account_login_missing_password</source>
-        <translation>Bitte geben Sie ein Passwort ein</translation>
-    </message>
-</context>
-<context>
-    <name>NumericPadPopup</name>
-    <message>
-        <source>numeric_pad_accessible_name</source>
-        <translation>Ziffernblock</translation>
+        <source>call_dialog_zrtp_validate_trust_letters_do_not_match_text</source>
+        <extracomment>&quot;The provided code does not match.&quot;</extracomment>
+        <translation>Der angegebene Code stimmt nicht überein.</translation>
     </message>
     <message>
-        <source>close_numeric_pad_accessible_name</source>
-        <translation>Ziffernblock schließen</translation>
+        <source>call_dialog_zrtp_security_alert_message</source>
+        <extracomment>&quot;The confidentiality of your call may be compromised!&quot;</extracomment>
+        <translation>Die Vertraulichkeit Ihres Anrufs ist möglicherweise gefährdet!</translation>
     </message>
-</context>
-<context>
-    <name>CreationFormLayout</name>
     <message>
-        <source>search_bar_look_for_contact_text</source>
-        <translation>Kontakt suchen</translation>
+        <source>call_dialog_zrtp_validate_trust_letters_do_not_match</source>
+        <extracomment>&quot;No match&quot;</extracomment>
+        <translation>Keine Übereinstimmung</translation>
     </message>
-</context>
-<context>
-    <name>AddParticipantsForm</name>
     <message>
-        <source>search_bar_look_for_contact_text</source>
-        <translation>Kontakt suchen</translation>
+        <source>call_action_hang_up</source>
+        <extracomment>&quot;Hang up&quot;</extracomment>
+        <translation>Auflegen</translation>
     </message>
 </context>
 <context>
-    <name>GroupCreationFormLayout</name>
+    <name>country</name>
     <message>
-        <source>group_start_dialog_subject_hint</source>
-        <translation>Gruppenname</translation>
+        <source>Afghanistan</source>
+        <translation>Afghanistan</translation>
     </message>
     <message>
-        <source>required</source>
-        <translation>Erforderlich</translation>
+        <source>Albania</source>
+        <translation>Albanien</translation>
     </message>
     <message>
-        <source>return_accessible_name</source>
-        <translation>Zurück</translation>
-    </message>
-</context>
-<context>
-    <name>FriendCore</name>
-    <message>
-        <source>sip_address</source>
-        <translation>SIP-Adresse</translation>
+        <source>Algeria</source>
+        <translation>Algerien</translation>
     </message>
     <message>
-        <source>device_id</source>
-        <translation>Telefon</translation>
+        <source>AmericanSamoa</source>
+        <translation>Amerikanisch-Samoa</translation>
     </message>
     <message>
-        <source>information_popup_error_title</source>
-        <translation>Fehler</translation>
+        <source>Andorra</source>
+        <translation>Andorra</translation>
     </message>
     <message>
-        <source>information_popup_invalid_address_message</source>
-        <translation>Ungültige Adresse</translation>
+        <source>Angola</source>
+        <translation>Angola</translation>
     </message>
     <message>
-        <source>information_popup_contact_not_saved_message</source>
-        <translation>Der Kontakt konnte nicht gespeichert werden</translation>
+        <source>Anguilla</source>
+        <translation>Anguilla</translation>
     </message>
-</context>
-<context>
-    <name>MagicSearchList</name>
     <message>
-        <source>device_id</source>
-        <translation>Telefon</translation>
+        <source>AntiguaAndBarbuda</source>
+        <translation>Antigua und Barbuda</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Argentinien</translation>
+    </message>
+    <message>
+        <source>Armenia</source>
+        <translation>Armenien</translation>
+    </message>
+    <message>
+        <source>Aruba</source>
+        <translation>Aruba</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>Azerbaijan</source>
+        <translation>Aserbaidschan</translation>
+    </message>
+    <message>
+        <source>Bahamas</source>
+        <translation>Bahamas</translation>
+    </message>
+    <message>
+        <source>Bahrain</source>
+        <translation>Bahrain</translation>
+    </message>
+    <message>
+        <source>Bangladesh</source>
+        <translation>Bangladesch</translation>
+    </message>
+    <message>
+        <source>Barbados</source>
+        <translation>Barbados</translation>
+    </message>
+    <message>
+        <source>Belarus</source>
+        <translation>Belarus</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Belgien</translation>
+    </message>
+    <message>
+        <source>Belize</source>
+        <translation>Belize</translation>
+    </message>
+    <message>
+        <source>Benin</source>
+        <translation>Benin</translation>
+    </message>
+    <message>
+        <source>Bermuda</source>
+        <translation>Bermuda</translation>
+    </message>
+    <message>
+        <source>Bhutan</source>
+        <translation>Bhutan</translation>
+    </message>
+    <message>
+        <source>Bolivia</source>
+        <translation>Bolivien</translation>
+    </message>
+    <message>
+        <source>BosniaAndHerzegowina</source>
+        <translation>Bosnien und Herzegowina</translation>
+    </message>
+    <message>
+        <source>Botswana</source>
+        <translation>Botsuana</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasilien</translation>
+    </message>
+    <message>
+        <source>Brunei</source>
+        <translation>Brunei</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>Bulgarien</translation>
+    </message>
+    <message>
+        <source>BurkinaFaso</source>
+        <translation>Burkina Faso</translation>
+    </message>
+    <message>
+        <source>Burundi</source>
+        <translation>Burundi</translation>
+    </message>
+    <message>
+        <source>Cambodia</source>
+        <translation>Kambodscha</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <translation>Kamerun</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>CapeVerde</source>
+        <translation>Kap Verde</translation>
+    </message>
+    <message>
+        <source>CaymanIslands</source>
+        <translation>Kaimaninseln</translation>
+    </message>
+    <message>
+        <source>CentralAfricanRepublic</source>
+        <translation>Zentralafrikanische Republik</translation>
+    </message>
+    <message>
+        <source>Chad</source>
+        <translation>Tschad</translation>
+    </message>
+    <message>
+        <source>Chile</source>
+        <translation>Chile</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Colombia</source>
+        <translation>Kolumbien</translation>
+    </message>
+    <message>
+        <source>Comoros</source>
+        <translation>Komoren</translation>
+    </message>
+    <message>
+        <source>PeoplesRepublicOfCongo</source>
+        <translation>Republik Kongo</translation>
+    </message>
+    <message>
+        <source>DemocraticRepublicOfCongo</source>
+        <translation>Demokratische Republik Kongo</translation>
+    </message>
+    <message>
+        <source>CookIslands</source>
+        <translation>Cookinseln</translation>
+    </message>
+    <message>
+        <source>CostaRica</source>
+        <translation>Costa Rica</translation>
+    </message>
+    <message>
+        <source>Croatia</source>
+        <translation>Kroatien</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <translation>Kuba</translation>
+    </message>
+    <message>
+        <source>Cyprus</source>
+        <translation>Zypern</translation>
+    </message>
+    <message>
+        <source>CzechRepublic</source>
+        <translation>Tschechien</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Dänemark</translation>
+    </message>
+    <message>
+        <source>Djibouti</source>
+        <translation>Dschibuti</translation>
+    </message>
+    <message>
+        <source>Dominica</source>
+        <translation>Dominica</translation>
+    </message>
+    <message>
+        <source>DominicanRepublic</source>
+        <translation>Dominikanische Republik</translation>
+    </message>
+    <message>
+        <source>Ecuador</source>
+        <translation>Ecuador</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <translation>Ägypten</translation>
+    </message>
+    <message>
+        <source>ElSalvador</source>
+        <translation>El Salvador</translation>
+    </message>
+    <message>
+        <source>EquatorialGuinea</source>
+        <translation>Äquatorialguinea</translation>
+    </message>
+    <message>
+        <source>Eritrea</source>
+        <translation>Eritrea</translation>
+    </message>
+    <message>
+        <source>Estonia</source>
+        <translation>Estland</translation>
+    </message>
+    <message>
+        <source>Swaziland</source>
+        <translation>Eswatini</translation>
+    </message>
+    <message>
+        <source>Ethiopia</source>
+        <translation>Äthiopien</translation>
+    </message>
+    <message>
+        <source>FalklandIslands</source>
+        <translation>Falklandinseln</translation>
+    </message>
+    <message>
+        <source>FaroeIslands</source>
+        <translation>Färöer</translation>
+    </message>
+    <message>
+        <source>Fiji</source>
+        <translation>Fidschi</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finnland</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>FrenchGuiana</source>
+        <translation>Französisch-Guayana</translation>
+    </message>
+    <message>
+        <source>FrenchPolynesia</source>
+        <translation>Französisch-Polynesien</translation>
+    </message>
+    <message>
+        <source>Gabon</source>
+        <translation>Gabun</translation>
+    </message>
+    <message>
+        <source>Gambia</source>
+        <translation>Gambia</translation>
+    </message>
+    <message>
+        <source>Georgia</source>
+        <translation>Georgien</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Ghana</source>
+        <translation>Ghana</translation>
+    </message>
+    <message>
+        <source>Gibraltar</source>
+        <translation>Gibraltar</translation>
+    </message>
+    <message>
+        <source>Greece</source>
+        <translation>Griechenland</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Grönland</translation>
+    </message>
+    <message>
+        <source>Grenada</source>
+        <translation>Grenada</translation>
+    </message>
+    <message>
+        <source>Guadeloupe</source>
+        <translation>Guadeloupe</translation>
+    </message>
+    <message>
+        <source>Guam</source>
+        <translation>Guam</translation>
+    </message>
+    <message>
+        <source>Guatemala</source>
+        <translation>Guatemala</translation>
+    </message>
+    <message>
+        <source>GuineaBissau</source>
+        <translation>Guinea-Bissau</translation>
+    </message>
+    <message>
+        <source>Guinea</source>
+        <translation>Guinea</translation>
+    </message>
+    <message>
+        <source>Guyana</source>
+        <translation>Guyana</translation>
+    </message>
+    <message>
+        <source>Haiti</source>
+        <translation>Haiti</translation>
+    </message>
+    <message>
+        <source>Honduras</source>
+        <translation>Honduras</translation>
+    </message>
+    <message>
+        <source>HongKong</source>
+        <translation>Hongkong</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>Ungarn</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>Island</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Indien</translation>
+    </message>
+    <message>
+        <source>Indonesia</source>
+        <translation>Indonesien</translation>
+    </message>
+    <message>
+        <source>Iran</source>
+        <translation>Iran</translation>
+    </message>
+    <message>
+        <source>Iraq</source>
+        <translation>Irak</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irland</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <translation>Israel</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>IvoryCoast</source>
+        <translation>Elfenbeinküste</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <translation>Jamaika</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Jordan</source>
+        <translation>Jordanien</translation>
+    </message>
+    <message>
+        <source>Kazakhstan</source>
+        <translation>Kasachstan</translation>
+    </message>
+    <message>
+        <source>Kenya</source>
+        <translation>Kenia</translation>
+    </message>
+    <message>
+        <source>Kiribati</source>
+        <translation>Kiribati</translation>
+    </message>
+    <message>
+        <source>Kuwait</source>
+        <translation>Kuwait</translation>
+    </message>
+    <message>
+        <source>Kyrgyzstan</source>
+        <translation>Kirgisistan</translation>
+    </message>
+    <message>
+        <source>Laos</source>
+        <translation>Laos</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>Lettland</translation>
+    </message>
+    <message>
+        <source>Lebanon</source>
+        <translation>Libanon</translation>
+    </message>
+    <message>
+        <source>Lesotho</source>
+        <translation>Lesotho</translation>
+    </message>
+    <message>
+        <source>Liberia</source>
+        <translation>Liberia</translation>
+    </message>
+    <message>
+        <source>Libya</source>
+        <translation>Libyen</translation>
+    </message>
+    <message>
+        <source>Liechtenstein</source>
+        <translation>Liechtenstein</translation>
+    </message>
+    <message>
+        <source>Lithuania</source>
+        <translation>Litauen</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxemburg</translation>
+    </message>
+    <message>
+        <source>Macau</source>
+        <translation>Macau</translation>
+    </message>
+    <message>
+        <source>Macedonia</source>
+        <translation>Nordmazedonien</translation>
+    </message>
+    <message>
+        <source>Madagascar</source>
+        <translation>Madagaskar</translation>
+    </message>
+    <message>
+        <source>Malawi</source>
+        <translation>Malawi</translation>
+    </message>
+    <message>
+        <source>Malaysia</source>
+        <translation>Malaysia</translation>
+    </message>
+    <message>
+        <source>Maldives</source>
+        <translation>Malediven</translation>
+    </message>
+    <message>
+        <source>Mali</source>
+        <translation>Mali</translation>
+    </message>
+    <message>
+        <source>Malta</source>
+        <translation>Malta</translation>
+    </message>
+    <message>
+        <source>MarshallIslands</source>
+        <translation>Marshallinseln</translation>
+    </message>
+    <message>
+        <source>Martinique</source>
+        <translation>Martinique</translation>
+    </message>
+    <message>
+        <source>Mauritania</source>
+        <translation>Mauretanien</translation>
+    </message>
+    <message>
+        <source>Mauritius</source>
+        <translation>Mauritius</translation>
+    </message>
+    <message>
+        <source>Mayotte</source>
+        <translation>Mayotte</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>Mexiko</translation>
+    </message>
+    <message>
+        <source>Micronesia</source>
+        <translation>Mikronesien</translation>
+    </message>
+    <message>
+        <source>Moldova</source>
+        <translation>Moldau</translation>
+    </message>
+    <message>
+        <source>Monaco</source>
+        <translation>Monaco</translation>
+    </message>
+    <message>
+        <source>Mongolia</source>
+        <translation>Mongolei</translation>
+    </message>
+    <message>
+        <source>Montenegro</source>
+        <translation>Montenegro</translation>
+    </message>
+    <message>
+        <source>Montserrat</source>
+        <translation>Montserrat</translation>
+    </message>
+    <message>
+        <source>Morocco</source>
+        <translation>Marokko</translation>
+    </message>
+    <message>
+        <source>Mozambique</source>
+        <translation>Mosambik</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Myanmar</translation>
+    </message>
+    <message>
+        <source>Namibia</source>
+        <translation>Namibia</translation>
+    </message>
+    <message>
+        <source>NauruCountry</source>
+        <translation>Nauru</translation>
+    </message>
+    <message>
+        <source>Nepal</source>
+        <translation>Nepal</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>NewCaledonia</source>
+        <translation>Neukaledonien</translation>
+    </message>
+    <message>
+        <source>NewZealand</source>
+        <translation>Neuseeland</translation>
+    </message>
+    <message>
+        <source>Nicaragua</source>
+        <translation>Nicaragua</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <translation>Nigeria</translation>
+    </message>
+    <message>
+        <source>Niger</source>
+        <translation>Niger</translation>
+    </message>
+    <message>
+        <source>Niue</source>
+        <translation>Niue</translation>
+    </message>
+    <message>
+        <source>NorfolkIsland</source>
+        <translation>Norfolkinsel</translation>
+    </message>
+    <message>
+        <source>NorthernMarianaIslands</source>
+        <translation>Nördliche Marianen</translation>
+    </message>
+    <message>
+        <source>DemocraticRepublicOfKorea</source>
+        <translation>Nordkorea</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norwegen</translation>
+    </message>
+    <message>
+        <source>Oman</source>
+        <translation>Oman</translation>
+    </message>
+    <message>
+        <source>Pakistan</source>
+        <translation>Pakistan</translation>
+    </message>
+    <message>
+        <source>Palau</source>
+        <translation>Palau</translation>
+    </message>
+    <message>
+        <source>PalestinianTerritories</source>
+        <translation>Palästinensische Gebiete</translation>
+    </message>
+    <message>
+        <source>Panama</source>
+        <translation>Panama</translation>
+    </message>
+    <message>
+        <source>PapuaNewGuinea</source>
+        <translation>Papua-Neuguinea</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <translation>Paraguay</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Peru</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>Philippinen</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Polen</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>PuertoRico</source>
+        <translation>Puerto Rico</translation>
+    </message>
+    <message>
+        <source>Qatar</source>
+        <translation>Katar</translation>
+    </message>
+    <message>
+        <source>Reunion</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>Rumänien</translation>
+    </message>
+    <message>
+        <source>RussianFederation</source>
+        <translation>Russland</translation>
+    </message>
+    <message>
+        <source>Rwanda</source>
+        <translation>Ruanda</translation>
+    </message>
+    <message>
+        <source>SaintHelena</source>
+        <translation>St. Helena</translation>
+    </message>
+    <message>
+        <source>SaintKittsAndNevis</source>
+        <translation>St. Kitts und Nevis</translation>
+    </message>
+    <message>
+        <source>SaintLucia</source>
+        <translation>St. Lucia</translation>
+    </message>
+    <message>
+        <source>SaintPierreAndMiquelon</source>
+        <translation>Saint-Pierre und Miquelon</translation>
+    </message>
+    <message>
+        <source>SaintVincentAndTheGrenadines</source>
+        <translation>St. Vincent und die Grenadinen</translation>
+    </message>
+    <message>
+        <source>Samoa</source>
+        <translation>Samoa</translation>
+    </message>
+    <message>
+        <source>SanMarino</source>
+        <translation>San Marino</translation>
+    </message>
+    <message>
+        <source>SaoTomeAndPrincipe</source>
+        <translation>São Tomé und Príncipe</translation>
+    </message>
+    <message>
+        <source>SaudiArabia</source>
+        <translation>Saudi-Arabien</translation>
+    </message>
+    <message>
+        <source>Senegal</source>
+        <translation>Senegal</translation>
+    </message>
+    <message>
+        <source>Serbia</source>
+        <translation>Serbien</translation>
+    </message>
+    <message>
+        <source>Seychelles</source>
+        <translation>Seychellen</translation>
+    </message>
+    <message>
+        <source>SierraLeone</source>
+        <translation>Sierra Leone</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>Singapur</translation>
+    </message>
+    <message>
+        <source>Slovakia</source>
+        <translation>Slowakei</translation>
+    </message>
+    <message>
+        <source>Slovenia</source>
+        <translation>Slowenien</translation>
+    </message>
+    <message>
+        <source>SolomonIslands</source>
+        <translation>Salomonen</translation>
+    </message>
+    <message>
+        <source>Somalia</source>
+        <translation>Somalia</translation>
+    </message>
+    <message>
+        <source>SouthAfrica</source>
+        <translation>Südafrika</translation>
+    </message>
+    <message>
+        <source>RepublicOfKorea</source>
+        <translation>Südkorea</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>SriLanka</source>
+        <translation>Sri Lanka</translation>
+    </message>
+    <message>
+        <source>Sudan</source>
+        <translation>Sudan</translation>
+    </message>
+    <message>
+        <source>Suriname</source>
+        <translation>Suriname</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Schweden</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>Syria</source>
+        <translation>Syrien</translation>
+    </message>
+    <message>
+        <source>Taiwan</source>
+        <translation>Taiwan</translation>
+    </message>
+    <message>
+        <source>Tajikistan</source>
+        <translation>Tadschikistan</translation>
+    </message>
+    <message>
+        <source>Tanzania</source>
+        <translation>Tansania</translation>
+    </message>
+    <message>
+        <source>Thailand</source>
+        <translation>Thailand</translation>
+    </message>
+    <message>
+        <source>Togo</source>
+        <translation>Togo</translation>
+    </message>
+    <message>
+        <source>Tokelau</source>
+        <translation>Tokelau</translation>
+    </message>
+    <message>
+        <source>Tonga</source>
+        <translation>Tonga</translation>
+    </message>
+    <message>
+        <source>TrinidadAndTobago</source>
+        <translation>Trinidad und Tobago</translation>
+    </message>
+    <message>
+        <source>Tunisia</source>
+        <translation>Tunesien</translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation>Türkei</translation>
+    </message>
+    <message>
+        <source>Turkmenistan</source>
+        <translation>Turkmenistan</translation>
+    </message>
+    <message>
+        <source>TurksAndCaicosIslands</source>
+        <translation>Turks- und Caicosinseln</translation>
+    </message>
+    <message>
+        <source>Tuvalu</source>
+        <translation>Tuvalu</translation>
+    </message>
+    <message>
+        <source>Uganda</source>
+        <translation>Uganda</translation>
+    </message>
+    <message>
+        <source>Ukraine</source>
+        <translation>Ukraine</translation>
+    </message>
+    <message>
+        <source>UnitedArabEmirates</source>
+        <translation>Vereinigte Arabische Emirate</translation>
+    </message>
+    <message>
+        <source>UnitedKingdom</source>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>UnitedStates</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <translation>Uruguay</translation>
+    </message>
+    <message>
+        <source>Uzbekistan</source>
+        <translation>Usbekistan</translation>
+    </message>
+    <message>
+        <source>Vanuatu</source>
+        <translation>Vanuatu</translation>
+    </message>
+    <message>
+        <source>Venezuela</source>
+        <translation>Venezuela</translation>
+    </message>
+    <message>
+        <source>Vietnam</source>
+        <translation>Vietnam</translation>
+    </message>
+    <message>
+        <source>WallisAndFutunaIslands</source>
+        <translation>Wallis und Futuna</translation>
+    </message>
+    <message>
+        <source>Yemen</source>
+        <translation>Jemen</translation>
+    </message>
+    <message>
+        <source>Zambia</source>
+        <translation>Sambia</translation>
+    </message>
+    <message>
+        <source>Zimbabwe</source>
+        <translation>Simbabwe</translation>
     </message>
 </context>
 </TS>

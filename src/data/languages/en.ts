@@ -2,86 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>QObject</name>
+    <name>AbstractWindow</name>
     <message>
-        <source>media_encryption_none</source>
-        <translation>None</translation>
+        <source>fps_counter</source>
+        <extracomment>&quot;%1 FPS&quot;</extracomment>
+        <translation>%1 FPS</translation>
     </message>
     <message>
-        <source>media_encryption_srtp</source>
-        <translation>SRTP</translation>
+        <source>contact_dialog_pick_phone_number_or_sip_address_title</source>
+        <extracomment>&quot;Choose a SIP number or address&quot;</extracomment>
+        <translation>Choose a SIP number or address</translation>
+    </message>
+</context>
+<context>
+    <name>AccountCore</name>
+    <message>
+        <source>drawer_menu_account_connection_status_cleared</source>
+        <translation>Disabled</translation>
     </message>
     <message>
-        <source>media_encryption_post_quantum</source>
-        <translation>Post quantum ZRTP</translation>
+        <source>manage_account_status_cleared_summary</source>
+        <translation>Account disabled, you will not receive calls or messages.</translation>
     </message>
     <message>
-        <source>media_encryption_dtls</source>
-        <translation>DTLS</translation>
+        <source>drawer_menu_account_connection_status_progress</source>
+        <translation>Connecting…</translation>
     </message>
     <message>
-        <source>message_state_idle</source>
-        <translation>idle</translation>
+        <source>drawer_menu_account_connection_status_connected</source>
+        <translation>Connected</translation>
     </message>
     <message>
-        <source>message_state_in_progress</source>
-        <translation>delivery in progress</translation>
+        <source>manage_account_status_connected_summary</source>
+        <translation>You are online and reachable.</translation>
     </message>
     <message>
-        <source>message_state_delivered</source>
-        <translation>sent</translation>
+        <source>drawer_menu_account_connection_status_failed</source>
+        <translation>Error</translation>
     </message>
     <message>
-        <source>message_state_not_delivered</source>
-        <translation>error</translation>
+        <source>manage_account_status_failed_summary</source>
+        <translation>Connection error, check your settings.</translation>
     </message>
     <message>
-        <source>message_state_file_transfer_error</source>
-        <translation>cannot get file from server</translation>
+        <source>drawer_menu_account_connection_status_refreshing</source>
+        <translation>Refreshing…</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDeviceList</name>
+    <message>
+        <source>manage_account_no_device_found_error_message</source>
+        <translation>Error retrieving devices : %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccountListView</name>
+    <message>
+        <source>add_an_account</source>
+        <extracomment>&quot;Add an account&quot;</extracomment>
+        <translation>Add an account</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManager</name>
+    <message>
+        <source>assistant_account_login_already_connected_error</source>
+        <translation>The account is already connected</translation>
     </message>
     <message>
-        <source>message_state_file_transfer_done</source>
-        <translation>file transfer has been completed successfully</translation>
+        <source>assistant_account_login_proxy_address_error</source>
+        <translation>Unable to create proxy address. Please check the domain name.</translation>
     </message>
     <message>
-        <source>message_state_delivered_to_user</source>
-        <translation>received</translation>
+        <source>assistant_account_login_address_configuration_error</source>
+        <translation>Unable to configure address: `%1`.</translation>
     </message>
     <message>
-        <source>message_state_displayed</source>
-        <translation>read</translation>
+        <source>assistant_account_login_registrar_uri_error</source>
+        <translation>Registrar uri is invalid. Please make sure it matches the following format : sip:host&gt;:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; is optional)</translation>
     </message>
     <message>
-        <source>message_state_file_transfer__in_progress</source>
-        <translation>file transfer in progress</translation>
+        <source>assistant_account_login_outbound_proxy_uri_error</source>
+        <translation>Outbound proxy uri is invalid. Please make sure it matches the following format : sip:host&gt;:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; is optional)</translation>
     </message>
     <message>
-        <source>message_state_pending_delivery</source>
-        <translation>pending delivery</translation>
+        <source>assistant_account_login_params_configuration_error</source>
+        <translation>Unable to configure account settings.</translation>
     </message>
     <message>
-        <source>message_state_file_transfer_cancelling</source>
-        <translation>file transfer canceled</translation>
+        <source>assistant_account_add_error</source>
+        <translation>Unable to add account.</translation>
     </message>
     <message>
-        <source>conference_layout_grid</source>
-        <translation>Grid</translation>
+        <source>assistant_account_login_forbidden_error</source>
+        <translation>Username and password do not match</translation>
     </message>
     <message>
-        <source>conference_layout_active_speaker</source>
-        <translation>Active speaker</translation>
+        <source>assistant_account_login_error</source>
+        <translation>Error during connection</translation>
     </message>
     <message>
-        <source>conference_layout_audio_only</source>
-        <translation>Audio only</translation>
+        <source>assistant_register_captcha_not_https_error</source>
+        <translation>The captcha page of the account service is not served over HTTPS.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountModel</name>
+    <message>
+        <source>set_server_address_failed_error_message</source>
+        <translation>Unable to set server address, failed creating address from %1</translation>
     </message>
     <message>
-        <source>outgoing</source>
-        <translation>Outgoing</translation>
+        <source>set_outbound_proxy_uri_failed_error_message</source>
+        <translation>Unable to set outbound proxy uri from address %1. Please make sure it matches the following format : sip:host&gt;:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; is optional)</translation>
     </message>
     <message>
-        <source>incoming</source>
-        <translation>Incoming</translation>
+        <source>set_conference_factory_address_failed_error_message</source>
+        <translation>Unable to set the conversation server address, failed creating address from %1</translation>
+    </message>
+    <message>
+        <source>set_audio_conference_factory_address_failed_error_message</source>
+        <translation>Unable to set the meeting server address, failed creating address from %1</translation>
+    </message>
+    <message>
+        <source>set_voicemail_address_failed_error_message</source>
+        <translation>Unable to set voicemail address, failed creating address from %1</translation>
+    </message>
+    <message>
+        <source>set_mwi_server_address_failed_error_message</source>
+        <translation>Unable to set voicemail server address, failed creating address from %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddParticipantsForm</name>
+    <message>
+        <source>search_bar_look_for_contact_text</source>
+        <extracomment>&quot;Find contact&quot;</extracomment>
+        <translation>Find contact</translation>
     </message>
 </context>
 <context>
@@ -208,6 +266,289 @@
     </message>
 </context>
 <context>
+    <name>AuthenticationDialog</name>
+    <message>
+        <source>account_settings_dialog_invalid_password_title</source>
+        <extracomment>&quot;Authentication required&quot;</extracomment>
+        <translation>Authentication required</translation>
+    </message>
+    <message>
+        <source>account_settings_dialog_invalid_password_message</source>
+        <extracomment>&quot;Login failed for account %1. You can enter your password again or check your account settings.&quot;</extracomment>
+        <translation>Login failed for account %1. You can enter your password again or check your account settings.</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <extracomment>&quot;Password&quot;</extracomment>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <extracomment>&quot;%1 mandatory&quot;</extracomment>
+        <translation>%1 mandatory</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <extracomment>&quot;Connection&quot;</extracomment>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_password</source>
+        <extracomment>&quot;Please enter a password&quot;</extracomment>
+        <translation>Please enter a password</translation>
+    </message>
+</context>
+<context>
+    <name>CallCore</name>
+    <message>
+        <source>call_stats_codec_label</source>
+        <translation>Codec: %1 / %2 kHz</translation>
+    </message>
+    <message>
+        <source>call_stats_bandwidth_label</source>
+        <translation>Bandwidth : %1 %2 kbits/s %3 %4 kbits/s</translation>
+    </message>
+    <message>
+        <source>call_stats_loss_rate_label</source>
+        <translation>Loss rate: %1% %2%</translation>
+    </message>
+    <message>
+        <source>call_stats_jitter_buffer_label</source>
+        <translation>Jitter buffer : %1 ms</translation>
+    </message>
+    <message>
+        <source>call_stats_resolution_label</source>
+        <translation>Video resolution: %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>call_stats_fps_label</source>
+        <translation>FPS : %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>media_encryption_none</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>media_encryption_srtp</source>
+        <translation>SRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_zrtp</source>
+        <translation>ZRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_post_quantum</source>
+        <translation>Post quantum ZRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_dtls</source>
+        <translation>DTLS</translation>
+    </message>
+    <message>
+        <source>call_record_end_message</source>
+        <translation>Recording ended</translation>
+    </message>
+    <message>
+        <source>call_record_saved_in_file_message</source>
+        <translation>Recording has been saved in file : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CallList</name>
+    <message>
+        <source>remote_group_call</source>
+        <translation>Remote group call</translation>
+    </message>
+    <message>
+        <source>local_group_call</source>
+        <translation>Local group call</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>info_popup_merge_calls_failed_message</source>
+        <translation>Failed to merge calls !</translation>
+    </message>
+</context>
+<context>
+    <name>CallModel</name>
+    <message>
+        <source>call_error_no_response_toast</source>
+        <translation>No response</translation>
+    </message>
+    <message>
+        <source>call_error_forbidden_resource_toast</source>
+        <translation>403 : Forbidden resource</translation>
+    </message>
+    <message>
+        <source>call_error_user_declined_toast</source>
+        <translation>User declined the call</translation>
+    </message>
+    <message>
+        <source>call_error_user_not_found_toast</source>
+        <translation>User was not found</translation>
+    </message>
+    <message>
+        <source>call_error_not_answered_toast</source>
+        <translation>Request timeout</translation>
+    </message>
+    <message>
+        <source>call_error_user_busy_toast</source>
+        <translation>User is busy</translation>
+    </message>
+    <message>
+        <source>call_error_io_error_toast</source>
+        <translation>Unavailable service or network error</translation>
+    </message>
+    <message>
+        <source>call_error_do_not_disturb_toast</source>
+        <translation>User cannot be disturbed</translation>
+    </message>
+    <message>
+        <source>call_error_incompatible_media_params_toast</source>
+        <translation>User can&apos;t accept your call</translation>
+    </message>
+    <message>
+        <source>call_error_temporarily_unavailable_toast</source>
+        <translation>Temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>call_error_server_timeout_toast</source>
+        <translation>Server timeout</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeLayoutForm</name>
+    <message>
+        <source>conference_layout_grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>conference_layout_active_speaker</source>
+        <translation>Active speaker</translation>
+    </message>
+    <message>
+        <source>conference_layout_audio_only</source>
+        <translation>Audio only</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCore</name>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message_history</source>
+        <translation>Message history has been deleted</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentCore</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>download_file_default_error</source>
+        <translation>Error downloading file %1</translation>
+    </message>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>popup_open_file_error_does_not_exist_message</source>
+        <translation>Could not open file : unknown path %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentList</name>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Error adding file</translation>
+    </message>
+    <message>
+        <source>popup_error_path_does_not_exist_message</source>
+        <translation>File was not found: %1</translation>
+    </message>
+    <message>
+        <source>popup_error_nb_files_not_found_message</source>
+        <translation>%1 files were not found</translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_max_files_count_message</source>
+        <translation>
+            <numerusform>You can send 12 files maximum at a time. %n file was ignored</numerusform>
+            <numerusform>You can send 12 files maximum at a time. %n files were ignored</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_file_too_big_message</source>
+        <translation>
+            <numerusform>%n files were ignored cause they exceed the maximum size. (Size limit=%2)</numerusform>
+            <numerusform>%n files were ignored cause they exceed the maximum size. (Size limit=%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_file_message</source>
+        <translation>Unable to get supported mime type for: `%1`.</translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_files_message</source>
+        <translation>Unable to get supported mime type for %1 files.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentModel</name>
+    <message>
+        <source>download_error_object_doesnt_exist</source>
+        <translation>Internal error : message object associated to this content does not exist anymore !</translation>
+    </message>
+    <message>
+        <source>download_file_server_error</source>
+        <translation>Error while trying to download content : %1</translation>
+    </message>
+    <message>
+        <source>download_file_error_no_safe_file_path</source>
+        <translation>Unable to create safe file path for: %1</translation>
+    </message>
+    <message>
+        <source>download_file_error_file_transfer_unavailable</source>
+        <translation>This file was already downloaded and is no more on the server. Your peer have to resend it if you want to get it</translation>
+    </message>
+    <message>
+        <source>download_file_error_null_name</source>
+        <translation>Content name is null, can&apos;t download it !</translation>
+    </message>
+    <message>
+        <source>download_file_error_unable_to_download</source>
+        <translation>Unable to download file of entry %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageCore</name>
+    <message>
+        <source>all_reactions_label</source>
+        <translation>Reactions</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>The message has been deleted</translation>
+    </message>
+</context>
+<context>
     <name>CliModel</name>
     <message>
         <source>info_popup_error_title</source>
@@ -219,6 +560,17 @@
     </message>
 </context>
 <context>
+    <name>ComboBox</name>
+    <message>
+        <source>combobox_with_value_accessible_name</source>
+        <translation>%1 current value %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, selected</translation>
+    </message>
+</context>
+<context>
     <name>CoreModel</name>
     <message>
         <source>fetching_config_empty_path_failure_error_message</source>
@@ -226,65 +578,614 @@
     </message>
 </context>
 <context>
-    <name>AccountModel</name>
+    <name>CreationFormLayout</name>
     <message>
-        <source>set_server_address_failed_error_message</source>
-        <translation>Unable to set server address, failed creating address from %1</translation>
-    </message>
-    <message>
-        <source>set_outbound_proxy_uri_failed_error_message</source>
-        <translation>Unable to set outbound proxy uri from address %1. Please make sure it matches the following format : sip:host&gt;:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; is optional)</translation>
-    </message>
-    <message>
-        <source>set_conference_factory_address_failed_error_message</source>
-        <translation>Unable to set the conversation server address, failed creating address from %1</translation>
-    </message>
-    <message>
-        <source>set_audio_conference_factory_address_failed_error_message</source>
-        <translation>Unable to set the meeting server address, failed creating address from %1</translation>
-    </message>
-    <message>
-        <source>set_voicemail_address_failed_error_message</source>
-        <translation>Unable to set voicemail address, failed creating address from %1</translation>
-    </message>
-    <message>
-        <source>set_mwi_server_address_failed_error_message</source>
-        <translation>Unable to set voicemail server address, failed creating address from %1</translation>
+        <source>search_bar_look_for_contact_text</source>
+        <extracomment>&quot;Find contact&quot;</extracomment>
+        <translation>Find contact</translation>
     </message>
 </context>
 <context>
-    <name>AccountCore</name>
+    <name>DecoratedTextField</name>
     <message>
-        <source>drawer_menu_account_connection_status_cleared</source>
-        <translation>Disabled</translation>
+        <source>textfield_error_message_cannot_be_empty</source>
+        <translation>can not be empty</translation>
     </message>
     <message>
-        <source>manage_account_status_cleared_summary</source>
-        <translation>Account disabled, you will not receive calls or messages.</translation>
+        <source>textfield_error_message_unknown_format</source>
+        <translation>Unknown format</translation>
     </message>
+</context>
+<context>
+    <name>DeferredCallQueue</name>
     <message>
-        <source>drawer_menu_account_connection_status_progress</source>
-        <translation>Connecting…</translation>
-    </message>
-    <message>
-        <source>drawer_menu_account_connection_status_connected</source>
-        <translation>Connected</translation>
-    </message>
-    <message>
-        <source>manage_account_status_connected_summary</source>
-        <translation>You are online and reachable.</translation>
-    </message>
-    <message>
-        <source>drawer_menu_account_connection_status_failed</source>
+        <source>info_popup_error_title</source>
         <translation>Error</translation>
     </message>
     <message>
-        <source>manage_account_status_failed_summary</source>
-        <translation>Connection error, check your settings.</translation>
+        <source>deferred_call_timeout_message</source>
+        <translation>The call to %1 was cancelled: your account did not register within %2 seconds.</translation>
     </message>
     <message>
-        <source>drawer_menu_account_connection_status_refreshing</source>
-        <translation>Refreshing…</translation>
+        <source>deferred_call_failed_message</source>
+        <translation>Call could not be created</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>dialog_confirm</source>
+        <extracomment>&quot;Confirm&quot; / &quot;Cancel&quot;</extracomment>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptionSettings</name>
+    <message>
+        <source>call_stats_media_encryption_title</source>
+        <translation>Encryption :</translation>
+    </message>
+    <message>
+        <source>call_stats_media_encryption</source>
+        <translation>Media encryption : %1%2</translation>
+    </message>
+    <message>
+        <source>call_stats_media_encryption_post_quantum_mark</source>
+        <translation> (PQ)</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_cipher_algo</source>
+        <translation>Encryption algorithm : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_key_agreement_algo</source>
+        <translation>Key agreement algorithm: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_hash_algo</source>
+        <translation>Hash algorithm : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_auth_tag_algo</source>
+        <translation>Authentication algorithm : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_sas_algo</source>
+        <translation>SAS algorithm : %1</translation>
+    </message>
+    <message>
+        <source>call_zrtp_validation_button_label</source>
+        <translation>Encryption validation</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCore</name>
+    <message>
+        <source>conference_created_event</source>
+        <translation>You have joined the group</translation>
+    </message>
+    <message>
+        <source>conference_created_terminated</source>
+        <translation>You have left the group</translation>
+    </message>
+    <message>
+        <source>conference_participant_added_event</source>
+        <translation>%1 has joined</translation>
+    </message>
+    <message>
+        <source>conference_participant_removed_event</source>
+        <translation>%1 is no longer in the conversation</translation>
+    </message>
+    <message>
+        <source>conference_participant_set_admin_event</source>
+        <translation>%1 is now an admin</translation>
+    </message>
+    <message>
+        <source>conference_participant_unset_admin_event</source>
+        <translation>%1 is no longer an admin</translation>
+    </message>
+    <message>
+        <source>conference_subject_changed_event</source>
+        <translation>New subject: %1</translation>
+    </message>
+    <message>
+        <source>conference_security_event</source>
+        <translation>Security level degraded by %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_lifetime_changed_event</source>
+        <translation>Ephemeral messages updated
+Expiration : %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_enabled_event</source>
+        <translation>Ephemeral messages enabled
+Expiration : %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_disabled_event</source>
+        <translation>Ephemeral messages disabled</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogProxy</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>info_popup_reply_message_not_found_error</source>
+        <translation>Original message not found. It may have been deleted</translation>
+    </message>
+</context>
+<context>
+    <name>FriendCore</name>
+    <message>
+        <source>sip_address</source>
+        <translation>SIP address</translation>
+    </message>
+    <message>
+        <source>device_id</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>information_popup_invalid_address_message</source>
+        <translation>Invalid address</translation>
+    </message>
+    <message>
+        <source>information_popup_contact_not_saved_message</source>
+        <translation>The contact could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCreationFormLayout</name>
+    <message>
+        <source>group_start_dialog_subject_hint</source>
+        <extracomment>&quot;Group name&quot;</extracomment>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <extracomment>&quot;Required&quot;</extracomment>
+        <translation>Required</translation>
+    </message>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Return</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>help_title</source>
+        <extracomment>&quot;Help&quot;</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>help_about_title</source>
+        <extracomment>&quot;About %1&quot;</extracomment>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_title</source>
+        <extracomment>&quot;Privacy Policy&quot;</extracomment>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_subtitle</source>
+        <extracomment>&quot;What information does %1 collect and use&quot;</extracomment>
+        <translation>What information does %1 collect and use</translation>
+    </message>
+    <message>
+        <source>help_about_version_title</source>
+        <extracomment>&quot;Version&quot;</extracomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>help_check_for_update_button_label</source>
+        <extracomment>&quot;Check for update&quot;</extracomment>
+        <translation>Check for update</translation>
+    </message>
+    <message>
+        <source>help_about_gpl_licence_title</source>
+        <extracomment>&quot;Licences&quot;</extracomment>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>help_about_contribute_translations_title</source>
+        <extracomment>&quot;Contribute to the translation of %1&quot;</extracomment>
+        <translation>Contribute to the translation of %1</translation>
+    </message>
+    <message>
+        <source>help_troubleshooting_title</source>
+        <extracomment>&quot;Troubleshooting&quot;</extracomment>
+        <translation>Troubleshooting</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingPopup</name>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <translation>%1 mandatory</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_username</source>
+        <translation>Please enter a username</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_password</source>
+        <translation>Please enter a password</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>assistant_forgotten_password</source>
+        <translation>Forgotten password ?</translation>
+    </message>
+</context>
+<context>
+    <name>LoginLayout</name>
+    <message>
+        <source>help_about_title</source>
+        <extracomment>&quot;About %1&quot;</extracomment>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_title</source>
+        <extracomment>&quot;Privacy Policy&quot;</extracomment>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_link</source>
+        <extracomment>&quot;Visit our privacy policy&quot;</extracomment>
+        <translation>Visit our privacy policy</translation>
+    </message>
+    <message>
+        <source>help_about_version_title</source>
+        <extracomment>&quot;Version&quot;</extracomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>help_about_licence_title</source>
+        <extracomment>&quot;Licence&quot;</extracomment>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>help_about_copyright_title</source>
+        <extracomment>&quot;Copyright&quot;</extracomment>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <extracomment>&quot;Close&quot;</extracomment>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPage</name>
+    <message>
+        <source>default_account_connection_state_error_toast</source>
+        <translation>Error during connection</translation>
+    </message>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <extracomment>&quot;Connection&quot;</extracomment>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>assistant_no_account_yet</source>
+        <extracomment>&quot;No account yet ?&quot;</extracomment>
+        <translation>No account yet ?</translation>
+    </message>
+    <message>
+        <source>assistant_account_register</source>
+        <extracomment>&quot;Register&quot;</extracomment>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>assistant_login_third_party_sip_account_title</source>
+        <extracomment>&quot;Third-party SIP account&quot;</extracomment>
+        <translation>Third-party SIP account</translation>
+    </message>
+    <message>
+        <source>assistant_login_remote_provisioning</source>
+        <extracomment>&quot;Remote provisioning&quot;</extracomment>
+        <translation>Remote provisioning</translation>
+    </message>
+    <message>
+        <source>assistant_login_download_remote_config</source>
+        <extracomment>&quot;Download a remote configuration&quot;</extracomment>
+        <translation>Download a remote configuration</translation>
+    </message>
+    <message>
+        <source>assistant_login_remote_provisioning_url</source>
+        <extracomment>&quot;Please enter the setup link provided to you :&quot;</extracomment>
+        <translation>Please enter the setup link provided to you :</translation>
+    </message>
+    <message>
+        <source>settings_advanced_remote_provisioning_url</source>
+        <extracomment>&quot;Remote provisioning link&quot;</extracomment>
+        <translation>Remote provisioning link</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>validate</source>
+        <extracomment>&quot;Confirm&quot;</extracomment>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>MagicSearchList</name>
+    <message>
+        <source>device_id</source>
+        <translation>Phone</translation>
+    </message>
+</context>
+<context>
+    <name>MainLayout</name>
+    <message>
+        <source>unread</source>
+        <translation>unread</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Open %1</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Team chat</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
+    <message>
+        <source>Live Chat</source>
+        <translation>Live Chat</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>AI  Assistant</source>
+        <translation>AI  Assistant</translation>
+    </message>
+    <message>
+        <source>unread chats</source>
+        <translation>unread chats</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Sign out</translation>
+    </message>
+    <message>
+        <source>Orvelle for Linux</source>
+        <translation>Orvelle for Linux</translation>
+    </message>
+    <message>
+        <source>Calls: %1   ·   Messages: %2</source>
+        <translation>Calls: %1   ·   Messages: %2</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Reconnecting</source>
+        <translation>Reconnecting</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>New call</source>
+        <translation>New call</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>information_popup_connexion_succeed_title</source>
+        <extracomment>&quot;Connection succeed&quot;</extracomment>
+        <translation>Connection succeed</translation>
+    </message>
+    <message>
+        <source>information_popup_connexion_succeed_message</source>
+        <extracomment>&quot;You are logged in %1 mode&quot;</extracomment>
+        <translation>You are logged in %1 mode</translation>
+    </message>
+    <message>
+        <source>interoperable</source>
+        <extracomment>&quot;interoperable&quot;</extracomment>
+        <translation>interoperable</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_title</source>
+        <extracomment>&quot;Call forwarded&quot;</extracomment>
+        <translation>Call forwarded</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_message</source>
+        <extracomment>&quot;Your correspondent has been transferred to the selected contact&quot;</extracomment>
+        <translation>Your correspondent has been transferred to the selected contact</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <extracomment>&quot;Saved&quot;</extracomment>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>information_popup_changes_saved</source>
+        <extracomment>&quot;Changes have been saved&quot;</extracomment>
+        <translation>Changes have been saved</translation>
+    </message>
+    <message>
+        <source>oidc_connection_waiting_message</source>
+        <extracomment>&quot;Trying to connect to single sign on on web page ...&quot;</extracomment>
+        <translation>Trying to connect to single sign on on web page ...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowRegisterCheckingPage</name>
+    <message>
+        <source>assistant_register_success_title</source>
+        <extracomment>&quot;Account created&quot;</extracomment>
+        <translation>Account created</translation>
+    </message>
+    <message>
+        <source>assistant_register_success_message</source>
+        <extracomment>&quot;The account has been created. You can now log in.&quot;</extracomment>
+        <translation>The account has been created. You can now log in.</translation>
+    </message>
+    <message>
+        <source>assistant_register_error_code</source>
+        <extracomment>&quot;Error in validation code&quot;</extracomment>
+        <translation>Error in validation code</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowRegisterPage</name>
+    <message>
+        <source>captcha_validation_loading_message</source>
+        <extracomment>&quot;Please validate the captcha on the web page&quot;</extracomment>
+        <translation>Please validate the captcha on the web page</translation>
+    </message>
+    <message>
+        <source>assistant_register_error_title</source>
+        <extracomment>&quot;Error while creating&quot;</extracomment>
+        <translation>Error while creating</translation>
+    </message>
+</context>
+<context>
+    <name>MultimediaSettings</name>
+    <message>
+        <source>multimedia_settings_ringer_title</source>
+        <translation>Ringtone - Incoming calls</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Speakers</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>choose_something_accessible_name</source>
+        <translation>Choose %1</translation>
+    </message>
+    <message>
+        <source>device_volume_accessible_name</source>
+        <translation>%1 volume</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationReceivedCall</name>
+    <message>
+        <source>call_audio_incoming</source>
+        <extracomment>&quot;Incoming call&quot;</extracomment>
+        <translation>Incoming call</translation>
+    </message>
+    <message>
+        <source>dialog_accept</source>
+        <extracomment>&quot;Accept&quot;</extracomment>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>dialog_deny</source>
+        <extracomment>&quot;Decline&quot;</extracomment>
+        <translation>Decline</translation>
+    </message>
+</context>
+<context>
+    <name>NumericPad</name>
+    <message>
+        <source>numpad_longpress_accessible_name</source>
+        <translation>%1 longpress %2</translation>
+    </message>
+    <message>
+        <source>call_accessible_name</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>erase_accessible_name</source>
+        <translation>Erase</translation>
+    </message>
+</context>
+<context>
+    <name>NumericPadPopup</name>
+    <message>
+        <source>numeric_pad_accessible_name</source>
+        <extracomment>&quot;Numeric Pad&quot;</extracomment>
+        <translation>Numeric Pad</translation>
+    </message>
+    <message>
+        <source>close_numeric_pad_accessible_name</source>
+        <extracomment>&quot;Close numeric pad&quot;</extracomment>
+        <translation>Close numeric pad</translation>
     </message>
 </context>
 <context>
@@ -371,104 +1272,146 @@
     </message>
 </context>
 <context>
-    <name>AccountDeviceList</name>
+    <name>PhoneNumberInput</name>
     <message>
-        <source>manage_account_no_device_found_error_message</source>
-        <translation>Error retrieving devices : %1</translation>
+        <source>prefix_phone_number_accessible_name</source>
+        <translation>%1 prefix</translation>
+    </message>
+    <message>
+        <source>number_phone_number_accessible_name</source>
+        <translation>%1 number</translation>
     </message>
 </context>
 <context>
-    <name>AccountManager</name>
+    <name>PopupButton</name>
     <message>
-        <source>assistant_account_login_already_connected_error</source>
-        <translation>The account is already connected</translation>
+        <source>open_popup_panel_accessible_name</source>
+        <translation>Open %1 popup</translation>
     </message>
     <message>
-        <source>assistant_account_login_proxy_address_error</source>
-        <translation>Unable to create proxy address. Please check the domain name.</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_address_configuration_error</source>
-        <translation>Unable to configure address: `%1`.</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_registrar_uri_error</source>
-        <translation>Registrar uri is invalid. Please make sure it matches the following format : sip:host&gt;:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; is optional)</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_outbound_proxy_uri_error</source>
-        <translation>Outbound proxy uri is invalid. Please make sure it matches the following format : sip:host&gt;:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; is optional)</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_params_configuration_error</source>
-        <translation>Unable to configure account settings.</translation>
-    </message>
-    <message>
-        <source>assistant_account_add_error</source>
-        <translation>Unable to add account.</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_forbidden_error</source>
-        <translation>Username and password do not match</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_error</source>
-        <translation>Error during connection</translation>
-    </message>
-    <message>
-        <source>assistant_register_captcha_not_https_error</source>
-        <translation>The captcha page of the account service is not served over HTTPS.</translation>
+        <source>close_popup_panel_accessible_name</source>
+        <extracomment>&quot;Open %1 popup&quot; / &quot;Close %1 popup&quot;</extracomment>
+        <translation>Close %1 popup</translation>
     </message>
 </context>
 <context>
-    <name>LoginPage</name>
+    <name>QObject</name>
     <message>
-        <source>default_account_connection_state_error_toast</source>
-        <translation>Error during connection</translation>
+        <source>media_encryption_none</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>media_encryption_srtp</source>
+        <translation>SRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_post_quantum</source>
+        <translation>Post quantum ZRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_dtls</source>
+        <translation>DTLS</translation>
+    </message>
+    <message>
+        <source>message_state_idle</source>
+        <translation>idle</translation>
+    </message>
+    <message>
+        <source>message_state_in_progress</source>
+        <translation>delivery in progress</translation>
+    </message>
+    <message>
+        <source>message_state_delivered</source>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <source>message_state_not_delivered</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>message_state_file_transfer_error</source>
+        <translation>cannot get file from server</translation>
+    </message>
+    <message>
+        <source>message_state_file_transfer_done</source>
+        <translation>file transfer has been completed successfully</translation>
+    </message>
+    <message>
+        <source>message_state_delivered_to_user</source>
+        <translation>received</translation>
+    </message>
+    <message>
+        <source>message_state_displayed</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>message_state_file_transfer__in_progress</source>
+        <translation>file transfer in progress</translation>
+    </message>
+    <message>
+        <source>message_state_pending_delivery</source>
+        <translation>pending delivery</translation>
+    </message>
+    <message>
+        <source>message_state_file_transfer_cancelling</source>
+        <translation>file transfer canceled</translation>
+    </message>
+    <message>
+        <source>conference_layout_grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>conference_layout_active_speaker</source>
+        <translation>Active speaker</translation>
+    </message>
+    <message>
+        <source>conference_layout_audio_only</source>
+        <translation>Audio only</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>Outgoing</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>Incoming</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCheckingPage</name>
+    <message>
+        <source>email</source>
+        <extracomment>&quot;email&quot; / &quot;phone number&quot;</extracomment>
+        <translation>email</translation>
+    </message>
+    <message>
+        <source>phone_number</source>
+        <translation>phone number</translation>
     </message>
     <message>
         <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
         <translation>Return</translation>
     </message>
     <message>
-        <source>assistant_account_login</source>
-        <translation>Connection</translation>
+        <source>confirm_register_title</source>
+        <extracomment>&quot;Register | Confirm your %1&quot;</extracomment>
+        <translation>Register | Confirm your %1</translation>
     </message>
     <message>
-        <source>assistant_no_account_yet</source>
-        <translation>No account yet ?</translation>
+        <source>assistant_account_creation_confirmation_explanation</source>
+        <extracomment>&quot;We have sent you a verification code to your %1 %2&lt;br&gt;Please enter it below&quot;</extracomment>
+        <translation>We have sent you a verification code to your %1 %2&lt;br&gt;Please enter it below</translation>
     </message>
     <message>
-        <source>assistant_account_register</source>
-        <translation>Register</translation>
+        <source>assistant_account_creation_confirmation_did_not_receive_code</source>
+        <extracomment>&quot;Didn&apos;t receive the code?&quot;</extracomment>
+        <translation>Didn&apos;t receive the code?</translation>
     </message>
     <message>
-        <source>assistant_login_third_party_sip_account_title</source>
-        <translation>Third-party SIP account</translation>
-    </message>
-    <message>
-        <source>assistant_login_remote_provisioning</source>
-        <translation>Remote provisioning</translation>
-    </message>
-    <message>
-        <source>assistant_login_download_remote_config</source>
-        <translation>Download a remote configuration</translation>
-    </message>
-    <message>
-        <source>assistant_login_remote_provisioning_url</source>
-        <translation>Please enter the setup link provided to you :</translation>
-    </message>
-    <message>
-        <source>settings_advanced_remote_provisioning_url</source>
-        <translation>Remote provisioning link</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>validate</source>
-        <translation>Confirm</translation>
+        <source>assistant_account_creation_confirmation_resend_code</source>
+        <extracomment>&quot;Resend code&quot;</extracomment>
+        <translation>Resend code</translation>
     </message>
 </context>
 <context>
@@ -479,22 +1422,27 @@
     </message>
     <message>
         <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
         <translation>Return</translation>
     </message>
     <message>
         <source>assistant_account_register</source>
+        <extracomment>&quot;Register&quot;</extracomment>
         <translation>Register</translation>
     </message>
     <message>
         <source>assistant_already_have_an_account</source>
+        <extracomment>&quot;Already have an account ?&quot;</extracomment>
         <translation>Already have an account ?</translation>
     </message>
     <message>
         <source>assistant_account_login</source>
+        <extracomment>&quot;Connection&quot;</extracomment>
         <translation>Connection</translation>
     </message>
     <message>
         <source>assistant_account_register_with_phone_number</source>
+        <extracomment>&quot;Register with a phone number&quot; / &quot;Register with email&quot;</extracomment>
         <translation>Register with a phone number</translation>
     </message>
     <message>
@@ -503,79 +1451,375 @@
     </message>
     <message>
         <source>username</source>
+        <extracomment>&quot;Username&quot;</extracomment>
         <translation>Username</translation>
     </message>
     <message>
         <source>mandatory_field_accessible_name</source>
+        <extracomment>&quot;%1 mandatory&quot;</extracomment>
         <translation>%1 mandatory</translation>
     </message>
     <message>
         <source>domain</source>
+        <extracomment>&quot;Domain&quot;</extracomment>
         <translation>Domain</translation>
     </message>
     <message>
         <source>phone_number</source>
+        <extracomment>&quot;Phone number&quot;</extracomment>
         <translation>Phone number</translation>
     </message>
     <message>
         <source>email</source>
+        <extracomment>&quot;Email&quot;</extracomment>
         <translation>Email</translation>
     </message>
     <message>
         <source>password</source>
+        <extracomment>&quot;Password&quot;</extracomment>
         <translation>Password</translation>
     </message>
     <message>
         <source>assistant_account_register_password_confirmation</source>
+        <extracomment>&quot;Password confirmation&quot;</extracomment>
         <translation>Password confirmation</translation>
     </message>
     <message>
         <source>assistant_dialog_cgu_and_privacy_policy_message</source>
+        <extracomment>&quot;I accept the %1 and the %2&quot;</extracomment>
         <translation>I accept the %1 and the %2</translation>
     </message>
     <message>
         <source>assistant_dialog_general_terms_label</source>
+        <extracomment>&quot;terms of use&quot;</extracomment>
         <translation>terms of use</translation>
     </message>
     <message>
         <source>assistant_dialog_privacy_policy_label</source>
+        <extracomment>&quot;privacy policy&quot;</extracomment>
         <translation>privacy policy</translation>
     </message>
     <message>
         <source>assistant_account_create</source>
+        <extracomment>&quot;Create&quot;</extracomment>
         <translation>Create</translation>
     </message>
     <message>
         <source>assistant_account_create_missing_username_error</source>
+        <extracomment>&quot;Please enter a username&quot;</extracomment>
         <translation>Please enter a username</translation>
     </message>
     <message>
         <source>assistant_account_create_missing_password_error</source>
+        <extracomment>&quot;Please enter a password&quot;</extracomment>
         <translation>Please enter a password</translation>
     </message>
     <message>
         <source>assistant_account_create_confirm_password_error</source>
+        <extracomment>&quot;Passwords do not match&quot;</extracomment>
         <translation>Passwords do not match</translation>
     </message>
     <message>
         <source>assistant_account_create_missing_number_error</source>
+        <extracomment>&quot;Please enter a phone number&quot;</extracomment>
         <translation>Please enter a phone number</translation>
     </message>
     <message>
         <source>assistant_account_create_missing_email_error</source>
+        <extracomment>&quot;Please enter an email&quot;</extracomment>
         <translation>Please enter an email</translation>
     </message>
     <message>
         <source>phone_number_validation_not_available_title</source>
+        <extracomment>&quot;Phone number validation not available&quot;</extracomment>
         <translation>Phone number validation not available</translation>
     </message>
     <message>
         <source>phone_number_validation_not_available_text</source>
+        <extracomment>&quot;Phone number validation is not available, please use email account creation process&quot;</extracomment>
         <translation>Phone number validation is not available, please use email account creation process</translation>
     </message>
     <message>
         <source>register_with_email_button</source>
+        <extracomment>&quot;Register with an email&quot;</extracomment>
         <translation>Register with an email</translation>
+    </message>
+</context>
+<context>
+    <name>RingtoneSetting</name>
+    <message>
+        <source>Unable to preview this audio. Check your speakers or choose another WAV or MKV file.</source>
+        <translation>Unable to preview this audio. Check your speakers or choose another WAV or MKV file.</translation>
+    </message>
+    <message>
+        <source>Choose ringtone audio</source>
+        <translation>Choose ringtone audio</translation>
+    </message>
+    <message>
+        <source>Audio files (*.wav *.mkv)</source>
+        <translation>Audio files (*.wav *.mkv)</translation>
+    </message>
+    <message>
+        <source>WAV audio (*.wav)</source>
+        <translation>WAV audio (*.wav)</translation>
+    </message>
+    <message>
+        <source>MKV audio (*.mkv)</source>
+        <translation>MKV audio (*.mkv)</translation>
+    </message>
+    <message>
+        <source>Choose audio</source>
+        <translation>Choose audio</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Ringtone</translation>
+    </message>
+    <message>
+        <source>Current ringtone</source>
+        <translation>Current ringtone</translation>
+    </message>
+    <message>
+        <source>Playing preview…</source>
+        <translation>Playing preview…</translation>
+    </message>
+    <message>
+        <source>%1 available ringtones</source>
+        <translation>%1 available ringtones</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Stop ringtone preview</source>
+        <translation>Stop ringtone preview</translation>
+    </message>
+    <message>
+        <source>Play ringtone preview</source>
+        <translation>Play ringtone preview</translation>
+    </message>
+    <message>
+        <source>Choose ringtone audio file</source>
+        <translation>Choose ringtone audio file</translation>
+    </message>
+    <message>
+        <source>Ringtone selected. Select Save to use it for incoming calls.</source>
+        <translation>Ringtone selected. Select Save to use it for incoming calls.</translation>
+    </message>
+    <message>
+        <source>Pick a ringtone or choose your own WAV / MKV file (up to 20 MB). Preview, then Save.</source>
+        <translation>Pick a ringtone or choose your own WAV / MKV file (up to 20 MB). Preview, then Save.</translation>
+    </message>
+</context>
+<context>
+    <name>SIPLoginPage</name>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>assistant_login_third_party_sip_account_title</source>
+        <extracomment>&quot;Third-party SIP account&quot;</extracomment>
+        <translation>Third-party SIP account</translation>
+    </message>
+    <message>
+        <source>assistant_no_account_yet</source>
+        <extracomment>&quot;No account yet ?&quot;</extracomment>
+        <translation>No account yet ?</translation>
+    </message>
+    <message>
+        <source>assistant_account_register</source>
+        <extracomment>&quot;Register&quot;</extracomment>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>assistant_third_party_sip_account_notice</source>
+        <extracomment>&quot;Some features such as group chats, video conferencing, etc. require a %1 account.
+
+These features will be hidden if you use a third-party SIP account.
+
+To enable them, please contact your provider.&quot;</extracomment>
+        <translation>Some features such as group chats, video conferencing, etc. require a %1 account.
+
+These features will be hidden if you use a third-party SIP account.
+
+To enable them, please contact your provider.</translation>
+    </message>
+    <message>
+        <source>assistant_third_party_sip_account_create_kestrova_account</source>
+        <extracomment>&quot;Create a kestrova account&quot;</extracomment>
+        <translation>Create a kestrova account</translation>
+    </message>
+    <message>
+        <source>assistant_third_party_sip_account_warning_ok</source>
+        <extracomment>&quot;I understand&quot;</extracomment>
+        <translation>I understand</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_username</source>
+        <extracomment>&quot;Please enter a username&quot;</extracomment>
+        <translation>Please enter a username</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_password</source>
+        <extracomment>&quot;Please enter a password&quot;</extracomment>
+        <translation>Please enter a password</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_domain</source>
+        <extracomment>&quot;Please enter a domain&quot;</extracomment>
+        <translation>Please enter a domain</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <extracomment>&quot;Username&quot;</extracomment>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <extracomment>&quot;%1 mandatory&quot;</extracomment>
+        <translation>%1 mandatory</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <extracomment>&quot;Password&quot;</extracomment>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>sip_address_domain</source>
+        <extracomment>&quot;Domain&quot;</extracomment>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>sip_address_domain_tooltip</source>
+        <extracomment>&quot;SIP identity domain (e.g: %1)&quot;</extracomment>
+        <translation>SIP identity domain (e.g: %1)</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <extracomment>&quot;Display name&quot;</extracomment>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>transport</source>
+        <extracomment>&quot;Transport&quot;</extracomment>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <extracomment>&quot;Connection&quot;</extracomment>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>login_advanced_parameters_label</source>
+        <extracomment>&quot;Advanced parameters&quot;</extracomment>
+        <translation>Advanced parameters</translation>
+    </message>
+    <message>
+        <source>login_id</source>
+        <extracomment>&quot;Authentication ID (if different)&quot;</extracomment>
+        <translation>Authentication ID (if different)</translation>
+    </message>
+    <message>
+        <source>login_registrar_uri</source>
+        <extracomment>&quot;Registrar URI&quot;</extracomment>
+        <translation>Registrar URI</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url</source>
+        <extracomment>&quot;Outbound SIP Proxy URI&quot;</extracomment>
+        <translation>Outbound SIP Proxy URI</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url_tooltip</source>
+        <extracomment>&quot;If this field is filled, the outbound proxy will be enabled automatically. Leave it empty to disable it.&quot;</extracomment>
+        <translation>If this field is filled, the outbound proxy will be enabled automatically. Leave it empty to disable it.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreencastSettings</name>
+    <message>
+        <source>screencast_settings_choose_window_text</source>
+        <translation>Please choose the screen or window you would like to share with other participants.</translation>
+    </message>
+    <message>
+        <source>screencast_settings_all_screen_label</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>screencast_settings_one_window_label</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>screencast_settings_screen</source>
+        <translation>Screen %1</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>search_bar_accessible_name</source>
+        <translation>Search bar : %1</translation>
+    </message>
+    <message>
+        <source>open_dialer_acccessibility_label</source>
+        <translation>Open dialer</translation>
+    </message>
+    <message>
+        <source>clear_text_input_acccessibility_label</source>
+        <translation>Clear text input</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityModePage</name>
+    <message>
+        <source>manage_account_choose_mode_title</source>
+        <extracomment>&quot;Choose your mode&quot;</extracomment>
+        <translation>Choose your mode</translation>
+    </message>
+    <message>
+        <source>manage_account_choose_mode_message</source>
+        <extracomment>&quot;You can change the mode later.&quot;</extracomment>
+        <translation>You can change the mode later.</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_default_title</source>
+        <extracomment>&quot;End to end encryption&quot;</extracomment>
+        <translation>End to end encryption</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_default_summary</source>
+        <extracomment>&quot;This mode guarantees the confidentiality of all your communications. Our end-to-end encryption technology ensures maximum security for all your communications.&quot;</extracomment>
+        <translation>This mode guarantees the confidentiality of all your communications. Our end-to-end encryption technology ensures maximum security for all your communications.</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_interoperable_title</source>
+        <extracomment>&quot;Interoperable&quot;</extracomment>
+        <translation>Interoperable</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_interoperable_summary</source>
+        <extracomment>&quot;This mode allows you to benefit from all the features of Tovik7, while remaining interoperable with any other SIP service.&quot;</extracomment>
+        <translation>This mode allows you to benefit from all the features of Tovik7, while remaining interoperable with any other SIP service.</translation>
+    </message>
+    <message>
+        <source>dialog_continue</source>
+        <extracomment>&quot;Continue&quot;</extracomment>
+        <translation>Continue</translation>
     </message>
 </context>
 <context>
@@ -583,6 +1827,22 @@
     <message>
         <source>info_popup_error_title</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>The selected ringtone is unavailable. Choose another audio file before saving.</source>
+        <translation>The selected ringtone is unavailable. Choose another audio file before saving.</translation>
+    </message>
+    <message>
+        <source>Could not save settings. Check the storage location and try again.</source>
+        <translation>Could not save settings. Check the storage location and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenuItem</name>
+    <message>
+        <source>setting_tab_accessible_name</source>
+        <extracomment>&quot;%1 settings&quot;</extracomment>
+        <translation>%1 settings</translation>
     </message>
 </context>
 <context>
@@ -593,165 +1853,40 @@
     </message>
 </context>
 <context>
-    <name>DeferredCallQueue</name>
+    <name>SoundPlayerCore</name>
     <message>
-        <source>info_popup_error_title</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>deferred_call_timeout_message</source>
-        <translation>The call to %1 was cancelled: your account did not register within %2 seconds.</translation>
-    </message>
-    <message>
-        <source>deferred_call_failed_message</source>
-        <translation>Call could not be created</translation>
+        <source>No audio output is available. Check your speakers.</source>
+        <translation>No audio output is available. Check your speakers.</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageContentModel</name>
+    <name>SoundPlayerModel</name>
     <message>
-        <source>download_error_object_doesnt_exist</source>
-        <translation>Internal error : message object associated to this content does not exist anymore !</translation>
+        <source>sound_player_open_error</source>
+        <translation>Unable to open: `%1`</translation>
     </message>
     <message>
-        <source>download_file_server_error</source>
-        <translation>Error while trying to download content : %1</translation>
+        <source>sound_player_play_error</source>
+        <translation>Unable to play %1</translation>
     </message>
     <message>
-        <source>download_file_error_no_safe_file_path</source>
-        <translation>Unable to create safe file path for: %1</translation>
-    </message>
-    <message>
-        <source>download_file_error_file_transfer_unavailable</source>
-        <translation>This file was already downloaded and is no more on the server. Your peer have to resend it if you want to get it</translation>
-    </message>
-    <message>
-        <source>download_file_error_null_name</source>
-        <translation>Content name is null, can&apos;t download it !</translation>
-    </message>
-    <message>
-        <source>download_file_error_unable_to_download</source>
-        <translation>Unable to download file of entry %1</translation>
+        <source>sound_player_pause_error</source>
+        <translation>Unable to pause</translation>
     </message>
 </context>
 <context>
-    <name>ChatMessageContentCore</name>
+    <name>TextField</name>
     <message>
-        <source>info_popup_error_title</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>download_file_default_error</source>
-        <translation>Error downloading file %1</translation>
+        <source>hide_accessible_name</source>
+        <translation>Hide %1</translation>
     </message>
     <message>
-        <source>popup_error_title</source>
-        <translation>Error</translation>
+        <source>show_accessible_name</source>
+        <translation>Show %1</translation>
     </message>
     <message>
-        <source>popup_open_file_error_does_not_exist_message</source>
-        <translation>Could not open file : unknown path %1</translation>
-    </message>
-</context>
-<context>
-    <name>ChatMessageContentList</name>
-    <message>
-        <source>popup_error_title</source>
-        <translation>Error adding file</translation>
-    </message>
-    <message>
-        <source>popup_error_path_does_not_exist_message</source>
-        <translation>File was not found: %1</translation>
-    </message>
-    <message>
-        <source>popup_error_nb_files_not_found_message</source>
-        <translation>%1 files were not found</translation>
-    </message>
-    <message numerus="yes">
-        <source>popup_error_max_files_count_message</source>
-        <translation>
-            <numerusform>You can send 12 files maximum at a time. %n file was ignored</numerusform>
-            <numerusform>You can send 12 files maximum at a time. %n files were ignored</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>popup_error_file_too_big_message</source>
-        <translation>
-            <numerusform>%n files were ignored cause they exceed the maximum size. (Size limit=%2)</numerusform>
-            <numerusform>%n files were ignored cause they exceed the maximum size. (Size limit=%2)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>popup_error_unsupported_file_message</source>
-        <translation>Unable to get supported mime type for: `%1`.</translation>
-    </message>
-    <message>
-        <source>popup_error_unsupported_files_message</source>
-        <translation>Unable to get supported mime type for %1 files.</translation>
-    </message>
-</context>
-<context>
-    <name>ChatMessageCore</name>
-    <message>
-        <source>all_reactions_label</source>
-        <translation>Reactions</translation>
-    </message>
-    <message>
-        <source>info_toast_deleted_title</source>
-        <translation>Deleted</translation>
-    </message>
-    <message>
-        <source>info_toast_deleted_message</source>
-        <translation>The message has been deleted</translation>
-    </message>
-</context>
-<context>
-    <name>EventLogCore</name>
-    <message>
-        <source>conference_created_event</source>
-        <translation>You have joined the group</translation>
-    </message>
-    <message>
-        <source>conference_created_terminated</source>
-        <translation>You have left the group</translation>
-    </message>
-    <message>
-        <source>conference_participant_added_event</source>
-        <translation>%1 has joined</translation>
-    </message>
-    <message>
-        <source>conference_participant_removed_event</source>
-        <translation>%1 is no longer in the conversation</translation>
-    </message>
-    <message>
-        <source>conference_participant_set_admin_event</source>
-        <translation>%1 is now an admin</translation>
-    </message>
-    <message>
-        <source>conference_participant_unset_admin_event</source>
-        <translation>%1 is no longer an admin</translation>
-    </message>
-    <message>
-        <source>conference_subject_changed_event</source>
-        <translation>New subject: %1</translation>
-    </message>
-    <message>
-        <source>conference_security_event</source>
-        <translation>Security level degraded by %1</translation>
-    </message>
-    <message>
-        <source>conference_ephemeral_message_lifetime_changed_event</source>
-        <translation>Ephemeral messages updated
-Expiration : %1</translation>
-    </message>
-    <message>
-        <source>conference_ephemeral_message_enabled_event</source>
-        <translation>Ephemeral messages enabled
-Expiration : %1</translation>
-    </message>
-    <message>
-        <source>conference_ephemeral_message_disabled_event</source>
-        <translation>Ephemeral messages disabled</translation>
+        <source>textfield_custom_button_accessible_name</source>
+        <translation>%1 button on %2</translation>
     </message>
 </context>
 <context>
@@ -803,6 +1938,136 @@ Expiration : %1</translation>
     <message>
         <source>conversation_message_content_deleted_by_us_label</source>
         <translation>&lt;i&gt;You have deleted this message&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LoginPage</name>
+    <message>
+        <source>Sending…</source>
+        <translation>Sending…</translation>
+    </message>
+    <message>
+        <source>Signing in…</source>
+        <translation>Signing in…</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>Verify and sign in</source>
+        <translation>Verify and sign in</translation>
+    </message>
+    <message>
+        <source>Send code in %1s</source>
+        <translation>Send code in %1s</translation>
+    </message>
+    <message>
+        <source>Send login code</source>
+        <translation>Send login code</translation>
+    </message>
+    <message>
+        <source>Your team.
+One connection.</source>
+        <translation>Your team.
+One connection.</translation>
+    </message>
+    <message>
+        <source>Calls, team conversations and business text messages, together on your desktop.</source>
+        <translation>Calls, team conversations and business text messages, together on your desktop.</translation>
+    </message>
+    <message>
+        <source>ORVELLE FOR LINUX</source>
+        <translation>ORVELLE FOR LINUX</translation>
+    </message>
+    <message>
+        <source>Check your email</source>
+        <translation>Check your email</translation>
+    </message>
+    <message>
+        <source>Welcome to Orvelle</source>
+        <translation>Welcome to Orvelle</translation>
+    </message>
+    <message>
+        <source>Enter the six-digit code sent to %1.</source>
+        <translation>Enter the six-digit code sent to %1.</translation>
+    </message>
+    <message>
+        <source>Sign in with your business phone account.</source>
+        <translation>Sign in with your business phone account.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Email code</source>
+        <translation>Email code</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>Email address</translation>
+    </message>
+    <message>
+        <source>Orvelle email address</source>
+        <translation>Orvelle email address</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Enter your password</translation>
+    </message>
+    <message>
+        <source>Orvelle password</source>
+        <translation>Orvelle password</translation>
+    </message>
+    <message>
+        <source>Login code</source>
+        <translation>Login code</translation>
+    </message>
+    <message>
+        <source>6-digit code</source>
+        <translation>6-digit code</translation>
+    </message>
+    <message>
+        <source>Six-digit email login code</source>
+        <translation>Six-digit email login code</translation>
+    </message>
+    <message>
+        <source>Change email</source>
+        <translation>Change email</translation>
+    </message>
+    <message>
+        <source>Resend in %1s</source>
+        <translation>Resend in %1s</translation>
+    </message>
+    <message>
+        <source>Resend code</source>
+        <translation>Resend code</translation>
+    </message>
+    <message>
+        <source>Keep me signed in on this computer</source>
+        <translation>Keep me signed in on this computer</translation>
+    </message>
+    <message>
+        <source>Use password instead</source>
+        <translation>Use password instead</translation>
+    </message>
+    <message>
+        <source>Your phone extension is set up automatically.</source>
+        <translation>Your phone extension is set up automatically.</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadNotification</name>
+    <message>
+        <source>unread</source>
+        <extracomment>&quot;Unread&quot;</extracomment>
+        <translation>Unread</translation>
+    </message>
+    <message>
+        <source>unread_notification_accessible_name</source>
+        <extracomment>&quot;%1 notification badge : %2 unread&quot;</extracomment>
+        <translation>%1 notification badge : %2 unread</translation>
     </message>
 </context>
 <context>
@@ -976,6 +2241,131 @@ Expiration : %1</translation>
     <message>
         <source>info_popup_send_voice_message_sending_error_message</source>
         <translation>Failed to create message from record</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_available</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_busy</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_do_not_disturb</source>
+        <translation>Do not disturb</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_away</source>
+        <translation>Idle/Away</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>welcome_page_title</source>
+        <extracomment>&quot;Welcome&quot;</extracomment>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>welcome_page_subtitle</source>
+        <extracomment>&quot;on %1&quot;</extracomment>
+        <translation>on %1</translation>
+    </message>
+    <message>
+        <source>welcome_carousel_skip</source>
+        <extracomment>&quot;Skip&quot;</extracomment>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>welcome_page_1_message</source>
+        <extracomment>&quot;A &lt;b&gt;secured&lt;/b&gt;,&lt;br&gt; &lt;b&gt;unified&lt;/b&gt; and &lt;b&gt;business-ready&lt;/b&gt; communication application.&quot;</extracomment>
+        <translation>A &lt;b&gt;secured&lt;/b&gt;,&lt;br&gt; &lt;b&gt;unified&lt;/b&gt; and &lt;b&gt;business-ready&lt;/b&gt; communication application.</translation>
+    </message>
+    <message>
+        <source>welcome_page_2_title</source>
+        <extracomment>&quot;Secured&quot;</extracomment>
+        <translation>Secured</translation>
+    </message>
+    <message>
+        <source>welcome_page_2_message</source>
+        <extracomment>&quot;Your communications are secure thanks to &lt;br&gt;&lt;b&gt;End-to-end encryption&lt;/b&gt;.&quot;</extracomment>
+        <translation>Your communications are secure thanks to &lt;br&gt;&lt;b&gt;End-to-end encryption&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_title</source>
+        <extracomment>&quot;All in one&quot;</extracomment>
+        <translation>All in one</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_message</source>
+        <extracomment>&quot;Calls, messages and meetings &lt;br&gt;in &lt;b&gt;one window&lt;/b&gt;&quot;</extracomment>
+        <translation>Calls, messages and meetings &lt;br&gt;in &lt;b&gt;one window&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <extracomment>&quot;Start&quot; / &quot;Next&quot;</extracomment>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>ZrtpAuthenticationDialog</name>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_title</source>
+        <extracomment>&quot;Security check&quot;</extracomment>
+        <translation>Security check</translation>
+    </message>
+    <message>
+        <source>call_zrtp_sas_validation_skip</source>
+        <extracomment>&quot;Skip&quot;</extracomment>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_warning_message</source>
+        <extracomment>&quot;To ensure encryption, we need to re-authenticate your contact&apos;s device. Exchange your codes:&quot;</extracomment>
+        <translation>To ensure encryption, we need to re-authenticate your contact&apos;s device. Exchange your codes:</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_message</source>
+        <extracomment>&quot;To ensure encryption, we need to authenticate your contact&apos;s device. Please exchange your codes:&quot;</extracomment>
+        <translation>To ensure encryption, we need to authenticate your contact&apos;s device. Please exchange your codes:</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_local_code_label</source>
+        <extracomment>&quot;Your code :&quot;</extracomment>
+        <translation>Your code :</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_remote_code_label</source>
+        <extracomment>&quot;Corresponding code :&quot;</extracomment>
+        <translation>Corresponding code :</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_letters_do_not_match</source>
+        <extracomment>&quot;No match&quot;</extracomment>
+        <translation>No match</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_validate_trust_letters_do_not_match_text</source>
+        <extracomment>&quot;The provided code does not match.&quot;</extracomment>
+        <translation>The provided code does not match.</translation>
+    </message>
+    <message>
+        <source>call_dialog_zrtp_security_alert_message</source>
+        <extracomment>&quot;The confidentiality of your call may be compromised!&quot;</extracomment>
+        <translation>The confidentiality of your call may be compromised!</translation>
+    </message>
+    <message>
+        <source>call_action_hang_up</source>
+        <extracomment>&quot;Hang up&quot;</extracomment>
+        <translation>Hang up</translation>
     </message>
 </context>
 <context>
@@ -1871,918 +3261,6 @@ Expiration : %1</translation>
     <message>
         <source>Zimbabwe</source>
         <translation>Zimbabwe</translation>
-    </message>
-</context>
-<context>
-    <name>UnreadNotification</name>
-    <message>
-        <source>unread</source>
-        <translation>Unread</translation>
-    </message>
-    <message>
-        <source>unread_notification_accessible_name</source>
-        <translation>%1 notification badge : %2 unread</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsMenuItem</name>
-    <message>
-        <source>setting_tab_accessible_name</source>
-        <translation>%1 settings</translation>
-    </message>
-</context>
-<context>
-    <name>PopupButton</name>
-    <message>
-        <source>open_popup_panel_accessible_name</source>
-        <translation>Open %1 popup</translation>
-    </message>
-    <message>
-        <source>close_popup_panel_accessible_name</source>
-        <translation>Close %1 popup</translation>
-    </message>
-</context>
-<context>
-    <name>TextField</name>
-    <message>
-        <source>hide_accessible_name</source>
-        <translation>Hide %1</translation>
-    </message>
-    <message>
-        <source>show_accessible_name</source>
-        <translation>Show %1</translation>
-    </message>
-    <message>
-        <source>textfield_custom_button_accessible_name</source>
-        <translation>%1 button on %2</translation>
-    </message>
-</context>
-<context>
-    <name>DecoratedTextField</name>
-    <message>
-        <source>textfield_error_message_cannot_be_empty</source>
-        <translation>can not be empty</translation>
-    </message>
-    <message>
-        <source>textfield_error_message_unknown_format</source>
-        <translation>Unknown format</translation>
-    </message>
-</context>
-<context>
-    <name>CallModel</name>
-    <message>
-        <source>call_error_no_response_toast</source>
-        <translation>No response</translation>
-    </message>
-    <message>
-        <source>call_error_forbidden_resource_toast</source>
-        <translation>403 : Forbidden resource</translation>
-    </message>
-    <message>
-        <source>call_error_user_declined_toast</source>
-        <translation>User declined the call</translation>
-    </message>
-    <message>
-        <source>call_error_user_not_found_toast</source>
-        <translation>User was not found</translation>
-    </message>
-    <message>
-        <source>call_error_not_answered_toast</source>
-        <translation>Request timeout</translation>
-    </message>
-    <message>
-        <source>call_error_user_busy_toast</source>
-        <translation>User is busy</translation>
-    </message>
-    <message>
-        <source>call_error_io_error_toast</source>
-        <translation>Unavailable service or network error</translation>
-    </message>
-    <message>
-        <source>call_error_do_not_disturb_toast</source>
-        <translation>User cannot be disturbed</translation>
-    </message>
-    <message>
-        <source>call_error_incompatible_media_params_toast</source>
-        <translation>User can&apos;t accept your call</translation>
-    </message>
-    <message>
-        <source>call_error_temporarily_unavailable_toast</source>
-        <translation>Temporarily unavailable</translation>
-    </message>
-    <message>
-        <source>call_error_server_timeout_toast</source>
-        <translation>Server timeout</translation>
-    </message>
-</context>
-<context>
-    <name>CallCore</name>
-    <message>
-        <source>call_stats_codec_label</source>
-        <translation>Codec: %1 / %2 kHz</translation>
-    </message>
-    <message>
-        <source>call_stats_bandwidth_label</source>
-        <translation>Bandwidth : %1 %2 kbits/s %3 %4 kbits/s</translation>
-    </message>
-    <message>
-        <source>call_stats_loss_rate_label</source>
-        <translation>Loss rate: %1% %2%</translation>
-    </message>
-    <message>
-        <source>call_stats_jitter_buffer_label</source>
-        <translation>Jitter buffer : %1 ms</translation>
-    </message>
-    <message>
-        <source>call_stats_resolution_label</source>
-        <translation>Video resolution: %1 %2 %3 %4</translation>
-    </message>
-    <message>
-        <source>call_stats_fps_label</source>
-        <translation>FPS : %1 %2 %3 %4</translation>
-    </message>
-    <message>
-        <source>media_encryption_none</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>media_encryption_srtp</source>
-        <translation>SRTP</translation>
-    </message>
-    <message>
-        <source>media_encryption_zrtp</source>
-        <translation>ZRTP</translation>
-    </message>
-    <message>
-        <source>media_encryption_post_quantum</source>
-        <translation>Post quantum ZRTP</translation>
-    </message>
-    <message>
-        <source>media_encryption_dtls</source>
-        <translation>DTLS</translation>
-    </message>
-    <message>
-        <source>call_record_end_message</source>
-        <translation>Recording ended</translation>
-    </message>
-    <message>
-        <source>call_record_saved_in_file_message</source>
-        <translation>Recording has been saved in file : %1</translation>
-    </message>
-</context>
-<context>
-    <name>CallList</name>
-    <message>
-        <source>remote_group_call</source>
-        <translation>Remote group call</translation>
-    </message>
-    <message>
-        <source>local_group_call</source>
-        <translation>Local group call</translation>
-    </message>
-    <message>
-        <source>info_popup_error_title</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>info_popup_merge_calls_failed_message</source>
-        <translation>Failed to merge calls !</translation>
-    </message>
-</context>
-<context>
-    <name>ComboBox</name>
-    <message>
-        <source>combobox_with_value_accessible_name</source>
-        <translation>%1 current value %2</translation>
-    </message>
-</context>
-<context>
-    <name>SoundPlayerModel</name>
-    <message>
-        <source>sound_player_open_error</source>
-        <translation>Unable to open: `%1`</translation>
-    </message>
-    <message>
-        <source>sound_player_play_error</source>
-        <translation>Unable to play %1</translation>
-    </message>
-    <message>
-        <source>sound_player_pause_error</source>
-        <translation>Unable to pause</translation>
-    </message>
-</context>
-<context>
-    <name>NumericPad</name>
-    <message>
-        <source>numpad_longpress_accessible_name</source>
-        <translation>%1 longpress %2</translation>
-    </message>
-    <message>
-        <source>call_accessible_name</source>
-        <translation>Call</translation>
-    </message>
-    <message>
-        <source>erase_accessible_name</source>
-        <translation>Erase</translation>
-    </message>
-</context>
-<context>
-    <name>NumericPadPopup</name>
-    <message>
-        <source>numeric_pad_accessible_name</source>
-        <translation>Numeric Pad</translation>
-    </message>
-    <message>
-        <source>close_numeric_pad_accessible_name</source>
-        <translation>Close numeric pad</translation>
-    </message>
-</context>
-<context>
-    <name>SearchBar</name>
-    <message>
-        <source>search_bar_accessible_name</source>
-        <translation>Search bar : %1</translation>
-    </message>
-    <message>
-        <source>open_dialer_acccessibility_label</source>
-        <translation>Open dialer</translation>
-    </message>
-    <message>
-        <source>clear_text_input_acccessibility_label</source>
-        <translation>Clear text input</translation>
-    </message>
-</context>
-<context>
-    <name>ChangeLayoutForm</name>
-    <message>
-        <source>conference_layout_grid</source>
-        <translation>Grid</translation>
-    </message>
-    <message>
-        <source>conference_layout_active_speaker</source>
-        <translation>Active speaker</translation>
-    </message>
-    <message>
-        <source>conference_layout_audio_only</source>
-        <translation>Audio only</translation>
-    </message>
-</context>
-<context>
-    <name>EncryptionSettings</name>
-    <message>
-        <source>call_stats_media_encryption_title</source>
-        <translation>Encryption :</translation>
-    </message>
-    <message>
-        <source>call_stats_media_encryption</source>
-        <translation>Media encryption : %1%2</translation>
-    </message>
-    <message>
-        <source>call_stats_media_encryption_post_quantum_mark</source>
-        <translation> (PQ)</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_cipher_algo</source>
-        <translation>Encryption algorithm : %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_key_agreement_algo</source>
-        <translation>Key agreement algorithm: %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_hash_algo</source>
-        <translation>Hash algorithm : %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_auth_tag_algo</source>
-        <translation>Authentication algorithm : %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_sas_algo</source>
-        <translation>SAS algorithm : %1</translation>
-    </message>
-    <message>
-        <source>call_zrtp_validation_button_label</source>
-        <translation>Encryption validation</translation>
-    </message>
-</context>
-<context>
-    <name>Dialog</name>
-    <message>
-        <source>dialog_confirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>dialog_cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>LoadingPopup</name>
-    <message>
-        <source>cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>AbstractWindow</name>
-    <message>
-        <source>fps_counter</source>
-        <translation>%1 FPS</translation>
-    </message>
-    <message>
-        <source>contact_dialog_pick_phone_number_or_sip_address_title</source>
-        <translation>Choose a SIP number or address</translation>
-    </message>
-</context>
-<context>
-    <name>MultimediaSettings</name>
-    <message>
-        <source>multimedia_settings_ringer_title</source>
-        <translation>Ringtone - Incoming calls</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_speaker_title</source>
-        <translation>Speakers</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_microphone_title</source>
-        <translation>Microphone</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_camera_title</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <source>choose_something_accessible_name</source>
-        <translation>Choose %1</translation>
-    </message>
-    <message>
-        <source>device_volume_accessible_name</source>
-        <translation>%1 volume</translation>
-    </message>
-</context>
-<context>
-    <name>ScreencastSettings</name>
-    <message>
-        <source>screencast_settings_choose_window_text</source>
-        <translation>Please choose the screen or window you would like to share with other participants.</translation>
-    </message>
-    <message>
-        <source>screencast_settings_all_screen_label</source>
-        <translation>Full screen</translation>
-    </message>
-    <message>
-        <source>screencast_settings_one_window_label</source>
-        <translation>Window</translation>
-    </message>
-    <message>
-        <source>screencast_settings_screen</source>
-        <translation>Screen %1</translation>
-    </message>
-    <message>
-        <source>share</source>
-        <translation>Share</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>Stop</translation>
-    </message>
-</context>
-<context>
-    <name>AuthenticationDialog</name>
-    <message>
-        <source>account_settings_dialog_invalid_password_title</source>
-        <translation>Authentication required</translation>
-    </message>
-    <message>
-        <source>account_settings_dialog_invalid_password_message</source>
-        <translation>Login failed for account %1. You can enter your password again or check your account settings.</translation>
-    </message>
-    <message>
-        <source>password</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>mandatory_field_accessible_name</source>
-        <translation>%1 mandatory</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>assistant_account_login</source>
-        <translation>Connection</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_missing_password</source>
-        <translation>Please enter a password</translation>
-    </message>
-</context>
-<context>
-    <name>CreationFormLayout</name>
-    <message>
-        <source>search_bar_look_for_contact_text</source>
-        <translation>Find contact</translation>
-    </message>
-</context>
-<context>
-    <name>AddParticipantsForm</name>
-    <message>
-        <source>search_bar_look_for_contact_text</source>
-        <translation>Find contact</translation>
-    </message>
-</context>
-<context>
-    <name>GroupCreationFormLayout</name>
-    <message>
-        <source>group_start_dialog_subject_hint</source>
-        <translation>Group name</translation>
-    </message>
-    <message>
-        <source>required</source>
-        <translation>Required</translation>
-    </message>
-    <message>
-        <source>return_accessible_name</source>
-        <translation>Return</translation>
-    </message>
-</context>
-<context>
-    <name>LoginForm</name>
-    <message>
-        <source>username</source>
-        <translation>Username</translation>
-    </message>
-    <message>
-        <source>password</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>mandatory_field_accessible_name</source>
-        <translation>%1 mandatory</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_missing_username</source>
-        <translation>Please enter a username</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_missing_password</source>
-        <translation>Please enter a password</translation>
-    </message>
-    <message>
-        <source>assistant_account_login</source>
-        <translation>Connection</translation>
-    </message>
-    <message>
-        <source>assistant_forgotten_password</source>
-        <translation>Forgotten password ?</translation>
-    </message>
-</context>
-<context>
-    <name>PhoneNumberInput</name>
-    <message>
-        <source>prefix_phone_number_accessible_name</source>
-        <translation>%1 prefix</translation>
-    </message>
-    <message>
-        <source>number_phone_number_accessible_name</source>
-        <translation>%1 number</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationReceivedCall</name>
-    <message>
-        <source>call_audio_incoming</source>
-        <translation>Incoming call</translation>
-    </message>
-    <message>
-        <source>dialog_accept</source>
-        <translation>Accept</translation>
-    </message>
-    <message>
-        <source>dialog_deny</source>
-        <translation>Decline</translation>
-    </message>
-</context>
-<context>
-    <name>ZrtpAuthenticationDialog</name>
-    <message>
-        <source>call_dialog_zrtp_validate_trust_title</source>
-        <translation>Security check</translation>
-    </message>
-    <message>
-        <source>call_zrtp_sas_validation_skip</source>
-        <translation>Skip</translation>
-    </message>
-    <message>
-        <source>call_dialog_zrtp_validate_trust_warning_message</source>
-        <translation>To ensure encryption, we need to re-authenticate your contact&apos;s device. Exchange your codes:</translation>
-    </message>
-    <message>
-        <source>call_dialog_zrtp_validate_trust_message</source>
-        <translation>To ensure encryption, we need to authenticate your contact&apos;s device. Please exchange your codes:</translation>
-    </message>
-    <message>
-        <source>call_dialog_zrtp_validate_trust_local_code_label</source>
-        <translation>Your code :</translation>
-    </message>
-    <message>
-        <source>call_dialog_zrtp_validate_trust_remote_code_label</source>
-        <translation>Corresponding code :</translation>
-    </message>
-    <message>
-        <source>call_dialog_zrtp_validate_trust_letters_do_not_match</source>
-        <translation>No match</translation>
-    </message>
-    <message>
-        <source>call_dialog_zrtp_validate_trust_letters_do_not_match_text</source>
-        <translation>The provided code does not match.</translation>
-    </message>
-    <message>
-        <source>call_dialog_zrtp_security_alert_message</source>
-        <translation>The confidentiality of your call may be compromised!</translation>
-    </message>
-    <message>
-        <source>call_action_hang_up</source>
-        <translation>Hang up</translation>
-    </message>
-</context>
-<context>
-    <name>FriendCore</name>
-    <message>
-        <source>sip_address</source>
-        <translation>SIP address</translation>
-    </message>
-    <message>
-        <source>device_id</source>
-        <translation>Phone</translation>
-    </message>
-    <message>
-        <source>information_popup_error_title</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>information_popup_invalid_address_message</source>
-        <translation>Invalid address</translation>
-    </message>
-    <message>
-        <source>information_popup_contact_not_saved_message</source>
-        <translation>The contact could not be saved</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>information_popup_connexion_succeed_title</source>
-        <translation>Connection succeed</translation>
-    </message>
-    <message>
-        <source>information_popup_connexion_succeed_message</source>
-        <translation>You are logged in %1 mode</translation>
-    </message>
-    <message>
-        <source>interoperable</source>
-        <translation>interoperable</translation>
-    </message>
-    <message>
-        <source>call_transfer_successful_toast_title</source>
-        <translation>Call forwarded</translation>
-    </message>
-    <message>
-        <source>call_transfer_successful_toast_message</source>
-        <translation>Your correspondent has been transferred to the selected contact</translation>
-    </message>
-    <message>
-        <source>information_popup_success_title</source>
-        <translation>Saved</translation>
-    </message>
-    <message>
-        <source>information_popup_changes_saved</source>
-        <translation>Changes have been saved</translation>
-    </message>
-    <message>
-        <source>oidc_connection_waiting_message</source>
-        <translation>Trying to connect to single sign on on web page ...</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindowRegisterPage</name>
-    <message>
-        <source>captcha_validation_loading_message</source>
-        <translation>Please validate the captcha on the web page</translation>
-    </message>
-    <message>
-        <source>assistant_register_error_title</source>
-        <translation>Error while creating</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindowRegisterCheckingPage</name>
-    <message>
-        <source>assistant_register_success_title</source>
-        <translation>Account created</translation>
-    </message>
-    <message>
-        <source>assistant_register_success_message</source>
-        <translation>The account has been created. You can now log in.</translation>
-    </message>
-    <message>
-        <source>assistant_register_error_code</source>
-        <translation>Error in validation code</translation>
-    </message>
-</context>
-<context>
-    <name>HelpPage</name>
-    <message>
-        <source>help_title</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>help_about_title</source>
-        <translation>About %1</translation>
-    </message>
-    <message>
-        <source>help_about_privacy_policy_title</source>
-        <translation>Privacy Policy</translation>
-    </message>
-    <message>
-        <source>help_about_privacy_policy_subtitle</source>
-        <translation>What information does %1 collect and use</translation>
-    </message>
-    <message>
-        <source>help_about_version_title</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>help_check_for_update_button_label</source>
-        <translation>Check for update</translation>
-    </message>
-    <message>
-        <source>help_about_gpl_licence_title</source>
-        <translation>Licences</translation>
-    </message>
-    <message>
-        <source>help_about_contribute_translations_title</source>
-        <translation>Contribute to the translation of %1</translation>
-    </message>
-    <message>
-        <source>help_troubleshooting_title</source>
-        <translation>Troubleshooting</translation>
-    </message>
-</context>
-<context>
-    <name>AccountListView</name>
-    <message>
-        <source>add_an_account</source>
-        <translation>Add an account</translation>
-    </message>
-</context>
-<context>
-    <name>LoginLayout</name>
-    <message>
-        <source>help_about_title</source>
-        <translation>About %1</translation>
-    </message>
-    <message>
-        <source>help_about_privacy_policy_title</source>
-        <translation>Privacy Policy</translation>
-    </message>
-    <message>
-        <source>help_about_privacy_policy_link</source>
-        <translation>Visit our privacy policy</translation>
-    </message>
-    <message>
-        <source>help_about_version_title</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>help_about_licence_title</source>
-        <translation>Licence</translation>
-    </message>
-    <message>
-        <source>help_about_copyright_title</source>
-        <translation>Copyright</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>SecurityModePage</name>
-    <message>
-        <source>manage_account_choose_mode_title</source>
-        <translation>Choose your mode</translation>
-    </message>
-    <message>
-        <source>manage_account_choose_mode_message</source>
-        <translation>You can change the mode later.</translation>
-    </message>
-    <message>
-        <source>manage_account_e2e_encrypted_mode_default_title</source>
-        <translation>End to end encryption</translation>
-    </message>
-    <message>
-        <source>manage_account_e2e_encrypted_mode_default_summary</source>
-        <translation>This mode guarantees the confidentiality of all your communications. Our end-to-end encryption technology ensures maximum security for all your communications.</translation>
-    </message>
-    <message>
-        <source>manage_account_e2e_encrypted_mode_interoperable_title</source>
-        <translation>Interoperable</translation>
-    </message>
-    <message>
-        <source>manage_account_e2e_encrypted_mode_interoperable_summary</source>
-        <translation>This mode allows you to benefit from all the features of Tovik7, while remaining interoperable with any other SIP service.</translation>
-    </message>
-    <message>
-        <source>dialog_continue</source>
-        <translation>Continue</translation>
-    </message>
-</context>
-<context>
-    <name>WelcomePage</name>
-    <message>
-        <source>welcome_page_title</source>
-        <translation>Welcome</translation>
-    </message>
-    <message>
-        <source>welcome_page_subtitle</source>
-        <translation>on %1</translation>
-    </message>
-    <message>
-        <source>welcome_carousel_skip</source>
-        <translation>Skip</translation>
-    </message>
-    <message>
-        <source>welcome_page_1_message</source>
-        <translation>A &lt;b&gt;secured&lt;/b&gt;,&lt;br&gt; &lt;b&gt;unified&lt;/b&gt; and &lt;b&gt;business-ready&lt;/b&gt; communication application.</translation>
-    </message>
-    <message>
-        <source>welcome_page_2_title</source>
-        <translation>Secured</translation>
-    </message>
-    <message>
-        <source>welcome_page_2_message</source>
-        <translation>Your communications are secure thanks to &lt;br&gt;&lt;b&gt;End-to-end encryption&lt;/b&gt;.</translation>
-    </message>
-    <message>
-        <source>welcome_page_3_title</source>
-        <translation>All in one</translation>
-    </message>
-    <message>
-        <source>welcome_page_3_message</source>
-        <translation>Calls, messages and meetings &lt;br&gt;in &lt;b&gt;one window&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>start</source>
-        <translation>Start</translation>
-    </message>
-</context>
-<context>
-    <name>MagicSearchList</name>
-    <message>
-        <source>device_id</source>
-        <translation>Phone</translation>
-    </message>
-</context>
-<context>
-    <name>SIPLoginPage</name>
-    <message>
-        <source>return_accessible_name</source>
-        <translation>Return</translation>
-    </message>
-    <message>
-        <source>assistant_login_third_party_sip_account_title</source>
-        <translation>Third-party SIP account</translation>
-    </message>
-    <message>
-        <source>assistant_no_account_yet</source>
-        <translation>No account yet ?</translation>
-    </message>
-    <message>
-        <source>assistant_account_register</source>
-        <translation>Register</translation>
-    </message>
-    <message>
-        <source>assistant_third_party_sip_account_notice</source>
-        <translation>Some features such as group chats, video conferencing, etc. require a %1 account.
-
-These features will be hidden if you use a third-party SIP account.
-
-To enable them, please contact your provider.</translation>
-    </message>
-    <message>
-        <source>assistant_third_party_sip_account_create_kestrova_account</source>
-        <translation>Create a kestrova account</translation>
-    </message>
-    <message>
-        <source>assistant_third_party_sip_account_warning_ok</source>
-        <translation>I understand</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_missing_username</source>
-        <translation>Please enter a username</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_missing_password</source>
-        <translation>Please enter a password</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_missing_domain</source>
-        <translation>Please enter a domain</translation>
-    </message>
-    <message>
-        <source>username</source>
-        <translation>Username</translation>
-    </message>
-    <message>
-        <source>mandatory_field_accessible_name</source>
-        <translation>%1 mandatory</translation>
-    </message>
-    <message>
-        <source>password</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>sip_address_domain</source>
-        <translation>Domain</translation>
-    </message>
-    <message>
-        <source>sip_address_domain_tooltip</source>
-        <translation>SIP identity domain (e.g: %1)</translation>
-    </message>
-    <message>
-        <source>sip_address_display_name</source>
-        <translation>Display name</translation>
-    </message>
-    <message>
-        <source>transport</source>
-        <translation>Transport</translation>
-    </message>
-    <message>
-        <source>assistant_account_login</source>
-        <translation>Connection</translation>
-    </message>
-    <message>
-        <source>login_advanced_parameters_label</source>
-        <translation>Advanced parameters</translation>
-    </message>
-    <message>
-        <source>login_id</source>
-        <translation>Authentication ID (if different)</translation>
-    </message>
-    <message>
-        <source>login_registrar_uri</source>
-        <translation>Registrar URI</translation>
-    </message>
-    <message>
-        <source>login_proxy_server_url</source>
-        <translation>Outbound SIP Proxy URI</translation>
-    </message>
-    <message>
-        <source>login_proxy_server_url_tooltip</source>
-        <translation>If this field is filled, the outbound proxy will be enabled automatically. Leave it empty to disable it.</translation>
-    </message>
-</context>
-<context>
-    <name>RegisterCheckingPage</name>
-    <message>
-        <source>email</source>
-        <translation>email</translation>
-    </message>
-    <message>
-        <source>phone_number</source>
-        <translation>phone number</translation>
-    </message>
-    <message>
-        <source>return_accessible_name</source>
-        <translation>Return</translation>
-    </message>
-    <message>
-        <source>confirm_register_title</source>
-        <translation>Register | Confirm your %1</translation>
-    </message>
-    <message>
-        <source>assistant_account_creation_confirmation_explanation</source>
-        <translation>We have sent you a verification code to your %1 %2&lt;br&gt;Please enter it below</translation>
-    </message>
-    <message>
-        <source>assistant_account_creation_confirmation_did_not_receive_code</source>
-        <translation>Didn't receive the code?</translation>
-    </message>
-    <message>
-        <source>assistant_account_creation_confirmation_resend_code</source>
-        <translation>Resend code</translation>
     </message>
 </context>
 </TS>

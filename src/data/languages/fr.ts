@@ -2,86 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>QObject</name>
+    <name>AbstractWindow</name>
     <message>
-        <source>media_encryption_none</source>
-        <translation>Aucun</translation>
+        <source>fps_counter</source>
+        <extracomment>&quot;%1 FPS&quot;</extracomment>
+        <translation>%1 FPS</translation>
     </message>
     <message>
-        <source>media_encryption_srtp</source>
-        <translation>SRTP</translation>
+        <source>contact_dialog_pick_phone_number_or_sip_address_title</source>
+        <extracomment>&quot;Choose a SIP number or address&quot;</extracomment>
+        <translation>Choisissez un numéro ou une adresse SIP</translation>
+    </message>
+</context>
+<context>
+    <name>AccountCore</name>
+    <message>
+        <source>drawer_menu_account_connection_status_cleared</source>
+        <translation>Désactivé</translation>
     </message>
     <message>
-        <source>media_encryption_post_quantum</source>
-        <translation>ZRTP post-quantique</translation>
+        <source>manage_account_status_cleared_summary</source>
+        <translation>Compte désactivé, vous ne recevrez ni appels ni messages.</translation>
     </message>
     <message>
-        <source>media_encryption_dtls</source>
-        <translation>DTLS</translation>
+        <source>drawer_menu_account_connection_status_progress</source>
+        <translation>Connexion…</translation>
     </message>
     <message>
-        <source>message_state_idle</source>
-        <translation>inactif</translation>
+        <source>drawer_menu_account_connection_status_connected</source>
+        <translation>Connecté</translation>
     </message>
     <message>
-        <source>message_state_in_progress</source>
-        <translation>envoi en cours</translation>
+        <source>manage_account_status_connected_summary</source>
+        <translation>Vous êtes en ligne et joignable.</translation>
     </message>
     <message>
-        <source>message_state_delivered</source>
-        <translation>envoyé</translation>
+        <source>drawer_menu_account_connection_status_failed</source>
+        <translation>Erreur</translation>
     </message>
     <message>
-        <source>message_state_not_delivered</source>
-        <translation>erreur</translation>
+        <source>manage_account_status_failed_summary</source>
+        <translation>Erreur de connexion, vérifiez vos paramètres.</translation>
     </message>
     <message>
-        <source>message_state_file_transfer_error</source>
-        <translation>impossible de récupérer le fichier depuis le serveur</translation>
+        <source>drawer_menu_account_connection_status_refreshing</source>
+        <translation>Actualisation…</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDeviceList</name>
+    <message>
+        <source>manage_account_no_device_found_error_message</source>
+        <translation>Impossible de récupérer les appareils&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccountListView</name>
+    <message>
+        <source>add_an_account</source>
+        <extracomment>&quot;Add an account&quot;</extracomment>
+        <translation>Ajouter un compte</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManager</name>
+    <message>
+        <source>assistant_account_login_already_connected_error</source>
+        <translation>Ce compte est déjà connecté</translation>
     </message>
     <message>
-        <source>message_state_file_transfer_done</source>
-        <translation>le transfert de fichier s'est terminé avec succès</translation>
+        <source>assistant_account_login_proxy_address_error</source>
+        <translation>Impossible de créer l’adresse du proxy. Vérifiez le nom de domaine.</translation>
     </message>
     <message>
-        <source>message_state_delivered_to_user</source>
-        <translation>reçu</translation>
+        <source>assistant_account_login_address_configuration_error</source>
+        <translation>Impossible de configurer l’adresse&#xa0;: `%1`.</translation>
     </message>
     <message>
-        <source>message_state_displayed</source>
-        <translation>lu</translation>
+        <source>assistant_account_login_registrar_uri_error</source>
+        <translation>L’URI du registrar n’est pas valide. Elle doit avoir la forme&#xa0;: sip:&lt;hôte&gt;:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; est facultatif)</translation>
     </message>
     <message>
-        <source>message_state_file_transfer__in_progress</source>
-        <translation>transfert de fichier en cours</translation>
+        <source>assistant_account_login_outbound_proxy_uri_error</source>
+        <translation>L’URI du proxy sortant n’est pas valide. Elle doit avoir la forme&#xa0;: sip:&lt;hôte&gt;:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; est facultatif)</translation>
     </message>
     <message>
-        <source>message_state_pending_delivery</source>
-        <translation>en attente d'envoi</translation>
+        <source>assistant_account_login_params_configuration_error</source>
+        <translation>Impossible de configurer les paramètres du compte.</translation>
     </message>
     <message>
-        <source>message_state_file_transfer_cancelling</source>
-        <translation>transfert de fichier annulé</translation>
+        <source>assistant_account_add_error</source>
+        <translation>Impossible d’ajouter le compte.</translation>
     </message>
     <message>
-        <source>conference_layout_grid</source>
-        <translation>Mosaïque</translation>
+        <source>assistant_account_login_forbidden_error</source>
+        <translation>Nom d’utilisateur ou mot de passe incorrect</translation>
     </message>
     <message>
-        <source>conference_layout_active_speaker</source>
-        <translation>Intervenant actif</translation>
+        <source>assistant_account_login_error</source>
+        <translation>Erreur lors de la connexion</translation>
     </message>
     <message>
-        <source>conference_layout_audio_only</source>
-        <translation>Audio uniquement</translation>
+        <source>assistant_register_captcha_not_https_error</source>
+        <translation>La page de captcha du service de comptes n’est pas servie en HTTPS.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountModel</name>
+    <message>
+        <source>set_mwi_server_address_failed_error_message</source>
+        <translation>Impossible de définir l’adresse du serveur de messagerie vocale à partir de %1</translation>
     </message>
     <message>
-        <source>outgoing</source>
-        <translation>Sortant</translation>
+        <source>set_voicemail_address_failed_error_message</source>
+        <translation>Impossible de définir l’adresse de la messagerie vocale à partir de %1</translation>
     </message>
     <message>
-        <source>incoming</source>
-        <translation>Entrant</translation>
+        <source>set_conference_factory_address_failed_error_message</source>
+        <translation>Impossible de définir l’adresse du serveur de conversations à partir de %1</translation>
+    </message>
+    <message>
+        <source>set_audio_conference_factory_address_failed_error_message</source>
+        <translation>Impossible de définir l’adresse du serveur de réunions à partir de %1</translation>
+    </message>
+    <message>
+        <source>set_server_address_failed_error_message</source>
+        <translation>Impossible de définir l’adresse du serveur à partir de %1</translation>
+    </message>
+    <message>
+        <source>set_outbound_proxy_uri_failed_error_message</source>
+        <translation>Impossible de définir l’URI du proxy sortant à partir de l’adresse %1. Elle doit avoir la forme&#xa0;: sip:&lt;hôte&gt;:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; est facultatif)</translation>
+    </message>
+</context>
+<context>
+    <name>AddParticipantsForm</name>
+    <message>
+        <source>search_bar_look_for_contact_text</source>
+        <extracomment>&quot;Find contact&quot;</extracomment>
+        <translation>Rechercher un contact</translation>
     </message>
 </context>
 <context>
@@ -132,7 +190,7 @@
     </message>
     <message>
         <source>info_popup_error_checking_update</source>
-        <translation>Une erreur est survenue lors de la recherche de mise à jour. Veuillez réessayer plus tard ou contacter l'équipe du support.</translation>
+        <translation>Une erreur est survenue lors de la recherche de mise à jour. Veuillez réessayer plus tard ou contacter l&apos;équipe du support.</translation>
     </message>
     <message>
         <source>info_popup_version_up_to_date_title</source>
@@ -160,7 +218,7 @@
     </message>
     <message>
         <source>command_line_option_show_app_version</source>
-        <translation>Afficher la version de l'application</translation>
+        <translation>Afficher la version de l&apos;application</translation>
     </message>
     <message>
         <source>command_line_option_config_to_fetch</source>
@@ -176,11 +234,11 @@
     </message>
     <message>
         <source>command_line_option_log_to_stdout</source>
-        <translation>Afficher des informations de débogage sur la sortie standard pendant l'exécution</translation>
+        <translation>Afficher des informations de débogage sur la sortie standard pendant l&apos;exécution</translation>
     </message>
     <message>
         <source>command_line_option_print_app_logs_only</source>
-        <translation>N'afficher que les journaux de l'application</translation>
+        <translation>N&apos;afficher que les journaux de l&apos;application</translation>
     </message>
     <message>
         <source>new_call_alert_accessible_name</source>
@@ -208,10 +266,1808 @@
     </message>
 </context>
 <context>
+    <name>AuthenticationDialog</name>
+    <message>
+        <source>account_settings_dialog_invalid_password_title</source>
+        <extracomment>&quot;Authentication required&quot;</extracomment>
+        <translation>Authentification requise</translation>
+    </message>
+    <message>
+        <source>account_settings_dialog_invalid_password_message</source>
+        <extracomment>&quot;Login failed for account %1. You can enter your password again or check your account settings.&quot;</extracomment>
+        <translation>La connexion a échoué pour le compte %1. Vous pouvez saisir à nouveau votre mot de passe ou vérifier les paramètres de votre compte.</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <extracomment>&quot;Password&quot;</extracomment>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <extracomment>&quot;%1 mandatory&quot;</extracomment>
+        <translation>%1 obligatoire</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <extracomment>&quot;Connection&quot;</extracomment>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_password</source>
+        <extracomment>&quot;Please enter a password&quot;</extracomment>
+        <translation>Veuillez saisir un mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>CallCore</name>
+    <message>
+        <source>media_encryption_none</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>media_encryption_srtp</source>
+        <translation>SRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_zrtp</source>
+        <translation>ZRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_post_quantum</source>
+        <translation>ZRTP post-quantique</translation>
+    </message>
+    <message>
+        <source>media_encryption_dtls</source>
+        <translation>DTLS</translation>
+    </message>
+    <message>
+        <source>call_record_end_message</source>
+        <translation>Enregistrement terminé</translation>
+    </message>
+    <message>
+        <source>call_record_saved_in_file_message</source>
+        <translation>L’enregistrement a été sauvegardé dans le fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_codec_label</source>
+        <translation>Codec&#xa0;: %1 / %2 kHz</translation>
+    </message>
+    <message>
+        <source>call_stats_bandwidth_label</source>
+        <translation>Bande passante&#xa0;: %1 %2 kbit/s %3 %4 kbit/s</translation>
+    </message>
+    <message>
+        <source>call_stats_loss_rate_label</source>
+        <translation>Taux de perte&#xa0;: %1&#xa0;% %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>call_stats_jitter_buffer_label</source>
+        <translation>Tampon de gigue&#xa0;: %1 ms</translation>
+    </message>
+    <message>
+        <source>call_stats_resolution_label</source>
+        <translation>Résolution vidéo&#xa0;: %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>call_stats_fps_label</source>
+        <translation>IPS&#xa0;: %1 %2 %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>CallList</name>
+    <message>
+        <source>remote_group_call</source>
+        <translation>Appel de groupe distant</translation>
+    </message>
+    <message>
+        <source>local_group_call</source>
+        <translation>Appel de groupe local</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>info_popup_merge_calls_failed_message</source>
+        <translation>Impossible de fusionner les appels</translation>
+    </message>
+</context>
+<context>
+    <name>CallModel</name>
+    <message>
+        <source>call_error_no_response_toast</source>
+        <translation>Pas de réponse</translation>
+    </message>
+    <message>
+        <source>call_error_forbidden_resource_toast</source>
+        <translation>403&#xa0;: accès refusé</translation>
+    </message>
+    <message>
+        <source>call_error_user_declined_toast</source>
+        <translation>Votre correspondant a refusé l’appel</translation>
+    </message>
+    <message>
+        <source>call_error_user_not_found_toast</source>
+        <translation>Utilisateur introuvable</translation>
+    </message>
+    <message>
+        <source>call_error_not_answered_toast</source>
+        <translation>Délai de la requête dépassé</translation>
+    </message>
+    <message>
+        <source>call_error_user_busy_toast</source>
+        <translation>Votre correspondant est occupé</translation>
+    </message>
+    <message>
+        <source>call_error_io_error_toast</source>
+        <translation>Service indisponible ou erreur réseau</translation>
+    </message>
+    <message>
+        <source>call_error_do_not_disturb_toast</source>
+        <translation>Votre correspondant ne souhaite pas être dérangé</translation>
+    </message>
+    <message>
+        <source>call_error_incompatible_media_params_toast</source>
+        <translation>Votre correspondant ne peut pas accepter l’appel</translation>
+    </message>
+    <message>
+        <source>call_error_temporarily_unavailable_toast</source>
+        <translation>Temporairement indisponible</translation>
+    </message>
+    <message>
+        <source>call_error_server_timeout_toast</source>
+        <translation>Délai du serveur dépassé</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeLayoutForm</name>
+    <message>
+        <source>conference_layout_grid</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>conference_layout_active_speaker</source>
+        <translation>Intervenant actif</translation>
+    </message>
+    <message>
+        <source>conference_layout_audio_only</source>
+        <translation>Audio uniquement</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCore</name>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message_history</source>
+        <translation>L’historique des messages a été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentCore</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>download_file_default_error</source>
+        <translation>Erreur lors du téléchargement du fichier %1</translation>
+    </message>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>popup_open_file_error_does_not_exist_message</source>
+        <translation>Impossible d’ouvrir le fichier&#xa0;: chemin inconnu %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentList</name>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Erreur lors de l’ajout du fichier</translation>
+    </message>
+    <message>
+        <source>popup_error_path_does_not_exist_message</source>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>popup_error_nb_files_not_found_message</source>
+        <translation>%1 fichiers sont introuvables</translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_file_message</source>
+        <translation>Impossible de déterminer le type MIME pris en charge pour&#xa0;: `%1`.</translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_files_message</source>
+        <translation>Impossible de déterminer le type MIME pris en charge pour %1 fichiers.</translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_max_files_count_message</source>
+        <translation>
+            <numerusform>Vous pouvez envoyer 12 fichiers au maximum à la fois. %n fichier a été ignoré</numerusform>
+            <numerusform>Vous pouvez envoyer 12 fichiers au maximum à la fois. %n fichiers ont été ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_file_too_big_message</source>
+        <translation>
+            <numerusform>%n fichier a été ignoré car il dépasse la taille maximale (limite&#xa0;: %2).</numerusform>
+            <numerusform>%n fichiers ont été ignorés car ils dépassent la taille maximale (limite&#xa0;: %2).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentModel</name>
+    <message>
+        <source>download_error_object_doesnt_exist</source>
+        <translation>Erreur interne&#xa0;: le message associé à ce contenu n’existe plus</translation>
+    </message>
+    <message>
+        <source>download_file_server_error</source>
+        <translation>Erreur lors du téléchargement du contenu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>download_file_error_no_safe_file_path</source>
+        <translation>Impossible de créer un chemin de fichier sûr pour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>download_file_error_file_transfer_unavailable</source>
+        <translation>Ce fichier a déjà été téléchargé et n’est plus sur le serveur. Votre correspondant doit vous le renvoyer si vous souhaitez le récupérer.</translation>
+    </message>
+    <message>
+        <source>download_file_error_null_name</source>
+        <translation>Le contenu n’a pas de nom, impossible de le télécharger</translation>
+    </message>
+    <message>
+        <source>download_file_error_unable_to_download</source>
+        <translation>Impossible de télécharger le fichier de l’élément %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageCore</name>
+    <message>
+        <source>all_reactions_label</source>
+        <translation>Réactions</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>Le message a été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>CliModel</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_unsupported_scheme_message</source>
+        <translation>URI non valide&#xa0;: `%1` Schéma non pris en charge&#xa0;: `%2`.</translation>
+    </message>
+</context>
+<context>
+    <name>ComboBox</name>
+    <message>
+        <source>combobox_with_value_accessible_name</source>
+        <translation>%1 valeur actuelle %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, sélectionné</translation>
+    </message>
+</context>
+<context>
     <name>CoreModel</name>
     <message>
         <source>fetching_config_empty_path_failure_error_message</source>
         <translation>Impossible de trouver le chemin du fichier de configuration à récupérer</translation>
+    </message>
+</context>
+<context>
+    <name>CreationFormLayout</name>
+    <message>
+        <source>search_bar_look_for_contact_text</source>
+        <extracomment>&quot;Find contact&quot;</extracomment>
+        <translation>Rechercher un contact</translation>
+    </message>
+</context>
+<context>
+    <name>DecoratedTextField</name>
+    <message>
+        <source>textfield_error_message_cannot_be_empty</source>
+        <translation>ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>textfield_error_message_unknown_format</source>
+        <translation>Format inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>DeferredCallQueue</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>deferred_call_failed_message</source>
+        <translation>L’appel n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>deferred_call_timeout_message</source>
+        <translation>L’appel vers %1 a été annulé&#xa0;: votre compte ne s’est pas enregistré dans les %2 secondes.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>dialog_confirm</source>
+        <extracomment>&quot;Confirm&quot; / &quot;Cancel&quot;</extracomment>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptionSettings</name>
+    <message>
+        <source>call_stats_media_encryption_title</source>
+        <translation>Chiffrement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>call_stats_media_encryption</source>
+        <translation>Chiffrement des médias&#xa0;: %1%2</translation>
+    </message>
+    <message>
+        <source>call_stats_media_encryption_post_quantum_mark</source>
+        <translation> (PQ)</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_cipher_algo</source>
+        <translation>Algorithme de chiffrement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_key_agreement_algo</source>
+        <translation>Algorithme d’échange de clés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_hash_algo</source>
+        <translation>Algorithme de hachage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_auth_tag_algo</source>
+        <translation>Algorithme d’authentification&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_sas_algo</source>
+        <translation>Algorithme SAS&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>call_zrtp_validation_button_label</source>
+        <translation>Vérification du chiffrement</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCore</name>
+    <message>
+        <source>conference_created_event</source>
+        <translation>Vous avez rejoint le groupe</translation>
+    </message>
+    <message>
+        <source>conference_created_terminated</source>
+        <translation>Vous avez quitté le groupe</translation>
+    </message>
+    <message>
+        <source>conference_participant_added_event</source>
+        <translation>%1 a rejoint la conversation</translation>
+    </message>
+    <message>
+        <source>conference_participant_removed_event</source>
+        <translation>%1 ne fait plus partie de la conversation</translation>
+    </message>
+    <message>
+        <source>conference_participant_set_admin_event</source>
+        <translation>%1 est maintenant administrateur</translation>
+    </message>
+    <message>
+        <source>conference_participant_unset_admin_event</source>
+        <translation>%1 n’est plus administrateur</translation>
+    </message>
+    <message>
+        <source>conference_subject_changed_event</source>
+        <translation>Nouveau sujet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>conference_security_event</source>
+        <translation>Niveau de sécurité abaissé par %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_lifetime_changed_event</source>
+        <translation>Messages éphémères modifiés
+Expiration&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_enabled_event</source>
+        <translation>Messages éphémères activés
+Expiration&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_disabled_event</source>
+        <translation>Messages éphémères désactivés</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogProxy</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>info_popup_reply_message_not_found_error</source>
+        <translation>Message d’origine introuvable. Il a peut-être été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>FriendCore</name>
+    <message>
+        <source>sip_address</source>
+        <translation>Adresse SIP</translation>
+    </message>
+    <message>
+        <source>device_id</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>information_popup_invalid_address_message</source>
+        <translation>Adresse invalide</translation>
+    </message>
+    <message>
+        <source>information_popup_contact_not_saved_message</source>
+        <translation>Le contact n&apos;a pas pu être enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCreationFormLayout</name>
+    <message>
+        <source>group_start_dialog_subject_hint</source>
+        <extracomment>&quot;Group name&quot;</extracomment>
+        <translation>Nom du groupe</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <extracomment>&quot;Required&quot;</extracomment>
+        <translation>Requis</translation>
+    </message>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>help_title</source>
+        <extracomment>&quot;Help&quot;</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>help_about_title</source>
+        <extracomment>&quot;About %1&quot;</extracomment>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_title</source>
+        <extracomment>&quot;Privacy Policy&quot;</extracomment>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_subtitle</source>
+        <extracomment>&quot;What information does %1 collect and use&quot;</extracomment>
+        <translation>Quelles informations %1 collecte et utilise</translation>
+    </message>
+    <message>
+        <source>help_about_version_title</source>
+        <extracomment>&quot;Version&quot;</extracomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>help_check_for_update_button_label</source>
+        <extracomment>&quot;Check for update&quot;</extracomment>
+        <translation>Rechercher une mise à jour</translation>
+    </message>
+    <message>
+        <source>help_about_gpl_licence_title</source>
+        <extracomment>&quot;Licences&quot;</extracomment>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>help_about_contribute_translations_title</source>
+        <extracomment>&quot;Contribute to the translation of %1&quot;</extracomment>
+        <translation>Contribuer à la traduction de %1</translation>
+    </message>
+    <message>
+        <source>help_troubleshooting_title</source>
+        <extracomment>&quot;Troubleshooting&quot;</extracomment>
+        <translation>Dépannage</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingPopup</name>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>username</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <translation>%1 obligatoire</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_username</source>
+        <translation>Veuillez saisir un nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_password</source>
+        <translation>Veuillez saisir un mot de passe</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>assistant_forgotten_password</source>
+        <translation>Mot de passe oublié&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>LoginLayout</name>
+    <message>
+        <source>help_about_title</source>
+        <extracomment>&quot;About %1&quot;</extracomment>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_title</source>
+        <extracomment>&quot;Privacy Policy&quot;</extracomment>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>help_about_privacy_policy_link</source>
+        <extracomment>&quot;Visit our privacy policy&quot;</extracomment>
+        <translation>Consulter notre politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>help_about_version_title</source>
+        <extracomment>&quot;Version&quot;</extracomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>help_about_licence_title</source>
+        <extracomment>&quot;Licence&quot;</extracomment>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>help_about_copyright_title</source>
+        <extracomment>&quot;Copyright&quot;</extracomment>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <extracomment>&quot;Close&quot;</extracomment>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPage</name>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <extracomment>&quot;Connection&quot;</extracomment>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>assistant_no_account_yet</source>
+        <extracomment>&quot;No account yet ?&quot;</extracomment>
+        <translation>Pas encore de compte&#xa0;?</translation>
+    </message>
+    <message>
+        <source>assistant_account_register</source>
+        <extracomment>&quot;Register&quot;</extracomment>
+        <translation>S’inscrire</translation>
+    </message>
+    <message>
+        <source>assistant_login_third_party_sip_account_title</source>
+        <extracomment>&quot;Third-party SIP account&quot;</extracomment>
+        <translation>Compte SIP tiers</translation>
+    </message>
+    <message>
+        <source>assistant_login_remote_provisioning</source>
+        <extracomment>&quot;Remote provisioning&quot;</extracomment>
+        <translation>Configuration distante</translation>
+    </message>
+    <message>
+        <source>assistant_login_download_remote_config</source>
+        <extracomment>&quot;Download a remote configuration&quot;</extracomment>
+        <translation>Télécharger une configuration distante</translation>
+    </message>
+    <message>
+        <source>assistant_login_remote_provisioning_url</source>
+        <extracomment>&quot;Please enter the setup link provided to you :&quot;</extracomment>
+        <translation>Saisissez le lien de configuration qui vous a été fourni&#xa0;:</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>validate</source>
+        <extracomment>&quot;Confirm&quot;</extracomment>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>settings_advanced_remote_provisioning_url</source>
+        <extracomment>&quot;Remote provisioning link&quot;</extracomment>
+        <translation>Lien de configuration distante</translation>
+    </message>
+    <message>
+        <source>default_account_connection_state_error_toast</source>
+        <translation>Erreur lors de la connexion</translation>
+    </message>
+</context>
+<context>
+    <name>MagicSearchList</name>
+    <message>
+        <source>device_id</source>
+        <translation>Téléphone</translation>
+    </message>
+</context>
+<context>
+    <name>MainLayout</name>
+    <message>
+        <source>unread</source>
+        <translation>non lus</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Ouvrir %1</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Appels</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Social</source>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>Live Chat</source>
+        <translation>Chat en direct</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>AI  Assistant</source>
+        <translation>Assistant IA</translation>
+    </message>
+    <message>
+        <source>unread chats</source>
+        <translation>conversations non lues</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Orvelle for Linux</source>
+        <translation>Orvelle pour Linux</translation>
+    </message>
+    <message>
+        <source>Calls: %1   ·   Messages: %2</source>
+        <translation>Appels&#xa0;: %1   ·   Messages&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>connecté</translation>
+    </message>
+    <message>
+        <source>Reconnecting</source>
+        <translation>reconnexion…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>New call</source>
+        <translation>Nouvel appel</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>information_popup_connexion_succeed_title</source>
+        <extracomment>&quot;Connection succeed&quot;</extracomment>
+        <translation>Connexion réussie</translation>
+    </message>
+    <message>
+        <source>information_popup_connexion_succeed_message</source>
+        <extracomment>&quot;You are logged in %1 mode&quot;</extracomment>
+        <translation>Vous êtes connecté en mode %1</translation>
+    </message>
+    <message>
+        <source>interoperable</source>
+        <extracomment>&quot;interoperable&quot;</extracomment>
+        <translation>interopérable</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_title</source>
+        <extracomment>&quot;Call forwarded&quot;</extracomment>
+        <translation>Appel transféré</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_message</source>
+        <extracomment>&quot;Your correspondent has been transferred to the selected contact&quot;</extracomment>
+        <translation>Votre correspondant a été transféré vers le contact choisi</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <extracomment>&quot;Saved&quot;</extracomment>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>information_popup_changes_saved</source>
+        <extracomment>&quot;Changes have been saved&quot;</extracomment>
+        <translation>Les modifications ont été enregistrées</translation>
+    </message>
+    <message>
+        <source>oidc_connection_waiting_message</source>
+        <extracomment>&quot;Trying to connect to single sign on on web page ...&quot;</extracomment>
+        <translation>Connexion à l’authentification unique dans le navigateur…</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowRegisterCheckingPage</name>
+    <message>
+        <source>assistant_register_success_title</source>
+        <extracomment>&quot;Account created&quot;</extracomment>
+        <translation>Compte créé</translation>
+    </message>
+    <message>
+        <source>assistant_register_success_message</source>
+        <extracomment>&quot;The account has been created. You can now log in.&quot;</extracomment>
+        <translation>Le compte a été créé. Vous pouvez maintenant vous connecter.</translation>
+    </message>
+    <message>
+        <source>assistant_register_error_code</source>
+        <extracomment>&quot;Error in validation code&quot;</extracomment>
+        <translation>Code de validation incorrect</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowRegisterPage</name>
+    <message>
+        <source>captcha_validation_loading_message</source>
+        <extracomment>&quot;Please validate the captcha on the web page&quot;</extracomment>
+        <translation>Veuillez valider le captcha dans la page web</translation>
+    </message>
+    <message>
+        <source>assistant_register_error_title</source>
+        <extracomment>&quot;Error while creating&quot;</extracomment>
+        <translation>Erreur lors de la création</translation>
+    </message>
+</context>
+<context>
+    <name>MultimediaSettings</name>
+    <message>
+        <source>choose_something_accessible_name</source>
+        <translation>Choisir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>device_volume_accessible_name</source>
+        <translation>Volume&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_ringer_title</source>
+        <translation>Sonnerie – appels entrants</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Haut-parleurs</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Caméra</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationReceivedCall</name>
+    <message>
+        <source>call_audio_incoming</source>
+        <extracomment>&quot;Incoming call&quot;</extracomment>
+        <translation>Appel entrant</translation>
+    </message>
+    <message>
+        <source>dialog_accept</source>
+        <extracomment>&quot;Accept&quot;</extracomment>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>dialog_deny</source>
+        <extracomment>&quot;Decline&quot;</extracomment>
+        <translation>Refuser</translation>
+    </message>
+</context>
+<context>
+    <name>NumericPad</name>
+    <message>
+        <source>call_accessible_name</source>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <source>erase_accessible_name</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>numpad_longpress_accessible_name</source>
+        <translation>%1, appui long&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NumericPadPopup</name>
+    <message>
+        <source>numeric_pad_accessible_name</source>
+        <extracomment>&quot;Numeric Pad&quot;</extracomment>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>close_numeric_pad_accessible_name</source>
+        <extracomment>&quot;Close numeric pad&quot;</extracomment>
+        <translation>Fermer le pavé numérique</translation>
+    </message>
+</context>
+<context>
+    <name>OIDCModel</name>
+    <message>
+        <source>oidc_authentication_request_temporary_credentials_message</source>
+        <translation>Demande d’identifiants temporaires</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_authorization_message</source>
+        <translation>Demande d’autorisation</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_token_message</source>
+        <translation>Demande du jeton d’accès</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_refresh_token_message</source>
+        <translation>Actualisation du jeton d’accès</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_network_error</source>
+        <translation>Erreur réseau</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_server_error</source>
+        <translation>Erreur du serveur</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_token_not_found_error</source>
+        <translation>Jeton OAuth introuvable</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_token_secret_not_found_error</source>
+        <translation>Secret du jeton OAuth introuvable</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_callback_not_verified_error</source>
+        <translation>Rappel OAuth non vérifié</translation>
+    </message>
+    <message>
+        <source>OAuthHttpServerReplyHandler is not listening</source>
+        <translation>Le serveur de réponse OAuth local n’est pas à l’écoute</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_empty_reply_error</source>
+        <translation>La réponse OIDC est vide</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_no_auth_found_in_config_error</source>
+        <translation>Aucun point de terminaison d’autorisation dans la configuration OpenID</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_no_token_found_in_config_error</source>
+        <translation>Aucun point de terminaison de jeton dans la configuration OpenID</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_insecure_page_error</source>
+        <translation>La page de connexion du fournisseur n’est pas servie en HTTPS</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_auth_message</source>
+        <translation>Demande d’autorisation dans le navigateur</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_not_authenticated_message</source>
+        <translation>Non authentifié</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_temporary_credentials_message</source>
+        <translation>Identifiants temporaires reçus</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_granted_message</source>
+        <translation>Authentification accordée</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_refresh_message</source>
+        <translation>Actualisation du jeton</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_timeout_message</source>
+        <translation>Délai dépassé&#xa0;: non authentifié</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumberInput</name>
+    <message>
+        <source>prefix_phone_number_accessible_name</source>
+        <translation>%1, indicatif</translation>
+    </message>
+    <message>
+        <source>number_phone_number_accessible_name</source>
+        <translation>%1, numéro</translation>
+    </message>
+</context>
+<context>
+    <name>PopupButton</name>
+    <message>
+        <source>open_popup_panel_accessible_name</source>
+        <translation>Ouvrir la fenêtre %1</translation>
+    </message>
+    <message>
+        <source>close_popup_panel_accessible_name</source>
+        <extracomment>&quot;Open %1 popup&quot; / &quot;Close %1 popup&quot;</extracomment>
+        <translation>Fermer la fenêtre %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>media_encryption_none</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>media_encryption_srtp</source>
+        <translation>SRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_post_quantum</source>
+        <translation>ZRTP post-quantique</translation>
+    </message>
+    <message>
+        <source>media_encryption_dtls</source>
+        <translation>DTLS</translation>
+    </message>
+    <message>
+        <source>message_state_idle</source>
+        <translation>inactif</translation>
+    </message>
+    <message>
+        <source>message_state_in_progress</source>
+        <translation>envoi en cours</translation>
+    </message>
+    <message>
+        <source>message_state_delivered</source>
+        <translation>envoyé</translation>
+    </message>
+    <message>
+        <source>message_state_not_delivered</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>message_state_file_transfer_error</source>
+        <translation>impossible de récupérer le fichier depuis le serveur</translation>
+    </message>
+    <message>
+        <source>message_state_file_transfer_done</source>
+        <translation>le transfert de fichier s&apos;est terminé avec succès</translation>
+    </message>
+    <message>
+        <source>message_state_delivered_to_user</source>
+        <translation>reçu</translation>
+    </message>
+    <message>
+        <source>message_state_displayed</source>
+        <translation>lu</translation>
+    </message>
+    <message>
+        <source>message_state_file_transfer__in_progress</source>
+        <translation>transfert de fichier en cours</translation>
+    </message>
+    <message>
+        <source>message_state_pending_delivery</source>
+        <translation>en attente d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>message_state_file_transfer_cancelling</source>
+        <translation>transfert de fichier annulé</translation>
+    </message>
+    <message>
+        <source>conference_layout_grid</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>conference_layout_active_speaker</source>
+        <translation>Intervenant actif</translation>
+    </message>
+    <message>
+        <source>conference_layout_audio_only</source>
+        <translation>Audio uniquement</translation>
+    </message>
+    <message>
+        <source>outgoing</source>
+        <translation>Sortant</translation>
+    </message>
+    <message>
+        <source>incoming</source>
+        <translation>Entrant</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCheckingPage</name>
+    <message>
+        <source>email</source>
+        <extracomment>&quot;email&quot; / &quot;phone number&quot;</extracomment>
+        <translation>adresse e-mail</translation>
+    </message>
+    <message>
+        <source>phone_number</source>
+        <translation>numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>confirm_register_title</source>
+        <extracomment>&quot;Register | Confirm your %1&quot;</extracomment>
+        <translation>Inscription | Confirmez votre %1</translation>
+    </message>
+    <message>
+        <source>assistant_account_creation_confirmation_explanation</source>
+        <extracomment>&quot;We have sent you a verification code to your %1 %2&lt;br&gt;Please enter it below&quot;</extracomment>
+        <translation>Nous avons envoyé un code de vérification à votre %1 %2&lt;br&gt;Veuillez le saisir ci-dessous</translation>
+    </message>
+    <message>
+        <source>assistant_account_creation_confirmation_did_not_receive_code</source>
+        <extracomment>&quot;Didn&apos;t receive the code?&quot;</extracomment>
+        <translation>Vous n’avez pas reçu le code&#xa0;?</translation>
+    </message>
+    <message>
+        <source>assistant_account_creation_confirmation_resend_code</source>
+        <extracomment>&quot;Resend code&quot;</extracomment>
+        <translation>Renvoyer le code</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterPage</name>
+    <message>
+        <source>assistant_account_create_missing_password_error</source>
+        <extracomment>&quot;Please enter a password&quot;</extracomment>
+        <translation>Veuillez saisir un mot de passe</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_confirm_password_error</source>
+        <extracomment>&quot;Passwords do not match&quot;</extracomment>
+        <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_username_error</source>
+        <extracomment>&quot;Please enter a username&quot;</extracomment>
+        <translation>Veuillez saisir un nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_number_error</source>
+        <extracomment>&quot;Please enter a phone number&quot;</extracomment>
+        <translation>Veuillez saisir un numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_email_error</source>
+        <extracomment>&quot;Please enter an email&quot;</extracomment>
+        <translation>Veuillez saisir une adresse e-mail</translation>
+    </message>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>assistant_account_register</source>
+        <extracomment>&quot;Register&quot;</extracomment>
+        <translation>S’inscrire</translation>
+    </message>
+    <message>
+        <source>assistant_already_have_an_account</source>
+        <extracomment>&quot;Already have an account ?&quot;</extracomment>
+        <translation>Vous avez déjà un compte&#xa0;?</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <extracomment>&quot;Connection&quot;</extracomment>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_with_phone_number</source>
+        <extracomment>&quot;Register with a phone number&quot; / &quot;Register with email&quot;</extracomment>
+        <translation>S’inscrire avec un numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_with_email</source>
+        <translation>S’inscrire par e-mail</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <extracomment>&quot;Username&quot;</extracomment>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <extracomment>&quot;%1 mandatory&quot;</extracomment>
+        <translation>%1 obligatoire</translation>
+    </message>
+    <message>
+        <source>domain</source>
+        <extracomment>&quot;Domain&quot;</extracomment>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>phone_number</source>
+        <extracomment>&quot;Phone number&quot;</extracomment>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <extracomment>&quot;Email&quot;</extracomment>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <extracomment>&quot;Password&quot;</extracomment>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_password_confirmation</source>
+        <extracomment>&quot;Password confirmation&quot;</extracomment>
+        <translation>Confirmation du mot de passe</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_cgu_and_privacy_policy_message</source>
+        <extracomment>&quot;I accept the %1 and the %2&quot;</extracomment>
+        <translation>J’accepte les %1 et la %2</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_general_terms_label</source>
+        <extracomment>&quot;terms of use&quot;</extracomment>
+        <translation>conditions d’utilisation</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_privacy_policy_label</source>
+        <extracomment>&quot;privacy policy&quot;</extracomment>
+        <translation>politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>assistant_account_create</source>
+        <extracomment>&quot;Create&quot;</extracomment>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>phone_number_validation_not_available_title</source>
+        <extracomment>&quot;Phone number validation not available&quot;</extracomment>
+        <translation>Validation par téléphone indisponible</translation>
+    </message>
+    <message>
+        <source>phone_number_validation_not_available_text</source>
+        <extracomment>&quot;Phone number validation is not available, please use email account creation process&quot;</extracomment>
+        <translation>La validation par numéro de téléphone n’est pas disponible, veuillez créer votre compte avec une adresse e-mail</translation>
+    </message>
+    <message>
+        <source>register_with_email_button</source>
+        <extracomment>&quot;Register with an email&quot;</extracomment>
+        <translation>S’inscrire avec une adresse e-mail</translation>
+    </message>
+    <message>
+        <source>assistant_register_unknown_country_code_error</source>
+        <translation>Aucun plan de numérotation n’est connu pour l’indicatif pays %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RingtoneSetting</name>
+    <message>
+        <source>Unable to preview this audio. Check your speakers or choose another WAV or MKV file.</source>
+        <translation>Impossible d’écouter ce fichier audio. Vérifiez vos haut-parleurs ou choisissez un autre fichier WAV ou MKV.</translation>
+    </message>
+    <message>
+        <source>Choose ringtone audio</source>
+        <translation>Choisir l’audio de la sonnerie</translation>
+    </message>
+    <message>
+        <source>Audio files (*.wav *.mkv)</source>
+        <translation>Fichiers audio (*.wav *.mkv)</translation>
+    </message>
+    <message>
+        <source>WAV audio (*.wav)</source>
+        <translation>Audio WAV (*.wav)</translation>
+    </message>
+    <message>
+        <source>MKV audio (*.mkv)</source>
+        <translation>Audio MKV (*.mkv)</translation>
+    </message>
+    <message>
+        <source>Choose audio</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>Sonnerie</translation>
+    </message>
+    <message>
+        <source>Current ringtone</source>
+        <translation>Sonnerie actuelle</translation>
+    </message>
+    <message>
+        <source>Playing preview…</source>
+        <translation>Écoute en cours…</translation>
+    </message>
+    <message>
+        <source>%1 available ringtones</source>
+        <translation>%1 sonneries disponibles</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Stop ringtone preview</source>
+        <translation>Arrêter l’écoute de la sonnerie</translation>
+    </message>
+    <message>
+        <source>Play ringtone preview</source>
+        <translation>Écouter la sonnerie</translation>
+    </message>
+    <message>
+        <source>Choose ringtone audio file</source>
+        <translation>Choisir le fichier audio de la sonnerie</translation>
+    </message>
+    <message>
+        <source>Ringtone selected. Select Save to use it for incoming calls.</source>
+        <translation>Sonnerie choisie. Enregistrez pour l’utiliser pour les appels entrants.</translation>
+    </message>
+    <message>
+        <source>Pick a ringtone or choose your own WAV / MKV file (up to 20 MB). Preview, then Save.</source>
+        <translation>Choisissez une sonnerie ou votre propre fichier WAV / MKV (20 Mo maximum). Écoutez-la, puis enregistrez.</translation>
+    </message>
+</context>
+<context>
+    <name>SIPLoginPage</name>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>assistant_login_third_party_sip_account_title</source>
+        <extracomment>&quot;Third-party SIP account&quot;</extracomment>
+        <translation>Compte SIP tiers</translation>
+    </message>
+    <message>
+        <source>assistant_no_account_yet</source>
+        <extracomment>&quot;No account yet ?&quot;</extracomment>
+        <translation>Pas encore de compte&#xa0;?</translation>
+    </message>
+    <message>
+        <source>assistant_account_register</source>
+        <extracomment>&quot;Register&quot;</extracomment>
+        <translation>S’inscrire</translation>
+    </message>
+    <message>
+        <source>assistant_third_party_sip_account_notice</source>
+        <extracomment>&quot;Some features such as group chats, video conferencing, etc. require a %1 account.
+
+These features will be hidden if you use a third-party SIP account.
+
+To enable them, please contact your provider.&quot;</extracomment>
+        <translation>Certaines fonctionnalités, comme les conversations de groupe ou la visioconférence, nécessitent un compte %1.
+
+Elles seront masquées si vous utilisez un compte SIP tiers.
+
+Pour les activer, contactez votre fournisseur.</translation>
+    </message>
+    <message>
+        <source>assistant_third_party_sip_account_create_kestrova_account</source>
+        <extracomment>&quot;Create a kestrova account&quot;</extracomment>
+        <translation>Créer un compte kestrova</translation>
+    </message>
+    <message>
+        <source>assistant_third_party_sip_account_warning_ok</source>
+        <extracomment>&quot;I understand&quot;</extracomment>
+        <translation>J’ai compris</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_username</source>
+        <extracomment>&quot;Please enter a username&quot;</extracomment>
+        <translation>Veuillez saisir un nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_password</source>
+        <extracomment>&quot;Please enter a password&quot;</extracomment>
+        <translation>Veuillez saisir un mot de passe</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_domain</source>
+        <extracomment>&quot;Please enter a domain&quot;</extracomment>
+        <translation>Veuillez saisir un domaine</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <extracomment>&quot;Username&quot;</extracomment>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <extracomment>&quot;%1 mandatory&quot;</extracomment>
+        <translation>%1 obligatoire</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <extracomment>&quot;Password&quot;</extracomment>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>sip_address_domain</source>
+        <extracomment>&quot;Domain&quot;</extracomment>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>sip_address_domain_tooltip</source>
+        <extracomment>&quot;SIP identity domain (e.g: %1)&quot;</extracomment>
+        <translation>Domaine de l’identité SIP (par ex.&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <extracomment>&quot;Display name&quot;</extracomment>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <source>transport</source>
+        <extracomment>&quot;Transport&quot;</extracomment>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <extracomment>&quot;Connection&quot;</extracomment>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>login_advanced_parameters_label</source>
+        <extracomment>&quot;Advanced parameters&quot;</extracomment>
+        <translation>Paramètres avancés</translation>
+    </message>
+    <message>
+        <source>login_id</source>
+        <extracomment>&quot;Authentication ID (if different)&quot;</extracomment>
+        <translation>Identifiant d’authentification (s’il est différent)</translation>
+    </message>
+    <message>
+        <source>login_registrar_uri</source>
+        <extracomment>&quot;Registrar URI&quot;</extracomment>
+        <translation>URI du registrar</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url</source>
+        <extracomment>&quot;Outbound SIP Proxy URI&quot;</extracomment>
+        <translation>URI du proxy SIP sortant</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url_tooltip</source>
+        <extracomment>&quot;If this field is filled, the outbound proxy will be enabled automatically. Leave it empty to disable it.&quot;</extracomment>
+        <translation>Si ce champ est rempli, le proxy sortant est activé automatiquement. Laissez-le vide pour le désactiver.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreencastSettings</name>
+    <message>
+        <source>screencast_settings_choose_window_text</source>
+        <translation>Choisissez l’écran ou la fenêtre que vous souhaitez partager avec les autres participants.</translation>
+    </message>
+    <message>
+        <source>screencast_settings_all_screen_label</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>screencast_settings_one_window_label</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>screencast_settings_screen</source>
+        <translation>Écran %1</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>Partager</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>search_bar_accessible_name</source>
+        <translation>Barre de recherche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>open_dialer_acccessibility_label</source>
+        <translation>Ouvrir le clavier</translation>
+    </message>
+    <message>
+        <source>clear_text_input_acccessibility_label</source>
+        <translation>Effacer la saisie</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityModePage</name>
+    <message>
+        <source>manage_account_choose_mode_title</source>
+        <extracomment>&quot;Choose your mode&quot;</extracomment>
+        <translation>Choisissez votre mode</translation>
+    </message>
+    <message>
+        <source>manage_account_choose_mode_message</source>
+        <extracomment>&quot;You can change the mode later.&quot;</extracomment>
+        <translation>Vous pourrez changer de mode plus tard.</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_default_title</source>
+        <extracomment>&quot;End to end encryption&quot;</extracomment>
+        <translation>Chiffrement de bout en bout</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_default_summary</source>
+        <extracomment>&quot;This mode guarantees the confidentiality of all your communications. Our end-to-end encryption technology ensures maximum security for all your communications.&quot;</extracomment>
+        <translation>Ce mode garantit la confidentialité de toutes vos communications. Notre technologie de chiffrement de bout en bout leur assure une sécurité maximale.</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_interoperable_title</source>
+        <extracomment>&quot;Interoperable&quot;</extracomment>
+        <translation>Interopérable</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_interoperable_summary</source>
+        <extracomment>&quot;This mode allows you to benefit from all the features of Tovik7, while remaining interoperable with any other SIP service.&quot;</extracomment>
+        <translation>Ce mode vous permet de profiter de toutes les fonctionnalités de Tovik7 tout en restant interopérable avec n’importe quel autre service SIP.</translation>
+    </message>
+    <message>
+        <source>dialog_continue</source>
+        <extracomment>&quot;Continue&quot;</extracomment>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCore</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The selected ringtone is unavailable. Choose another audio file before saving.</source>
+        <translation>La sonnerie choisie n’est pas disponible. Choisissez un autre fichier audio avant d’enregistrer.</translation>
+    </message>
+    <message>
+        <source>Could not save settings. Check the storage location and try again.</source>
+        <translation>Impossible d’enregistrer les paramètres. Vérifiez l’emplacement de stockage et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenuItem</name>
+    <message>
+        <source>setting_tab_accessible_name</source>
+        <extracomment>&quot;%1 settings&quot;</extracomment>
+        <translation>Paramètres %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>set_capture_device_error</source>
+        <translation>Impossible de définir le périphérique de capture. Aucun périphérique ne correspond à l’identifiant&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPlayerCore</name>
+    <message>
+        <source>No audio output is available. Check your speakers.</source>
+        <translation>Aucune sortie audio n’est disponible. Vérifiez vos haut-parleurs.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPlayerModel</name>
+    <message>
+        <source>sound_player_open_error</source>
+        <translation>Impossible d&apos;ouvrir : `%1`</translation>
+    </message>
+    <message>
+        <source>sound_player_play_error</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>sound_player_pause_error</source>
+        <translation>Impossible de mettre en pause</translation>
+    </message>
+</context>
+<context>
+    <name>TextField</name>
+    <message>
+        <source>hide_accessible_name</source>
+        <translation>Masquer %1</translation>
+    </message>
+    <message>
+        <source>show_accessible_name</source>
+        <translation>Afficher %1</translation>
+    </message>
+    <message>
+        <source>textfield_custom_button_accessible_name</source>
+        <translation>Bouton %1 du champ %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolModel</name>
+    <message>
+        <source>call_error_uninterpretable_sip_address</source>
+        <translation>L’adresse d’appel n’est pas une adresse SIP valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>group_call_error_no_account</source>
+        <translation>Aucun compte par défaut, impossible de créer l’appel de groupe</translation>
+    </message>
+    <message>
+        <source>group_call_error_creation</source>
+        <translation>L’appel de groupe n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>group_call_error_participants_invite</source>
+        <translation>Impossible d’inviter les participants à l’appel de groupe</translation>
+    </message>
+    <message>
+        <source>Dummy subject</source>
+        <translation>Sujet factice</translation>
+    </message>
+    <message>
+        <source>unknown_audio_device_name</source>
+        <translation>Appareil inconnu</translation>
+    </message>
+    <message>
+        <source>voice_recording_duration</source>
+        <translation>Message vocal (%1)</translation>
+    </message>
+    <message>
+        <source>conference_invitation</source>
+        <translation>Invitation à une réunion</translation>
+    </message>
+    <message>
+        <source>conference_invitation_updated</source>
+        <translation>Modification de réunion</translation>
+    </message>
+    <message>
+        <source>conference_invitation_cancelled</source>
+        <translation>Annulation de réunion</translation>
+    </message>
+    <message>
+        <source>conversation_message_content_deleted_by_us_label</source>
+        <translation>&lt;i&gt;Vous avez supprimé ce message&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>conversation_message_content_deleted_label</source>
+        <translation>&lt;i&gt;Ce message a été supprimé&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LoginPage</name>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>Signing in…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Verify and sign in</source>
+        <translation>Vérifier et se connecter</translation>
+    </message>
+    <message>
+        <source>Send code in %1s</source>
+        <translation>Envoyer le code dans %1 s</translation>
+    </message>
+    <message>
+        <source>Send login code</source>
+        <translation>Envoyer un code de connexion</translation>
+    </message>
+    <message>
+        <source>Your team.
+One connection.</source>
+        <translation>Votre équipe.
+Une seule connexion.</translation>
+    </message>
+    <message>
+        <source>Calls, team conversations and business text messages, together on your desktop.</source>
+        <translation>Appels, conversations d’équipe et SMS professionnels, réunis sur votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>ORVELLE FOR LINUX</source>
+        <translation>ORVELLE POUR LINUX</translation>
+    </message>
+    <message>
+        <source>Check your email</source>
+        <translation>Consultez vos e-mails</translation>
+    </message>
+    <message>
+        <source>Welcome to Orvelle</source>
+        <translation>Bienvenue sur Orvelle</translation>
+    </message>
+    <message>
+        <source>Enter the six-digit code sent to %1.</source>
+        <translation>Saisissez le code à six chiffres envoyé à %1.</translation>
+    </message>
+    <message>
+        <source>Sign in with your business phone account.</source>
+        <translation>Connectez-vous avec votre compte de téléphonie professionnelle.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Email code</source>
+        <translation>Code par e-mail</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Orvelle email address</source>
+        <translation>Adresse e-mail Orvelle</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Saisissez votre mot de passe</translation>
+    </message>
+    <message>
+        <source>Orvelle password</source>
+        <translation>Mot de passe Orvelle</translation>
+    </message>
+    <message>
+        <source>Login code</source>
+        <translation>Code de connexion</translation>
+    </message>
+    <message>
+        <source>6-digit code</source>
+        <translation>Code à 6 chiffres</translation>
+    </message>
+    <message>
+        <source>Six-digit email login code</source>
+        <translation>Code de connexion à six chiffres reçu par e-mail</translation>
+    </message>
+    <message>
+        <source>Change email</source>
+        <translation>Changer d’adresse</translation>
+    </message>
+    <message>
+        <source>Resend in %1s</source>
+        <translation>Renvoyer dans %1 s</translation>
+    </message>
+    <message>
+        <source>Resend code</source>
+        <translation>Renvoyer le code</translation>
+    </message>
+    <message>
+        <source>Keep me signed in on this computer</source>
+        <translation>Rester connecté sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Use password instead</source>
+        <translation>Utiliser plutôt le mot de passe</translation>
+    </message>
+    <message>
+        <source>Your phone extension is set up automatically.</source>
+        <translation>Votre poste téléphonique est configuré automatiquement.</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadNotification</name>
+    <message>
+        <source>unread</source>
+        <extracomment>&quot;Unread&quot;</extracomment>
+        <translation>Non lus</translation>
+    </message>
+    <message>
+        <source>unread_notification_accessible_name</source>
+        <extracomment>&quot;%1 notification badge : %2 unread&quot;</extracomment>
+        <translation>Badge de notification %1 : %2 non lus</translation>
     </message>
 </context>
 <context>
@@ -222,7 +2078,7 @@
     </message>
     <message>
         <source>today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>yesterday</source>
@@ -366,212 +2222,1045 @@
         <source>info_popup_send_voice_message_sending_error_message</source>
         <translation>Impossible de créer le message à partir de l&apos;enregistrement</translation>
     </message>
-</context>
-<context>
-    <name>UnreadNotification</name>
     <message>
-        <source>unread</source>
-        <translation>Non lus</translation>
+        <source>information_popup_disconnected_account_message</source>
+        <translation>Votre compte est déconnecté</translation>
     </message>
     <message>
-        <source>unread_notification_accessible_name</source>
-        <translation>Badge de notification %1 : %2 non lus</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsMenuItem</name>
-    <message>
-        <source>setting_tab_accessible_name</source>
-        <translation>Paramètres %1</translation>
-    </message>
-</context>
-<context>
-    <name>PopupButton</name>
-    <message>
-        <source>open_popup_panel_accessible_name</source>
-        <translation>Ouvrir la %1 popup</translation>
+        <source>information_popup_call_pending_title</source>
+        <translation>En attente d’enregistrement</translation>
     </message>
     <message>
-        <source>close_popup_panel_accessible_name</source>
-        <translation>Femer la %1 popup</translation>
-    </message>
-</context>
-<context>
-    <name>TextField</name>
-    <message>
-        <source>hide_accessible_name</source>
-        <translation>Masquer %1</translation>
+        <source>information_popup_call_pending_message</source>
+        <translation>L’appel vers %1 démarrera dès que votre compte sera enregistré.</translation>
     </message>
     <message>
-        <source>show_accessible_name</source>
-        <translation>Afficher %1</translation>
+        <source>information_popup_call_not_created_message</source>
+        <translation>L’appel n’a pas pu être créé</translation>
     </message>
     <message>
-        <source>textfield_custom_button_accessible_name</source>
-        <translation>Bouton %1 du champ %2</translation>
+        <source>information_popup_group_call_not_created_message</source>
+        <translation>L’appel de groupe n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_busy</source>
+        <translation>Occupé</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_do_not_disturb</source>
+        <translation>Ne pas déranger</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_away</source>
+        <translation>Inactif / Absent</translation>
     </message>
 </context>
 <context>
-    <name>DecoratedTextField</name>
+    <name>WelcomePage</name>
     <message>
-        <source>textfield_error_message_cannot_be_empty</source>
-        <translation>ne peut pas être vide</translation>
+        <source>welcome_page_title</source>
+        <extracomment>&quot;Welcome&quot;</extracomment>
+        <translation>Bienvenue</translation>
     </message>
     <message>
-        <source>textfield_error_message_unknown_format</source>
-        <translation>Format inconnu</translation>
-    </message>
-</context>
-<context>
-    <name>ComboBox</name>
-    <message>
-        <source>combobox_with_value_accessible_name</source>
-        <translation>%1 valeur actuelle %2</translation>
-    </message>
-</context>
-<context>
-    <name>SoundPlayerModel</name>
-    <message>
-        <source>sound_player_open_error</source>
-        <translation>Impossible d&apos;ouvrir : `%1`</translation>
+        <source>welcome_page_subtitle</source>
+        <extracomment>&quot;on %1&quot;</extracomment>
+        <translation>sur %1</translation>
     </message>
     <message>
-        <source>sound_player_play_error</source>
-        <translation>Impossible de lire %1</translation>
+        <source>welcome_carousel_skip</source>
+        <extracomment>&quot;Skip&quot;</extracomment>
+        <translation>Passer</translation>
     </message>
     <message>
-        <source>sound_player_pause_error</source>
-        <translation>Impossible de mettre en pause</translation>
-    </message>
-</context>
-<context>
-    <name>Dialog</name>
-    <message>
-        <source>dialog_confirm</source>
-        <translation>Confirmer</translation>
+        <source>welcome_page_1_message</source>
+        <extracomment>&quot;A &lt;b&gt;secured&lt;/b&gt;,&lt;br&gt; &lt;b&gt;unified&lt;/b&gt; and &lt;b&gt;business-ready&lt;/b&gt; communication application.&quot;</extracomment>
+        <translation>Une application de communication &lt;b&gt;sécurisée&lt;/b&gt;,&lt;br&gt; &lt;b&gt;unifiée&lt;/b&gt; et &lt;b&gt;pensée pour l’entreprise&lt;/b&gt;.</translation>
     </message>
     <message>
-        <source>dialog_cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>LoadingPopup</name>
-    <message>
-        <source>cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>AbstractWindow</name>
-    <message>
-        <source>fps_counter</source>
-        <translation>%1 FPS</translation>
+        <source>welcome_page_2_title</source>
+        <extracomment>&quot;Secured&quot;</extracomment>
+        <translation>Sécurisé</translation>
     </message>
     <message>
-        <source>contact_dialog_pick_phone_number_or_sip_address_title</source>
-        <translation>Choisissez un numéro ou une adresse SIP</translation>
+        <source>welcome_page_2_message</source>
+        <extracomment>&quot;Your communications are secure thanks to &lt;br&gt;&lt;b&gt;End-to-end encryption&lt;/b&gt;.&quot;</extracomment>
+        <translation>Vos communications sont protégées par le &lt;br&gt;&lt;b&gt;chiffrement de bout en bout&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_title</source>
+        <extracomment>&quot;All in one&quot;</extracomment>
+        <translation>Tout-en-un</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_message</source>
+        <extracomment>&quot;Calls, messages and meetings &lt;br&gt;in &lt;b&gt;one window&lt;/b&gt;&quot;</extracomment>
+        <translation>Appels, messages et réunions &lt;br&gt;dans &lt;b&gt;une seule fenêtre&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <extracomment>&quot;Start&quot; / &quot;Next&quot;</extracomment>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
-    <name>AuthenticationDialog</name>
+    <name>ZrtpAuthenticationDialog</name>
     <message>
-        <source>account_settings_dialog_invalid_password_title</source>
-        <translation>Authentification requise</translation>
+        <source>call_dialog_zrtp_validate_trust_title</source>
+        <extracomment>&quot;Security check&quot;</extracomment>
+        <translation>Vérification de sécurité</translation>
     </message>
     <message>
-        <source>account_settings_dialog_invalid_password_message</source>
-        <translation>La connexion a échoué pour le compte %1. Vous pouvez saisir à nouveau votre mot de passe ou vérifier les paramètres de votre compte.</translation>
+        <source>call_zrtp_sas_validation_skip</source>
+        <extracomment>&quot;Skip&quot;</extracomment>
+        <translation>Passer</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>Mot de passe</translation>
+        <source>call_dialog_zrtp_validate_trust_warning_message</source>
+        <extracomment>&quot;To ensure encryption, we need to re-authenticate your contact&apos;s device. Exchange your codes:&quot;</extracomment>
+        <translation>Pour garantir le chiffrement, nous devons authentifier à nouveau l’appareil de votre correspondant. Échangez vos codes&#xa0;:</translation>
     </message>
     <message>
-        <source>mandatory_field_accessible_name</source>
-        <translation>%1 obligatoire</translation>
+        <source>call_dialog_zrtp_validate_trust_message</source>
+        <extracomment>&quot;To ensure encryption, we need to authenticate your contact&apos;s device. Please exchange your codes:&quot;</extracomment>
+        <translation>Pour garantir le chiffrement, nous devons authentifier l’appareil de votre correspondant. Échangez vos codes&#xa0;:</translation>
     </message>
     <message>
-        <source>cancel</source>
-        <translation>Annuler</translation>
+        <source>call_dialog_zrtp_validate_trust_local_code_label</source>
+        <extracomment>&quot;Your code :&quot;</extracomment>
+        <translation>Votre code&#xa0;:</translation>
     </message>
     <message>
-        <source>assistant_account_login</source>
-        <translation>Connexion</translation>
+        <source>call_dialog_zrtp_validate_trust_remote_code_label</source>
+        <extracomment>&quot;Corresponding code :&quot;</extracomment>
+        <translation>Code correspondant&#xa0;:</translation>
     </message>
     <message>
-        <source>assistant_account_login_missing_password</source>
-        <translation>Veuillez saisir un mot de passe</translation>
-    </message>
-</context>
-<context>
-    <name>NumericPadPopup</name>
-    <message>
-        <source>numeric_pad_accessible_name</source>
-        <translation>Pavé numérique</translation>
+        <source>call_dialog_zrtp_validate_trust_letters_do_not_match_text</source>
+        <extracomment>&quot;The provided code does not match.&quot;</extracomment>
+        <translation>Le code indiqué ne correspond pas.</translation>
     </message>
     <message>
-        <source>close_numeric_pad_accessible_name</source>
-        <translation>Fermer le pavé numérique</translation>
+        <source>call_dialog_zrtp_security_alert_message</source>
+        <extracomment>&quot;The confidentiality of your call may be compromised!&quot;</extracomment>
+        <translation>La confidentialité de votre appel est peut-être compromise&#xa0;!</translation>
     </message>
-</context>
-<context>
-    <name>CreationFormLayout</name>
     <message>
-        <source>search_bar_look_for_contact_text</source>
-        <translation>Rechercher un contact</translation>
+        <source>call_dialog_zrtp_validate_trust_letters_do_not_match</source>
+        <extracomment>&quot;No match&quot;</extracomment>
+        <translation>Aucune correspondance</translation>
     </message>
-</context>
-<context>
-    <name>AddParticipantsForm</name>
     <message>
-        <source>search_bar_look_for_contact_text</source>
-        <translation>Rechercher un contact</translation>
+        <source>call_action_hang_up</source>
+        <extracomment>&quot;Hang up&quot;</extracomment>
+        <translation>Raccrocher</translation>
     </message>
 </context>
 <context>
-    <name>GroupCreationFormLayout</name>
+    <name>country</name>
     <message>
-        <source>group_start_dialog_subject_hint</source>
-        <translation>Nom du groupe</translation>
+        <source>Afghanistan</source>
+        <translation>Afghanistan</translation>
     </message>
     <message>
-        <source>required</source>
-        <translation>Requis</translation>
+        <source>Albania</source>
+        <translation>Albanie</translation>
     </message>
     <message>
-        <source>return_accessible_name</source>
-        <translation>Retour</translation>
-    </message>
-</context>
-<context>
-    <name>FriendCore</name>
-    <message>
-        <source>sip_address</source>
-        <translation>Adresse SIP</translation>
+        <source>Algeria</source>
+        <translation>Algérie</translation>
     </message>
     <message>
-        <source>device_id</source>
-        <translation>Téléphone</translation>
+        <source>AmericanSamoa</source>
+        <translation>Samoa américaines</translation>
     </message>
     <message>
-        <source>information_popup_error_title</source>
-        <translation>Erreur</translation>
+        <source>Andorra</source>
+        <translation>Andorre</translation>
     </message>
     <message>
-        <source>information_popup_invalid_address_message</source>
-        <translation>Adresse invalide</translation>
+        <source>Angola</source>
+        <translation>Angola</translation>
     </message>
     <message>
-        <source>information_popup_contact_not_saved_message</source>
-        <translation>Le contact n&apos;a pas pu être enregistré</translation>
+        <source>Anguilla</source>
+        <translation>Anguilla</translation>
     </message>
-</context>
-<context>
-    <name>MagicSearchList</name>
     <message>
-        <source>device_id</source>
-        <translation>Téléphone</translation>
+        <source>AntiguaAndBarbuda</source>
+        <translation>Antigua-et-Barbuda</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Argentine</translation>
+    </message>
+    <message>
+        <source>Armenia</source>
+        <translation>Arménie</translation>
+    </message>
+    <message>
+        <source>Aruba</source>
+        <translation>Aruba</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australie</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Autriche</translation>
+    </message>
+    <message>
+        <source>Azerbaijan</source>
+        <translation>Azerbaïdjan</translation>
+    </message>
+    <message>
+        <source>Bahamas</source>
+        <translation>Bahamas</translation>
+    </message>
+    <message>
+        <source>Bahrain</source>
+        <translation>Bahreïn</translation>
+    </message>
+    <message>
+        <source>Bangladesh</source>
+        <translation>Bangladesh</translation>
+    </message>
+    <message>
+        <source>Barbados</source>
+        <translation>Barbade</translation>
+    </message>
+    <message>
+        <source>Belarus</source>
+        <translation>Biélorussie</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Belgique</translation>
+    </message>
+    <message>
+        <source>Belize</source>
+        <translation>Belize</translation>
+    </message>
+    <message>
+        <source>Benin</source>
+        <translation>Bénin</translation>
+    </message>
+    <message>
+        <source>Bermuda</source>
+        <translation>Bermudes</translation>
+    </message>
+    <message>
+        <source>Bhutan</source>
+        <translation>Bhoutan</translation>
+    </message>
+    <message>
+        <source>Bolivia</source>
+        <translation>Bolivie</translation>
+    </message>
+    <message>
+        <source>BosniaAndHerzegowina</source>
+        <translation>Bosnie-Herzégovine</translation>
+    </message>
+    <message>
+        <source>Botswana</source>
+        <translation>Botswana</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brésil</translation>
+    </message>
+    <message>
+        <source>Brunei</source>
+        <translation>Brunei</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>Bulgarie</translation>
+    </message>
+    <message>
+        <source>BurkinaFaso</source>
+        <translation>Burkina Faso</translation>
+    </message>
+    <message>
+        <source>Burundi</source>
+        <translation>Burundi</translation>
+    </message>
+    <message>
+        <source>Cambodia</source>
+        <translation>Cambodge</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <translation>Cameroun</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>CapeVerde</source>
+        <translation>Cap-Vert</translation>
+    </message>
+    <message>
+        <source>CaymanIslands</source>
+        <translation>Îles Caïmans</translation>
+    </message>
+    <message>
+        <source>CentralAfricanRepublic</source>
+        <translation>République centrafricaine</translation>
+    </message>
+    <message>
+        <source>Chad</source>
+        <translation>Tchad</translation>
+    </message>
+    <message>
+        <source>Chile</source>
+        <translation>Chili</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Chine</translation>
+    </message>
+    <message>
+        <source>Colombia</source>
+        <translation>Colombie</translation>
+    </message>
+    <message>
+        <source>Comoros</source>
+        <translation>Comores</translation>
+    </message>
+    <message>
+        <source>PeoplesRepublicOfCongo</source>
+        <translation>République du Congo</translation>
+    </message>
+    <message>
+        <source>DemocraticRepublicOfCongo</source>
+        <translation>République démocratique du Congo</translation>
+    </message>
+    <message>
+        <source>CookIslands</source>
+        <translation>Îles Cook</translation>
+    </message>
+    <message>
+        <source>CostaRica</source>
+        <translation>Costa Rica</translation>
+    </message>
+    <message>
+        <source>Croatia</source>
+        <translation>Croatie</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <translation>Cuba</translation>
+    </message>
+    <message>
+        <source>Cyprus</source>
+        <translation>Chypre</translation>
+    </message>
+    <message>
+        <source>CzechRepublic</source>
+        <translation>République tchèque</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Danemark</translation>
+    </message>
+    <message>
+        <source>Djibouti</source>
+        <translation>Djibouti</translation>
+    </message>
+    <message>
+        <source>Dominica</source>
+        <translation>Dominique</translation>
+    </message>
+    <message>
+        <source>DominicanRepublic</source>
+        <translation>République dominicaine</translation>
+    </message>
+    <message>
+        <source>Ecuador</source>
+        <translation>Équateur</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <translation>Égypte</translation>
+    </message>
+    <message>
+        <source>ElSalvador</source>
+        <translation>Salvador</translation>
+    </message>
+    <message>
+        <source>EquatorialGuinea</source>
+        <translation>Guinée équatoriale</translation>
+    </message>
+    <message>
+        <source>Eritrea</source>
+        <translation>Érythrée</translation>
+    </message>
+    <message>
+        <source>Estonia</source>
+        <translation>Estonie</translation>
+    </message>
+    <message>
+        <source>Swaziland</source>
+        <translation>Eswatini</translation>
+    </message>
+    <message>
+        <source>Ethiopia</source>
+        <translation>Éthiopie</translation>
+    </message>
+    <message>
+        <source>FalklandIslands</source>
+        <translation>Îles Malouines</translation>
+    </message>
+    <message>
+        <source>FaroeIslands</source>
+        <translation>Îles Féroé</translation>
+    </message>
+    <message>
+        <source>Fiji</source>
+        <translation>Fidji</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finlande</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>FrenchGuiana</source>
+        <translation>Guyane</translation>
+    </message>
+    <message>
+        <source>FrenchPolynesia</source>
+        <translation>Polynésie française</translation>
+    </message>
+    <message>
+        <source>Gabon</source>
+        <translation>Gabon</translation>
+    </message>
+    <message>
+        <source>Gambia</source>
+        <translation>Gambie</translation>
+    </message>
+    <message>
+        <source>Georgia</source>
+        <translation>Géorgie</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Allemagne</translation>
+    </message>
+    <message>
+        <source>Ghana</source>
+        <translation>Ghana</translation>
+    </message>
+    <message>
+        <source>Gibraltar</source>
+        <translation>Gibraltar</translation>
+    </message>
+    <message>
+        <source>Greece</source>
+        <translation>Grèce</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Groenland</translation>
+    </message>
+    <message>
+        <source>Grenada</source>
+        <translation>Grenade</translation>
+    </message>
+    <message>
+        <source>Guadeloupe</source>
+        <translation>Guadeloupe</translation>
+    </message>
+    <message>
+        <source>Guam</source>
+        <translation>Guam</translation>
+    </message>
+    <message>
+        <source>Guatemala</source>
+        <translation>Guatemala</translation>
+    </message>
+    <message>
+        <source>GuineaBissau</source>
+        <translation>Guinée-Bissau</translation>
+    </message>
+    <message>
+        <source>Guinea</source>
+        <translation>Guinée</translation>
+    </message>
+    <message>
+        <source>Guyana</source>
+        <translation>Guyana</translation>
+    </message>
+    <message>
+        <source>Haiti</source>
+        <translation>Haïti</translation>
+    </message>
+    <message>
+        <source>Honduras</source>
+        <translation>Honduras</translation>
+    </message>
+    <message>
+        <source>HongKong</source>
+        <translation>Hong Kong</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>Hongrie</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>Islande</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Inde</translation>
+    </message>
+    <message>
+        <source>Indonesia</source>
+        <translation>Indonésie</translation>
+    </message>
+    <message>
+        <source>Iran</source>
+        <translation>Iran</translation>
+    </message>
+    <message>
+        <source>Iraq</source>
+        <translation>Irak</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irlande</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <translation>Israël</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>IvoryCoast</source>
+        <translation>Côte d’Ivoire</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <translation>Jamaïque</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japon</translation>
+    </message>
+    <message>
+        <source>Jordan</source>
+        <translation>Jordanie</translation>
+    </message>
+    <message>
+        <source>Kazakhstan</source>
+        <translation>Kazakhstan</translation>
+    </message>
+    <message>
+        <source>Kenya</source>
+        <translation>Kenya</translation>
+    </message>
+    <message>
+        <source>Kiribati</source>
+        <translation>Kiribati</translation>
+    </message>
+    <message>
+        <source>Kuwait</source>
+        <translation>Koweït</translation>
+    </message>
+    <message>
+        <source>Kyrgyzstan</source>
+        <translation>Kirghizistan</translation>
+    </message>
+    <message>
+        <source>Laos</source>
+        <translation>Laos</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>Lettonie</translation>
+    </message>
+    <message>
+        <source>Lebanon</source>
+        <translation>Liban</translation>
+    </message>
+    <message>
+        <source>Lesotho</source>
+        <translation>Lesotho</translation>
+    </message>
+    <message>
+        <source>Liberia</source>
+        <translation>Liberia</translation>
+    </message>
+    <message>
+        <source>Libya</source>
+        <translation>Libye</translation>
+    </message>
+    <message>
+        <source>Liechtenstein</source>
+        <translation>Liechtenstein</translation>
+    </message>
+    <message>
+        <source>Lithuania</source>
+        <translation>Lituanie</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxembourg</translation>
+    </message>
+    <message>
+        <source>Macau</source>
+        <translation>Macao</translation>
+    </message>
+    <message>
+        <source>Macedonia</source>
+        <translation>Macédoine du Nord</translation>
+    </message>
+    <message>
+        <source>Madagascar</source>
+        <translation>Madagascar</translation>
+    </message>
+    <message>
+        <source>Malawi</source>
+        <translation>Malawi</translation>
+    </message>
+    <message>
+        <source>Malaysia</source>
+        <translation>Malaisie</translation>
+    </message>
+    <message>
+        <source>Maldives</source>
+        <translation>Maldives</translation>
+    </message>
+    <message>
+        <source>Mali</source>
+        <translation>Mali</translation>
+    </message>
+    <message>
+        <source>Malta</source>
+        <translation>Malte</translation>
+    </message>
+    <message>
+        <source>MarshallIslands</source>
+        <translation>Îles Marshall</translation>
+    </message>
+    <message>
+        <source>Martinique</source>
+        <translation>Martinique</translation>
+    </message>
+    <message>
+        <source>Mauritania</source>
+        <translation>Mauritanie</translation>
+    </message>
+    <message>
+        <source>Mauritius</source>
+        <translation>Maurice</translation>
+    </message>
+    <message>
+        <source>Mayotte</source>
+        <translation>Mayotte</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>Mexique</translation>
+    </message>
+    <message>
+        <source>Micronesia</source>
+        <translation>Micronésie</translation>
+    </message>
+    <message>
+        <source>Moldova</source>
+        <translation>Moldavie</translation>
+    </message>
+    <message>
+        <source>Monaco</source>
+        <translation>Monaco</translation>
+    </message>
+    <message>
+        <source>Mongolia</source>
+        <translation>Mongolie</translation>
+    </message>
+    <message>
+        <source>Montenegro</source>
+        <translation>Monténégro</translation>
+    </message>
+    <message>
+        <source>Montserrat</source>
+        <translation>Montserrat</translation>
+    </message>
+    <message>
+        <source>Morocco</source>
+        <translation>Maroc</translation>
+    </message>
+    <message>
+        <source>Mozambique</source>
+        <translation>Mozambique</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Myanmar</translation>
+    </message>
+    <message>
+        <source>Namibia</source>
+        <translation>Namibie</translation>
+    </message>
+    <message>
+        <source>NauruCountry</source>
+        <translation>Nauru</translation>
+    </message>
+    <message>
+        <source>Nepal</source>
+        <translation>Népal</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Pays-Bas</translation>
+    </message>
+    <message>
+        <source>NewCaledonia</source>
+        <translation>Nouvelle-Calédonie</translation>
+    </message>
+    <message>
+        <source>NewZealand</source>
+        <translation>Nouvelle-Zélande</translation>
+    </message>
+    <message>
+        <source>Nicaragua</source>
+        <translation>Nicaragua</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <translation>Nigeria</translation>
+    </message>
+    <message>
+        <source>Niger</source>
+        <translation>Niger</translation>
+    </message>
+    <message>
+        <source>Niue</source>
+        <translation>Niue</translation>
+    </message>
+    <message>
+        <source>NorfolkIsland</source>
+        <translation>Île Norfolk</translation>
+    </message>
+    <message>
+        <source>NorthernMarianaIslands</source>
+        <translation>Îles Mariannes du Nord</translation>
+    </message>
+    <message>
+        <source>DemocraticRepublicOfKorea</source>
+        <translation>Corée du Nord</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norvège</translation>
+    </message>
+    <message>
+        <source>Oman</source>
+        <translation>Oman</translation>
+    </message>
+    <message>
+        <source>Pakistan</source>
+        <translation>Pakistan</translation>
+    </message>
+    <message>
+        <source>Palau</source>
+        <translation>Palaos</translation>
+    </message>
+    <message>
+        <source>PalestinianTerritories</source>
+        <translation>Territoires palestiniens</translation>
+    </message>
+    <message>
+        <source>Panama</source>
+        <translation>Panama</translation>
+    </message>
+    <message>
+        <source>PapuaNewGuinea</source>
+        <translation>Papouasie-Nouvelle-Guinée</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <translation>Paraguay</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>Pérou</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>Philippines</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Pologne</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>PuertoRico</source>
+        <translation>Porto Rico</translation>
+    </message>
+    <message>
+        <source>Qatar</source>
+        <translation>Qatar</translation>
+    </message>
+    <message>
+        <source>Reunion</source>
+        <translation>La Réunion</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>Roumanie</translation>
+    </message>
+    <message>
+        <source>RussianFederation</source>
+        <translation>Russie</translation>
+    </message>
+    <message>
+        <source>Rwanda</source>
+        <translation>Rwanda</translation>
+    </message>
+    <message>
+        <source>SaintHelena</source>
+        <translation>Sainte-Hélène</translation>
+    </message>
+    <message>
+        <source>SaintKittsAndNevis</source>
+        <translation>Saint-Christophe-et-Niévès</translation>
+    </message>
+    <message>
+        <source>SaintLucia</source>
+        <translation>Sainte-Lucie</translation>
+    </message>
+    <message>
+        <source>SaintPierreAndMiquelon</source>
+        <translation>Saint-Pierre-et-Miquelon</translation>
+    </message>
+    <message>
+        <source>SaintVincentAndTheGrenadines</source>
+        <translation>Saint-Vincent-et-les-Grenadines</translation>
+    </message>
+    <message>
+        <source>Samoa</source>
+        <translation>Samoa</translation>
+    </message>
+    <message>
+        <source>SanMarino</source>
+        <translation>Saint-Marin</translation>
+    </message>
+    <message>
+        <source>SaoTomeAndPrincipe</source>
+        <translation>Sao Tomé-et-Principe</translation>
+    </message>
+    <message>
+        <source>SaudiArabia</source>
+        <translation>Arabie saoudite</translation>
+    </message>
+    <message>
+        <source>Senegal</source>
+        <translation>Sénégal</translation>
+    </message>
+    <message>
+        <source>Serbia</source>
+        <translation>Serbie</translation>
+    </message>
+    <message>
+        <source>Seychelles</source>
+        <translation>Seychelles</translation>
+    </message>
+    <message>
+        <source>SierraLeone</source>
+        <translation>Sierra Leone</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>Singapour</translation>
+    </message>
+    <message>
+        <source>Slovakia</source>
+        <translation>Slovaquie</translation>
+    </message>
+    <message>
+        <source>Slovenia</source>
+        <translation>Slovénie</translation>
+    </message>
+    <message>
+        <source>SolomonIslands</source>
+        <translation>Îles Salomon</translation>
+    </message>
+    <message>
+        <source>Somalia</source>
+        <translation>Somalie</translation>
+    </message>
+    <message>
+        <source>SouthAfrica</source>
+        <translation>Afrique du Sud</translation>
+    </message>
+    <message>
+        <source>RepublicOfKorea</source>
+        <translation>Corée du Sud</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Espagne</translation>
+    </message>
+    <message>
+        <source>SriLanka</source>
+        <translation>Sri Lanka</translation>
+    </message>
+    <message>
+        <source>Sudan</source>
+        <translation>Soudan</translation>
+    </message>
+    <message>
+        <source>Suriname</source>
+        <translation>Suriname</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Suède</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suisse</translation>
+    </message>
+    <message>
+        <source>Syria</source>
+        <translation>Syrie</translation>
+    </message>
+    <message>
+        <source>Taiwan</source>
+        <translation>Taïwan</translation>
+    </message>
+    <message>
+        <source>Tajikistan</source>
+        <translation>Tadjikistan</translation>
+    </message>
+    <message>
+        <source>Tanzania</source>
+        <translation>Tanzanie</translation>
+    </message>
+    <message>
+        <source>Thailand</source>
+        <translation>Thaïlande</translation>
+    </message>
+    <message>
+        <source>Togo</source>
+        <translation>Togo</translation>
+    </message>
+    <message>
+        <source>Tokelau</source>
+        <translation>Tokelau</translation>
+    </message>
+    <message>
+        <source>Tonga</source>
+        <translation>Tonga</translation>
+    </message>
+    <message>
+        <source>TrinidadAndTobago</source>
+        <translation>Trinité-et-Tobago</translation>
+    </message>
+    <message>
+        <source>Tunisia</source>
+        <translation>Tunisie</translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation>Turquie</translation>
+    </message>
+    <message>
+        <source>Turkmenistan</source>
+        <translation>Turkménistan</translation>
+    </message>
+    <message>
+        <source>TurksAndCaicosIslands</source>
+        <translation>Îles Turques-et-Caïques</translation>
+    </message>
+    <message>
+        <source>Tuvalu</source>
+        <translation>Tuvalu</translation>
+    </message>
+    <message>
+        <source>Uganda</source>
+        <translation>Ouganda</translation>
+    </message>
+    <message>
+        <source>Ukraine</source>
+        <translation>Ukraine</translation>
+    </message>
+    <message>
+        <source>UnitedArabEmirates</source>
+        <translation>Émirats arabes unis</translation>
+    </message>
+    <message>
+        <source>UnitedKingdom</source>
+        <translation>Royaume-Uni</translation>
+    </message>
+    <message>
+        <source>UnitedStates</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <translation>Uruguay</translation>
+    </message>
+    <message>
+        <source>Uzbekistan</source>
+        <translation>Ouzbékistan</translation>
+    </message>
+    <message>
+        <source>Vanuatu</source>
+        <translation>Vanuatu</translation>
+    </message>
+    <message>
+        <source>Venezuela</source>
+        <translation>Venezuela</translation>
+    </message>
+    <message>
+        <source>Vietnam</source>
+        <translation>Viêt Nam</translation>
+    </message>
+    <message>
+        <source>WallisAndFutunaIslands</source>
+        <translation>Wallis-et-Futuna</translation>
+    </message>
+    <message>
+        <source>Yemen</source>
+        <translation>Yémen</translation>
+    </message>
+    <message>
+        <source>Zambia</source>
+        <translation>Zambie</translation>
+    </message>
+    <message>
+        <source>Zimbabwe</source>
+        <translation>Zimbabwe</translation>
     </message>
 </context>
 </TS>

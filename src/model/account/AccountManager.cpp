@@ -92,7 +92,7 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 		const auto existingIdentity = existingParams->getIdentityAddress();
 		if (existingIdentity && text(existingIdentity->getUsername()).compare(username, Qt::CaseInsensitive) == 0 &&
 		    text(existingParams->getDomain()).compare(domain, Qt::CaseInsensitive) == 0) {
-			*errorMessage = tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_already_connected_error"));
+			*errorMessage = tr("assistant_account_login_already_connected_error");
 			return false;
 		}
 	}
@@ -103,7 +103,7 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 			params->setLimeServerUrl("");
 			auto server = factory->createAddress(UtilsBase::appStringToCoreString("sip:" + domain));
 			if (!server) {
-				*errorMessage = tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_proxy_address_error"));
+				*errorMessage = tr("assistant_account_login_proxy_address_error");
 				return false;
 			}
 			server->setTransport(transport);
@@ -113,14 +113,13 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 	if (params->setIdentityAddress(identity) != 0) {
 		const QString uri = text(identity->asStringUriOnly());
 		qWarning().noquote() << log().arg("Unable to set identity address: `%1`.").arg(uri);
-		*errorMessage =
-		    tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_address_configuration_error")).arg(uri);
+		*errorMessage = tr("assistant_account_login_address_configuration_error").arg(uri);
 		return false;
 	}
 	if (!registrarUri.isEmpty()) {
 		const auto registrar = factory->createAddress(UtilsBase::appStringToCoreString(registrarUri));
 		if (!registrar) {
-			*errorMessage = tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_registrar_uri_error"));
+			*errorMessage = tr("assistant_account_login_registrar_uri_error");
 			return false;
 		}
 		params->setServerAddress(registrar);
@@ -128,14 +127,14 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 	if (!outboundProxyAddress.isEmpty()) {
 		const auto proxy = factory->createAddress(UtilsBase::appStringToCoreString(outboundProxyAddress));
 		if (!proxy) {
-			*errorMessage = tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_outbound_proxy_uri_error"));
+			*errorMessage = tr("assistant_account_login_outbound_proxy_uri_error");
 			return false;
 		}
 		params->setRoutesAddresses({proxy});
 		if (registrarUri.isEmpty()) params->setServerAddress(proxy);
 	}
 	if (account->setParams(params) != 0) {
-		*errorMessage = tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_params_configuration_error"));
+		*errorMessage = tr("assistant_account_login_params_configuration_error");
 		return false;
 	}
 	const auto credentials = factory->createAuthInfo(
@@ -148,7 +147,7 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 	connect(mAccountModel.get(), &AccountModel::registrationStateChanged, this,
 	        &AccountManager::onRegistrationStateChanged);
 	if (core->addAccount(account) == -1) {
-		*errorMessage = tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_add_error"));
+		*errorMessage = tr("assistant_account_add_error");
 		core->removeAuthInfo(credentials);
 		return false;
 	}
@@ -168,8 +167,8 @@ void AccountManager::onRegistrationStateChanged(const std::shared_ptr<kestrova::
 			    mAccountModel.get(), &AccountModel::removed, this, [this] { mAccountModel.reset(); },
 			    Qt::SingleShotConnection);
 			reported = account->getError() == kestrova::Reason::Forbidden
-			               ? tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_forbidden_error"))
-			               : tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_account_login_error"));
+			               ? tr("assistant_account_login_forbidden_error")
+			               : tr("assistant_account_login_error");
 			// The main window is a UI-thread object.
 			ThreadHandoff::post(QCoreApplication::instance(), [reported] {
 				if (ModelHost *host = ModelHost::get()) host->announceMessage(reported);
@@ -221,8 +220,7 @@ void AccountManager::onRegistrationSucceeded(const Request &request, const std::
 		// Only a page the browser reaches over TLS may ask the user anything.
 		if (page.scheme() != QLatin1String("https")) {
 			qWarning() << "[AccountManager] the captcha page is not served over HTTPS";
-			emit registerNewAccountFailed(
-			    tr(QT_TRANSLATE_NOOP("AccountManager", "assistant_register_captcha_not_https_error")));
+			emit registerNewAccountFailed(tr("assistant_register_captcha_not_https_error"));
 			return;
 		}
 		QDesktopServices::openUrl(page);

@@ -198,7 +198,7 @@ void OIDCModel::start() {
 	if (!mReplyHandler->isListening()) {
 		// Told after construction, once the creator listens: its answer aborts the core's
 		// pending authentication.
-		emit requestFailed(tr(QT_TRANSLATE_NOOP("OIDCModel", "OAuthHttpServerReplyHandler is not listening")));
+		emit requestFailed(tr("OAuthHttpServerReplyHandler is not listening"));
 		if (!mFinished) {
 			if (const auto core = CoreModel::currentCore()) core->abortAuthentication(mAuthInfo);
 			finish();
@@ -248,7 +248,7 @@ void OIDCModel::openBrowser(const QUrl &url) {
 		qWarning().noquote() << log().arg("The authorization page is not served over HTTPS:") << url.toString();
 		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_insecure_page_error"));
 	}
-	emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_request_auth_message")));
+	emit statusChanged(tr("oidc_authentication_request_auth_message"));
 	mTimer.start(gTimeoutMs);
 	emit timeoutTimerStarted();
 	QDesktopServices::openUrl(url);
@@ -258,19 +258,19 @@ void OIDCModel::onStatusChanged(QAbstractOAuth::Status status) {
 	switch (status) {
 	case QAbstractOAuth::Status::NotAuthenticated:
 		stopTimer();
-		emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_not_authenticated_message")));
+		emit statusChanged(tr("oidc_authentication_not_authenticated_message"));
 		finish();
 		break;
 	case QAbstractOAuth::Status::TemporaryCredentialsReceived:
-		emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_temporary_credentials_message")));
+		emit statusChanged(tr("oidc_authentication_temporary_credentials_message"));
 		break;
 	case QAbstractOAuth::Status::Granted:
 		stopTimer();
-		emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_granted_message")));
+		emit statusChanged(tr("oidc_authentication_granted_message"));
 		emit authenticated();
 		break;
 	case QAbstractOAuth::Status::RefreshingToken:
-		emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_refresh_message")));
+		emit statusChanged(tr("oidc_authentication_refresh_message"));
 		break;
 	}
 }
@@ -321,7 +321,7 @@ void OIDCModel::onTimeout() {
 	mReplyHandler->close();
 	if (const auto core = CoreModel::currentCore()) core->abortAuthentication(mAuthInfo);
 	emit timeoutTimerStopped();
-	emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_timeout_message")));
+	emit statusChanged(tr("oidc_authentication_timeout_message"));
 	finish();
 }
 
@@ -331,7 +331,7 @@ void OIDCModel::forceTimeout() {
 	stopTimer();
 	mReplyHandler->close();
 	if (const auto core = CoreModel::currentCore()) core->abortAuthentication(mAuthInfo);
-	emit statusChanged(tr(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_timeout_message")));
+	emit statusChanged(tr("oidc_authentication_timeout_message"));
 	finish();
 }
 

@@ -33,7 +33,8 @@ public:
 	// 0, or -1 when a file is already open or the file is not a readable WAV or Matroska file
 	// (nothing is open then). An opened file is Paused at 0.
 	int open(const std::string &filename);
-	// Plays from the current position: 0, or -1 when nothing is open.
+	// Plays from the current position: 0, or -1 when nothing is open or its sound card can no
+	// longer play (unplugged: gone from sim::setAudioDevices).
 	int start();
 	// 0, or -1 when nothing is open.
 	int pause();

@@ -45,13 +45,13 @@ QString plural(const char *id, const char *one, const char *several, int count) 
 }
 
 QString tooManyFiles(int ignored) {
-	return plural(QT_TRANSLATE_NOOP("ChatMessageContentList", "popup_error_max_files_count_message"),
+	return plural(QT_TRANSLATE_N_NOOP("ChatMessageContentList", "popup_error_max_files_count_message"),
 	              "You can send 12 files maximum at a time. %n file was ignored",
 	              "You can send 12 files maximum at a time. %n files were ignored", ignored);
 }
 
 QString tooBig(int count) {
-	return plural(QT_TRANSLATE_NOOP("ChatMessageContentList", "popup_error_file_too_big_message"),
+	return plural(QT_TRANSLATE_N_NOOP("ChatMessageContentList", "popup_error_file_too_big_message"),
 	              "%n files were ignored cause they exceed the maximum size. (Size limit=%2)",
 	              "%n files were ignored cause they exceed the maximum size. (Size limit=%2)", count)
 	    .replace(QLatin1String("%2"), QString::number(ChatMessageContentList::MaxFileSize));

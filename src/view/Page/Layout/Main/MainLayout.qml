@@ -113,7 +113,7 @@ Item {
 		property int tab: 0
 		property string name: ""
 		property int unread: 0
-		property string unreadDescription: "unread"
+		property string unreadDescription: qsTr("unread")
 		property string label: name
 		property bool boldWhenSelected: true
 		property bool showFocus: true
@@ -123,7 +123,7 @@ Item {
 		// With the label's own 8 px, the label starts at the sidebar's inset.
 		leftPadding: mainItem.sidebarInset - 8
 		text: name
-		Accessible.name: "Open " + name + (unread > 0 ? ", " + unread + " " + unreadDescription : "")
+		Accessible.name: qsTr("Open %1").arg(name) + (unread > 0 ? ", " + unread + " " + unreadDescription : "")
 		contentItem: RowLayout {
 			spacing: 5
 			Label {
@@ -173,7 +173,7 @@ Item {
 					markSize: 34
 				}
 				Repeater {
-					model: ["Calls", "Team chat", "SMS", "Social", "Live Chat"]
+					model: [qsTr("Calls"), qsTr("Team chat"), qsTr("SMS"), qsTr("Social"), qsTr("Live Chat")]
 					delegate: TabEntry {
 						required property int index
 						required property string modelData
@@ -188,13 +188,13 @@ Item {
 				TabEntry {
 					objectName: "assistantEntry"
 					tab: 7
-					name: "Assistant"
-					label: "AI  Assistant"
+					name: qsTr("Assistant")
+					label: qsTr("AI  Assistant")
 					boldWhenSelected: false
 					showFocus: false
 					visible: !!(Tovik7.supervisor && Tovik7.supervisor.available)
 					unread: Tovik7.supervisor && Tovik7.supervisor.unread ? Tovik7.supervisor.unread : 0
-					unreadDescription: "unread chats"
+					unreadDescription: qsTr("unread chats")
 				}
 				Item {
 					Layout.fillHeight: true
@@ -205,7 +205,7 @@ Item {
 					Layout.fillWidth: true
 					Layout.preferredHeight: 42
 					leftPadding: mainItem.sidebarInset
-					text: "Contacts"
+					text: qsTr("Contacts")
 					contentItem: Label {
 						text: contactsLink.text
 						color: "#DDE7FB"
@@ -236,8 +236,8 @@ Item {
 					padding: 12
 					// The style adds 2 to the sides of a given padding.
 					horizontalPadding: mainItem.sidebarInset
-					text: "Settings"
-					Accessible.name: "Settings"
+					text: qsTr("Settings")
+					Accessible.name: qsTr("Settings")
 					contentItem: RowLayout {
 						spacing: 10
 						Image {
@@ -270,8 +270,8 @@ Item {
 					Layout.preferredHeight: 34
 					leftPadding: mainItem.sidebarInset
 					rightPadding: mainItem.sidebarInset
-					text: "Sign out"
-					Accessible.name: "Sign out"
+					text: qsTr("Sign out")
+					Accessible.name: qsTr("Sign out")
 					contentItem: Label {
 						text: signOutLink.text
 						color: signOutLink.hovered ? "white" : "#B9C9E5"
@@ -289,7 +289,7 @@ Item {
 					objectName: "sidebarFooter"
 					Layout.topMargin: 12
 					Layout.leftMargin: mainItem.sidebarInset
-					text: "Orvelle for Linux"
+					text: qsTr("Orvelle for Linux")
 					color: "#AABCE0"
 					font.pixelSize: 11
 				}
@@ -325,7 +325,7 @@ Item {
 					}
 					Label {
 						objectName: "statusLine"
-						text: "Calls: " + (Tovik7.callStatus || "") + "   ·   Messages: " + (Tovik7.connected ? "Connected" : "Reconnecting")
+						text: qsTr("Calls: %1   ·   Messages: %2").arg(Tovik7.callStatus || "").arg(Tovik7.connected ? qsTr("Connected") : qsTr("Reconnecting"))
 						color: Tovik7.callStatus === "Registered" ? "#24634B" : "#66738B"
 						font.pixelSize: 12
 					}
@@ -335,7 +335,7 @@ Item {
 						implicitHeight: 40
 						leftPadding: 18
 						rightPadding: 18
-						text: "Refresh"
+						text: qsTr("Refresh")
 						contentItem: Label {
 							text: refreshButton.text
 							color: "#142B50"
@@ -357,7 +357,7 @@ Item {
 						implicitHeight: 40
 						leftPadding: 18
 						rightPadding: 18
-						text: "New call"
+						text: qsTr("New call")
 						enabled: Tovik7.callStatus === "Registered"
 						contentItem: Label {
 							text: newCallButton.text

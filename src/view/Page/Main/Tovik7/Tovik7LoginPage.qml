@@ -28,12 +28,12 @@ Rectangle {
 	readonly property string submitCaption: {
 		const seconds = Tovik7.loginCodeResendSeconds;
 		if (Tovik7.busy)
-			return loginMode === "request" ? "Sending…" : "Signing in…";
+			return loginMode === "request" ? qsTr("Sending…") : qsTr("Signing in…");
 		if (loginMode === "password")
-			return "Sign in";
+			return qsTr("Sign in");
 		if (verifying)
-			return "Verify and sign in";
-		return seconds > 0 ? "Send code in " + seconds + "s" : "Send login code";
+			return qsTr("Verify and sign in");
+		return seconds > 0 ? qsTr("Send code in %1s").arg(seconds) : qsTr("Send login code");
 	}
 
 	// Each field is cleared right after its call, before any reply.
@@ -191,7 +191,7 @@ Rectangle {
 				}
 				Label {
 					Layout.fillWidth: true
-					text: "Your team.\nOne connection."
+					text: qsTr("Your team.\nOne connection.")
 					color: "white"
 					font.pixelSize: 38
 					font.weight: Font.DemiBold
@@ -199,13 +199,13 @@ Rectangle {
 				}
 				Label {
 					Layout.fillWidth: true
-					text: "Calls, team conversations and business text messages, together on your desktop."
+					text: qsTr("Calls, team conversations and business text messages, together on your desktop.")
 					color: "#C4D2ED"
 					font.pixelSize: 17
 					wrapMode: Text.WordWrap
 				}
 				Label {
-					text: "ORVELLE FOR LINUX"
+					text: qsTr("ORVELLE FOR LINUX")
 					color: "#AABCE0"
 					font.pixelSize: 12
 					font.letterSpacing: 2
@@ -242,7 +242,7 @@ Rectangle {
 					Label {
 						objectName: "tovik7LoginTitle"
 						Layout.fillWidth: true
-						text: mainItem.verifying ? "Check your email" : "Welcome to Orvelle"
+						text: mainItem.verifying ? qsTr("Check your email") : qsTr("Welcome to Orvelle")
 						color: "#142B50"
 						font.pixelSize: 29
 						font.weight: Font.DemiBold
@@ -251,7 +251,7 @@ Rectangle {
 					Label {
 						objectName: "tovik7LoginSubtitle"
 						Layout.fillWidth: true
-						text: mainItem.verifying ? "Enter the six-digit code sent to " + Tovik7.loginCodeEmail + "." : "Sign in with your business phone account."
+						text: mainItem.verifying ? qsTr("Enter the six-digit code sent to %1.").arg(Tovik7.loginCodeEmail) : qsTr("Sign in with your business phone account.")
 						textFormat: Text.PlainText
 						color: "#66738B"
 						font.pixelSize: 15
@@ -264,16 +264,16 @@ Rectangle {
 
 						ModeButton {
 							mode: "password"
-							text: "Password"
+							text: qsTr("Password")
 						}
 						ModeButton {
 							mode: "request"
-							text: "Email code"
+							text: qsTr("Email code")
 						}
 					}
 					FieldLabel {
 						visible: !mainItem.verifying
-						text: "Email address"
+						text: qsTr("Email address")
 					}
 					LoginField {
 						id: email
@@ -282,7 +282,7 @@ Rectangle {
 						visible: !mainItem.verifying
 						placeholderText: "you@company.com"
 						inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-						Accessible.name: "Orvelle email address"
+						Accessible.name: qsTr("Orvelle email address")
 						onAccepted: {
 							if (mainItem.loginMode === "password")
 								password.forceActiveFocus();
@@ -292,33 +292,33 @@ Rectangle {
 					}
 					FieldLabel {
 						visible: mainItem.loginMode === "password"
-						text: "Password"
+						text: qsTr("Password")
 					}
 					LoginField {
 						id: password
 
 						objectName: "tovik7Password"
 						visible: mainItem.loginMode === "password"
-						placeholderText: "Enter your password"
+						placeholderText: qsTr("Enter your password")
 						echoMode: TextInput.Password
-						Accessible.name: "Orvelle password"
+						Accessible.name: qsTr("Orvelle password")
 						onAccepted: mainItem.submit()
 					}
 					FieldLabel {
 						visible: mainItem.verifying
-						text: "Login code"
+						text: qsTr("Login code")
 					}
 					LoginField {
 						id: code
 
 						objectName: "tovik7LoginCode"
 						visible: mainItem.verifying
-						placeholderText: "6-digit code"
+						placeholderText: qsTr("6-digit code")
 						font.pixelSize: 24
 						font.letterSpacing: 5
 						horizontalAlignment: TextInput.AlignHCenter
 						inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
-						Accessible.name: "Six-digit email login code"
+						Accessible.name: qsTr("Six-digit email login code")
 						onTextChanged: {
 							const normalized = mainItem.normalizedCode(text);
 							if (normalized !== text)
@@ -332,7 +332,7 @@ Rectangle {
 
 						LinkButton {
 							objectName: "tovik7ChangeEmail"
-							text: "Change email"
+							text: qsTr("Change email")
 							onClicked: mainItem.showMode("request")
 						}
 						Item {
@@ -340,7 +340,7 @@ Rectangle {
 						}
 						LinkButton {
 							objectName: "tovik7ResendCode"
-							text: Tovik7.loginCodeResendSeconds > 0 ? "Resend in " + Tovik7.loginCodeResendSeconds + "s" : "Resend code"
+							text: Tovik7.loginCodeResendSeconds > 0 ? qsTr("Resend in %1s").arg(Tovik7.loginCodeResendSeconds) : qsTr("Resend code")
 							enabled: !Tovik7.busy && Tovik7.loginCodeResendSeconds === 0
 							onClicked: Tovik7.requestLoginCode(Tovik7.loginCodeEmail)
 						}
@@ -355,7 +355,7 @@ Rectangle {
 						rightPadding: 0
 						spacing: 10
 						font.pixelSize: 16
-						text: "Keep me signed in on this computer"
+						text: qsTr("Keep me signed in on this computer")
 						checked: true
 						enabled: !Tovik7.busy
 						hoverEnabled: enabled
@@ -422,12 +422,12 @@ Rectangle {
 						objectName: "tovik7UsePassword"
 						visible: mainItem.verifying
 						Layout.alignment: Qt.AlignHCenter
-						text: "Use password instead"
+						text: qsTr("Use password instead")
 						onClicked: mainItem.showMode("password")
 					}
 					Label {
 						Layout.fillWidth: true
-						text: "Your phone extension is set up automatically."
+						text: qsTr("Your phone extension is set up automatically.")
 						color: "#66738B"
 						font.pixelSize: 13
 						wrapMode: Text.WordWrap
