@@ -6,12 +6,12 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
-#include "app/Constants.h"
 #include "app/ShellContext.h"
 #include "app/accessibility/FocusNavigator.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
+#include "tool/Constants.h"
 #include "tool/desktop/DesktopTools.h"
 #include "tool/providers/EmojiProvider.h"
 #include "tool/providers/ImageProvider.h"
