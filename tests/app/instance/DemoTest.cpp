@@ -13,22 +13,8 @@
 
 using namespace orvelle::test;
 
-namespace {
-// As long as a loaded machine may need for a step: X, the session bus, the window, the sign-in.
-constexpr int StepTimeout = 180000;
-} // namespace
-
 class DemoTest : public QObject {
 	Q_OBJECT
-
-	static void step(ProgramProcess &demo, const QString &command, const QString &answer) {
-		demo.send(command);
-		QVERIFY2(demo.waitForLine(answer, StepTimeout),
-		         qPrintable(QString("No \"%1\" after \"%2\":\n%3").arg(answer, command, demo.log().right(6000))));
-	}
-	static void await(ProgramProcess &demo, const QString &name, const QString &condition = {}) {
-		step(demo, "await " + name + (condition.isEmpty() ? QString() : " " + condition), "seen " + name);
-	}
 
 private slots:
 	void init() {
@@ -63,14 +49,14 @@ private slots:
 
 		static const QRegularExpression account("sign in as (\\S+) with the password \"([^\"]+)\"");
 		static const QRegularExpression unread("(\\d+) unread team and (\\d+) unread SMS");
-		QVERIFY2(demo.waitForText("unread SMS", StepTimeout), qPrintable(demo.log().right(6000)));
+		QVERIFY2(demo.waitForText("unread SMS", DriverStepTimeout), qPrintable(demo.log().right(6000)));
 		const QRegularExpressionMatch signIn = account.match(demo.output());
 		const QRegularExpressionMatch counts = unread.match(demo.output());
 		QVERIFY2(signIn.hasMatch() && counts.hasMatch(), qPrintable(demo.output()));
 		QVERIFY(counts.captured(1).toInt() > 0 && counts.captured(2).toInt() > 0);
 
 		// The e-mail address is there already: only the password is typed.
-		QVERIFY2(demo.waitForLine("filled tovik7Email", StepTimeout), qPrintable(demo.log().right(6000)));
+		QVERIFY2(demo.waitForLine("filled tovik7Email", DriverStepTimeout), qPrintable(demo.log().right(6000)));
 		await(demo, "tovik7Email", "text=" + signIn.captured(1));
 		step(demo, "type tovik7Password " + signIn.captured(2), "typed tovik7Password");
 		step(demo, "click tovik7SignIn", "clicked tovik7SignIn");
@@ -85,7 +71,7 @@ private slots:
 		}
 
 		// Omar's call rings in once the line is registered.
-		QVERIFY2(demo.waitForText("Display call notification", StepTimeout), qPrintable(demo.log().right(6000)));
+		QVERIFY2(demo.waitForText("Display call notification", DriverStepTimeout), qPrintable(demo.log().right(6000)));
 
 		QCOMPARE(demo.quit(), 0);
 	}

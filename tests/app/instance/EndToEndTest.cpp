@@ -18,30 +18,15 @@
 
 using namespace orvelle::test;
 
-namespace {
-// Each step waits for as long as a loaded machine may need: starting under X and a session bus,
-// loading the window, a sign-in through the proxy and the line's registration.
-constexpr int StepTimeout = 180000;
-} // namespace
-
 class EndToEndTest : public QObject {
 	Q_OBJECT
 
-	// Sends a command and waits for its answer line.
-	static void step(ProgramProcess &program, const QString &command, const QString &answer) {
-		program.send(command);
-		QVERIFY2(program.waitForLine(answer, StepTimeout),
-		         qPrintable(QString("No \"%1\" after \"%2\":\n%3").arg(answer, command, program.log().right(6000))));
-	}
-	static void await(ProgramProcess &program, const QString &name, const QString &condition = {}) {
-		step(program, "await " + name + (condition.isEmpty() ? QString() : " " + condition), "seen " + name);
-	}
 	// A picture of the window, kept in ORVELLE_SHOT_DIR when it is set.
 	static QImage shot(ProgramProcess &program, const QDir &folder, const QString &name) {
 		const QString file = folder.filePath(name + ".png");
 		QFile::remove(file);
 		program.send("shot " + file);
-		if (!program.waitForLine("shot saved " + file, StepTimeout)) return {};
+		if (!program.waitForLine("shot saved " + file, DriverStepTimeout)) return {};
 		const QImage image(file);
 		const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
 		if (!shotDir.isEmpty() && !image.isNull()) {
@@ -94,7 +79,7 @@ private slots:
 		                         QStringList{account.sipDomain, account.sipRealm, account.sipPassword}.join(' ')}});
 
 		// The splash first, held until the test has seen it.
-		QVERIFY2(program.waitForLine("window shown", StepTimeout), qPrintable(program.log().right(6000)));
+		QVERIFY2(program.waitForLine("window shown", DriverStepTimeout), qPrintable(program.log().right(6000)));
 		await(program, "splash");
 		const QImage splash = shot(program, root, "splash");
 		QVERIFY(!splash.isNull());

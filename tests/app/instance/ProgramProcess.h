@@ -12,6 +12,9 @@
 namespace orvelle::test {
 
 constexpr int ProcessTimeout = 30000;
+// As long as a loaded machine may need for one step of a program under its driver: X, the
+// session bus, the window, a sign-in through the proxy.
+constexpr int DriverStepTimeout = 180000;
 
 class ProgramProcess {
 public:
@@ -101,5 +104,16 @@ private:
 	QString mOutput;
 	QString mErrors;
 };
+
+// The driver of the program's test builds: sends a command and fails the test unless its answer
+// line comes in time. "await <name> [condition]" is answered "seen <name>".
+inline void step(ProgramProcess &program, const QString &command, const QString &answer) {
+	program.send(command);
+	QVERIFY2(program.waitForLine(answer, DriverStepTimeout),
+	         qPrintable(QString("No \"%1\" after \"%2\":\n%3").arg(answer, command, program.log().right(6000))));
+}
+inline void await(ProgramProcess &program, const QString &name, const QString &condition = {}) {
+	step(program, "await " + name + (condition.isEmpty() ? QString() : " " + condition), "seen " + name);
+}
 
 } // namespace orvelle::test
