@@ -1,20 +1,11 @@
 // libFuzzer entry: any bytes as one frame of the messaging channel, through the service's own
 // handler (size check, JSON-RPC reply or server event, presence sliced over turns) while signed
 // in with a room open. It may not crash, and the frame in hand must always come to its end.
+#include "QuietApplication.h"
 #include "ServiceTestSupport.h"
 
-#include <QApplication>
-
-namespace {
-void silence(QtMsgType, const QMessageLogContext &, const QString &) {
-}
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-	qputenv("QT_QPA_PLATFORM", "offscreen");
-	qInstallMessageHandler(silence);
-	static QApplication app(*argc, *argv);
-	return 0;
+	return startQuietApplication(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -27,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 		made->setConversationVisible(true);
 		return made;
 	}();
-	Tovik7ServiceTestAccess::textToTheEnd(*service, QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)));
+	Tovik7ServiceTestAccess::textToTheEnd(*service,
+	                                      QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)));
 	QApplication::processEvents();
 	notified.clear();
 	return 0;

@@ -1,23 +1,15 @@
 // libFuzzer entry: any bytes as a remote provisioning document (read into the core's
 // configuration) and as the service's enrollment document. Neither may crash, and an enrollment
 // without a running core must end in a failure sentence, never in a line.
+#include "QuietApplication.h"
 #include "ServiceTestSupport.h"
 
-#include <QApplication>
 #include <kestrova/config.h>
 
 #include <cstdlib>
 
-namespace {
-void silence(QtMsgType, const QMessageLogContext &, const QString &) {
-}
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-	qputenv("QT_QPA_PLATFORM", "offscreen");
-	qInstallMessageHandler(silence);
-	static QApplication app(*argc, *argv);
-	return 0;
+	return startQuietApplication(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -24,9 +24,9 @@
 #include <optional>
 
 class AccountCore;
-class CallCore;
 class AccountGui;
 class AccountList;
+class CallCore;
 class CallHistoryList;
 class CallList;
 class ChatGui;

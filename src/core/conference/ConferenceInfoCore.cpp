@@ -27,10 +27,6 @@
 DEFINE_ABSTRACT_OBJECT(ConferenceInfoCore)
 
 namespace {
-QObject *uiHome() {
-	return QCoreApplication::instance();
-}
-
 QVariantMap participantEntry(const QString &address) {
 	return {{"address", address}, {"role", int(KestrovaEnums::ParticipantRole::Listener)}};
 }
@@ -110,7 +106,7 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<kestrova::ConferenceInfo>
 	const auto driver = CoreModel::getInstance();
 	if (!driver) return;
 	const QPointer<ConferenceInfoCore> self(this);
-	QObject *home = uiHome();
+	QObject *home = QCoreApplication::instance();
 	ThreadHandoff::post(driver.get(), [self, home] {
 		const QString organizer = defaultContactUri();
 		if (organizer.isEmpty() || !home) return;
@@ -665,7 +661,7 @@ void ConferenceInfoCore::exportConferenceToICS() {
 	values.end = mEndDateTime;
 	const auto driver = CoreModel::getInstance();
 	if (!driver) return;
-	const QPointer<QObject> home = uiHome();
+	const QPointer<QObject> home = QCoreApplication::instance();
 	ThreadHandoff::post(driver.get(), [values, home]() mutable {
 		// The names are looked up in the core thread.
 		for (auto &attendee : values.attendees)

@@ -27,7 +27,7 @@ TimeZoneList::TimeZoneList(QObject *parent) : ListProxy(parent) {
 	const QPointer<TimeZoneList> self(this);
 	QCoreApplication *app = QCoreApplication::instance();
 	QThread *home = app ? app->thread() : thread();
-	const QPointer<QObject> receiver(app ? static_cast<QObject *>(app) : QCoreApplication::instance());
+	const QPointer<QObject> receiver(app);
 	QThreadPool::globalInstance()->start([self, home, receiver] {
 		auto rows = buildRows();
 		// Rows live where they are read.
