@@ -110,7 +110,8 @@ public:
 	static constexpr int RequestTimeoutMs = 20000;
 	// Replies of the Assistant's paths larger than this are cut off.
 	static constexpr qint64 AssistantReplyLimit = 4194304;
-	// Largest enrollment document; a larger one fails the sign-in before it is read whole.
+	// Largest enrollment document and sign-in answer; a larger one fails the sign-in before it is
+	// read whole.
 	static constexpr qint64 EnrollmentLimit = 2097152;
 	// The status http() reports for a reply over its limit.
 	static constexpr int ReplyTooLarge = -1;

@@ -6,10 +6,10 @@
 
 #include <QDebug>
 #include <QJsonDocument>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QSettings>
 #include <QUuid>
 #include <QWebSocketHandshakeOptions>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 const QString RequestFailed = QStringLiteral("Tovik7 could not complete the request.");
