@@ -28,6 +28,8 @@ Item {
 	readonly property alias preview: preview
 	readonly property alias previewMouseArea: previewMouseArea
 	readonly property alias callLayout: callLayout
+	// The view chosen last (the one loaded, once the run that chose it has loaded it).
+	property Component currentView: participantDeviceCount === 0 ? waitingForOthersComponent : activeSpeakerComponent
 
 	// Schedules one re-evaluation of the view, after the current event (runs are not merged).
 	function setConferenceLayout() {
@@ -53,6 +55,7 @@ Item {
 			view = waitingForOthersComponent
 		else
 			view = gridComponent
+		currentView = view
 		callLayout.sourceComponent = view
 	}
 
@@ -131,7 +134,7 @@ Item {
 		objectName: "callLayout"
 		anchors.fill: parent
 		// Until the first run.
-		sourceComponent: mainItem.participantDeviceCount === 0 ? waitingForOthersComponent : activeSpeakerComponent
+		sourceComponent: mainItem.currentView
 	}
 
 	Text {
@@ -163,18 +166,21 @@ Item {
 	Component {
 		id: activeSpeakerComponent
 		ActiveSpeakerLayout {
+			objectName: "activeSpeakerView"
 			call: mainItem.call
 		}
 	}
 	Component {
 		id: gridComponent
 		CallGridLayout {
+			objectName: "gridView"
 			call: mainItem.call
 		}
 	}
 	Component {
 		id: pauseStickerComponent
 		Sticker {
+			objectName: "pauseSticker"
 			previewEnabled: true
 			call: mainItem.call
 			displayAll: !mainItem.conference
@@ -249,8 +255,8 @@ Item {
 		anchors.bottom: mainItem.bottom
 		anchors.rightMargin: Utils.getSizeWithScreenRatio(20)
 		anchors.bottomMargin: Utils.getSizeWithScreenRatio(10)
-		visible: (callLayout.sourceComponent === activeSpeakerComponent
-				  || callLayout.sourceComponent === waitingForOthersComponent)
+		// Not hidden while a run swaps the views: that would put it back in its corner.
+		visible: (mainItem.currentView === activeSpeakerComponent || mainItem.currentView === waitingForOthersComponent)
 				 && mainItem.callState !== KestrovaEnums.CallState.OutgoingInit
 				 && mainItem.callState !== KestrovaEnums.CallState.OutgoingProgress
 				 && mainItem.callState !== KestrovaEnums.CallState.OutgoingRinging
