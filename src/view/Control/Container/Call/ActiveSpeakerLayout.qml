@@ -12,7 +12,9 @@ Item {
 	property var call
 	property var conference: call && call.core ? call.core.conference : null
 	property var callState: call && call.core ? call.core.state : undefined
-	property string activeSpeakerAddress: ""
+	// The address of the device on the stage; empty without one.
+	property string activeSpeakerAddress: activeSpeakerSticker.stageDevice && activeSpeakerSticker.stageDevice.core
+										  ? activeSpeakerSticker.stageDevice.core.address : ""
 	// The devices of the strip, in the device list's order.
 	property var participantDevices: deviceProxy
 	readonly property int deviceCount: participantDevices ? participantDevices.count : 0
@@ -54,8 +56,6 @@ Item {
 			videoEnabled: stageDevice && stageDevice.core ? stageDevice.core.videoEnabled
 														  : !!mainItem.call && !!mainItem.call.core && mainItem.call.core.remoteVideoEnabled
 			securityBreach: !mainItem.conference && !!mainItem.call && !!mainItem.call.core && mainItem.call.core.isMismatch
-			onStageDeviceChanged: mainItem.activeSpeakerAddress = stageDevice && stageDevice.core ? stageDevice.core.address : ""
-			Component.onCompleted: mainItem.activeSpeakerAddress = stageDevice && stageDevice.core ? stageDevice.core.address : ""
 		}
 		ListView {
 			id: sideStickers

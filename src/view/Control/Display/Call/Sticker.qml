@@ -301,7 +301,9 @@ Item {
 			}
 		}
 	}
-	// Behind the tile, so that the picture itself stays crisp.
+	// Behind the tile, so that the picture itself stays crisp. The shadow is not enlarged: the
+	// wrapper draws a copy of the tile over its shadow, and a larger copy would show around it
+	// as a second border.
 	ShadowEffect {
 		z: -1
 		anchors.fill: background
@@ -309,7 +311,6 @@ Item {
 		shadowColor: DefaultStyle.main1_700
 		shadowBlur: 0.25
 		shadowOpacity: 0.08
-		scale: 1.01
 	}
 	RowLayout {
 		objectName: "badgeRow"
