@@ -71,8 +71,8 @@ Item {
 	readonly property var videoItem: cameraLoader.item ? cameraLoader.item.camera : null
 	readonly property bool videoShown: cameraLoader.active && !!videoItem && videoItem.isReady
 
-	width: 200
-	height: 300
+	implicitWidth: 200
+	implicitHeight: 300
 
 	Rectangle {
 		id: background
