@@ -2,6 +2,7 @@ import QtQuick
 import QtQml.Models
 import QtTest
 import Kestrova
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 import "fakes"
 
 TestCase {
@@ -161,7 +162,8 @@ TestCase {
 		compare(tiles.map(tile => tile.call), [call, call])
 		compare(tiles.map(tile => tile.participantDevice), [null, null])
 		compare(tiles.map(tile => tile.displayAll), [false, false])
-		tryCompare(tiles[0], "width", 390)
+		// A gap of 10 between the tiles.
+		tryCompare(tiles[0], "width", 400 - Utils.getSizeWithScreenRatio(10))
 		verify(tiles.every(tile => tile.visible))
 		call.core.state = KestrovaEnums.CallState.End
 		verify(tiles.every(tile => !tile.visible))

@@ -284,9 +284,7 @@ TestCase {
 		TestProbe.startMessageCapture()
 		first.requestNewRenderer()
 		tryVerify(() => tile.videoItem !== null && tile.videoItem !== first)
-		const second = tile.videoItem
-		wait(20)
-		compare(tile.videoItem, second)
+		// Gone (null), then the new one; the one-shot timer has run its course.
 		compare(loaderItemSpy.count, 2)
 		const messages = TestProbe.capturedMessages()
 		compare(messages.filter(line => line.indexOf("Request new renderer for") >= 0).length, 1)

@@ -36,8 +36,9 @@ Mosaic {
 			required property int index
 			readonly property var device: mainItem.isConference ? modelData : null
 
-			width: mainItem.cellWidth - 10
-			height: mainItem.cellHeight - 10
+			// A gap between the tiles.
+			width: mainItem.cellWidth - Utils.getSizeWithScreenRatio(10)
+			height: mainItem.cellHeight - Utils.getSizeWithScreenRatio(10)
 			// A device taken away while its cell goes: the tile lets go of its video first.
 			onDeviceChanged: {
 				if (index < 0)
