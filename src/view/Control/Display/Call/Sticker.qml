@@ -219,10 +219,13 @@ Item {
 			objectName: "cameraLoader"
 			// Flipped by the retry timer to destroy the video item and build a new one.
 			property bool reset: false
+			// The first value of `active` is no change.
+			property bool completed: false
 
 			anchors.fill: parent
 			active: mainItem.visible && !mainItem.remoteIsPaused && mainItem.videoEnabled && !mainItem.isEnded && !reset
-			onActiveChanged: console.log("(" + mainItem.qmlName + ") Camera active " + active + ", visible="
+			Component.onCompleted: completed = true
+			onActiveChanged: if (completed) console.log("(" + mainItem.qmlName + ") Camera active " + active + ", visible="
 										 + mainItem.visible + ", videoEnabled=" + mainItem.videoEnabled + ", reset=" + reset)
 
 			Timer {
