@@ -112,6 +112,21 @@ TestCase {
 		verify(String(tile.identityAddress.value).length > 0)
 	}
 
+	// A preview tile of a call names the local side, from the call's local address.
+	function test_previewShowsTheLocalName() {
+		const tile = makeSticker({ call: true, properties: { previewEnabled: true } })
+		compare(tile.localNameObj, null)
+		compare(tile.displayName, "")
+		TestProbe.setCoreStarted(true)
+		tile.call.core.localAddress = "sip:hedy@example.org"
+		verify(tile.localNameObj !== null)
+		tryVerify(() => tile.displayName.length > 0)
+		compare(tile.displayName, tile.localName)
+		verify(tile.displayName.toLowerCase().indexOf("hedy") >= 0, tile.displayName)
+		// The avatar of a preview is not the remote party's.
+		compare(findChild(tile, "avatar").call, null)
+	}
+
 	function test_nameColumn_data() {
 		return [
 			{ tag: "two-party call", call: true, visible: true, address: "sip:ada@example.org" },

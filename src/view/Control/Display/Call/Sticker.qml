@@ -33,7 +33,7 @@ Item {
 															  : callState === KestrovaEnums.CallState.PausedByRemote
 	property var localNameObj: previewEnabled && call && call.core ? UtilsCpp.getDisplayName(call.core.localAddress)
 																   : null
-	property string localName: localNameObj ? localNameObj.value : ""
+	property string localName: localNameObj && localNameObj.value ? String(localNameObj.value) : ""
 	// The first source present wins: an account, then a device, then the call.
 	property string displayName: account && account.core ? account.core.displayName
 														  : deviceCore ? deviceCore.displayName
