@@ -48,6 +48,10 @@ table=(
 	"image/dots-three-vertical.svg|regular|dots-three-vertical|24|"
 	"image/caret-up.svg|regular|caret-up|24|"
 	"image/plus-circle.svg|regular|plus-circle|24|"
+	# Call display.
+	"image/pause.svg|regular|pause|24|"
+	"image/microphone-slash.svg|regular|microphone-slash|24|"
+	"image/share-network.svg|regular|share-network|24|"
 	# Help page.
 	"image/detective.svg|regular|detective|24|"
 	"image/license.svg|regular|certificate|24|"

@@ -359,6 +359,54 @@
     </message>
 </context>
 <context>
+    <name>CallLayout</name>
+    <message>
+        <source>copied</source>
+        <extracomment>&quot;Copied&quot;</extracomment>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copied_to_clipboard</source>
+        <extracomment>&quot;The meeting link has been copied to the clipboard&quot;</extracomment>
+        <translation>Der Link zur Besprechung wurde in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copy_failed</source>
+        <extracomment>&quot;The meeting link could not be copied to the clipboard&quot;</extracomment>
+        <translation>Der Link zur Besprechung konnte nicht in die Zwischenablage kopiert werden</translation>
+    </message>
+    <message>
+        <source>meeting_event_conference_destroyed</source>
+        <extracomment>&quot;You have left the meeting&quot;</extracomment>
+        <translation>Sie haben die Besprechung verlassen</translation>
+    </message>
+    <message>
+        <source>call_ended_by_user</source>
+        <extracomment>&quot;You have ended the call&quot;</extracomment>
+        <translation>Sie haben den Anruf beendet</translation>
+    </message>
+    <message>
+        <source>call_ended_by_remote</source>
+        <extracomment>&quot;Your caller has ended the call&quot;</extracomment>
+        <translation>Ihr Gesprächspartner hat den Anruf beendet</translation>
+    </message>
+    <message>
+        <source>conference_call_empty</source>
+        <extracomment>&quot;Waiting for other participants…&quot;</extracomment>
+        <translation>Warten auf weitere Teilnehmer…</translation>
+    </message>
+    <message>
+        <source>conference_share_link_title</source>
+        <extracomment>&quot;Share link&quot;</extracomment>
+        <translation>Link teilen</translation>
+    </message>
+</context>
+<context>
     <name>CallList</name>
     <message>
         <source>remote_group_call</source>
@@ -422,6 +470,19 @@
     <message>
         <source>call_error_server_timeout_toast</source>
         <translation>Zeitüberschreitung des Servers</translation>
+    </message>
+</context>
+<context>
+    <name>CallStatistics</name>
+    <message>
+        <source>call_stats_audio_title</source>
+        <extracomment>&quot;Audio&quot;</extracomment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>call_stats_video_title</source>
+        <extracomment>&quot;Video&quot;</extracomment>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
@@ -1872,6 +1933,19 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     <message>
         <source>sound_player_pause_error</source>
         <translation>Pausieren nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>Sticker</name>
+    <message>
+        <source>conference_participant_joining_text</source>
+        <extracomment>&quot;joining…&quot;</extracomment>
+        <translation>tritt bei…</translation>
+    </message>
+    <message>
+        <source>conference_participant_paused_text</source>
+        <extracomment>&quot;Paused&quot;</extracomment>
+        <translation>Angehalten</translation>
     </message>
 </context>
 <context>

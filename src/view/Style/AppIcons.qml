@@ -72,6 +72,9 @@ QtObject {
 	property string videoCamera: "image://internal/video-camera.svg"
 	property string bellRinger: "image://internal/bell-ringing.svg"
 	property string waveform: "image://internal/waveform.svg"
+	property string pause: "image://internal/pause.svg"
+	property string microphoneSlash: "image://internal/microphone-slash.svg"
+	property string shareNetwork: "image://internal/share-network.svg"
 
 	// Media and files.
 	property string playFill: "image://internal/play-fill.svg"
