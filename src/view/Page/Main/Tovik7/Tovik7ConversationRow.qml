@@ -44,14 +44,36 @@ ItemDelegate {
 		spacing: 8
 
 		CheckBox {
+			id: check
 			objectName: "tovik7ConversationCheck"
 			visible: mainItem.selecting
 			Layout.preferredWidth: 26
 			Layout.preferredHeight: 28
+			Layout.alignment: Qt.AlignTop
 			padding: 0
 			checked: mainItem.ticked
 			enabled: mainItem.tickEnabled
 			Accessible.name: qsTr("Select conversation")
+			indicator: Rectangle {
+				x: (check.width - width) / 2
+				y: (check.height - height) / 2
+				width: 20
+				height: 20
+				radius: 6
+				color: check.checked ? "#4053C8" : "white"
+				border.color: check.visualFocus || check.checked ? "#4053C8" : "#9EADC4"
+				border.width: check.visualFocus ? 2 : 1
+				opacity: check.enabled ? 1 : 0.5
+
+				Label {
+					anchors.centerIn: parent
+					visible: check.checked
+					text: "✓"
+					color: "white"
+					font.pixelSize: 14
+					font.bold: true
+				}
+			}
 			onClicked: {
 				// The bar's selection decides; the box only shows it.
 				checked = Qt.binding(() => mainItem.ticked);
@@ -118,6 +140,9 @@ ItemDelegate {
 				}
 				Label {
 					objectName: "tovik7ConversationUnread"
+					// Round for one digit, a pill for more.
+					Layout.minimumWidth: implicitHeight
+					horizontalAlignment: Text.AlignHCenter
 					visible: mainItem.unreadText !== ""
 					text: mainItem.unreadText
 					color: "white"

@@ -353,24 +353,14 @@ Item {
 					color: "#526482"
 					font.pixelSize: 13
 				}
-				TextField {
+				PageField {
 					id: filter
 					objectName: "tovik7Filter"
 					Layout.fillWidth: true
 					Layout.preferredHeight: 46
-					padding: 12
 					font.pixelSize: 14
-					color: "#142B50"
-					placeholderTextColor: "#62738F"
 					placeholderText: page.sms ? qsTr("Search or enter a phone number") : qsTr("Find a conversation or teammate")
 					Accessible.name: placeholderText
-					selectByMouse: true
-					background: Rectangle {
-						color: "white"
-						radius: 9
-						border.width: filter.activeFocus ? 2 : 1
-						border.color: filter.activeFocus ? "#4053C8" : "#C8D3E6"
-					}
 					// A number typed here opens its text conversation.
 					onAccepted: {
 						if (page.sms && text.trim() !== "")
@@ -555,7 +545,6 @@ Item {
 		closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 		padding: 20
 		title: qsTr("New text message")
-		standardButtons: Dialog.Cancel
 		onAboutToShow: newSmsNumber.clear()
 		onOpened: newSmsNumber.forceActiveFocus()
 
@@ -573,6 +562,18 @@ Item {
 			font.weight: Font.DemiBold
 		}
 
+		footer: DialogButtonBox {
+			padding: 20
+			topPadding: 0
+			background: null
+
+			ActionButton {
+				objectName: "tovik7NewSmsCancel"
+				primary: false
+				text: qsTr("Cancel")
+				DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+			}
+		}
 		contentItem: ColumnLayout {
 			spacing: 16
 
@@ -583,14 +584,13 @@ Item {
 				font.pixelSize: 16
 				wrapMode: Text.Wrap
 			}
-			TextField {
+			PageField {
 				id: newSmsNumber
 				objectName: "tovik7NewSmsNumber"
 				Layout.fillWidth: true
 				font.pixelSize: 16
 				placeholderText: qsTr("Phone number")
 				Accessible.name: qsTr("New text recipient")
-				selectByMouse: true
 			}
 			ActionButton {
 				objectName: "tovik7OpenSms"
@@ -603,6 +603,22 @@ Item {
 					newSmsDialog.close();
 				}
 			}
+		}
+	}
+
+	// The page's text fields: white, rounded, an accent border while focused.
+	component PageField: TextField {
+		id: field
+
+		padding: 12
+		color: "#142B50"
+		placeholderTextColor: "#62738F"
+		selectByMouse: true
+		background: Rectangle {
+			color: "white"
+			radius: 9
+			border.width: field.activeFocus ? 2 : 1
+			border.color: field.activeFocus ? "#4053C8" : "#C8D3E6"
 		}
 	}
 
