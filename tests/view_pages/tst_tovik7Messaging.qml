@@ -141,4 +141,17 @@ TestCase {
 	function test_unreadText(data) {
 		compare(Messaging.unreadText(data.unread), data.text)
 	}
+
+	function test_unreadOf_data() {
+		return [
+			{ tag: "unread", entry: { unread: 4 }, count: 4 },
+			{ tag: "unreadCount first", entry: { unreadCount: 7, unread: 4 }, count: 7 },
+			{ tag: "unreadCount zero", entry: { unreadCount: 0, unread: 4 }, count: 0 },
+			{ tag: "neither", entry: {}, count: undefined },
+			{ tag: "no entry", entry: null, count: 0 }
+		]
+	}
+	function test_unreadOf(data) {
+		compare(Messaging.unreadOf(data.entry), data.count)
+	}
 }

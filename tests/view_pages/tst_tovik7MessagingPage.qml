@@ -400,13 +400,17 @@ TestCase {
 			{ tag: "99", unread: 99, text: "99" },
 			{ tag: "0", unread: 0, text: "" },
 			{ tag: "not a number", unread: "x", text: "" },
-			{ tag: "missing", text: "" }
+			{ tag: "missing", text: "" },
+			// The server's other key for the count, which the service's badges read first.
+			{ tag: "unreadCount", unreadCount: 5, unread: 0, text: "5" }
 		]
 	}
 	function test_unreadPill(data) {
 		const room = { id: 9, name: "Pill" }
 		if (data.unread !== undefined)
 			room.unread = data.unread
+		if (data.unreadCount !== undefined)
+			room.unreadCount = data.unreadCount
 		Tovik7.rooms = [room]
 		const page = make(false)
 		const pill = findChild(row(page, "9"), "tovik7ConversationUnread")

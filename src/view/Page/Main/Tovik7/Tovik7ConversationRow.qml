@@ -21,7 +21,7 @@ ItemDelegate {
 	property bool ticked: false
 	property bool tickEnabled: true
 	property string dateText: ""
-	readonly property string unreadText: Messaging.unreadText(entry ? entry.unread : 0)
+	readonly property string unreadText: Messaging.unreadText(Messaging.unreadOf(entry))
 
 	signal tickToggled
 

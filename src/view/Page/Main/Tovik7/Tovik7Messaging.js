@@ -114,6 +114,14 @@ function isOpen(entry, sms, selectedTarget) {
 	return sms ? phone(entry.phone) === target : conversationKey(entry, false) === target;
 }
 
+// A directory entry's unread counter: "unreadCount" when the server gives it, else "unread", as
+// the service counts its badges.
+function unreadOf(entry) {
+	if (!entry)
+		return 0;
+	return entry.unreadCount !== undefined ? entry.unreadCount : entry.unread;
+}
+
 // The unread pill's text, empty when there is nothing (or nothing readable) to count.
 function unreadText(unread) {
 	const count = Number(unread || 0);
