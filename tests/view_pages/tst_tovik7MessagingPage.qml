@@ -44,6 +44,8 @@ TestCase {
 			property int opened: 0
 			property int closed: 0
 			property int cleared: 0
+			property int currentIndex: -2
+			property var items: []
 			function open() {
 				++opened
 			}
@@ -54,6 +56,16 @@ TestCase {
 				++cleared
 				text = ""
 			}
+		}
+	}
+	Component {
+		id: cardComponent
+		Tovik7MessagingPage.AttachmentCard {}
+	}
+	Component {
+		id: actionComponent
+		Tovik7MessagingPage.ActionButton {
+			text: "Open conversation"
 		}
 	}
 	SignalSpy {
@@ -309,6 +321,92 @@ TestCase {
 		page.messageAction(withText, "unknown")
 		Tovik7.messagesHidden()
 		compare([page.selectedMessageIds, deleteDialog.closed], [[], 1])
+	}
+
+	// The search filters the messages shown; the sending number follows the service's list; a
+	// template goes in at the remembered cursor.
+	function test_searchSenderAndTemplate() {
+		const page = make(true)
+		const composer = composerOf(page)
+		const search = tool()
+		const box = tool()
+		const messages = [{ id: 1, msg: "Delivery at NOON" }, { id: 2, files: ["https://files.example.com/noon.png"] }, { id: 3, msg: "later" }]
+		Tovik7.messages = messages
+		page.messageSearch = search
+		search.text = "  noon "
+		compare(page.displayedMessages, [messages[0]])
+		search.text = " "
+		compare(page.displayedMessages, messages)
+
+		Tovik7.senders = [{ senderId: 15550100001 }, { senderId: "15550100002" }]
+		page.sender = box
+		page.syncSender()
+		compare([page.selectedSenderId, box.currentIndex], ["15550100001", 0])
+		page.selectedSenderId = "15550100002"
+		compare(box.currentIndex, 1)
+		verify(page.approvedSender)
+		// A number that leaves the list stays chosen, shown as no choice.
+		Tovik7.senders = [{ senderId: "15550100001" }]
+		Tovik7.changed()
+		compare([page.selectedSenderId, box.currentIndex, page.approvedSender], ["15550100002", -1, false])
+
+		page.selectSms("5550101000")
+		composer.text = "Hello world"
+		page.composerCursor = 99
+		page.insertTemplate("!")
+		compare(composer.text, "Hello world!")
+		page.composerCursor = 5
+		page.insertTemplate(",")
+		compare([composer.text, composer.cursorPosition], ["Hello, world!", 6])
+		verify(composer.activeFocus)
+
+		const viewer = tool()
+		page.attachmentViewer = viewer
+		page.previewAttachments([{ name: "a" }, { name: "b" }], 1)
+		compare([viewer.items.length, viewer.currentIndex, viewer.opened], [2, 1, 1])
+	}
+
+	function test_attachmentCard_data() {
+		return [
+			{ tag: "file", media: { kind: "file", name: "report.pdf" }, size: [280, 78], label: "FILE", name: "report.pdf", accessible: "Preview report.pdf" },
+			{ tag: "audio, compact", compact: true, media: { kind: "audio", name: "" }, size: [158, 104], label: "AUDIO", name: "Attachment", accessible: "Preview attachment" },
+			{ tag: "no kind", media: {}, size: [280, 78], label: "FILE", name: "Attachment", accessible: "Preview attachment" },
+			{ tag: "image that fails", media: { kind: "image", name: "x.png", url: "file:///nowhere/x.png" }, size: [280, 206], label: "Preview unavailable", name: "x.png", accessible: "Preview x.png" }
+		]
+	}
+	function test_attachmentCard(data) {
+		if (data.media.kind === "image")
+			ignoreWarning(new RegExp("Cannot open: file:///nowhere/x.png"))
+		const card = createTemporaryObject(cardComponent, testCase, { media: data.media, compact: !!data.compact })
+		compare([card.implicitWidth, card.implicitHeight], data.size)
+		const kind = findChild(card, "tovik7AttachmentKind")
+		tryVerify(() => kind.visible)
+		compare(kind.text, data.label)
+		compare(findChild(card, "tovik7AttachmentName").text, data.name)
+		compare(card.Accessible.name, data.accessible)
+		compare(findChild(card, "tovik7AttachmentThumbnail").source, data.media.kind === "image" ? data.media.url : "")
+	}
+
+	function test_actionButton_data() {
+		return [
+			{ tag: "primary", primary: true, enabled: true, background: "#4053C8", label: "white" },
+			{ tag: "primary, disabled", primary: true, enabled: false, background: "#7E8AB5", label: "white" },
+			{ tag: "secondary", primary: false, enabled: true, background: "white", label: "#142B50", border: "#C8D3E6" },
+			{ tag: "secondary, disabled", primary: false, enabled: false, background: "white", label: "#8793A8", border: "#C8D3E6" }
+		]
+	}
+	function test_actionButton(data) {
+		const button = createTemporaryObject(actionComponent, testCase, { primary: data.primary, enabled: data.enabled })
+		compare([button.implicitHeight, button.leftPadding, button.rightPadding], [44, 18, 18])
+		compare(button.background.color, Qt.color(data.background))
+		compare(button.contentItem.color, Qt.color(data.label))
+		compare(button.background.radius, 9)
+		if (data.border)
+			compare(button.background.border.color, Qt.color(data.border))
+		if (data.enabled) {
+			button.forceActiveFocus()
+			compare([button.background.border.color, button.background.border.width], [Qt.color("#4053C8"), 2])
+		}
 	}
 
 	// The service hears whether the open conversation is on screen, and no longer at the end.
