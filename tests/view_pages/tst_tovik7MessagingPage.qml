@@ -466,8 +466,10 @@ TestCase {
 		// The count of every teammate, not of those shown.
 		compare(heading.text, "TEAM MEMBERS · 2")
 		// A hidden row takes no room: the rows shown stand one under the other from the top.
-		waitForRendering(page)
-		compare(data.rooms.map(key => row(page, key).y), data.rooms.map((key, index) => index * (104 + 8)))
+		const places = data.rooms.map((key, index) => index * (104 + 8))
+		// The layout places its rows at its next polish.
+		tryVerify(() => JSON.stringify(data.rooms.map(key => row(page, key).y)) === JSON.stringify(places))
+		compare(data.rooms.map(key => row(page, key).y), places)
 		verify(!findChild(page, "tovik7DirectoryEmpty").visible)
 	}
 
