@@ -63,6 +63,11 @@ table=(
 	# Toasts.
 	"image/smiley.svg|regular|smiley|24|"
 	"image/smiley-sad.svg|regular|smiley-sad|24|"
+	# Conversation selection bar.
+	"image/squares-four.svg|regular|squares-four|24|"
+	"image/checks.svg|regular|checks|24|"
+	"image/trash-simple.svg|regular|trash-simple|24|"
+	"image/arrow-clockwise.svg|regular|arrow-clockwise|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

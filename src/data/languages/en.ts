@@ -1333,6 +1333,77 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>OrvelleConversationSelection</name>
+    <message>
+        <source>This removes the selected conversations for you. Other participants keep their copies.</source>
+        <translation>This removes the selected conversations for you. Other participants keep their copies.</translation>
+    </message>
+    <message>
+        <source>Finish selecting</source>
+        <translation>Finish selecting</translation>
+    </message>
+    <message>
+        <source>Select conversations</source>
+        <translation>Select conversations</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Select all loaded conversations</source>
+        <translation>Select all loaded conversations</translation>
+    </message>
+    <message>
+        <source>Select all conversations</source>
+        <translation>Select all conversations</translation>
+    </message>
+    <message>
+        <source>Deleting…</source>
+        <translation>Deleting…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Updating…</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>Mark selected as read</source>
+        <translation>Mark selected as read</translation>
+    </message>
+    <message>
+        <source>Delete selected conversations</source>
+        <translation>Delete selected conversations</translation>
+    </message>
+    <message>
+        <source>Refresh conversations</source>
+        <translation>Refresh conversations</translation>
+    </message>
+    <message>
+        <source>Select all applies to loaded results.</source>
+        <translation>Select all applies to loaded results.</translation>
+    </message>
+    <message>
+        <source>Delete 1 conversation?</source>
+        <translation>Delete 1 conversation?</translation>
+    </message>
+    <message>
+        <source>Delete %1 conversations?</source>
+        <translation>Delete %1 conversations?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>PhoneNumberInput</name>
     <message>
         <source>prefix_phone_number_accessible_name</source>
@@ -2015,6 +2086,13 @@ To enable them, please contact your provider.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7ConversationRow</name>
+    <message>
+        <source>Select conversation</source>
+        <translation>Select conversation</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7LoginPage</name>
     <message>
         <source>Sending…</source>
@@ -2129,6 +2207,113 @@ One connection.</translation>
     <message>
         <source>Your phone extension is set up automatically.</source>
         <translation>Your phone extension is set up automatically.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MessagingPage</name>
+    <message>
+        <source>Attachment</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Select messages with no more than five attachments.</source>
+        <translation>Select messages with no more than five attachments.</translation>
+    </message>
+    <message>
+        <source>This conversation already has attachments in its draft. Remove some before forwarding.</source>
+        <translation>This conversation already has attachments in its draft. Remove some before forwarding.</translation>
+    </message>
+    <message>
+        <source>Text messages</source>
+        <translation>Text messages</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Team chat</translation>
+    </message>
+    <message>
+        <source>Your business conversations</source>
+        <translation>Your business conversations</translation>
+    </message>
+    <message>
+        <source>Stay connected with your team</source>
+        <translation>Stay connected with your team</translation>
+    </message>
+    <message>
+        <source>Search or enter a phone number</source>
+        <translation>Search or enter a phone number</translation>
+    </message>
+    <message>
+        <source>Find a conversation or teammate</source>
+        <translation>Find a conversation or teammate</translation>
+    </message>
+    <message>
+        <source>+ New text message</source>
+        <translation>+ New text message</translation>
+    </message>
+    <message>
+        <source>+ New group conversation</source>
+        <translation>+ New group conversation</translation>
+    </message>
+    <message>
+        <source>Connecting to messaging…</source>
+        <translation>Connecting to messaging…</translation>
+    </message>
+    <message>
+        <source>TEAM MEMBERS · %1</source>
+        <translation>TEAM MEMBERS · %1</translation>
+    </message>
+    <message>
+        <source>No text conversations yet.</source>
+        <translation>No text conversations yet.</translation>
+    </message>
+    <message>
+        <source>Choose a teammate to start chatting.</source>
+        <translation>Choose a teammate to start chatting.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation</source>
+        <translation>Choose a conversation</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>New text message</source>
+        <translation>New text message</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Who would you like to text?</source>
+        <translation>Who would you like to text?</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>New text recipient</source>
+        <translation>New text recipient</translation>
+    </message>
+    <message>
+        <source>Open conversation</source>
+        <translation>Open conversation</translation>
+    </message>
+    <message>
+        <source>Preview %1</source>
+        <translation>Preview %1</translation>
+    </message>
+    <message>
+        <source>attachment</source>
+        <translation>attachment</translation>
+    </message>
+    <message>
+        <source>Preview unavailable</source>
+        <translation>Preview unavailable</translation>
     </message>
 </context>
 <context>
