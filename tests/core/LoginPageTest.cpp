@@ -67,6 +67,13 @@ class LoginPageTest : public QObject {
 			syncCoreThread();
 	}
 	QList<QObject *> mManagers;
+	// Listeners added and not removed since the calls were last cleared.
+	static int netListeners() {
+		int net = 0;
+		for (const auto &call : kestrova::sim::listenerCalls())
+			net += call.added ? 1 : -1;
+		return net;
+	}
 
 private slots:
 	void init() {
@@ -225,10 +232,14 @@ private slots:
 		registrar.mode = kestrova::sim::Registrar::Mode::RequireDigest;
 		registrar.password = "right";
 		kestrova::sim::setRegistrar("voip.example.com", registrar);
+		kestrova::sim::clearListenerCalls();
 		LoginPage page;
 		QSignalSpy states(&page, &LoginPage::registrationStateChanged);
 		page.login("bob", password, "Bob", "voip.example.com");
 		QTRY_COMPARE(int(page.getRegistrationState()), state);
+		// Whatever the outcome, the model that followed the attempt is no longer the account's
+		// listener (the account would keep it, and it the account, for good).
+		QTRY_COMPARE(netListeners(), 0);
 		settle();
 		QCOMPARE(page.getBadIds(), badIds);
 		QCOMPARE(page.getErrorMessage(), error);

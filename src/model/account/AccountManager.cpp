@@ -163,8 +163,14 @@ void AccountManager::onRegistrationStateChanged(const std::shared_ptr<kestrova::
 			emit mAccountModel->removeListener();
 			mAccountModel.reset();
 		} else if (state == kestrova::RegistrationState::Failed) {
+			// The removed account still holds its listener: detached, the model goes.
 			connect(
-			    mAccountModel.get(), &AccountModel::removed, this, [this] { mAccountModel.reset(); },
+			    mAccountModel.get(), &AccountModel::removed, this,
+			    [this] {
+				    if (!mAccountModel) return;
+				    emit mAccountModel->removeListener();
+				    mAccountModel.reset();
+			    },
 			    Qt::SingleShotConnection);
 			reported = account->getError() == kestrova::Reason::Forbidden
 			               ? tr("assistant_account_login_forbidden_error")
