@@ -248,11 +248,22 @@ private slots:
 		inModel([](CallModel &model) { model.accept(false); });
 		fixture().pump();
 		// accept, then the queued states IncomingReceived, Connected, StreamsRunning and the
-		// statistics of both streams (video follows the global setting).
-		QCOMPARE(signalsSoFar(false),
-		         (QStringList{"localVideoEnabledChanged", "cameraEnabledChanged", "stateChanged", "stateChanged",
-		                      "localVideoEnabledChanged", "cameraEnabledChanged", "remoteVideoEnabledChanged",
-		                      "conferenceVideoLayoutChanged", "stateChanged", "statsUpdated", "statsUpdated"}));
+		// statistics of both streams (video follows the global setting). The call moves on in the
+		// core's turns, not only through its queue: a loaded machine may be a turn behind.
+		const QStringList expected{"localVideoEnabledChanged",
+		                           "cameraEnabledChanged",
+		                           "stateChanged",
+		                           "stateChanged",
+		                           "localVideoEnabledChanged",
+		                           "cameraEnabledChanged",
+		                           "remoteVideoEnabledChanged",
+		                           "conferenceVideoLayoutChanged",
+		                           "stateChanged",
+		                           "statsUpdated",
+		                           "statsUpdated"};
+		QStringList announced;
+		QTRY_VERIFY((announced << signalsSoFar(false)).size() >= expected.size());
+		QCOMPARE(announced, expected);
 		QStringList seen; // QTRY_VERIFY evaluates once more at the end
 		QTRY_VERIFY((seen << mSignals->take()).contains("durationChanged"));
 		runInCoreThread([&] { kestrova::sim::peer("sip:bob@remote.org")->hangUp(call); });
