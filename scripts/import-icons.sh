@@ -48,6 +48,13 @@ table=(
 	"image/dots-three-vertical.svg|regular|dots-three-vertical|24|"
 	"image/caret-up.svg|regular|caret-up|24|"
 	"image/plus-circle.svg|regular|plus-circle|24|"
+	# Call, participant, meeting and recording lists.
+	"image/phone-transfer.svg|regular|phone-transfer|24|"
+	"image/play.svg|regular|play|24|"
+	"image/pause.svg|regular|pause|24|"
+	"image/trash-simple.svg|regular|trash-simple|24|"
+	"image/video-conference.svg|regular|video-conference|24|"
+	"image/calendar-blank.svg|regular|calendar-blank|24|"
 	# Help page.
 	"image/detective.svg|regular|detective|24|"
 	"image/license.svg|regular|certificate|24|"

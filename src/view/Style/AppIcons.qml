@@ -72,6 +72,11 @@ QtObject {
 	property string videoCamera: "image://internal/video-camera.svg"
 	property string bellRinger: "image://internal/bell-ringing.svg"
 	property string waveform: "image://internal/waveform.svg"
+	property string transferCall: "image://internal/phone-transfer.svg"
+	property string play: "image://internal/play.svg"
+	property string pause: "image://internal/pause.svg"
+	property string videoconference: "image://internal/video-conference.svg"
+	property string calendar: "image://internal/calendar-blank.svg"
 
 	// Media and files.
 	property string playFill: "image://internal/play-fill.svg"
@@ -83,4 +88,6 @@ QtObject {
 	property string file: "image://internal/file.svg"
 	property string fileImage: "image://internal/file-image.svg"
 	property string filePlus: "image://internal/file-plus.svg"
+	property string trashCan: "image://internal/trash-simple.svg"
+	property string noRecordImage: "image://internal/no-record-image.svg"
 }

@@ -21,6 +21,8 @@ Item {
 	property bool secured: false
 	// The trust in the avatar's address, until the contacts report it.
 	property int securityLevel: KestrovaEnums.SecurityLevel.None
+	// The trust in the contact found for the address, until the contacts report it.
+	property int friendSecurityLevel: KestrovaEnums.SecurityLevel.None
 	readonly property string initials: isConference ? "" : UtilsCpp.getInitials(displayNameVal)
 	readonly property color ringColor: secured ? DefaultStyle.info_500_main
 											   : securityLevel === KestrovaEnums.SecurityLevel.Unsafe ? DefaultStyle.danger_500_main
