@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
+#include "core/call/CallList.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
@@ -265,12 +266,18 @@ void TestProbe::clearTelephony() {
 	});
 }
 
+void TestProbe::useCallList() {
+	if (!App::getInstance()->getCallList()) App::getInstance()->setCallList(CallList::create());
+}
+
 bool TestProbe::peerAct(const QString &address, const QString &action) {
 	bool found = false;
 	CoreModel::postModelSync([&] {
 		const auto core = CoreModel::currentCore();
 		if (!core) return;
-		for (const auto &call : core->getCalls()) {
+		const auto calls = core->getCalls();
+		for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+			const auto &call = *it;
 			if (ToolModel::uriOnly(call->getRemoteAddress()) != address) continue;
 			const auto peer = kestrova::sim::peer(address.toStdString());
 			if (!peer) return;

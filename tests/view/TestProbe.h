@@ -42,8 +42,12 @@ public:
 	Q_INVOKABLE QVariant callVideoEnabled(const QString &address) const;
 	// Ends every call and removes every account of the runner's core.
 	Q_INVOKABLE void clearTelephony();
+	// The application's call list ("AppCpp.calls") over the runner's core, as the program makes it
+	// once the core has started; kept for the rest of the run.
+	Q_INVOKABLE void useCallList();
 	// The simulated party at that address (URI only) acts on the core's call with it: "answer",
-	// "hold", "resume" or "hangUp"; false when the core has no call with that address.
+	// "hold", "resume" or "hangUp"; the most recent call with that address; false when there is
+	// none.
 	Q_INVOKABLE bool peerAct(const QString &address, const QString &action);
 	// A meeting of the core stored for its default account, and the meeting list read again:
 	// {"subject", "start" (a date), "minutes", "organizer", "participant", "cancelled"}; the
