@@ -344,6 +344,10 @@ QString TestProbe::useSavedCallsFolder() {
 	return folder;
 }
 
+bool TestProbe::fileExists(const QString &path) const {
+	return QFileInfo(path).isFile();
+}
+
 void TestProbe::setMainWindow(QQuickWindow *window) {
 	App::getInstance()->setMainWindow(window);
 }

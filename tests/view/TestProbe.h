@@ -57,6 +57,8 @@ public:
 	Q_INVOKABLE void clearMeetings();
 	// A new empty saved-calls folder that the recordings lists made from now on read; its path.
 	Q_INVOKABLE QString useSavedCallsFolder();
+	// Whether a file exists at that local path.
+	Q_INVOKABLE bool fileExists(const QString &path) const;
 	// The window UtilsCpp takes for the main window (its toasts and confirmations); null for none.
 	Q_INVOKABLE void setMainWindow(QQuickWindow *window);
 	// The number of accounts of the runner's core.

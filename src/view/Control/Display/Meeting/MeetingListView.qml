@@ -158,7 +158,10 @@ ListView {
 	section.property: "$sectionMonth"
 	section.criteria: ViewSection.FullString
 	section.delegate: Item {
-		required property string section
+		id: sectionItem
+
+		// The view renews its context property "section" when it reuses the item.
+		readonly property string sectionText: section
 
 		width: mainItem.width
 		height: Utils.getSizeWithScreenRatio(24) + Utils.getSizeWithScreenRatio(29) + Utils.getSizeWithScreenRatio(16)
@@ -168,7 +171,7 @@ ListView {
 			y: Utils.getSizeWithScreenRatio(24)
 			height: Utils.getSizeWithScreenRatio(29)
 			verticalAlignment: Text.AlignVCenter
-			text: parent.section
+			text: sectionItem.sectionText
 			color: DefaultStyle.main2_600
 			font.pixelSize: Utils.getSizeWithScreenRatio(20)
 			font.weight: 800
@@ -180,13 +183,15 @@ ListView {
 	delegate: Item {
 		id: row
 
-		required property var modelData
+		// Several roles: the row's handle is the role "$modelData" of its model object.
+		required property var model
 		required property int index
+		readonly property var modelData: model ? model["$modelData"] : null
 		readonly property var itemGui: modelData
 		readonly property var core: itemGui ? itemGui.core : null
 		// The roles of a row come from the model rather than from the view's items, which may
 		// not exist for the neighbour.
-		readonly property string week: mainItem.model.data(mainItem.model.index(index, 0), 2) || ""
+		readonly property string week: model ? model["$sectionWeek"] || "" : ""
 		readonly property string previousWeek: index > 0 ? mainItem.model.data(mainItem.model.index(index - 1, 0), 2)
 														   || "" : ""
 		readonly property var previousGui: index > 0 ? mainItem.model.getAt(index - 1) : null

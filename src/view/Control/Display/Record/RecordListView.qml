@@ -108,7 +108,10 @@ ListView {
 	section.property: "$sectionMonth"
 	section.criteria: ViewSection.FullString
 	section.delegate: Item {
-		required property string section
+		id: sectionItem
+
+		// The view renews its context property "section" when it reuses the item.
+		readonly property string sectionText: section
 
 		width: mainItem.width
 		height: Utils.getSizeWithScreenRatio(29) + Utils.getSizeWithScreenRatio(24) + Utils.getSizeWithScreenRatio(16)
@@ -117,7 +120,7 @@ ListView {
 			objectName: "monthHeading"
 			y: Utils.getSizeWithScreenRatio(24)
 			height: Utils.getSizeWithScreenRatio(29)
-			text: parent.section
+			text: sectionItem.sectionText
 			color: DefaultStyle.main2_700
 			font.pixelSize: Utils.getSizeWithScreenRatio(20)
 			font.weight: Utils.getSizeWithScreenRatio(800)
@@ -129,8 +132,10 @@ ListView {
 	delegate: FocusScope {
 		id: card
 
-		required property var modelData
+		// Several roles: the row's handle is the role "$modelData" of its model object.
+		required property var model
 		required property int index
+		readonly property var modelData: model ? model["$modelData"] : null
 		readonly property var recordingCore: modelData ? modelData.core : null
 		readonly property bool isSelected: !!recordingCore && !!mainItem.selectedRecording
 										   && mainItem.selectedRecording.core === recordingCore
