@@ -52,7 +52,10 @@ AbstractMainPage {
 	function exportRecording() {
 		if (!selectedCore)
 			return
-		exportDialog.currentFile = Utils.getUriFromSystemPath(selectedCore.filePath)
+		const path = selectedCore.filePath
+		// The dialog shown starts in its folder, whatever file it was given before it was made.
+		exportDialog.folder = Utils.getUriFromSystemPath(path.substring(0, path.lastIndexOf("/")))
+		exportDialog.currentFile = Utils.getUriFromSystemPath(path)
 		exportDialog.open()
 	}
 	// The URL becomes a local path with its escapes decoded ("My%20Music" is "My Music").
@@ -109,9 +112,10 @@ AbstractMainPage {
 	}
 	Connections {
 		target: soundPlayer.core
+		// Reads the state itself: the binding of isPlaying may not have followed it yet here.
 		function onPlaybackStateChanged() {
 			mainItem.stopRequested = false
-			if (mainItem.isPlaying)
+			if (soundPlayer.core.playbackState === KestrovaEnums.PlaybackState.PlayingState)
 				positionTimer.start()
 			else
 				positionTimer.stop()
