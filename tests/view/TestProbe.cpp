@@ -27,6 +27,7 @@
 
 #include <QClipboard>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
@@ -295,9 +296,18 @@ bool TestProbe::peerAct(const QString &address, const QString &action) {
 }
 
 namespace {
-// The shared meeting list reads the core's meetings again.
+// The shared meeting list reads the core's meetings again; returns once it has (5 s at most).
+// The list is made here when no meeting list has made it yet.
 void reloadMeetings() {
-	if (const auto list = App::getInstance()->getConferenceInfoList()) emit list->lUpdate();
+	App *app = App::getInstance();
+	if (!app->getConferenceInfoList()) app->setConferenceInfoList(ConferenceInfoList::create());
+	const auto list = app->getConferenceInfoList();
+	const int before = list->rebuildCount();
+	emit list->lUpdate();
+	QDeadlineTimer deadline(5000);
+	while ((list->rebuildCount() <= before || list->isRebuilding()) && !deadline.hasExpired())
+		QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+	QCoreApplication::processEvents();
 }
 } // namespace
 

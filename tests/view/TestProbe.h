@@ -49,7 +49,8 @@ public:
 	// "hold", "resume" or "hangUp"; the most recent call with that address; false when there is
 	// none.
 	Q_INVOKABLE bool peerAct(const QString &address, const QString &action);
-	// A meeting of the core stored for its default account, and the meeting list read again:
+	// A meeting of the core stored for its default account, and the meeting list read again
+	// before this returns:
 	// {"subject", "start" (a date), "minutes", "organizer", "participant", "cancelled"}; the
 	// organizer defaults to the default account.
 	Q_INVOKABLE void addMeeting(const QVariantMap &meeting);
