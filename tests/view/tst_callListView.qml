@@ -123,16 +123,19 @@ TestCase {
 	}
 
 	function test_transferTargets() {
+		// Made first: the call left out follows the current call as it moves from call to call.
+		const list = createTemporaryObject(listComponent, testCase, { isTransferList: true })
 		call("sip:bob@example.org")
 		call("sip:carol@example.org", true)
 		call("sip:dave@example.org")
 		call("sip:bob@example.org")
-		const list = createTemporaryObject(listComponent, testCase, { isTransferList: true })
 		const spy = createTemporaryQmlObject("import QtQuick; import QtTest; SignalSpy { signalName: 'transferCallToAnotherRequested' }",
 											 testCase)
 		spy.target = list
 		compare(list.currentRemoteAddress, "sip:bob@example.org")
 		tryCompare(list, "count", 3, 5000, "the current call has no row")
+		for (let i = 0; i < 3; ++i)
+			verify(findChild(list, "callRow" + i).callCore !== AppCpp.calls.currentCall.core, "row " + i + " is the current call")
 		const expected = { "sip:bob@example.org": false, "sip:carol@example.org": false, "sip:dave@example.org": true }
 		for (const address in expected) {
 			const row = rowOf(list, address)
