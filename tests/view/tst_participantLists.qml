@@ -106,6 +106,13 @@ TestCase {
 		// The flag changing later does not move the switch: the rebuilt row shows it.
 		rows[1].core.isAdmin = true
 		verify(!adminSwitch.checked)
+		// The list goes here, while the file's engine lives: torn down with the engine after this
+		// test, the toggled switch left its knob's slide to run into the next file and write
+		// into the freed knob (a crash of the runner).
+		const knob = findChild(adminSwitch, "knob")
+		tryCompare(knob, "x", knob.margin)
+		list.destroy()
+		wait(50)
 	}
 
 	function test_addParticipantsButton() {

@@ -15,18 +15,21 @@ Rectangle {
 		TestProbe.writeWav(folder + "/" + year + "-11-21_09-05-00_linus_1.wav", 12000)
 		TestProbe.writeWav(folder + "/" + (year - 1) + "-11-30_18-20-00_barbara_1.wav", 3000)
 		loader.active = true
-		let started = false
+		let step = 0
 		return () => {
 			const page = loader.item
 			if (!page || page.recordList.loading || page.recordList.count !== 4)
 				return false
-			if (!started) {
+			if (step === 0) {
 				page.recordList.selectIndex(1)
 				page.togglePlayback()
-				started = true
-				return false
+				step = 1
+			} else if (step === 1 && page.isPlaying) {
+				// Some way into the file, so that the bar shows it.
+				page.soundPlayer.core.lSeek(38000)
+				step = 2
 			}
-			return page.isPlaying && page.playerPosition > 0
+			return step === 2 && page.isPlaying && page.playerPosition >= 38000
 		}
 	}
 
