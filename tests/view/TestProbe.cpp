@@ -19,9 +19,9 @@
 #include <kestrova/call.h>
 #include <kestrova/conference.h>
 #include <kestrova/config.h>
-#include <kestrova/factory.h>
 #include <kestrova/core.h>
 #include <kestrova/dial_plan.h>
+#include <kestrova/factory.h>
 #include <kestrova/media.h>
 #include <kestrova/sim.h>
 
@@ -282,11 +282,16 @@ bool TestProbe::peerAct(const QString &address, const QString &action) {
 			if (ToolModel::uriOnly(call->getRemoteAddress()) != address) continue;
 			const auto peer = kestrova::sim::peer(address.toStdString());
 			if (!peer) return;
-			if (action == QLatin1String("answer")) peer->answer(call);
-			else if (action == QLatin1String("hold")) peer->hold(call);
-			else if (action == QLatin1String("resume")) peer->resume(call);
-			else if (action == QLatin1String("hangUp")) peer->hangUp(call);
-			else return;
+			if (action == QLatin1String("answer"))
+				peer->answer(call);
+			else if (action == QLatin1String("hold"))
+				peer->hold(call);
+			else if (action == QLatin1String("resume"))
+				peer->resume(call);
+			else if (action == QLatin1String("hangUp"))
+				peer->hangUp(call);
+			else
+				return;
 			found = true;
 			core->iterate();
 			return;

@@ -52,11 +52,17 @@ TestCase {
 
 	function rowOf(list, address) {
 		for (let i = 0; i < list.count; ++i) {
-			const row = findChild(list, "callRow" + i)
+			const row = list.itemAtIndex(i)
 			if (row && row.callCore && row.callCore.remoteAddress === address)
 				return row
 		}
 		return null
+	}
+
+	// The row of that address once the view has made it.
+	function waitRow(list, address) {
+		tryVerify(() => rowOf(list, address) !== null, 5000, address)
+		return rowOf(list, address)
 	}
 
 	// A call placed to the address, answered by its peer unless `ringing`.
@@ -84,8 +90,9 @@ TestCase {
 		call("sip:carol@example.org")
 		tryCompare(list, "count", 2)
 		verify(list.contentHeight > 0)
-		const bob = rowOf(list, "sip:bob@example.org")
-		const carol = rowOf(list, "sip:carol@example.org")
+		const bob = waitRow(list, "sip:bob@example.org")
+		const carol = waitRow(list, "sip:carol@example.org")
+		compare(findChild(bob, "callName").textFormat, Text.PlainText)
 		for (const row of [bob, carol]) {
 			verify(!findChild(row, "transferButton").visible)
 			verify(findChild(row, "endCallButton").visible)
@@ -134,17 +141,18 @@ TestCase {
 		spy.target = list
 		compare(list.currentRemoteAddress, "sip:bob@example.org")
 		tryCompare(list, "count", 3, 5000, "the current call has no row")
-		for (let i = 0; i < 3; ++i)
-			verify(findChild(list, "callRow" + i).callCore !== AppCpp.calls.currentCall.core, "row " + i + " is the current call")
+		for (let i = 0; i < 3; ++i) {
+			tryVerify(() => list.itemAtIndex(i) !== null)
+			verify(list.itemAtIndex(i).callCore !== AppCpp.calls.currentCall.core, "row " + i + " is the current call")
+		}
 		const expected = { "sip:bob@example.org": false, "sip:carol@example.org": false, "sip:dave@example.org": true }
 		for (const address in expected) {
-			const row = rowOf(list, address)
-			verify(row, address)
+			const row = waitRow(list, address)
 			compare(findChild(row, "transferButton").visible, expected[address], address)
 			verify(!findChild(row, "pauseButton").visible, address)
 			verify(findChild(row, "endCallButton").visible, address)
 		}
-		const dave = rowOf(list, "sip:dave@example.org")
+		const dave = waitRow(list, "sip:dave@example.org")
 		mouseClick(findChild(dave, "transferButton"))
 		compare(spy.count, 1)
 		compare(spy.signalArguments[0][0].core.remoteAddress, "sip:dave@example.org")
@@ -157,7 +165,7 @@ TestCase {
 		const list = createTemporaryObject(listComponent, testCase)
 		tryCompare(list, "count", 2)
 		const height = list.contentHeight
-		mouseClick(findChild(rowOf(list, "sip:carol@example.org"), "endCallButton"))
+		mouseClick(findChild(waitRow(list, "sip:carol@example.org"), "endCallButton"))
 		compare(mainWindow.endedCalls, [{ address: "sip:carol@example.org", byUser: true }])
 		tryCompare(list, "count", 1, 5000)
 		verify(list.contentHeight < height, "the content height follows the rows at once")

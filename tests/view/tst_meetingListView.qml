@@ -88,6 +88,14 @@ TestCase {
 		compare(findChild(late, "timeLine").text, "15:00 - 16:00")
 	}
 
+	function test_subjectIsPlainText() {
+		TestProbe.addMeeting({ subject: "<b>Board</b> & <img src=x>", start: today(23, 0) })
+		const list = loadedList(1, "<b>Board</b> & <img src=x>")
+		const subject = findChild(row(list, 0), "subject")
+		compare(subject.textFormat, Text.PlainText)
+		compare(subject.text, "<b>Board</b> & <img src=x>")
+	}
+
 	function test_todayAndCurrentDateEntry() {
 		let list = loadedList(1)
 		const entry = row(list, 0)

@@ -87,6 +87,7 @@ TestCase {
 		for (let i = 0; i < 4; ++i)
 			names.push(findChild(card(list, i), "recordName").text)
 		compare(names, ["carol", "bob", "alice", "dave"])
+		compare(findChild(card(list, 0), "recordName").textFormat, Text.PlainText)
 		const headings = []
 		for (let i = 0; i < list.contentItem.children.length; ++i) {
 			const child = list.contentItem.children[i]
