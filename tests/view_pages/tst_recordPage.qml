@@ -75,6 +75,29 @@ TestCase {
 		verify(!page.recordList.visible)
 	}
 
+	function test_keysBetweenSearchAndList() {
+		TestProbe.writeWav(folder + "/2026-12-10_09-00-00_alice_1.wav", 500)
+		TestProbe.writeWav(folder + "/2026-12-11_09-00-00_bob_1.wav", 500)
+		const page = loadedPage(2)
+		const search = findChild(page, "recordSearchBar")
+		verify(search.visible)
+		search.textField.forceActiveFocus()
+		keyClick(Qt.Key_Down)
+		verify(page.recordList.activeFocus, "Down leaves the search field for the list")
+		keyClick(Qt.Key_Down)
+		compare(page.recordList.currentIndex, 0)
+		compare(page.selectedCore.displayName, "bob")
+		keyClick(Qt.Key_Escape)
+		verify(search.textField.activeFocus, "Escape goes back to the search field")
+		compare(page.recordList.currentIndex, 0, "and selects nothing else")
+		// A search without a match hides the list but keeps the field.
+		search.textField.text = "nobody"
+		tryCompare(page.recordList, "count", 0, 5000)
+		verify(search.visible)
+		verify(!page.recordList.visible)
+		compare(findChild(page, "emptyText").text, "No result…")
+	}
+
 	function test_selectionStopsAndOpens() {
 		const first = TestProbe.writeWav(folder + "/2026-12-10_09-00-00_alice_1.wav", 2000)
 		const second = TestProbe.writeWav(folder + "/2026-12-11_09-00-00_bob_1.wav", 3000)
