@@ -161,6 +161,24 @@ TestCase {
 		compare(list.currentIndex, 1, "Up on the first row wraps")
 	}
 
+	function test_scrollToCurrentDate_data() {
+		return [
+			{ tag: "today's first meeting not cancelled", cancelledFirst: false, selected: "First" },
+			{ tag: "only cancelled ones today: the first of them", cancelledFirst: true, selected: "First" }
+		]
+	}
+
+	function test_scrollToCurrentDate(data) {
+		TestProbe.addMeeting({ subject: "First", start: today(23, 0), cancelled: data.cancelledFirst })
+		TestProbe.addMeeting({ subject: "Second", start: today(23, 30), cancelled: data.cancelledFirst })
+		TestProbe.addMeeting({ subject: "Tomorrow", start: new Date(new Date().getTime() + 86400000) })
+		const list = loadedList(3, "Tomorrow")
+		list.selectIndex(2)
+		list.scrollToCurrentDate()
+		compare(list.selectedConference.core.subject, data.selected)
+		compare(list.currentIndex, rowWith(list, data.selected).index)
+	}
+
 	function test_canCancel_data() {
 		return [
 			{ tag: "own meeting", organizer: "", cancelled: false, canCancel: true },

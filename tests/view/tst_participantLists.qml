@@ -142,4 +142,51 @@ TestCase {
 		compare(spy.count, 1)
 		compare(spy.signalArguments[0][0], "carol")
 	}
+
+	Component {
+		id: deviceComponent
+		QtObject {
+			property QtObject core: QtObject {
+				property string address
+				property string displayName
+			}
+		}
+	}
+	Component {
+		id: deviceListComponent
+		ParticipantDeviceListView {
+			width: 500
+		}
+	}
+	Component {
+		id: plainProxyComponent
+		FakeListProxy {}
+	}
+
+	function test_deviceRows_data() {
+		return [
+			{ tag: "capitalised", capitalization: true, font: Font.Capitalize },
+			{ tag: "as stored", capitalization: false, font: Font.MixedCase }
+		]
+	}
+
+	function test_deviceRows(data) {
+		const devices = ["ada lovelace", "grace hopper"].map(name => {
+			const device = createTemporaryObject(deviceComponent, testCase)
+			device.core.displayName = name
+			device.core.address = "sip:" + name.split(" ")[0] + "@example.org;gr=1"
+			return device
+		})
+		const proxy = createTemporaryObject(plainProxyComponent, testCase, { model: devices })
+		const list = createTemporaryObject(deviceListComponent, testCase,
+										   { model: proxy, displayNameCapitalization: data.capitalization })
+		tryVerify(() => list.itemAtIndex(1) !== null)
+		compare(findChild(list.itemAtIndex(1), "displayName").text, "grace hopper")
+		compare(findChild(list.itemAtIndex(1), "displayName").font.capitalization, data.font)
+		verify(list.visible)
+		compare(list.height, list.contentHeight)
+		proxy.model = []
+		tryCompare(list, "contentHeight", 0)
+		verify(!list.visible, "no device, no list")
+	}
 }

@@ -4,7 +4,7 @@ import OrvelleTest
 
 // The meeting list over meetings of the runner's core: this month's and next month's headers,
 // week labels, today's filled circle beside two meetings of today (the second one cancelled, in
-// red), and later meetings.
+// red), and later meetings; today's first meeting selected by the jump to today.
 Rectangle {
 	id: scene
 
@@ -25,7 +25,17 @@ Rectangle {
 		TestProbe.addMeeting({ subject: "Customer call with Calvenmoor", start: day(3, 15, 30), minutes: 45 })
 		TestProbe.addMeeting({ subject: "Quarterly planning", start: day(24, 9, 0), minutes: 120 })
 		loader.active = true
-		return () => loader.item && !loader.item.loading && loader.item.count === 5
+		let jumped = false
+		return () => {
+			const list = loader.item
+			if (!list || list.loading || list.count !== 5)
+				return false
+			if (!jumped) {
+				list.scrollToCurrentDate()
+				jumped = true
+			}
+			return !!list.selectedConference
+		}
 	}
 
 	width: 440
