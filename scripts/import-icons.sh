@@ -48,10 +48,13 @@ table=(
 	"image/dots-three-vertical.svg|regular|dots-three-vertical|24|"
 	"image/caret-up.svg|regular|caret-up|24|"
 	"image/plus-circle.svg|regular|plus-circle|24|"
+	# Call display.
+	"image/pause.svg|regular|pause|24|"
+	"image/microphone-slash.svg|regular|microphone-slash|24|"
+	"image/share-network.svg|regular|share-network|24|"
 	# Call, participant, meeting and recording lists.
 	"image/phone-transfer.svg|regular|phone-transfer|24|"
 	"image/play.svg|regular|play|24|"
-	"image/pause.svg|regular|pause|24|"
 	"image/trash-simple.svg|regular|trash-simple|24|"
 	"image/video-conference.svg|regular|video-conference|24|"
 	"image/calendar-blank.svg|regular|calendar-blank|24|"
@@ -66,6 +69,11 @@ table=(
 	# Toasts.
 	"image/smiley.svg|regular|smiley|24|"
 	"image/smiley-sad.svg|regular|smiley-sad|24|"
+	# Conversation selection bar.
+	"image/squares-four.svg|regular|squares-four|24|"
+	"image/checks.svg|regular|checks|24|"
+	"image/trash-simple.svg|regular|trash-simple|24|"
+	"image/arrow-clockwise.svg|regular|arrow-clockwise|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

@@ -72,9 +72,11 @@ QtObject {
 	property string videoCamera: "image://internal/video-camera.svg"
 	property string bellRinger: "image://internal/bell-ringing.svg"
 	property string waveform: "image://internal/waveform.svg"
+	property string pause: "image://internal/pause.svg"
+	property string microphoneSlash: "image://internal/microphone-slash.svg"
+	property string shareNetwork: "image://internal/share-network.svg"
 	property string transferCall: "image://internal/phone-transfer.svg"
 	property string play: "image://internal/play.svg"
-	property string pause: "image://internal/pause.svg"
 	property string videoconference: "image://internal/video-conference.svg"
 	property string calendar: "image://internal/calendar-blank.svg"
 

@@ -12,6 +12,7 @@ Item {
 
 	property var _address: call && call.core ? call.core.remoteAddress : contact && contact.core ? contact.core.defaultAddress
 																								  : ""
+	property var account: null
 	property var call: null
 	property var contact: null
 	property string displayNameVal: contact && contact.core && contact.core.displayName ? contact.core.displayName
@@ -23,10 +24,12 @@ Item {
 	property int securityLevel: KestrovaEnums.SecurityLevel.None
 	// The trust in the contact found for the address, until the contacts report it.
 	property int friendSecurityLevel: KestrovaEnums.SecurityLevel.None
+	property bool securityBreach: securityLevel === KestrovaEnums.SecurityLevel.Unsafe
+	// The presence dot comes with the contacts' own display.
+	property bool displayPresence: true
 	readonly property string initials: isConference ? "" : UtilsCpp.getInitials(displayNameVal)
 	readonly property color ringColor: secured ? DefaultStyle.info_500_main
-											   : securityLevel === KestrovaEnums.SecurityLevel.Unsafe ? DefaultStyle.danger_500_main
-																									  : "transparent"
+											   : securityBreach ? DefaultStyle.danger_500_main : "transparent"
 
 	implicitWidth: Utils.getSizeWithScreenRatio(60)
 	implicitHeight: implicitWidth
