@@ -52,6 +52,12 @@ table=(
 	"image/pause.svg|regular|pause|24|"
 	"image/microphone-slash.svg|regular|microphone-slash|24|"
 	"image/share-network.svg|regular|share-network|24|"
+	# Call, participant, meeting and recording lists.
+	"image/phone-transfer.svg|regular|phone-transfer|24|"
+	"image/play.svg|regular|play|24|"
+	"image/trash-simple.svg|regular|trash-simple|24|"
+	"image/video-conference.svg|regular|video-conference|24|"
+	"image/calendar-blank.svg|regular|calendar-blank|24|"
 	# Help page.
 	"image/detective.svg|regular|detective|24|"
 	"image/license.svg|regular|certificate|24|"

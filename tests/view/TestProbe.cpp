@@ -2,6 +2,8 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
+#include "core/call/CallList.h"
+#include "core/conference/ConferenceInfoList.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Constants.h"
@@ -15,13 +17,17 @@
 #include <kestrova/account.h>
 #include <kestrova/address.h>
 #include <kestrova/call.h>
+#include <kestrova/conference.h>
+#include <kestrova/config.h>
 #include <kestrova/core.h>
 #include <kestrova/dial_plan.h>
+#include <kestrova/factory.h>
 #include <kestrova/media.h>
 #include <kestrova/sim.h>
 
 #include <QClipboard>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
@@ -259,6 +265,106 @@ void TestProbe::clearTelephony() {
 			core->removeAccount(account);
 		core->iterate();
 	});
+}
+
+void TestProbe::useCallList() {
+	if (!App::getInstance()->getCallList()) App::getInstance()->setCallList(CallList::create());
+}
+
+bool TestProbe::peerAct(const QString &address, const QString &action) {
+	bool found = false;
+	CoreModel::postModelSync([&] {
+		const auto core = CoreModel::currentCore();
+		if (!core) return;
+		const auto calls = core->getCalls();
+		for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+			const auto &call = *it;
+			if (ToolModel::uriOnly(call->getRemoteAddress()) != address) continue;
+			const auto peer = kestrova::sim::peer(address.toStdString());
+			if (!peer) return;
+			if (action == QLatin1String("answer"))
+				peer->answer(call);
+			else if (action == QLatin1String("hold"))
+				peer->hold(call);
+			else if (action == QLatin1String("resume"))
+				peer->resume(call);
+			else if (action == QLatin1String("hangUp"))
+				peer->hangUp(call);
+			else
+				return;
+			found = true;
+			core->iterate();
+			return;
+		}
+	});
+	return found;
+}
+
+namespace {
+// The shared meeting list reads the core's meetings again; returns once it has (5 s at most).
+// The list is made here when no meeting list has made it yet.
+void reloadMeetings() {
+	App *app = App::getInstance();
+	if (!app->getConferenceInfoList()) app->setConferenceInfoList(ConferenceInfoList::create());
+	const auto list = app->getConferenceInfoList();
+	const int before = list->rebuildCount();
+	emit list->lUpdate();
+	QDeadlineTimer deadline(5000);
+	while ((list->rebuildCount() <= before || list->isRebuilding()) && !deadline.hasExpired())
+		QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+	QCoreApplication::processEvents();
+}
+} // namespace
+
+void TestProbe::addMeeting(const QVariantMap &meeting) {
+	static int made = 0;
+	const int id = ++made;
+	CoreModel::postModelSync([&] {
+		const auto core = CoreModel::currentCore();
+		const auto account = core ? core->getDefaultAccount() : nullptr;
+		if (!account) return;
+		const auto me = account->getParams()->getIdentityAddress();
+		auto info = kestrova::sim::addMeeting("sip:probe-meeting-" + std::to_string(id) + "@" + me->getDomain(),
+		                                      meeting.value("subject").toString().toStdString());
+		info->setDateTime(meeting.value("start").toDateTime().toSecsSinceEpoch());
+		info->setDuration(meeting.value("minutes", 60).toUInt());
+		const QString organizer = meeting.value("organizer").toString();
+		info->setOrganizer(organizer.isEmpty() ? me : kestrova::Address::parse(organizer.toStdString()));
+		const QString participant = meeting.value("participant").toString();
+		info->setParticipantInfos({kestrova::Factory::get()->createParticipantInfo(
+		    participant.isEmpty() ? me : kestrova::Address::parse(participant.toStdString()))});
+		if (meeting.value("cancelled").toBool()) info->setState(kestrova::ConferenceInfo::State::Cancelled);
+		core->storeConferenceInformation(info);
+	});
+	reloadMeetings();
+}
+
+void TestProbe::clearMeetings() {
+	CoreModel::postModelSync([] {
+		if (const auto core = CoreModel::currentCore())
+			for (const auto &info : core->getConferenceInformationList())
+				core->deleteConferenceInformation(info);
+	});
+	reloadMeetings();
+}
+
+QString TestProbe::useSavedCallsFolder() {
+	static int made = 0;
+	const QString folder = QDir(mFiles.path()).filePath(QStringLiteral("saved-calls-%1").arg(++made));
+	QDir().mkpath(folder);
+	CoreModel::postModelSync([folder] {
+		if (const auto core = CoreModel::currentCore())
+			core->getConfig()->setString("ui", "saved_calls_folder", folder.toStdString());
+	});
+	return folder;
+}
+
+bool TestProbe::fileExists(const QString &path) const {
+	return QFileInfo(path).isFile();
+}
+
+void TestProbe::setMainWindow(QQuickWindow *window) {
+	App::getInstance()->setMainWindow(window);
 }
 
 int TestProbe::accountCount() const {

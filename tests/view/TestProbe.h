@@ -11,6 +11,7 @@
 #include <memory>
 
 class QQuickItem;
+class QQuickWindow;
 namespace orvelle::test {
 class MessageCapture;
 }
@@ -41,6 +42,26 @@ public:
 	Q_INVOKABLE QVariant callVideoEnabled(const QString &address) const;
 	// Ends every call and removes every account of the runner's core.
 	Q_INVOKABLE void clearTelephony();
+	// The application's call list ("AppCpp.calls") over the runner's core, as the program makes it
+	// once the core has started; kept for the rest of the run.
+	Q_INVOKABLE void useCallList();
+	// The simulated party at that address (URI only) acts on the core's call with it: "answer",
+	// "hold", "resume" or "hangUp"; the most recent call with that address; false when there is
+	// none.
+	Q_INVOKABLE bool peerAct(const QString &address, const QString &action);
+	// A meeting of the core stored for its default account, and the meeting list read again
+	// before this returns:
+	// {"subject", "start" (a date), "minutes", "organizer", "participant", "cancelled"}; the
+	// organizer defaults to the default account.
+	Q_INVOKABLE void addMeeting(const QVariantMap &meeting);
+	// Removes every meeting of the core and reads the meeting list again.
+	Q_INVOKABLE void clearMeetings();
+	// A new empty saved-calls folder that the recordings lists made from now on read; its path.
+	Q_INVOKABLE QString useSavedCallsFolder();
+	// Whether a file exists at that local path.
+	Q_INVOKABLE bool fileExists(const QString &path) const;
+	// The window UtilsCpp takes for the main window (its toasts and confirmations); null for none.
+	Q_INVOKABLE void setMainWindow(QQuickWindow *window);
 	// The number of accounts of the runner's core.
 	Q_INVOKABLE int accountCount() const;
 	// How the simulated registrar of the default SIP domain answers from now on: "accept",

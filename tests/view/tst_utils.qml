@@ -79,4 +79,35 @@ TestCase {
 	function test_deviceDisplayName(data) {
 		compare(Utils.deviceDisplayName(data.name), data.shown)
 	}
+
+	// Both ways between a local path and its file URL: every path comes back as it was, escapes
+	// included, and a URL's escapes are decoded ("My%20Music" was once taken literally).
+	function test_systemPathAndUri_data() {
+		return [
+			{ tag: "plain", path: "/home/ada/a.wav", uri: "file:///home/ada/a.wav" },
+			{ tag: "blank", path: "/home/ada/My Music/a.wav", uri: "file:///home/ada/My%20Music/a.wav" },
+			{ tag: "percent and hash", path: "/tmp/100%25 #1.wav", uri: "file:///tmp/100%2525%20%231.wav" },
+			{ tag: "non-Latin", path: "/tmp/Müsik/é.wav", uri: "file:///tmp/M%C3%BCsik/%C3%A9.wav" },
+			{ tag: "empty", path: "", uri: "file://" }
+		]
+	}
+
+	function test_systemPathAndUri(data) {
+		compare(Utils.getUriFromSystemPath(data.path), data.uri)
+		compare(Utils.getSystemPathFromUri(data.uri), data.path)
+	}
+
+	function test_systemPathAndUriEdges_data() {
+		return [
+			{ tag: "a URL given as a path", fn: "toUri", input: "file:///tmp/a%20b.wav", output: "file:///tmp/a%20b.wav" },
+			{ tag: "not a file URL", fn: "toPath", input: "/tmp/a%20b.wav", output: "/tmp/a%20b.wav" },
+			{ tag: "broken escape kept", fn: "toPath", input: "file:///tmp/100%.wav", output: "/tmp/100%.wav" },
+			{ tag: "missing", fn: "toPath", input: undefined, output: "" }
+		]
+	}
+
+	function test_systemPathAndUriEdges(data) {
+		const result = data.fn === "toUri" ? Utils.getUriFromSystemPath(data.input) : Utils.getSystemPathFromUri(data.input)
+		compare(result, data.output)
+	}
 }

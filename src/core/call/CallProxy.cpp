@@ -45,6 +45,8 @@ void CallProxy::resetCurrentCall() {
 	if (mCurrentCallHandle && mCurrentCallHandle->parent() == this) mCurrentCallHandle->deleteLater();
 	mCurrentCallHandle = nullptr;
 	mCurrentCallReference = QJSValue();
+	// The row left out is the list's current call: another call has become it.
+	if (!mShowCurrentCall) invalidateFilter();
 	emit currentCallChanged();
 }
 

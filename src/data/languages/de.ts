@@ -426,6 +426,41 @@
     </message>
 </context>
 <context>
+    <name>CallListView</name>
+    <message>
+        <source>meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>Anruf</translation>
+    </message>
+    <message>
+        <source>paused_call_or_meeting</source>
+        <translation>%1 gehalten</translation>
+    </message>
+    <message>
+        <source>ongoing_call_or_meeting</source>
+        <translation>%1 läuft</translation>
+    </message>
+    <message>
+        <source>transfer_call_name_accessible_name</source>
+        <translation>Anruf %1 weiterleiten</translation>
+    </message>
+    <message>
+        <source>resume_call_name_accessible_name</source>
+        <translation>Anruf %1 fortsetzen</translation>
+    </message>
+    <message>
+        <source>pause_call_name_accessible_name</source>
+        <translation>Anruf %1 halten</translation>
+    </message>
+    <message>
+        <source>end_call_name_accessible_name</source>
+        <translation>Anruf %1 beenden</translation>
+    </message>
+</context>
+<context>
     <name>CallModel</name>
     <message>
         <source>call_error_no_response_toast</source>
@@ -1177,6 +1212,21 @@ Ablauf: %1</translation>
     </message>
 </context>
 <context>
+    <name>MeetingListView</name>
+    <message>
+        <source>meeting_info_cancelled</source>
+        <translation>Besprechung abgesagt</translation>
+    </message>
+    <message>
+        <source>meetings_list_no_meeting_for_today</source>
+        <translation>Heute keine Besprechung</translation>
+    </message>
+    <message>
+        <source>meeting_info_delete</source>
+        <translation>Besprechung löschen</translation>
+    </message>
+</context>
+<context>
     <name>MultimediaSettings</name>
     <message>
         <source>choose_something_accessible_name</source>
@@ -1404,6 +1454,17 @@ Ablauf: %1</translation>
     </message>
 </context>
 <context>
+    <name>ParticipantListView</name>
+    <message>
+        <source>meeting_participant_is_admin_label</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>meeting_add_participants_title</source>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>PhoneNumberInput</name>
     <message>
         <source>prefix_phone_number_accessible_name</source>
@@ -1507,6 +1568,49 @@ Ablauf: %1</translation>
     <message>
         <source>incoming</source>
         <translation>Eingehend</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPage</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>record_export_error_message</source>
+        <translation>Die Aufnahme konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>record_delete_confirmation_message</source>
+        <translation>Diese Aufnahme löschen?</translation>
+    </message>
+    <message>
+        <source>record_list_title</source>
+        <translation>Aufnahmen</translation>
+    </message>
+    <message>
+        <source>record_list_search_hint</source>
+        <translation>Aufnahme suchen</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Kein Ergebnis…</translation>
+    </message>
+    <message>
+        <source>record_list_empty</source>
+        <translation>Keine Aufnahme</translation>
+    </message>
+    <message>
+        <source>back_previous_menu_accessible_name</source>
+        <translation>Zurück zum vorherigen Menü</translation>
+    </message>
+    <message>
+        <source>record_export_accessible_name</source>
+        <translation>Aufnahme exportieren</translation>
+    </message>
+    <message>
+        <source>record_delete_accessible_name</source>
+        <translation>Diese Aufnahme löschen</translation>
     </message>
 </context>
 <context>

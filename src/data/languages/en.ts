@@ -426,6 +426,41 @@
     </message>
 </context>
 <context>
+    <name>CallListView</name>
+    <message>
+        <source>meeting</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>paused_call_or_meeting</source>
+        <translation>%1 paused</translation>
+    </message>
+    <message>
+        <source>ongoing_call_or_meeting</source>
+        <translation>Ongoing %1</translation>
+    </message>
+    <message>
+        <source>transfer_call_name_accessible_name</source>
+        <translation>Transfer call %1</translation>
+    </message>
+    <message>
+        <source>resume_call_name_accessible_name</source>
+        <translation>Resume %1 call</translation>
+    </message>
+    <message>
+        <source>pause_call_name_accessible_name</source>
+        <translation>Pause %1 call</translation>
+    </message>
+    <message>
+        <source>end_call_name_accessible_name</source>
+        <translation>End %1 call</translation>
+    </message>
+</context>
+<context>
     <name>CallModel</name>
     <message>
         <source>call_error_no_response_toast</source>
@@ -1177,6 +1212,21 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>MeetingListView</name>
+    <message>
+        <source>meeting_info_cancelled</source>
+        <translation>Meeting canceled</translation>
+    </message>
+    <message>
+        <source>meetings_list_no_meeting_for_today</source>
+        <translation>No meeting for today</translation>
+    </message>
+    <message>
+        <source>meeting_info_delete</source>
+        <translation>Delete meeting</translation>
+    </message>
+</context>
+<context>
     <name>MultimediaSettings</name>
     <message>
         <source>multimedia_settings_ringer_title</source>
@@ -1404,6 +1454,17 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>ParticipantListView</name>
+    <message>
+        <source>meeting_participant_is_admin_label</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>meeting_add_participants_title</source>
+        <translation>Add participants</translation>
+    </message>
+</context>
+<context>
     <name>PhoneNumberInput</name>
     <message>
         <source>prefix_phone_number_accessible_name</source>
@@ -1507,6 +1568,49 @@ Expiration : %1</translation>
     <message>
         <source>incoming</source>
         <translation>Incoming</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPage</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>record_export_error_message</source>
+        <translation>The recording could not be exported.</translation>
+    </message>
+    <message>
+        <source>record_delete_confirmation_message</source>
+        <translation>Delete this recording?</translation>
+    </message>
+    <message>
+        <source>record_list_title</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>record_list_search_hint</source>
+        <translation>Find a recording</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>No result…</translation>
+    </message>
+    <message>
+        <source>record_list_empty</source>
+        <translation>No record</translation>
+    </message>
+    <message>
+        <source>back_previous_menu_accessible_name</source>
+        <translation>Back to previous menu</translation>
+    </message>
+    <message>
+        <source>record_export_accessible_name</source>
+        <translation>Export the recording</translation>
+    </message>
+    <message>
+        <source>record_delete_accessible_name</source>
+        <translation>Delete this recording</translation>
     </message>
 </context>
 <context>

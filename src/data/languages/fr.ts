@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>command_line_option_minimized</source>
-        <translation>Démarrer avec la fenêtre masquée : l'icône de la zone de notification la fait réapparaître.</translation>
+        <translation>Démarrer avec la fenêtre masquée : l&apos;icône de la zone de notification la fait réapparaître.</translation>
     </message>
     <message>
         <source>command_line_option_log_to_stdout</source>
@@ -423,6 +423,41 @@
     <message>
         <source>info_popup_merge_calls_failed_message</source>
         <translation>Impossible de fusionner les appels</translation>
+    </message>
+</context>
+<context>
+    <name>CallListView</name>
+    <message>
+        <source>meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>paused_call_or_meeting</source>
+        <translation>%1 en pause</translation>
+    </message>
+    <message>
+        <source>ongoing_call_or_meeting</source>
+        <translation>%1 en cours</translation>
+    </message>
+    <message>
+        <source>transfer_call_name_accessible_name</source>
+        <translation>Transférer l&apos;appel %1</translation>
+    </message>
+    <message>
+        <source>resume_call_name_accessible_name</source>
+        <translation>Reprendre l&apos;appel %1</translation>
+    </message>
+    <message>
+        <source>pause_call_name_accessible_name</source>
+        <translation>Mettre l&apos;appel %1 en pause</translation>
+    </message>
+    <message>
+        <source>end_call_name_accessible_name</source>
+        <translation>Terminer l&apos;appel %1</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1212,21 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>MeetingListView</name>
+    <message>
+        <source>meeting_info_cancelled</source>
+        <translation>Réunion annulée</translation>
+    </message>
+    <message>
+        <source>meetings_list_no_meeting_for_today</source>
+        <translation>Aucune réunion aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>meeting_info_delete</source>
+        <translation>Supprimer la réunion</translation>
+    </message>
+</context>
+<context>
     <name>MultimediaSettings</name>
     <message>
         <source>choose_something_accessible_name</source>
@@ -1404,6 +1454,17 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>ParticipantListView</name>
+    <message>
+        <source>meeting_participant_is_admin_label</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>meeting_add_participants_title</source>
+        <translation>Ajouter des participants</translation>
+    </message>
+</context>
+<context>
     <name>PhoneNumberInput</name>
     <message>
         <source>prefix_phone_number_accessible_name</source>
@@ -1507,6 +1568,49 @@ Expiration&#xa0;: %1</translation>
     <message>
         <source>incoming</source>
         <translation>Entrant</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPage</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>record_export_error_message</source>
+        <translation>L&apos;enregistrement n&apos;a pas pu être exporté.</translation>
+    </message>
+    <message>
+        <source>record_delete_confirmation_message</source>
+        <translation>Supprimer cet enregistrement ?</translation>
+    </message>
+    <message>
+        <source>record_list_title</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>record_list_search_hint</source>
+        <translation>Rechercher un enregistrement</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>record_list_empty</source>
+        <translation>Aucun enregistrement</translation>
+    </message>
+    <message>
+        <source>back_previous_menu_accessible_name</source>
+        <translation>Retour au menu précédent</translation>
+    </message>
+    <message>
+        <source>record_export_accessible_name</source>
+        <translation>Exporter les enregistrements</translation>
+    </message>
+    <message>
+        <source>record_delete_accessible_name</source>
+        <translation>Supprimer cet enregistrement</translation>
     </message>
 </context>
 <context>

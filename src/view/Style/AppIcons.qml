@@ -75,6 +75,10 @@ QtObject {
 	property string pause: "image://internal/pause.svg"
 	property string microphoneSlash: "image://internal/microphone-slash.svg"
 	property string shareNetwork: "image://internal/share-network.svg"
+	property string transferCall: "image://internal/phone-transfer.svg"
+	property string play: "image://internal/play.svg"
+	property string videoconference: "image://internal/video-conference.svg"
+	property string calendar: "image://internal/calendar-blank.svg"
 
 	// Media and files.
 	property string playFill: "image://internal/play-fill.svg"
@@ -86,4 +90,6 @@ QtObject {
 	property string file: "image://internal/file.svg"
 	property string fileImage: "image://internal/file-image.svg"
 	property string filePlus: "image://internal/file-plus.svg"
+	property string trashCan: "image://internal/trash-simple.svg"
+	property string noRecordImage: "image://internal/no-record-image.svg"
 }

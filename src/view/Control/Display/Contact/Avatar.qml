@@ -22,6 +22,8 @@ Item {
 	property bool secured: false
 	// The trust in the avatar's address, until the contacts report it.
 	property int securityLevel: KestrovaEnums.SecurityLevel.None
+	// The trust in the contact found for the address, until the contacts report it.
+	property int friendSecurityLevel: KestrovaEnums.SecurityLevel.None
 	property bool securityBreach: securityLevel === KestrovaEnums.SecurityLevel.Unsafe
 	// The presence dot comes with the contacts' own display.
 	property bool displayPresence: true

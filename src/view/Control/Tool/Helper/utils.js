@@ -69,3 +69,26 @@ function escapeRichText(text) {
 	return String(text === null || text === undefined ? "" : text).replace(/&/g, "&amp;").replace(/</g, "&lt;")
 		.replace(/>/g, "&gt;").replace(/"/g, "&quot;").replace(/'/g, "&#39;")
 }
+
+// A local file URL of a path, each segment percent-encoded so that the URL reads back as that
+// path ("/My Music/a#1.wav" gives "file:///My%20Music/a%231.wav"); a URL is returned unchanged.
+function getUriFromSystemPath(path) {
+	const text = path === null || path === undefined ? "" : String(path)
+	if (text.startsWith("file://"))
+		return text
+	return "file://" + text.split("/").map(segment => encodeURIComponent(segment)).join("/")
+}
+
+// The local path of a file URL, percent-decoded ("file:///My%20Music" gives "/My Music"); other
+// text unchanged. A URL whose escapes do not decode keeps them as they stand.
+function getSystemPathFromUri(uri) {
+	const text = uri === null || uri === undefined ? "" : String(uri)
+	if (!text.startsWith("file://"))
+		return text
+	const path = text.substring("file://".length)
+	try {
+		return decodeURIComponent(path)
+	} catch (error) {
+		return path
+	}
+}
