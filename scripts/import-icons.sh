@@ -52,6 +52,18 @@ table=(
 	"image/pause.svg|regular|pause|24|"
 	"image/microphone-slash.svg|regular|microphone-slash|24|"
 	"image/share-network.svg|regular|share-network|24|"
+	# Calls window control bar.
+	"image/play.svg|regular|play|24|"
+	"image/phone-pause.svg|regular|phone-pause|24|"
+	"image/phone-transfer.svg|regular|phone-transfer|24|"
+	"image/phone-plus.svg|regular|phone-plus|24|"
+	"image/phone-list.svg|regular|phone-list|24|"
+	"image/video-camera-slash.svg|regular|video-camera-slash|24|"
+	"image/speaker-slash.svg|regular|speaker-slash|24|"
+	"image/screencast.svg|regular|screencast|24|"
+	"image/chat-teardrop-text.svg|regular|chat-teardrop-text|24|"
+	"image/users.svg|regular|users|24|"
+	"image/corners-out.svg|regular|corners-out|24|"
 	# Help page.
 	"image/detective.svg|regular|detective|24|"
 	"image/license.svg|regular|certificate|24|"

@@ -75,6 +75,19 @@ QtObject {
 	property string pause: "image://internal/pause.svg"
 	property string microphoneSlash: "image://internal/microphone-slash.svg"
 	property string shareNetwork: "image://internal/share-network.svg"
+	// Calls window control bar.
+	property string play: "image://internal/play.svg"
+	property string phonePause: "image://internal/phone-pause.svg"
+	property string transferCall: "image://internal/phone-transfer.svg"
+	property string newCall: "image://internal/phone-plus.svg"
+	property string callList: "image://internal/phone-list.svg"
+	property string videoCameraSlash: "image://internal/video-camera-slash.svg"
+	property string speakerSlash: "image://internal/speaker-slash.svg"
+	property string screencast: "image://internal/screencast.svg"
+	property string chatTeardropText: "image://internal/chat-teardrop-text.svg"
+	property string usersTwo: "image://internal/users.svg"
+	property string fullscreen: "image://internal/corners-out.svg"
+	property string settings: "image://internal/gear.svg"
 
 	// Media and files.
 	property string playFill: "image://internal/play-fill.svg"

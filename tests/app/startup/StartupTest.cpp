@@ -242,7 +242,9 @@ private slots:
 		Utils::setupConference(meeting);
 		QQuickWindow *window = app()->getCallsWindow();
 		QVERIFY(window);
-		QCOMPARE(window->property("conferenceInfo").value<QObject *>(), meeting);
+		QObject *waitingRoom = window->contentItem()->findChild<QObject *>("waitingRoomItem");
+		QVERIFY(waitingRoom);
+		QCOMPARE(waitingRoom->property("conferenceInfo").value<QObject *>(), meeting);
 		QVERIFY(window->isVisible());
 		app()->closeCallsWindow();
 	}
