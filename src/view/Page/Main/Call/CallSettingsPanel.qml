@@ -173,6 +173,7 @@ Control.Page {
 
 		objectName: "panelScrollView"
 		contentWidth: availableWidth
+		contentHeight: contentControl.height
 		Control.ScrollBar.horizontal.policy: Control.ScrollBar.AlwaysOff
 		Control.ScrollBar.vertical: ScrollBar {
 			id: scrollBar
@@ -190,6 +191,8 @@ Control.Page {
 
 			objectName: "contentControl"
 			width: scrollView.width
+			// The body's own height: a body sets its height, not always an implicit one.
+			implicitHeight: contentLoader.item ? contentLoader.item.height : 0
 			padding: 0
 			rightPadding: scrollBar.visible ? scrollBar.width + Utils.getSizeWithScreenRatio(10) : 0
 
