@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <kestrova/call.h>

@@ -100,7 +100,8 @@ AbstractWindow {
 		} else {
 			if (inWaitingRoom)
 				showInCallItem()
-			mainWindow.call = callsModel.currentCall
+			// After the reaction to the state that brought us here, not inside it.
+			Qt.callLater(() => mainWindow.call = callsModel.currentCall)
 		}
 	}
 
