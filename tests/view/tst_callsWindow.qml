@@ -285,6 +285,8 @@ TestCase {
 		// The close button does the same and unchecks the toggle.
 		mouseClick(chat)
 		verify(chat.checked)
+		// The header places its close button once the panel is laid out again.
+		waitForRendering(window.contentItem)
 		mouseClick(panel.closeButton)
 		verify(!panel.visible)
 		verify(!chat.checked)

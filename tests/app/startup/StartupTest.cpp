@@ -243,7 +243,12 @@ private slots:
 		Utils::setupConference(meeting);
 		QQuickWindow *window = app()->getCallsWindow();
 		QVERIFY(window);
-		QObject *waitingRoom = window->contentItem()->findChild<QObject *>("waitingRoomItem");
+		QObject *stack = window->findChild<QObject *>("middleItemStackView");
+		QVERIFY(stack);
+		QObject *room = stack->property("currentItem").value<QObject *>();
+		QVERIFY(room);
+		QCOMPARE(room->objectName(), QString("waitingRoom"));
+		QObject *waitingRoom = room->property("waitingRoom").value<QObject *>();
 		QVERIFY(waitingRoom);
 		QCOMPARE(waitingRoom->property("conferenceInfo").value<QObject *>(), meeting);
 		QVERIFY(window->isVisible());

@@ -671,7 +671,9 @@ AbstractWindow {
 				}
 			}
 
-			RowLayout {
+			// A positioner rather than a layout: it places the groups again at once when the
+			// direction and the shown groups change together.
+			Row {
 				id: bottomButtonsLayout
 
 				objectName: "bottomButtonsLayout"
