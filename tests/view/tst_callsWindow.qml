@@ -390,4 +390,33 @@ TestCase {
 		compare(window.firstButtonInBottomTab, child(window, "videoCameraButton"))
 		compare(window.lastButtonInBottomTab, child(window, "endCallButton"))
 	}
+
+	function test_keysOnTheDialerAndInTheMenu() {
+		const window = makeWindow(KestrovaEnums.CallState.Connected)
+		const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'keyPressedOnDialer' }", testCase)
+		spy.target = window
+		const end = child(window, "endCallButton")
+		end.forceActiveFocus()
+		keyClick(Qt.Key_5)
+		compare(spy.count, 0, "no dialer shown")
+		window.showPanel(window.panelComponents.dialerPanel)
+		end.forceActiveFocus()
+		keyClick(Qt.Key_5)
+		compare(spy.count, 1)
+		compare(spy.signalArguments[0][0].key, Qt.Key_5)
+
+		// Up and Down move through the visible entries, around the ends.
+		const more = child(window, "moreOptionsButton")
+		more.open()
+		tryCompare(more.popup, "opened", true)
+		const menu = more.popup.contentItem
+		findChild(menu, "fullScreenEntry").forceActiveFocus()
+		keyClick(Qt.Key_Up)
+		verify(findChild(menu, "settingsEntry").activeFocus, "the layout entry is hidden")
+		keyClick(Qt.Key_Down)
+		verify(findChild(menu, "fullScreenEntry").activeFocus)
+		keyClick(Qt.Key_Down)
+		verify(findChild(menu, "dialerEntry").activeFocus)
+		more.close()
+	}
 }
