@@ -58,6 +58,16 @@ table=(
 	"image/trash-simple.svg|regular|trash-simple|24|"
 	"image/video-conference.svg|regular|video-conference|24|"
 	"image/calendar-blank.svg|regular|calendar-blank|24|"
+	# Calls window control bar.
+	"image/phone-pause.svg|regular|phone-pause|24|"
+	"image/phone-plus.svg|regular|phone-plus|24|"
+	"image/phone-list.svg|regular|phone-list|24|"
+	"image/video-camera-slash.svg|regular|video-camera-slash|24|"
+	"image/speaker-slash.svg|regular|speaker-slash|24|"
+	"image/screencast.svg|regular|screencast|24|"
+	"image/chat-teardrop-text.svg|regular|chat-teardrop-text|24|"
+	"image/users.svg|regular|users|24|"
+	"image/corners-out.svg|regular|corners-out|24|"
 	# Help page.
 	"image/detective.svg|regular|detective|24|"
 	"image/license.svg|regular|certificate|24|"

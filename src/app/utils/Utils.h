@@ -125,8 +125,8 @@ public:
 	Q_INVOKABLE static QQuickWindow *getOrCreateCallsWindow(CallGui *callGui = nullptr);
 	// Closes the calls window unless a call is still running.
 	Q_INVOKABLE static void closeCallsWindow();
-	// Opens the calls window on a meeting: its "conferenceInfo" takes the handle, and the window
-	// is shown as it is (not brought to the front). Nothing for null.
+	// Opens the calls window on a meeting: its setupConference() takes the handle into the waiting
+	// room, and the window is shown as it is (not brought to the front). Nothing for null.
 	Q_INVOKABLE static void setupConference(ConferenceInfoGui *confGui);
 
 	// Chats (UtilsChats.cpp). UI thread. The look-ups answer "lookupCurrentCallChat" objects

@@ -19,7 +19,7 @@ void Utils::showCallsWindow(QQuickWindow *window) {
 		if (!window->isVisible()) window->showMinimized();
 		return;
 	}
-	smartShowWindow(window);
+	window->show();
 }
 
 void Utils::openCallsWindow(CallGui *call) {
@@ -54,6 +54,7 @@ void Utils::setupConference(ConferenceInfoGui *confGui) {
 	App *app = App::getInstance();
 	QQuickWindow *window = app ? app->getOrCreateCallsWindow(QVariant()) : nullptr;
 	if (!window) return;
-	window->setProperty("conferenceInfo", QVariant::fromValue(confGui));
+	// The window shows its waiting room and hands it the meeting.
+	QMetaObject::invokeMethod(window, "setupConference", Q_ARG(QVariant, QVariant::fromValue(confGui)));
 	window->show();
 }

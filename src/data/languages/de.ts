@@ -508,6 +508,14 @@
     </message>
 </context>
 <context>
+    <name>CallSettingsPanel</name>
+    <message>
+        <source>close_name_panel_accessible_button</source>
+        <extracomment>&quot;Close %1 panel&quot;</extracomment>
+        <translation>Bereich %1 schließen</translation>
+    </message>
+</context>
+<context>
     <name>CallStatistics</name>
     <message>
         <source>call_stats_audio_title</source>
@@ -518,6 +526,194 @@
         <source>call_stats_video_title</source>
         <extracomment>&quot;Video&quot;</extracomment>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindow</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>conference_error_empty_uri</source>
+        <extracomment>&quot;Meeting could not start due to URI error.&quot;</extracomment>
+        <translation>Die Besprechung konnte wegen eines URI-Fehlers nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>call_transfer_in_progress_toast</source>
+        <extracomment>&quot;Transfer in progress, please wait&quot;</extracomment>
+        <translation>Weiterleitung läuft, bitte warten</translation>
+    </message>
+    <message>
+        <source>call_transfer_failed_toast</source>
+        <extracomment>&quot;Transfer failed&quot;</extracomment>
+        <translation>Weiterleitung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>call_close_window_dialog_title</source>
+        <extracomment>&quot;End all current calls ?&quot;</extracomment>
+        <translation>Alle laufenden Anrufe beenden?</translation>
+    </message>
+    <message>
+        <source>call_close_window_dialog_message</source>
+        <extracomment>&quot;The window is about to be closed. This will end all current calls.&quot;</extracomment>
+        <translation>Das Fenster wird geschlossen. Dadurch werden alle laufenden Anrufe beendet.</translation>
+    </message>
+    <message>
+        <source>call_transfer_current_call_title</source>
+        <extracomment>&quot;Transfer %1 to…&quot;</extracomment>
+        <translation>%1 weiterleiten an…</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call</source>
+        <extracomment>&quot;New call&quot;</extracomment>
+        <translation>Neuer Anruf</translation>
+    </message>
+    <message>
+        <source>call_action_show_dialer</source>
+        <extracomment>&quot;Dialer&quot;</extracomment>
+        <translation>Wähltastatur</translation>
+    </message>
+    <message>
+        <source>call_action_change_layout</source>
+        <extracomment>&quot;Change layout&quot;</extracomment>
+        <translation>Layout ändern</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_calls_list</source>
+        <extracomment>&quot;Call list&quot;</extracomment>
+        <translation>Anrufliste</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <extracomment>&quot;Settings&quot;</extracomment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>conference_action_screen_sharing</source>
+        <extracomment>&quot;Share your screen&quot;</extracomment>
+        <translation>Bildschirm teilen</translation>
+    </message>
+    <message>
+        <source>call_encryption_title</source>
+        <extracomment>&quot;Encryption&quot;</extracomment>
+        <translation>Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>call_stats_title</source>
+        <extracomment>&quot;Statistics&quot;</extracomment>
+        <translation>Statistiken</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <extracomment>&quot;Add&quot;</extracomment>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>call_action_accept_call</source>
+        <extracomment>&quot;Accept the call&quot;</extracomment>
+        <translation>Anruf annehmen</translation>
+    </message>
+    <message>
+        <source>call_action_end_call</source>
+        <extracomment>&quot;End call&quot;</extracomment>
+        <translation>Anruf beenden</translation>
+    </message>
+    <message>
+        <source>call_action_resume_call</source>
+        <extracomment>&quot;Resume call&quot;</extracomment>
+        <translation>Anruf fortsetzen</translation>
+    </message>
+    <message>
+        <source>call_action_pause_call</source>
+        <extracomment>&quot;Pause call&quot;</extracomment>
+        <translation>Anruf halten</translation>
+    </message>
+    <message>
+        <source>call_action_transfer_call</source>
+        <extracomment>&quot;Transfer call&quot;</extracomment>
+        <translation>Anruf weiterleiten</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call_hint</source>
+        <extracomment>&quot;Start new call&quot;</extracomment>
+        <translation>Neuen Anruf starten</translation>
+    </message>
+    <message>
+        <source>call_display_call_list_hint</source>
+        <extracomment>&quot;View call list&quot;</extracomment>
+        <translation>Anrufliste anzeigen</translation>
+    </message>
+    <message>
+        <source>call_deactivate_video_hint</source>
+        <extracomment>&quot;Turn off video&quot;</extracomment>
+        <translation>Video ausschalten</translation>
+    </message>
+    <message>
+        <source>call_activate_video_hint</source>
+        <extracomment>&quot;Enable video&quot;</extracomment>
+        <translation>Video einschalten</translation>
+    </message>
+    <message>
+        <source>call_activate_microphone</source>
+        <extracomment>&quot;Activate microphone&quot;</extracomment>
+        <translation>Mikrofon einschalten</translation>
+    </message>
+    <message>
+        <source>call_deactivate_microphone</source>
+        <extracomment>&quot;Mute microphone&quot;</extracomment>
+        <translation>Mikrofon stummschalten</translation>
+    </message>
+    <message>
+        <source>call_share_screen_hint</source>
+        <extracomment>&quot;Share screen…&quot;</extracomment>
+        <translation>Bildschirm teilen…</translation>
+    </message>
+    <message>
+        <source>call_open_chat_hint</source>
+        <extracomment>&quot;Open conversation…&quot;</extracomment>
+        <translation>Unterhaltung öffnen…</translation>
+    </message>
+    <message>
+        <source>call_manage_participants_hint</source>
+        <extracomment>&quot;Manage participants&quot;</extracomment>
+        <translation>Teilnehmer verwalten</translation>
+    </message>
+    <message>
+        <source>call_more_options_hint</source>
+        <extracomment>&quot;More options…&quot;</extracomment>
+        <translation>Weitere Optionen…</translation>
+    </message>
+    <message>
+        <source>call_action_change_conference_layout</source>
+        <extracomment>&quot;Change layout&quot;</extracomment>
+        <translation>Layout ändern</translation>
+    </message>
+    <message>
+        <source>call_action_full_screen</source>
+        <extracomment>&quot;Full screen mode&quot;</extracomment>
+        <translation>Vollbildmodus</translation>
+    </message>
+    <message>
+        <source>call_action_stop_recording</source>
+        <extracomment>&quot;End recording&quot;</extracomment>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>call_action_record</source>
+        <extracomment>&quot;Record call&quot;</extracomment>
+        <translation>Anruf aufnehmen</translation>
+    </message>
+    <message>
+        <source>call_activate_speaker_hint</source>
+        <extracomment>&quot;Activate speaker&quot;</extracomment>
+        <translation>Lautsprecher einschalten</translation>
+    </message>
+    <message>
+        <source>call_deactivate_speaker_hint</source>
+        <extracomment>&quot;Mute speaker&quot;</extracomment>
+        <translation>Lautsprecher stummschalten</translation>
     </message>
 </context>
 <context>

@@ -508,6 +508,14 @@
     </message>
 </context>
 <context>
+    <name>CallSettingsPanel</name>
+    <message>
+        <source>close_name_panel_accessible_button</source>
+        <extracomment>&quot;Close %1 panel&quot;</extracomment>
+        <translation>Close %1 panel</translation>
+    </message>
+</context>
+<context>
     <name>CallStatistics</name>
     <message>
         <source>call_stats_audio_title</source>
@@ -518,6 +526,194 @@
         <source>call_stats_video_title</source>
         <extracomment>&quot;Video&quot;</extracomment>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindow</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>conference_error_empty_uri</source>
+        <extracomment>&quot;Meeting could not start due to URI error.&quot;</extracomment>
+        <translation>Meeting could not start due to URI error.</translation>
+    </message>
+    <message>
+        <source>call_transfer_in_progress_toast</source>
+        <extracomment>&quot;Transfer in progress, please wait&quot;</extracomment>
+        <translation>Transfer in progress, please wait</translation>
+    </message>
+    <message>
+        <source>call_transfer_failed_toast</source>
+        <extracomment>&quot;Transfer failed&quot;</extracomment>
+        <translation>Transfer failed</translation>
+    </message>
+    <message>
+        <source>call_close_window_dialog_title</source>
+        <extracomment>&quot;End all current calls ?&quot;</extracomment>
+        <translation>End all current calls ?</translation>
+    </message>
+    <message>
+        <source>call_close_window_dialog_message</source>
+        <extracomment>&quot;The window is about to be closed. This will end all current calls.&quot;</extracomment>
+        <translation>The window is about to be closed. This will end all current calls.</translation>
+    </message>
+    <message>
+        <source>call_transfer_current_call_title</source>
+        <extracomment>&quot;Transfer %1 to…&quot;</extracomment>
+        <translation>Transfer %1 to…</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call</source>
+        <extracomment>&quot;New call&quot;</extracomment>
+        <translation>New call</translation>
+    </message>
+    <message>
+        <source>call_action_show_dialer</source>
+        <extracomment>&quot;Dialer&quot;</extracomment>
+        <translation>Dialer</translation>
+    </message>
+    <message>
+        <source>call_action_change_layout</source>
+        <extracomment>&quot;Change layout&quot;</extracomment>
+        <translation>Change layout</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_calls_list</source>
+        <extracomment>&quot;Call list&quot;</extracomment>
+        <translation>Call list</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <extracomment>&quot;Settings&quot;</extracomment>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>conference_action_screen_sharing</source>
+        <extracomment>&quot;Share your screen&quot;</extracomment>
+        <translation>Share your screen</translation>
+    </message>
+    <message>
+        <source>call_encryption_title</source>
+        <extracomment>&quot;Encryption&quot;</extracomment>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>call_stats_title</source>
+        <extracomment>&quot;Statistics&quot;</extracomment>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <extracomment>&quot;Add&quot;</extracomment>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>call_action_accept_call</source>
+        <extracomment>&quot;Accept the call&quot;</extracomment>
+        <translation>Accept the call</translation>
+    </message>
+    <message>
+        <source>call_action_end_call</source>
+        <extracomment>&quot;End call&quot;</extracomment>
+        <translation>End call</translation>
+    </message>
+    <message>
+        <source>call_action_resume_call</source>
+        <extracomment>&quot;Resume call&quot;</extracomment>
+        <translation>Resume call</translation>
+    </message>
+    <message>
+        <source>call_action_pause_call</source>
+        <extracomment>&quot;Pause call&quot;</extracomment>
+        <translation>Pause call</translation>
+    </message>
+    <message>
+        <source>call_action_transfer_call</source>
+        <extracomment>&quot;Transfer call&quot;</extracomment>
+        <translation>Transfer call</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call_hint</source>
+        <extracomment>&quot;Start new call&quot;</extracomment>
+        <translation>Start new call</translation>
+    </message>
+    <message>
+        <source>call_display_call_list_hint</source>
+        <extracomment>&quot;View call list&quot;</extracomment>
+        <translation>View call list</translation>
+    </message>
+    <message>
+        <source>call_deactivate_video_hint</source>
+        <extracomment>&quot;Turn off video&quot;</extracomment>
+        <translation>Turn off video</translation>
+    </message>
+    <message>
+        <source>call_activate_video_hint</source>
+        <extracomment>&quot;Enable video&quot;</extracomment>
+        <translation>Enable video</translation>
+    </message>
+    <message>
+        <source>call_activate_microphone</source>
+        <extracomment>&quot;Activate microphone&quot;</extracomment>
+        <translation>Activate microphone</translation>
+    </message>
+    <message>
+        <source>call_deactivate_microphone</source>
+        <extracomment>&quot;Mute microphone&quot;</extracomment>
+        <translation>Mute microphone</translation>
+    </message>
+    <message>
+        <source>call_share_screen_hint</source>
+        <extracomment>&quot;Share screen…&quot;</extracomment>
+        <translation>Share screen…</translation>
+    </message>
+    <message>
+        <source>call_open_chat_hint</source>
+        <extracomment>&quot;Open conversation…&quot;</extracomment>
+        <translation>Open conversation…</translation>
+    </message>
+    <message>
+        <source>call_manage_participants_hint</source>
+        <extracomment>&quot;Manage participants&quot;</extracomment>
+        <translation>Manage participants</translation>
+    </message>
+    <message>
+        <source>call_more_options_hint</source>
+        <extracomment>&quot;More options…&quot;</extracomment>
+        <translation>More options…</translation>
+    </message>
+    <message>
+        <source>call_action_change_conference_layout</source>
+        <extracomment>&quot;Change layout&quot;</extracomment>
+        <translation>Change layout</translation>
+    </message>
+    <message>
+        <source>call_action_full_screen</source>
+        <extracomment>&quot;Full screen mode&quot;</extracomment>
+        <translation>Full screen mode</translation>
+    </message>
+    <message>
+        <source>call_action_stop_recording</source>
+        <extracomment>&quot;End recording&quot;</extracomment>
+        <translation>End recording</translation>
+    </message>
+    <message>
+        <source>call_action_record</source>
+        <extracomment>&quot;Record call&quot;</extracomment>
+        <translation>Record call</translation>
+    </message>
+    <message>
+        <source>call_activate_speaker_hint</source>
+        <extracomment>&quot;Activate speaker&quot;</extracomment>
+        <translation>Activate speaker</translation>
+    </message>
+    <message>
+        <source>call_deactivate_speaker_hint</source>
+        <extracomment>&quot;Mute speaker&quot;</extracomment>
+        <translation>Mute speaker</translation>
     </message>
 </context>
 <context>

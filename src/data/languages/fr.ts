@@ -508,6 +508,14 @@
     </message>
 </context>
 <context>
+    <name>CallSettingsPanel</name>
+    <message>
+        <source>close_name_panel_accessible_button</source>
+        <extracomment>&quot;Close %1 panel&quot;</extracomment>
+        <translation>Fermer le panneau %1</translation>
+    </message>
+</context>
+<context>
     <name>CallStatistics</name>
     <message>
         <source>call_stats_audio_title</source>
@@ -518,6 +526,194 @@
         <source>call_stats_video_title</source>
         <extracomment>&quot;Video&quot;</extracomment>
         <translation>Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindow</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>conference_error_empty_uri</source>
+        <extracomment>&quot;Meeting could not start due to URI error.&quot;</extracomment>
+        <translation>La réunion n'a pas pu démarrer à cause d'une erreur d'URI.</translation>
+    </message>
+    <message>
+        <source>call_transfer_in_progress_toast</source>
+        <extracomment>&quot;Transfer in progress, please wait&quot;</extracomment>
+        <translation>Transfert en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>call_transfer_failed_toast</source>
+        <extracomment>&quot;Transfer failed&quot;</extracomment>
+        <translation>Le transfert a échoué</translation>
+    </message>
+    <message>
+        <source>call_close_window_dialog_title</source>
+        <extracomment>&quot;End all current calls ?&quot;</extracomment>
+        <translation>Terminer tous les appels en cours ?</translation>
+    </message>
+    <message>
+        <source>call_close_window_dialog_message</source>
+        <extracomment>&quot;The window is about to be closed. This will end all current calls.&quot;</extracomment>
+        <translation>La fenêtre va être fermée. Cela mettra fin à tous les appels en cours.</translation>
+    </message>
+    <message>
+        <source>call_transfer_current_call_title</source>
+        <extracomment>&quot;Transfer %1 to…&quot;</extracomment>
+        <translation>Transférer %1 à…</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call</source>
+        <extracomment>&quot;New call&quot;</extracomment>
+        <translation>Nouvel appel</translation>
+    </message>
+    <message>
+        <source>call_action_show_dialer</source>
+        <extracomment>&quot;Dialer&quot;</extracomment>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>call_action_change_layout</source>
+        <extracomment>&quot;Change layout&quot;</extracomment>
+        <translation>Changer la disposition</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_calls_list</source>
+        <extracomment>&quot;Call list&quot;</extracomment>
+        <translation>Liste des appels</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <extracomment>&quot;Settings&quot;</extracomment>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>conference_action_screen_sharing</source>
+        <extracomment>&quot;Share your screen&quot;</extracomment>
+        <translation>Partager votre écran</translation>
+    </message>
+    <message>
+        <source>call_encryption_title</source>
+        <extracomment>&quot;Encryption&quot;</extracomment>
+        <translation>Chiffrement</translation>
+    </message>
+    <message>
+        <source>call_stats_title</source>
+        <extracomment>&quot;Statistics&quot;</extracomment>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <extracomment>&quot;Add&quot;</extracomment>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>call_action_accept_call</source>
+        <extracomment>&quot;Accept the call&quot;</extracomment>
+        <translation>Accepter l'appel</translation>
+    </message>
+    <message>
+        <source>call_action_end_call</source>
+        <extracomment>&quot;End call&quot;</extracomment>
+        <translation>Terminer l'appel</translation>
+    </message>
+    <message>
+        <source>call_action_resume_call</source>
+        <extracomment>&quot;Resume call&quot;</extracomment>
+        <translation>Reprendre l'appel</translation>
+    </message>
+    <message>
+        <source>call_action_pause_call</source>
+        <extracomment>&quot;Pause call&quot;</extracomment>
+        <translation>Mettre l'appel en pause</translation>
+    </message>
+    <message>
+        <source>call_action_transfer_call</source>
+        <extracomment>&quot;Transfer call&quot;</extracomment>
+        <translation>Transférer l'appel</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call_hint</source>
+        <extracomment>&quot;Start new call&quot;</extracomment>
+        <translation>Démarrer un nouvel appel</translation>
+    </message>
+    <message>
+        <source>call_display_call_list_hint</source>
+        <extracomment>&quot;View call list&quot;</extracomment>
+        <translation>Afficher la liste des appels</translation>
+    </message>
+    <message>
+        <source>call_deactivate_video_hint</source>
+        <extracomment>&quot;Turn off video&quot;</extracomment>
+        <translation>Désactiver la vidéo</translation>
+    </message>
+    <message>
+        <source>call_activate_video_hint</source>
+        <extracomment>&quot;Enable video&quot;</extracomment>
+        <translation>Activer la vidéo</translation>
+    </message>
+    <message>
+        <source>call_activate_microphone</source>
+        <extracomment>&quot;Activate microphone&quot;</extracomment>
+        <translation>Activer le micro</translation>
+    </message>
+    <message>
+        <source>call_deactivate_microphone</source>
+        <extracomment>&quot;Mute microphone&quot;</extracomment>
+        <translation>Couper le micro</translation>
+    </message>
+    <message>
+        <source>call_share_screen_hint</source>
+        <extracomment>&quot;Share screen…&quot;</extracomment>
+        <translation>Partager l'écran…</translation>
+    </message>
+    <message>
+        <source>call_open_chat_hint</source>
+        <extracomment>&quot;Open conversation…&quot;</extracomment>
+        <translation>Ouvrir la conversation…</translation>
+    </message>
+    <message>
+        <source>call_manage_participants_hint</source>
+        <extracomment>&quot;Manage participants&quot;</extracomment>
+        <translation>Gérer les participants</translation>
+    </message>
+    <message>
+        <source>call_more_options_hint</source>
+        <extracomment>&quot;More options…&quot;</extracomment>
+        <translation>Plus d'options…</translation>
+    </message>
+    <message>
+        <source>call_action_change_conference_layout</source>
+        <extracomment>&quot;Change layout&quot;</extracomment>
+        <translation>Changer la disposition</translation>
+    </message>
+    <message>
+        <source>call_action_full_screen</source>
+        <extracomment>&quot;Full screen mode&quot;</extracomment>
+        <translation>Mode plein écran</translation>
+    </message>
+    <message>
+        <source>call_action_stop_recording</source>
+        <extracomment>&quot;End recording&quot;</extracomment>
+        <translation>Arrêter l'enregistrement</translation>
+    </message>
+    <message>
+        <source>call_action_record</source>
+        <extracomment>&quot;Record call&quot;</extracomment>
+        <translation>Enregistrer l'appel</translation>
+    </message>
+    <message>
+        <source>call_activate_speaker_hint</source>
+        <extracomment>&quot;Activate speaker&quot;</extracomment>
+        <translation>Activer le haut-parleur</translation>
+    </message>
+    <message>
+        <source>call_deactivate_speaker_hint</source>
+        <extracomment>&quot;Mute speaker&quot;</extracomment>
+        <translation>Couper le haut-parleur</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,17 @@ QtObject {
 	property string play: "image://internal/play.svg"
 	property string videoconference: "image://internal/video-conference.svg"
 	property string calendar: "image://internal/calendar-blank.svg"
+	// Calls window control bar.
+	property string phonePause: "image://internal/phone-pause.svg"
+	property string newCall: "image://internal/phone-plus.svg"
+	property string callList: "image://internal/phone-list.svg"
+	property string videoCameraSlash: "image://internal/video-camera-slash.svg"
+	property string speakerSlash: "image://internal/speaker-slash.svg"
+	property string screencast: "image://internal/screencast.svg"
+	property string chatTeardropText: "image://internal/chat-teardrop-text.svg"
+	property string usersTwo: "image://internal/users.svg"
+	property string fullscreen: "image://internal/corners-out.svg"
+	property string settings: "image://internal/gear.svg"
 
 	// Media and files.
 	property string playFill: "image://internal/play-fill.svg"

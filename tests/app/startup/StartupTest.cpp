@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <kestrova/call.h>
@@ -242,7 +243,14 @@ private slots:
 		Utils::setupConference(meeting);
 		QQuickWindow *window = app()->getCallsWindow();
 		QVERIFY(window);
-		QCOMPARE(window->property("conferenceInfo").value<QObject *>(), meeting);
+		QObject *stack = window->findChild<QObject *>("middleItemStackView");
+		QVERIFY(stack);
+		QObject *room = stack->property("currentItem").value<QObject *>();
+		QVERIFY(room);
+		QCOMPARE(room->objectName(), QString("waitingRoom"));
+		QObject *waitingRoom = room->property("waitingRoom").value<QObject *>();
+		QVERIFY(waitingRoom);
+		QCOMPARE(waitingRoom->property("conferenceInfo").value<QObject *>(), meeting);
 		QVERIFY(window->isVisible());
 		app()->closeCallsWindow();
 	}

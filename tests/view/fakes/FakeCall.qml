@@ -28,6 +28,10 @@ Recorder {
 		property var remoteTokens: []
 		property int conferenceVideoLayout: 0
 		property bool paused: false
+		property bool speakerMuted: false
+		property bool recording: false
+		property bool recordable: false
+		property int transferState: KestrovaEnums.CallState.Idle
 		property var conference: null
 		property var videoSourceDescriptor: null
 		property int encryption: 0
@@ -49,6 +53,13 @@ Recorder {
 		signal lSendDtmf(string key)
 		signal lSetConferenceVideoLayout(int layout)
 		signal lTransferCall(string address)
+		signal lTerminateAllCalls
+		signal lSetPaused(bool paused)
+		signal lSetCameraEnabled(bool enabled)
+		signal lSetMicrophoneMuted(bool muted)
+		signal lSetSpeakerMuted(bool muted)
+		signal lStartRecording
+		signal lStopRecording
 
 		onLAccept: withVideo => call.record("lAccept", [withVideo])
 		onLDecline: call.record("lDecline", [])
@@ -58,6 +69,13 @@ Recorder {
 		onLSendDtmf: key => call.record("lSendDtmf", [key])
 		onLSetConferenceVideoLayout: layout => call.record("lSetConferenceVideoLayout", [layout])
 		onLTransferCall: address => call.record("lTransferCall", [address])
+		onLTerminateAllCalls: call.record("lTerminateAllCalls", [])
+		onLSetPaused: paused => call.record("lSetPaused", [paused])
+		onLSetCameraEnabled: enabled => call.record("lSetCameraEnabled", [enabled])
+		onLSetMicrophoneMuted: muted => call.record("lSetMicrophoneMuted", [muted])
+		onLSetSpeakerMuted: muted => call.record("lSetSpeakerMuted", [muted])
+		onLStartRecording: call.record("lStartRecording", [])
+		onLStopRecording: call.record("lStopRecording", [])
 		// The real property's write is the request lSetVideoSourceDescriptor.
 		onVideoSourceDescriptorChanged: call.record("lSetVideoSourceDescriptor", [videoSourceDescriptor])
 	}

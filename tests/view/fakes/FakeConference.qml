@@ -8,6 +8,7 @@ Recorder {
 	property QtObject core: QtObject {
 		property bool isLocalScreenSharing: false
 		property bool isScreenSharingEnabled: false
+		property bool isChatEnabled: true
 		property int participantDeviceCount: 0
 		// A FakeParticipantDevice, or null before the core names a speaker.
 		property var activeSpeakerDevice: null

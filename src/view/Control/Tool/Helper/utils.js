@@ -92,3 +92,38 @@ function getSystemPathFromUri(uri) {
 		return path
 	}
 }
+
+// Whether child lies inside parent (an item is not its own descendant).
+function isDescendant(child, parent) {
+	if (!child || !parent)
+		return false
+	for (let item = child.parent; item; item = item.parent) {
+		if (item === parent)
+			return true
+	}
+	return false
+}
+
+// The item the Tab key would reach from item when that one lies inside item, else undefined.
+function getFirstFocusableItemInItem(item) {
+	if (!item)
+		return undefined
+	const next = item.nextItemInFocusChain(true)
+	return next && isDescendant(next, item) ? next : undefined
+}
+
+// The last item of item's focus chain: followed from its first item while the chain stays
+// inside item and visible; undefined when item holds nothing that takes the focus.
+function getLastFocusableItemInItem(item) {
+	let current = getFirstFocusableItemInItem(item)
+	if (!current)
+		return undefined
+	const seen = [current]
+	for (;;) {
+		const next = current.nextItemInFocusChain(true)
+		if (!next || !next.visible || !isDescendant(next, item) || seen.indexOf(next) !== -1)
+			return current
+		seen.push(next)
+		current = next
+	}
+}

@@ -1,0 +1,202 @@
+// The program's own calls window on calls with the stand-in's peers: when it closes itself after
+// the last call, what a close does while calls run, and what a transfer shows.
+#include "StartupSupport.h"
+
+#include "app/utils/Utils.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "core/conference/ConferenceInfoGui.h"
+
+#include <QElapsedTimer>
+#include <QJSEngine>
+#include <QPointer>
+#include <QQuickItem>
+#include <kestrova/call.h>
+
+using namespace orvelle::test;
+
+namespace {
+QQuickWindow *callsWindow() {
+	return app()->getCallsWindow();
+}
+
+QObject *named(QQuickWindow *window, const char *name) {
+	QObject *found = window->findChild<QObject *>(name);
+	return found ? found : window->contentItem()->findChild<QObject *>(name);
+}
+
+CallCore *shownCall(QQuickWindow *window) {
+	auto *gui = qobject_cast<CallGui *>(window->property("call").value<QObject *>());
+	return gui ? gui->getCore().get() : nullptr;
+}
+
+// A call placed to a peer that answers, once the window shows it running.
+std::shared_ptr<kestrova::Call> runningCallTo(const std::string &address) {
+	kestrova::sim::peer(address)->setAnswer(kestrova::sim::Peer::Answer::Accept);
+	const auto call = placeCall(address);
+	const bool running = call && QTest::qWaitFor(
+	                                 [] {
+		                                 return callsWindow() && callsWindow()->property("callState").toInt() ==
+		                                                             int(KestrovaEnums::CallState::StreamsRunning);
+	                                 },
+	                                 5000);
+	return running ? call : nullptr;
+}
+
+// A call from the peer, ringing in.
+std::shared_ptr<kestrova::Call> ringingCallFrom(const std::string &address) {
+	std::shared_ptr<kestrova::Call> call;
+	runInCoreThread([&] { call = kestrova::sim::peer(address)->call(core(), "sip:me@local.example"); });
+	return call;
+}
+
+// The dialog's first button (Confirm) or second (Cancel), pressed.
+void answerDialog(QObject *dialog, bool confirm) {
+	auto *content = dialog->property("contentItem").value<QObject *>();
+	QVERIFY(content);
+	QObject *button = content->findChild<QObject *>(confirm ? "firstButton" : "secondButton");
+	QVERIFY(button);
+	QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+}
+} // namespace
+
+class CallsWindowTest : public QObject {
+	Q_OBJECT
+private slots:
+	void initTestCase() {
+		startProgram();
+	}
+
+	// No call and no calls window left for the next test.
+	void cleanup() {
+		runInCoreThread([] { CoreModel::getInstance()->getCore()->terminateAllCalls(); });
+		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		app()->closeCallsWindow();
+		QTRY_VERIFY(!callsWindow());
+		clearToasts();
+	}
+
+	void remoteHangUpClosesAfterTheLongerDelay() {
+		const auto call = runningCallTo("sip:erin@remote.example");
+		QVERIFY(call);
+		QPointer<QQuickWindow> window = callsWindow();
+		QObject *timer = named(window, "autoCloseWindow");
+		QVERIFY(timer);
+		QElapsedTimer elapsed;
+		elapsed.start();
+		runInCoreThread([&] { kestrova::sim::peer("sip:erin@remote.example")->hangUp(call); });
+		QTRY_VERIFY(timer->property("running").toBool());
+		QCOMPARE(timer->property("interval").toInt(), 2500);
+		QVERIFY(!named(window, "controlCallButtons")->property("enabled").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+		QVERIFY2(elapsed.elapsed() >= 2500, qPrintable(QString::number(elapsed.elapsed())));
+	}
+
+	void userHangUpClosesAfterTheShorterDelay() {
+		QVERIFY(runningCallTo("sip:fay@remote.example"));
+		QPointer<QQuickWindow> window = callsWindow();
+		QObject *timer = named(window, "autoCloseWindow");
+		QObject *endButton = named(window, "endCallButton");
+		QVERIFY(endButton);
+		QVERIFY(QMetaObject::invokeMethod(endButton, "clicked"));
+		QVERIFY(window->property("callTerminatedByUser").toBool());
+		// Restarted by the later of the call's end and the list's report that no call is left.
+		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QElapsedTimer elapsed;
+		elapsed.start();
+		QTRY_VERIFY(timer->property("running").toBool());
+		QCOMPARE(timer->property("interval").toInt(), 1500);
+		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+		QVERIFY2(elapsed.elapsed() >= 1400, qPrintable(QString::number(elapsed.elapsed())));
+	}
+
+	void callArrivingDuringTheDelayKeepsTheWindow() {
+		const auto first = runningCallTo("sip:gus@remote.example");
+		QVERIFY(first);
+		QPointer<QQuickWindow> window = callsWindow();
+		QObject *timer = named(window, "autoCloseWindow");
+		QObject *controls = named(window, "controlCallButtons");
+		runInCoreThread([&] { kestrova::sim::peer("sip:gus@remote.example")->hangUp(first); });
+		QTRY_VERIFY(timer->property("running").toBool());
+		QVERIFY(!controls->property("enabled").toBool());
+
+		QVERIFY(ringingCallFrom("sip:hal@remote.example"));
+		QTRY_VERIFY(controls->property("enabled").toBool());
+		// The timer runs out; the shell keeps the window while a call is listed.
+		QTRY_VERIFY_WITH_TIMEOUT(!timer->property("running").toBool(), 10000);
+		QVERIFY(window);
+		QCOMPARE(callsWindow(), window.data());
+	}
+
+	void closeWithARunningCallAsksFirst() {
+		const auto running = runningCallTo("sip:ida@remote.example");
+		QVERIFY(running);
+		QVERIFY(ringingCallFrom("sip:jon@remote.example"));
+		QTRY_COMPARE(app()->getCallList()->rowCount(), 2);
+		QPointer<QQuickWindow> window = callsWindow();
+		QObject *dialog = named(window, "terminateAllCallsDialog");
+		QVERIFY(dialog);
+
+		// Cancel keeps everything.
+		window->close();
+		QTRY_VERIFY(dialog->property("opened").toBool());
+		QVERIFY(window->isVisible());
+		answerDialog(dialog, false);
+		QTRY_VERIFY(!dialog->property("visible").toBool());
+		settle();
+		QCOMPARE(app()->getCallList()->rowCount(), 2);
+		QVERIFY(!window->property("callTerminatedByUser").toBool());
+
+		// Confirm ends every call; the window goes 1500 ms after the last one.
+		window->close();
+		QTRY_VERIFY(dialog->property("opened").toBool());
+		answerDialog(dialog, true);
+		QVERIFY(window->property("callTerminatedByUser").toBool());
+		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QCOMPARE(named(window, "autoCloseWindow")->property("interval").toInt(), 1500);
+		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+	}
+
+	// Guards the confirmation of a window that shows no call (a meeting's waiting room opened
+	// while another call rang): confirming used to end nothing.
+	void confirmWithoutAShownCallEndsTheRingingCall() {
+		QVERIFY(ringingCallFrom("sip:kim@remote.example"));
+		QTRY_VERIFY(app()->getCallList()->getHaveCall());
+		auto *meeting = new ConferenceInfoGui();
+		QJSEngine::setObjectOwnership(meeting, QJSEngine::JavaScriptOwnership);
+		Utils::setupConference(meeting);
+		QPointer<QQuickWindow> window = callsWindow();
+		QVERIFY(window);
+		QVERIFY(!shownCall(window));
+		QObject *stack = named(window, "middleItemStackView");
+		QCOMPARE(stack->property("currentItem").value<QObject *>()->objectName(), QString("waitingRoom"));
+
+		window->close();
+		QObject *dialog = named(window, "terminateAllCallsDialog");
+		QTRY_VERIFY(dialog->property("opened").toBool());
+		// A close request leaves the waiting room.
+		QCOMPARE(stack->property("currentItem").value<QObject *>()->objectName(), QString("inCallItem"));
+		answerDialog(dialog, true);
+		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+	}
+
+	void transferShowsTheLoadingPopupThenCallForwarded() {
+		QVERIFY(runningCallTo("sip:lea@remote.example"));
+		QPointer<QQuickWindow> window = callsWindow();
+		QObject *loading = named(window, "loadingPopup");
+		QVERIFY(loading);
+		QSignalSpy shown(loading, SIGNAL(aboutToShow()));
+		clearToasts();
+		emit shownCall(window)->lTransferCall("sip:max@remote.example");
+		QTRY_COMPARE(shown.count(), 1);
+		QTRY_VERIFY(!loading->property("visible").toBool());
+		QTRY_VERIFY(!toasts().isEmpty());
+		QCOMPARE(toasts().constLast().title, QString("Call forwarded"));
+		QVERIFY(toasts().constLast().isSuccess);
+		QVERIFY(app()->getMainWindow()->isVisible());
+	}
+};
+
+ORVELLE_TEST(CallsWindowTest)
+#include "CallsWindowTest.moc"
