@@ -17,6 +17,7 @@
 #include <kestrova/call.h>
 #include <kestrova/core.h>
 #include <kestrova/dial_plan.h>
+#include <kestrova/friend.h>
 #include <kestrova/media.h>
 #include <kestrova/sim.h>
 
@@ -259,6 +260,65 @@ void TestProbe::clearTelephony() {
 			core->removeAccount(account);
 		core->iterate();
 	});
+}
+
+void TestProbe::addContacts(const QVariantList &contacts) {
+	CoreModel::postModelSync([contacts] {
+		const auto core = CoreModel::currentCore();
+		if (!core) return;
+		for (const QVariant &entry : contacts) {
+			const QVariantMap row = entry.toMap();
+			const auto list =
+			    row.value("ldap").toBool() ? ToolModel::getLdapFriendList() : ToolModel::getAppFriendList();
+			auto contact = core->createFriend();
+			contact->setName(row.value("name").toString().toStdString());
+			contact->setAddress(kestrova::Address::parse(row.value("address").toString().toStdString()));
+			for (const QVariant &more : row.value("addresses").toList())
+				contact->addAddress(kestrova::Address::parse(more.toString().toStdString()));
+			contact->setStarred(row.value("starred").toBool());
+			if (row.contains("photo")) contact->setPhoto(row.value("photo").toString().toStdString());
+			const QString presence = row.value("presence").toString();
+			if (!presence.isEmpty()) {
+				static const QHash<QString, KestrovaEnums::Presence> presences = {
+				    {"online", KestrovaEnums::Presence::Online},
+				    {"busy", KestrovaEnums::Presence::Busy},
+				    {"away", KestrovaEnums::Presence::Away},
+				    {"dnd", KestrovaEnums::Presence::DoNotDisturb},
+				    {"offline", KestrovaEnums::Presence::Offline}};
+				contact->setPresenceModel(ToolModel::appPresenceToCorePresenceModel(
+				    presences.value(presence, KestrovaEnums::Presence::Online), row.value("note").toString()));
+			}
+			std::list<std::shared_ptr<kestrova::FriendDevice>> devices;
+			int number = 0;
+			for (const QVariant &level : row.value("devices").toList())
+				devices.push_back(std::make_shared<kestrova::FriendDevice>(
+				    "device " + std::to_string(++number), contact->getAddress(),
+				    kestrova::SecurityLevel(level.toInt())));
+			if (!devices.empty()) kestrova::sim::setFriendDevices(contact, devices);
+			list->addFriend(contact);
+			contact->done();
+		}
+		core->iterate();
+	});
+}
+
+void TestProbe::clearContacts() {
+	CoreModel::postModelSync([] {
+		const auto core = CoreModel::currentCore();
+		if (!core) return;
+		for (const auto &list : core->getFriendsLists())
+			for (const auto &contact : list->getFriends())
+				contact->remove();
+		core->iterate();
+	});
+}
+
+QUrl TestProbe::writePicture(const QString &name, const QColor &colour, int width, int height) {
+	QImage image(width, height, QImage::Format_RGB32);
+	image.fill(colour);
+	const QString target = QDir(mFiles.path()).filePath(name);
+	image.save(target, "PNG");
+	return QUrl::fromLocalFile(target);
 }
 
 int TestProbe::accountCount() const {

@@ -11,6 +11,7 @@ Recorder {
 		property int status: KestrovaEnums.CallStatus.Success
 		property bool isConference: false
 		property string remoteAddress: "sip:ada@example.org"
+		property string remoteName: ""
 		property bool tokenVerified: false
 		property bool isMismatch: false
 		property string localToken: ""
