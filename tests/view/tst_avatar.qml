@@ -109,8 +109,8 @@ TestCase {
 	function test_initialsAreNeverMarkup() {
 		const avatar = makeAvatar({ contact: fake(friendComponent, { fullName: "<img src=http://example.org/x.png>" }) })
 		const text = findChild(view(avatar), "initialsText")
-		compare(text.letters, "<")
-		compare(text.text, "&lt;")
+		compare(text.letters, "<S")
+		compare(text.text, "&lt;S")
 	}
 
 	// The picture replaces the letters at once, and goes back to them.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import CustomControls 1.0
 import Kestrova
 import UtilsCpp
 import SettingsCpp
@@ -132,7 +133,8 @@ FocusScope {
 	RowLayout {
 		id: contactDelegate
 		objectName: "contactDelegate"
-		anchors.left: mainItem.showInitials ? initialText.right : parent.left
+		anchors.left: parent.left
+		anchors.leftMargin: mainItem.showInitials ? initialText.width : 0
 		anchors.right: parent.right
 		anchors.rightMargin: mainItem.itemsRightMargin
 		anchors.top: parent.top
