@@ -309,6 +309,19 @@ void TestProbe::clearContacts() {
 		for (const auto &list : core->getFriendsLists())
 			for (const auto &contact : list->getFriends())
 				contact->remove();
+		for (const auto &log : core->getCallLogs())
+			core->removeCallLog(log);
+		core->iterate();
+	});
+}
+
+void TestProbe::addCallLog(const QString &remote) {
+	CoreModel::postModelSync([remote] {
+		const auto core = CoreModel::currentCore();
+		if (!core) return;
+		const auto peer = kestrova::sim::peer(remote.toStdString());
+		if (!peer) return;
+		peer->hangUp(peer->call(core, "sip:me@example.org"));
 		core->iterate();
 	});
 }

@@ -56,8 +56,11 @@ public:
 	// ("online", "busy", "away", "dnd", "offline"), "note", "devices" (one security level of
 	// KestrovaEnums.SecurityLevel per device)}. Searches made afterwards find them.
 	Q_INVOKABLE void addContacts(const QVariantList &contacts);
-	// Removes every contact of the runner's core; a test that adds some clears them.
+	// Removes every contact and every call log of the runner's core; a test that adds some
+	// clears them.
 	Q_INVOKABLE void clearContacts();
+	// A call log of an ended call from that address (a search lists it as a suggestion).
+	Q_INVOKABLE void addCallLog(const QString &remote);
 	// A PNG of that size filled with one colour under the probe's folder; its file URL.
 	Q_INVOKABLE QUrl writePicture(const QString &name, const QColor &colour, int width, int height);
 

@@ -144,10 +144,13 @@ Flickable {
 		else
 			suggestionsProxy.displayMore()
 	}
+	// One highlighted contact for the view and its sections. A var property announces every
+	// assignment: only a different value is passed on, or the two would echo each other forever.
 	onHighlightedContactChanged: {
-		favoritesList.highlightedContact = highlightedContact
-		contactsList.highlightedContact = highlightedContact
-		suggestionsList.highlightedContact = highlightedContact
+		for (const section of [favoritesList, contactsList, suggestionsList]) {
+			if (section.highlightedContact !== highlightedContact)
+				section.highlightedContact = highlightedContact
+		}
 	}
 	Component.onCompleted: {
 		if (confInfoGui && confInfoGui.core) {
@@ -255,7 +258,10 @@ Flickable {
 			multiSelectionEnabled: mainItem.multiSelectionEnabled
 			selectedContacts: mainItem.selectedContacts
 			itemsRightMargin: mainItem.itemsRightMargin
-			onHighlightedContactChanged: mainItem.highlightedContact = highlightedContact
+			onHighlightedContactChanged: {
+				if (mainItem.highlightedContact !== highlightedContact)
+					mainItem.highlightedContact = highlightedContact
+			}
 			onAddContactToSelection: address => mainItem.addContactToSelection(address)
 			onRemoveContactFromSelection: index => mainItem.removeContactFromSelection(index)
 			onContactSelected: contact => mainItem.contactSelected(contact)
