@@ -26,6 +26,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -39,6 +40,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTimer>
 
 namespace {
 // Every scheme the program hands to the desktop; an unhandled one would reach the system's
@@ -262,7 +264,41 @@ void TestProbe::clearTelephony() {
 	});
 }
 
+namespace {
+// The program's own contact lists, made when missing. The core model announces a new list a
+// moment later with every contact it then holds as created, which the searches open at that
+// time would add to their results: this waits for the announcement of a list made here while
+// it is still empty.
+void ensureFriendLists() {
+	const auto coreModel = CoreModel::getInstance();
+	if (!coreModel) return;
+	QEventLoop loop;
+	int made = 0;
+	const auto announced = QObject::connect(
+	    coreModel.get(), &CoreModel::friendListCreated, &loop,
+	    [&made, &loop] {
+		    if (--made <= 0) loop.quit();
+	    },
+	    Qt::QueuedConnection);
+	CoreModel::postModelSync([&made] {
+		const auto core = CoreModel::currentCore();
+		if (!core) return;
+		for (const std::string &name : {ToolModel::AppFriendList, ToolModel::LdapFriendList}) {
+			if (core->getFriendListByName(name)) continue;
+			++made;
+			ToolModel::getFriendList(name);
+		}
+	});
+	if (made > 0) {
+		QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+		loop.exec();
+	}
+	QObject::disconnect(announced);
+}
+} // namespace
+
 void TestProbe::addContacts(const QVariantList &contacts) {
+	ensureFriendLists();
 	CoreModel::postModelSync([contacts] {
 		const auto core = CoreModel::currentCore();
 		if (!core) return;

@@ -106,6 +106,14 @@ TestCase {
 		compare(view.searchText, "person 05")
 	}
 
+	// A view made with a text already typed searches that text, not every contact.
+	function test_textGivenAtCreation() {
+		const view = makeView({ searchBarText: "person 03" })
+		compare(view.searchText, "person 03")
+		compare(findChild(view, "contactsList").count, 10)
+		compare(findChild(view, "favoritesList").count, 0)
+	}
+
 	function test_noSearchOnEmpty() {
 		const view = makeView({ searchOnEmpty: false }, true)
 		const contacts = findChild(view, "contactsList")

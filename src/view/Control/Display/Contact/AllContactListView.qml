@@ -153,6 +153,9 @@ Flickable {
 		}
 	}
 	Component.onCompleted: {
+		// A text given at creation is searched as if typed.
+		if (searchBarText.length > 0)
+			updateSearchText()
 		if (confInfoGui && confInfoGui.core) {
 			const addresses = selectedContacts.slice()
 			for (let i = 0; i < confInfoGui.core.participants.length; ++i)
