@@ -327,9 +327,9 @@ void TestProbe::addContacts(const QVariantList &contacts) {
 			std::list<std::shared_ptr<kestrova::FriendDevice>> devices;
 			int number = 0;
 			for (const QVariant &level : row.value("devices").toList())
-				devices.push_back(std::make_shared<kestrova::FriendDevice>(
-				    "device " + std::to_string(++number), contact->getAddress(),
-				    kestrova::SecurityLevel(level.toInt())));
+				devices.push_back(std::make_shared<kestrova::FriendDevice>("device " + std::to_string(++number),
+				                                                           contact->getAddress(),
+				                                                           kestrova::SecurityLevel(level.toInt())));
 			if (!devices.empty()) kestrova::sim::setFriendDevices(contact, devices);
 			list->addFriend(contact);
 			contact->done();
