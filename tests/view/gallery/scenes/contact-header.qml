@@ -32,11 +32,13 @@ Rectangle {
 				Layout.fillWidth: true
 				spacing: 2
 				Text {
+					Layout.fillWidth: true
 					text: "Alice Martin"
 					font: Typography.h2
 					color: DefaultStyle.main2_800
 				}
 				Text {
+					Layout.fillWidth: true
 					text: "Online"
 					font: Typography.p1
 					color: DefaultStyle.success_500_main
