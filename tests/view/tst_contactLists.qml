@@ -37,6 +37,22 @@ TestCase {
 		id: processed
 		signalName: "resultsProcessed"
 	}
+	SignalSpy {
+		id: initialized
+		signalName: "initialized"
+	}
+	// A meeting as the view reads it: its participants' addresses.
+	Component {
+		id: meetingComponent
+		QtObject {
+			property QtObject core: QtObject {
+				property var participants: [{ address: "sip:person007@example.org" }, { address: "sip:guest@remote.org" }]
+				function getParticipantAddressAt(index) {
+					return index >= 0 && index < participants.length ? participants[index].address : ""
+				}
+			}
+		}
+	}
 
 	function address(i) {
 		return "sip:person" + String(i).padStart(3, "0") + "@example.org"
@@ -117,8 +133,10 @@ TestCase {
 	function test_noSearchOnEmpty() {
 		const view = makeView({ searchOnEmpty: false }, true)
 		const contacts = findChild(view, "contactsList")
-		// Nothing searched before anything is typed.
-		tryVerify(() => view.mainModel.searchText === "" && !view.loading)
+		// Nothing searched before anything is typed, even once the search is ready.
+		initialized.target = view.mainModel
+		tryCompare(initialized, "count", 1)
+		verify(!view.loading)
 		compare(contacts.count, 0)
 		view.searchBarText = "person 02"
 		tryCompare(findChild(view, "contactsList"), "count", 10)
@@ -214,6 +232,34 @@ TestCase {
 		view.addContactToSelection(address(6))
 		compare(view.selectedContacts, [])
 		compare(added.count, 2)
+	}
+
+	// A collapsed section shows its header only; its rows come back when it expands.
+	function test_collapse() {
+		const view = makeView()
+		const favourites = findChild(view, "favoritesList")
+		const button = findChild(favourites.headerItem, "headerExpandButton")
+		compare(button.Accessible.name, "Shrink Favorites")
+		mouseClick(button)
+		verify(!favourites.expanded)
+		compare(button.Accessible.name, "Expand Favorites")
+		compare(String(button.icon.source), AppIcons.downArrow)
+		verify(!favourites.itemAtIndex(0).visible)
+		compare(favourites.itemAtIndex(0).height, 0)
+		// Collapsed, no row can be selected: the header takes the focus.
+		favourites.selectIndex(1)
+		compare(favourites.currentIndex, -1)
+		verify(favourites.headerItem.activeFocus)
+		mouseClick(button)
+		verify(favourites.itemAtIndex(0).visible)
+	}
+
+	function test_firstContactAndPreselection() {
+		const view = makeView({ confInfoGui: createTemporaryObject(meetingComponent, testCase) })
+		compare(view.selectedContacts, ["sip:person007@example.org", "sip:guest@remote.org"])
+		compare(view.getFirstContact().displayName, "Person 001")
+		view.showFavorites = false
+		compare(view.getFirstContact().displayName, "Person 000")
 	}
 
 	function test_selectContact() {
