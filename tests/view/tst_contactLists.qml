@@ -86,6 +86,8 @@ TestCase {
 			return view
 		tryVerify(() => findChild(view, "contactsList").count > 0, 5000)
 		tryVerify(() => !view.loading)
+		// Laid out and drawn: a click goes where the rows and buttons are shown.
+		waitForRendering(view)
 		return view
 	}
 
