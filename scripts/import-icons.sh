@@ -48,6 +48,10 @@ table=(
 	"image/dots-three-vertical.svg|regular|dots-three-vertical|24|"
 	"image/caret-up.svg|regular|caret-up|24|"
 	"image/plus-circle.svg|regular|plus-circle|24|"
+	# Call display.
+	"image/pause.svg|regular|pause|24|"
+	"image/microphone-slash.svg|regular|microphone-slash|24|"
+	"image/share-network.svg|regular|share-network|24|"
 	# Help page.
 	"image/detective.svg|regular|detective|24|"
 	"image/license.svg|regular|certificate|24|"
@@ -56,17 +60,20 @@ table=(
 	# About dialog of the sign-in pages.
 	"image/check-square-offset.svg|regular|check-square-offset|24|"
 	"image/copyright.svg|regular|copyright|24|"
-	# Contact display controls.
+	# Contact display controls (their share and trash glyphs are above and below).
 	"image/video-conference.svg|regular|video-conference|24|"
 	"image/note-pencil.svg|regular|note-pencil|24|"
 	"image/chat-teardrop-text.svg|regular|chat-teardrop-text|24|"
 	"image/heart.svg|regular|heart|24|"
 	"image/heart-fill.svg|fill|heart|24|"
-	"image/share-network.svg|regular|share-network|24|"
-	"image/trash-simple.svg|regular|trash-simple|24|"
 	# Toasts.
 	"image/smiley.svg|regular|smiley|24|"
 	"image/smiley-sad.svg|regular|smiley-sad|24|"
+	# Conversation selection bar.
+	"image/squares-four.svg|regular|squares-four|24|"
+	"image/checks.svg|regular|checks|24|"
+	"image/trash-simple.svg|regular|trash-simple|24|"
+	"image/arrow-clockwise.svg|regular|arrow-clockwise|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

@@ -14,6 +14,7 @@
 #include "tool/AbstractObject.h"
 
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -109,7 +110,8 @@ public:
 	static constexpr int RequestTimeoutMs = 20000;
 	// Replies of the Assistant's paths larger than this are cut off.
 	static constexpr qint64 AssistantReplyLimit = 4194304;
-	// Largest enrollment document; a larger one fails the sign-in before it is read whole.
+	// Largest enrollment document and sign-in answer; a larger one fails the sign-in before it is
+	// read whole.
 	static constexpr qint64 EnrollmentLimit = 2097152;
 	// The status http() reports for a reply over its limit.
 	static constexpr int ReplyTooLarge = -1;
@@ -126,8 +128,11 @@ public:
 	// spread over turns, so that the window keeps drawing (one frame is 16 ms).
 	static constexpr int FrameSliceMs = 8;
 	// Largest frame of the channel, in bytes of UTF-8: a bigger one is dropped with a warning in
-	// the log and the channel stays open. At this size a frame is read in well under 100 ms.
+	// the log and the channel stays open.
 	static constexpr qsizetype FrameLimit = 4194304;
+	// Frames longer than this (in characters) are read on a worker thread: reading one of several
+	// MB takes tens of milliseconds, a turn the window would not draw in. Later frames wait for it.
+	static constexpr qsizetype ReadAsideChars = 262144;
 	// Presence records of one frame handled in one turn of the event loop: a frame with more
 	// goes on in the turns that follow, before any later frame.
 	static constexpr qsizetype PresenceSlice = 500;
@@ -385,13 +390,24 @@ private:
 	void onSocketConnected();
 	void onSocketDisconnected();
 	void onSocketError();
+	// A frame read: its message, or its size when over FrameLimit (then not parsed). Any thread.
+	struct ReadFrame {
+		QJsonObject message;
+		qsizetype oversized = 0;
+	};
+	static ReadFrame readFrame(const QString &text);
 	void socketText(const QString &text);
+	void handleFrame(const ReadFrame &frame);
 	// The warning for a frame over FrameLimit, which is not read.
 	void dropFrame(qsizetype bytes);
 	// A frame as the socket hands it over: handled at once while this turn of the event loop has
 	// spent less than its slice on frames, else queued, in order, for the turns that follow.
 	void socketFrame(const QString &text);
 	void drainFrames();
+	void postDrain();
+	// The first queued frame is ready when it needs no reading or its reading ended.
+	bool nextFrameReady() const;
+	void handleNextFrame();
 	// Handles the next slice of the frame in hand; false when none was left.
 	bool continueFrame();
 	bool frameInHand() const {
@@ -494,8 +510,15 @@ private:
 	QWebSocket mSocket{QString(), QWebSocketProtocol::Version13};
 	OrvelleChatSocketHealth mSocketHealth{mSocket, this, SocketIdleMs, SocketPongMs};
 	QTimer mReconnectTimer;
-	// Frames waiting for a later turn of the event loop (socketFrame), and this turn's slice.
-	QQueue<QString> mIncomingFrames;
+	// Frames waiting for a later turn of the event loop (socketFrame), and this turn's slice. A
+	// large one is being read aside.
+	struct QueuedFrame {
+		QString text;
+		QFuture<ReadFrame> reading;
+		bool aside = false;
+	};
+	QQueue<QueuedFrame> mIncomingFrames;
+	bool mDrainPosted = false;
 	// The presence records of the frame in hand that later turns handle, from mPresenceNext on.
 	QJsonArray mPresenceRest;
 	qsizetype mPresenceNext = 0;

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QUuid>
 #include <QWebSocketHandshakeOptions>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 const QString RequestFailed = QStringLiteral("Tovik7 could not complete the request.");
@@ -63,7 +64,7 @@ void Tovik7Service::onSocketDisconnected() {
 	for (;;) {
 		if (continueFrame()) continue;
 		if (mIncomingFrames.isEmpty()) break;
-		socketText(mIncomingFrames.dequeue());
+		handleNextFrame();
 	}
 	++mPresenceGeneration;
 	mPresenceInFlight = false;
@@ -186,13 +187,22 @@ void Tovik7Service::dropFrame(qsizetype bytes) {
 	                            .arg(FrameLimit);
 }
 
-void Tovik7Service::socketText(const QString &frame) {
-	const QByteArray bytes = frame.toUtf8();
-	if (bytes.size() > FrameLimit) {
-		dropFrame(bytes.size());
+Tovik7Service::ReadFrame Tovik7Service::readFrame(const QString &text) {
+	const QByteArray bytes = text.toUtf8();
+	if (bytes.size() > FrameLimit) return {{}, bytes.size()};
+	return {QJsonDocument::fromJson(bytes).object(), 0};
+}
+
+void Tovik7Service::socketText(const QString &text) {
+	handleFrame(readFrame(text));
+}
+
+void Tovik7Service::handleFrame(const ReadFrame &frame) {
+	if (frame.oversized) {
+		dropFrame(frame.oversized);
 		return;
 	}
-	const QJsonObject message = QJsonDocument::fromJson(bytes).object();
+	const QJsonObject &message = frame.message;
 	const QJsonValue id = message.value("id");
 	const auto it = id.isString() ? mPending.constFind(id.toString()) : mPending.cend();
 	if (it != mPending.cend()) {
@@ -212,6 +222,19 @@ void Tovik7Service::socketFrame(const QString &text) {
 		dropFrame(text.size());
 		return;
 	}
+	if (text.size() > ReadAsideChars) {
+		QueuedFrame queued{text, QtConcurrent::run(&Tovik7Service::readFrame, text), true};
+		// Queued or dropped by then (a closed channel clears the queue): a drain finds out.
+		queued.reading.then(this, [this](const ReadFrame &) {
+			if (mFramesScheduled) postDrain();
+		});
+		mIncomingFrames.enqueue(std::move(queued));
+		if (!mFramesScheduled) {
+			mFramesScheduled = true;
+			postDrain();
+		}
+		return;
+	}
 	if (!mFramesScheduled) {
 		if (!mFrameSlice.isValid()) {
 			// The first frame of this turn starts its slice, which ends with the turn.
@@ -225,23 +248,47 @@ void Tovik7Service::socketFrame(const QString &text) {
 			return;
 		}
 		mFramesScheduled = true;
-		QTimer::singleShot(0, this, &Tovik7Service::drainFrames);
+		postDrain();
 	}
-	mIncomingFrames.enqueue(text);
+	mIncomingFrames.enqueue({text, {}, false});
+}
+
+void Tovik7Service::postDrain() {
+	if (std::exchange(mDrainPosted, true)) return;
+	QTimer::singleShot(0, this, [this] {
+		mDrainPosted = false;
+		drainFrames();
+	});
+}
+
+bool Tovik7Service::nextFrameReady() const {
+	const QueuedFrame &next = mIncomingFrames.head();
+	return !next.aside || next.reading.isFinished();
+}
+
+void Tovik7Service::handleNextFrame() {
+	const QueuedFrame next = mIncomingFrames.dequeue();
+	// Waits for a reading still under way only when the channel closes, which handles all at once.
+	if (next.aside)
+		handleFrame(next.reading.result());
+	else
+		socketText(next.text);
 }
 
 void Tovik7Service::drainFrames() {
 	QElapsedTimer slice;
 	slice.start();
 	// At least one frame, or one slice of the frame in hand, per turn, however short the slice; a
-	// frame may sign out and empty the queue.
+	// frame may sign out and empty the queue. A frame still being read stops the drain: the end
+	// of its reading starts the next.
 	for (;;) {
 		if (!continueFrame()) {
 			if (mIncomingFrames.isEmpty()) break;
-			socketText(mIncomingFrames.dequeue());
+			if (!nextFrameReady()) return;
+			handleNextFrame();
 		}
 		if ((frameInHand() || !mIncomingFrames.isEmpty()) && slice.elapsed() >= mFrameSliceMs) {
-			QTimer::singleShot(0, this, &Tovik7Service::drainFrames);
+			postDrain();
 			return;
 		}
 	}

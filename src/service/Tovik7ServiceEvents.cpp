@@ -59,7 +59,7 @@ void Tovik7Service::presenceEvent(const QJsonArray &entries) {
 	mPresenceNext = PresenceSlice;
 	if (!mFramesScheduled) {
 		mFramesScheduled = true;
-		QTimer::singleShot(0, this, &Tovik7Service::drainFrames);
+		postDrain();
 	}
 }
 

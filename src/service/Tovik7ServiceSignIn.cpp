@@ -44,7 +44,16 @@ void Tovik7Service::postToProvisioning(const QString &path, const QJsonObject &b
 	url.setScheme("https");
 	url.setHost(mEndpoints.provisioningHost);
 	url.setPath(path);
-	http(url, body, true, {}, std::move(done), {}, RequestTimeoutMs);
+	// An answer of several MB is no sign-in document: it is refused before it is read whole.
+	http(
+	    url, body, true, {},
+	    [this, done = std::move(done)](int status, const QByteArray &reply) {
+		    if (status == ReplyTooLarge)
+			    fail(QStringLiteral("The sign-in answer is larger than 2 MB. Contact your administrator."));
+		    else
+			    done(status, reply);
+	    },
+	    {}, RequestTimeoutMs, EnrollmentLimit);
 }
 
 void Tovik7Service::signIn(const QString &username, const QString &password, bool remember) {

@@ -5,6 +5,7 @@
 
 #include "core/login/LoginPage.h"
 #include "model/account/AccountManager.h"
+#include "model/account/AccountModel.h"
 #include "tool/Constants.h"
 
 #include <kestrova/auth_info.h>
@@ -241,6 +242,24 @@ private slots:
 			// Server address "sip:" + domain over TLS: two arguments more would have said otherwise.
 			QCOMPARE(account->getParams()->getTransport(), kestrova::TransportType::Tls);
 		}
+	}
+
+	// A page closed while its login still waits for the registrar lets its manager go, and with it
+	// the model the account holds as its listener.
+	void pageGoneBeforeTheAnswer() {
+		fixture().start();
+		auto page = std::make_unique<LoginPage>();
+		page->login("bob", "pw", "Bob", "voip.example.com"); // a registrar that never answers
+		std::weak_ptr<kestrova::AccountListener> model;
+		QTRY_VERIFY(inCore<bool>([&] {
+			for (const auto &account : core()->getAccountList())
+				for (const auto &listener : account->getListeners())
+					if (dynamic_cast<AccountModel *>(listener.get())) model = listener;
+			return !model.expired();
+		}));
+		page.reset();
+		settle();
+		QTRY_VERIFY(model.expired());
 	}
 
 	void refusedLoginTellsWhy() {

@@ -284,7 +284,7 @@ QJsonArray FakeDemoTeam::rooms() const {
 		                    {"roomType", 1},
 		                    {"users", QJsonArray::fromStringList(room.users)},
 		                    {"latest", latest.value("time")},
-		                    {"lastMessage", latest.value("msg")},
+		                    {"lastMsg", latest.value("msg")},
 		                    {"unreadCount", unread(room.messages, [this](const QJsonObject &message) {
 			                     return teamInbound(mOwnId, message);
 		                     })}};
@@ -299,7 +299,7 @@ QJsonArray FakeDemoTeam::parties() const {
 		list << QJsonObject{{"phone", party.phone},
 		                    {"name", party.name},
 		                    {"latest", latest.value("time")},
-		                    {"lastMessage", latest.value("msg")},
+		                    {"lastMsg", latest.value("msg")},
 		                    {"unreadCount", unread(party.messages, smsInbound)}};
 	}
 	return list;

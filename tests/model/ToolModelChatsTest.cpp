@@ -61,8 +61,13 @@ class ToolModelChatsTest : public QObject {
 		runInCoreThread([&] { model = Utils::makeQObject_ptr<CallModel>(call); });
 		return model;
 	}
+	// As the call's mirror lets its model go: the call holds its listener until told otherwise.
 	void release(std::shared_ptr<CallModel> &model) {
-		runInCoreThread([&] { model.reset(); });
+		runInCoreThread([&] {
+			if (model) emit model->removeListener();
+			model.reset();
+		});
+		syncCoreThread();
 	}
 	std::shared_ptr<kestrova::Call> incomingCall(const char *from) {
 		std::shared_ptr<kestrova::Call> call;

@@ -42,12 +42,13 @@ public:
 	QList<int> statuses;
 };
 
+// Keeps who reported, not the contact itself: the contact holds its listener.
 class PresenceRecorder : public FriendListener {
 public:
 	void onPresenceReceived(const std::shared_ptr<Friend> &contact) override {
-		received << contact;
+		received << contact.get();
 	}
-	QList<std::shared_ptr<Friend>> received;
+	QList<const Friend *> received;
 };
 } // namespace
 
@@ -314,7 +315,7 @@ private slots:
 		sim::peer("sip:bob@work.org")->publishPresence(core, model);
 		QVERIFY(recorder->received.isEmpty());
 		core->iterate();
-		QCOMPARE(recorder->received, QList<std::shared_ptr<Friend>>{bob});
+		QCOMPARE(recorder->received, QList<const Friend *>{bob.get()});
 		QCOMPARE(bob->getPresenceModel()->getNote("EN")->getContent(), std::string("at work"));
 		QCOMPARE(bob->getPresenceModel()->getNote("")->getContent(), std::string("au bureau"));
 		QVERIFY(!bob->getPresenceModel()->getNote("de"));

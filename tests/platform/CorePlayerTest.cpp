@@ -17,12 +17,13 @@ using Device = kestrova::sim::AudioDeviceSpec;
 constexpr int Record = kestrova::AudioDevice::CapabilityRecord;
 constexpr int Play = kestrova::AudioDevice::CapabilityPlay;
 
+// Keeps who reported, not the player itself: the player holds its listener.
 class EndOfFile : public kestrova::PlayerListener {
 public:
 	void onEofReached(const std::shared_ptr<Player> &player) override {
-		players.push_back(player);
+		players.push_back(player.get());
 	}
-	std::vector<std::shared_ptr<Player>> players;
+	std::vector<const Player *> players;
 };
 } // namespace
 
@@ -99,7 +100,7 @@ private slots:
 		QVERIFY(eof->players.empty()); // reported in iterate() only
 		mCore->iterate();
 		QCOMPARE(eof->players.size(), size_t(1));
-		QCOMPARE(eof->players.front(), player);
+		QCOMPARE(eof->players.front(), player.get());
 		QCOMPARE(player->getState(), Player::State::Paused);
 		QCOMPARE(player->getCurrentPosition(), 1000);
 		kestrova::sim::advance(100);

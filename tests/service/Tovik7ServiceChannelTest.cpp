@@ -335,6 +335,46 @@ private slots:
 		QCOMPARE(typingAtReply - before, records);
 	}
 
+	// A frame of several MB is read on a worker thread, so the turn it came in ends at once; the
+	// frames after it wait for it, also when the channel closes while it is being read.
+	void largeFrameIsReadAside_data() {
+		QTest::addColumn<bool>("closes");
+		QTest::newRow("read, then the next frame") << false;
+		QTest::newRow("the channel closes while it is read") << true;
+	}
+	void largeFrameIsReadAside() {
+		QFETCH(bool, closes);
+		QStringList ids, order;
+		QList<RpcOutcome> outcomes;
+		slicedRequests(ids, order, outcomes);
+		QJsonArray entries;
+		const int records = 2 * Tovik7Service::PresenceSlice + 3;
+		const QString padding(Tovik7Service::ReadAsideChars / records + 1, 'x');
+		for (int i = 0; i < records; ++i)
+			entries << QJsonObject{{"user", QString("u%1").arg(i)}, {"typing", "7"}, {"note", padding}};
+		const QJsonObject presence{{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{entries}}};
+		QVERIFY(QJsonDocument(presence).toJson(QJsonDocument::Compact).size() > Tovik7Service::ReadAsideChars);
+		const int before = Tovik7ServiceTestAccess::typingCount(*mService);
+		int typingAtReply = -1;
+		mService->rpc(
+		    "m", {}, [&](bool, const QJsonValue &) { typingAtReply = Tovik7ServiceTestAccess::typingCount(*mService); },
+		    true);
+		QTRY_COMPARE(mChat->calls("m").size(), 4);
+		const QString id = mChat->calls("m").last().value("id").toString();
+
+		Tovik7ServiceTestAccess::socketFrame(*mService, presence);
+		Tovik7ServiceTestAccess::socketFrame(*mService, replyFrame(id, "after"));
+		QCOMPARE(Tovik7ServiceTestAccess::typingCount(*mService), before);
+		QCOMPARE(typingAtReply, -1);
+		if (closes) {
+			Tovik7ServiceTestAccess::socketDisconnected(*mService);
+			QCOMPARE(typingAtReply - before, records);
+			return;
+		}
+		QTRY_VERIFY(typingAtReply >= 0);
+		QCOMPARE(typingAtReply - before, records);
+	}
+
 	void timeOutThenLateReply() {
 		connect();
 		Tovik7ServiceTestAccess::setRpcTimeout(*mService, 50);

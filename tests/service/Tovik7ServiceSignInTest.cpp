@@ -197,6 +197,35 @@ private slots:
 		QVERIFY(!read("signedIn").toBool());
 	}
 
+	// A sign-in answer over the limit fails with its own sentence, whichever road asked for it.
+	void signInAnswerSizeLimit_data() {
+		QTest::addColumn<bool>("code");
+		QTest::addColumn<qint64>("bytes");
+		QTest::addColumn<QString>("sentence");
+		const QString tooLarge = "The sign-in answer is larger than 2 MB. Contact your administrator.";
+		QTest::newRow("password, at the limit")
+		    << false << Tovik7Service::EnrollmentLimit << "Invalid provisioning response.";
+		QTest::newRow("password, one byte over") << false << Tovik7Service::EnrollmentLimit + 1 << tooLarge;
+		QTest::newRow("password, far over") << false << 16 * Tovik7Service::EnrollmentLimit << tooLarge;
+		QTest::newRow("code request, over") << true << Tovik7Service::EnrollmentLimit + 1 << tooLarge;
+	}
+	void signInAnswerSizeLimit() {
+		QFETCH(bool, code);
+		QFETCH(qint64, bytes);
+		QFETCH(QString, sentence);
+		const QByteArray answer = "{\"user\":\"" + QByteArray(bytes - 11, 'a') + "\"}";
+		QCOMPARE(answer.size(), bytes);
+		mServer->on("POST", code ? CodeRequestPath : LoginPath, FakeReply::raw(200, answer));
+		if (code)
+			mService->requestLoginCode(mAccount->email);
+		else
+			mService->signIn(mAccount->email, mAccount->password, false);
+		QTRY_VERIFY(!read("busy").toBool());
+		QCOMPARE(error(), sentence);
+		QVERIFY(!read("signedIn").toBool());
+		QCOMPARE(mServer->requests().size(), 1);
+	}
+
 	void codeRequest() {
 		QSignalSpy requested(mService.get(), &Tovik7Service::loginCodeRequested);
 		mService->requestLoginCode("  Ada@ACME.Example ");

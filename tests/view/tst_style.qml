@@ -129,7 +129,7 @@ TestCase {
 				"backspaceFill", "leftArrow", "layout", "pip", "waveform", "bellRinger", "speaker",
 				"microphone", "videoCamera", "usersThreeFilled", "calvenmoor", "detective", "checkSquareOffset",
 				"copyright", "welcomeKestrovaLogo", "welcomeLock", "welcomeOpenSource", "loginImage", "chiffrement", "verif_page_image", "lock",
-				"interoperable"]) {
+				"interoperable", "pause", "microphoneSlash", "shareNetwork"]) {
 			const path = AppIcons[name].replace("image://internal/", ":/data/image/")
 			verify(TestProbe.resourceExists(path), name + " → " + path)
 		}

@@ -138,7 +138,9 @@ TestCase {
 	}
 
 	function test_openMessagingRequested() {
-		Tovik7.activeTarget = "room-1"
+		// An SMS conversation is open: the SMS tab shows it.
+		Tovik7.activeTarget = "15550102000"
+		Tovik7.activeSms = true
 		const layout = make()
 		layout.currentTab = 4
 		Tovik7.openMessagingRequested(true)

@@ -70,9 +70,9 @@ void Core::deleteChatRoom(const std::shared_ptr<ChatRoom> &room) {
 void Core::Chat::create(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatRoom> &room,
                         const std::shared_ptr<const Address> &factory) {
 	ChatRoomAccess::setState(room, ChatRoom::State::Instantiated);
-	core->post([core, room, factory] {
+	core->postWithCore([room, factory](const std::shared_ptr<Core> &core) {
 		ChatRoomAccess::setState(room, ChatRoom::State::CreationPending);
-		core->post([core, room, factory] {
+		core->postWithCore([room, factory](const std::shared_ptr<Core> &core) {
 			if (!sim::detail::chatServerAccepts(factory)) {
 				ChatRoomAccess::setState(room, ChatRoom::State::CreationFailed);
 				return;
@@ -86,9 +86,11 @@ void Core::Chat::create(const std::shared_ptr<Core> &core, const std::shared_ptr
 			members.push_back(room->getLocalAddress());
 			for (const auto &member : otherMembers(room)) {
 				if (const auto target = sim::detail::coreAt(member)) {
-					target->post([target, member, conference = room->getPeerAddress(),
-					              params = room->getCurrentParams(),
-					              members] { join(target, member, conference, params, members); });
+					target->postWithCore([member, conference = room->getPeerAddress(),
+					                      params = room->getCurrentParams(),
+					                      members](const std::shared_ptr<Core> &target) {
+						join(target, member, conference, params, members);
+					});
 				}
 			}
 		});
@@ -145,7 +147,8 @@ void Core::Chat::deliver(const std::shared_ptr<Core> &, const std::shared_ptr<Ch
 	for (const auto &member : otherMembers(room)) {
 		if (const auto target = sim::detail::coreAt(member)) {
 			reached = true;
-			target->post([target, payload = ChatMessageAccess::payload(message, member)] { accept(target, payload); });
+			target->postWithCore([payload = ChatMessageAccess::payload(message, member)](
+			                         const std::shared_ptr<Core> &target) { accept(target, payload); });
 		} else if (sim::detail::peerAt(member)) {
 			reached = true;
 			peers.push_back(member);
@@ -234,7 +237,7 @@ void Core::Chat::accept(const std::shared_ptr<Core> &core, const ChatPayload &pa
 	auto &inbox = core->chat().inbox;
 	if (inbox.empty()) {
 		// Runs after everything already queued for this turn.
-		core->post([core] {
+		core->postWithCore([](const std::shared_ptr<Core> &core) {
 			std::vector<ChatPayload> arrived;
 			arrived.swap(core->chat().inbox);
 			std::vector<std::pair<std::string, std::vector<ChatPayload>>> rooms;
@@ -256,7 +259,7 @@ void Core::Chat::subjectTo(const std::shared_ptr<ChatRoom> &room, const std::str
 	for (const auto &member : otherMembers(room)) {
 		const auto target = sim::detail::coreAt(member);
 		if (!target) continue;
-		target->post([target, member, peer = theirPeer(room), subject] {
+		target->postWithCore([member, peer = theirPeer(room), subject](const std::shared_ptr<Core> &target) {
 			if (const auto theirs = findRoom(target, member, peer)) ChatRoomAccess::applySubject(theirs, subject);
 		});
 	}
@@ -281,7 +284,8 @@ void Core::Chat::composeTo(const std::shared_ptr<ChatRoom> &room) {
 	for (const auto &member : otherMembers(room)) {
 		const auto target = sim::detail::coreAt(member);
 		if (!target) continue;
-		target->post([target, member, hosted, peer = theirPeer(room), me = room->getLocalAddress()] {
+		target->postWithCore([member, hosted, peer = theirPeer(room),
+		                      me = room->getLocalAddress()](const std::shared_ptr<Core> &target) {
 			const auto theirs = hosted ? findRoom(target, member, peer) : target->getOrCreateChatRoom(member, peer);
 			if (theirs) compose(target, theirs, me, true);
 		});
@@ -295,10 +299,11 @@ void Core::Chat::toOtherSide(const std::shared_ptr<ChatMessage> &message,
 	for (const auto &member : otherMembers(room)) {
 		const auto target = sim::detail::coreAt(member);
 		if (!target) continue;
-		target->post([target, member, peer = theirPeer(room), id = message->getMessageId(), fn] {
-			const auto theirRoom = findRoom(target, member, peer);
-			if (const auto theirs = ChatRoomAccess::findMessage(theirRoom, id)) fn(theirs);
-		});
+		target->postWithCore(
+		    [member, peer = theirPeer(room), id = message->getMessageId(), fn](const std::shared_ptr<Core> &target) {
+			    const auto theirRoom = findRoom(target, member, peer);
+			    if (const auto theirs = ChatRoomAccess::findMessage(theirRoom, id)) fn(theirs);
+		    });
 	}
 }
 

@@ -169,7 +169,7 @@ void ChatMessage::send() {
 		ChatMessageAccess::setEvent(self, event);
 	}
 	ChatMessageAccess::setState(self, State::InProgress);
-	core->post([core, self] { Core::Chat::transmit(core, self); });
+	core->postWithCore([self](const std::shared_ptr<Core> &core) { Core::Chat::transmit(core, self); });
 }
 
 std::shared_ptr<EventLog> ChatMessage::getEventLog() const {

@@ -85,6 +85,12 @@ void Core::post(std::function<void()> callback) {
 	mQueue.push_back(std::move(callback));
 }
 
+void Core::postWithCore(std::function<void(const std::shared_ptr<Core> &)> callback) {
+	post([weak = weak_from_this(), callback = std::move(callback)] {
+		if (const auto core = weak.lock()) callback(core);
+	});
+}
+
 size_t Core::pendingCallbacks() const {
 	std::lock_guard<std::mutex> guard(mQueueMutex);
 	return mQueue.size();

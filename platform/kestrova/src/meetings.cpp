@@ -207,7 +207,7 @@ void ConferenceScheduler::submit(const std::shared_ptr<ConferenceInfo> &info, St
 	// The server works on what was submitted now; later edits of info are not part of it.
 	auto submitted = info->clone();
 	setState(progress);
-	core->post([self = shared_from_this(), core, submitted, cancel] {
+	core->postWithCore([self = shared_from_this(), submitted, cancel](const std::shared_ptr<Core> &core) {
 		bool fails = false;
 		{
 			std::lock_guard<std::mutex> guard(server().mutex);
@@ -270,7 +270,7 @@ void ConferenceScheduler::sendInvitations(const std::shared_ptr<ConferenceParams
 		message->send();
 		// The invitee's core keeps its own copy of the meeting, read from the invitation's text.
 		if (const auto target = sim::detail::coreAt(address)) {
-			target->post([target, text = detail::writeIcalendar({info})] {
+			target->postWithCore([text = detail::writeIcalendar({info})](const std::shared_ptr<Core> &target) {
 				const auto read = detail::readIcalendar(text);
 				if (read.empty()) return;
 				const auto meeting = read.front();

@@ -80,6 +80,8 @@ void LoginPage::login(const QString &username, const QString &password, QString 
 			        *released = true;
 			        manager->deleteLater();
 		        });
+		// A page that goes before the attempt ends takes its manager along (in the core thread).
+		connect(this, &QObject::destroyed, manager, &QObject::deleteLater);
 		QString error;
 		if (manager->login(username, password, displayName, domain, KestrovaEnums::toKestrova(transportType), &error,
 		                   registrarUri, outboundProxyAddress, connectionId))

@@ -377,6 +377,54 @@
     </message>
 </context>
 <context>
+    <name>CallLayout</name>
+    <message>
+        <source>copied</source>
+        <extracomment>&quot;Copied&quot;</extracomment>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copied_to_clipboard</source>
+        <extracomment>&quot;The meeting link has been copied to the clipboard&quot;</extracomment>
+        <translation>Der Link zur Besprechung wurde in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copy_failed</source>
+        <extracomment>&quot;The meeting link could not be copied to the clipboard&quot;</extracomment>
+        <translation>Der Link zur Besprechung konnte nicht in die Zwischenablage kopiert werden</translation>
+    </message>
+    <message>
+        <source>meeting_event_conference_destroyed</source>
+        <extracomment>&quot;You have left the meeting&quot;</extracomment>
+        <translation>Sie haben die Besprechung verlassen</translation>
+    </message>
+    <message>
+        <source>call_ended_by_user</source>
+        <extracomment>&quot;You have ended the call&quot;</extracomment>
+        <translation>Sie haben den Anruf beendet</translation>
+    </message>
+    <message>
+        <source>call_ended_by_remote</source>
+        <extracomment>&quot;Your caller has ended the call&quot;</extracomment>
+        <translation>Ihr Gesprächspartner hat den Anruf beendet</translation>
+    </message>
+    <message>
+        <source>conference_call_empty</source>
+        <extracomment>&quot;Waiting for other participants…&quot;</extracomment>
+        <translation>Warten auf weitere Teilnehmer…</translation>
+    </message>
+    <message>
+        <source>conference_share_link_title</source>
+        <extracomment>&quot;Share link&quot;</extracomment>
+        <translation>Link teilen</translation>
+    </message>
+</context>
+<context>
     <name>CallList</name>
     <message>
         <source>remote_group_call</source>
@@ -440,6 +488,19 @@
     <message>
         <source>call_error_server_timeout_toast</source>
         <translation>Zeitüberschreitung des Servers</translation>
+    </message>
+</context>
+<context>
+    <name>CallStatistics</name>
+    <message>
+        <source>call_stats_audio_title</source>
+        <extracomment>&quot;Audio&quot;</extracomment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>call_stats_video_title</source>
+        <extracomment>&quot;Video&quot;</extracomment>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1425,77 @@ Ablauf: %1</translation>
     </message>
 </context>
 <context>
+    <name>OrvelleConversationSelection</name>
+    <message>
+        <source>This removes the selected conversations for you. Other participants keep their copies.</source>
+        <translation>Dadurch werden die ausgewählten Unterhaltungen für Sie entfernt. Die anderen Teilnehmer behalten ihre Kopien.</translation>
+    </message>
+    <message>
+        <source>Finish selecting</source>
+        <translation>Auswahl beenden</translation>
+    </message>
+    <message>
+        <source>Select conversations</source>
+        <translation>Unterhaltungen auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Select all loaded conversations</source>
+        <translation>Alle geladenen Unterhaltungen auswählen</translation>
+    </message>
+    <message>
+        <source>Select all conversations</source>
+        <translation>Alle Unterhaltungen auswählen</translation>
+    </message>
+    <message>
+        <source>Deleting…</source>
+        <translation>Wird gelöscht…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Wird aktualisiert…</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Mark selected as read</source>
+        <translation>Auswahl als gelesen markieren</translation>
+    </message>
+    <message>
+        <source>Delete selected conversations</source>
+        <translation>Ausgewählte Unterhaltungen löschen</translation>
+    </message>
+    <message>
+        <source>Refresh conversations</source>
+        <translation>Unterhaltungen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Select all applies to loaded results.</source>
+        <translation>„Alle auswählen“ gilt nur für geladene Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Delete 1 conversation?</source>
+        <translation>1 Unterhaltung löschen?</translation>
+    </message>
+    <message>
+        <source>Delete %1 conversations?</source>
+        <translation>%1 Unterhaltungen löschen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>PhoneNumberInput</name>
     <message>
         <source>prefix_phone_number_accessible_name</source>
@@ -1975,6 +2107,19 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     </message>
 </context>
 <context>
+    <name>Sticker</name>
+    <message>
+        <source>conference_participant_joining_text</source>
+        <extracomment>&quot;joining…&quot;</extracomment>
+        <translation>tritt bei…</translation>
+    </message>
+    <message>
+        <source>conference_participant_paused_text</source>
+        <extracomment>&quot;Paused&quot;</extracomment>
+        <translation>Angehalten</translation>
+    </message>
+</context>
+<context>
     <name>TextField</name>
     <message>
         <source>hide_accessible_name</source>
@@ -2038,6 +2183,13 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     <message>
         <source>conversation_message_content_deleted_label</source>
         <translation>&lt;i&gt;Diese Nachricht wurde gelöscht&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ConversationRow</name>
+    <message>
+        <source>Select conversation</source>
+        <translation>Unterhaltung auswählen</translation>
     </message>
 </context>
 <context>
@@ -2155,6 +2307,113 @@ Eine Verbindung.</translation>
     <message>
         <source>Your phone extension is set up automatically.</source>
         <translation>Ihre Durchwahl wird automatisch eingerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MessagingPage</name>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>Select messages with no more than five attachments.</source>
+        <translation>Wählen Sie Nachrichten mit höchstens fünf Anhängen aus.</translation>
+    </message>
+    <message>
+        <source>This conversation already has attachments in its draft. Remove some before forwarding.</source>
+        <translation>Der Entwurf dieser Unterhaltung enthält bereits Anhänge. Entfernen Sie einige vor dem Weiterleiten.</translation>
+    </message>
+    <message>
+        <source>Text messages</source>
+        <translation>Textnachrichten</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Team-Chat</translation>
+    </message>
+    <message>
+        <source>Your business conversations</source>
+        <translation>Ihre geschäftlichen Unterhaltungen</translation>
+    </message>
+    <message>
+        <source>Stay connected with your team</source>
+        <translation>Bleiben Sie mit Ihrem Team in Verbindung</translation>
+    </message>
+    <message>
+        <source>Search or enter a phone number</source>
+        <translation>Suchen oder Telefonnummer eingeben</translation>
+    </message>
+    <message>
+        <source>Find a conversation or teammate</source>
+        <translation>Unterhaltung oder Teammitglied finden</translation>
+    </message>
+    <message>
+        <source>+ New text message</source>
+        <translation>+ Neue Textnachricht</translation>
+    </message>
+    <message>
+        <source>+ New group conversation</source>
+        <translation>+ Neue Gruppenunterhaltung</translation>
+    </message>
+    <message>
+        <source>Connecting to messaging…</source>
+        <translation>Verbindung zum Messaging…</translation>
+    </message>
+    <message>
+        <source>TEAM MEMBERS · %1</source>
+        <translation>TEAMMITGLIEDER · %1</translation>
+    </message>
+    <message>
+        <source>No text conversations yet.</source>
+        <translation>Noch keine Textunterhaltungen.</translation>
+    </message>
+    <message>
+        <source>Choose a teammate to start chatting.</source>
+        <translation>Wählen Sie ein Teammitglied, um zu chatten.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation</source>
+        <translation>Wählen Sie eine Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>New text message</source>
+        <translation>Neue Textnachricht</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Who would you like to text?</source>
+        <translation>Wem möchten Sie schreiben?</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>New text recipient</source>
+        <translation>Empfänger der neuen Nachricht</translation>
+    </message>
+    <message>
+        <source>Open conversation</source>
+        <translation>Unterhaltung öffnen</translation>
+    </message>
+    <message>
+        <source>Preview %1</source>
+        <translation>Vorschau von %1</translation>
+    </message>
+    <message>
+        <source>attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>Preview unavailable</source>
+        <translation>Vorschau nicht verfügbar</translation>
     </message>
 </context>
 <context>

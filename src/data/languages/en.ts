@@ -377,6 +377,54 @@
     </message>
 </context>
 <context>
+    <name>CallLayout</name>
+    <message>
+        <source>copied</source>
+        <extracomment>&quot;Copied&quot;</extracomment>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copied_to_clipboard</source>
+        <extracomment>&quot;The meeting link has been copied to the clipboard&quot;</extracomment>
+        <translation>The meeting link has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copy_failed</source>
+        <extracomment>&quot;The meeting link could not be copied to the clipboard&quot;</extracomment>
+        <translation>The meeting link could not be copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>meeting_event_conference_destroyed</source>
+        <extracomment>&quot;You have left the meeting&quot;</extracomment>
+        <translation>You have left the meeting</translation>
+    </message>
+    <message>
+        <source>call_ended_by_user</source>
+        <extracomment>&quot;You have ended the call&quot;</extracomment>
+        <translation>You have ended the call</translation>
+    </message>
+    <message>
+        <source>call_ended_by_remote</source>
+        <extracomment>&quot;Your caller has ended the call&quot;</extracomment>
+        <translation>Your caller has ended the call</translation>
+    </message>
+    <message>
+        <source>conference_call_empty</source>
+        <extracomment>&quot;Waiting for other participants…&quot;</extracomment>
+        <translation>Waiting for other participants…</translation>
+    </message>
+    <message>
+        <source>conference_share_link_title</source>
+        <extracomment>&quot;Share link&quot;</extracomment>
+        <translation>Share link</translation>
+    </message>
+</context>
+<context>
     <name>CallList</name>
     <message>
         <source>remote_group_call</source>
@@ -440,6 +488,19 @@
     <message>
         <source>call_error_server_timeout_toast</source>
         <translation>Server timeout</translation>
+    </message>
+</context>
+<context>
+    <name>CallStatistics</name>
+    <message>
+        <source>call_stats_audio_title</source>
+        <extracomment>&quot;Audio&quot;</extracomment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>call_stats_video_title</source>
+        <extracomment>&quot;Video&quot;</extracomment>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1425,77 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>OrvelleConversationSelection</name>
+    <message>
+        <source>This removes the selected conversations for you. Other participants keep their copies.</source>
+        <translation>This removes the selected conversations for you. Other participants keep their copies.</translation>
+    </message>
+    <message>
+        <source>Finish selecting</source>
+        <translation>Finish selecting</translation>
+    </message>
+    <message>
+        <source>Select conversations</source>
+        <translation>Select conversations</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Select all loaded conversations</source>
+        <translation>Select all loaded conversations</translation>
+    </message>
+    <message>
+        <source>Select all conversations</source>
+        <translation>Select all conversations</translation>
+    </message>
+    <message>
+        <source>Deleting…</source>
+        <translation>Deleting…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Updating…</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>Mark selected as read</source>
+        <translation>Mark selected as read</translation>
+    </message>
+    <message>
+        <source>Delete selected conversations</source>
+        <translation>Delete selected conversations</translation>
+    </message>
+    <message>
+        <source>Refresh conversations</source>
+        <translation>Refresh conversations</translation>
+    </message>
+    <message>
+        <source>Select all applies to loaded results.</source>
+        <translation>Select all applies to loaded results.</translation>
+    </message>
+    <message>
+        <source>Delete 1 conversation?</source>
+        <translation>Delete 1 conversation?</translation>
+    </message>
+    <message>
+        <source>Delete %1 conversations?</source>
+        <translation>Delete %1 conversations?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>PhoneNumberInput</name>
     <message>
         <source>prefix_phone_number_accessible_name</source>
@@ -1975,6 +2107,19 @@ To enable them, please contact your provider.</translation>
     </message>
 </context>
 <context>
+    <name>Sticker</name>
+    <message>
+        <source>conference_participant_joining_text</source>
+        <extracomment>&quot;joining…&quot;</extracomment>
+        <translation>joining…</translation>
+    </message>
+    <message>
+        <source>conference_participant_paused_text</source>
+        <extracomment>&quot;Paused&quot;</extracomment>
+        <translation>Paused</translation>
+    </message>
+</context>
+<context>
     <name>TextField</name>
     <message>
         <source>hide_accessible_name</source>
@@ -2038,6 +2183,13 @@ To enable them, please contact your provider.</translation>
     <message>
         <source>conversation_message_content_deleted_by_us_label</source>
         <translation>&lt;i&gt;You have deleted this message&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ConversationRow</name>
+    <message>
+        <source>Select conversation</source>
+        <translation>Select conversation</translation>
     </message>
 </context>
 <context>
@@ -2155,6 +2307,113 @@ One connection.</translation>
     <message>
         <source>Your phone extension is set up automatically.</source>
         <translation>Your phone extension is set up automatically.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MessagingPage</name>
+    <message>
+        <source>Attachment</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Select messages with no more than five attachments.</source>
+        <translation>Select messages with no more than five attachments.</translation>
+    </message>
+    <message>
+        <source>This conversation already has attachments in its draft. Remove some before forwarding.</source>
+        <translation>This conversation already has attachments in its draft. Remove some before forwarding.</translation>
+    </message>
+    <message>
+        <source>Text messages</source>
+        <translation>Text messages</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Team chat</translation>
+    </message>
+    <message>
+        <source>Your business conversations</source>
+        <translation>Your business conversations</translation>
+    </message>
+    <message>
+        <source>Stay connected with your team</source>
+        <translation>Stay connected with your team</translation>
+    </message>
+    <message>
+        <source>Search or enter a phone number</source>
+        <translation>Search or enter a phone number</translation>
+    </message>
+    <message>
+        <source>Find a conversation or teammate</source>
+        <translation>Find a conversation or teammate</translation>
+    </message>
+    <message>
+        <source>+ New text message</source>
+        <translation>+ New text message</translation>
+    </message>
+    <message>
+        <source>+ New group conversation</source>
+        <translation>+ New group conversation</translation>
+    </message>
+    <message>
+        <source>Connecting to messaging…</source>
+        <translation>Connecting to messaging…</translation>
+    </message>
+    <message>
+        <source>TEAM MEMBERS · %1</source>
+        <translation>TEAM MEMBERS · %1</translation>
+    </message>
+    <message>
+        <source>No text conversations yet.</source>
+        <translation>No text conversations yet.</translation>
+    </message>
+    <message>
+        <source>Choose a teammate to start chatting.</source>
+        <translation>Choose a teammate to start chatting.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation</source>
+        <translation>Choose a conversation</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>New text message</source>
+        <translation>New text message</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Who would you like to text?</source>
+        <translation>Who would you like to text?</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>New text recipient</source>
+        <translation>New text recipient</translation>
+    </message>
+    <message>
+        <source>Open conversation</source>
+        <translation>Open conversation</translation>
+    </message>
+    <message>
+        <source>Preview %1</source>
+        <translation>Preview %1</translation>
+    </message>
+    <message>
+        <source>attachment</source>
+        <translation>attachment</translation>
+    </message>
+    <message>
+        <source>Preview unavailable</source>
+        <translation>Preview unavailable</translation>
     </message>
 </context>
 <context>

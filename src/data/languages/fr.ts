@@ -377,6 +377,54 @@
     </message>
 </context>
 <context>
+    <name>CallLayout</name>
+    <message>
+        <source>copied</source>
+        <extracomment>&quot;Copied&quot;</extracomment>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copied_to_clipboard</source>
+        <extracomment>&quot;The meeting link has been copied to the clipboard&quot;</extracomment>
+        <translation>Le lien de la réunion a été copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copy_failed</source>
+        <extracomment>&quot;The meeting link could not be copied to the clipboard&quot;</extracomment>
+        <translation>Le lien de la réunion n&apos;a pas pu être copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>meeting_event_conference_destroyed</source>
+        <extracomment>&quot;You have left the meeting&quot;</extracomment>
+        <translation>Vous avez quitté la réunion</translation>
+    </message>
+    <message>
+        <source>call_ended_by_user</source>
+        <extracomment>&quot;You have ended the call&quot;</extracomment>
+        <translation>Vous avez mis fin à l&apos;appel</translation>
+    </message>
+    <message>
+        <source>call_ended_by_remote</source>
+        <extracomment>&quot;Your caller has ended the call&quot;</extracomment>
+        <translation>Votre correspondant a mis fin à l&apos;appel</translation>
+    </message>
+    <message>
+        <source>conference_call_empty</source>
+        <extracomment>&quot;Waiting for other participants…&quot;</extracomment>
+        <translation>En attente d&apos;autres participants…</translation>
+    </message>
+    <message>
+        <source>conference_share_link_title</source>
+        <extracomment>&quot;Share link&quot;</extracomment>
+        <translation>Partager le lien</translation>
+    </message>
+</context>
+<context>
     <name>CallList</name>
     <message>
         <source>remote_group_call</source>
@@ -440,6 +488,19 @@
     <message>
         <source>call_error_server_timeout_toast</source>
         <translation>Délai du serveur dépassé</translation>
+    </message>
+</context>
+<context>
+    <name>CallStatistics</name>
+    <message>
+        <source>call_stats_audio_title</source>
+        <extracomment>&quot;Audio&quot;</extracomment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>call_stats_video_title</source>
+        <extracomment>&quot;Video&quot;</extracomment>
+        <translation>Vidéo</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1425,77 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>OrvelleConversationSelection</name>
+    <message>
+        <source>This removes the selected conversations for you. Other participants keep their copies.</source>
+        <translation>Cela supprime les conversations sélectionnées pour vous. Les autres participants gardent leurs copies.</translation>
+    </message>
+    <message>
+        <source>Finish selecting</source>
+        <translation>Terminer la sélection</translation>
+    </message>
+    <message>
+        <source>Select conversations</source>
+        <translation>Sélectionner des conversations</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Select all loaded conversations</source>
+        <translation>Sélectionner toutes les conversations chargées</translation>
+    </message>
+    <message>
+        <source>Select all conversations</source>
+        <translation>Sélectionner toutes les conversations</translation>
+    </message>
+    <message>
+        <source>Deleting…</source>
+        <translation>Suppression…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionnée(s)</translation>
+    </message>
+    <message>
+        <source>Mark selected as read</source>
+        <translation>Marquer la sélection comme lue</translation>
+    </message>
+    <message>
+        <source>Delete selected conversations</source>
+        <translation>Supprimer les conversations sélectionnées</translation>
+    </message>
+    <message>
+        <source>Refresh conversations</source>
+        <translation>Actualiser les conversations</translation>
+    </message>
+    <message>
+        <source>Select all applies to loaded results.</source>
+        <translation>« Tout sélectionner » ne porte que sur les résultats chargés.</translation>
+    </message>
+    <message>
+        <source>Delete 1 conversation?</source>
+        <translation>Supprimer 1 conversation ?</translation>
+    </message>
+    <message>
+        <source>Delete %1 conversations?</source>
+        <translation>Supprimer %1 conversations ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>PhoneNumberInput</name>
     <message>
         <source>prefix_phone_number_accessible_name</source>
@@ -1975,6 +2107,19 @@ Pour les activer, contactez votre fournisseur.</translation>
     </message>
 </context>
 <context>
+    <name>Sticker</name>
+    <message>
+        <source>conference_participant_joining_text</source>
+        <extracomment>&quot;joining…&quot;</extracomment>
+        <translation>arrivée…</translation>
+    </message>
+    <message>
+        <source>conference_participant_paused_text</source>
+        <extracomment>&quot;Paused&quot;</extracomment>
+        <translation>En pause</translation>
+    </message>
+</context>
+<context>
     <name>TextField</name>
     <message>
         <source>hide_accessible_name</source>
@@ -2038,6 +2183,13 @@ Pour les activer, contactez votre fournisseur.</translation>
     <message>
         <source>conversation_message_content_deleted_label</source>
         <translation>&lt;i&gt;Ce message a été supprimé&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ConversationRow</name>
+    <message>
+        <source>Select conversation</source>
+        <translation>Sélectionner la conversation</translation>
     </message>
 </context>
 <context>
@@ -2155,6 +2307,113 @@ Une seule connexion.</translation>
     <message>
         <source>Your phone extension is set up automatically.</source>
         <translation>Votre poste téléphonique est configuré automatiquement.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MessagingPage</name>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+    <message>
+        <source>Select messages with no more than five attachments.</source>
+        <translation>Sélectionnez des messages comportant au plus cinq pièces jointes.</translation>
+    </message>
+    <message>
+        <source>This conversation already has attachments in its draft. Remove some before forwarding.</source>
+        <translation>Le brouillon de cette conversation contient déjà des pièces jointes. Retirez-en avant de transférer.</translation>
+    </message>
+    <message>
+        <source>Text messages</source>
+        <translation>Messages texte</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Chat d’équipe</translation>
+    </message>
+    <message>
+        <source>Your business conversations</source>
+        <translation>Vos conversations professionnelles</translation>
+    </message>
+    <message>
+        <source>Stay connected with your team</source>
+        <translation>Restez en contact avec votre équipe</translation>
+    </message>
+    <message>
+        <source>Search or enter a phone number</source>
+        <translation>Rechercher ou saisir un numéro</translation>
+    </message>
+    <message>
+        <source>Find a conversation or teammate</source>
+        <translation>Trouver une conversation ou un collègue</translation>
+    </message>
+    <message>
+        <source>+ New text message</source>
+        <translation>+ Nouveau message texte</translation>
+    </message>
+    <message>
+        <source>+ New group conversation</source>
+        <translation>+ Nouvelle conversation de groupe</translation>
+    </message>
+    <message>
+        <source>Connecting to messaging…</source>
+        <translation>Connexion à la messagerie…</translation>
+    </message>
+    <message>
+        <source>TEAM MEMBERS · %1</source>
+        <translation>MEMBRES DE L’ÉQUIPE · %1</translation>
+    </message>
+    <message>
+        <source>No text conversations yet.</source>
+        <translation>Aucune conversation texte pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Choose a teammate to start chatting.</source>
+        <translation>Choisissez un collègue pour commencer à discuter.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation</source>
+        <translation>Choisissez une conversation</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>New text message</source>
+        <translation>Nouveau message texte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Who would you like to text?</source>
+        <translation>À qui voulez-vous écrire ?</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>New text recipient</source>
+        <translation>Destinataire du nouveau message</translation>
+    </message>
+    <message>
+        <source>Open conversation</source>
+        <translation>Ouvrir la conversation</translation>
+    </message>
+    <message>
+        <source>Preview %1</source>
+        <translation>Aperçu de %1</translation>
+    </message>
+    <message>
+        <source>attachment</source>
+        <translation>pièce jointe</translation>
+    </message>
+    <message>
+        <source>Preview unavailable</source>
+        <translation>Aperçu indisponible</translation>
     </message>
 </context>
 <context>

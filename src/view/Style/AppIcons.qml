@@ -28,7 +28,6 @@ QtObject {
 	property string chatTeardropText: "image://internal/chat-teardrop-text.svg"
 	property string heart: "image://internal/heart.svg"
 	property string heartFill: "image://internal/heart-fill.svg"
-	property string shareNetwork: "image://internal/share-network.svg"
 	property string trashCan: "image://internal/trash-simple.svg"
 
 	// Pages and windows.
@@ -81,6 +80,9 @@ QtObject {
 	property string videoCamera: "image://internal/video-camera.svg"
 	property string bellRinger: "image://internal/bell-ringing.svg"
 	property string waveform: "image://internal/waveform.svg"
+	property string pause: "image://internal/pause.svg"
+	property string microphoneSlash: "image://internal/microphone-slash.svg"
+	property string shareNetwork: "image://internal/share-network.svg"
 
 	// Media and files.
 	property string playFill: "image://internal/play-fill.svg"

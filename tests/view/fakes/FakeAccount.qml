@@ -1,12 +1,13 @@
 import QtQuick
 import Kestrova
 
-// Stands in for an AccountGui: `core` holds the members of AccountCore the avatar and the
-// account views read. The registration icon follows the state as the real account maps it.
+// Stands in for an AccountGui: `core` holds the members of AccountCore the call tiles, the
+// avatar and the account views read. The registration icon follows the state as the real
+// account maps it.
 QtObject {
 	property QtObject core: QtObject {
-		property string identityAddress
-		property string displayName
+		property string identityAddress: "sip:me@example.org"
+		property string displayName: "Margaret Hamilton"
 		property string pictureUri
 		property int registrationState: KestrovaEnums.RegistrationState.Ok
 		property url registrationIcon: {

@@ -11,7 +11,17 @@ Recorder {
 		property int status: KestrovaEnums.CallStatus.Success
 		property bool isConference: false
 		property string remoteAddress: "sip:ada@example.org"
-		property string remoteName: ""
+		property string remoteName: "Ada Lovelace"
+		property string localAddress: "sip:me@example.org"
+		property string lastErrorMessage: ""
+		property bool isStarted: false
+		property bool remoteVideoEnabled: false
+		property bool localVideoEnabled: false
+		property bool cameraEnabled: false
+		property bool microphoneMuted: false
+		// Display-ready texts, as the call publishes them (empty until it does).
+		property var audioStats: ({ codec: "", bandwidth: "", lossRate: "", jitterBufferSize: "" })
+		property var videoStats: ({ codec: "", bandwidth: "", lossRate: "", resolution: "", fps: "" })
 		property bool tokenVerified: false
 		property bool isMismatch: false
 		property string localToken: ""

@@ -125,6 +125,125 @@ TestCase {
 		}
 	}
 
+	// A 100×60 red picture at (50, 70) on black, drawn through the rounding shader of the video
+	// tiles.
+	Component {
+		id: roundScene
+		Rectangle {
+			width: 200
+			height: 200
+			color: "black"
+			Rectangle {
+				id: picture
+				x: 50
+				y: 70
+				width: 100
+				height: 60
+				color: "red"
+			}
+			ShaderEffect {
+				x: 50
+				y: 70
+				width: 100
+				height: 60
+				property var src: ShaderEffectSource {
+					sourceItem: picture
+					hideSource: true
+				}
+				property real radius: 15
+				property real edgeSoftness: 0.9
+				property real shadowSoftness: 0.5
+				fragmentShader: "qrc:/data/shaders/roundEffect.frag.qsb"
+			}
+		}
+	}
+	// A video tile of the user's camera (a renderer filled in red) on black.
+	Component {
+		id: tileScene
+		Rectangle {
+			property alias tile: tile
+			width: 200
+			height: 200
+			color: "black"
+			Sticker {
+				id: tile
+				x: 20
+				y: 40
+				width: 160
+				height: 120
+				previewEnabled: true
+				videoEnabled: true
+				qmlName: "rendering"
+			}
+		}
+	}
+
+	function smoothstep(edge0, edge1, x) {
+		const t = Math.max(0, Math.min(1, (x - edge0) / (edge1 - edge0)))
+		return t * t * (3 - 2 * t)
+	}
+
+	// What the shader draws at pixel (x, y) of a w×h item showing `colour` over `below` (0…1,
+	// black when not given).
+	function rounded(x, y, w, h, radius, colour, below) {
+		const p = [(x + 0.5) / w * w - w / 2, (y + 0.5) / h * h - h / 2]
+		const distance = (b, r) => {
+			const q = [Math.max(Math.abs(p[0]) - b[0] + r, 0), Math.max(Math.abs(p[1]) - b[1] + r, 0)]
+			return Math.hypot(q[0], q[1]) - r
+		}
+		const a = Math.max(1 - smoothstep(-0.9, 1.8, distance([w / 2 - 1, h / 2 - 1], radius)), 0)
+		const s = 1 - smoothstep(-1, 0.5, distance([w / 2, h / 2], radius))
+		const alpha = a * a * (1 - (s - a)) + (s - a)
+		return colour.map((c, i) => Math.round(255 * ((c * a) * (1 - (s - a)) + 0.4 * (s - a)
+													 + (1 - alpha) * (below ? below[i] : 0))))
+	}
+
+	// Corner transparent, rim grey, centre the picture's colour, and the soft edge between.
+	function test_roundEffect_data() {
+		return [
+			{ tag: "corner", at: [0, 0] },
+			{ tag: "rim, top middle", at: [50, 0] },
+			{ tag: "rim, left middle", at: [0, 30] },
+			{ tag: "one pixel in", at: [50, 1] },
+			{ tag: "corner arc", at: [4, 4] },
+			{ tag: "centre", at: [50, 30] }
+		]
+	}
+
+	function test_roundEffect(data) {
+		const scene = createTemporaryObject(roundScene, testCase)
+		const image = grabbed(scene)
+		const expected = rounded(data.at[0], data.at[1], 100, 60, 15, [1, 0, 0])
+		compareColour(image, [50 + data.at[0], 70 + data.at[1]], expected, 3, data.tag)
+	}
+
+	function test_roundEffectLooks() {
+		const image = grabbed(createTemporaryObject(roundScene, testCase))
+		compareColour(image, [50, 70], [0, 0, 0], 3, "corner")
+		compareColour(image, [100, 100], [255, 0, 0], 3, "centre")
+		const rim = rgb(image, 100, 70)
+		verify(rim[1] > 20 && rim[1] === rim[2] && rim[0] < 160, `grey in the rim: ${rim}`)
+	}
+
+	// The tile's video goes through the shader: the camera's colour in the middle, its rounded
+	// corner left to what lies below.
+	function test_tileVideoIsRounded() {
+		TestProbe.useFilledVideoRenderers("red")
+		try {
+			const scene = createTemporaryObject(tileScene, testCase)
+			tryVerify(() => scene.tile.videoShown, 5000)
+			const image = grabbed(scene)
+			compareColour(image, [100, 90], [255, 0, 0], 3, "centre")
+			compareColour(image, [20, 40], [0, 0, 0], 12, "corner")
+			// The rim lies over the tile's thin light border.
+			const border = Qt.color(DefaultStyle.main2_200)
+			compareColour(image, [100, 40], rounded(80, 0, 160, 120, scene.tile.radius, [1, 0, 0],
+													[border.r, border.g, border.b]), 3, "rim")
+		} finally {
+			TestProbe.useFilledVideoRenderers("")
+		}
+	}
+
 	function rgb(image, x, y) {
 		return [image.red(x, y), image.green(x, y), image.blue(x, y)]
 	}

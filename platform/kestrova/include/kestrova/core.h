@@ -73,6 +73,9 @@ public:
 
 	// Queues a callback for the next iterate(); any thread may queue.
 	void post(std::function<void()> callback);
+	// Queues callback(core) for the next iterate(); the queue does not keep its own core alive,
+	// so a core dropped before then runs nothing.
+	void postWithCore(std::function<void(const std::shared_ptr<Core> &)> callback);
 	size_t pendingCallbacks() const;
 
 	// Remote provisioning: a file:, http: or https: URI fetched at every start. 0 when the

@@ -1,35 +1,722 @@
 import QtQuick
+import Kestrova
+// After the module: its own controls of the same names must not stand in for the plain ones.
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Kestrova
+import "Tovik7Team.js" as Team
+import "Tovik7ChatTools.js" as Chat
+import "Tovik7Messaging.js" as Messaging
 
-// Team chat (sms false) and SMS (sms true) conversations. The lists and the conversation view
-// come with the messaging page; the composer stands here so the main layout can focus it.
+// Team chat (sms false) and SMS (sms true): one page for both tabs, so drafts, the chosen sending
+// number and the records of unconfirmed sends survive a change of tab. It shows the service's one
+// active conversation while that conversation is of the tab's kind, and keeps a draft per
+// conversation in memory.
 Item {
-	id: mainItem
+	id: page
 
 	property bool sms: false
+	// The time every relative date and presence text of the page reads.
+	property double presenceClock: Date.now()
+	readonly property string selectedTarget: Tovik7.activeSms === sms ? Messaging.text(Tovik7.activeTarget) : ""
+	readonly property var activeRoom: {
+		if (sms || selectedTarget === "")
+			return {};
+		for (const room of Tovik7.rooms || []) {
+			if (Messaging.text(room.id) === selectedTarget)
+				return room;
+		}
+		return {};
+	}
+	property string selectedSenderId: ""
+	readonly property bool approvedSender: selectedSenderId !== ""
+		&& (Tovik7.senders || []).some(sender => Messaging.text(sender.senderId) === selectedSenderId)
+	readonly property bool hasPendingTeamMessage: !sms && selectedTarget !== ""
+		&& Messaging.text(Tovik7.pendingTeamMessage ? Tovik7.pendingTeamMessage.room : "") === selectedTarget
+	// Drafts and records of unconfirmed sends, by draft key; replaced whole, never changed in place.
+	property var draftTargets: ({})
+	property var pendingDrafts: ({})
+	property var attachedFiles: []
+	property var forwardedFiles: []
+	property string replyQuote: ""
+	property var selectedMessageIds: []
+	property var deletionIds: []
+	property var forwardPayload: []
+	property bool showMessageSearch: false
+	property int composerCursor: 0
+	readonly property var displayedMessages: {
+		const query = messageSearch ? Messaging.text(messageSearch.text).trim().toLowerCase() : "";
+		const messages = Tovik7.messages || [];
+		if (query === "")
+			return messages;
+		return messages.filter(message => Messaging.text(message.msg).toLowerCase().indexOf(query) >= 0);
+	}
+	property string draftKey: ""
+	// The directory's list for the tab: team rooms or SMS parties.
+	readonly property var conversations: (sms ? Tovik7.smsParties : Tovik7.rooms) || []
+	readonly property bool readingConversation: visible && selectedTarget !== ""
+		&& Qt.application.state === Qt.ApplicationActive
+
+	// The regions that come with the conversation view, the composer's tools and the dialogs set
+	// these; until then the page works without them.
+	property var sender: null
+	property var messageSearch: null
+	property var emojiPicker: null
+	property var attachmentViewer: null
+	property var forwardDialog: null
+	property var deleteDialog: null
+	property var deleteConversationDialog: null
+	property var membersDialog: null
+	property var groupDialog: null
+
+	function roomLabel(room) {
+		return Tovik7.roomTitle(room);
+	}
+
+	function syncSender() {
+		if (!sender)
+			return;
+		const senders = Tovik7.senders || [];
+		if (selectedSenderId === "" && senders.length > 0)
+			selectedSenderId = Messaging.text(senders[0].senderId);
+		sender.currentIndex = senders.findIndex(entry => Messaging.text(entry.senderId) === selectedSenderId);
+	}
+
+	function previewAttachments(media, index) {
+		if (!attachmentViewer)
+			return;
+		attachmentViewer.items = media;
+		attachmentViewer.currentIndex = index;
+		attachmentViewer.open();
+	}
+
+	function displayNumber(value) {
+		return Messaging.displayNumber(value);
+	}
+
+	function insertTemplate(content) {
+		const position = Math.max(0, Math.min(composerCursor, composer.length));
+		composer.insert(position, content);
+		composer.cursorPosition = position + Messaging.text(content).length;
+		composer.forceActiveFocus();
+	}
+
+	function storedDraft(key) {
+		return draftTargets.hasOwnProperty(key) ? draftTargets[key] : null;
+	}
+	function storeDraft(key, record) {
+		const drafts = Object.assign({}, draftTargets);
+		if (record)
+			drafts[key] = record;
+		else
+			delete drafts[key];
+		draftTargets = drafts;
+	}
+
+	function syncDraft() {
+		if (!composer)
+			return;
+		if (draftKey !== "") {
+			storeDraft(draftKey, {
+				text: composer.text,
+				files: attachedFiles,
+				sender: selectedSenderId,
+				quote: replyQuote,
+				forwarded: forwardedFiles
+			});
+		}
+		draftKey = Messaging.draftKey(sms, selectedTarget);
+		const record = (draftKey !== "" ? storedDraft(draftKey) : null) || {};
+		composer.text = Messaging.text(record.text);
+		attachedFiles = record.files || [];
+		replyQuote = Messaging.text(record.quote);
+		forwardedFiles = record.forwarded || [];
+		selectedMessageIds = [];
+		if (emojiPicker)
+			emojiPicker.close();
+		if (messageSearch)
+			messageSearch.clear();
+		if (Messaging.text(record.sender) !== "")
+			selectedSenderId = record.sender;
+		syncSender();
+	}
+
+	function selectRoom(id, title) {
+		Tovik7.openRoom(String(id), title);
+	}
+	function selectSms(number) {
+		Tovik7.openSms(number);
+	}
 
 	// The composer takes the keyboard focus when the page shows and a conversation is open.
 	function focusComposer() {
-		if (visible && Tovik7.activeTarget !== "")
+		if (visible && selectedTarget !== "")
 			composer.forceActiveFocus(Qt.OtherFocusReason);
 	}
 
-	ColumnLayout {
-		anchors.fill: parent
-		anchors.margins: 16
-		Label {
-			Layout.fillHeight: true
-			text: mainItem.sms ? "SMS" : "Team chat"
-			color: "#66738B"
-			font.pixelSize: 16
+	function messageAction(message, name) {
+		const id = Messaging.text(message ? message.id : "");
+		const text = Messaging.text(message ? message.msg : "");
+		switch (name) {
+		case "copy":
+			Tovik7.copyText(text);
+			break;
+		case "reply":
+			replyQuote = text !== "" ? text : qsTr("Attachment");
+			composer.forceActiveFocus();
+			break;
+		case "select":
+			selectedMessageIds = Chat.toggle(selectedMessageIds, id);
+			break;
+		case "delete":
+			deletionIds = [id];
+			if (deleteDialog)
+				deleteDialog.open();
+			break;
+		case "forward":
+			forwardPayload = [message];
+			if (forwardDialog)
+				forwardDialog.open();
+			break;
 		}
-		TextField {
-			id: composer
-			objectName: "messagingComposer"
+	}
+
+	function selectedMessages() {
+		return (Tovik7.messages || []).filter(message => selectedMessageIds.indexOf(Messaging.text(message.id)) >= 0);
+	}
+
+	function forwardNotice(text) {
+		if (forwardDialog)
+			forwardDialog.notice = text;
+	}
+	function closeForwardDialog() {
+		if (forwardDialog)
+			forwardDialog.close();
+	}
+	// The forward appended to a stored draft: the conversation it is meant for is not on screen.
+	function forwardIntoStoredDraft(key, payload, urls) {
+		const draft = storedDraft(key) || {};
+		storeDraft(key, {
+			text: Messaging.forwardText(draft.text, payload),
+			files: draft.files || [],
+			sender: Messaging.text(draft.sender),
+			quote: Messaging.text(draft.quote),
+			forwarded: (draft.forwarded || []).concat(urls)
+		});
+	}
+
+	function prepareForward(destinationSms, target, title) {
+		const payload = Array.prototype.slice.call(forwardPayload || []);
+		const urls = Messaging.forwardedAttachments(payload, files => Tovik7.attachmentLinks(files));
+		const key = Messaging.draftKey(destinationSms, target);
+		if (key === "")
+			return;
+		const destination = key === draftKey ? { files: attachedFiles, forwarded: forwardedFiles } : (storedDraft(key) || {});
+		const inDraft = (destination.files || []).length + (destination.forwarded || []).length;
+		switch (Messaging.forwardRefusal(urls.length, inDraft)) {
+		case "tooMany":
+			forwardNotice(qsTr("Select messages with no more than five attachments."));
+			return;
+		case "draftFull":
+			forwardNotice(qsTr("This conversation already has attachments in its draft. Remove some before forwarding."));
+			return;
+		}
+		// A number the service refuses opens nothing: it says so, and the dialog stays for another.
+		if (destinationSms && !Messaging.validPhone(target)) {
+			selectSms(target);
+			return;
+		}
+		if (destinationSms !== sms) {
+			// The other tab's conversation: the forward waits in its draft, and the layout is asked
+			// for that tab, where the draft comes back.
+			forwardIntoStoredDraft(key, payload, urls);
+			if (destinationSms)
+				selectSms(target);
+			else
+				selectRoom(target, title);
+			closeForwardDialog();
+			Tovik7.openMessagingRequested(destinationSms);
+			return;
+		}
+		if (destinationSms)
+			selectSms(target);
+		else
+			selectRoom(target, title);
+		Qt.callLater(() => {
+			if (draftKey !== key) {
+				forwardIntoStoredDraft(key, payload, urls);
+				return;
+			}
+			composer.text = Messaging.forwardText(composer.text, payload);
+			forwardedFiles = forwardedFiles.concat(urls);
+			composer.forceActiveFocus();
+		});
+		closeForwardDialog();
+	}
+
+	// A confirmed send clears its conversation's draft when that still holds what was sent; the
+	// record of the send goes in any case.
+	function confirmSent(target, sentSms, text) {
+		const key = Messaging.draftKey(sentSms, target);
+		const draft = key === draftKey && key !== "" ? { text: composer.text, files: attachedFiles } : storedDraft(key);
+		const pending = pendingDrafts.hasOwnProperty(key) ? pendingDrafts[key] : null;
+		if (Messaging.clearsDraft(draft, pending, text)) {
+			storeDraft(key, null);
+			if (key === draftKey) {
+				composer.clear();
+				attachedFiles = [];
+				replyQuote = "";
+				forwardedFiles = [];
+			}
+		}
+		const records = Object.assign({}, pendingDrafts);
+		delete records[key];
+		pendingDrafts = records;
+	}
+
+	onSelectedSenderIdChanged: syncSender()
+	onSelectedTargetChanged: syncDraft()
+	onReadingConversationChanged: Tovik7.setConversationVisible(readingConversation)
+	Component.onCompleted: {
+		syncSender();
+		// A conversation already open when the page is made gets its draft key at once.
+		if (selectedTarget !== "")
+			syncDraft();
+		if (readingConversation)
+			Tovik7.setConversationVisible(true);
+	}
+	Component.onDestruction: Tovik7.setConversationVisible(false)
+
+	Connections {
+		target: Tovik7
+		ignoreUnknownSignals: true
+		function onChanged() {
+			page.syncSender();
+			if (page.groupDialog)
+				page.groupDialog.pruneSelection();
+		}
+		function onGroupCreated() {
+			if (page.groupDialog)
+				page.groupDialog.close();
+		}
+		function onMessagesHidden() {
+			page.selectedMessageIds = [];
+			if (page.deleteDialog)
+				page.deleteDialog.close();
+		}
+		function onConversationDeleted() {
+			if (page.deleteConversationDialog)
+				page.deleteConversationDialog.close();
+		}
+		function onGroupUpdated() {
+			if (page.membersDialog)
+				page.membersDialog.close();
+		}
+		function onMessageSent(target, sentSms, text) {
+			page.confirmSent(target, sentSms, text);
+		}
+	}
+
+	Timer {
+		objectName: "presenceClockTimer"
+		interval: 30000
+		repeat: true
+		running: page.visible
+		onTriggered: page.presenceClock = Date.now()
+	}
+
+	RowLayout {
+		anchors.fill: parent
+		spacing: 0
+
+		// The directory: rooms and teammates, or SMS parties, with the filter, the new conversation
+		// buttons and the multi-select bar.
+		Rectangle {
+			objectName: "tovik7Directory"
+			Layout.preferredWidth: 340
+			Layout.fillHeight: true
+			color: "#F1F4FB"
+
+			ColumnLayout {
+				anchors.fill: parent
+				anchors.margins: 20
+				spacing: 12
+
+				Label {
+					text: page.sms ? qsTr("Text messages") : qsTr("Team chat")
+					color: "#142B50"
+					font.pixelSize: 24
+					font.weight: Font.DemiBold
+				}
+				Label {
+					Layout.bottomMargin: 6
+					text: page.sms ? qsTr("Your business conversations") : qsTr("Stay connected with your team")
+					color: "#526482"
+					font.pixelSize: 13
+				}
+				PageField {
+					id: filter
+					objectName: "tovik7Filter"
+					Layout.fillWidth: true
+					Layout.preferredHeight: 46
+					font.pixelSize: 14
+					placeholderText: page.sms ? qsTr("Search or enter a phone number") : qsTr("Find a conversation or teammate")
+					Accessible.name: placeholderText
+					// A number typed here opens its text conversation.
+					onAccepted: {
+						if (page.sms && text.trim() !== "")
+							page.selectSms(text);
+					}
+				}
+				ActionButton {
+					objectName: "tovik7NewSms"
+					Layout.fillWidth: true
+					visible: page.sms
+					enabled: Tovik7.connected
+					text: qsTr("+ New text message")
+					onClicked: {
+						if (filter.text.trim() !== "")
+							page.selectSms(filter.text);
+						else
+							newSmsDialog.open();
+					}
+				}
+				ActionButton {
+					objectName: "tovik7NewGroup"
+					Layout.fillWidth: true
+					visible: !page.sms
+					enabled: Tovik7.connected
+					text: qsTr("+ New group conversation")
+					onClicked: {
+						if (page.groupDialog)
+							page.groupDialog.open();
+					}
+				}
+				Label {
+					objectName: "tovik7Connecting"
+					Layout.fillWidth: true
+					visible: !Tovik7.connected
+					text: qsTr("Connecting to messaging…")
+					color: "#66738B"
+					wrapMode: Text.Wrap
+				}
+				OrvelleConversationSelection {
+					id: conversationSelection
+					objectName: "conversationSelection"
+					Layout.fillWidth: true
+					available: Tovik7.connected && !Tovik7.messageActionBusy && !Tovik7.sending
+					ids: Messaging.filteredKeys(page.conversations, page.sms, filter.text, room => page.roomLabel(room))
+					scope: Messaging.text(Tovik7.lineIdentity) + ":" + (page.sms ? "true" : "false") + ":" + filter.text
+					moreAvailable: false
+					controller: Tovik7.conversationBatch || null
+					batch: controller && controller.state ? controller.state : { busy: false, error: "" }
+					onRequested: (action, ids) => {
+						if (Tovik7.conversationAction)
+							Tovik7.conversationAction(ids, action, page.sms);
+					}
+					onRefreshRequested: Tovik7.refresh()
+				}
+				ScrollView {
+					id: conversationScroll
+					objectName: "tovik7ConversationScroll"
+					Layout.fillWidth: true
+					Layout.fillHeight: true
+					Layout.topMargin: 8
+					clip: true
+					contentWidth: availableWidth
+					ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+					ColumnLayout {
+						id: directoryColumn
+						objectName: "tovik7DirectoryColumn"
+						width: conversationScroll.availableWidth
+						spacing: 8
+
+						Repeater {
+							model: page.conversations
+							delegate: Tovik7ConversationRow {
+								required property var modelData
+								readonly property string key: Messaging.conversationKey(modelData, page.sms)
+
+								objectName: "tovik7Conversation-" + key
+								Layout.fillWidth: true
+								Layout.preferredHeight: visible ? 104 : 0
+								visible: Messaging.matches(title, filter.text)
+								entry: modelData
+								sms: page.sms
+								title: page.sms ? key : page.roomLabel(modelData)
+								current: Messaging.isOpen(modelData, page.sms, page.selectedTarget)
+								selecting: conversationSelection.selecting
+								ticked: conversationSelection.selected.indexOf(key) >= 0
+								tickEnabled: !conversationSelection.busy
+								dateText: (page.presenceClock, Tovik7.messageDate(Messaging.text(modelData.latest)))
+								onTickToggled: conversationSelection.toggle(key)
+								onClicked: {
+									if (conversationSelection.selecting)
+										conversationSelection.toggle(key);
+									else if (page.sms)
+										page.selectSms(key);
+									else
+										page.selectRoom(modelData.id, title);
+								}
+							}
+						}
+						Label {
+							objectName: "tovik7TeamMembersHeading"
+							Layout.fillWidth: true
+							Layout.topMargin: 16
+							Layout.bottomMargin: 4
+							visible: !page.sms
+							text: qsTr("TEAM MEMBERS · %1").arg((Tovik7.users || []).length)
+							color: "#526482"
+							font.pixelSize: 11
+							font.letterSpacing: 1
+						}
+						Repeater {
+							model: page.sms ? [] : Tovik7.users
+							delegate: Tovik7TeamMember {
+								required property var modelData
+
+								objectName: "tovik7TeamMember-" + Messaging.text(modelData.id)
+								Layout.fillWidth: true
+								Layout.preferredHeight: visible ? 76 : 0
+								visible: Messaging.matches(Team.name(modelData), filter.text)
+								member: modelData
+								messagingConnected: Tovik7.connected
+								clockTime: page.presenceClock
+								enabled: Tovik7.connected
+								onClicked: Tovik7.openPerson(Messaging.text(modelData.id), Team.name(modelData))
+							}
+						}
+						Label {
+							objectName: "tovik7DirectoryEmpty"
+							Layout.fillWidth: true
+							visible: Tovik7.connected && page.conversations.length === 0
+							text: page.sms ? qsTr("No text conversations yet.") : qsTr("Choose a teammate to start chatting.")
+							color: "#66738B"
+							wrapMode: Text.Wrap
+						}
+					}
+				}
+			}
+		}
+		Rectangle {
+			Layout.preferredWidth: 1
+			Layout.fillHeight: true
+			color: "#D7E0EF"
+		}
+		// The conversation view; its header, messages and tools come with their own regions.
+		ColumnLayout {
 			Layout.fillWidth: true
-			placeholderText: "Message"
+			Layout.fillHeight: true
+			Layout.margins: 16
+			spacing: 12
+
+			Label {
+				objectName: "tovik7ConversationTitle"
+				Layout.fillWidth: true
+				text: page.selectedTarget === "" ? qsTr("Choose a conversation")
+					: page.sms ? page.displayNumber(Tovik7.activeTitle) : Messaging.text(Tovik7.activeTitle)
+				textFormat: Text.PlainText
+				color: page.selectedTarget === "" ? "#66738B" : "#142B50"
+				font.pixelSize: 18
+				font.weight: Font.DemiBold
+				elide: Text.ElideRight
+			}
+			Item {
+				Layout.fillHeight: true
+			}
+			TextField {
+				id: composer
+				objectName: "messagingComposer"
+				Layout.fillWidth: true
+				enabled: page.selectedTarget !== ""
+				placeholderText: qsTr("Message")
+			}
+		}
+	}
+
+	// A number to text, typed on its own.
+	Dialog {
+		id: newSmsDialog
+		objectName: "tovik7NewSmsDialog"
+		anchors.centerIn: parent
+		width: 390
+		modal: true
+		closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+		padding: 20
+		title: qsTr("New text message")
+		onAboutToShow: newSmsNumber.clear()
+		onOpened: newSmsNumber.forceActiveFocus()
+
+		background: Rectangle {
+			color: "white"
+			radius: 14
+			border.color: "#CCD7E9"
+		}
+		header: Label {
+			text: newSmsDialog.title
+			padding: 20
+			bottomPadding: 4
+			color: "#142B50"
+			font.pixelSize: 18
+			font.weight: Font.DemiBold
+		}
+
+		footer: DialogButtonBox {
+			padding: 20
+			topPadding: 0
+			background: null
+
+			ActionButton {
+				objectName: "tovik7NewSmsCancel"
+				primary: false
+				text: qsTr("Cancel")
+				DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+			}
+		}
+		contentItem: ColumnLayout {
+			spacing: 16
+
+			Label {
+				Layout.fillWidth: true
+				text: qsTr("Who would you like to text?")
+				color: "#142B50"
+				font.pixelSize: 16
+				wrapMode: Text.Wrap
+			}
+			PageField {
+				id: newSmsNumber
+				objectName: "tovik7NewSmsNumber"
+				Layout.fillWidth: true
+				font.pixelSize: 16
+				placeholderText: qsTr("Phone number")
+				Accessible.name: qsTr("New text recipient")
+			}
+			ActionButton {
+				objectName: "tovik7OpenSms"
+				readonly property int digits: Messaging.digitCount(newSmsNumber.text)
+				Layout.fillWidth: true
+				enabled: digits >= 3 && digits <= 15
+				text: qsTr("Open conversation")
+				onClicked: {
+					page.selectSms(newSmsNumber.text);
+					newSmsDialog.close();
+				}
+			}
+		}
+	}
+
+	// The page's text fields: white, rounded, an accent border while focused.
+	component PageField: TextField {
+		id: field
+
+		padding: 12
+		color: "#142B50"
+		placeholderTextColor: "#62738F"
+		selectByMouse: true
+		background: Rectangle {
+			color: "white"
+			radius: 9
+			border.width: field.activeFocus ? 2 : 1
+			border.color: field.activeFocus ? "#4053C8" : "#C8D3E6"
+		}
+	}
+
+	// The page's buttons: a filled primary action or a white secondary one.
+	component ActionButton: Button {
+		id: actionButton
+
+		property bool primary: true
+
+		implicitHeight: 44
+		leftPadding: 18
+		rightPadding: 18
+		hoverEnabled: true
+
+		contentItem: Label {
+			text: actionButton.text
+			horizontalAlignment: Text.AlignHCenter
+			verticalAlignment: Text.AlignVCenter
+			elide: Text.ElideRight
+			font.pixelSize: 14
+			font.weight: Font.DemiBold
+			color: actionButton.primary ? "white" : actionButton.enabled ? "#142B50" : "#8793A8"
+		}
+		background: Rectangle {
+			radius: 9
+			color: !actionButton.primary ? (actionButton.hovered ? "#E9EEF8" : "white")
+				: !actionButton.enabled ? "#7E8AB5" : actionButton.down ? "#283B9D" : "#4053C8"
+			border.width: actionButton.activeFocus ? 2 : 1
+			border.color: actionButton.activeFocus ? "#4053C8" : actionButton.primary ? "transparent" : "#C8D3E6"
+		}
+	}
+
+	// One attachment: its picture, or its kind in words, over its name. The owner decides what a
+	// click does.
+	component AttachmentCard: Button {
+		id: card
+
+		property var media: ({})
+		property bool compact: false
+		readonly property string kind: Messaging.text(media ? media.kind : "")
+		readonly property string name: Messaging.text(media ? media.name : "")
+
+		implicitWidth: compact ? 158 : 280
+		implicitHeight: compact ? 104 : kind === "image" ? 206 : 78
+		padding: 8
+		hoverEnabled: true
+		Accessible.name: qsTr("Preview %1").arg(name !== "" ? name : qsTr("attachment"))
+
+		background: Rectangle {
+			color: card.hovered ? "#E2E9FA" : "#F5F7FC"
+			radius: 9
+			border.color: "#C8D3E6"
+		}
+		contentItem: ColumnLayout {
+			spacing: 5
+
+			Item {
+				Layout.fillWidth: true
+				Layout.fillHeight: true
+
+				Image {
+					id: thumbnail
+					objectName: "tovik7AttachmentThumbnail"
+					anchors.fill: parent
+					source: card.kind === "image" ? Messaging.text(card.media.url) : ""
+					asynchronous: true
+					autoTransform: true
+					sourceSize.width: 560
+					sourceSize.height: 400
+					fillMode: Image.PreserveAspectFit
+				}
+				BusyIndicator {
+					anchors.centerIn: parent
+					width: 28
+					height: 28
+					visible: running
+					running: thumbnail.status === Image.Loading
+				}
+				Label {
+					objectName: "tovik7AttachmentKind"
+					anchors.centerIn: parent
+					visible: card.kind !== "image" || thumbnail.status === Image.Error
+					text: card.kind === "image" ? qsTr("Preview unavailable") : (card.kind !== "" ? card.kind.toUpperCase() : "FILE")
+					color: "#4053C8"
+					font.pixelSize: card.compact ? 11 : 14
+					font.weight: Font.DemiBold
+				}
+			}
+			Label {
+				objectName: "tovik7AttachmentName"
+				Layout.fillWidth: true
+				text: card.name !== "" ? card.name : qsTr("Attachment")
+				textFormat: Text.PlainText
+				color: "#142B50"
+				font.pixelSize: 12
+				maximumLineCount: 1
+				elide: Text.ElideMiddle
+			}
 		}
 	}
 }

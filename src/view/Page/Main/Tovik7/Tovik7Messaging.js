@@ -1,0 +1,131 @@
+.pragma library
+.import "Tovik7ChatTools.js" as Chat
+
+// The messaging page's rules over its drafts and its directory: draft keys, when a confirmed
+// send clears a draft, the limits of a forward, phone numbers for display and the directory
+// filter. Pure functions of their arguments.
+
+const AttachmentLimit = 5;
+
+function text(value) {
+	return value === undefined || value === null ? "" : String(value);
+}
+
+// A phone number in the service's one form: digits only, a ten-digit number with a leading "1".
+function phone(value) {
+	const digits = text(value).replace(/[^0-9]/g, "");
+	return digits.length === 10 ? "1" + digits : digits;
+}
+
+// Whether the service accepts the number for a text conversation.
+function validPhone(value) {
+	const digits = phone(value);
+	return digits.length >= 3 && digits.length <= 15;
+}
+
+// The new-text dialog's rule: the digits as typed, before the service adds its leading "1".
+function digitCount(value) {
+	return text(value).replace(/[^0-9]/g, "").length;
+}
+
+// The key of a conversation's draft; empty when no conversation is open. A number is keyed in the
+// service's form, so that a typed number and the conversation it opens share one draft.
+function draftKey(sms, target) {
+	const value = text(target);
+	if (value === "")
+		return "";
+	return sms ? "sms:" + phone(value) : "chat:" + value;
+}
+
+// A confirmed send clears the draft only while it still holds what was sent: the same text and
+// the same attached files, in order.
+function clearsDraft(draft, pending, sentText) {
+	if (!draft || !pending)
+		return false;
+	return text(pending.sentText) === text(sentText) && text(draft.text) === text(pending.text)
+		&& JSON.stringify(draft.files || []) === JSON.stringify(pending.files || []);
+}
+
+// The remote addresses of the messages' attachments, in order. `links` turns a message's files
+// into attachment descriptions (the service's attachmentLinks).
+function forwardedAttachments(messages, links) {
+	const urls = [];
+	for (const message of messages || []) {
+		const files = message && message.files !== undefined && message.files !== null ? message.files : "";
+		for (const description of links(files) || []) {
+			const original = text(description.originalUrl);
+			urls.push(original !== "" ? original : text(description.url));
+		}
+	}
+	return urls;
+}
+
+// Why a forward is refused ("tooMany", "draftFull"), or empty when it fits.
+function forwardRefusal(collected, inDraft) {
+	if (collected > AttachmentLimit)
+		return "tooMany";
+	if (collected + inDraft > AttachmentLimit)
+		return "draftFull";
+	return "";
+}
+
+// The composer's text with the forward appended: a blank line only after existing text.
+function forwardText(existing, messages) {
+	const current = text(existing);
+	return current + (current !== "" ? "\n\n" : "") + Chat.forward(messages);
+}
+
+// "(555) 010-2000" for ten digits, or eleven that begin with 1; anything else as given.
+function displayNumber(value) {
+	let digits = text(value).replace(/[^0-9]/g, "");
+	if (digits.length === 11 && digits[0] === "1")
+		digits = digits.slice(1);
+	if (digits.length !== 10)
+		return text(value);
+	return "(" + digits.slice(0, 3) + ") " + digits.slice(3, 6) + "-" + digits.slice(6);
+}
+
+// The directory filter: lower-cased, never trimmed, found anywhere in the text.
+function matches(value, filter) {
+	return text(value).toLowerCase().indexOf(text(filter).toLowerCase()) >= 0;
+}
+
+// The key of a directory entry: a party's number as stored, or a room's id, as text.
+function conversationKey(entry, sms) {
+	return text(entry ? (sms ? entry.phone : entry.id) : "");
+}
+
+// The keys of the entries the filter shows. `title` gives a room's label; a party is matched on
+// its stored number.
+function filteredKeys(list, sms, filter, title) {
+	const keys = [];
+	for (const entry of list || []) {
+		if (matches(sms ? conversationKey(entry, true) : title(entry), filter))
+			keys.push(conversationKey(entry, sms));
+	}
+	return keys;
+}
+
+// Whether a directory entry is the open conversation; parties compare in the service's form.
+function isOpen(entry, sms, selectedTarget) {
+	const target = text(selectedTarget);
+	if (target === "" || !entry)
+		return false;
+	return sms ? phone(entry.phone) === target : conversationKey(entry, false) === target;
+}
+
+// A directory entry's unread counter: "unreadCount" when the server gives it, else "unread", as
+// the service counts its badges.
+function unreadOf(entry) {
+	if (!entry)
+		return 0;
+	return entry.unreadCount !== undefined ? entry.unreadCount : entry.unread;
+}
+
+// The unread pill's text, empty when there is nothing (or nothing readable) to count.
+function unreadText(unread) {
+	const count = Number(unread || 0);
+	if (!(count > 0))
+		return "";
+	return count > 99 ? "99+" : String(count);
+}

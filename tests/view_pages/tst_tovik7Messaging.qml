@@ -1,0 +1,157 @@
+import QtQuick
+import QtTest
+import "qrc:/qt/qml/Kestrova/view/Page/Main/Tovik7/Tovik7Messaging.js" as Messaging
+
+// The messaging page's rules: draft keys, when a confirmation clears a draft, forward limits,
+// numbers for display and the directory filter.
+TestCase {
+	name: "Tovik7Messaging"
+
+	function test_draftKey_data() {
+		return [
+			{ tag: "room", sms: false, target: 42, key: "chat:42" },
+			{ tag: "room id kept as given", sms: false, target: " 7", key: "chat: 7" },
+			{ tag: "nothing open", sms: false, target: "", key: "" },
+			{ tag: "sms, nothing open", sms: true, target: undefined, key: "" },
+			{ tag: "sms, service form", sms: true, target: "15550102000", key: "sms:15550102000" },
+			{ tag: "sms, typed form", sms: true, target: "+1 (555) 010-2000", key: "sms:15550102000" },
+			{ tag: "sms, ten digits", sms: true, target: "555 010 2000", key: "sms:15550102000" },
+			{ tag: "sms, short code", sms: true, target: "555", key: "sms:555" }
+		]
+	}
+	function test_draftKey(data) {
+		compare(Messaging.draftKey(data.sms, data.target), data.key)
+	}
+
+	function test_clearsDraft_data() {
+		const pending = { text: "Hi ", sentText: "Hi", files: ["file:///a", "file:///b"] }
+		return [
+			{ tag: "all hold", draft: { text: "Hi ", files: ["file:///a", "file:///b"] }, pending: pending, sent: "Hi", clears: true },
+			{ tag: "sent text differs", draft: { text: "Hi ", files: ["file:///a", "file:///b"] }, pending: pending, sent: "Hi there", clears: false },
+			{ tag: "draft text edited", draft: { text: "Hi!", files: ["file:///a", "file:///b"] }, pending: pending, sent: "Hi", clears: false },
+			{ tag: "files reordered", draft: { text: "Hi ", files: ["file:///b", "file:///a"] }, pending: pending, sent: "Hi", clears: false },
+			{ tag: "file removed", draft: { text: "Hi ", files: ["file:///a"] }, pending: pending, sent: "Hi", clears: false },
+			{ tag: "no record", draft: { text: "Hi ", files: [] }, pending: null, sent: "Hi", clears: false },
+			{ tag: "no draft", draft: null, pending: pending, sent: "Hi", clears: false },
+			{ tag: "missing files on both", draft: { text: "" }, pending: { text: "", sentText: "" }, sent: "", clears: true }
+		]
+	}
+	function test_clearsDraft(data) {
+		compare(Messaging.clearsDraft(data.draft, data.pending, data.sent), data.clears)
+	}
+
+	function test_forward_data() {
+		return [
+			{ tag: "five, empty draft", collected: 5, inDraft: 0, refusal: "" },
+			{ tag: "six", collected: 6, inDraft: 0, refusal: "tooMany" },
+			{ tag: "six beats a full draft", collected: 6, inDraft: 5, refusal: "tooMany" },
+			{ tag: "three into three", collected: 3, inDraft: 3, refusal: "draftFull" },
+			{ tag: "two into three", collected: 2, inDraft: 3, refusal: "" },
+			{ tag: "none into five", collected: 0, inDraft: 5, refusal: "" }
+		]
+	}
+	function test_forward(data) {
+		compare(Messaging.forwardRefusal(data.collected, data.inDraft), data.refusal)
+	}
+
+	// Original addresses first, then the cut ones; texts read as the service's links read them.
+	function test_forwardedAttachments() {
+		const links = files => (Array.isArray(files) ? files : files === "" ? [] : files.split(",")).map(url =>
+			url.indexOf("cut") >= 0 ? { url: url, originalUrl: "" } : { url: url + "-short", originalUrl: url })
+		const messages = [{ files: ["https://a/1", "https://a/cut"] }, { msg: "no files" }, { files: "https://b/2" }, null]
+		compare(Messaging.forwardedAttachments(messages, links), ["https://a/1", "https://a/cut", "https://b/2"])
+		compare(Messaging.forwardText("", [{ msg: "One" }, { msg: 2 }]), "Forwarded message:\nOne\n\n2")
+		compare(Messaging.forwardText("Draft", [{ msg: "One" }]), "Draft\n\nForwarded message:\nOne")
+	}
+
+	function test_displayNumber_data() {
+		return [
+			{ tag: "ten digits", value: "5550102000", shown: "(555) 010-2000" },
+			{ tag: "eleven with 1", value: "15550102000", shown: "(555) 010-2000" },
+			{ tag: "punctuated eleven", value: "+1 (555) 010-2000", shown: "(555) 010-2000" },
+			{ tag: "a number value", value: 5550102000, shown: "(555) 010-2000" },
+			{ tag: "eleven without 1", value: "25550102000", shown: "25550102000" },
+			{ tag: "twelve", value: "+44 20 7946 00001", shown: "+44 20 7946 00001" },
+			{ tag: "short code", value: "555", shown: "555" },
+			{ tag: "empty", value: "", shown: "" },
+			{ tag: "absent", value: undefined, shown: "" }
+		]
+	}
+	function test_displayNumber(data) {
+		compare(Messaging.displayNumber(data.value), data.shown)
+	}
+
+	function test_phone_data() {
+		return [
+			{ tag: "punctuated", value: "+1 (555) 010-2000", phone: "15550102000", valid: true, digits: 11 },
+			{ tag: "ten", value: "555.010.2000", phone: "15550102000", valid: true, digits: 10 },
+			{ tag: "three", value: "555", phone: "555", valid: true, digits: 3 },
+			{ tag: "two", value: "55", phone: "55", valid: false, digits: 2 },
+			{ tag: "fifteen", value: "123456789012345", phone: "123456789012345", valid: true, digits: 15 },
+			{ tag: "sixteen", value: "1234567890123456", phone: "1234567890123456", valid: false, digits: 16 },
+			{ tag: "letters", value: "call me", phone: "", valid: false, digits: 0 }
+		]
+	}
+	function test_phone(data) {
+		compare(Messaging.phone(data.value), data.phone)
+		compare(Messaging.validPhone(data.value), data.valid)
+		compare(Messaging.digitCount(data.value), data.digits)
+	}
+
+	function test_filter_data() {
+		const rooms = [{ id: 1, name: "Design Review" }, { id: 2, name: "Sales" }]
+		const parties = [{ phone: "5550102000" }, { phone: "+1 (555) 010-3000" }]
+		return [
+			{ tag: "empty", list: rooms, sms: false, filter: "", keys: ["1", "2"] },
+			{ tag: "case", list: rooms, sms: false, filter: "REVIEW", keys: ["1"] },
+			{ tag: "not trimmed", list: rooms, sms: false, filter: "sales ", keys: [] },
+			{ tag: "inner blank", list: rooms, sms: false, filter: "n r", keys: ["1"] },
+			{ tag: "stored phone", list: parties, sms: true, filter: "(555", keys: ["+1 (555) 010-3000"] },
+			{ tag: "digits", list: parties, sms: true, filter: "555", keys: ["5550102000", "+1 (555) 010-3000"] }
+		]
+	}
+	function test_filter(data) {
+		compare(Messaging.filteredKeys(data.list, data.sms, data.filter, room => room.name), data.keys)
+	}
+
+	function test_isOpen_data() {
+		return [
+			{ tag: "room", entry: { id: 4 }, sms: false, target: "4", open: true },
+			{ tag: "room, nothing open", entry: { id: "" }, sms: false, target: "", open: false },
+			{ tag: "party in another form", entry: { phone: "+1 (555) 010-2000" }, sms: true, target: "15550102000", open: true },
+			{ tag: "party, other number", entry: { phone: "5550102001" }, sms: true, target: "15550102000", open: false }
+		]
+	}
+	function test_isOpen(data) {
+		compare(Messaging.isOpen(data.entry, data.sms, data.target), data.open)
+	}
+
+	function test_unreadText_data() {
+		return [
+			{ tag: "150", unread: 150, text: "99+" },
+			{ tag: "100", unread: 100, text: "99+" },
+			{ tag: "99", unread: 99, text: "99" },
+			{ tag: "as text", unread: "7", text: "7" },
+			{ tag: "0", unread: 0, text: "" },
+			{ tag: "negative", unread: -3, text: "" },
+			{ tag: "x", unread: "x", text: "" },
+			{ tag: "absent", unread: undefined, text: "" }
+		]
+	}
+	function test_unreadText(data) {
+		compare(Messaging.unreadText(data.unread), data.text)
+	}
+
+	function test_unreadOf_data() {
+		return [
+			{ tag: "unread", entry: { unread: 4 }, count: 4 },
+			{ tag: "unreadCount first", entry: { unreadCount: 7, unread: 4 }, count: 7 },
+			{ tag: "unreadCount zero", entry: { unreadCount: 0, unread: 4 }, count: 0 },
+			{ tag: "neither", entry: {}, count: undefined },
+			{ tag: "no entry", entry: null, count: 0 }
+		]
+	}
+	function test_unreadOf(data) {
+		compare(Messaging.unreadOf(data.entry), data.count)
+	}
+}
