@@ -76,6 +76,12 @@ table=(
 	# About dialog of the sign-in pages.
 	"image/check-square-offset.svg|regular|check-square-offset|24|"
 	"image/copyright.svg|regular|copyright|24|"
+	# Contact display controls (their share and trash glyphs are above and below).
+	"image/video-conference.svg|regular|video-conference|24|"
+	"image/note-pencil.svg|regular|note-pencil|24|"
+	"image/chat-teardrop-text.svg|regular|chat-teardrop-text|24|"
+	"image/heart.svg|regular|heart|24|"
+	"image/heart-fill.svg|fill|heart|24|"
 	# Toasts.
 	"image/smiley.svg|regular|smiley|24|"
 	"image/smiley-sad.svg|regular|smiley-sad|24|"

@@ -287,7 +287,13 @@ private slots:
 		MagicSearchProxy section;
 		section.setParentProxy(&main);
 		emit section.forceUpdate();
-		QCOMPARE(requests.at(requests.count() - 1).at(0).toString(), QString());
+		QCOMPARE(requests.count(), 4);
+		QCOMPARE(requests.at(3).at(0).toString(), QString());
+		// Regression: at a new day a section searched its parent's list for every contact after
+		// the parent's typed search; only the main proxy searches again now.
+		emit App::getInstance()->currentDateChanged();
+		QCOMPARE(requests.count(), 5);
+		QCOMPARE(requests.at(4).at(0).toString(), QString("ann"));
 	}
 
 	// The all-contacts view: a main proxy over "*" and every source, with favourites, contacts

@@ -66,6 +66,9 @@ class QmlTestSetup : public QObject {
 public slots:
 	void qmlEngineAvailable(QQmlEngine *engine) {
 		engine->addImportPath("qrc:/qt/qml");
+		// The program's engine, as the application knows it: the C++ side reads the style
+		// singletons (presence icons and colours) through it.
+		App::getInstance()->setEngine(engine);
 		// Each test file gets its own engine; the types stay registered for the process, and the
 		// module refuses a second registration once an engine has loaded it.
 		static const bool registered = [] {

@@ -22,6 +22,7 @@
 #include <kestrova/core.h>
 #include <kestrova/dial_plan.h>
 #include <kestrova/factory.h>
+#include <kestrova/friend.h>
 #include <kestrova/media.h>
 #include <kestrova/sim.h>
 
@@ -31,6 +32,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -44,6 +46,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTimer>
 
 namespace {
 // Every scheme the program hands to the desktop; an unhandled one would reach the system's
@@ -365,6 +368,110 @@ bool TestProbe::fileExists(const QString &path) const {
 
 void TestProbe::setMainWindow(QQuickWindow *window) {
 	App::getInstance()->setMainWindow(window);
+namespace {
+// The program's own contact lists, made when missing. The core model announces a new list a
+// moment later with every contact it then holds as created, which the searches open at that
+// time would add to their results: this waits for the announcement of a list made here while
+// it is still empty.
+void ensureFriendLists() {
+	const auto coreModel = CoreModel::getInstance();
+	if (!coreModel) return;
+	QEventLoop loop;
+	int made = 0;
+	const auto announced = QObject::connect(
+	    coreModel.get(), &CoreModel::friendListCreated, &loop,
+	    [&made, &loop] {
+		    if (--made <= 0) loop.quit();
+	    },
+	    Qt::QueuedConnection);
+	CoreModel::postModelSync([&made] {
+		const auto core = CoreModel::currentCore();
+		if (!core) return;
+		for (const std::string &name : {ToolModel::AppFriendList, ToolModel::LdapFriendList}) {
+			if (core->getFriendListByName(name)) continue;
+			++made;
+			ToolModel::getFriendList(name);
+		}
+	});
+	if (made > 0) {
+		QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+		loop.exec();
+	}
+	QObject::disconnect(announced);
+}
+} // namespace
+
+void TestProbe::addContacts(const QVariantList &contacts) {
+	ensureFriendLists();
+	CoreModel::postModelSync([contacts] {
+		const auto core = CoreModel::currentCore();
+		if (!core) return;
+		for (const QVariant &entry : contacts) {
+			const QVariantMap row = entry.toMap();
+			const auto list =
+			    row.value("ldap").toBool() ? ToolModel::getLdapFriendList() : ToolModel::getAppFriendList();
+			auto contact = core->createFriend();
+			contact->setName(row.value("name").toString().toStdString());
+			contact->setAddress(kestrova::Address::parse(row.value("address").toString().toStdString()));
+			for (const QVariant &more : row.value("addresses").toList())
+				contact->addAddress(kestrova::Address::parse(more.toString().toStdString()));
+			contact->setStarred(row.value("starred").toBool());
+			if (row.contains("photo")) contact->setPhoto(row.value("photo").toString().toStdString());
+			const QString presence = row.value("presence").toString();
+			if (!presence.isEmpty()) {
+				static const QHash<QString, KestrovaEnums::Presence> presences = {
+				    {"online", KestrovaEnums::Presence::Online},
+				    {"busy", KestrovaEnums::Presence::Busy},
+				    {"away", KestrovaEnums::Presence::Away},
+				    {"dnd", KestrovaEnums::Presence::DoNotDisturb},
+				    {"offline", KestrovaEnums::Presence::Offline}};
+				contact->setPresenceModel(ToolModel::appPresenceToCorePresenceModel(
+				    presences.value(presence, KestrovaEnums::Presence::Online), row.value("note").toString()));
+			}
+			std::list<std::shared_ptr<kestrova::FriendDevice>> devices;
+			int number = 0;
+			for (const QVariant &level : row.value("devices").toList())
+				devices.push_back(std::make_shared<kestrova::FriendDevice>("device " + std::to_string(++number),
+				                                                           contact->getAddress(),
+				                                                           kestrova::SecurityLevel(level.toInt())));
+			if (!devices.empty()) kestrova::sim::setFriendDevices(contact, devices);
+			list->addFriend(contact);
+			contact->done();
+		}
+		core->iterate();
+	});
+}
+
+void TestProbe::clearContacts() {
+	CoreModel::postModelSync([] {
+		const auto core = CoreModel::currentCore();
+		if (!core) return;
+		for (const auto &list : core->getFriendsLists())
+			for (const auto &contact : list->getFriends())
+				contact->remove();
+		for (const auto &log : core->getCallLogs())
+			core->removeCallLog(log);
+		core->iterate();
+	});
+}
+
+void TestProbe::addCallLog(const QString &remote) {
+	CoreModel::postModelSync([remote] {
+		const auto core = CoreModel::currentCore();
+		if (!core) return;
+		const auto peer = kestrova::sim::peer(remote.toStdString());
+		if (!peer) return;
+		peer->hangUp(peer->call(core, "sip:me@example.org"));
+		core->iterate();
+	});
+}
+
+QUrl TestProbe::writePicture(const QString &name, const QColor &colour, int width, int height) {
+	QImage image(width, height, QImage::Format_RGB32);
+	image.fill(colour);
+	const QString target = QDir(mFiles.path()).filePath(name);
+	image.save(target, "PNG");
+	return QUrl::fromLocalFile(target);
 }
 
 int TestProbe::accountCount() const {

@@ -71,6 +71,20 @@ public:
 	// each; an empty list restores the library's table. For lists made after the call.
 	Q_INVOKABLE void useDialPlans(const QVariantList &plans);
 
+	// Contacts of the runner's core, stored in the program's own list ("app_friends"), or in the
+	// local copy of an LDAP directory with "ldap" true: each {"name", "address", optional
+	// "addresses" (more SIP addresses), "starred", "photo" (a picture address), "presence"
+	// ("online", "busy", "away", "dnd", "offline"), "note", "devices" (one security level of
+	// KestrovaEnums.SecurityLevel per device)}. Searches made afterwards find them.
+	Q_INVOKABLE void addContacts(const QVariantList &contacts);
+	// Removes every contact and every call log of the runner's core; a test that adds some
+	// clears them.
+	Q_INVOKABLE void clearContacts();
+	// A call log of an ended call from that address (a search lists it as a suggestion).
+	Q_INVOKABLE void addCallLog(const QString &remote);
+	// A PNG of that size filled with one colour under the probe's folder; its file URL.
+	Q_INVOKABLE QUrl writePicture(const QString &name, const QColor &colour, int width, int height);
+
 	// The identifier of the core's current output (playback) sound device.
 	Q_INVOKABLE QString outputAudioDevice() const;
 

@@ -14,15 +14,18 @@ TestCase {
 	readonly property var expectations: ({
 			"1920x1080": {
 				slider: { groove: [196, 4], handle: [16, 16] },
-				switchIndicator: [32, 20], knob: 12, knobX: [4, 16], settingSwitchHeight: 29
+				switchIndicator: [32, 20], knob: 12, knobX: [4, 16], settingSwitchHeight: 29,
+				contactRowAvatar: 44
 			},
 			"1024x768": {
 				slider: { groove: [178, 4], handle: [14, 14] },
-				switchIndicator: [29, 18], knob: 11, knobX: [4, 14], settingSwitchHeight: 27
+				switchIndicator: [29, 18], knob: 11, knobX: [4, 14], settingSwitchHeight: 27,
+				contactRowAvatar: 40
 			},
 			"1080x1920": {
 				slider: { groove: [75, 1], handle: [6, 6] },
-				switchIndicator: [11, 7], knob: 4, knobX: [2, 5], settingSwitchHeight: 11
+				switchIndicator: [11, 7], knob: 4, knobX: [2, 5], settingSwitchHeight: 11,
+				contactRowAvatar: 17
 			}
 		})
 
@@ -35,6 +38,12 @@ TestCase {
 	Component {
 		id: slider
 		Slider {}
+	}
+	Component {
+		id: contactRow
+		ContactListItem {
+			width: 400
+		}
 	}
 
 	Component {
@@ -63,5 +72,11 @@ TestCase {
 		const s = createTemporaryObject(slider, testCase)
 		compare([s.background.implicitWidth, s.background.implicitHeight], expected().slider.groove)
 		compare([s.handle.width, s.handle.height], expected().slider.handle)
+	}
+
+	// The avatar of a contact row.
+	function test_contactRow() {
+		const row = createTemporaryObject(contactRow, testCase)
+		compare(findChild(row, "avatar").width, expected().contactRowAvatar)
 	}
 }

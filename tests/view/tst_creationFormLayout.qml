@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Kestrova
-import "fakes"
+import OrvelleTest
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
 TestCase {
@@ -40,10 +40,6 @@ TestCase {
 			width: 450
 			height: 700
 		}
-	}
-	Component {
-		id: friendComponent
-		FakeFriend {}
 	}
 	SignalSpy {
 		id: groupRequests
@@ -142,17 +138,19 @@ TestCase {
 		compare(groupRequests.count, 2)
 	}
 
+	// The contact of the row clicked, as the search gave it.
 	function test_contactPassesThroughUnchanged() {
+		TestProbe.addContacts([{ name: "Alice", address: "sip:alice@example.org" },
+							   { name: "Bob", address: "sip:bob@example.org" }])
 		const panel = makePanel()
-		const alice = createTemporaryObject(friendComponent, testCase)
-		alice.core.fullName = "Alice"
-		const bob = createTemporaryObject(friendComponent, testCase)
-		bob.core.fullName = "Bob"
-		panel.form.contactList.model = [alice, bob]
-		tryVerify(() => panel.form.contactList.itemAtIndex(1) !== null)
-		mouseClick(panel.form.contactList.itemAtIndex(1))
+		const contacts = findChild(panel.form.contactList, "contactsList")
+		tryVerify(() => contacts.count === 2 && contacts.itemAtIndex(1) !== null)
+		const row = contacts.itemAtIndex(1)
+		mouseClick(row)
 		compare(contactClicks.count, 1)
-		verify(contactClicks.signalArguments[0][0] === bob)
+		verify(contactClicks.signalArguments[0][0] === row.searchResultItem)
+		compare(contactClicks.signalArguments[0][0].core.fullName, "Bob")
+		TestProbe.clearContacts()
 	}
 
 	Component {

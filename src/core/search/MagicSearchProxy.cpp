@@ -91,7 +91,12 @@ MagicSearchProxy::MagicSearchProxy(QObject *parent) : LimitProxy(parent) {
 	const auto list = MagicSearchList::create();
 	setList(list);
 	connect(this, &MagicSearchProxy::forceUpdate, this, &MagicSearchProxy::search, Qt::DirectConnection);
-	if (CoreHost *app = CoreHost::get()) app->onCurrentDateChanged(this, [this] { forceUpdate(); });
+	// A new day searches again. A section proxy would search its main proxy's list without the
+	// typed text and fill every section with all contacts: the main proxy's refresh covers it.
+	if (CoreHost *app = CoreHost::get())
+		app->onCurrentDateChanged(this, [this] {
+			if (!mParentProxy) forceUpdate();
+		});
 	// Only the own list's results: a section proxy follows its main proxy's signal instead.
 	connect(list.get(), &MagicSearchList::resultsProcessed, this, &MagicSearchProxy::resultsProcessed);
 }

@@ -143,6 +143,24 @@
     </message>
 </context>
 <context>
+    <name>AllContactListView</name>
+    <message>
+        <source>car_favorites_contacts_title</source>
+        <extracomment>&quot;Favorites&quot;</extracomment>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>generic_address_picker_contacts_list_title</source>
+        <extracomment>&quot;Contacts&quot;</extracomment>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>generic_address_picker_suggestions_list_title</source>
+        <extracomment>&quot;Suggestions&quot;</extracomment>
+        <translation>Vorschläge</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>show_action</source>
@@ -860,6 +878,80 @@
     <message>
         <source>, selected</source>
         <translation>, ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>ContactListItem</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>information_popup_vcard_creation_error</source>
+        <extracomment>&quot;VCard creation failed&quot;</extracomment>
+        <translation>Erstellen der vCard fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>information_popup_vcard_creation_title</source>
+        <extracomment>&quot;VCard created&quot;</extracomment>
+        <translation>vCard erstellt</translation>
+    </message>
+    <message>
+        <source>information_popup_vcard_creation_success</source>
+        <extracomment>&quot;VCard has been saved in %1&quot;</extracomment>
+        <translation>Die vCard wurde in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>contact_sharing_email_title</source>
+        <extracomment>&quot;Share contact&quot;</extracomment>
+        <translation>Kontakt teilen</translation>
+    </message>
+    <message>
+        <source>call_with_contact_name_accessible_button</source>
+        <extracomment>&quot;Call %1&quot;</extracomment>
+        <translation>%1 anrufen</translation>
+    </message>
+    <message>
+        <source>video_call_with_contact_name_accessible_button</source>
+        <extracomment>&quot;Video call %1&quot;</extracomment>
+        <translation>Videoanruf mit %1</translation>
+    </message>
+    <message>
+        <source>message_with_contact_name_accessible_button</source>
+        <extracomment>&quot;Message %1&quot;</extracomment>
+        <translation>Nachricht an %1</translation>
+    </message>
+    <message>
+        <source>contact_details_remove_from_favourites</source>
+        <extracomment>&quot;Remove from favorites&quot; / &quot;Add to favorites&quot;</extracomment>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>contact_details_add_to_favourites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Partager</source>
+        <extracomment>&quot;Share&quot;</extracomment>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>contact_details_delete</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ContactListView</name>
+    <message>
+        <source>shrink_accessible_name</source>
+        <extracomment>&quot;Shrink %1&quot; / &quot;Expand %1&quot;</extracomment>
+        <translation>%1 einklappen</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>%1 ausklappen</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +1773,14 @@ Ablauf: %1</translation>
         <source>close_popup_panel_accessible_name</source>
         <extracomment>&quot;Open %1 popup&quot; / &quot;Close %1 popup&quot;</extracomment>
         <translation>%1-Popup schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceNoteLayout</name>
+    <message>
+        <source>contact_presence_note_title</source>
+        <extracomment>&quot;Custom message&quot;</extracomment>
+        <translation>Eigene Nachricht</translation>
     </message>
 </context>
 <context>

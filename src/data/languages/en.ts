@@ -143,6 +143,24 @@
     </message>
 </context>
 <context>
+    <name>AllContactListView</name>
+    <message>
+        <source>car_favorites_contacts_title</source>
+        <extracomment>&quot;Favorites&quot;</extracomment>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>generic_address_picker_contacts_list_title</source>
+        <extracomment>&quot;Contacts&quot;</extracomment>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>generic_address_picker_suggestions_list_title</source>
+        <extracomment>&quot;Suggestions&quot;</extracomment>
+        <translation>Suggestions</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>show_action</source>
@@ -860,6 +878,80 @@
     <message>
         <source>, selected</source>
         <translation>, selected</translation>
+    </message>
+</context>
+<context>
+    <name>ContactListItem</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>information_popup_vcard_creation_error</source>
+        <extracomment>&quot;VCard creation failed&quot;</extracomment>
+        <translation>VCard creation failed</translation>
+    </message>
+    <message>
+        <source>information_popup_vcard_creation_title</source>
+        <extracomment>&quot;VCard created&quot;</extracomment>
+        <translation>VCard created</translation>
+    </message>
+    <message>
+        <source>information_popup_vcard_creation_success</source>
+        <extracomment>&quot;VCard has been saved in %1&quot;</extracomment>
+        <translation>VCard has been saved in %1</translation>
+    </message>
+    <message>
+        <source>contact_sharing_email_title</source>
+        <extracomment>&quot;Share contact&quot;</extracomment>
+        <translation>Share contact</translation>
+    </message>
+    <message>
+        <source>call_with_contact_name_accessible_button</source>
+        <extracomment>&quot;Call %1&quot;</extracomment>
+        <translation>Call %1</translation>
+    </message>
+    <message>
+        <source>video_call_with_contact_name_accessible_button</source>
+        <extracomment>&quot;Video call %1&quot;</extracomment>
+        <translation>Video call %1</translation>
+    </message>
+    <message>
+        <source>message_with_contact_name_accessible_button</source>
+        <extracomment>&quot;Message %1&quot;</extracomment>
+        <translation>Message %1</translation>
+    </message>
+    <message>
+        <source>contact_details_remove_from_favourites</source>
+        <extracomment>&quot;Remove from favorites&quot; / &quot;Add to favorites&quot;</extracomment>
+        <translation>Remove from favorites</translation>
+    </message>
+    <message>
+        <source>contact_details_add_to_favourites</source>
+        <translation>Add to favorites</translation>
+    </message>
+    <message>
+        <source>Partager</source>
+        <extracomment>&quot;Share&quot;</extracomment>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>contact_details_delete</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>ContactListView</name>
+    <message>
+        <source>shrink_accessible_name</source>
+        <extracomment>&quot;Shrink %1&quot; / &quot;Expand %1&quot;</extracomment>
+        <translation>Shrink %1</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>Expand %1</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +1773,14 @@ Expiration : %1</translation>
         <source>close_popup_panel_accessible_name</source>
         <extracomment>&quot;Open %1 popup&quot; / &quot;Close %1 popup&quot;</extracomment>
         <translation>Close %1 popup</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceNoteLayout</name>
+    <message>
+        <source>contact_presence_note_title</source>
+        <extracomment>&quot;Custom message&quot;</extracomment>
+        <translation>Custom message</translation>
     </message>
 </context>
 <context>

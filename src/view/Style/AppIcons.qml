@@ -21,6 +21,14 @@ QtObject {
 	property string logo: "image://internal/orvelle-app-icon.svg"
 	property string profile: "image://internal/user.svg"
 	property string usersThree: "image://internal/users-three.svg"
+	property string videoconference: "image://internal/video-conference.svg"
+
+	// Contacts.
+	property string presenceNote: "image://internal/note-pencil.svg"
+	property string chatTeardropText: "image://internal/chat-teardrop-text.svg"
+	property string heart: "image://internal/heart.svg"
+	property string heartFill: "image://internal/heart-fill.svg"
+	property string trashCan: "image://internal/trash-simple.svg"
 
 	// Pages and windows.
 	property string noItemImage: "image://internal/no-item.svg"

@@ -1,6 +1,7 @@
 import QtQuick
 
-// Stands in for a FriendGui: `core` holds the members of FriendCore the windows and forms read.
+// Stands in for a FriendGui: `core` holds the members of FriendCore the windows, forms and the
+// avatar read.
 QtObject {
 	property QtObject core: QtObject {
 		property string fullName
@@ -9,5 +10,11 @@ QtObject {
 		property var phoneNumbers: []
 		// SIP addresses, then phone numbers: [{label, address}]
 		property var allAddresses: []
+		property string pictureUri
+		// [{name, address, securityLevel}]
+		property var devices: []
+		property int verifiedDeviceCount: 0
+		property url presenceIcon
+		property string presenceNote
 	}
 }

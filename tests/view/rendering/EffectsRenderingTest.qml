@@ -102,6 +102,29 @@ TestCase {
 		}
 	}
 
+	// An avatar 60 px wide at (70, 70) on white, showing a square red picture through its round
+	// mask, with neither shadow nor presence dot.
+	Component {
+		id: avatarScene
+		Rectangle {
+			property alias avatar: avatar
+			width: 200
+			height: 200
+			color: "white"
+			Avatar {
+				id: avatar
+				x: 70
+				y: 70
+				width: 60
+				height: 60
+				asynchronous: false
+				shadowEnabled: false
+				displayPresence: false
+				_address: "sip:round@example.org"
+			}
+		}
+	}
+
 	// A 100×60 red picture at (50, 70) on black, drawn through the rounding shader of the video
 	// tiles.
 	Component {
@@ -318,5 +341,18 @@ TestCase {
 		const image = grabbed(scene)
 		compareColour(image, [90, 100], data.left, 8, "left half")
 		compareColour(image, [110, 100], data.right, 8, "right half")
+	}
+
+	// The picture fills the circle; its square corners are cut away.
+	function test_avatarRoundMask() {
+		const scene = createTemporaryObject(avatarScene, testCase)
+		scene.avatar.computedAvatarUri = TestProbe.writePicture("round-mask.png", "red", 60, 60)
+		tryVerify(() => scene.avatar.item && findChild(scene.avatar.item, "picture")
+				  && findChild(scene.avatar.item, "picture").status === Image.Ready)
+		const image = grabbed(scene)
+		compareColour(image, [100, 100], [255, 0, 0], 8, "centre")
+		compareColour(image, [100, 75], [255, 0, 0], 8, "inside the top edge")
+		for (const corner of [[72, 72], [127, 72], [72, 127], [127, 127]])
+			compareColour(image, corner, [255, 255, 255], 8, "corner")
 	}
 }

@@ -1,44 +1,36 @@
 import QtQuick
 import Kestrova
+import OrvelleTest
 
 // Left, the new-call panel: current calls on top and the contact search with its dial pad open
 // right under it (top corners rounded, bottom square). Middle, the same form without the pad:
 // the start-group button and the contacts. Right, the group panel with a participant chosen and
-// a name error under its field.
+// a name error under its field. The contacts are three contacts of the core, found by the
+// forms' own searches.
 Rectangle {
 	id: scene
 
+	readonly property var contactLists: [form.contactList, middleForm.contactList,
+		groupPanel.addParticipantsLayout.contactList]
+
 	function prepare(test) {
+		TestProbe.addContacts([{ name: "Alice Liddell", address: "sip:alice@example.org", presence: "online" },
+							   { name: "Bob Marley", address: "sip:bob@example.org", presence: "busy" },
+							   { name: "Carol Danvers", address: "sip:carol@example.org" }])
+		// Searched again: a search made before the contacts were there found none.
+		contactLists.forEach(list => list.mainModel.forceUpdate())
 		pad.open()
 		groupPanel.addParticipantsLayout.toggle("sip:bob@example.org")
 		groupPanel.groupNameItem.errorMessage = "A name must be set for the group"
-		return () => pad.opened
+		return () => pad.opened && contactLists.every(list => list.count === 3 && !list.loading)
 	}
+
+	// The runner's core keeps its contacts: the next scenes do not see these.
+	Component.onDestruction: TestProbe.clearContacts()
 
 	width: 1500
 	height: 720
 	color: DefaultStyle.grey_0
-
-	component Friend: QtObject {
-		property string name
-		property QtObject core: QtObject {
-			property string fullName
-			property string defaultAddress
-		}
-		Component.onCompleted: core.fullName = name
-	}
-	Friend {
-		id: alice
-		name: "Alice Liddell"
-	}
-	Friend {
-		id: bob
-		name: "Bob Marley"
-	}
-	Friend {
-		id: carol
-		name: "Carol Danvers"
-	}
 
 	CreationFormLayout {
 		id: form
@@ -64,12 +56,12 @@ Rectangle {
 	}
 
 	CreationFormLayout {
+		id: middleForm
 		x: 520
 		y: 30
 		width: 440
 		height: 660
 		startGroupButtonText: "Group call"
-		Component.onCompleted: contactList.model = [alice, bob, carol]
 	}
 
 	GroupCreationFormLayout {
@@ -80,6 +72,5 @@ Rectangle {
 		height: 660
 		formTitle: "Group call"
 		createGroupButtonText: "Start"
-		Component.onCompleted: addParticipantsLayout.model = [alice, bob, carol]
 	}
 }

@@ -14,8 +14,6 @@ FocusScope {
 	readonly property int selectedParticipantsCount: selectedParticipants.length
 	property alias searchBar: searchBar
 	property alias contactList: contactList
-	// The contacts offered (see AllContactListView).
-	property alias model: contactList.model
 
 	function toggle(address) {
 		if (!address)
