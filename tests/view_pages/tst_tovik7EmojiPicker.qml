@@ -118,7 +118,7 @@ TestCase {
 			{ tag: "waving hand, all tones", search: "waving hand", category: 0, tone: 0, count: 6 },
 			{ tag: "waving hand, light", search: "  WAVING Hand ", category: 0, tone: 1, count: 2 },
 			{ tag: "medium", search: "", category: 0, tone: 3, count: 15 },
-			{ tag: "flags, dark", search: "", category: 9, tone: 5, count: 1 },
+			{ tag: "flags, dark", search: "", category: 9, tone: 5, count: 2 },
 			{ tag: "activities", search: "", category: 6, tone: 0, count: 2 },
 			{ tag: "pasted emoji", search: "👋", category: 0, tone: 0, count: 6 },
 			{ tag: "category and search", search: "hand", category: 1, tone: 0, count: 0 }

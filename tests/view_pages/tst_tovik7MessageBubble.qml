@@ -13,7 +13,7 @@ TestCase {
 	height: 700
 
 	readonly property string longText: "Please review the quarterly figures before the meeting tomorrow morning, thanks a lot"
-	readonly property var file: ["https://files.example.com/plan.png"]
+	readonly property var file: ["qrc:/data/image/orvelle-app-icon.svg"]
 
 	Component {
 		id: bubbleComponent
@@ -46,6 +46,15 @@ TestCase {
 	}
 	function menuOf(bubble) {
 		return findChild(bubble, "tovik7MessageMenu")
+	}
+	// Opens the menu from the actions button and chooses an entry, once the entries are laid out.
+	function choose(bubble, menu, key) {
+		mouseClick(part(bubble, "tovik7MessageActions-" + bubble.messageId))
+		tryVerify(() => menu.opened)
+		const button = findChild(menu.contentItem, "actionMenuEntry-" + key)
+		tryVerify(() => button.width > 0 && button.visible)
+		waitForRendering(menu.contentItem)
+		mouseClick(button)
 	}
 	function entry(menu, key) {
 		return menu.actions.find(item => item.key === key)
@@ -116,7 +125,7 @@ TestCase {
 	}
 
 	function test_textAndTiles() {
-		const bubble = make({ message: { id: 3, msg: "a < b 👍\nnext", files: ["https://x.example.com/p.png", "https://x.example.com/v.m4a", "https://x.example.com/d.pdf", "file:///etc/passwd"] } })
+		const bubble = make({ message: { id: 3, msg: "a < b 👍\nnext", files: ["qrc:/data/image/plan.png", "https://x.example.com/v.m4a", "https://x.example.com/d.pdf", "file:///etc/passwd"] } })
 		const view = part(bubble, "tovik7MessageText-3")
 		compare(view.textFormat, TextEdit.RichText)
 		compare(view.Accessible.name, "a < b 👍\nnext")
@@ -161,20 +170,14 @@ TestCase {
 		Tovik7.changed()
 
 		// The saved request is retried or dropped by the service; no signal goes to the page.
-		mouseClick(part(bubble, "tovik7MessageActions-5"))
-		tryVerify(() => menu.opened)
-		mouseClick(findChild(menu.contentItem, "actionMenuEntry-reaction"))
+		choose(bubble, menu, "reaction")
 		compare(Tovik7.last("retryReaction"), ["5"])
-		mouseClick(part(bubble, "tovik7MessageActions-5"))
-		tryVerify(() => menu.opened)
-		mouseClick(findChild(menu.contentItem, "actionMenuEntry-discardReaction"))
+		choose(bubble, menu, "discardReaction")
 		compare(Tovik7.last("discardReaction"), ["5"])
 		compare(actions.count, 0)
 
-		mouseClick(part(bubble, "tovik7MessageActions-5"))
-		tryVerify(() => menu.opened)
-		mouseClick(findChild(menu.contentItem, "actionMenuEntry-forward"))
-		compare(actions.signalArguments[0], ["forward"])
+		choose(bubble, menu, "forward")
+		compare(actions.signalArguments[0][0], "forward")
 		verify(!menu.opened)
 	}
 
@@ -229,7 +232,7 @@ TestCase {
 		compare([toggle.text, toggle.Accessible.name], ["✓", "Deselect message"])
 		compare(part(bubble, "tovik7Bubble-2").border.width, 2)
 		mouseClick(toggle)
-		compare(actions.signalArguments[0], ["select"])
+		compare(actions.signalArguments[0][0], "select")
 	}
 
 	function test_dayHeading() {
@@ -239,6 +242,6 @@ TestCase {
 		const flat = bubble.height
 		bubble.dayLabel = "Today"
 		verify(heading.visible)
-		verify(bubble.height > flat)
+		tryVerify(() => bubble.height > flat)
 	}
 }

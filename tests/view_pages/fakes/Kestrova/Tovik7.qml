@@ -63,7 +63,8 @@ Recorder {
 			entry("\u{1F389}", "party popper", "1f389", "Activities", 0, "activity"),
 			entry("\u{1F4A1}", "light bulb", "1f4a1", "Objects", 0, "object"),
 			entry("\u2705", "check mark button", "2705", "Symbols", 0, "symbol"),
-			entry("\u{1F1EB}\u{1F1F7}", "flag: France", "1f1eb-1f1f7", "Flags", 0, "flag")
+			entry("\u{1F1EB}\u{1F1F7}", "flag: France", "1f1eb-1f1f7", "Flags", 0, "flag"),
+			entry("\u{1F1E9}\u{1F1EA}", "flag: Germany", "1f1e9-1f1ea", "Flags", 0, "flag")
 		]);
 	}
 

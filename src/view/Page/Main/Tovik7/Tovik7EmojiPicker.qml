@@ -252,24 +252,27 @@ Popup {
 			radius: 8
 			border.color: choice.activeFocus ? "#4053C8" : "#CBD5E7"
 		}
-		delegate: ItemDelegate {
-			id: row
+		// Inside an inline component the row needs its own Component.
+		delegate: Component {
+			ItemDelegate {
+				id: row
 
-			required property var modelData
-			required property int index
+				required property var modelData
+				required property int index
 
-			width: choice.width
-			height: 38
-			highlighted: choice.highlightedIndex === index
-			contentItem: Label {
-				text: row.modelData
-				color: row.highlighted ? "white" : "#142B50"
-				font.pixelSize: 12
-				verticalAlignment: Text.AlignVCenter
-				elide: Text.ElideRight
-			}
-			background: Rectangle {
-				color: row.highlighted ? "#4053C8" : "white"
+				width: choice.width
+				height: 38
+				highlighted: choice.highlightedIndex === index
+				contentItem: Label {
+					text: row.modelData
+					color: row.highlighted ? "white" : "#142B50"
+					font.pixelSize: 12
+					verticalAlignment: Text.AlignVCenter
+					elide: Text.ElideRight
+				}
+				background: Rectangle {
+					color: row.highlighted ? "#4053C8" : "white"
+				}
 			}
 		}
 	}

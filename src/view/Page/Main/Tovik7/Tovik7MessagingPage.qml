@@ -84,10 +84,27 @@ Item {
 		return index === 0 || day !== Tovik7.messageDay(Messaging.text(list[index - 1].time)) ? day : "";
 	}
 
+	// The service hands over a new list at each change; the list's rows follow it by id, so that
+	// a change neither rebuilds every row nor moves the view.
+	function syncRows() {
+		const list = displayedMessages;
+		for (let i = 0; i < list.length; ++i) {
+			const key = Messaging.text(list[i].id);
+			if (i >= messageRows.count)
+				messageRows.append({ key: key });
+			else if (messageRows.get(i).key !== key)
+				messageRows.set(i, { key: key });
+		}
+		if (messageRows.count > list.length)
+			messageRows.remove(list.length, messageRows.count - list.length);
+	}
+
 	// Reports the rows whose bottom edge the user sees; only the rows the list has made count.
 	function markSeen() {
 		const rows = [];
-		for (const item of messageList.contentItem.children) {
+		const items = messageList.contentItem.children;
+		for (let i = 0; i < items.length; ++i) {
+			const item = items[i];
 			if (item.row !== undefined && item.message !== undefined)
 				rows.push({ index: item.row, y: item.y, height: item.height, id: Messaging.text(item.message.id) });
 		}
@@ -298,6 +315,7 @@ Item {
 	}
 
 	onSelectedSenderIdChanged: syncSender()
+	onDisplayedMessagesChanged: syncRows()
 	onShowMessageSearchChanged: {
 		if (showMessageSearch)
 			messageSearchField.forceActiveFocus();
@@ -313,6 +331,7 @@ Item {
 			syncDraft();
 		if (readingConversation)
 			Tovik7.setConversationVisible(true);
+		syncRows();
 	}
 	Component.onDestruction: Tovik7.setConversationVisible(false)
 
@@ -838,8 +857,17 @@ Item {
 					// New rows bring the list to its end while the user has not scrolled away.
 					property bool followEnd: true
 
+					// The view was at its end when it last scrolled: rows that settle or a list that
+					// shrinks keep it there, and a scroll of any kind away from the end stops that.
+					property bool pinned: true
+
 					function toEnd() {
 						positionViewAtEnd();
+						pinned = true;
+					}
+					function keepEnd() {
+						if (followEnd && pinned && !moving && messageSearchField.text === "")
+							Qt.callLater(toEnd);
 					}
 					function settle() {
 						followEnd = atYEnd;
@@ -850,7 +878,7 @@ Item {
 					visible: Tovik7.historyReady === true
 					clip: true
 					spacing: 12
-					model: page.displayedMessages
+					model: messageRows
 					boundsBehavior: Flickable.StopAtBounds
 					ScrollBar.vertical: ScrollBar {
 						onPressedChanged: {
@@ -859,15 +887,22 @@ Item {
 						}
 					}
 					onMovementEnded: settle()
+					onContentYChanged: pinned = contentY >= originY + contentHeight - height - 1
 					onCountChanged: {
 						if (followEnd && messageSearchField.text === "")
 							Qt.callLater(toEnd);
 					}
+					// Rows take their height once laid out, after the list was placed at its end, and
+					// the rows above the list may come and go: a list that follows stays at its end.
+					onContentHeightChanged: keepEnd()
+					onHeightChanged: keepEnd()
 
 					delegate: Tovik7MessageBubble {
-						required property var modelData
+						id: rowBubble
+
 						required property int index
 						readonly property int row: index
+						readonly property var modelData: page.displayedMessages[index] || ({})
 
 						width: messageList.width
 						message: modelData
@@ -898,6 +933,10 @@ Item {
 				}
 			}
 		}
+	}
+
+	ListModel {
+		id: messageRows
 	}
 
 	// Reactions for a message, or an emoji for the composer.
