@@ -3,7 +3,7 @@ import Kestrova
 import "../fixtures/messaging.js" as Fixture
 
 // An open team room: "Yesterday" and "Today" headings, sent and received bubbles, an image and a
-// voice note, badges (one of them mine), the presence line, and the menu of one message open.
+// voice note, badges (one of them mine), the presence line, and the menu of the sent message open.
 Rectangle {
 	id: scene
 
@@ -23,12 +23,12 @@ Rectangle {
 		const list = test.findChild(page, "tovik7Messages");
 		let clicked = false;
 		return () => {
-			const row = list.itemAtIndex(1);
+			const row = list.itemAtIndex(2);
 			if (!row || !list.atYEnd)
 				return false;
 			const menu = test.findChild(row, "tovik7MessageMenu");
 			if (!clicked) {
-				test.mouseClick(test.findChild(row, "tovik7MessageActions-102"));
+				test.mouseClick(test.findChild(row, "tovik7MessageActions-103"));
 				clicked = true;
 			}
 			return menu.opened;
