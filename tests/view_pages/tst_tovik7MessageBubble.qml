@@ -201,11 +201,12 @@ TestCase {
 		compare(bubble.badges.map(badge => badge.emoji), ["🎉", "👍"])
 		const mine = part(bubble, "tovik7Reaction-👍")
 		compare(mine.Accessible.name, "👍, 2 reactions, including yours")
-		compare(mine.ToolTip.text, "Ana, You")
+		compare(findChild(mine, "tovik7ReactionPeople").text, "Ana, You")
+		compare(findChild(mine, "tovik7ReactionPeople").contentItem.textFormat, Text.PlainText)
 		compare(mine.background.color, Qt.color("#E8EDFF"))
 		const other = part(bubble, "tovik7Reaction-🎉")
 		compare(other.Accessible.name, "🎉, 1 reactions")
-		compare(other.ToolTip.text, "Grace Hopper")
+		compare(findChild(other, "tovik7ReactionPeople").text, "Grace Hopper")
 		compare(other.background.color, Qt.color("#F3F5F9"))
 		mouseClick(mine)
 		compare(Tovik7.last("setReaction"), ["8", "👍"])
@@ -216,7 +217,7 @@ TestCase {
 	function test_badgeTooltipOrder() {
 		Tovik7.currentUserId = "3"
 		const bubble = make({ message: { id: 9, reactions: { "👍": [7, 3] } } })
-		compare(part(bubble, "tovik7Reaction-👍").ToolTip.text, "You, Me")
+		compare(findChild(part(bubble, "tovik7Reaction-👍"), "tovik7ReactionPeople").text, "You, Me")
 	}
 
 	function test_reactAndSelect() {

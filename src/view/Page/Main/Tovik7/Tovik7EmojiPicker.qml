@@ -188,9 +188,19 @@ Popup {
 				hoverEnabled: true
 				enabled: mainItem.permitted && !mainItem.busy
 				Accessible.name: String(modelData.name)
-				ToolTip.visible: hovered
-				ToolTip.text: String(modelData.name)
 				onClicked: mainItem.choose(String(modelData.emoji))
+
+				ToolTip {
+					id: tileTip
+					visible: tile.hovered
+					text: String(tile.modelData.name)
+					contentItem: Text {
+						text: tileTip.text
+						textFormat: Text.PlainText
+						font: tileTip.font
+						color: tileTip.palette.toolTipText
+					}
+				}
 
 				background: Rectangle {
 					radius: 9

@@ -312,9 +312,13 @@ Item {
 					height: 30
 					hoverEnabled: true
 					Accessible.name: emoji + ", " + mainItem.text(modelData.count) + " reactions" + (mine ? ", including yours" : "")
-					ToolTip.visible: hovered
-					ToolTip.text: people
 					onClicked: Tovik7.setReaction(mainItem.messageId, emoji)
+
+					PlainToolTip {
+						objectName: "tovik7ReactionPeople"
+						visible: badge.hovered
+						text: badge.people
+					}
 
 					background: Rectangle {
 						radius: 15
@@ -363,6 +367,19 @@ Item {
 			default:
 				mainItem.action(key);
 			}
+		}
+	}
+
+	// Names come from the directory: shown as they are, never as markup.
+	component PlainToolTip: ToolTip {
+		id: tip
+
+		contentItem: Text {
+			text: tip.text
+			textFormat: Text.PlainText
+			font: tip.font
+			wrapMode: Text.Wrap
+			color: tip.palette.toolTipText
 		}
 	}
 
