@@ -90,6 +90,10 @@ table=(
 	"image/checks.svg|regular|checks|24|"
 	"image/trash-simple.svg|regular|trash-simple|24|"
 	"image/arrow-clockwise.svg|regular|arrow-clockwise|24|"
+	# Message actions of the team chat and SMS page.
+	"image/arrow-elbow-left.svg|regular|arrow-elbow-left|24|"
+	"image/copy.svg|regular|copy|24|"
+	"image/arrow-right.svg|regular|arrow-right|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

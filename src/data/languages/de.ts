@@ -2672,10 +2672,6 @@ Eine Verbindung.</translation>
         <translation>Wählen Sie ein Teammitglied, um zu chatten.</translation>
     </message>
     <message>
-        <source>Choose a conversation</source>
-        <translation>Wählen Sie eine Unterhaltung</translation>
-    </message>
-    <message>
         <source>Message</source>
         <translation>Nachricht</translation>
     </message>
@@ -2714,6 +2710,78 @@ Eine Verbindung.</translation>
     <message>
         <source>Preview unavailable</source>
         <translation>Vorschau nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Business texting, connected.</source>
+        <translation>Geschäftliche SMS, verbunden.</translation>
+    </message>
+    <message>
+        <source>A place for your team.</source>
+        <translation>Ein Ort für Ihr Team.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation or start a new text message.</source>
+        <translation>Wählen Sie eine Unterhaltung oder beginnen Sie eine neue SMS.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation or connect with a teammate.</source>
+        <translation>Wählen Sie eine Unterhaltung oder schreiben Sie einem Teammitglied.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <translation>Nachrichten durchsuchen</translation>
+    </message>
+    <message>
+        <source>Conversation options</source>
+        <translation>Optionen der Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Find in loaded messages</source>
+        <translation>In geladenen Nachrichten suchen</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Forward selected messages</source>
+        <translation>Ausgewählte Nachrichten weiterleiten</translation>
+    </message>
+    <message>
+        <source>Delete selected messages</source>
+        <translation>Ausgewählte Nachrichten löschen</translation>
+    </message>
+    <message>
+        <source>Cancel selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Loading your saved history…</source>
+        <translation>Ihr gespeicherter Verlauf wird geladen…</translation>
+    </message>
+    <message>
+        <source>Send from</source>
+        <translation>Senden von</translation>
+    </message>
+    <message>
+        <source>Choose a sending number</source>
+        <translation>Absendernummer wählen</translation>
+    </message>
+    <message>
+        <source>SMS sending number</source>
+        <translation>SMS-Absendernummer</translation>
+    </message>
+    <message>
+        <source>No SMS sending number is assigned to this account.</source>
+        <translation>Diesem Konto ist keine SMS-Absendernummer zugewiesen.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>

@@ -2672,10 +2672,6 @@ One connection.</translation>
         <translation>Choose a teammate to start chatting.</translation>
     </message>
     <message>
-        <source>Choose a conversation</source>
-        <translation>Choose a conversation</translation>
-    </message>
-    <message>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -2714,6 +2710,78 @@ One connection.</translation>
     <message>
         <source>Preview unavailable</source>
         <translation>Preview unavailable</translation>
+    </message>
+    <message>
+        <source>Business texting, connected.</source>
+        <translation>Business texting, connected.</translation>
+    </message>
+    <message>
+        <source>A place for your team.</source>
+        <translation>A place for your team.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation or start a new text message.</source>
+        <translation>Choose a conversation or start a new text message.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation or connect with a teammate.</source>
+        <translation>Choose a conversation or connect with a teammate.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <translation>Search messages</translation>
+    </message>
+    <message>
+        <source>Conversation options</source>
+        <translation>Conversation options</translation>
+    </message>
+    <message>
+        <source>Find in loaded messages</source>
+        <translation>Find in loaded messages</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>Forward selected messages</source>
+        <translation>Forward selected messages</translation>
+    </message>
+    <message>
+        <source>Delete selected messages</source>
+        <translation>Delete selected messages</translation>
+    </message>
+    <message>
+        <source>Cancel selection</source>
+        <translation>Cancel selection</translation>
+    </message>
+    <message>
+        <source>Loading your saved history…</source>
+        <translation>Loading your saved history…</translation>
+    </message>
+    <message>
+        <source>Send from</source>
+        <translation>Send from</translation>
+    </message>
+    <message>
+        <source>Choose a sending number</source>
+        <translation>Choose a sending number</translation>
+    </message>
+    <message>
+        <source>SMS sending number</source>
+        <translation>SMS sending number</translation>
+    </message>
+    <message>
+        <source>No SMS sending number is assigned to this account.</source>
+        <translation>No SMS sending number is assigned to this account.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
     </message>
 </context>
 <context>

@@ -2672,10 +2672,6 @@ Une seule connexion.</translation>
         <translation>Choisissez un collègue pour commencer à discuter.</translation>
     </message>
     <message>
-        <source>Choose a conversation</source>
-        <translation>Choisissez une conversation</translation>
-    </message>
-    <message>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -2714,6 +2710,78 @@ Une seule connexion.</translation>
     <message>
         <source>Preview unavailable</source>
         <translation>Aperçu indisponible</translation>
+    </message>
+    <message>
+        <source>Business texting, connected.</source>
+        <translation>Vos SMS professionnels, connectés.</translation>
+    </message>
+    <message>
+        <source>A place for your team.</source>
+        <translation>Un espace pour votre équipe.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation or start a new text message.</source>
+        <translation>Choisissez une conversation ou commencez un nouveau SMS.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation or connect with a teammate.</source>
+        <translation>Choisissez une conversation ou contactez un collègue.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <translation>Rechercher dans les messages</translation>
+    </message>
+    <message>
+        <source>Conversation options</source>
+        <translation>Options de la conversation</translation>
+    </message>
+    <message>
+        <source>Find in loaded messages</source>
+        <translation>Chercher dans les messages chargés</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>Forward selected messages</source>
+        <translation>Transférer les messages sélectionnés</translation>
+    </message>
+    <message>
+        <source>Delete selected messages</source>
+        <translation>Supprimer les messages sélectionnés</translation>
+    </message>
+    <message>
+        <source>Cancel selection</source>
+        <translation>Annuler la sélection</translation>
+    </message>
+    <message>
+        <source>Loading your saved history…</source>
+        <translation>Chargement de votre historique enregistré…</translation>
+    </message>
+    <message>
+        <source>Send from</source>
+        <translation>Envoyer depuis</translation>
+    </message>
+    <message>
+        <source>Choose a sending number</source>
+        <translation>Choisissez un numéro d’envoi</translation>
+    </message>
+    <message>
+        <source>SMS sending number</source>
+        <translation>Numéro d’envoi des SMS</translation>
+    </message>
+    <message>
+        <source>No SMS sending number is assigned to this account.</source>
+        <translation>Aucun numéro d’envoi de SMS n’est attribué à ce compte.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,42 @@ Recorder {
 	property var pendingTeamMessage: ({})
 	property bool sending: false
 	property bool messageActionBusy: false
+	property bool historyReady: true
+	// The time relative dates are read against; 0 for the real time.
+	property double clock: 0
+	// Ids (text) of the messages whose reaction request is saved for a retry.
+	property var pendingReactions: []
+
+	// The emoji catalogue of the tests: one of each category, a toned thumbs up and the waving
+	// hand with its five tones. The pictures are the picker's category glyphs.
+	readonly property var emojiCatalogue: {
+		const icon = name => "qrc:/data/emoji/icons/emoji-" + name + ".svg";
+		const entry = (emoji, name, image, category, tone, picture) => ({
+			emoji: emoji, name: name, image: image, category: category, tone: tone, source: icon(picture)
+		});
+		const tones = ["light", "medium-light", "medium", "medium-dark", "dark"];
+		const modifiers = ["\u{1F3FB}", "\u{1F3FC}", "\u{1F3FD}", "\u{1F3FE}", "\u{1F3FF}"];
+		const waving = tones.map((tone, index) => entry("\u{1F44B}" + modifiers[index], "waving hand: " + tone + " skin tone",
+			"1f44b-" + (0x1f3fb + index).toString(16), "People & Body", index + 1, "people"));
+		return [
+			entry("\u{1F600}", "grinning face", "1f600", "Smileys & Emotion", 0, "smiley"),
+			entry("\u{1F602}", "face with tears of joy", "1f602", "Smileys & Emotion", 0, "smiley"),
+			entry("\u2764\uFE0F", "red heart", "2764", "Smileys & Emotion", 0, "symbol"),
+			entry("\u{1F44B}", "waving hand", "1f44b", "People & Body", 0, "people")
+		].concat(waving).concat([
+			entry("\u{1F44D}", "thumbs up", "1f44d", "People & Body", 0, "people"),
+			entry("\u{1F44D}\u{1F3FB}", "thumbs up: light skin tone", "1f44d-1f3fb", "People & Body", 1, "people"),
+			entry("\u{1F436}", "dog face", "1f436", "Animals & Nature", 0, "animal"),
+			entry("\u{1F355}", "pizza", "1f355", "Food & Drink", 0, "food"),
+			entry("\u2708\uFE0F", "airplane", "2708", "Travel & Places", 0, "travel"),
+			entry("\u26BD", "soccer ball", "26bd", "Activities", 0, "activity"),
+			entry("\u{1F389}", "party popper", "1f389", "Activities", 0, "activity"),
+			entry("\u{1F4A1}", "light bulb", "1f4a1", "Objects", 0, "object"),
+			entry("\u2705", "check mark button", "2705", "Symbols", 0, "symbol"),
+			entry("\u{1F1EB}\u{1F1F7}", "flag: France", "1f1eb-1f1f7", "Flags", 0, "flag"),
+			entry("\u{1F1E9}\u{1F1EA}", "flag: Germany", "1f1e9-1f1ea", "Flags", 0, "flag")
+		]);
+	}
 
 	// The bulk runner of conversation actions as the directory's bar reads it.
 	property QtObject conversationBatch: QtObject {
@@ -157,7 +193,7 @@ Recorder {
 		if (String(time) === "" || isNaN(date.getTime()))
 			return "";
 		const pad = n => (n < 10 ? "0" : "") + n;
-		const today = new Date();
+		const today = clock > 0 ? new Date(clock) : new Date();
 		const yesterday = new Date(today.getFullYear(), today.getMonth(), today.getDate() - 1);
 		const same = (a, b) => a.getFullYear() === b.getFullYear() && a.getMonth() === b.getMonth() && a.getDate() === b.getDate();
 		const day = same(date, today) ? "Today" : same(date, yesterday) ? "Yesterday"
@@ -176,7 +212,8 @@ Recorder {
 		const descriptions = [];
 		for (const entry of list || []) {
 			const url = String(entry).trim();
-			if (!url.startsWith("https://"))
+			// The program's own pictures too, which the gallery shows.
+			if (!url.startsWith("https://") && !url.startsWith("qrc:/"))
 				continue;
 			const name = url.split("?")[0].split("/").pop();
 			const kind = /\.(png|jpe?g|gif|webp)$/i.test(name) ? "image" : /\.(mp4|mov)$/i.test(name) ? "video"
@@ -184,6 +221,91 @@ Recorder {
 			descriptions.push({ url: url, originalUrl: url, name: name, kind: kind });
 		}
 		return descriptions;
+	}
+
+	function personName(id) {
+		const user = users.find(user => String(user.id) === String(id));
+		return user ? String(user.name) : "Team member " + id;
+	}
+	function messageDay(time) {
+		const date = messageDate(time);
+		return date === "" ? "" : date.split(" · ")[0];
+	}
+	function receiptStatus(status, sms) {
+		switch (Number(status)) {
+		case 0:
+		case 1:
+			return "Sent";
+		case 2:
+			return "Delivered";
+		case 3:
+			return sms ? "" : "Read";
+		case 99:
+			return "Failed";
+		}
+		return "";
+	}
+	// {emoji: [user ids]} as badges ordered by emoji, their users by ascending id.
+	function reactionBadges(message) {
+		const reactions = message && message.reactions ? message.reactions : {};
+		return Object.keys(reactions).sort().map(emoji => {
+			const people = Array.prototype.slice.call(reactions[emoji]).sort((a, b) => Number(a) - Number(b));
+			return { emoji: emoji, count: people.length, mine: people.some(id => String(id) === currentUserId), users: people };
+		});
+	}
+	// The message's capabilities: a team message takes reactions in its conversation, an SMS
+	// only inside the workspace and never at the provider.
+	function canReact(message) {
+		const capability = message && message.capabilities ? message.capabilities : {};
+		if (capability.supported !== true || capability.textFallback === true)
+			return false;
+		if (!activeSms)
+			return capability.scope === "conversation";
+		return capability.scope === "workspace" && capability.recipientVisible !== true && capability.providerReactions === false;
+	}
+	function emojiSearch(query, category, tone) {
+		const wanted = String(query).trim().toLowerCase();
+		return emojiCatalogue.filter(entry => (category === "" || entry.category === category)
+			&& (wanted === "" || entry.name.toLowerCase().indexOf(wanted) >= 0 || entry.emoji.indexOf(wanted) >= 0)
+			&& (tone < 1 || entry.tone === 0 || entry.tone === tone));
+	}
+	function emojiImage(emoji) {
+		const entry = emojiCatalogue.find(entry => entry.emoji === emoji);
+		return entry ? entry.source : "";
+	}
+	// The text escaped, its line breaks kept and the catalogue's emoji drawn as pictures.
+	function emojiText(text, size) {
+		const escape = c => c === "&" ? "&amp;" : c === "<" ? "&lt;" : c === ">" ? "&gt;" : c === "\"" ? "&quot;" : c === "\n" ? "<br/>" : c;
+		const longest = emojiCatalogue.slice().sort((a, b) => b.emoji.length - a.emoji.length);
+		let html = "";
+		for (let at = 0; at < text.length;) {
+			const entry = longest.find(entry => text.startsWith(entry.emoji, at));
+			if (entry) {
+				html += "<img src=\"" + entry.source + "\" width=\"" + size + "\" height=\"" + size + "\" />";
+				at += entry.emoji.length;
+			} else {
+				html += escape(text[at++]);
+			}
+		}
+		return html;
+	}
+	function reactionPending(messageId) {
+		return pendingReactions.indexOf(String(messageId)) >= 0;
+	}
+	function setReaction(messageId, emoji) {
+		record("setReaction", [messageId, emoji]);
+	}
+	function retryReaction(messageId) {
+		record("retryReaction", [messageId]);
+	}
+	function discardReaction(messageId) {
+		record("discardReaction", [messageId]);
+	}
+	function refreshReaction(messageId) {
+		record("refreshReaction", [messageId]);
+	}
+	function markDisplayed(ids) {
+		record("markDisplayed", [Array.prototype.slice.call(ids)]);
 	}
 
 	// Back to a signed-out service with nothing recorded.
@@ -213,6 +335,9 @@ Recorder {
 		pendingTeamMessage = {};
 		sending = false;
 		messageActionBusy = false;
+		historyReady = true;
+		clock = 0;
+		pendingReactions = [];
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
 		social.state = {};
 		liveChat.state = {};

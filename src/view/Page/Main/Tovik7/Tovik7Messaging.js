@@ -129,3 +129,11 @@ function unreadText(unread) {
 		return "";
 	return count > 99 ? "99+" : String(count);
 }
+
+// The ids of the rows ({index, y, height, id}) whose bottom edge lies in the window from top down
+// to top + height, with one pixel of tolerance at the bottom, in the list's order.
+function seenIds(rows, top, height) {
+	return rows.filter(row => row.y + row.height > top && row.y + row.height <= top + height + 1)
+		.sort((a, b) => a.index - b.index)
+		.map(row => row.id);
+}

@@ -56,11 +56,11 @@ Item {
 	readonly property bool readingConversation: visible && selectedTarget !== ""
 		&& Qt.application.state === Qt.ApplicationActive
 
-	// The regions that come with the conversation view, the composer's tools and the dialogs set
-	// these; until then the page works without them.
-	property var sender: null
-	property var messageSearch: null
-	property var emojiPicker: null
+	// The conversation view's controls, and the regions of the composer's tools and the dialogs,
+	// which set theirs; until then the page works without them.
+	property var sender: senderBox
+	property var messageSearch: messageSearchField
+	property var emojiPicker: emojiPickerPopup
 	property var attachmentViewer: null
 	property var forwardDialog: null
 	property var deleteDialog: null
@@ -70,6 +70,47 @@ Item {
 
 	function roomLabel(room) {
 		return Tovik7.roomTitle(room);
+	}
+
+	readonly property string conversationTitle: sms ? displayNumber(Tovik7.activeTitle)
+		: Messaging.text(activeRoom.id) !== "" ? roomLabel(activeRoom) : Messaging.text(Tovik7.activeTitle)
+
+	// The day heading of a displayed row: its day, shown over the first row of each day.
+	function dayHeading(index) {
+		const list = displayedMessages;
+		if (index < 0 || index >= list.length)
+			return "";
+		const day = Tovik7.messageDay(Messaging.text(list[index].time));
+		return index === 0 || day !== Tovik7.messageDay(Messaging.text(list[index - 1].time)) ? day : "";
+	}
+
+	// The service hands over a new list at each change; the list's rows follow it by id, so that
+	// a change neither rebuilds every row nor moves the view.
+	function syncRows() {
+		const list = displayedMessages;
+		for (let i = 0; i < list.length; ++i) {
+			const key = Messaging.text(list[i].id);
+			if (i >= messageRows.count)
+				messageRows.append({ key: key });
+			else if (messageRows.get(i).key !== key)
+				messageRows.set(i, { key: key });
+		}
+		if (messageRows.count > list.length)
+			messageRows.remove(list.length, messageRows.count - list.length);
+	}
+
+	// Reports the rows whose bottom edge the user sees; only the rows the list has made count.
+	function markSeen() {
+		const rows = [];
+		const items = messageList.contentItem.children;
+		for (let i = 0; i < items.length; ++i) {
+			const item = items[i];
+			if (item.row !== undefined && item.message !== undefined)
+				rows.push({ index: item.row, y: item.y, height: item.height, id: Messaging.text(item.message.id) });
+		}
+		const ids = Messaging.seenIds(rows, messageList.contentY, messageList.height);
+		if (ids.length > 0)
+			Tovik7.markDisplayed(ids);
 	}
 
 	function syncSender() {
@@ -274,6 +315,13 @@ Item {
 	}
 
 	onSelectedSenderIdChanged: syncSender()
+	onDisplayedMessagesChanged: syncRows()
+	onShowMessageSearchChanged: {
+		if (showMessageSearch)
+			messageSearchField.forceActiveFocus();
+		else
+			messageSearchField.clear();
+	}
 	onSelectedTargetChanged: syncDraft()
 	onReadingConversationChanged: Tovik7.setConversationVisible(readingConversation)
 	Component.onCompleted: {
@@ -283,6 +331,7 @@ Item {
 			syncDraft();
 		if (readingConversation)
 			Tovik7.setConversationVisible(true);
+		syncRows();
 	}
 	Component.onDestruction: Tovik7.setConversationVisible(false)
 
@@ -502,36 +551,413 @@ Item {
 		Rectangle {
 			Layout.preferredWidth: 1
 			Layout.fillHeight: true
-			color: "#D7E0EF"
+			color: "#E3E8F2"
 		}
-		// The conversation view; its header, messages and tools come with their own regions.
-		ColumnLayout {
+		Item {
+			id: conversationArea
 			Layout.fillWidth: true
 			Layout.fillHeight: true
-			Layout.margins: 16
-			spacing: 12
 
-			Label {
-				objectName: "tovik7ConversationTitle"
-				Layout.fillWidth: true
-				text: page.selectedTarget === "" ? qsTr("Choose a conversation")
-					: page.sms ? page.displayNumber(Tovik7.activeTitle) : Messaging.text(Tovik7.activeTitle)
-				textFormat: Text.PlainText
-				color: page.selectedTarget === "" ? "#66738B" : "#142B50"
-				font.pixelSize: 18
-				font.weight: Font.DemiBold
-				elide: Text.ElideRight
+			// No conversation open on this tab.
+			Rectangle {
+				objectName: "tovik7Welcome"
+				anchors.centerIn: parent
+				visible: page.selectedTarget === ""
+				width: Math.min(460, conversationArea.width - 56)
+				height: welcomeColumn.implicitHeight + 72
+				color: "#F3F6FC"
+				border.color: "#DCE4F2"
+				radius: 22
+
+				ColumnLayout {
+					id: welcomeColumn
+					x: 36
+					y: 36
+					width: parent.width - 72
+					spacing: 18
+
+					Image {
+						objectName: "tovik7MessagingLogo"
+						Layout.alignment: Qt.AlignHCenter
+						Layout.preferredWidth: 130
+						Layout.preferredHeight: 75
+						source: "image://internal/orvelle-app-icon.svg"
+						sourceSize.width: 260
+						sourceSize.height: 150
+						fillMode: Image.PreserveAspectFit
+					}
+					Label {
+						objectName: "tovik7WelcomeTitle"
+						Layout.fillWidth: true
+						horizontalAlignment: Text.AlignHCenter
+						wrapMode: Text.WordWrap
+						text: page.sms ? qsTr("Business texting, connected.") : qsTr("A place for your team.")
+						color: "#142B50"
+						font.pixelSize: 25
+						font.weight: Font.DemiBold
+					}
+					Label {
+						objectName: "tovik7WelcomeSubtitle"
+						Layout.fillWidth: true
+						horizontalAlignment: Text.AlignHCenter
+						wrapMode: Text.WordWrap
+						text: page.sms ? qsTr("Choose a conversation or start a new text message.")
+							: qsTr("Choose a conversation or connect with a teammate.")
+						color: "#526482"
+						font.pixelSize: 15
+					}
+				}
 			}
-			Item {
-				Layout.fillHeight: true
+
+			ColumnLayout {
+				id: conversationColumn
+				objectName: "tovik7ConversationColumn"
+				anchors.fill: parent
+				anchors.margins: 24
+				visible: page.selectedTarget !== ""
+				spacing: 14
+
+				RowLayout {
+					Layout.fillWidth: true
+					spacing: 10
+
+					Label {
+						objectName: "tovik7ConversationTitle"
+						Layout.fillWidth: true
+						text: page.conversationTitle
+						textFormat: Text.PlainText
+						color: "#142B50"
+						font.pixelSize: 24
+						font.weight: Font.DemiBold
+						elide: Text.ElideRight
+					}
+					ActionButton {
+						objectName: "tovik7SearchMessages"
+						primary: false
+						text: qsTr("Search")
+						Accessible.name: qsTr("Search messages")
+						onClicked: page.showMessageSearch = !page.showMessageSearch
+					}
+					ToolButton {
+						id: conversationMenuButton
+						objectName: "tovik7ConversationMenu"
+						implicitWidth: 38
+						implicitHeight: 38
+						hoverEnabled: true
+						Accessible.name: qsTr("Conversation options")
+						onClicked: conversationMenu.showFor(conversationMenuButton)
+						contentItem: Image {
+							source: "qrc:/data/tovik7-emoji/more.svg"
+							sourceSize.width: 22
+							sourceSize.height: 22
+							fillMode: Image.PreserveAspectFit
+						}
+						background: Rectangle {
+							radius: 10
+							color: conversationMenuButton.hovered ? "#EDF1F9" : "transparent"
+						}
+					}
+				}
+				TextField {
+					id: messageSearchField
+					objectName: "tovik7MessageSearch"
+					Layout.fillWidth: true
+					Layout.preferredHeight: 40
+					visible: page.showMessageSearch
+					placeholderText: qsTr("Find in loaded messages")
+					Accessible.name: placeholderText
+					selectByMouse: true
+					color: "#142B50"
+					background: Rectangle {
+						color: "#F5F7FC"
+						radius: 8
+						border.color: "#C8D3E6"
+					}
+				}
+				RowLayout {
+					objectName: "tovik7SelectionBar"
+					Layout.fillWidth: true
+					visible: page.selectedMessageIds.length > 0
+					spacing: 6
+
+					Label {
+						objectName: "tovik7SelectionCount"
+						Layout.fillWidth: true
+						text: qsTr("%1 selected").arg(page.selectedMessageIds.length)
+						color: "#4053C8"
+					}
+					OrvelleIconButton {
+						objectName: "tovik7ForwardSelected"
+						glyph: "arrow-right"
+						label: qsTr("Forward selected messages")
+						onClicked: {
+							page.forwardPayload = page.selectedMessages();
+							if (page.forwardDialog)
+								page.forwardDialog.open();
+						}
+					}
+					OrvelleIconButton {
+						objectName: "tovik7DeleteSelected"
+						glyph: "trash-simple"
+						label: qsTr("Delete selected messages")
+						danger: true
+						enabled: Tovik7.messageActionBusy !== true
+						onClicked: {
+							page.deletionIds = page.selectedMessageIds.slice();
+							if (page.deleteDialog)
+								page.deleteDialog.open();
+						}
+					}
+					ToolButton {
+						objectName: "tovik7CancelSelection"
+						text: "×"
+						font.pixelSize: 20
+						Accessible.name: qsTr("Cancel selection")
+						onClicked: page.selectedMessageIds = []
+					}
+				}
+				Label {
+					objectName: "tovik7HistoryLoading"
+					Layout.fillWidth: true
+					Layout.fillHeight: true
+					visible: Tovik7.historyReady !== true
+					text: qsTr("Loading your saved history…")
+					color: "#65738A"
+					horizontalAlignment: Text.AlignHCenter
+					verticalAlignment: Text.AlignVCenter
+					wrapMode: Text.Wrap
+				}
+				Label {
+					objectName: "tovik7ConversationPresence"
+					Layout.fillWidth: true
+					Layout.topMargin: -6
+					visible: !page.sms && Messaging.text(page.activeRoom.id) !== ""
+					text: visible ? Team.roomStatus(page.activeRoom, Tovik7.users, Tovik7.currentUserId, Tovik7.connected, page.presenceClock) : ""
+					textFormat: Text.PlainText
+					color: "#586B88"
+					font.pixelSize: 13
+					elide: Text.ElideRight
+				}
+				RowLayout {
+					objectName: "tovik7SenderRow"
+					Layout.fillWidth: true
+					visible: page.sms
+					spacing: 12
+
+					Label {
+						text: qsTr("Send from")
+						color: "#526482"
+						font.pixelSize: 14
+					}
+					ComboBox {
+						id: senderBox
+						objectName: "tovik7SmsSender"
+
+						readonly property var entries: Tovik7.senders || []
+
+						Layout.fillWidth: true
+						Layout.maximumWidth: 320
+						Layout.preferredHeight: 46
+						leftPadding: 14
+						rightPadding: 38
+						enabled: Tovik7.sending !== true
+						model: entries
+						textRole: "senderId"
+						valueRole: "senderId"
+						displayText: currentIndex >= 0 && currentIndex < entries.length
+							? page.displayNumber(entries[currentIndex].senderId) : qsTr("Choose a sending number")
+						Accessible.name: qsTr("SMS sending number")
+						onActivated: index => page.selectedSenderId = Messaging.text(entries[index] ? entries[index].senderId : "")
+						onEntriesChanged: Qt.callLater(page.syncSender)
+
+						contentItem: Label {
+							text: senderBox.displayText
+							textFormat: Text.PlainText
+							color: "#142B50"
+							font.pixelSize: 15
+							verticalAlignment: Text.AlignVCenter
+							elide: Text.ElideRight
+						}
+						indicator: Image {
+							x: senderBox.width - width - 14
+							y: (senderBox.height - height) / 2
+							width: 18
+							height: 18
+							source: "image://internal/caret-down.svg?color=%23142B50"
+							sourceSize.width: 18
+							sourceSize.height: 18
+							fillMode: Image.PreserveAspectFit
+						}
+						background: Rectangle {
+							color: "white"
+							radius: 9
+							border.width: senderBox.activeFocus ? 2 : 1
+							border.color: senderBox.activeFocus || senderBox.popup.visible ? "#4053C8" : "#C8D3E6"
+						}
+						delegate: ItemDelegate {
+							id: senderOption
+
+							required property var modelData
+							required property int index
+
+							width: senderBox.width - 12
+							height: 44
+							hoverEnabled: true
+							highlighted: senderBox.highlightedIndex === index
+							contentItem: Label {
+								text: page.displayNumber(senderOption.modelData.senderId)
+								textFormat: Text.PlainText
+								color: senderOption.highlighted ? "white" : "#142B50"
+								font.pixelSize: 15
+								verticalAlignment: Text.AlignVCenter
+								elide: Text.ElideRight
+							}
+							background: Rectangle {
+								radius: 6
+								color: senderOption.highlighted ? "#142B50" : senderOption.hovered ? "#E9EEFA" : "white"
+							}
+						}
+						popup: Popup {
+							y: senderBox.height + 5
+							width: senderBox.width
+							height: Math.min(senderList.contentHeight + 12, 276)
+							padding: 6
+							contentItem: ListView {
+								id: senderList
+								clip: true
+								model: senderBox.popup.visible ? senderBox.delegateModel : null
+								currentIndex: senderBox.highlightedIndex
+								ScrollIndicator.vertical: ScrollIndicator {}
+							}
+							background: Rectangle {
+								color: "white"
+								radius: 10
+								border.color: "#BAC8E1"
+							}
+						}
+					}
+				}
+				Rectangle {
+					Layout.fillWidth: true
+					Layout.preferredHeight: 1
+					color: "#DFE6F2"
+				}
+				Label {
+					objectName: "tovik7NoSender"
+					Layout.fillWidth: true
+					visible: page.sms && Tovik7.connected === true && (Tovik7.senders || []).length === 0
+					text: qsTr("No SMS sending number is assigned to this account.")
+					color: "#A12C42"
+					wrapMode: Text.WordWrap
+				}
+				ListView {
+					id: messageList
+					objectName: "tovik7Messages"
+
+					// New rows bring the list to its end while the user has not scrolled away.
+					property bool followEnd: true
+
+					// The view was at its end when it last scrolled: rows that settle or a list that
+					// shrinks keep it there, and a scroll of any kind away from the end stops that.
+					property bool pinned: true
+
+					function toEnd() {
+						positionViewAtEnd();
+						pinned = true;
+					}
+					function keepEnd() {
+						if (followEnd && pinned && !moving && messageSearchField.text === "")
+							Qt.callLater(toEnd);
+					}
+					function settle() {
+						followEnd = atYEnd;
+					}
+
+					Layout.fillWidth: true
+					Layout.fillHeight: true
+					visible: Tovik7.historyReady === true
+					clip: true
+					spacing: 12
+					model: messageRows
+					boundsBehavior: Flickable.StopAtBounds
+					ScrollBar.vertical: ScrollBar {
+						onPressedChanged: {
+							if (!pressed)
+								messageList.settle();
+						}
+					}
+					onMovementEnded: settle()
+					onContentYChanged: pinned = contentY >= originY + contentHeight - height - 1
+					onCountChanged: {
+						if (followEnd && messageSearchField.text === "")
+							Qt.callLater(toEnd);
+					}
+					// Rows take their height once laid out, after the list was placed at its end, and
+					// the rows above the list may come and go: a list that follows stays at its end.
+					onContentHeightChanged: keepEnd()
+					onHeightChanged: keepEnd()
+
+					delegate: Tovik7MessageBubble {
+						id: rowBubble
+
+						required property int index
+						readonly property int row: index
+						readonly property var modelData: page.displayedMessages[index] || ({})
+
+						width: messageList.width
+						message: modelData
+						sms: page.sms
+						dateLabel: (page.presenceClock, Tovik7.messageDate(Messaging.text(modelData.time)))
+						dayLabel: (page.presenceClock, page.dayHeading(index))
+						selected: page.selectedMessageIds.indexOf(Messaging.text(modelData.id)) >= 0
+						selecting: page.selectedMessageIds.length > 0
+						onReact: emojiPickerPopup.showFor(Messaging.text(modelData.id))
+						onAction: name => page.messageAction(modelData, name)
+						onPreview: (items, at) => page.previewAttachments(items, at)
+					}
+				}
+				// Tells the service which rows the user sees, so that it marks them read.
+				Timer {
+					objectName: "tovik7ReadMarking"
+					interval: 700
+					repeat: true
+					running: page.visible && page.selectedTarget !== "" && Tovik7.historyReady === true
+					onTriggered: page.markSeen()
+				}
+				TextField {
+					id: composer
+					objectName: "messagingComposer"
+					Layout.fillWidth: true
+					enabled: page.selectedTarget !== ""
+					placeholderText: qsTr("Message")
+				}
 			}
-			TextField {
-				id: composer
-				objectName: "messagingComposer"
-				Layout.fillWidth: true
-				enabled: page.selectedTarget !== ""
-				placeholderText: qsTr("Message")
-			}
+		}
+	}
+
+	ListModel {
+		id: messageRows
+	}
+
+	// Reactions for a message, or an emoji for the composer.
+	Tovik7EmojiPicker {
+		id: emojiPickerPopup
+		onChosen: emoji => {
+			if (!reaction)
+				page.insertTemplate(emoji);
+			else if (typeof Tovik7.setReaction === "function")
+				Tovik7.setReaction(messageId, emoji);
+		}
+	}
+
+	OrvelleActionMenu {
+		id: conversationMenu
+		objectName: "tovik7ConversationMenuPopup"
+		heading: qsTr("Conversation options")
+		actions: [{ key: "refresh", label: qsTr("Refresh"), icon: "arrow-clockwise" }]
+		onChosen: key => {
+			if (key === "refresh")
+				Tovik7.refresh();
 		}
 	}
 

@@ -1,0 +1,34 @@
+import QtQuick
+import Kestrova
+import "../fixtures/messaging.js" as Fixture
+
+// The emoji picker opened to react to a message of an SMS conversation: "Add a reaction", the
+// notice that the reaction stays in the team, the selectors and the grid.
+Rectangle {
+	id: scene
+
+	property Item page
+
+	width: 1100
+	height: 760
+	color: "white"
+
+	Component.onCompleted: {
+		Fixture.fill(Tovik7);
+		Tovik7.senders = [{ senderId: "15550100001" }];
+		page = pageComponent.createObject(this, { width: width, height: height, sms: true });
+		page.selectSms("5550102000");
+		const messages = Fixture.smsMessages();
+		messages[0].capabilities = { supported: true, scope: "workspace", providerReactions: false };
+		Tovik7.messages = messages;
+	}
+	function prepare(test) {
+		page.emojiPicker.showFor("201");
+		return () => page.emojiPicker.opened;
+	}
+
+	Component {
+		id: pageComponent
+		Tovik7MessagingPage {}
+	}
+}

@@ -1,0 +1,264 @@
+import QtQuick
+import QtTest
+import Kestrova
+import "qrc:/qt/qml/Kestrova/view/Page/Main/Tovik7/Tovik7Messaging.js" as Messaging
+
+// The conversation column of the messaging page over the recording service: welcome card,
+// header, search, selection bar, read marking, following the end and day headings.
+TestCase {
+	id: testCase
+	name: "Tovik7Conversation"
+	when: windowShown
+	visible: true
+	width: 1200
+	height: 800
+
+	readonly property var rooms: [{ id: 1, name: "Design review", users: ["me", "u2"] }]
+	readonly property var users: [{ id: "u2", name: "Grace Hopper", presence: "online" }]
+
+	Component {
+		id: pageComponent
+		Tovik7MessagingPage {
+			width: 1100
+			height: 760
+		}
+	}
+
+	function init() {
+		Tovik7.reset()
+		Tovik7.currentUserId = "me"
+		Tovik7.connected = true
+		Tovik7.rooms = rooms
+		Tovik7.users = users
+	}
+	function cleanup() {
+		Tovik7.reset()
+	}
+	function make(sms) {
+		const page = createTemporaryObject(pageComponent, testCase, { sms: !!sms })
+		waitForRendering(page)
+		return page
+	}
+	function messages(count, from) {
+		const list = []
+		for (let i = 0; i < count; ++i)
+			list.push({ id: i + 1, from: from || "u2", msg: "Message " + (i + 1) })
+		return list
+	}
+	function listOf(page) {
+		return findChild(page, "tovik7Messages")
+	}
+
+	function test_welcome_data() {
+		return [
+			{ tag: "team", sms: false, title: "A place for your team.", subtitle: "Choose a conversation or connect with a teammate." },
+			{ tag: "sms", sms: true, title: "Business texting, connected.", subtitle: "Choose a conversation or start a new text message." }
+		]
+	}
+	function test_welcome(data) {
+		const page = make(data.sms)
+		Tovik7.clear()
+		verify(findChild(page, "tovik7Welcome").visible)
+		verify(!findChild(page, "tovik7ConversationColumn").visible)
+		compare(findChild(page, "tovik7WelcomeTitle").text, data.title)
+		compare(findChild(page, "tovik7WelcomeSubtitle").text, data.subtitle)
+		compare(findChild(page, "tovik7MessagingLogo").status, Image.Ready)
+		wait(800)
+		compare(Tovik7.count("markDisplayed"), 0)
+	}
+
+	// The room's label once the room is in the list, the service's title before; the presence
+	// line only with the room.
+	function test_titleAndPresence() {
+		Tovik7.rooms = []
+		const page = make(false)
+		page.selectRoom(1, "Opening…")
+		const title = findChild(page, "tovik7ConversationTitle")
+		const presence = findChild(page, "tovik7ConversationPresence")
+		compare([title.text, presence.visible], ["Opening…", false])
+		Tovik7.rooms = rooms
+		compare([title.text, presence.visible], ["Design review", true])
+		verify(presence.text !== "")
+		page.sms = true
+		page.selectSms("5550102000")
+		compare(title.text, page.displayNumber("15550102000"))
+		verify(!presence.visible)
+	}
+
+	function test_searchToggle() {
+		const page = make(false)
+		page.selectRoom(1, "Design review")
+		Tovik7.messages = messages(3)
+		const field = findChild(page, "tovik7MessageSearch")
+		verify(!field.visible)
+		mouseClick(findChild(page, "tovik7SearchMessages"))
+		verify(field.visible && field.activeFocus)
+		field.text = "message 2"
+		compare(page.displayedMessages.length, 1)
+		mouseClick(findChild(page, "tovik7SearchMessages"))
+		compare([field.visible, field.text, page.displayedMessages.length], [false, "", 3])
+	}
+
+	function test_selectionBar() {
+		const page = make(false)
+		page.forwardDialog = { opened: 0, open: function() { ++this.opened } }
+		page.selectRoom(1, "Design review")
+		Tovik7.messages = messages(2)
+		const bar = findChild(page, "tovik7SelectionBar")
+		verify(!bar.visible)
+		page.messageAction(Tovik7.messages[1], "select")
+		verify(bar.visible)
+		compare(findChild(page, "tovik7SelectionCount").text, "1 selected")
+		const remove = findChild(page, "tovik7DeleteSelected")
+		verify(remove.enabled)
+		Tovik7.messageActionBusy = true
+		verify(!remove.enabled && findChild(page, "tovik7ForwardSelected").enabled)
+		mouseClick(findChild(page, "tovik7ForwardSelected"))
+		compare(page.forwardPayload, [Tovik7.messages[1]])
+		mouseClick(findChild(page, "tovik7CancelSelection"))
+		compare([page.selectedMessageIds, bar.visible], [[], false])
+	}
+
+	function test_smsSender() {
+		Tovik7.senders = [{ senderId: "15550100001" }, { senderId: "15550100002" }]
+		const page = make(true)
+		page.selectSms("5550102000")
+		const box = findChild(page, "tovik7SmsSender")
+		verify(box.visible)
+		tryCompare(box, "currentIndex", 0)
+		compare(box.displayText, page.displayNumber("15550100001"))
+		box.activated(1)
+		compare(page.selectedSenderId, "15550100002")
+		compare(box.currentIndex, 1)
+		Tovik7.sending = true
+		verify(!box.enabled)
+		verify(!findChild(page, "tovik7NoSender").visible)
+		Tovik7.senders = []
+		verify(findChild(page, "tovik7NoSender").visible)
+		compare(box.displayText, "Choose a sending number")
+	}
+
+	// Rows of 100 px, 12 apart: those whose bottom edge is in the window, one pixel of tolerance.
+	function test_seenIds_data() {
+		return [
+			{ tag: "top", top: 0, height: 300, ids: ["a", "b"] },
+			{ tag: "bottom edge within the tolerance", top: 0, height: 323, ids: ["a", "b", "c"] },
+			{ tag: "bottom edge beyond it", top: 0, height: 322, ids: ["a", "b"] },
+			{ tag: "scrolled", top: 100, height: 250, ids: ["b", "c"] },
+			{ tag: "edge at the top is gone", top: 212, height: 112, ids: ["c"] },
+			{ tag: "taller than the window", top: 20, height: 50, ids: [] }
+		]
+	}
+	function test_seenIds(data) {
+		const rows = ["c", "a", "d", "b"].map(id => {
+			const index = "abcd".indexOf(id)
+			return { index: index, y: index * 112, height: 100, id: id }
+		})
+		compare(Messaging.seenIds(rows, data.top, data.height), data.ids)
+	}
+
+	function test_readMarking() {
+		const page = make(false)
+		const timer = findChild(page, "tovik7ReadMarking")
+		verify(!timer.running)
+		page.selectRoom(1, "Design review")
+		Tovik7.messages = messages(40)
+		const list = listOf(page)
+		verify(timer.running)
+		compare([timer.interval, timer.repeat], [700, true])
+		tryVerify(() => Tovik7.count("markDisplayed") > 0, 2000)
+		const ids = Tovik7.last("markDisplayed")[0]
+		verify(ids.length > 0)
+		compare(ids[ids.length - 1], "40")
+		compare(ids, ids.slice().sort((a, b) => Number(a) - Number(b)))
+		Tovik7.historyReady = false
+		verify(!timer.running && !list.visible)
+		verify(findChild(page, "tovik7HistoryLoading").visible)
+		Tovik7.historyReady = true
+		page.visible = false
+		verify(!timer.running)
+		page.visible = true
+		// Nothing in the list, nothing to report.
+		Tovik7.messages = []
+		Tovik7.clear()
+		wait(800)
+		compare(Tovik7.count("markDisplayed"), 0)
+	}
+
+	function test_followEnd() {
+		const page = make(false)
+		page.selectRoom(1, "Design review")
+		Tovik7.messages = messages(30)
+		const list = listOf(page)
+		tryVerify(() => list.atYEnd)
+		verify(list.followEnd)
+		Tovik7.messages = messages(31)
+		tryVerify(() => list.atYEnd)
+		// The user scrolls up and stops short of the end (the end of a movement as the list
+		// reports it).
+		list.contentY -= 500
+		list.movementEnded()
+		verify(!list.followEnd)
+		const top = list.contentY
+		Tovik7.messages = messages(32)
+		wait(50)
+		compare(list.contentY, top)
+		// Back at the end, following resumes; a search holds it.
+		list.positionViewAtEnd()
+		list.movementEnded()
+		verify(list.followEnd)
+		page.showMessageSearch = true
+		findChild(page, "tovik7MessageSearch").text = "Message"
+		list.positionViewAtBeginning()
+		Tovik7.messages = messages(33)
+		wait(50)
+		verify(!list.atYEnd)
+	}
+
+	function test_dayHeadings() {
+		const today = new Date()
+		const noon = new Date(today.getFullYear(), today.getMonth(), today.getDate(), 12).getTime()
+		Tovik7.clock = noon
+		const at = hours => new Date(noon + hours * 3600000).toISOString()
+		const page = make(false)
+		page.selectRoom(1, "Design review")
+		Tovik7.messages = [
+			{ id: 1, from: "u2", msg: "late", time: at(-14) },
+			{ id: 2, from: "u2", msg: "later", time: at(-13) },
+			{ id: 3, from: "u2", msg: "no time" },
+			{ id: 4, from: "u2", msg: "morning", time: at(-3) },
+			{ id: 5, from: "u2", msg: "noon", time: at(0) }
+		]
+		compare([0, 1, 2, 3, 4].map(index => page.dayHeading(index)), ["Yesterday", "", "", "Today", ""])
+		// A search result has its own headings.
+		page.showMessageSearch = true
+		findChild(page, "tovik7MessageSearch").text = "n"
+		compare(page.displayedMessages.map(message => message.id), [3, 4, 5])
+		compare([0, 1, 2].map(index => page.dayHeading(index)), ["", "Today", ""])
+		page.showMessageSearch = false
+
+		// After midnight the next tick moves the words on.
+		const list = listOf(page)
+		tryVerify(() => list.itemAtIndex(4) !== null)
+		compare(list.itemAtIndex(3).dayLabel, "Today")
+		Tovik7.clock = noon + 86400000
+		page.presenceClock = Tovik7.clock
+		compare(list.itemAtIndex(3).dayLabel, "Yesterday")
+		verify(list.itemAtIndex(4).dateLabel.startsWith("Yesterday · "))
+	}
+
+	// A bubble's reaction button opens the picker for its message; the emoji goes to the service.
+	function test_reactionFromBubble() {
+		const page = make(false)
+		page.selectRoom(1, "Design review")
+		Tovik7.messages = [{ id: 9, from: "u2", msg: "Hi", capabilities: { supported: true, scope: "conversation" } }]
+		const list = listOf(page)
+		tryVerify(() => list.itemAtIndex(0) !== null)
+		mouseClick(findChild(list.itemAtIndex(0), "tovik7React-9"))
+		const picker = page.emojiPicker
+		tryVerify(() => picker.opened)
+		compare(picker.messageId, "9")
+		mouseClick(findChild(picker.contentItem, "tovik7Emoji-1f600"))
+		compare(Tovik7.last("setReaction"), ["9", "😀"])
+	}
+}
