@@ -225,6 +225,15 @@ private slots:
 		Tovik7ServiceTestAccess::setFrameSlice(*mService, 0);
 		QCoreApplication::processEvents(); // this turn's slice, if frames came in it, is over
 	}
+	// One more request after those of slicedRequests: its reply notes how many users were typing
+	// when it came, which tells what the frames before it had applied. Returns its id.
+	QString requestNotingTyping(int &typingAtReply) {
+		mService->rpc(
+		    "m", {}, [&](bool, const QJsonValue &) { typingAtReply = Tovik7ServiceTestAccess::typingCount(*mService); },
+		    true);
+		[&] { QTRY_COMPARE(mChat->calls("m").size(), 4); }();
+		return mChat->calls("m").last().value("id").toString();
+	}
 	static QJsonObject replyFrame(const QString &id, const QString &result) {
 		return {{"jsonrpc", "2.0"}, {"id", id}, {"result", result}};
 	}
@@ -320,11 +329,7 @@ private slots:
 			entries << QJsonObject{{"user", QString("u%1").arg(i)}, {"typing", "7"}};
 		const int before = Tovik7ServiceTestAccess::typingCount(*mService);
 		int typingAtReply = -1;
-		mService->rpc(
-		    "m", {}, [&](bool, const QJsonValue &) { typingAtReply = Tovik7ServiceTestAccess::typingCount(*mService); },
-		    true);
-		QTRY_COMPARE(mChat->calls("m").size(), 4);
-		const QString id = mChat->calls("m").last().value("id").toString();
+		const QString id = requestNotingTyping(typingAtReply);
 
 		Tovik7ServiceTestAccess::socketFrame(
 		    *mService, {{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{entries}}});
@@ -356,11 +361,7 @@ private slots:
 		QVERIFY(QJsonDocument(presence).toJson(QJsonDocument::Compact).size() > Tovik7Service::ReadAsideChars);
 		const int before = Tovik7ServiceTestAccess::typingCount(*mService);
 		int typingAtReply = -1;
-		mService->rpc(
-		    "m", {}, [&](bool, const QJsonValue &) { typingAtReply = Tovik7ServiceTestAccess::typingCount(*mService); },
-		    true);
-		QTRY_COMPARE(mChat->calls("m").size(), 4);
-		const QString id = mChat->calls("m").last().value("id").toString();
+		const QString id = requestNotingTyping(typingAtReply);
 
 		Tovik7ServiceTestAccess::socketFrame(*mService, presence);
 		Tovik7ServiceTestAccess::socketFrame(*mService, replyFrame(id, "after"));
