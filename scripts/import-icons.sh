@@ -77,9 +77,7 @@ table=(
 	"image/check-square-offset.svg|regular|check-square-offset|24|"
 	"image/copyright.svg|regular|copyright|24|"
 	# Contact display controls (their share and trash glyphs are above and below).
-	"image/video-conference.svg|regular|video-conference|24|"
 	"image/note-pencil.svg|regular|note-pencil|24|"
-	"image/chat-teardrop-text.svg|regular|chat-teardrop-text|24|"
 	"image/heart.svg|regular|heart|24|"
 	"image/heart-fill.svg|fill|heart|24|"
 	# Toasts.
@@ -88,7 +86,6 @@ table=(
 	# Conversation selection bar.
 	"image/squares-four.svg|regular|squares-four|24|"
 	"image/checks.svg|regular|checks|24|"
-	"image/trash-simple.svg|regular|trash-simple|24|"
 	"image/arrow-clockwise.svg|regular|arrow-clockwise|24|"
 	# Message actions of the team chat and SMS page.
 	"image/arrow-elbow-left.svg|regular|arrow-elbow-left|24|"
