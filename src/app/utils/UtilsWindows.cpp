@@ -19,7 +19,7 @@ void Utils::showCallsWindow(QQuickWindow *window) {
 		if (!window->isVisible()) window->showMinimized();
 		return;
 	}
-	window->show();
+	smartShowWindow(window);
 }
 
 void Utils::openCallsWindow(CallGui *call) {
