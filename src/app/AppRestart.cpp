@@ -61,6 +61,11 @@ void App::clean() {
 	mCleaned = true;
 	mDateTimer.stop();
 	if (mEngine) {
+		// Windows that are not the engine's root objects go before it: once the engine sweeps
+		// the answers their bindings read, those bindings must no longer exist.
+		if (Notifier *notifier = getNotifier()) notifier->deleteAllNotifications();
+		delete mCallsWindow.data();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		// The driver reads the notifier from the core thread: it goes out of reach first.
 		setNotifier(nullptr);
 		delete mEngine.get();

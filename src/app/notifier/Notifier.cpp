@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 DEFINE_ABSTRACT_OBJECT(Notifier)
 
@@ -354,6 +355,13 @@ void Notifier::deleteNotification(QVariant notification) {
 	// Its room is free for the next window at once.
 	mOpenWindows.removeAll(qobject_cast<QQuickWindow *>(window));
 	window->deleteLater();
+}
+
+void Notifier::deleteAllNotifications() {
+	const auto windows = std::exchange(mOpenWindows, {});
+	for (const QPointer<QQuickWindow> &window : windows)
+		delete window.data();
+	mInstanceCount = 0;
 }
 
 QPoint Notifier::placeOnScreen(QScreen *screen, const QSize &size) const {

@@ -129,6 +129,8 @@ protected:
 public slots:
 	void deleteNotificationOnTimeout(QVariant notification);
 	void deleteNotification(QVariant notification);
+	// Every open notification goes now: at the end, before the engine that runs their bindings.
+	void deleteAllNotifications();
 
 private:
 	bool createNotification(NotificationType type, const QVariantMap &data, const QSharedPointer<QObject> &handle);

@@ -73,7 +73,9 @@ private slots:
 		// Omar's call rings in once the line is registered.
 		QVERIFY2(demo.waitForText("Display call notification", DriverStepTimeout), qPrintable(demo.log().right(6000)));
 
-		QCOMPARE(demo.quit(), 0);
+		const int exitCode = demo.quit();
+		if (exitCode != 0) qWarning().noquote() << demo.log();
+		QCOMPARE(exitCode, 0);
 	}
 };
 
