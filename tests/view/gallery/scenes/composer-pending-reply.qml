@@ -19,8 +19,9 @@ Rectangle {
 		page.selectRoom(12, Tovik7.roomTitle(Tovik7.rooms[1]));
 		Tovik7.messages = Fixture.teamMessages();
 		Tovik7.pendingTeamMessage = { room: "12", msg: "Here are the revised floor plans for Thursday" };
-		page.attachedFiles = ["qrc:/data/image/orvelle-logo.svg", "file:///tmp/quarterly-report.pdf"];
+		page.attachedFiles = ["qrc:/data/image/orvelle-mark.png", "file:///tmp/quarterly-report.pdf"];
 		page.replyQuote = "Can you send the plans before the meeting?";
+		page.focusComposer();
 		Tovik7.sending = true;
 		Tovik7.uploadStatus = "Uploading quarterly-report.pdf (2 of 2)…";
 		Tovik7.uploadProgress = 0.5;
