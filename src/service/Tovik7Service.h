@@ -82,6 +82,9 @@ class Tovik7Service : public QObject, public AbstractObject {
 	Q_PROPERTY(QVariantList messages READ messages NOTIFY changed)
 	Q_PROPERTY(bool historyReady MEMBER mHistoryReady NOTIFY changed)
 	Q_PROPERTY(QVariantMap pendingTeamMessage MEMBER mPendingTeamMessage NOTIFY changed)
+	// The open team room holds a saved message that can never be sent again: the page offers to
+	// discard it rather than read the error text.
+	Q_PROPERTY(bool teamMessageNeedsRecovery READ teamMessageNeedsRecovery NOTIFY teamMessageNeedsRecoveryChanged)
 	Q_PROPERTY(int teamUnread READ teamUnread NOTIFY changed)
 	Q_PROPERTY(int smsUnread READ smsUnread NOTIFY changed)
 	Q_PROPERTY(QString typingText READ typingText NOTIFY changed)
@@ -334,6 +337,10 @@ public:
 	void verifyTeamReceipt(const QJsonObject &record, quint32 generation, Confirmed done, int attempt);
 	// The open team room's saved record into pendingTeamMessage, read from the keychain.
 	void restorePendingTeamMessage();
+	bool teamMessageNeedsRecovery() const {
+		return mTeamMessageNeedsRecovery;
+	}
+	void setTeamMessageNeedsRecovery(bool needed);
 	// Prefix of the signed-in user's chat settings: "tovik7/chat/<sha256>/".
 	QString chatSettingsKey() const;
 
@@ -364,6 +371,7 @@ signals:
 	void attachmentSaveReady(const QUrl &source, const QUrl &suggestion);
 	// A message was confirmed; the page clears the draft of that target.
 	void messageSent(const QString &target, bool sms, const QString &text);
+	void teamMessageNeedsRecoveryChanged();
 
 private slots:
 	// The application's "coreStarted" changed: the watch starts once it is true.
@@ -584,6 +592,7 @@ private:
 	QSet<QString> mHiddenMessageKeys;
 	qint64 mLastTypingNotice = 0;
 	QVariantMap mPendingTeamMessage;
+	bool mTeamMessageNeedsRecovery = false;
 	quint32 mPendingRecordGeneration = 0;
 	// Who types in which room, until when (ms since the epoch).
 	struct Typing {

@@ -140,6 +140,7 @@ void Tovik7Service::resetMessaging() {
 	mMarkedKeys.clear();
 	++mPendingRecordGeneration;
 	mPendingTeamMessage.clear();
+	setTeamMessageNeedsRecovery(false);
 }
 
 void Tovik7Service::rpc(const QString &method, const QJsonArray &params, RpcDone callback, bool report) {

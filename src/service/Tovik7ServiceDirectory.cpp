@@ -250,6 +250,7 @@ void Tovik7Service::openSms(const QString &number) {
 	mActiveSms = true;
 	++mPendingRecordGeneration;
 	mPendingTeamMessage.clear();
+	setTeamMessageNeedsRecovery(false);
 	mMessages.clear();
 	mHistoryReady = false;
 	emit changed();

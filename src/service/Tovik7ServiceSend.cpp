@@ -249,9 +249,13 @@ void Tovik7Service::checkSavedRecord(const std::shared_ptr<const TeamSend> &send
 		const QJsonObject record = takeRecord(saved.data);
 		if (!OrvelleTeamMessage::recoverable(record, send->room, send->user)) {
 			endSend();
+			if (teamRoomOpen(send->room)) setTeamMessageNeedsRecovery(true);
 			return fail(NeedsRecovery);
 		}
-		if (teamRoomOpen(send->room)) mPendingTeamMessage = record.toVariantMap();
+		if (teamRoomOpen(send->room)) {
+			mPendingTeamMessage = record.toVariantMap();
+			setTeamMessageNeedsRecovery(false);
+		}
 		if (!send->retry) {
 			endSend();
 			return fail(QStringLiteral(
@@ -379,9 +383,16 @@ void Tovik7Service::retryPendingTeamMessage() {
 	sendTeamSecure({}, {}, {}, true);
 }
 
+void Tovik7Service::setTeamMessageNeedsRecovery(bool needed) {
+	if (mTeamMessageNeedsRecovery == needed) return;
+	mTeamMessageNeedsRecovery = needed;
+	emit teamMessageNeedsRecoveryChanged();
+}
+
 void Tovik7Service::restorePendingTeamMessage() {
 	const quint32 generation = ++mPendingRecordGeneration;
 	mPendingTeamMessage.clear();
+	setTeamMessageNeedsRecovery(false);
 	if (mActiveSms || mActiveTarget.isEmpty() || mCurrentUserId.isEmpty()) return;
 	const QString room = mActiveTarget;
 	const QString user = mCurrentUserId;
@@ -392,7 +403,10 @@ void Tovik7Service::restorePendingTeamMessage() {
 			return fail(QStringLiteral("Unlock your Keychain to check for an unconfirmed message."));
 		if (saved.data.isEmpty()) return;
 		const QJsonObject record = takeRecord(saved.data);
-		if (!OrvelleTeamMessage::recoverable(record, room, user)) return fail(NeedsRecovery);
+		if (!OrvelleTeamMessage::recoverable(record, room, user)) {
+			setTeamMessageNeedsRecovery(true);
+			return fail(NeedsRecovery);
+		}
 		mPendingTeamMessage = record.toVariantMap();
 		emit changed();
 	});
@@ -418,7 +432,10 @@ void Tovik7Service::discardUnrecoverableTeamMessage() {
 		if (!record.isEmpty() && OrvelleTeamMessage::recoverable(record, send->room, send->user)) {
 			// Still the room's pending message: it goes only once the server confirms it.
 			endSend();
-			if (teamRoomOpen(send->room)) mPendingTeamMessage = record.toVariantMap();
+			if (teamRoomOpen(send->room)) {
+				mPendingTeamMessage = record.toVariantMap();
+				setTeamMessageNeedsRecovery(false);
+			}
 			emit changed();
 			return;
 		}
@@ -428,6 +445,7 @@ void Tovik7Service::discardUnrecoverableTeamMessage() {
 			if (status != OrvelleKeychain::Success && !missing(status))
 				return fail(QStringLiteral("The saved message could not be removed. Unlock your Keychain and try "
 				                           "again."));
+			if (teamRoomOpen(send->room)) setTeamMessageNeedsRecovery(false);
 			mError.clear();
 			emit changed();
 		});

@@ -322,27 +322,48 @@ private slots:
 	void unrecoverableRecord() {
 		QFETCH(QByteArray, saved);
 		QFETCH(bool, blocks);
+		QSignalSpy recovery(mService.get(), &Tovik7Service::teamMessageNeedsRecoveryChanged);
 		saveRecord("42", saved);
 		openTeamRoom("42");
 		if (blocks) {
 			QTRY_COMPARE(error(), NeedsRecovery);
 			QVERIFY(pending().isEmpty());
+			QVERIFY(read("teamMessageNeedsRecovery").toBool());
 			mService->sendMessage("hello", {}, {}, {});
 			QTRY_VERIFY(!read("sending").toBool());
 			QCOMPARE(error(), NeedsRecovery);
 			QCOMPARE(calls("sendChatMessageVerified"), 0);
+			QVERIFY(read("teamMessageNeedsRecovery").toBool());
+			QCOMPARE(recovery.size(), 1);
 		} else {
 			QTRY_VERIFY(!pending().isEmpty());
+			QVERIFY(!read("teamMessageNeedsRecovery").toBool());
 		}
 		mService->discardUnrecoverableTeamMessage();
 		QTRY_VERIFY(!read("sending").toBool());
 		QCOMPARE(mKeychain->hasItem(key("42")), !blocks);
 		QCOMPARE(pending().isEmpty(), blocks);
 		QCOMPARE(error(), "");
+		QVERIFY(!read("teamMessageNeedsRecovery").toBool());
+		QCOMPARE(recovery.size(), blocks ? 2 : 0);
 		if (!blocks) return;
 		echoTeamMessages();
 		mService->sendMessage("hello", {}, {}, {});
 		QTRY_COMPARE(mSent.size(), 1);
+	}
+
+	// The offer to discard belongs to the room that holds the record: another room, or the SMS
+	// tab, does not show it, and coming back finds the record again.
+	void recoveryFollowsTheOpenRoom() {
+		saveRecord("42", json(record("42", "7")));
+		openTeamRoom("42");
+		QTRY_VERIFY(read("teamMessageNeedsRecovery").toBool());
+		openTeamRoom("43");
+		QVERIFY(!read("teamMessageNeedsRecovery").toBool());
+		openTeamRoom("42");
+		QTRY_VERIFY(read("teamMessageNeedsRecovery").toBool());
+		openSmsParty();
+		QVERIFY(!read("teamMessageNeedsRecovery").toBool());
 	}
 
 	void restoreReadFails() {

@@ -147,7 +147,7 @@ TestCase {
 		compare(layout.currentTab, 2)
 		verify(findChild(layout, "messagingPage").sms)
 		// The composer takes the focus once the event is handled, not during it.
-		const composer = findChild(layout, "messagingComposer")
+		const composer = findChild(layout, "tovik7Composer")
 		verify(!composer.activeFocus)
 		tryVerify(() => composer.activeFocus)
 		Tovik7.openMessagingRequested(false)

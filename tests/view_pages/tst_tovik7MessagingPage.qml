@@ -95,7 +95,7 @@ TestCase {
 		return createTemporaryObject(toolComponent, testCase)
 	}
 	function composerOf(page) {
-		return findChild(page, "messagingComposer")
+		return findChild(page, "tovik7Composer")
 	}
 	function row(page, key) {
 		return findChild(page, "tovik7Conversation-" + key)

@@ -2672,10 +2672,6 @@ Eine Verbindung.</translation>
         <translation>Wählen Sie ein Teammitglied, um zu chatten.</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Nachricht</translation>
-    </message>
-    <message>
         <source>New text message</source>
         <translation>Neue Textnachricht</translation>
     </message>
@@ -2782,6 +2778,86 @@ Eine Verbindung.</translation>
     <message>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Saved message awaiting confirmation</source>
+        <translation>Gespeicherte Nachricht wartet auf Bestätigung</translation>
+    </message>
+    <message>
+        <source>Retry saved message</source>
+        <translation>Gespeicherte Nachricht erneut senden</translation>
+    </message>
+    <message>
+        <source>A saved message of this conversation can no longer be sent.</source>
+        <translation>Eine gespeicherte Nachricht dieser Unterhaltung kann nicht mehr gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Discard saved message</source>
+        <translation>Gespeicherte Nachricht verwerfen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Replying to: </source>
+        <translation>Antwort auf: </translation>
+    </message>
+    <message>
+        <source> forwarded attachments</source>
+        <translation> weitergeleitete Anhänge</translation>
+    </message>
+    <message>
+        <source>Cancel reply or forwarded attachments</source>
+        <translation>Antwort oder weitergeleitete Anhänge verwerfen</translation>
+    </message>
+    <message>
+        <source>Write a text message…</source>
+        <translation>SMS schreiben…</translation>
+    </message>
+    <message>
+        <source>Write to your team…</source>
+        <translation>An Ihr Team schreiben…</translation>
+    </message>
+    <message>
+        <source>Choose emoji</source>
+        <translation>Emoji auswählen</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Anhängen</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Enter to send · Shift+Enter for new line</source>
+        <translation>Eingabe zum Senden · Umschalt+Eingabe für neue Zeile</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wird gesendet…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Attach files · Up to 5 files, 20 MB each</source>
+        <translation>Dateien anhängen · Bis zu 5 Dateien, je 20 MB</translation>
+    </message>
+    <message>
+        <source>The saved message cannot be sent again. Discard it so that this conversation can send new messages?</source>
+        <translation>Die gespeicherte Nachricht kann nicht erneut gesendet werden. Verwerfen, damit diese Unterhaltung wieder Nachrichten senden kann?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>

@@ -2672,10 +2672,6 @@ One connection.</translation>
         <translation>Choose a teammate to start chatting.</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
         <source>New text message</source>
         <translation>New text message</translation>
     </message>
@@ -2782,6 +2778,86 @@ One connection.</translation>
     <message>
         <source>Refresh</source>
         <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Saved message awaiting confirmation</source>
+        <translation>Saved message awaiting confirmation</translation>
+    </message>
+    <message>
+        <source>Retry saved message</source>
+        <translation>Retry saved message</translation>
+    </message>
+    <message>
+        <source>A saved message of this conversation can no longer be sent.</source>
+        <translation>A saved message of this conversation can no longer be sent.</translation>
+    </message>
+    <message>
+        <source>Discard saved message</source>
+        <translation>Discard saved message</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>Replying to: </source>
+        <translation>Replying to: </translation>
+    </message>
+    <message>
+        <source> forwarded attachments</source>
+        <translation> forwarded attachments</translation>
+    </message>
+    <message>
+        <source>Cancel reply or forwarded attachments</source>
+        <translation>Cancel reply or forwarded attachments</translation>
+    </message>
+    <message>
+        <source>Write a text message…</source>
+        <translation>Write a text message…</translation>
+    </message>
+    <message>
+        <source>Write to your team…</source>
+        <translation>Write to your team…</translation>
+    </message>
+    <message>
+        <source>Choose emoji</source>
+        <translation>Choose emoji</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Enter to send · Shift+Enter for new line</source>
+        <translation>Enter to send · Shift+Enter for new line</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Sending…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Attach files · Up to 5 files, 20 MB each</source>
+        <translation>Attach files · Up to 5 files, 20 MB each</translation>
+    </message>
+    <message>
+        <source>The saved message cannot be sent again. Discard it so that this conversation can send new messages?</source>
+        <translation>The saved message cannot be sent again. Discard it so that this conversation can send new messages?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>

@@ -556,7 +556,7 @@
     <message>
         <source>conference_error_empty_uri</source>
         <extracomment>&quot;Meeting could not start due to URI error.&quot;</extracomment>
-        <translation>La réunion n'a pas pu démarrer à cause d'une erreur d'URI.</translation>
+        <translation>La réunion n&apos;a pas pu démarrer à cause d&apos;une erreur d&apos;URI.</translation>
     </message>
     <message>
         <source>call_transfer_in_progress_toast</source>
@@ -631,27 +631,27 @@
     <message>
         <source>call_action_accept_call</source>
         <extracomment>&quot;Accept the call&quot;</extracomment>
-        <translation>Accepter l'appel</translation>
+        <translation>Accepter l&apos;appel</translation>
     </message>
     <message>
         <source>call_action_end_call</source>
         <extracomment>&quot;End call&quot;</extracomment>
-        <translation>Terminer l'appel</translation>
+        <translation>Terminer l&apos;appel</translation>
     </message>
     <message>
         <source>call_action_resume_call</source>
         <extracomment>&quot;Resume call&quot;</extracomment>
-        <translation>Reprendre l'appel</translation>
+        <translation>Reprendre l&apos;appel</translation>
     </message>
     <message>
         <source>call_action_pause_call</source>
         <extracomment>&quot;Pause call&quot;</extracomment>
-        <translation>Mettre l'appel en pause</translation>
+        <translation>Mettre l&apos;appel en pause</translation>
     </message>
     <message>
         <source>call_action_transfer_call</source>
         <extracomment>&quot;Transfer call&quot;</extracomment>
-        <translation>Transférer l'appel</translation>
+        <translation>Transférer l&apos;appel</translation>
     </message>
     <message>
         <source>call_action_start_new_call_hint</source>
@@ -686,7 +686,7 @@
     <message>
         <source>call_share_screen_hint</source>
         <extracomment>&quot;Share screen…&quot;</extracomment>
-        <translation>Partager l'écran…</translation>
+        <translation>Partager l&apos;écran…</translation>
     </message>
     <message>
         <source>call_open_chat_hint</source>
@@ -701,7 +701,7 @@
     <message>
         <source>call_more_options_hint</source>
         <extracomment>&quot;More options…&quot;</extracomment>
-        <translation>Plus d'options…</translation>
+        <translation>Plus d&apos;options…</translation>
     </message>
     <message>
         <source>call_action_change_conference_layout</source>
@@ -716,12 +716,12 @@
     <message>
         <source>call_action_stop_recording</source>
         <extracomment>&quot;End recording&quot;</extracomment>
-        <translation>Arrêter l'enregistrement</translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>call_action_record</source>
         <extracomment>&quot;Record call&quot;</extracomment>
-        <translation>Enregistrer l'appel</translation>
+        <translation>Enregistrer l&apos;appel</translation>
     </message>
     <message>
         <source>call_activate_speaker_hint</source>
@@ -2672,10 +2672,6 @@ Une seule connexion.</translation>
         <translation>Choisissez un collègue pour commencer à discuter.</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
         <source>New text message</source>
         <translation>Nouveau message texte</translation>
     </message>
@@ -2782,6 +2778,86 @@ Une seule connexion.</translation>
     <message>
         <source>Refresh</source>
         <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Saved message awaiting confirmation</source>
+        <translation>Message enregistré en attente de confirmation</translation>
+    </message>
+    <message>
+        <source>Retry saved message</source>
+        <translation>Renvoyer le message enregistré</translation>
+    </message>
+    <message>
+        <source>A saved message of this conversation can no longer be sent.</source>
+        <translation>Un message enregistré de cette conversation ne peut plus être envoyé.</translation>
+    </message>
+    <message>
+        <source>Discard saved message</source>
+        <translation>Supprimer le message enregistré</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Replying to: </source>
+        <translation>Réponse à : </translation>
+    </message>
+    <message>
+        <source> forwarded attachments</source>
+        <translation> pièces jointes transférées</translation>
+    </message>
+    <message>
+        <source>Cancel reply or forwarded attachments</source>
+        <translation>Annuler la réponse ou les pièces jointes transférées</translation>
+    </message>
+    <message>
+        <source>Write a text message…</source>
+        <translation>Écrire un SMS…</translation>
+    </message>
+    <message>
+        <source>Write to your team…</source>
+        <translation>Écrire à votre équipe…</translation>
+    </message>
+    <message>
+        <source>Choose emoji</source>
+        <translation>Choisir un emoji</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Joindre</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>Enter to send · Shift+Enter for new line</source>
+        <translation>Entrée pour envoyer · Maj+Entrée pour une nouvelle ligne</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Attach files · Up to 5 files, 20 MB each</source>
+        <translation>Joindre des fichiers · Jusqu&apos;à 5 fichiers de 20 Mo chacun</translation>
+    </message>
+    <message>
+        <source>The saved message cannot be sent again. Discard it so that this conversation can send new messages?</source>
+        <translation>Le message enregistré ne peut plus être envoyé. Le supprimer pour que cette conversation puisse envoyer de nouveaux messages ?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>

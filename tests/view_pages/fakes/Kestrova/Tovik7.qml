@@ -30,6 +30,10 @@ Recorder {
 	property var messages: []
 	property var pendingTeamMessage: ({})
 	property bool sending: false
+	property bool teamMessageNeedsRecovery: false
+	property string uploadStatus: ""
+	property real uploadProgress: 0
+	property string typingText: ""
 	property bool messageActionBusy: false
 	property bool historyReady: true
 	// The time relative dates are read against; 0 for the real time.
@@ -304,6 +308,33 @@ Recorder {
 	function refreshReaction(messageId) {
 		record("refreshReaction", [messageId]);
 	}
+	// The composer's calls.
+	function sendMessage(text, sender, attachments, forwardedFiles) {
+		record("sendMessage", [text, sender, Array.prototype.slice.call(attachments || []),
+			Array.prototype.slice.call(forwardedFiles || [])]);
+	}
+	function notifyTyping() {
+		record("notifyTyping", []);
+	}
+	function retryPendingTeamMessage() {
+		record("retryPendingTeamMessage", []);
+	}
+	function discardUnrecoverableTeamMessage() {
+		record("discardUnrecoverableTeamMessage", []);
+	}
+	function discardVoiceRecording(file) {
+		record("discardVoiceRecording", [String(file)]);
+	}
+	function attachmentName(url) {
+		return String(url).split("/").pop();
+	}
+	// A local file described as the service does: its name and its kind by suffix.
+	function attachmentInfo(url) {
+		const name = attachmentName(url);
+		const kind = /\.(png|jpe?g|gif|webp)$/i.test(name) ? "image" : /\.(mp4|mov)$/i.test(name) ? "video"
+			: /\.(m4a|mp3|wav)$/i.test(name) ? "audio" : "file";
+		return { url: String(url), name: name, kind: kind };
+	}
 	function markDisplayed(ids) {
 		record("markDisplayed", [Array.prototype.slice.call(ids)]);
 	}
@@ -334,6 +365,10 @@ Recorder {
 		messages = [];
 		pendingTeamMessage = {};
 		sending = false;
+		teamMessageNeedsRecovery = false;
+		uploadStatus = "";
+		uploadProgress = 0;
+		typingText = "";
 		messageActionBusy = false;
 		historyReady = true;
 		clock = 0;

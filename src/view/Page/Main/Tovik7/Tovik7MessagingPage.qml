@@ -3,6 +3,7 @@ import Kestrova
 // After the module: its own controls of the same names must not stand in for the plain ones.
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Dialogs
 import "Tovik7Team.js" as Team
 import "Tovik7ChatTools.js" as Chat
 import "Tovik7Messaging.js" as Messaging
@@ -61,12 +62,55 @@ Item {
 	property var sender: senderBox
 	property var messageSearch: messageSearchField
 	property var emojiPicker: emojiPickerPopup
+	property var filePicker: filePickerDialog
+	property var templates: null
+	property var voiceRecorder: null
 	property var attachmentViewer: null
 	property var forwardDialog: null
 	property var deleteDialog: null
 	property var deleteConversationDialog: null
 	property var membersDialog: null
 	property var groupDialog: null
+
+	// Files attached here and forwarded files travel together, five at most.
+	readonly property int attachmentTotal: attachedFiles.length + forwardedFiles.length
+	readonly property bool canSend: Tovik7.connected === true && Tovik7.sending !== true && !hasPendingTeamMessage
+		&& (Messaging.text(composer.text).trim() !== "" || attachmentTotal > 0)
+		&& (!sms || approvedSender)
+
+	// The send, only while it is allowed. The record of what was sent is written first: the
+	// service may confirm before the call returns.
+	function sendComposed() {
+		if (!canSend)
+			return;
+		const text = Chat.reply(composer.text, replyQuote);
+		const records = Object.assign({}, pendingDrafts);
+		records[draftKey] = { text: composer.text, sentText: text.trim(), files: attachedFiles.slice() };
+		pendingDrafts = records;
+		Tovik7.sendMessage(text, sms ? selectedSenderId : "", attachedFiles, forwardedFiles);
+	}
+
+	function removeAttachment(index) {
+		const files = attachedFiles.slice();
+		files.splice(index, 1);
+		attachedFiles = files;
+	}
+
+	// The file dialog's choice, for the conversation it was opened in only; the fifth file is the last.
+	function attachChosen(files, target) {
+		if (target !== draftKey || draftKey === "")
+			return;
+		const chosen = Array.prototype.slice.call(files || []);
+		attachedFiles = attachedFiles.concat(chosen).slice(0, Math.max(0, 5 - forwardedFiles.length));
+	}
+
+	// A finished voice note: attached where it was recorded if there is room, otherwise deleted.
+	function voiceFileReady(file, target) {
+		if (target === draftKey && draftKey !== "" && attachmentTotal < 5)
+			attachedFiles = attachedFiles.concat([String(file)]);
+		else
+			Tovik7.discardVoiceRecording(file);
+	}
 
 	function roomLabel(room) {
 		return Tovik7.roomTitle(room);
@@ -924,12 +968,318 @@ Item {
 					running: page.visible && page.selectedTarget !== "" && Tovik7.historyReady === true
 					onTriggered: page.markSeen()
 				}
-				TextField {
-					id: composer
-					objectName: "messagingComposer"
+				// The composer: a saved message's banner, the files to send, the upload, the reply
+				// or forward, the text and its tools.
+				Rectangle {
+					objectName: "tovik7PendingBanner"
 					Layout.fillWidth: true
-					enabled: page.selectedTarget !== ""
-					placeholderText: qsTr("Message")
+					Layout.preferredHeight: pendingRow.implicitHeight + 20
+					visible: page.hasPendingTeamMessage
+					color: "#F4F1E9"
+					radius: 9
+
+					RowLayout {
+						id: pendingRow
+						anchors.fill: parent
+						anchors.margins: 10
+						spacing: 10
+
+						ColumnLayout {
+							Layout.fillWidth: true
+							spacing: 3
+
+							Label {
+								Layout.fillWidth: true
+								text: qsTr("Saved message awaiting confirmation")
+								color: "#142B50"
+								font.pixelSize: 13
+								font.weight: Font.DemiBold
+								elide: Text.ElideRight
+							}
+							Label {
+								objectName: "tovik7PendingMessageSummary"
+								readonly property string saved: Messaging.text(Tovik7.pendingTeamMessage ? Tovik7.pendingTeamMessage.msg : "")
+								Layout.fillWidth: true
+								text: saved !== "" ? saved : qsTr("Attachment")
+								textFormat: Text.PlainText
+								color: "#526482"
+								font.pixelSize: 12
+								maximumLineCount: 1
+								elide: Text.ElideRight
+							}
+						}
+						ActionButton {
+							objectName: "tovik7RetryPendingMessage"
+							text: qsTr("Retry saved message")
+							enabled: Tovik7.connected === true && Tovik7.sending !== true
+							onClicked: {
+								if (enabled)
+									Tovik7.retryPendingTeamMessage();
+							}
+						}
+					}
+				}
+				// A saved message that can never be sent again blocks the room until the user lets it go.
+				Rectangle {
+					objectName: "tovik7RecoveryBanner"
+					Layout.fillWidth: true
+					Layout.preferredHeight: recoveryRow.implicitHeight + 20
+					visible: !page.sms && page.selectedTarget !== "" && Tovik7.teamMessageNeedsRecovery === true
+					color: "#F9ECEE"
+					radius: 9
+
+					RowLayout {
+						id: recoveryRow
+						anchors.fill: parent
+						anchors.margins: 10
+						spacing: 10
+
+						Label {
+							Layout.fillWidth: true
+							text: qsTr("A saved message of this conversation can no longer be sent.")
+							color: "#A12C42"
+							font.pixelSize: 13
+							wrapMode: Text.WordWrap
+						}
+						ActionButton {
+							objectName: "tovik7DiscardSavedMessage"
+							primary: false
+							text: qsTr("Discard saved message")
+							enabled: Tovik7.sending !== true
+							onClicked: discardSavedDialog.open()
+						}
+					}
+				}
+				ListView {
+					id: pendingAttachments
+					objectName: "tovik7PendingAttachments"
+					Layout.fillWidth: true
+					Layout.preferredHeight: visible ? 112 : 0
+					visible: page.attachedFiles.length > 0
+					orientation: ListView.Horizontal
+					clip: true
+					spacing: 8
+					model: page.attachedFiles
+					ScrollBar.horizontal: ScrollBar {}
+
+					delegate: Item {
+						id: pendingCell
+
+						required property var modelData
+						required property int index
+
+						width: 158
+						height: 104
+
+						AttachmentCard {
+							objectName: "tovik7PendingAttachment-" + pendingCell.index
+							anchors.fill: parent
+							compact: true
+							media: Tovik7.attachmentInfo(pendingCell.modelData)
+							onClicked: page.previewAttachments(page.attachedFiles.map(file => Tovik7.attachmentInfo(file)), pendingCell.index)
+						}
+						Button {
+							objectName: "tovik7RemoveAttachment-" + pendingCell.index
+							anchors.top: parent.top
+							anchors.right: parent.right
+							anchors.margins: 4
+							width: 26
+							height: 26
+							padding: 0
+							enabled: Tovik7.sending !== true
+							Accessible.name: qsTr("Remove %1").arg(Tovik7.attachmentName(pendingCell.modelData))
+							contentItem: Label {
+								text: "×"
+								color: "white"
+								font.pixelSize: 20
+								horizontalAlignment: Text.AlignHCenter
+								verticalAlignment: Text.AlignVCenter
+							}
+							background: Rectangle {
+								radius: 13
+								color: "#142B50"
+							}
+							onClicked: page.removeAttachment(pendingCell.index)
+						}
+					}
+				}
+				ColumnLayout {
+					objectName: "tovik7UploadProgress"
+					Layout.fillWidth: true
+					visible: Tovik7.sending === true
+					spacing: 4
+
+					Label {
+						Layout.fillWidth: true
+						text: Messaging.text(Tovik7.uploadStatus)
+						textFormat: Text.PlainText
+						color: "#526482"
+						font.pixelSize: 12
+						elide: Text.ElideMiddle
+					}
+					ProgressBar {
+						objectName: "tovik7UploadBar"
+						readonly property real fraction: Number(Tovik7.uploadProgress) || 0
+						Layout.fillWidth: true
+						value: fraction
+						indeterminate: fraction <= 0 || fraction >= 1
+					}
+				}
+				Rectangle {
+					objectName: "tovik7ReplyBar"
+					Layout.fillWidth: true
+					Layout.preferredHeight: 56
+					visible: page.replyQuote !== "" || page.forwardedFiles.length > 0
+					color: "#EDF1FA"
+					radius: 9
+
+					RowLayout {
+						anchors.fill: parent
+						anchors.margins: 10
+						spacing: 8
+
+						Label {
+							objectName: "tovik7ReplyText"
+							Layout.fillWidth: true
+							text: page.replyQuote !== "" ? qsTr("Replying to: ") + page.replyQuote
+								: page.forwardedFiles.length + qsTr(" forwarded attachments")
+							textFormat: Text.PlainText
+							color: "#526482"
+							maximumLineCount: 1
+							elide: Text.ElideRight
+						}
+						ToolButton {
+							objectName: "tovik7CancelReply"
+							text: "×"
+							font.pixelSize: 18
+							Accessible.name: qsTr("Cancel reply or forwarded attachments")
+							onClicked: {
+								page.replyQuote = "";
+								page.forwardedFiles = [];
+							}
+						}
+					}
+				}
+				ScrollView {
+					Layout.fillWidth: true
+					Layout.preferredHeight: 78
+
+					TextArea {
+						id: composer
+						objectName: "tovik7Composer"
+						textFormat: TextEdit.PlainText
+						padding: 14
+						font.pixelSize: 15
+						color: "#142B50"
+						placeholderText: page.sms ? qsTr("Write a text message…") : qsTr("Write to your team…")
+						placeholderTextColor: "#62738F"
+						Accessible.name: placeholderText
+						wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+						selectByMouse: true
+						enabled: Tovik7.sending !== true
+						background: Rectangle {
+							color: "white"
+							radius: 10
+							border.width: composer.activeFocus ? 2 : 1
+							border.color: composer.activeFocus ? "#4053C8" : "#C8D3E6"
+						}
+						// Enter sends; Shift, Alt or Meta with it breaks the line (the text area
+						// itself breaks it for Shift only). A send that is not allowed swallows the
+						// key all the same.
+						Keys.onPressed: event => {
+							if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+								return;
+							event.accepted = true;
+							if (event.modifiers & (Qt.ShiftModifier | Qt.AltModifier | Qt.MetaModifier)) {
+								composer.remove(composer.selectionStart, composer.selectionEnd);
+								composer.insert(composer.cursorPosition, "\n");
+								return;
+							}
+							page.sendComposed();
+						}
+						// Only what the user types tells the room: a draft loaded by the page does not.
+						onTextChanged: {
+							if (activeFocus && text !== "")
+								Tovik7.notifyTyping();
+						}
+					}
+				}
+				RowLayout {
+					Layout.fillWidth: true
+					spacing: 8
+
+					ToolButton {
+						id: emojiButton
+						objectName: "tovik7ComposerEmoji"
+						implicitWidth: 38
+						implicitHeight: 38
+						hoverEnabled: true
+						enabled: Tovik7.sending !== true
+						Accessible.name: qsTr("Choose emoji")
+						ToolTip.visible: hovered
+						ToolTip.text: qsTr("Choose emoji")
+						contentItem: Image {
+							source: "qrc:/data/tovik7-emoji/reaction.svg"
+							sourceSize.width: 22
+							sourceSize.height: 22
+							fillMode: Image.PreserveAspectFit
+							horizontalAlignment: Image.AlignHCenter
+							verticalAlignment: Image.AlignVCenter
+						}
+						background: Rectangle {
+							radius: 10
+							color: emojiButton.hovered || emojiButton.activeFocus ? "#EDF1F9" : "transparent"
+						}
+						onClicked: {
+							page.composerCursor = composer.cursorPosition;
+							page.emojiPicker.showFor("");
+						}
+					}
+					ActionButton {
+						objectName: "tovik7Attach"
+						primary: false
+						text: qsTr("Attach")
+						enabled: Tovik7.connected === true && Tovik7.sending !== true && page.attachmentTotal < 5
+						onClicked: page.filePicker.open()
+					}
+					ActionButton {
+						objectName: "tovik7OpenTemplates"
+						primary: false
+						text: qsTr("Templates")
+						enabled: Tovik7.sending !== true && !!page.templates
+						onClicked: {
+							page.composerCursor = composer.cursorPosition;
+							page.templates.openLibrary();
+						}
+					}
+					ActionButton {
+						objectName: "tovik7RecordVoice"
+						primary: false
+						text: qsTr("Voice")
+						enabled: Tovik7.connected === true && Tovik7.sending !== true && page.attachmentTotal < 5
+							&& !!page.voiceRecorder
+						onClicked: {
+							page.voiceRecorder.targetKey = page.draftKey;
+							page.voiceRecorder.open();
+						}
+					}
+					Label {
+						objectName: "tovik7TypingHint"
+						readonly property string typing: Messaging.text(Tovik7.typingText)
+						Layout.fillWidth: true
+						text: typing !== "" ? typing : qsTr("Enter to send · Shift+Enter for new line")
+						textFormat: Text.PlainText
+						color: "#66738B"
+						font.pixelSize: 11
+						elide: Text.ElideRight
+					}
+					ActionButton {
+						id: send
+						objectName: "tovik7SendMessage"
+						text: Tovik7.sending === true ? qsTr("Sending…") : qsTr("Send")
+						enabled: page.canSend
+						onClicked: page.sendComposed()
+					}
 				}
 			}
 		}
@@ -947,6 +1297,74 @@ Item {
 				page.insertTemplate(emoji);
 			else if (typeof Tovik7.setReaction === "function")
 				Tovik7.setReaction(messageId, emoji);
+		}
+	}
+
+	FileDialog {
+		id: filePickerDialog
+
+		// The conversation the dialog was opened for.
+		property string targetKey: ""
+
+		title: qsTr("Attach files · Up to 5 files, 20 MB each")
+		fileMode: FileDialog.OpenFiles
+		onVisibleChanged: {
+			if (visible)
+				targetKey = page.draftKey;
+		}
+		onAccepted: page.attachChosen(selectedFiles, targetKey)
+	}
+
+	// Letting go of a saved message that can never be sent: asked once more, it cannot be undone.
+	Dialog {
+		id: discardSavedDialog
+		objectName: "tovik7DiscardSavedDialog"
+		anchors.centerIn: parent
+		width: 420
+		modal: true
+		closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+		padding: 20
+		title: qsTr("Discard saved message")
+
+		background: Rectangle {
+			color: "white"
+			radius: 14
+			border.color: "#CCD7E9"
+		}
+		header: Label {
+			text: discardSavedDialog.title
+			padding: 20
+			bottomPadding: 4
+			color: "#142B50"
+			font.pixelSize: 18
+			font.weight: Font.DemiBold
+		}
+		contentItem: Label {
+			text: qsTr("The saved message cannot be sent again. Discard it so that this conversation can send new messages?")
+			color: "#142B50"
+			font.pixelSize: 14
+			wrapMode: Text.WordWrap
+		}
+		footer: DialogButtonBox {
+			padding: 20
+			topPadding: 0
+			background: null
+
+			ActionButton {
+				objectName: "tovik7DiscardSavedCancel"
+				primary: false
+				text: qsTr("Cancel")
+				DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+			}
+			ActionButton {
+				objectName: "tovik7DiscardSavedConfirm"
+				text: qsTr("Discard")
+				DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+			}
+		}
+		onAccepted: {
+			if (Tovik7.teamMessageNeedsRecovery === true)
+				Tovik7.discardUnrecoverableTeamMessage();
 		}
 	}
 
