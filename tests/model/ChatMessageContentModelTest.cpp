@@ -261,7 +261,8 @@ private slots:
 		QTest::addColumn<QByteArray>("body");
 		QTest::addColumn<bool>("executeBit");
 		QTest::addColumn<bool>("opensFile");
-		QTest::newRow("desktop launcher") << "run.desktop" << QByteArray("[Desktop Entry]\nExec=sh\n") << false << false;
+		QTest::newRow("desktop launcher")
+		    << "run.desktop" << QByteArray("[Desktop Entry]\nExec=sh\n") << false << false;
 		QTest::newRow("shell script") << "setup.sh" << QByteArray("#!/bin/sh\nrm -rf ~\n") << false << false;
 		QTest::newRow("execute bit") << "tool" << QByteArray("data") << true << false;
 		QTest::newRow("a PDF") << "report.pdf" << QByteArray("%PDF-1.4\n%%EOF\n") << false << true;
@@ -274,8 +275,7 @@ private slots:
 		UrlCatcher catcher;
 		const QString path = mFolder + "exec/" + file;
 		touch(path, body);
-		if (executeBit)
-			QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
+		if (executeBit) QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
 		const auto content = kestrova::Content::createFileTransfer(file.toStdString());
 		content->setFilePath(path.toStdString());
 		const auto message = receivedWith(content, State::Delivered, false);

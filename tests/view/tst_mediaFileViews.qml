@@ -23,7 +23,7 @@ TestCase {
 		id: bubbleComponent
 		MouseArea {
 			property int presses: 0
-			property string kind
+			property Component kind
 			property var view: loader.item
 			width: 200
 			height: 150
@@ -32,16 +32,30 @@ TestCase {
 			Loader {
 				id: loader
 				anchors.fill: parent
-				source: Qt.resolvedUrl("qrc:/qt/qml/Kestrova/view/Control/Display/Chat/" + parent.kind + ".qml")
+				sourceComponent: parent.kind
 			}
 		}
+	}
+
+	Component {
+		id: imageView
+		ImageFileView {}
+	}
+	Component {
+		id: animatedView
+		AnimatedImageFileView {}
+	}
+	Component {
+		id: videoView
+		VideoFileView {}
 	}
 
 	function make(kind, core) {
 		const content = createTemporaryObject(contentComponent, testCase)
 		for (const key in core)
 			content.core[key] = core[key]
-		const bubble = createTemporaryObject(bubbleComponent, testCase, { kind: kind })
+		const bubble = createTemporaryObject(bubbleComponent, testCase, { kind: ({ ImageFileView: imageView, AnimatedImageFileView: animatedView,
+			VideoFileView: videoView })[kind] })
 		tryVerify(() => !!bubble.view)
 		bubble.view.contentGui = content
 		return bubble
