@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kestrova
+import ConstantsCpp
 import "fakes"
 
 // The emoji picker on the shipped catalogue: a pick in a tone reaches the editor and the signal,
@@ -25,7 +26,6 @@ TestCase {
 		id: editorComponent
 		TextEdit {
 			text: "ab"
-			cursorPosition: 1
 		}
 	}
 	SignalSpy {
@@ -36,7 +36,10 @@ TestCase {
 	function make(withEditor) {
 		const picker = createTemporaryObject(pickerComponent, testCase)
 		if (withEditor)
+		{
 			picker.editor = createTemporaryObject(editorComponent, testCase, { visible: false })
+			picker.editor.cursorPosition = 1
+		}
 		clickSpy.target = picker
 		clickSpy.clear()
 		return picker
@@ -46,7 +49,8 @@ TestCase {
 		const list = findChild(picker, "emojiList")
 		const found = []
 		const visit = item => {
-			for (const child of item.children) {
+			for (let i = 0; i < item.children.length; ++i) {
+				const child = item.children[i]
 				if (child.objectName === "emojiCell")
 					found.push(child)
 				else
@@ -62,8 +66,10 @@ TestCase {
 		const list = findChild(picker, "emojiList")
 		let cell
 		tryVerify(() => (cell = cells(picker).find(c => c.path.endsWith(suffix))) !== undefined)
-		list.contentY = cell.mapToItem(list.contentItem, 0, 0).y - 20
-		waitForRendering(picker)
+		for (let i = 0; i < 3; ++i) {
+			list.contentY += cell.mapToItem(list, 0, 0).y - 20
+			waitForRendering(picker)
+		}
 		return cell
 	}
 
@@ -89,7 +95,8 @@ TestCase {
 
 	function test_pickedHeartIsTheReactionsHeart() {
 		const picker = make(false)
-		mouseClick(showCell(picker, "/2764.svg"))
+		const cell = showCell(picker, "/2764.svg")
+		mouseClick(cell)
 		compare(clickSpy.count, 1)
 		compare(clickSpy.signalArguments[0][0], ConstantsCpp.reactionsList[0])
 	}
@@ -128,7 +135,7 @@ TestCase {
 		verify(JSON.stringify(before) !== JSON.stringify(after))
 		// The same tone again changes nothing.
 		picker.changeSkinColor(2)
-		compare(findChild(picker, "tone3").scale, 1)
+		tryCompare(findChild(picker, "tone3"), "scale", 1)
 	}
 
 	function test_categoryBarFollowsList() {

@@ -97,8 +97,7 @@ TestCase {
 		const text = findChild(box, "message")
 		verify(small.width > text.width)
 		box.eventLogGui.core.eventDetails = "Ephemeral messages enabled\nExpiration : 1 day"
-		verify(box.width > small.width)
-		verify(box.height > small.height)
+		tryVerify(() => box.width > small.width && box.height > small.height)
 		compare(Math.round(box.x + box.width / 2), 250)
 		compare(Math.round(box.y + box.height / 2), 50)
 	}

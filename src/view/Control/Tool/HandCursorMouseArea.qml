@@ -1,5 +1,6 @@
 import QtQuick
 import Kestrova
+import UtilsCpp
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/handCursor.js" as HandCursor
 
 // A mouse area that shows the pointing hand application-wide while it holds the pointer (its own

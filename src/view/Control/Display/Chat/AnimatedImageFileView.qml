@@ -1,5 +1,6 @@
 import QtQuick
 import Kestrova
+import UtilsCpp
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
 // The single animated picture of a message, playing from the start; empty while the file is not

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kestrova
+import UtilsCpp
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
 // A conversation event in the history: its text and date between two hairlines; warnings in the

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Kestrova
+import UtilsCpp
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
 // The panel from which one emoji is picked: a bar of category icons with a search field, the emoji
@@ -219,7 +220,7 @@ Item {
 						id: cell
 						required property int index
 						readonly property string path: mainItem.searchMode
-							? mainItem.searchModel.get(index).path
+							? (mainItem.searchModel.get(index) || { path: "" }).path
 							: mainItem.model.path(block.category, index,
 								block.category === "People & Body" ? mainItem.skinColor : -1)
 						objectName: "emojiCell"
