@@ -12,18 +12,24 @@ Rectangle {
 
 	FakeEventLog {
 		id: joined
-		core.eventDetails: "X has joined"
-		core.timestamp: new Date(2026, 11, 14, 10, 42, 5)
+		Component.onCompleted: {
+			core.eventDetails = "X has joined"
+			core.timestamp = new Date(2026, 11, 14, 10, 42, 5)
+		}
 	}
 	FakeEventLog {
 		id: warning
-		core.eventDetails: "Security level degraded by Mallory's phone"
-		core.important: true
-		core.timestamp: new Date(2026, 0, 3, 18, 30, 0)
+		Component.onCompleted: {
+			core.eventDetails = "Security level degraded by Mallory's phone"
+			core.important = true
+			core.timestamp = new Date(2026, 0, 3, 18, 30, 0)
+		}
 	}
 	FakeEventLog {
 		id: ephemeral
-		core.eventDetails: "Ephemeral messages enabled\nExpiration : 1 day"
+		Component.onCompleted: {
+			core.eventDetails = "Ephemeral messages enabled\nExpiration : 1 day"
+		}
 	}
 
 	ColumnLayout {

@@ -9,46 +9,57 @@ import "../../fakes"
 Rectangle {
 	width: 720
 	height: 260
-	color: DefaultStyle.grey_0
+	color: DefaultStyle.grey_100
 
 	function prepare(test) {
 		transferring.contentGui.core.msgStateChanged(KestrovaEnums.ChatMessageState.StateFileTransferInProgress)
 		test.mouseMove(hovered, 60, 60)
-		return () => hovered.children[1].state === "hovered"
+		const loader = test.findChild(hovered, "thumbnailProvider")
+		return () => loader.state === "hovered"
 	}
 
 	FakeChatMessageContent {
 		id: pdf
-		core.name: "report.pdf"
-		core.filePath: "/nonexistent/report.pdf"
-		core.fileSize: 1536
+		Component.onCompleted: {
+			core.name = "report.pdf"
+			core.filePath = "/nonexistent/report.pdf"
+			core.fileSize = 1536
+		}
 	}
 	FakeChatMessageContent {
 		id: upload
-		core.name: "slides.pdf"
-		core.filePath: "/nonexistent/slides.pdf"
-		core.fileSize: 2048
-		core.fileOffset: 512
-		core.wasDownloaded: true
+		Component.onCompleted: {
+			core.name = "slides.pdf"
+			core.filePath = "/nonexistent/slides.pdf"
+			core.fileSize = 2048
+			core.fileOffset = 512
+			core.wasDownloaded = true
+		}
 	}
 	FakeChatMessageContent {
 		id: picture
-		core.name: "photo.png"
-		core.filePath: TestProbe.writeMediaFile("gallery/photo.png", "png")
-		core.thumbnail: "file://" + core.filePath
-		core.wasDownloaded: true
+		Component.onCompleted: {
+			core.name = "photo.png"
+			core.filePath = TestProbe.writeMediaFile("gallery/photo.png", "png")
+			core.thumbnail = "file://" + core.filePath
+			core.wasDownloaded = true
+		}
 	}
 	FakeChatMessageContent {
 		id: video
-		core.name: "clip.mp4"
-		core.filePath: TestProbe.writeMediaFile("gallery/clip.mp4", "bytes", "media")
-		core.wasDownloaded: true
+		Component.onCompleted: {
+			core.name = "clip.mp4"
+			core.filePath = TestProbe.writeMediaFile("gallery/clip.mp4", "bytes", "media")
+			core.wasDownloaded = true
+		}
 	}
 	FakeChatMessageContent {
 		id: document
-		core.name: "minutes of the meeting.txt"
-		core.filePath: "/nonexistent/minutes of the meeting.txt"
-		core.fileSize: 1234567
+		Component.onCompleted: {
+			core.name = "minutes of the meeting.txt"
+			core.filePath = "/nonexistent/minutes of the meeting.txt"
+			core.fileSize = 1234567
+		}
 	}
 
 	Row {

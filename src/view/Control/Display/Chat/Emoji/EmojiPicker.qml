@@ -195,7 +195,7 @@ Item {
 				required property int index
 				readonly property string category: mainItem.searchMode ? "" : mainItem.categories[index]
 				readonly property int columnCount: Math.round(list.width / Utils.getSizeWithScreenRatio(50))
-				width: list.width
+				width: list.width - list.leftMargin
 				columns: Math.max(1, columnCount)
 				columnSpacing: Utils.getSizeWithScreenRatio(5)
 
