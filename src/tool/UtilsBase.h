@@ -67,6 +67,9 @@ public:
 	static QString generateSavedFilename(const QString &from, const QString &to);
 	// SHA-256 of the file as lower-case hex; empty when it cannot be read.
 	Q_INVOKABLE static QString getFileChecksum(const QString &filePath);
+	// A program, a script or a desktop launcher (by type, or by the execute bit of a regular file):
+	// something the desktop would run rather than show.
+	static bool isExecutableFile(const QString &path);
 	Q_INVOKABLE static bool isVideo(const QString &path);
 	Q_INVOKABLE static bool isPdf(const QString &path);
 	Q_INVOKABLE static bool isText(const QString &path);
@@ -93,7 +96,8 @@ public:
 	// System and process helpers (UtilsSystem.cpp).
 	Q_INVOKABLE static bool copyToClipboard(const QString &text);
 	Q_INVOKABLE static QString getClipboardText();
-	Q_INVOKABLE static void setGlobalCursor(Qt::CursorShape cursor);
+	// Pushes the cursor unless it is on top already; whether it pushed (the caller then restores).
+	Q_INVOKABLE static bool setGlobalCursor(Qt::CursorShape cursor);
 	Q_INVOKABLE static void restoreGlobalCursor();
 	// Shows the folder (the home folder when empty) in the desktop's file browser.
 	Q_INVOKABLE static void openNativeDialog(const QString &currentFolder = QString());

@@ -65,6 +65,32 @@ QString UtilsBase::getFileChecksum(const QString &filePath) {
 	return QString::fromLatin1(hash.result().toHex());
 }
 
+bool UtilsBase::isExecutableFile(const QString &path) {
+	if (path.isEmpty()) return false;
+	const QFileInfo info(path);
+	if (info.isFile() && info.isExecutable()) return true;
+	static const QStringList runnable{"application/x-executable",
+	                                  "application/x-sharedlib",
+	                                  "application/x-pie-executable",
+	                                  "application/x-desktop",
+	                                  "application/x-shellscript",
+	                                  "application/x-executable-script",
+	                                  "application/x-ms-dos-executable",
+	                                  "application/x-msdownload",
+	                                  "application/x-msi",
+	                                  "application/x-bat",
+	                                  "application/x-java-archive",
+	                                  "application/x-perl",
+	                                  "text/x-python",
+	                                  "text/x-python3",
+	                                  "application/x-ruby",
+	                                  "application/vnd.appimage"};
+	const QMimeType mime = QMimeDatabase().mimeTypeForFile(info);
+	for (const QString &type : runnable)
+		if (mime.inherits(type)) return true;
+	return false;
+}
+
 bool UtilsBase::isVideo(const QString &path) {
 	return !path.isEmpty() && mimeName(QFileInfo(path)).contains("video/");
 }

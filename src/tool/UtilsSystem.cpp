@@ -28,11 +28,12 @@ QString UtilsBase::getClipboardText() {
 	return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
 }
 
-void UtilsBase::setGlobalCursor(Qt::CursorShape cursor) {
+bool UtilsBase::setGlobalCursor(Qt::CursorShape cursor) {
 	// Hover enter events repeat; pushing the same shape again would pile up cursors.
 	const QCursor *current = QGuiApplication::overrideCursor();
-	if (current && current->shape() == cursor) return;
+	if (current && current->shape() == cursor) return false;
 	QGuiApplication::setOverrideCursor(QCursor(cursor));
+	return true;
 }
 
 void UtilsBase::restoreGlobalCursor() {

@@ -146,6 +146,26 @@ private slots:
 		QVERIFY(!model.search("smile").isEmpty());
 	}
 
+	// A pick reads as the catalogue writes it, so the picked heart is the reactions' heart.
+	void textOfAPicture_data() {
+		QTest::addColumn<QString>("path");
+		QTest::addColumn<QString>("text");
+		QTest::newRow("heart keeps its selector") << "image://emoji/emojiSvgs/2764.svg"
+		                                          << "\u2764\uFE0F";
+		QTest::newRow("skin-tone variant") << "image://emoji/emojiSvgs/1f44b-1f3fc.svg"
+		                                   << "\U0001F44B\U0001F3FC";
+		QTest::newRow("underscores count as dashes") << "1f44b_1f3fc.svg"
+		                                             << "\U0001F44B\U0001F3FC";
+		QTest::newRow("not a code") << "image://emoji/icons/search.svg"
+		                            << "";
+	}
+	void textOfAPicture() {
+		QFETCH(QString, path);
+		QFETCH(QString, text);
+		EmojiModel model;
+		QCOMPARE(model.text(path), text);
+	}
+
 	void reactionsFilteredByEmoji_data() {
 		QTest::addColumn<QString>("filter");
 		QTest::addColumn<QStringList>("shown");

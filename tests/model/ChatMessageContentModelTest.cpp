@@ -255,6 +255,36 @@ private slots:
 		release(made);
 	}
 
+	// What the desktop would run is shown in its folder, not started.
+	void executablesOpenTheirFolder_data() {
+		QTest::addColumn<QString>("file");
+		QTest::addColumn<QByteArray>("body");
+		QTest::addColumn<bool>("executeBit");
+		QTest::addColumn<bool>("opensFile");
+		QTest::newRow("desktop launcher")
+		    << "run.desktop" << QByteArray("[Desktop Entry]\nExec=sh\n") << false << false;
+		QTest::newRow("shell script") << "setup.sh" << QByteArray("#!/bin/sh\nrm -rf ~\n") << false << false;
+		QTest::newRow("execute bit") << "tool" << QByteArray("data") << true << false;
+		QTest::newRow("a PDF") << "report.pdf" << QByteArray("%PDF-1.4\n%%EOF\n") << false << true;
+	}
+	void executablesOpenTheirFolder() {
+		QFETCH(QString, file);
+		QFETCH(QByteArray, body);
+		QFETCH(bool, executeBit);
+		QFETCH(bool, opensFile);
+		UrlCatcher catcher;
+		const QString path = mFolder + "exec/" + file;
+		touch(path, body);
+		if (executeBit) QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
+		const auto content = kestrova::Content::createFileTransfer(file.toStdString());
+		content->setFilePath(path.toStdString());
+		const auto message = receivedWith(content, State::Delivered, false);
+		auto made = models(content, message);
+		runInCoreThread([&] { made.content->openFile(file, true, false); });
+		QCOMPARE(catcher.take(), QStringList{opensFile ? path : QDir::cleanPath(mFolder + "exec")});
+		release(made);
+	}
+
 	void saveAs() {
 		UrlCatcher catcher;
 		const QString source = mFolder + "photo.png";

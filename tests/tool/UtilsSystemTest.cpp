@@ -68,8 +68,8 @@ private slots:
 	}
 
 	void repeatedCursorDoesNotPileUp() {
-		Utils::setGlobalCursor(Qt::PointingHandCursor);
-		Utils::setGlobalCursor(Qt::PointingHandCursor);
+		QVERIFY(Utils::setGlobalCursor(Qt::PointingHandCursor));
+		QVERIFY(!Utils::setGlobalCursor(Qt::PointingHandCursor));
 		QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
 		Utils::restoreGlobalCursor();
 		QCOMPARE(QGuiApplication::overrideCursor(), nullptr);

@@ -208,6 +208,43 @@ void TestProbe::setListedWindows(const QVariantList &windows) {
 	DesktopTools::setWindowSystem(listed);
 }
 
+int TestProbe::overrideCursorShape() const {
+	const QCursor *cursor = QGuiApplication::overrideCursor();
+	return cursor ? int(cursor->shape()) : -1;
+}
+
+void TestProbe::pushOverrideCursor(int shape) {
+	QGuiApplication::setOverrideCursor(QCursor(Qt::CursorShape(shape)));
+}
+
+void TestProbe::popOverrideCursor() {
+	QGuiApplication::restoreOverrideCursor();
+}
+
+QString TestProbe::writeMediaFile(const QString &path, const QString &kind, const QString &text) {
+	const QString target = QDir(mFiles.path()).filePath(path);
+	QDir().mkpath(QFileInfo(target).absolutePath());
+	QByteArray bytes = text.toUtf8();
+	if (kind == "gif" || kind == "still-gif") {
+		const int frames = kind == "gif" ? 2 : 1;
+		bytes = QByteArray("GIF89a") + QByteArray::fromHex("01000100800000ffffff000000");
+		if (frames > 1) bytes += QByteArray::fromHex("21ff0b") + "NETSCAPE2.0" + QByteArray::fromHex("0301000000");
+		for (int frame = 0; frame < frames; ++frame)
+			bytes += QByteArray::fromHex("21f904000a000000") + QByteArray::fromHex("2c0000000001000100000202440100");
+		bytes += ";";
+	} else if (kind == "png") {
+		QImage image(160, 120, QImage::Format_RGB32);
+		for (int y = 0; y < image.height(); ++y)
+			for (int x = 0; x < image.width(); ++x)
+				image.setPixel(x, y, qRgb(64 + x / 2, 83 + y, 200));
+		image.save(target, "PNG");
+		return target;
+	}
+	QFile file(target);
+	if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+	return target;
+}
+
 QString TestProbe::writeWav(const QString &path, int lengthMs) {
 	const QString target = QDir(mFiles.path()).filePath(path);
 	QDir().mkpath(QFileInfo(target).absolutePath());

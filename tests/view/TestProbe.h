@@ -110,6 +110,15 @@ public:
 	// in place of the desktop's at the first call.
 	Q_INVOKABLE int screenSaverInhibitions();
 
+	// The application-wide override cursor on top (a Qt::CursorShape), -1 when there is none; a
+	// push and a pop of one, to stand for someone else's cursor.
+	Q_INVOKABLE int overrideCursorShape() const;
+	Q_INVOKABLE void pushOverrideCursor(int shape);
+	Q_INVOKABLE void popOverrideCursor();
+	// A file of that kind under the probe's folder, its path: "gif" a 1×1 animation of two
+	// frames, "still-gif" a single frame, "png" a 160×120 picture, others the text given.
+	Q_INVOKABLE QString writeMediaFile(const QString &path, const QString &kind, const QString &text = QString());
+
 	// The ratio the style handed to the application object.
 	Q_INVOKABLE double screenRatio() const;
 

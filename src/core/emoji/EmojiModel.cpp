@@ -19,6 +19,7 @@ void EmojiModel::load(const QString &cataloguePath) {
 		mCategories.insert(category.key(), entries);
 		for (const auto &value : entries) {
 			const QJsonObject entry = value.toObject();
+			mChars.insert(entry.value("code").toString(), entry.value("char").toString());
 			for (const auto &keyword : entry.value("keywords").toArray())
 				mKeywords[keyword.toString()].append(entry);
 		}
@@ -68,4 +69,20 @@ QStringList EmojiModel::search(const QString &text, int skinColor) const {
 		}
 	}
 	return paths;
+}
+
+QString EmojiModel::text(const QString &path) const {
+	const QString name = path.section('/', -1);
+	const QString code = name.section('.', 0, 0).replace('_', '-');
+	const QString known = mChars.value(code);
+	if (!known.isEmpty()) return known;
+	QString result;
+	for (const QString &part : code.split('-', Qt::SkipEmptyParts)) {
+		bool ok = false;
+		const uint point = part.toUInt(&ok, 16);
+		if (!ok || point > 0x10FFFF) return QString();
+		const char32_t codePoint = point;
+		result += QString::fromUcs4(&codePoint, 1);
+	}
+	return result;
 }

@@ -3,6 +3,7 @@
 // the picture path of one (in a chosen tone) and the emoji whose keywords begin with a text.
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -34,6 +35,9 @@ public slots:
 	QString path(const QString &category, int index, int skinColor = -1) const;
 	// Keyword by keyword in ascending order, each emoji once; case-sensitive prefix match.
 	QStringList search(const QString &text, int skinColor = -1) const;
+	// The text of the emoji a picture path shows: the catalogue's character for a default emoji
+	// (with its variation selector, "2764" is "\u2764\uFE0F"), else the code points of the file name.
+	QString text(const QString &path) const;
 
 private:
 	void load(const QString &cataloguePath);
@@ -42,6 +46,7 @@ private:
 	QString mIconsPath;
 	QString mIconsType;
 	QMap<QString, QJsonArray> mCategories;
+	QHash<QString, QString> mChars; // default code -> character
 	// Ordered by keyword text (UTF-16 code units), so the keywords of one prefix form one run.
 	QMap<QString, QList<QJsonObject>> mKeywords;
 };

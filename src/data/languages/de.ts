@@ -1008,6 +1008,19 @@
     </message>
 </context>
 <context>
+    <name>EmojiPicker</name>
+    <message>
+        <source>emoji_search_placeholder</source>
+        <extracomment>&quot;Search Emoji&quot;</extracomment>
+        <translation>Emoji suchen</translation>
+    </message>
+    <message>
+        <source>emoji_search_result</source>
+        <extracomment>&quot;Search Result&quot;</extracomment>
+        <translation>Suchergebnis</translation>
+    </message>
+</context>
+<context>
     <name>EncryptionSettings</name>
     <message>
         <source>call_stats_media_encryption_title</source>

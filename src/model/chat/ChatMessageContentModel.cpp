@@ -148,7 +148,8 @@ void ChatMessageContentModel::openFile(const QString &name, bool wasDownloaded, 
 		}
 	}
 	const QFileInfo info(UtilsBase::coreStringToAppString(mContent->getFilePath()));
-	const bool openTheFile = !showDirectory && info.exists();
+	// A received program or script is never handed to the desktop, which would run it.
+	const bool openTheFile = !showDirectory && info.exists() && !UtilsBase::isExecutableFile(info.absoluteFilePath());
 	if (openTheFile && openLocal(info.absoluteFilePath())) return;
 	openLocal(info.absolutePath());
 }

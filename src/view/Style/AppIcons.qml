@@ -106,6 +106,9 @@ QtObject {
 	property string download: "image://internal/download-simple.svg"
 	property string file: "image://internal/file.svg"
 	property string fileImage: "image://internal/file-image.svg"
+	property string filePdf: "image://internal/file-pdf.svg"
+	property string fileText: "image://internal/file-text.svg"
+	property string clockCountDown: "image://internal/clock-countdown.svg"
 	property string filePlus: "image://internal/file-plus.svg"
 	property string noRecordImage: "image://internal/no-record-image.svg"
 }

@@ -30,4 +30,7 @@ QtObject {
 	property font p2l: scaledFont(14, Font.Bold)
 	property font p3: scaledFont(12, Font.Light)
 	property font p4: scaledFont(10, Font.Light)
+	// Captions (file names and sizes on tiles).
+	property font f1: scaledFont(11, Font.Normal)
+	property font f1l: scaledFont(11, Font.Light)
 }

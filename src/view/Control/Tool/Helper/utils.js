@@ -127,3 +127,32 @@ function getLastFocusableItemInItem(item) {
 		current = next
 	}
 }
+
+// A byte count in the largest unit that keeps it at 1 or above, at most two decimals, trailing
+// zeros dropped and no space: 1536 gives "1.5KB", 1234567 "1.18MB".
+function formatSize(size) {
+	const units = ["B", "KB", "MB", "GB", "TB"]
+	let value = Math.max(0, Number(size) || 0)
+	let unit = 0
+	while (value >= 1024 && unit < units.length - 1) {
+		value /= 1024
+		++unit
+	}
+	return parseFloat(value.toFixed(2)) + units[unit]
+}
+
+// Whether the point of a mouse event of source, mapped into target, lies inside target.
+function pointIsInItem(source, target, mouse) {
+	if (!source || !target || !mouse)
+		return false
+	const point = source.mapToItem(target, mouse.x, mouse.y)
+	return point.x >= 0 && point.y >= 0 && point.x < target.width && point.y < target.height
+}
+
+// The emoji text of an emoji picture's file name ("1f44b-1f3fc.svg"): the code points of the
+// part before the first dot, written in hexadecimal and joined with "-" (or "_").
+function codepointFromFilename(name) {
+	const code = String(name || "").split(".")[0].replace(/_/g, "-")
+	const points = code.split("-").map(part => parseInt(part, 16)).filter(point => !isNaN(point))
+	return points.length ? String.fromCodePoint.apply(null, points) : ""
+}
