@@ -359,6 +359,84 @@
     </message>
 </context>
 <context>
+    <name>CallHeader</name>
+    <message>
+        <source>call_dir</source>
+        <extracomment>&quot;%1 call&quot;</extracomment>
+        <translation>Appel %1</translation>
+    </message>
+    <message>
+        <source>call_ended</source>
+        <extracomment>&quot;Call ended&quot;</extracomment>
+        <translation>Appel terminé</translation>
+    </message>
+    <message>
+        <source>conference_paused</source>
+        <extracomment>&quot;Meeting paused&quot;</extracomment>
+        <translation>Réunion en pause</translation>
+    </message>
+    <message>
+        <source>call_paused_by_remote</source>
+        <extracomment>&quot;Call paused by remote&quot;</extracomment>
+        <translation>Appel mis en pause par le correspondant</translation>
+    </message>
+    <message>
+        <source>call_paused</source>
+        <extracomment>&quot;Call paused&quot;</extracomment>
+        <translation>Appel en pause</translation>
+    </message>
+    <message>
+        <source>open_statistic_panel_accessible_name</source>
+        <extracomment>&quot;Open statistic panel&quot;</extracomment>
+        <translation>Ouvrir le panneau des statistiques</translation>
+    </message>
+    <message>
+        <source>conference_user_is_sharing_screen</source>
+        <extracomment>&quot;You are sharing your screen&quot;</extracomment>
+        <translation>Vous partagez votre écran</translation>
+    </message>
+    <message>
+        <source>conference_user_is_recording</source>
+        <extracomment>&quot;You are recording the meeting&quot;</extracomment>
+        <translation>Vous enregistrez la réunion</translation>
+    </message>
+    <message>
+        <source>call_user_is_recording</source>
+        <extracomment>&quot;You are recording the call&quot;</extracomment>
+        <translation>Vous enregistrez l'appel</translation>
+    </message>
+    <message>
+        <source>conference_remote_is_recording</source>
+        <extracomment>&quot;Someone is recording the meeting&quot;</extracomment>
+        <translation>Quelqu'un enregistre la réunion</translation>
+    </message>
+    <message>
+        <source>call_remote_recording</source>
+        <extracomment>&quot;%1 records the call&quot;</extracomment>
+        <translation>%1 enregistre l'appel</translation>
+    </message>
+    <message>
+        <source>call_stop_screen_sharing</source>
+        <extracomment>&quot;Stop&quot;</extracomment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>call_stop_recording</source>
+        <extracomment>&quot;Stop recording&quot;</extracomment>
+        <translation>Arrêter l'enregistrement</translation>
+    </message>
+    <message>
+        <source>stop_screen_sharing_accessible_name</source>
+        <extracomment>&quot;Stop screen sharing&quot;</extracomment>
+        <translation>Arrêter le partage d'écran</translation>
+    </message>
+    <message>
+        <source>stop_recording_accessible_name</source>
+        <extracomment>&quot;Stop recording&quot;</extracomment>
+        <translation>Arrêter l'enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>CallLayout</name>
     <message>
         <source>copied</source>
@@ -508,6 +586,39 @@
     </message>
 </context>
 <context>
+    <name>CallSecurityIndicator</name>
+    <message>
+        <source>conference_end_to_end_encrypted</source>
+        <extracomment>&quot;End to end encrypted meeting&quot;</extracomment>
+        <translation>Réunion chiffrée de bout en bout</translation>
+    </message>
+    <message>
+        <source>conference_srtp_point_to_point_encrypted</source>
+        <extracomment>&quot;Point to point encrypted meeting&quot;</extracomment>
+        <translation>Réunion chiffrée de point à point</translation>
+    </message>
+    <message>
+        <source>call_srtp_point_to_point_encrypted</source>
+        <extracomment>&quot;Point-to-point encrypted call&quot;</extracomment>
+        <translation>Appel chiffré de point à point</translation>
+    </message>
+    <message>
+        <source>call_zrtp_sas_validation_required</source>
+        <extracomment>&quot;Validation required&quot;</extracomment>
+        <translation>Vérification nécessaire</translation>
+    </message>
+    <message>
+        <source>call_zrtp_end_to_end_encrypted</source>
+        <extracomment>&quot;End-to-end encrypted call&quot;</extracomment>
+        <translation>Appel chiffré de bout en bout</translation>
+    </message>
+    <message>
+        <source>call_waiting_for_encryption_info</source>
+        <extracomment>&quot;Waiting for encryption&quot;</extracomment>
+        <translation>En attente du chiffrement</translation>
+    </message>
+</context>
+<context>
     <name>CallSettingsPanel</name>
     <message>
         <source>close_name_panel_accessible_button</source>
@@ -538,7 +649,7 @@
     <message>
         <source>conference_error_empty_uri</source>
         <extracomment>&quot;Meeting could not start due to URI error.&quot;</extracomment>
-        <translation>La réunion n'a pas pu démarrer à cause d'une erreur d'URI.</translation>
+        <translation>La réunion n&apos;a pas pu démarrer à cause d&apos;une erreur d&apos;URI.</translation>
     </message>
     <message>
         <source>call_transfer_in_progress_toast</source>
@@ -613,27 +724,27 @@
     <message>
         <source>call_action_accept_call</source>
         <extracomment>&quot;Accept the call&quot;</extracomment>
-        <translation>Accepter l'appel</translation>
+        <translation>Accepter l&apos;appel</translation>
     </message>
     <message>
         <source>call_action_end_call</source>
         <extracomment>&quot;End call&quot;</extracomment>
-        <translation>Terminer l'appel</translation>
+        <translation>Terminer l&apos;appel</translation>
     </message>
     <message>
         <source>call_action_resume_call</source>
         <extracomment>&quot;Resume call&quot;</extracomment>
-        <translation>Reprendre l'appel</translation>
+        <translation>Reprendre l&apos;appel</translation>
     </message>
     <message>
         <source>call_action_pause_call</source>
         <extracomment>&quot;Pause call&quot;</extracomment>
-        <translation>Mettre l'appel en pause</translation>
+        <translation>Mettre l&apos;appel en pause</translation>
     </message>
     <message>
         <source>call_action_transfer_call</source>
         <extracomment>&quot;Transfer call&quot;</extracomment>
-        <translation>Transférer l'appel</translation>
+        <translation>Transférer l&apos;appel</translation>
     </message>
     <message>
         <source>call_action_start_new_call_hint</source>
@@ -668,7 +779,7 @@
     <message>
         <source>call_share_screen_hint</source>
         <extracomment>&quot;Share screen…&quot;</extracomment>
-        <translation>Partager l'écran…</translation>
+        <translation>Partager l&apos;écran…</translation>
     </message>
     <message>
         <source>call_open_chat_hint</source>
@@ -683,7 +794,7 @@
     <message>
         <source>call_more_options_hint</source>
         <extracomment>&quot;More options…&quot;</extracomment>
-        <translation>Plus d'options…</translation>
+        <translation>Plus d&apos;options…</translation>
     </message>
     <message>
         <source>call_action_change_conference_layout</source>
@@ -698,12 +809,12 @@
     <message>
         <source>call_action_stop_recording</source>
         <extracomment>&quot;End recording&quot;</extracomment>
-        <translation>Arrêter l'enregistrement</translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>call_action_record</source>
         <extracomment>&quot;Record call&quot;</extracomment>
-        <translation>Enregistrer l'appel</translation>
+        <translation>Enregistrer l&apos;appel</translation>
     </message>
     <message>
         <source>call_activate_speaker_hint</source>
@@ -714,6 +825,11 @@
         <source>call_deactivate_speaker_hint</source>
         <extracomment>&quot;Mute speaker&quot;</extracomment>
         <translation>Couper le haut-parleur</translation>
+    </message>
+    <message>
+        <source>call_can_be_trusted_toast</source>
+        <extracomment>&quot;Device trusted&quot;</extracomment>
+        <translation>Appareil de confiance</translation>
     </message>
 </context>
 <context>

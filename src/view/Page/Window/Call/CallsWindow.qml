@@ -46,6 +46,10 @@ AbstractWindow {
 	readonly property alias rightPanel: rightPanel
 	readonly property alias numericPadContainer: numericPadContainer
 	readonly property alias bottomButtonsLayout: bottomButtonsLayout
+	readonly property alias headerItem: headerItem
+	readonly property alias zrtpValidation: zrtpValidation
+	readonly property alias zrtpValidationToast: zrtpValidationToast
+	readonly property alias autoCloseZrtpToast: autoCloseZrtpToast
 	// The side-panel bodies by the name the host knows them by.
 	readonly property var panelComponents: ({
 			"callTransferPanel": callTransferPanel,
@@ -148,6 +152,9 @@ AbstractWindow {
 	function onCallStateReaction() {
 		switch (callState) {
 		case KestrovaEnums.CallState.Connected:
+			if (callCore.encryption === KestrovaEnums.MediaEncryption.Zrtp && !isConference
+					&& (!callCore.tokenVerified || callCore.isMismatch))
+				zrtpValidation.open()
 			if (!middleItemStackView.currentItem || middleItemStackView.currentItem.objectName !== "inCallItem")
 				showInCallItem()
 			break
@@ -157,9 +164,29 @@ AbstractWindow {
 			break
 		case KestrovaEnums.CallState.Error:
 		case KestrovaEnums.CallState.End:
+			zrtpValidation.close()
 			callEnded(mainWindow.call)
 			break
 		}
+	}
+
+	function onSecurityUpdatedReaction() {
+		if (!callCore || callCore.encryption !== KestrovaEnums.MediaEncryption.Zrtp) {
+			zrtpValidation.close()
+		} else if (callCore.tokenVerified) {
+			zrtpValidation.close()
+			zrtpValidationToast.open()
+		} else {
+			zrtpValidation.open()
+		}
+	}
+
+	// After each code check: a failed one turns the dialog into the security alert.
+	function onTokenVerifiedReaction() {
+		if (!zrtpValidation.isTokenVerified)
+			zrtpValidation.securityError = true
+		else
+			zrtpValidation.close()
 	}
 
 	function onTransferStateReaction() {
@@ -224,7 +251,11 @@ AbstractWindow {
 		onCallStateReaction()
 		bottomButtonsLayout.refreshLayout()
 	}
-	onCallChanged: bottomButtonsLayout.refreshLayout()
+	// The alert of an earlier call's failed check is not the next call's.
+	onCallChanged: {
+		zrtpValidation.securityError = false
+		bottomButtonsLayout.refreshLayout()
+	}
 	onTransferStateChanged: onTransferStateReaction()
 	onClosing: close => {
 		DesktopToolsCpp.screenSaverStatus = true
@@ -249,6 +280,84 @@ AbstractWindow {
 				bottomButtonsLayout.setButtonsEnabled(true)
 			else
 				mainWindow.callEnded()
+		}
+	}
+
+	Connections {
+		target: mainWindow.callCore
+		ignoreUnknownSignals: true
+		function onSecurityUpdated() {
+			mainWindow.onSecurityUpdatedReaction()
+		}
+		function onTokenVerified() {
+			mainWindow.onTokenVerifiedReaction()
+		}
+	}
+
+	ZrtpAuthenticationDialog {
+		id: zrtpValidation
+
+		objectName: "zrtpValidation"
+		call: mainWindow.call
+	}
+
+	Timer {
+		id: autoCloseZrtpToast
+
+		objectName: "autoCloseZrtpToast"
+		interval: 4000
+		onTriggered: zrtpValidationToast.y = -zrtpValidationToast.height * 2
+	}
+
+	// "Device trusted", slid in below the top edge for a few seconds after a right code.
+	Control.Control {
+		id: zrtpValidationToast
+
+		function open() {
+			if (mainWindow.isConference)
+				return
+			y = headerItem.height / 2
+			autoCloseZrtpToast.restart()
+		}
+
+		objectName: "zrtpValidationToast"
+		parent: mainWindow.contentItem
+		anchors.horizontalCenter: parent.horizontalCenter
+		y: -height * 2
+		z: 1
+		clip: true
+		topPadding: Utils.getSizeWithScreenRatio(8)
+		bottomPadding: Utils.getSizeWithScreenRatio(8)
+		leftPadding: Utils.getSizeWithScreenRatio(50)
+		rightPadding: Utils.getSizeWithScreenRatio(50)
+
+		Behavior on y {
+			NumberAnimation {
+				duration: 1000
+			}
+		}
+
+		background: Rectangle {
+			color: DefaultStyle.grey_0
+			border.color: DefaultStyle.info_500_main
+			border.width: Utils.getSizeWithScreenRatio(1)
+			radius: Utils.getSizeWithScreenRatio(50)
+		}
+		contentItem: RowLayout {
+			EffectImage {
+				Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
+				Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
+				Layout.fillWidth: true
+				imageSource: AppIcons.trusted
+				fillMode: Image.PreserveAspectFit
+			}
+			Text {
+				Layout.fillWidth: true
+				//: "Device trusted"
+				text: qsTr("call_can_be_trusted_toast")
+				color: DefaultStyle.info_500_main
+				font.pixelSize: Utils.getSizeWithScreenRatio(14)
+			}
 		}
 	}
 
@@ -472,42 +581,20 @@ AbstractWindow {
 
 		ColumnLayout {
 			anchors.fill: parent
+			anchors.topMargin: Utils.getSizeWithScreenRatio(10)
+			anchors.bottomMargin: Utils.getSizeWithScreenRatio(10)
 			spacing: Utils.getSizeWithScreenRatio(10)
 
-			// The shown call's name and state, until the full header comes.
-			ColumnLayout {
-				objectName: "callHeader"
+			CallHeader {
+				id: headerItem
+
+				window: mainWindow
 				Layout.fillWidth: true
 				Layout.leftMargin: Utils.getSizeWithScreenRatio(20)
-				Layout.topMargin: Utils.getSizeWithScreenRatio(15)
-				spacing: Utils.getSizeWithScreenRatio(4)
-
-				Text {
-					objectName: "remoteName"
-					Layout.fillWidth: true
-					text: mainWindow.inWaitingRoom ? "" : mainWindow.callCore ? mainWindow.callCore.remoteName : ""
-					textFormat: Text.PlainText
-					elide: Text.ElideRight
-					maximumLineCount: 1
-					color: DefaultStyle.main2_800
-					font.pixelSize: Typography.h3.pixelSize
-					font.weight: Typography.h3.weight
-				}
-				Text {
-					objectName: "callStatusText"
-					Layout.fillWidth: true
-					text: mainWindow.inWaitingRoom
-						  ? (middleItemStackView.currentItem.waitingRoom.conferenceInfo
-							 && middleItemStackView.currentItem.waitingRoom.conferenceInfo.core
-							 ? middleItemStackView.currentItem.waitingRoom.conferenceInfo.core.subject : "")
-						  : mainWindow.callCore ? mainWindow.callCore.remoteAddress : ""
-					textFormat: Text.PlainText
-					elide: Text.ElideRight
-					maximumLineCount: 1
-					color: DefaultStyle.main2_500_main
-					font.pixelSize: Typography.p1.pixelSize
-					font.weight: Typography.p1.weight
-				}
+				Layout.rightMargin: Utils.getSizeWithScreenRatio(10)
+				Layout.topMargin: Utils.getSizeWithScreenRatio(10)
+				Layout.bottomMargin: Utils.getSizeWithScreenRatio(10)
+				Layout.minimumHeight: Utils.getSizeWithScreenRatio(25)
 			}
 
 			RowLayout {
