@@ -2939,6 +2939,34 @@ Eine Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>WaitingRoom</name>
+    <message>
+        <source>meeting_waiting_room_title</source>
+        <extracomment>&quot;Join :&quot;</extracomment>
+        <translation>Beitreten:</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_join</source>
+        <extracomment>&quot;Join&quot;</extracomment>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_title</source>
+        <extracomment>&quot;Connection to meeting&quot;</extracomment>
+        <translation>Verbindung zur Besprechung</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_subtitle</source>
+        <extracomment>&quot;You will be joining the meeting in a few moments...&quot;</extracomment>
+        <translation>Sie treten der Besprechung in wenigen Augenblicken bei...</translation>
+    </message>
+</context>
+<context>
     <name>WelcomePage</name>
     <message>
         <source>welcome_page_title</source>

@@ -2939,6 +2939,34 @@ One connection.</translation>
     </message>
 </context>
 <context>
+    <name>WaitingRoom</name>
+    <message>
+        <source>meeting_waiting_room_title</source>
+        <extracomment>&quot;Join :&quot;</extracomment>
+        <translation>Join :</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_join</source>
+        <extracomment>&quot;Join&quot;</extracomment>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_title</source>
+        <extracomment>&quot;Connection to meeting&quot;</extracomment>
+        <translation>Connection to meeting</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_subtitle</source>
+        <extracomment>&quot;You will be joining the meeting in a few moments...&quot;</extracomment>
+        <translation>You will be joining the meeting in a few moments...</translation>
+    </message>
+</context>
+<context>
     <name>WelcomePage</name>
     <message>
         <source>welcome_page_title</source>

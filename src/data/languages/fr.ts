@@ -403,17 +403,17 @@
     <message>
         <source>call_user_is_recording</source>
         <extracomment>&quot;You are recording the call&quot;</extracomment>
-        <translation>Vous enregistrez l'appel</translation>
+        <translation>Vous enregistrez l&apos;appel</translation>
     </message>
     <message>
         <source>conference_remote_is_recording</source>
         <extracomment>&quot;Someone is recording the meeting&quot;</extracomment>
-        <translation>Quelqu'un enregistre la réunion</translation>
+        <translation>Quelqu&apos;un enregistre la réunion</translation>
     </message>
     <message>
         <source>call_remote_recording</source>
         <extracomment>&quot;%1 records the call&quot;</extracomment>
-        <translation>%1 enregistre l'appel</translation>
+        <translation>%1 enregistre l&apos;appel</translation>
     </message>
     <message>
         <source>call_stop_screen_sharing</source>
@@ -423,17 +423,17 @@
     <message>
         <source>call_stop_recording</source>
         <extracomment>&quot;Stop recording&quot;</extracomment>
-        <translation>Arrêter l'enregistrement</translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>stop_screen_sharing_accessible_name</source>
         <extracomment>&quot;Stop screen sharing&quot;</extracomment>
-        <translation>Arrêter le partage d'écran</translation>
+        <translation>Arrêter le partage d&apos;écran</translation>
     </message>
     <message>
         <source>stop_recording_accessible_name</source>
         <extracomment>&quot;Stop recording&quot;</extracomment>
-        <translation>Arrêter l'enregistrement</translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -2936,6 +2936,34 @@ Une seule connexion.</translation>
     <message>
         <source>contact_presence_status_away</source>
         <translation>Inactif / Absent</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingRoom</name>
+    <message>
+        <source>meeting_waiting_room_title</source>
+        <extracomment>&quot;Join :&quot;</extracomment>
+        <translation>Rejoindre :</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_join</source>
+        <extracomment>&quot;Join&quot;</extracomment>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_title</source>
+        <extracomment>&quot;Connection to meeting&quot;</extracomment>
+        <translation>Connexion à la réunion</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_subtitle</source>
+        <extracomment>&quot;You will be joining the meeting in a few moments...&quot;</extracomment>
+        <translation>Vous allez rejoindre la réunion dans quelques instants...</translation>
     </message>
 </context>
 <context>

@@ -133,8 +133,20 @@ AbstractWindow {
 		showInCallItem()
 	}
 
-	function cancelAfterJoin() {
-		endCall(call)
+	// Ends the call placed for the meeting at `uri`; until the core reports it, the shown call
+	// may be another live call, which stays.
+	function cancelAfterJoin(uri) {
+		for (let i = 0; i < callsModel.rowCount(); ++i) {
+			const candidate = callsModel.getAt(i)
+			if (candidate && candidate.core && candidate.core.remoteAddress === uri) {
+				endCall(candidate)
+				return
+			}
+		}
+		if (call && call.core && call.core.remoteAddress === uri)
+			endCall(call)
+		else if (!callsModel.haveCall)
+			UtilsCpp.closeCallsWindow()
 	}
 
 	function showInCallItem() {
@@ -548,7 +560,8 @@ AbstractWindow {
 					"localVideoEnabled": waitingRoom.localVideoEnabled
 				})
 				onCancelJoiningRequested: mainWindow.cancelJoinConference()
-				onCancelAfterJoinRequested: mainWindow.cancelAfterJoin()
+				onCancelAfterJoinRequested: mainWindow.cancelAfterJoin(conferenceInfo && conferenceInfo.core
+																	   ? conferenceInfo.core.uri : "")
 
 				Connections {
 					target: mainWindow
