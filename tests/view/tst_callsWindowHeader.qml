@@ -304,4 +304,23 @@ TestCase {
 		verify(!window.autoCloseZrtpToast.running)
 		compare(window.zrtpValidationToast.y, -window.zrtpValidationToast.height * 2)
 	}
+
+	// The bodies the side panel loads, each on the window's call, and what they forward.
+	function test_panelBodies() {
+		const window = makeWindow({ state: KestrovaEnums.CallState.StreamsRunning, isStarted: true,
+									encryption: KestrovaEnums.MediaEncryption.Zrtp, tokenVerified: true })
+		for (const name of ["changeLayoutPanel", "settingsPanel", "encryptionPanel", "statsPanel"]) {
+			window.showPanel(window.panelComponents[name])
+			const item = window.rightPanel.contentLoader.item
+			compare(item.objectName, name)
+			compare(item.call, window.call, name)
+		}
+		window.showPanel(window.panelComponents.encryptionPanel)
+		window.rightPanel.contentLoader.item.encryptionValidationRequested()
+		tryCompare(window.zrtpValidation, "opened", true)
+		window.zrtpValidation.close()
+		window.showPanel(window.panelComponents.changeLayoutPanel)
+		window.rightPanel.contentLoader.item.changeLayoutRequested(1)
+		compare(window.call.last("lSetConferenceVideoLayout"), [KestrovaEnums.ConferenceLayout.ActiveSpeaker])
+	}
 }

@@ -462,8 +462,22 @@ AbstractWindow {
 	}
 	Component {
 		id: changeLayoutPanel
-		PanelBody {
+		ChangeLayoutForm {
 			objectName: "changeLayoutPanel"
+			call: mainWindow.call
+			onChangeLayoutRequested: index => mainWindow.changeLayout(index)
+			Keys.onEscapePressed: event => {
+				rightPanel.visible = false
+				event.accepted = true
+			}
+
+			Connections {
+				target: mainWindow
+				function onConferenceChanged() {
+					if (mainWindow.conference)
+						rightPanel.visible = false
+				}
+			}
 		}
 	}
 	Component {
@@ -480,15 +494,42 @@ AbstractWindow {
 	}
 	Component {
 		id: settingsPanel
-		PanelBody {
-			property bool forceUpdatingDeviceWithoutSaving: false
+		MultimediaSettings {
 			objectName: "settingsPanel"
+			height: childrenRect.height
+			call: mainWindow.call
+			Keys.onEscapePressed: event => {
+				rightPanel.visible = false
+				event.accepted = true
+			}
 		}
 	}
 	Component {
 		id: screencastPanel
-		PanelBody {
+		Control.Control {
 			objectName: "screencastPanel"
+			Keys.onEscapePressed: event => {
+				rightPanel.visible = false
+				event.accepted = true
+			}
+			contentItem: ScreencastSettings {
+				objectName: "screencastSettings"
+				anchors.topMargin: Utils.getSizeWithScreenRatio(16)
+				call: mainWindow.call
+				// Sharing that starts from this panel closes it; one opened while sharing stays.
+				onIsLocalScreenSharingChanged: {
+					if (isLocalScreenSharing)
+						rightPanel.visible = false
+				}
+			}
+
+			Connections {
+				target: mainWindow
+				function onConferenceChanged() {
+					if (mainWindow.conference)
+						rightPanel.visible = false
+				}
+			}
 		}
 	}
 	Component {
@@ -499,14 +540,17 @@ AbstractWindow {
 	}
 	Component {
 		id: encryptionPanel
-		PanelBody {
+		EncryptionSettings {
 			objectName: "encryptionPanel"
+			call: mainWindow.call
+			onEncryptionValidationRequested: zrtpValidation.open()
 		}
 	}
 	Component {
 		id: statsPanel
-		PanelBody {
+		CallStatistics {
 			objectName: "statsPanel"
+			call: mainWindow.call
 		}
 	}
 
