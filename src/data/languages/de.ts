@@ -831,6 +831,11 @@
         <extracomment>&quot;Device trusted&quot;</extracomment>
         <translation>Gerät vertrauenswürdig</translation>
     </message>
+    <message>
+        <source>Merger tous les appels</source>
+        <extracomment>&quot;Merge all calls&quot;</extracomment>
+        <translation>Alle Anrufe zusammenführen</translation>
+    </message>
 </context>
 <context>
     <name>ChangeLayoutForm</name>

@@ -831,6 +831,11 @@
         <extracomment>&quot;Device trusted&quot;</extracomment>
         <translation>Appareil de confiance</translation>
     </message>
+    <message>
+        <source>Merger tous les appels</source>
+        <extracomment>&quot;Merge all calls&quot;</extracomment>
+        <translation>Fusionner tous les appels</translation>
+    </message>
 </context>
 <context>
     <name>ChangeLayoutForm</name>

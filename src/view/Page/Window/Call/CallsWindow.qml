@@ -482,8 +482,63 @@ AbstractWindow {
 	}
 	Component {
 		id: callListPanel
-		PanelBody {
+		ColumnLayout {
 			objectName: "callListPanel"
+			spacing: 0
+			height: rightPanel.contentItemHeight
+			Keys.onEscapePressed: event => {
+				rightPanel.visible = false
+				event.accepted = true
+			}
+			Component.onCompleted: rightPanel.customHeaderButtons = [mergeButtonComponent.createObject(this)]
+
+			RoundedPane {
+				Layout.fillWidth: true
+				Layout.maximumHeight: rightPanel.contentItemHeight
+				Layout.topMargin: Utils.getSizeWithScreenRatio(15)
+				Layout.bottomMargin: Utils.getSizeWithScreenRatio(16)
+				Layout.leftMargin: Utils.getSizeWithScreenRatio(16)
+				Layout.rightMargin: Utils.getSizeWithScreenRatio(16)
+				leftPadding: Utils.getSizeWithScreenRatio(16)
+				rightPadding: Utils.getSizeWithScreenRatio(6)
+				topPadding: Utils.getSizeWithScreenRatio(15)
+				bottomPadding: Utils.getSizeWithScreenRatio(16)
+				visible: callList.contentHeight > 0
+				contentItem: CallListView {
+					id: callList
+
+					objectName: "panelCallList"
+					implicitHeight: contentHeight
+				}
+			}
+			Item {
+				Layout.fillHeight: true
+			}
+		}
+	}
+	// Merges every running call into one meeting; offered with two calls or more and no meeting
+	// the user does not run.
+	Component {
+		id: mergeButtonComponent
+		PopupButton {
+			id: mergeButton
+
+			objectName: "mergeCallsButton"
+			visible: callsModel.count >= 2 && !callsModel.haveNonAdminMeeting
+			popup.contentItem: IconLabelButton {
+				objectName: "mergeAllCallsEntry"
+				style: ButtonStyle.noBackground
+				icon.source: AppIcons.arrowsMerge
+				icon.width: Utils.getSizeWithScreenRatio(32)
+				icon.height: Utils.getSizeWithScreenRatio(32)
+				textSize: Utils.getSizeWithScreenRatio(14)
+				//: "Merge all calls"
+				text: qsTr("Merger tous les appels")
+				onClicked: {
+					callsModel.lMergeAll()
+					mergeButton.close()
+				}
+			}
 		}
 	}
 	Component {
