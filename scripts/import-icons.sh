@@ -94,6 +94,18 @@ table=(
 	"image/arrow-elbow-left.svg|regular|arrow-elbow-left|24|"
 	"image/copy.svg|regular|copy|24|"
 	"image/arrow-right.svg|regular|arrow-right|24|"
+	# Calls window header, security row and merge button.
+	"image/lock-key.svg|regular|lock-key|24|"
+	"image/lock-simple.svg|regular|lock-simple|24|"
+	"image/lock-simple-open.svg|regular|lock-simple-open|24|"
+	"image/cell-signal-full.svg|regular|cell-signal-full|24|"
+	"image/cell-signal-medium.svg|regular|cell-signal-medium|24|"
+	"image/cell-signal-low.svg|regular|cell-signal-low|24|"
+	"image/cell-signal-none.svg|regular|cell-signal-none|24|"
+	"image/arrow-up-right.svg|regular|arrow-up-right|24|"
+	"image/arrow-down-left.svg|regular|arrow-down-left|24|"
+	"image/arrows-merge.svg|regular|arrows-merge|24|"
+	"image/link.svg|regular|link|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

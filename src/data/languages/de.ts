@@ -377,6 +377,84 @@
     </message>
 </context>
 <context>
+    <name>CallHeader</name>
+    <message>
+        <source>call_dir</source>
+        <extracomment>&quot;%1 call&quot;</extracomment>
+        <translation>%1 Anruf</translation>
+    </message>
+    <message>
+        <source>call_ended</source>
+        <extracomment>&quot;Call ended&quot;</extracomment>
+        <translation>Anruf beendet</translation>
+    </message>
+    <message>
+        <source>conference_paused</source>
+        <extracomment>&quot;Meeting paused&quot;</extracomment>
+        <translation>Besprechung angehalten</translation>
+    </message>
+    <message>
+        <source>call_paused_by_remote</source>
+        <extracomment>&quot;Call paused by remote&quot;</extracomment>
+        <translation>Anruf vom Gesprächspartner gehalten</translation>
+    </message>
+    <message>
+        <source>call_paused</source>
+        <extracomment>&quot;Call paused&quot;</extracomment>
+        <translation>Anruf gehalten</translation>
+    </message>
+    <message>
+        <source>open_statistic_panel_accessible_name</source>
+        <extracomment>&quot;Open statistic panel&quot;</extracomment>
+        <translation>Statistikbereich öffnen</translation>
+    </message>
+    <message>
+        <source>conference_user_is_sharing_screen</source>
+        <extracomment>&quot;You are sharing your screen&quot;</extracomment>
+        <translation>Sie teilen Ihren Bildschirm</translation>
+    </message>
+    <message>
+        <source>conference_user_is_recording</source>
+        <extracomment>&quot;You are recording the meeting&quot;</extracomment>
+        <translation>Sie zeichnen die Besprechung auf</translation>
+    </message>
+    <message>
+        <source>call_user_is_recording</source>
+        <extracomment>&quot;You are recording the call&quot;</extracomment>
+        <translation>Sie zeichnen den Anruf auf</translation>
+    </message>
+    <message>
+        <source>conference_remote_is_recording</source>
+        <extracomment>&quot;Someone is recording the meeting&quot;</extracomment>
+        <translation>Jemand zeichnet die Besprechung auf</translation>
+    </message>
+    <message>
+        <source>call_remote_recording</source>
+        <extracomment>&quot;%1 records the call&quot;</extracomment>
+        <translation>%1 zeichnet den Anruf auf</translation>
+    </message>
+    <message>
+        <source>call_stop_screen_sharing</source>
+        <extracomment>&quot;Stop&quot;</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>call_stop_recording</source>
+        <extracomment>&quot;Stop recording&quot;</extracomment>
+        <translation>Aufzeichnung beenden</translation>
+    </message>
+    <message>
+        <source>stop_screen_sharing_accessible_name</source>
+        <extracomment>&quot;Stop screen sharing&quot;</extracomment>
+        <translation>Bildschirmfreigabe beenden</translation>
+    </message>
+    <message>
+        <source>stop_recording_accessible_name</source>
+        <extracomment>&quot;Stop recording&quot;</extracomment>
+        <translation>Aufzeichnung beenden</translation>
+    </message>
+</context>
+<context>
     <name>CallLayout</name>
     <message>
         <source>copied</source>
@@ -523,6 +601,39 @@
     <message>
         <source>call_error_server_timeout_toast</source>
         <translation>Zeitüberschreitung des Servers</translation>
+    </message>
+</context>
+<context>
+    <name>CallSecurityIndicator</name>
+    <message>
+        <source>conference_end_to_end_encrypted</source>
+        <extracomment>&quot;End to end encrypted meeting&quot;</extracomment>
+        <translation>Ende-zu-Ende-verschlüsselte Besprechung</translation>
+    </message>
+    <message>
+        <source>conference_srtp_point_to_point_encrypted</source>
+        <extracomment>&quot;Point to point encrypted meeting&quot;</extracomment>
+        <translation>Punkt-zu-Punkt-verschlüsselte Besprechung</translation>
+    </message>
+    <message>
+        <source>call_srtp_point_to_point_encrypted</source>
+        <extracomment>&quot;Point-to-point encrypted call&quot;</extracomment>
+        <translation>Punkt-zu-Punkt-verschlüsselter Anruf</translation>
+    </message>
+    <message>
+        <source>call_zrtp_sas_validation_required</source>
+        <extracomment>&quot;Validation required&quot;</extracomment>
+        <translation>Überprüfung erforderlich</translation>
+    </message>
+    <message>
+        <source>call_zrtp_end_to_end_encrypted</source>
+        <extracomment>&quot;End-to-end encrypted call&quot;</extracomment>
+        <translation>Ende-zu-Ende-verschlüsselter Anruf</translation>
+    </message>
+    <message>
+        <source>call_waiting_for_encryption_info</source>
+        <extracomment>&quot;Waiting for encryption&quot;</extracomment>
+        <translation>Warten auf Verschlüsselung</translation>
     </message>
 </context>
 <context>
@@ -732,6 +843,16 @@
         <source>call_deactivate_speaker_hint</source>
         <extracomment>&quot;Mute speaker&quot;</extracomment>
         <translation>Lautsprecher stummschalten</translation>
+    </message>
+    <message>
+        <source>call_can_be_trusted_toast</source>
+        <extracomment>&quot;Device trusted&quot;</extracomment>
+        <translation>Gerät vertrauenswürdig</translation>
+    </message>
+    <message>
+        <source>Merger tous les appels</source>
+        <extracomment>&quot;Merge all calls&quot;</extracomment>
+        <translation>Alle Anrufe zusammenführen</translation>
     </message>
 </context>
 <context>
@@ -3077,6 +3198,34 @@ Eine Verbindung.</translation>
     <message>
         <source>contact_presence_status_away</source>
         <translation>Inaktiv / Abwesend</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingRoom</name>
+    <message>
+        <source>meeting_waiting_room_title</source>
+        <extracomment>&quot;Join :&quot;</extracomment>
+        <translation>Beitreten:</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_join</source>
+        <extracomment>&quot;Join&quot;</extracomment>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_title</source>
+        <extracomment>&quot;Connection to meeting&quot;</extracomment>
+        <translation>Verbindung zur Besprechung</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_subtitle</source>
+        <extracomment>&quot;You will be joining the meeting in a few moments...&quot;</extracomment>
+        <translation>Sie treten der Besprechung in wenigen Augenblicken bei...</translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,84 @@
     </message>
 </context>
 <context>
+    <name>CallHeader</name>
+    <message>
+        <source>call_dir</source>
+        <extracomment>&quot;%1 call&quot;</extracomment>
+        <translation>%1 call</translation>
+    </message>
+    <message>
+        <source>call_ended</source>
+        <extracomment>&quot;Call ended&quot;</extracomment>
+        <translation>Call ended</translation>
+    </message>
+    <message>
+        <source>conference_paused</source>
+        <extracomment>&quot;Meeting paused&quot;</extracomment>
+        <translation>Meeting paused</translation>
+    </message>
+    <message>
+        <source>call_paused_by_remote</source>
+        <extracomment>&quot;Call paused by remote&quot;</extracomment>
+        <translation>Call paused by remote</translation>
+    </message>
+    <message>
+        <source>call_paused</source>
+        <extracomment>&quot;Call paused&quot;</extracomment>
+        <translation>Call paused</translation>
+    </message>
+    <message>
+        <source>open_statistic_panel_accessible_name</source>
+        <extracomment>&quot;Open statistic panel&quot;</extracomment>
+        <translation>Open statistic panel</translation>
+    </message>
+    <message>
+        <source>conference_user_is_sharing_screen</source>
+        <extracomment>&quot;You are sharing your screen&quot;</extracomment>
+        <translation>You are sharing your screen</translation>
+    </message>
+    <message>
+        <source>conference_user_is_recording</source>
+        <extracomment>&quot;You are recording the meeting&quot;</extracomment>
+        <translation>You are recording the meeting</translation>
+    </message>
+    <message>
+        <source>call_user_is_recording</source>
+        <extracomment>&quot;You are recording the call&quot;</extracomment>
+        <translation>You are recording the call</translation>
+    </message>
+    <message>
+        <source>conference_remote_is_recording</source>
+        <extracomment>&quot;Someone is recording the meeting&quot;</extracomment>
+        <translation>Someone is recording the meeting</translation>
+    </message>
+    <message>
+        <source>call_remote_recording</source>
+        <extracomment>&quot;%1 records the call&quot;</extracomment>
+        <translation>%1 records the call</translation>
+    </message>
+    <message>
+        <source>call_stop_screen_sharing</source>
+        <extracomment>&quot;Stop&quot;</extracomment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>call_stop_recording</source>
+        <extracomment>&quot;Stop recording&quot;</extracomment>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>stop_screen_sharing_accessible_name</source>
+        <extracomment>&quot;Stop screen sharing&quot;</extracomment>
+        <translation>Stop screen sharing</translation>
+    </message>
+    <message>
+        <source>stop_recording_accessible_name</source>
+        <extracomment>&quot;Stop recording&quot;</extracomment>
+        <translation>Stop recording</translation>
+    </message>
+</context>
+<context>
     <name>CallLayout</name>
     <message>
         <source>copied</source>
@@ -523,6 +601,39 @@
     <message>
         <source>call_error_server_timeout_toast</source>
         <translation>Server timeout</translation>
+    </message>
+</context>
+<context>
+    <name>CallSecurityIndicator</name>
+    <message>
+        <source>conference_end_to_end_encrypted</source>
+        <extracomment>&quot;End to end encrypted meeting&quot;</extracomment>
+        <translation>End to end encrypted meeting</translation>
+    </message>
+    <message>
+        <source>conference_srtp_point_to_point_encrypted</source>
+        <extracomment>&quot;Point to point encrypted meeting&quot;</extracomment>
+        <translation>Point to point encrypted meeting</translation>
+    </message>
+    <message>
+        <source>call_srtp_point_to_point_encrypted</source>
+        <extracomment>&quot;Point-to-point encrypted call&quot;</extracomment>
+        <translation>Point-to-point encrypted call</translation>
+    </message>
+    <message>
+        <source>call_zrtp_sas_validation_required</source>
+        <extracomment>&quot;Validation required&quot;</extracomment>
+        <translation>Validation required</translation>
+    </message>
+    <message>
+        <source>call_zrtp_end_to_end_encrypted</source>
+        <extracomment>&quot;End-to-end encrypted call&quot;</extracomment>
+        <translation>End-to-end encrypted call</translation>
+    </message>
+    <message>
+        <source>call_waiting_for_encryption_info</source>
+        <extracomment>&quot;Waiting for encryption&quot;</extracomment>
+        <translation>Waiting for encryption</translation>
     </message>
 </context>
 <context>
@@ -732,6 +843,16 @@
         <source>call_deactivate_speaker_hint</source>
         <extracomment>&quot;Mute speaker&quot;</extracomment>
         <translation>Mute speaker</translation>
+    </message>
+    <message>
+        <source>call_can_be_trusted_toast</source>
+        <extracomment>&quot;Device trusted&quot;</extracomment>
+        <translation>Device trusted</translation>
+    </message>
+    <message>
+        <source>Merger tous les appels</source>
+        <extracomment>&quot;Merge all calls&quot;</extracomment>
+        <translation>Merge all calls</translation>
     </message>
 </context>
 <context>
@@ -3077,6 +3198,34 @@ One connection.</translation>
     <message>
         <source>contact_presence_status_away</source>
         <translation>Idle/Away</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingRoom</name>
+    <message>
+        <source>meeting_waiting_room_title</source>
+        <extracomment>&quot;Join :&quot;</extracomment>
+        <translation>Join :</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_join</source>
+        <extracomment>&quot;Join&quot;</extracomment>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_title</source>
+        <extracomment>&quot;Connection to meeting&quot;</extracomment>
+        <translation>Connection to meeting</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_subtitle</source>
+        <extracomment>&quot;You will be joining the meeting in a few moments...&quot;</extracomment>
+        <translation>You will be joining the meeting in a few moments...</translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,84 @@
     </message>
 </context>
 <context>
+    <name>CallHeader</name>
+    <message>
+        <source>call_dir</source>
+        <extracomment>&quot;%1 call&quot;</extracomment>
+        <translation>Appel %1</translation>
+    </message>
+    <message>
+        <source>call_ended</source>
+        <extracomment>&quot;Call ended&quot;</extracomment>
+        <translation>Appel terminé</translation>
+    </message>
+    <message>
+        <source>conference_paused</source>
+        <extracomment>&quot;Meeting paused&quot;</extracomment>
+        <translation>Réunion en pause</translation>
+    </message>
+    <message>
+        <source>call_paused_by_remote</source>
+        <extracomment>&quot;Call paused by remote&quot;</extracomment>
+        <translation>Appel mis en pause par le correspondant</translation>
+    </message>
+    <message>
+        <source>call_paused</source>
+        <extracomment>&quot;Call paused&quot;</extracomment>
+        <translation>Appel en pause</translation>
+    </message>
+    <message>
+        <source>open_statistic_panel_accessible_name</source>
+        <extracomment>&quot;Open statistic panel&quot;</extracomment>
+        <translation>Ouvrir le panneau des statistiques</translation>
+    </message>
+    <message>
+        <source>conference_user_is_sharing_screen</source>
+        <extracomment>&quot;You are sharing your screen&quot;</extracomment>
+        <translation>Vous partagez votre écran</translation>
+    </message>
+    <message>
+        <source>conference_user_is_recording</source>
+        <extracomment>&quot;You are recording the meeting&quot;</extracomment>
+        <translation>Vous enregistrez la réunion</translation>
+    </message>
+    <message>
+        <source>call_user_is_recording</source>
+        <extracomment>&quot;You are recording the call&quot;</extracomment>
+        <translation>Vous enregistrez l&apos;appel</translation>
+    </message>
+    <message>
+        <source>conference_remote_is_recording</source>
+        <extracomment>&quot;Someone is recording the meeting&quot;</extracomment>
+        <translation>Quelqu&apos;un enregistre la réunion</translation>
+    </message>
+    <message>
+        <source>call_remote_recording</source>
+        <extracomment>&quot;%1 records the call&quot;</extracomment>
+        <translation>%1 enregistre l&apos;appel</translation>
+    </message>
+    <message>
+        <source>call_stop_screen_sharing</source>
+        <extracomment>&quot;Stop&quot;</extracomment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>call_stop_recording</source>
+        <extracomment>&quot;Stop recording&quot;</extracomment>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>stop_screen_sharing_accessible_name</source>
+        <extracomment>&quot;Stop screen sharing&quot;</extracomment>
+        <translation>Arrêter le partage d&apos;écran</translation>
+    </message>
+    <message>
+        <source>stop_recording_accessible_name</source>
+        <extracomment>&quot;Stop recording&quot;</extracomment>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>CallLayout</name>
     <message>
         <source>copied</source>
@@ -523,6 +601,39 @@
     <message>
         <source>call_error_server_timeout_toast</source>
         <translation>Délai du serveur dépassé</translation>
+    </message>
+</context>
+<context>
+    <name>CallSecurityIndicator</name>
+    <message>
+        <source>conference_end_to_end_encrypted</source>
+        <extracomment>&quot;End to end encrypted meeting&quot;</extracomment>
+        <translation>Réunion chiffrée de bout en bout</translation>
+    </message>
+    <message>
+        <source>conference_srtp_point_to_point_encrypted</source>
+        <extracomment>&quot;Point to point encrypted meeting&quot;</extracomment>
+        <translation>Réunion chiffrée de point à point</translation>
+    </message>
+    <message>
+        <source>call_srtp_point_to_point_encrypted</source>
+        <extracomment>&quot;Point-to-point encrypted call&quot;</extracomment>
+        <translation>Appel chiffré de point à point</translation>
+    </message>
+    <message>
+        <source>call_zrtp_sas_validation_required</source>
+        <extracomment>&quot;Validation required&quot;</extracomment>
+        <translation>Vérification nécessaire</translation>
+    </message>
+    <message>
+        <source>call_zrtp_end_to_end_encrypted</source>
+        <extracomment>&quot;End-to-end encrypted call&quot;</extracomment>
+        <translation>Appel chiffré de bout en bout</translation>
+    </message>
+    <message>
+        <source>call_waiting_for_encryption_info</source>
+        <extracomment>&quot;Waiting for encryption&quot;</extracomment>
+        <translation>En attente du chiffrement</translation>
     </message>
 </context>
 <context>
@@ -732,6 +843,16 @@
         <source>call_deactivate_speaker_hint</source>
         <extracomment>&quot;Mute speaker&quot;</extracomment>
         <translation>Couper le haut-parleur</translation>
+    </message>
+    <message>
+        <source>call_can_be_trusted_toast</source>
+        <extracomment>&quot;Device trusted&quot;</extracomment>
+        <translation>Appareil de confiance</translation>
+    </message>
+    <message>
+        <source>Merger tous les appels</source>
+        <extracomment>&quot;Merge all calls&quot;</extracomment>
+        <translation>Fusionner tous les appels</translation>
     </message>
 </context>
 <context>
@@ -3077,6 +3198,34 @@ Une seule connexion.</translation>
     <message>
         <source>contact_presence_status_away</source>
         <translation>Inactif / Absent</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingRoom</name>
+    <message>
+        <source>meeting_waiting_room_title</source>
+        <extracomment>&quot;Join :&quot;</extracomment>
+        <translation>Rejoindre :</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_join</source>
+        <extracomment>&quot;Join&quot;</extracomment>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_title</source>
+        <extracomment>&quot;Connection to meeting&quot;</extracomment>
+        <translation>Connexion à la réunion</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_subtitle</source>
+        <extracomment>&quot;You will be joining the meeting in a few moments...&quot;</extracomment>
+        <translation>Vous allez rejoindre la réunion dans quelques instants...</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,18 @@ QtObject {
 	property string usersTwo: "image://internal/users.svg"
 	property string fullscreen: "image://internal/corners-out.svg"
 	property string settings: "image://internal/gear.svg"
+	// Calls window header, security row and merge button.
+	property string lockKey: "image://internal/lock-key.svg"
+	property string lockSimple: "image://internal/lock-simple.svg"
+	property string lockSimpleOpen: "image://internal/lock-simple-open.svg"
+	property string cellSignalFull: "image://internal/cell-signal-full.svg"
+	property string cellSignalMedium: "image://internal/cell-signal-medium.svg"
+	property string cellSignalLow: "image://internal/cell-signal-low.svg"
+	property string cellSignalNone: "image://internal/cell-signal-none.svg"
+	property string arrowUpRight: "image://internal/arrow-up-right.svg"
+	property string arrowDownLeft: "image://internal/arrow-down-left.svg"
+	property string arrowsMerge: "image://internal/arrows-merge.svg"
+	property string link: "image://internal/link.svg"
 
 	// Media and files.
 	property string playFill: "image://internal/play-fill.svg"

@@ -35,6 +35,11 @@ Recorder {
 		property var conference: null
 		property var videoSourceDescriptor: null
 		property int encryption: 0
+		property int conferenceSecurityLevel: 0
+		property int dir: KestrovaEnums.CallDir.Outgoing
+		property int duration: 0
+		property int quality: 0
+		property bool remoteRecording: false
 		property string encryptionString: ""
 		property var zrtpStats: ({
 				cipherAlgo: "",
@@ -45,6 +50,8 @@ Recorder {
 				isPostQuantum: false
 			})
 
+		// The real core's notification after a change of encryption, tokenVerified or isMismatch.
+		signal securityUpdated
 		signal lAccept(bool withVideo)
 		signal lDecline
 		signal lTerminate

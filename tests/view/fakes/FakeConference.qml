@@ -9,6 +9,7 @@ Recorder {
 		property bool isLocalScreenSharing: false
 		property bool isScreenSharingEnabled: false
 		property bool isChatEnabled: true
+		property bool isRecording: false
 		property int participantDeviceCount: 0
 		// A FakeParticipantDevice, or null before the core names a speaker.
 		property var activeSpeakerDevice: null

@@ -46,6 +46,10 @@ AbstractWindow {
 	readonly property alias rightPanel: rightPanel
 	readonly property alias numericPadContainer: numericPadContainer
 	readonly property alias bottomButtonsLayout: bottomButtonsLayout
+	readonly property alias headerItem: headerItem
+	readonly property alias zrtpValidation: zrtpValidation
+	readonly property alias zrtpValidationToast: zrtpValidationToast
+	readonly property alias autoCloseZrtpToast: autoCloseZrtpToast
 	// The side-panel bodies by the name the host knows them by.
 	readonly property var panelComponents: ({
 			"callTransferPanel": callTransferPanel,
@@ -129,8 +133,20 @@ AbstractWindow {
 		showInCallItem()
 	}
 
-	function cancelAfterJoin() {
-		endCall(call)
+	// Ends the call placed for the meeting at `uri`; until the core reports it, the shown call
+	// may be another live call, which stays.
+	function cancelAfterJoin(uri) {
+		for (let i = 0; i < callsModel.rowCount(); ++i) {
+			const candidate = callsModel.getAt(i)
+			if (candidate && candidate.core && candidate.core.remoteAddress === uri) {
+				endCall(candidate)
+				return
+			}
+		}
+		if (call && call.core && call.core.remoteAddress === uri)
+			endCall(call)
+		else if (!callsModel.haveCall)
+			UtilsCpp.closeCallsWindow()
 	}
 
 	function showInCallItem() {
@@ -148,6 +164,9 @@ AbstractWindow {
 	function onCallStateReaction() {
 		switch (callState) {
 		case KestrovaEnums.CallState.Connected:
+			if (callCore.encryption === KestrovaEnums.MediaEncryption.Zrtp && !isConference
+					&& (!callCore.tokenVerified || callCore.isMismatch))
+				zrtpValidation.open()
 			if (!middleItemStackView.currentItem || middleItemStackView.currentItem.objectName !== "inCallItem")
 				showInCallItem()
 			break
@@ -157,9 +176,29 @@ AbstractWindow {
 			break
 		case KestrovaEnums.CallState.Error:
 		case KestrovaEnums.CallState.End:
+			zrtpValidation.close()
 			callEnded(mainWindow.call)
 			break
 		}
+	}
+
+	function onSecurityUpdatedReaction() {
+		if (!callCore || callCore.encryption !== KestrovaEnums.MediaEncryption.Zrtp) {
+			zrtpValidation.close()
+		} else if (callCore.tokenVerified) {
+			zrtpValidation.close()
+			zrtpValidationToast.open()
+		} else {
+			zrtpValidation.open()
+		}
+	}
+
+	// After each code check: a failed one turns the dialog into the security alert.
+	function onTokenVerifiedReaction() {
+		if (!zrtpValidation.isTokenVerified)
+			zrtpValidation.securityError = true
+		else
+			zrtpValidation.close()
 	}
 
 	function onTransferStateReaction() {
@@ -224,7 +263,11 @@ AbstractWindow {
 		onCallStateReaction()
 		bottomButtonsLayout.refreshLayout()
 	}
-	onCallChanged: bottomButtonsLayout.refreshLayout()
+	// The alert of an earlier call's failed check is not the next call's.
+	onCallChanged: {
+		zrtpValidation.securityError = false
+		bottomButtonsLayout.refreshLayout()
+	}
 	onTransferStateChanged: onTransferStateReaction()
 	onClosing: close => {
 		DesktopToolsCpp.screenSaverStatus = true
@@ -249,6 +292,84 @@ AbstractWindow {
 				bottomButtonsLayout.setButtonsEnabled(true)
 			else
 				mainWindow.callEnded()
+		}
+	}
+
+	Connections {
+		target: mainWindow.callCore
+		ignoreUnknownSignals: true
+		function onSecurityUpdated() {
+			mainWindow.onSecurityUpdatedReaction()
+		}
+		function onTokenVerified() {
+			mainWindow.onTokenVerifiedReaction()
+		}
+	}
+
+	ZrtpAuthenticationDialog {
+		id: zrtpValidation
+
+		objectName: "zrtpValidation"
+		call: mainWindow.call
+	}
+
+	Timer {
+		id: autoCloseZrtpToast
+
+		objectName: "autoCloseZrtpToast"
+		interval: 4000
+		onTriggered: zrtpValidationToast.y = -zrtpValidationToast.height * 2
+	}
+
+	// "Device trusted", slid in below the top edge for a few seconds after a right code.
+	Control.Control {
+		id: zrtpValidationToast
+
+		function open() {
+			if (mainWindow.isConference)
+				return
+			y = headerItem.height / 2
+			autoCloseZrtpToast.restart()
+		}
+
+		objectName: "zrtpValidationToast"
+		parent: mainWindow.contentItem
+		anchors.horizontalCenter: parent.horizontalCenter
+		y: -height * 2
+		z: 1
+		clip: true
+		topPadding: Utils.getSizeWithScreenRatio(8)
+		bottomPadding: Utils.getSizeWithScreenRatio(8)
+		leftPadding: Utils.getSizeWithScreenRatio(50)
+		rightPadding: Utils.getSizeWithScreenRatio(50)
+
+		Behavior on y {
+			NumberAnimation {
+				duration: 1000
+			}
+		}
+
+		background: Rectangle {
+			color: DefaultStyle.grey_0
+			border.color: DefaultStyle.info_500_main
+			border.width: Utils.getSizeWithScreenRatio(1)
+			radius: Utils.getSizeWithScreenRatio(50)
+		}
+		contentItem: RowLayout {
+			EffectImage {
+				Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
+				Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
+				Layout.fillWidth: true
+				imageSource: AppIcons.trusted
+				fillMode: Image.PreserveAspectFit
+			}
+			Text {
+				Layout.fillWidth: true
+				//: "Device trusted"
+				text: qsTr("call_can_be_trusted_toast")
+				color: DefaultStyle.info_500_main
+				font.pixelSize: Utils.getSizeWithScreenRatio(14)
+			}
 		}
 	}
 
@@ -341,14 +462,83 @@ AbstractWindow {
 	}
 	Component {
 		id: changeLayoutPanel
-		PanelBody {
+		ChangeLayoutForm {
 			objectName: "changeLayoutPanel"
+			call: mainWindow.call
+			onChangeLayoutRequested: index => mainWindow.changeLayout(index)
+			Keys.onEscapePressed: event => {
+				rightPanel.visible = false
+				event.accepted = true
+			}
+
+			Connections {
+				target: mainWindow
+				function onConferenceChanged() {
+					if (mainWindow.conference)
+						rightPanel.visible = false
+				}
+			}
 		}
 	}
 	Component {
 		id: callListPanel
-		PanelBody {
+		ColumnLayout {
 			objectName: "callListPanel"
+			spacing: 0
+			height: rightPanel.contentItemHeight
+			Keys.onEscapePressed: event => {
+				rightPanel.visible = false
+				event.accepted = true
+			}
+			Component.onCompleted: rightPanel.customHeaderButtons = [mergeButtonComponent.createObject(this)]
+
+			RoundedPane {
+				Layout.fillWidth: true
+				Layout.maximumHeight: rightPanel.contentItemHeight
+				Layout.topMargin: Utils.getSizeWithScreenRatio(15)
+				Layout.bottomMargin: Utils.getSizeWithScreenRatio(16)
+				Layout.leftMargin: Utils.getSizeWithScreenRatio(16)
+				Layout.rightMargin: Utils.getSizeWithScreenRatio(16)
+				leftPadding: Utils.getSizeWithScreenRatio(16)
+				rightPadding: Utils.getSizeWithScreenRatio(6)
+				topPadding: Utils.getSizeWithScreenRatio(15)
+				bottomPadding: Utils.getSizeWithScreenRatio(16)
+				visible: callList.contentHeight > 0
+				contentItem: CallListView {
+					id: callList
+
+					objectName: "panelCallList"
+					implicitHeight: contentHeight
+				}
+			}
+			Item {
+				Layout.fillHeight: true
+			}
+		}
+	}
+	// Merges every running call into one meeting; offered with two calls or more and no meeting
+	// the user does not run.
+	Component {
+		id: mergeButtonComponent
+		PopupButton {
+			id: mergeButton
+
+			objectName: "mergeCallsButton"
+			visible: callsModel.count >= 2 && !callsModel.haveNonAdminMeeting
+			popup.contentItem: IconLabelButton {
+				objectName: "mergeAllCallsEntry"
+				style: ButtonStyle.noBackground
+				icon.source: AppIcons.arrowsMerge
+				icon.width: Utils.getSizeWithScreenRatio(32)
+				icon.height: Utils.getSizeWithScreenRatio(32)
+				textSize: Utils.getSizeWithScreenRatio(14)
+				//: "Merge all calls"
+				text: qsTr("Merger tous les appels")
+				onClicked: {
+					callsModel.lMergeAll()
+					mergeButton.close()
+				}
+			}
 		}
 	}
 	Component {
@@ -359,15 +549,42 @@ AbstractWindow {
 	}
 	Component {
 		id: settingsPanel
-		PanelBody {
-			property bool forceUpdatingDeviceWithoutSaving: false
+		MultimediaSettings {
 			objectName: "settingsPanel"
+			height: childrenRect.height
+			call: mainWindow.call
+			Keys.onEscapePressed: event => {
+				rightPanel.visible = false
+				event.accepted = true
+			}
 		}
 	}
 	Component {
 		id: screencastPanel
-		PanelBody {
+		Control.Control {
 			objectName: "screencastPanel"
+			Keys.onEscapePressed: event => {
+				rightPanel.visible = false
+				event.accepted = true
+			}
+			contentItem: ScreencastSettings {
+				objectName: "screencastSettings"
+				anchors.topMargin: Utils.getSizeWithScreenRatio(16)
+				call: mainWindow.call
+				// Sharing that starts from this panel closes it; one opened while sharing stays.
+				onIsLocalScreenSharingChanged: {
+					if (isLocalScreenSharing)
+						rightPanel.visible = false
+				}
+			}
+
+			Connections {
+				target: mainWindow
+				function onConferenceChanged() {
+					if (mainWindow.conference)
+						rightPanel.visible = false
+				}
+			}
 		}
 	}
 	Component {
@@ -378,14 +595,17 @@ AbstractWindow {
 	}
 	Component {
 		id: encryptionPanel
-		PanelBody {
+		EncryptionSettings {
 			objectName: "encryptionPanel"
+			call: mainWindow.call
+			onEncryptionValidationRequested: zrtpValidation.open()
 		}
 	}
 	Component {
 		id: statsPanel
-		PanelBody {
+		CallStatistics {
 			objectName: "statsPanel"
+			call: mainWindow.call
 		}
 	}
 
@@ -439,7 +659,8 @@ AbstractWindow {
 					"localVideoEnabled": waitingRoom.localVideoEnabled
 				})
 				onCancelJoiningRequested: mainWindow.cancelJoinConference()
-				onCancelAfterJoinRequested: mainWindow.cancelAfterJoin()
+				onCancelAfterJoinRequested: mainWindow.cancelAfterJoin(conferenceInfo && conferenceInfo.core
+																	   ? conferenceInfo.core.uri : "")
 
 				Connections {
 					target: mainWindow
@@ -472,42 +693,20 @@ AbstractWindow {
 
 		ColumnLayout {
 			anchors.fill: parent
+			anchors.topMargin: Utils.getSizeWithScreenRatio(10)
+			anchors.bottomMargin: Utils.getSizeWithScreenRatio(10)
 			spacing: Utils.getSizeWithScreenRatio(10)
 
-			// The shown call's name and state, until the full header comes.
-			ColumnLayout {
-				objectName: "callHeader"
+			CallHeader {
+				id: headerItem
+
+				window: mainWindow
 				Layout.fillWidth: true
 				Layout.leftMargin: Utils.getSizeWithScreenRatio(20)
-				Layout.topMargin: Utils.getSizeWithScreenRatio(15)
-				spacing: Utils.getSizeWithScreenRatio(4)
-
-				Text {
-					objectName: "remoteName"
-					Layout.fillWidth: true
-					text: mainWindow.inWaitingRoom ? "" : mainWindow.callCore ? mainWindow.callCore.remoteName : ""
-					textFormat: Text.PlainText
-					elide: Text.ElideRight
-					maximumLineCount: 1
-					color: DefaultStyle.main2_800
-					font.pixelSize: Typography.h3.pixelSize
-					font.weight: Typography.h3.weight
-				}
-				Text {
-					objectName: "callStatusText"
-					Layout.fillWidth: true
-					text: mainWindow.inWaitingRoom
-						  ? (middleItemStackView.currentItem.waitingRoom.conferenceInfo
-							 && middleItemStackView.currentItem.waitingRoom.conferenceInfo.core
-							 ? middleItemStackView.currentItem.waitingRoom.conferenceInfo.core.subject : "")
-						  : mainWindow.callCore ? mainWindow.callCore.remoteAddress : ""
-					textFormat: Text.PlainText
-					elide: Text.ElideRight
-					maximumLineCount: 1
-					color: DefaultStyle.main2_500_main
-					font.pixelSize: Typography.p1.pixelSize
-					font.weight: Typography.p1.weight
-				}
+				Layout.rightMargin: Utils.getSizeWithScreenRatio(10)
+				Layout.topMargin: Utils.getSizeWithScreenRatio(10)
+				Layout.bottomMargin: Utils.getSizeWithScreenRatio(10)
+				Layout.minimumHeight: Utils.getSizeWithScreenRatio(25)
 			}
 
 			RowLayout {
