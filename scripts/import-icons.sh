@@ -94,6 +94,11 @@ table=(
 	"image/arrow-elbow-left.svg|regular|arrow-elbow-left|24|"
 	"image/copy.svg|regular|copy|24|"
 	"image/arrow-right.svg|regular|arrow-right|24|"
+	# Contacts page.
+	"image/file-pdf.svg|regular|file-pdf|24|"
+	"image/pencil-simple.svg|regular|pencil-simple|24|"
+	"image/question.svg|regular|question|24|"
+	"image/camera.svg|regular|camera|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )
