@@ -368,6 +368,8 @@ bool TestProbe::fileExists(const QString &path) const {
 
 void TestProbe::setMainWindow(QQuickWindow *window) {
 	App::getInstance()->setMainWindow(window);
+}
+
 namespace {
 // The program's own contact lists, made when missing. The core model announces a new list a
 // moment later with every contact it then holds as created, which the searches open at that
