@@ -90,7 +90,6 @@ QtObject {
 	property string camera: "image://internal/camera.svg"
 	property string transferCall: "image://internal/phone-transfer.svg"
 	property string play: "image://internal/play.svg"
-	property string videoconference: "image://internal/video-conference.svg"
 	property string calendar: "image://internal/calendar-blank.svg"
 	// Calls window control bar.
 	property string phonePause: "image://internal/phone-pause.svg"
@@ -99,7 +98,6 @@ QtObject {
 	property string videoCameraSlash: "image://internal/video-camera-slash.svg"
 	property string speakerSlash: "image://internal/speaker-slash.svg"
 	property string screencast: "image://internal/screencast.svg"
-	property string chatTeardropText: "image://internal/chat-teardrop-text.svg"
 	property string usersTwo: "image://internal/users.svg"
 	property string fullscreen: "image://internal/corners-out.svg"
 	property string settings: "image://internal/gear.svg"
@@ -114,6 +112,5 @@ QtObject {
 	property string file: "image://internal/file.svg"
 	property string fileImage: "image://internal/file-image.svg"
 	property string filePlus: "image://internal/file-plus.svg"
-	property string trashCan: "image://internal/trash-simple.svg"
 	property string noRecordImage: "image://internal/no-record-image.svg"
 }

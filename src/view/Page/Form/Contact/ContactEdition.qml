@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtQuick.Dialogs
+import QtCore
 import QtQuick.Layouts
 import Kestrova
 import UtilsCpp
