@@ -206,6 +206,31 @@ TestCase {
 		compare(current(), form)
 	}
 
+	// The new-address field keeps its text until the contact lists the address; a refused one stays.
+	function test_newAddressField_data() {
+		return [
+			{ tag: "accepted", text: "sip:zed@example.org", kept: false },
+			{ tag: "refused", text: "sip:", kept: true }
+		]
+	}
+
+	function test_newAddressField(data) {
+		open(null)
+		page.createContact("Zed", "")
+		const form = current()
+		form.newAddressField.text = data.text
+		form.newAddressField.editingFinished()
+		compare(form.newAddressField.text, data.text, "kept until the contact answers")
+		if (data.kept) {
+			wait(500)
+			compare(form.contact.core.addresses.length, 0)
+			compare(form.newAddressField.text, data.text)
+		} else {
+			tryCompare(form.contact.core.addresses, "length", 1, 5000)
+			compare(form.newAddressField.text, "")
+		}
+	}
+
 	function test_saveSelectsNewContact() {
 		open([{ name: "Ann Lee", address: "sip:ann@example.org" }])
 		page.createContact("Zed Zulu", "sip:zed@example.org")
