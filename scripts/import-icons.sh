@@ -106,6 +106,10 @@ table=(
 	"image/arrow-down-left.svg|regular|arrow-down-left|24|"
 	"image/arrows-merge.svg|regular|arrows-merge|24|"
 	"image/link.svg|regular|link|24|"
+	# Contacts page.
+	"image/pencil-simple.svg|regular|pencil-simple|24|"
+	"image/question.svg|regular|question|24|"
+	"image/camera.svg|regular|camera|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

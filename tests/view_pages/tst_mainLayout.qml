@@ -238,7 +238,10 @@ TestCase {
 		compare(layout.currentTab, 4)
 		compare(findChild(layout, "contactsPage").initialFriendToDisplay, "sip:bob@example.com")
 		layout.createContact("Bob Smith", "sip:bob@example.com")
-		compare(findChild(layout, "contactsPage").newContact, { name: "Bob Smith", address: "sip:bob@example.com" })
+		const form = findChild(layout, "contactsPage").rightPanelStackView.currentItem
+		compare(form.objectName, "contactEdition")
+		compare(form.contact.core.givenName, "Bob")
+		compare(form.contact.core.familyName, "Smith")
 		layout.displayChatPage("sip:bob@example.com")
 		compare(layout.currentTab, 1)
 		layout.currentTab = 5
@@ -255,7 +258,7 @@ TestCase {
 		// The calls page's own requests.
 		findChild(layout, "callsPage").createContactRequested("Eve", "sip:eve@x")
 		compare(layout.currentTab, 4)
-		compare(findChild(layout, "contactsPage").newContact.name, "Eve")
+		compare(findChild(layout, "contactsPage").rightPanelStackView.currentItem.contact.core.givenName, "Eve")
 		findChild(layout, "callsPage").goToCallForwardSettings()
 		compare(layout.currentTab, 5)
 	}

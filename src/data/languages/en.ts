@@ -1002,6 +1002,224 @@
     </message>
 </context>
 <context>
+    <name>ContactDetail</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>contact_details_share_error_mesage</source>
+        <translation>VCard creation failed</translation>
+    </message>
+    <message>
+        <source>contact_details_share_success_title</source>
+        <translation>VCard created</translation>
+    </message>
+    <message>
+        <source>contact_details_share_success_mesage</source>
+        <translation>VCard has been saved in %1</translation>
+    </message>
+    <message>
+        <source>contact_details_share_email_title</source>
+        <translation>Share contact</translation>
+    </message>
+    <message>
+        <source>contact_call_action</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>contact_message_action</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>contact_video_call_action</source>
+        <translation>Video call</translation>
+    </message>
+    <message>
+        <source>more_info_accessible_name</source>
+        <translation>More info %1</translation>
+    </message>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>Shrink %1</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>Expand %1</translation>
+    </message>
+    <message>
+        <source>contact_details_edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>contact_details_numbers_and_addresses_title</source>
+        <translation>Contact details</translation>
+    </message>
+    <message>
+        <source>call_adress_accessible_name</source>
+        <translation>Call address %1</translation>
+    </message>
+    <message>
+        <source>contact_details_company_name</source>
+        <translation>Company :</translation>
+    </message>
+    <message>
+        <source>contact_details_job_title</source>
+        <translation>Job :</translation>
+    </message>
+    <message>
+        <source>contact_details_medias_and_documents_title</source>
+        <translation>Medias &amp; documents</translation>
+    </message>
+    <message>
+        <source>contact_details_medias_subtitle</source>
+        <translation>Show shared media</translation>
+    </message>
+    <message>
+        <source>contact_details_documents_subtitle</source>
+        <translation>Show shared documents</translation>
+    </message>
+    <message>
+        <source>contact_details_trust_title</source>
+        <translation>Trust</translation>
+    </message>
+    <message>
+        <source>contact_dialog_devices_trust_title</source>
+        <translation>Trust Level - Verified Devices</translation>
+    </message>
+    <message>
+        <source>contact_details_no_device_found</source>
+        <translation>No device</translation>
+    </message>
+    <message>
+        <source>contact_device_without_name</source>
+        <translation>Unknown device</translation>
+    </message>
+    <message>
+        <source>contact_make_call_check_device_trust</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>verify_device_accessible_name</source>
+        <translation>Verify %1 device</translation>
+    </message>
+    <message>
+        <source>contact_details_actions_title</source>
+        <translation>Other actions</translation>
+    </message>
+    <message>
+        <source>contact_details_remove_from_favourites</source>
+        <translation>Remove from favorites</translation>
+    </message>
+    <message>
+        <source>contact_details_add_to_favourites</source>
+        <translation>Add to favorites</translation>
+    </message>
+    <message>
+        <source>contact_details_share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>contact_details_delete</source>
+        <translation>Delete contact</translation>
+    </message>
+</context>
+<context>
+    <name>ContactEdition</name>
+    <message>
+        <source>contact_editor_title</source>
+        <translation>Edit contact</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>contact_editor_mandatory_first_name_or_company_not_filled</source>
+        <translation>Please enter a first name or a company name</translation>
+    </message>
+    <message>
+        <source>contact_editor_mandatory_address_or_number_not_filled</source>
+        <translation>Please enter a SIP address or phone number</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_cancel_change_message</source>
+        <translation>Changes will be discarded. Do you wish to continue?</translation>
+    </message>
+    <message>
+        <source>close_accessible_name</source>
+        <translation>Close %1</translation>
+    </message>
+    <message>
+        <source>contact_editor_add_image_label</source>
+        <translation>Add an image</translation>
+    </message>
+    <message>
+        <source>contact_details_edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>edit_contact_image_accessible_name</source>
+        <translation>Edit contact image</translation>
+    </message>
+    <message>
+        <source>contact_details_delete</source>
+        <translation>Delete contact</translation>
+    </message>
+    <message>
+        <source>delete_contact_image_accessible_name</source>
+        <translation>Delete contact image</translation>
+    </message>
+    <message>
+        <source>contact_editor_first_name</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>contact_editor_last_name</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>contact_editor_company</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>contact_editor_job_title</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>sip_address_number_accessible_name</source>
+        <translation>SIP address number %1</translation>
+    </message>
+    <message>
+        <source>sip_address</source>
+        <translation>SIP address</translation>
+    </message>
+    <message>
+        <source>remove_sip_address_accessible_name</source>
+        <translation>Remove SIP address %1</translation>
+    </message>
+    <message>
+        <source>new_sip_address_accessible_name</source>
+        <translation>New SIP address</translation>
+    </message>
+    <message>
+        <source>phone_number_number_accessible_name</source>
+        <translation>Phone number number %1</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>remove_phone_number_accessible_name</source>
+        <translation>Remove phone number %1</translation>
+    </message>
+    <message>
+        <source>new_phone_number_accessible_name</source>
+        <translation>New phone number</translation>
+    </message>
+</context>
+<context>
     <name>ContactListItem</name>
     <message>
         <source>information_popup_error_title</source>
@@ -1073,6 +1291,125 @@
     <message>
         <source>expand_accessible_name</source>
         <translation>Expand %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPage</name>
+    <message>
+        <source>contacts_add</source>
+        <translation>Add a contact</translation>
+    </message>
+    <message>
+        <source>contacts_list_empty</source>
+        <translation>No contact at the moment</translation>
+    </message>
+    <message>
+        <source>contact_new_title</source>
+        <translation>New contact</translation>
+    </message>
+    <message>
+        <source>create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>contact_edit_title</source>
+        <translation>Edit contact</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>contact_dialog_delete_title</source>
+        <translation>Delete %1?</translation>
+    </message>
+    <message>
+        <source>contact_dialog_delete_message</source>
+        <translation>This contact will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>contact_deleted_toast</source>
+        <translation>Contact deleted</translation>
+    </message>
+    <message>
+        <source>contact_deleted_message</source>
+        <translation>%1 has been deleted</translation>
+    </message>
+    <message>
+        <source>bottom_navigation_contacts_label</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>create_contact_accessible_name</source>
+        <translation>Create new contact</translation>
+    </message>
+    <message>
+        <source>search_bar_look_for_contact_text</source>
+        <translation>Find contact</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>No result…</translation>
+    </message>
+    <message>
+        <source>contact_list_empty</source>
+        <translation>No contact at the moment</translation>
+    </message>
+    <message>
+        <source>contact_dialog_devices_trust_popup_title</source>
+        <translation>Increase trust level</translation>
+    </message>
+    <message>
+        <source>contact_dialog_devices_trust_popup_message</source>
+        <translation>To increase trust level you must call your contact's devices and validate a code.
+You are about to call "%1" do you want to continue?</translation>
+    </message>
+    <message>
+        <source>popup_do_not_show_again</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>dialog_call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>contact_dialog_devices_trust_help_title</source>
+        <translation>Trust level</translation>
+    </message>
+    <message>
+        <source>contact_dialog_devices_trust_help_message</source>
+        <translation>Verify your contact's devices to confirm that your communications will be secure and uncompromised. When all are verified, you will reach the maximum trust level.</translation>
+    </message>
+    <message>
+        <source>dialog_ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>ContactSharedFiles</name>
+    <message>
+        <source>contact_shared_medias_title</source>
+        <translation>Shared medias</translation>
+    </message>
+    <message>
+        <source>contact_shared_documents_title</source>
+        <translation>Shared documents</translation>
+    </message>
+    <message>
+        <source>close_accessible_name</source>
+        <translation>Close %1</translation>
+    </message>
+    <message>
+        <source>no_shared_medias</source>
+        <translation>No media</translation>
+    </message>
+    <message>
+        <source>no_shared_documents</source>
+        <translation>No document</translation>
     </message>
 </context>
 <context>

@@ -1002,6 +1002,224 @@
     </message>
 </context>
 <context>
+    <name>ContactDetail</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>contact_details_share_error_mesage</source>
+        <translation>La création de la vCard a échoué</translation>
+    </message>
+    <message>
+        <source>contact_details_share_success_title</source>
+        <translation>vCard créée</translation>
+    </message>
+    <message>
+        <source>contact_details_share_success_mesage</source>
+        <translation>La vCard a été enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>contact_details_share_email_title</source>
+        <translation>Partager le contact</translation>
+    </message>
+    <message>
+        <source>contact_call_action</source>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>contact_message_action</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>contact_video_call_action</source>
+        <translation>Appel vidéo</translation>
+    </message>
+    <message>
+        <source>more_info_accessible_name</source>
+        <translation>Plus d'informations %1</translation>
+    </message>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>Réduire %1</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>Déplier %1</translation>
+    </message>
+    <message>
+        <source>contact_details_edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>contact_details_numbers_and_addresses_title</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>call_adress_accessible_name</source>
+        <translation>Appeler l'adresse %1</translation>
+    </message>
+    <message>
+        <source>contact_details_company_name</source>
+        <translation>Société :</translation>
+    </message>
+    <message>
+        <source>contact_details_job_title</source>
+        <translation>Poste :</translation>
+    </message>
+    <message>
+        <source>contact_details_medias_and_documents_title</source>
+        <translation>Médias &amp; documents</translation>
+    </message>
+    <message>
+        <source>contact_details_medias_subtitle</source>
+        <translation>Afficher les médias partagés</translation>
+    </message>
+    <message>
+        <source>contact_details_documents_subtitle</source>
+        <translation>Afficher les documents partagés</translation>
+    </message>
+    <message>
+        <source>contact_details_trust_title</source>
+        <translation>Confiance</translation>
+    </message>
+    <message>
+        <source>contact_dialog_devices_trust_title</source>
+        <translation>Niveau de confiance - Appareils vérifiés</translation>
+    </message>
+    <message>
+        <source>contact_details_no_device_found</source>
+        <translation>Aucun appareil</translation>
+    </message>
+    <message>
+        <source>contact_device_without_name</source>
+        <translation>Appareil inconnu</translation>
+    </message>
+    <message>
+        <source>contact_make_call_check_device_trust</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>verify_device_accessible_name</source>
+        <translation>Vérifier l'appareil %1</translation>
+    </message>
+    <message>
+        <source>contact_details_actions_title</source>
+        <translation>Autres actions</translation>
+    </message>
+    <message>
+        <source>contact_details_remove_from_favourites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>contact_details_add_to_favourites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>contact_details_share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>contact_details_delete</source>
+        <translation>Supprimer le contact</translation>
+    </message>
+</context>
+<context>
+    <name>ContactEdition</name>
+    <message>
+        <source>contact_editor_title</source>
+        <translation>Modifier le contact</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>contact_editor_mandatory_first_name_or_company_not_filled</source>
+        <translation>Veuillez saisir un prénom ou un nom de société</translation>
+    </message>
+    <message>
+        <source>contact_editor_mandatory_address_or_number_not_filled</source>
+        <translation>Veuillez saisir une adresse SIP ou un numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_cancel_change_message</source>
+        <translation>Les modifications seront perdues. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>close_accessible_name</source>
+        <translation>Fermer %1</translation>
+    </message>
+    <message>
+        <source>contact_editor_add_image_label</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>contact_details_edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>edit_contact_image_accessible_name</source>
+        <translation>Modifier l'image du contact</translation>
+    </message>
+    <message>
+        <source>contact_details_delete</source>
+        <translation>Supprimer le contact</translation>
+    </message>
+    <message>
+        <source>delete_contact_image_accessible_name</source>
+        <translation>Supprimer l'image du contact</translation>
+    </message>
+    <message>
+        <source>contact_editor_first_name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>contact_editor_last_name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>contact_editor_company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>contact_editor_job_title</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>sip_address_number_accessible_name</source>
+        <translation>Adresse SIP numéro %1</translation>
+    </message>
+    <message>
+        <source>sip_address</source>
+        <translation>Adresse SIP</translation>
+    </message>
+    <message>
+        <source>remove_sip_address_accessible_name</source>
+        <translation>Supprimer l'adresse SIP %1</translation>
+    </message>
+    <message>
+        <source>new_sip_address_accessible_name</source>
+        <translation>Nouvelle adresse SIP</translation>
+    </message>
+    <message>
+        <source>phone_number_number_accessible_name</source>
+        <translation>Numéro de téléphone numéro %1</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>remove_phone_number_accessible_name</source>
+        <translation>Supprimer le numéro de téléphone %1</translation>
+    </message>
+    <message>
+        <source>new_phone_number_accessible_name</source>
+        <translation>Nouveau numéro de téléphone</translation>
+    </message>
+</context>
+<context>
     <name>ContactListItem</name>
     <message>
         <source>information_popup_error_title</source>
@@ -1073,6 +1291,125 @@
     <message>
         <source>expand_accessible_name</source>
         <translation>Développer %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPage</name>
+    <message>
+        <source>contacts_add</source>
+        <translation>Ajouter un contact</translation>
+    </message>
+    <message>
+        <source>contacts_list_empty</source>
+        <translation>Aucun contact pour le moment</translation>
+    </message>
+    <message>
+        <source>contact_new_title</source>
+        <translation>Nouveau contact</translation>
+    </message>
+    <message>
+        <source>create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>contact_edit_title</source>
+        <translation>Modifier le contact</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>contact_dialog_delete_title</source>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+    <message>
+        <source>contact_dialog_delete_message</source>
+        <translation>Ce contact sera définitivement supprimé.</translation>
+    </message>
+    <message>
+        <source>contact_deleted_toast</source>
+        <translation>Contact supprimé</translation>
+    </message>
+    <message>
+        <source>contact_deleted_message</source>
+        <translation>%1 a été supprimé</translation>
+    </message>
+    <message>
+        <source>bottom_navigation_contacts_label</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>create_contact_accessible_name</source>
+        <translation>Créer un nouveau contact</translation>
+    </message>
+    <message>
+        <source>search_bar_look_for_contact_text</source>
+        <translation>Rechercher un contact</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>contact_list_empty</source>
+        <translation>Aucun contact pour le moment</translation>
+    </message>
+    <message>
+        <source>contact_dialog_devices_trust_popup_title</source>
+        <translation>Augmenter le niveau de confiance</translation>
+    </message>
+    <message>
+        <source>contact_dialog_devices_trust_popup_message</source>
+        <translation>Pour augmenter le niveau de confiance, vous devez appeler les appareils de votre contact et valider un code.
+Vous êtes sur le point d'appeler « %1 », voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>popup_do_not_show_again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>dialog_call</source>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <source>contact_dialog_devices_trust_help_title</source>
+        <translation>Niveau de confiance</translation>
+    </message>
+    <message>
+        <source>contact_dialog_devices_trust_help_message</source>
+        <translation>Vérifiez les appareils de votre contact pour confirmer que vos communications seront sécurisées et intègres. Quand tous seront vérifiés, vous atteindrez le niveau de confiance maximal.</translation>
+    </message>
+    <message>
+        <source>dialog_ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>ContactSharedFiles</name>
+    <message>
+        <source>contact_shared_medias_title</source>
+        <translation>Médias partagés</translation>
+    </message>
+    <message>
+        <source>contact_shared_documents_title</source>
+        <translation>Documents partagés</translation>
+    </message>
+    <message>
+        <source>close_accessible_name</source>
+        <translation>Fermer %1</translation>
+    </message>
+    <message>
+        <source>no_shared_medias</source>
+        <translation>Aucun média</translation>
+    </message>
+    <message>
+        <source>no_shared_documents</source>
+        <translation>Aucun document</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,19 @@ function isDescendant(child, parent) {
 	return false
 }
 
+// Scrolls flickable vertically, as little as needed, until item (inside it) is fully in view.
+function ensureVisibleY(item, flickable) {
+	if (!item || !flickable || !flickable.contentItem)
+		return
+	const top = item.mapToItem(flickable.contentItem, 0, 0).y
+	const bottom = top + item.height
+	const maxY = Math.max(0, flickable.contentHeight - flickable.height)
+	if (top < flickable.contentY)
+		flickable.contentY = Math.max(0, Math.min(maxY, top))
+	else if (bottom > flickable.contentY + flickable.height)
+		flickable.contentY = Math.max(0, Math.min(maxY, bottom - flickable.height))
+}
+
 // The item the Tab key would reach from item when that one lies inside item, else undefined.
 function getFirstFocusableItemInItem(item) {
 	if (!item)

@@ -1,0 +1,397 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import Kestrova
+import OrvelleTest
+import SettingsCpp
+import UtilsCpp
+
+// The Contacts page over contacts of the runner's core, inside a window as the program has it:
+// the right panel's states, creation and its checks, cancel and leaving the tab, deletion, the
+// details' visibility rules, device verification, sharing and the contact asked for by address.
+TestCase {
+	id: testCase
+	name: "ContactPage"
+	when: windowShown
+	visible: true
+	width: 200
+	height: 200
+
+	Component {
+		id: windowComponent
+		AbstractWindow {
+			id: mainWindow
+			property alias page: page
+			property var calls: []
+			property var chats: []
+			function startCallWithContact(contact, video, parentItem) {
+				calls = calls.concat([[contact.core.fullName, video]])
+			}
+			function sendMessageToContact(contact) {
+				chats = chats.concat([contact.core.fullName])
+			}
+			width: 1400
+			height: 1000
+			visible: true
+			ContactPage {
+				id: page
+				anchors.fill: parent
+			}
+		}
+	}
+
+	property var window: null
+	property var page: null
+
+	function init() {
+		SettingsCpp.setDisplayDeviceCheckConfirmation(true)
+		TestProbe.setCoreStarted(true)
+		TestProbe.clearOpenedUrls()
+	}
+
+	function cleanup() {
+		TestProbe.setMainWindow(null)
+		TestProbe.clearContacts()
+		TestProbe.clearTelephony()
+		TestProbe.setCoreStarted(false)
+		SettingsCpp.disableChatFeature = false
+		SettingsCpp.videoEnabled = true
+		SettingsCpp.setDisplayDeviceCheckConfirmation(true)
+		window = null
+		page = null
+	}
+
+	function open(contacts) {
+		if (contacts)
+			TestProbe.addContacts(contacts)
+		window = createTemporaryObject(windowComponent, testCase)
+		TestProbe.setMainWindow(window)
+		window.requestActivate()
+		tryVerify(() => window.active)
+		page = window.page
+		tryCompare(page.contactList, "loading", false, 5000)
+		if (contacts)
+			tryCompare(page.contactList, "count", contacts.length, 5000)
+		return page
+	}
+
+	function current() {
+		return page.rightPanelStackView.currentItem
+	}
+
+	function openPopup(name) {
+		for (const holder of [window.popupLayout, window.contentItem]) {
+			const popup = findChild(holder, name)
+			if (popup && popup.opened)
+				return popup
+		}
+		return null
+	}
+
+	function toastTitles() {
+		return window.popupLayout.popupList.map(p => p.title)
+	}
+
+	// A search the new contacts set off may still land after the first results and reset the
+	// list's selection (which empties the right panel): select again until the selection holds.
+	function select(address) {
+		for (let attempt = 0; attempt < 10; ++attempt) {
+			tryCompare(page.contactList, "loading", false, 5000)
+			if (page.contactList.selectContact(address) === -1) {
+				wait(100)
+				continue
+			}
+			tryVerify(() => current() && current().objectName === "contactDetail")
+			wait(200)
+			if (page.selectedContact && current() && current().objectName === "contactDetail")
+				return current()
+		}
+		fail("the selection of " + address + " does not hold")
+	}
+
+	function test_empty() {
+		open(null)
+		verify(page.showDefaultItem)
+		compare(findChild(page, "emptyListText").text, "No contact at the moment")
+		compare(findChild(page, "noItemButton").text, "Add a contact")
+		verify(!findChild(page, "contactSearchBar").visible)
+		compare(findChild(page, "contactListEmptyText").text, "No contact at the moment")
+		verify(findChild(page, "contactListEmptyText").visible)
+		mousePress(findChild(page, "noItemButton"))
+		mouseRelease(findChild(page, "noItemButton"))
+		compare(current().objectName, "contactEdition")
+		verify(!page.leftPanelEnabled)
+		verify(!findChild(page, "createContactButton").visible)
+	}
+
+	function test_rightPanelStates() {
+		open([{ name: "Ann Lee", address: "sip:ann@example.org" }, { name: "Bob Ray", address: "sip:bob@example.org" }])
+		verify(findChild(page, "contactSearchBar").visible)
+		const detail = select("sip:ann@example.org")
+		compare(page.selectedContact.core.fullName, "Ann Lee")
+		// Another selection updates the view already shown.
+		select("sip:bob@example.org")
+		compare(current(), detail)
+		compare(page.rightPanelStackView.depth, 1)
+		// Create while showing details pushes the form; a second request leaves it alone.
+		page.createContact("Jean Paul Sartre", "sip:jps@example.org")
+		const form = current()
+		compare(form.objectName, "contactEdition")
+		compare(form.contact.core.givenName, "Jean")
+		compare(form.contact.core.familyName, "Paul Sartre")
+		page.createContact("Other", "")
+		compare(current(), form)
+		compare(page.rightPanelStackView.depth, 2)
+		// A selection while editing leaves the form.
+		page.contactList.selectContact("sip:ann@example.org")
+		compare(current(), form)
+		// Closing goes back to the details with Edit focused, then selects the redirect.
+		form.closeEdition("")
+		compare(page.rightPanelStackView.depth, 1)
+		compare(current().objectName, "contactDetail")
+		verify(findChild(current(), "editButton").activeFocus)
+		page.editContact(page.selectedContact)
+		current().closeEdition("sip:bob@example.org")
+		compare(current().objectName, "contactDetail")
+		tryCompare(page, "initialFriendToDisplay", "")
+		compare(page.selectedContact.core.fullName, "Bob Ray")
+		// Hiding the tab empties the panel and the selection.
+		page.visible = false
+		compare(page.rightPanelStackView.depth, 0)
+		compare(page.selectedContact, null)
+		page.visible = true
+	}
+
+	function test_nameSplit_data() {
+		return [
+			{ tag: "three words", name: "Jean Paul Sartre", given: "Jean", family: "Paul Sartre" },
+			{ tag: "one word", name: "Cher", given: "Cher", family: "" },
+			{ tag: "empty", name: "", given: "", family: "" }
+		]
+	}
+
+	function test_nameSplit(data) {
+		open(null)
+		page.createContact(data.name, "")
+		compare(current().contact.core.givenName, data.given)
+		compare(current().contact.core.familyName, data.family)
+	}
+
+	function test_createChecks_data() {
+		return [
+			{ tag: "nothing", given: "", company: "", address: "", firstError: true, addressError: false },
+			{ tag: "last name only", given: "", family: "Lee", company: "", address: "sip:x@example.org", firstError: true, addressError: false },
+			{ tag: "no address", given: "Ann", company: "", address: "", firstError: false, addressError: true },
+			{ tag: "company and number", given: "", company: "Acme", phone: "+3312345678", firstError: false, addressError: false }
+		]
+	}
+
+	function test_createChecks(data) {
+		open(null)
+		page.createContact("", "")
+		const form = current()
+		const core = form.contact.core
+		core.givenName = data.given
+		core.familyName = data.family || ""
+		core.organization = data.company
+		if (data.address)
+			core.appendAddress(data.address)
+		if (data.phone)
+			core.appendPhoneNumber("Phone", data.phone)
+		tryVerify(() => core.addresses.length + core.phoneNumbers.length === (data.address || data.phone ? 1 : 0))
+		const saveButton = findChild(form, "saveButton")
+		const saves = []
+		core.saved.connect(() => saves.push(1))
+		mouseClick(saveButton)
+		mouseClick(saveButton)
+		if (!data.firstError && !data.addressError) {
+			tryCompare(core, "isSaved", true, 5000)
+			tryVerify(() => current() === null || current().objectName !== "contactEdition", 5000)
+			wait(300)
+			compare(saves.length, 1, "a double click saves once")
+			return
+		}
+		tryVerify(() => !form.saveTimer.running)
+		compare(form.firstNameBlock.errorMessage.length > 0, data.firstError)
+		compare(form.addressErrorText.text.length > 0, data.addressError)
+		compare(current(), form)
+	}
+
+	// The new-address field keeps its text until the contact lists the address; a refused one stays.
+	function test_newAddressField_data() {
+		return [
+			{ tag: "accepted", text: "sip:zed@example.org", kept: false },
+			{ tag: "refused", text: "sip:", kept: true }
+		]
+	}
+
+	function test_newAddressField(data) {
+		open(null)
+		page.createContact("Zed", "")
+		const form = current()
+		form.newAddressField.text = data.text
+		form.newAddressField.editingFinished()
+		compare(form.newAddressField.text, data.text, "kept until the contact answers")
+		if (data.kept) {
+			wait(500)
+			compare(form.contact.core.addresses.length, 0)
+			compare(form.newAddressField.text, data.text)
+		} else {
+			tryCompare(form.contact.core.addresses, "length", 1, 5000)
+			compare(form.newAddressField.text, "")
+		}
+	}
+
+	function test_saveSelectsNewContact() {
+		open([{ name: "Ann Lee", address: "sip:ann@example.org" }])
+		page.createContact("Zed Zulu", "sip:zed@example.org")
+		const form = current()
+		tryCompare(form.contact.core.addresses, "length", 1, 5000)
+		mouseClick(findChild(form, "saveButton"))
+		tryVerify(() => page.selectedContact && page.selectedContact.core.fullName === "Zed Zulu", 5000)
+		compare(current().objectName, "contactDetail")
+	}
+
+	function test_cancelAndLeaveUndo() {
+		open([{ name: "Ann Lee", address: "sip:ann@example.org" }])
+		select("sip:ann@example.org")
+		page.editContact(page.selectedContact)
+		let form = current()
+		const core = form.contact.core
+		const stored = core.givenName
+		core.givenName = "Changed"
+		verify(!core.isSaved)
+		mouseClick(findChild(form, "closeButton"))
+		const dialog = openPopup("confirmationPopup")
+		verify(dialog)
+		mouseClick(dialog.firstButton)
+		tryCompare(core, "givenName", stored, 5000)
+		tryVerify(() => current().objectName === "contactDetail")
+		// Leaving the tab with unsaved edits restores the stored values too.
+		page.editContact(page.selectedContact)
+		current().contact.core.givenName = "Again"
+		page.visible = false
+		page.visible = true
+		select("sip:ann@example.org")
+		tryCompare(page.selectedContact.core, "givenName", stored, 5000)
+	}
+
+	function test_delete_data() {
+		return [
+			{ tag: "confirm", answer: "confirm", removed: true },
+			{ tag: "cancel", answer: "cancel", removed: false },
+			{ tag: "escape", answer: "escape", removed: false }
+		]
+	}
+
+	function test_delete(data) {
+		open([{ name: "Ann Lee", address: "sip:ann@example.org" }, { name: "Bob Ray", address: "sip:bob@example.org" }])
+		const detail = select("sip:ann@example.org")
+		findChild(detail, "deleteEntry").clicked()
+		const dialog = openPopup("confirmationPopup")
+		verify(dialog)
+		compare(dialog.title, "Delete Ann Lee?")
+		compare(toastTitles().indexOf("Contact deleted"), -1)
+		waitForRendering(dialog.contentItem)
+		if (data.answer === "escape")
+			keyClick(Qt.Key_Escape)
+		else
+			mouseClick(data.answer === "confirm" ? dialog.secondButton : dialog.firstButton)
+		tryVerify(() => !openPopup("confirmationPopup"))
+		if (data.removed) {
+			tryCompare(page.contactList, "count", 1, 5000)
+			tryVerify(() => toastTitles().indexOf("Contact deleted") !== -1, 5000)
+			compare(page.rightPanelStackView.depth, 0)
+		} else {
+			wait(100)
+			compare(page.contactList.count, 2)
+			compare(toastTitles().indexOf("Contact deleted"), -1)
+			compare(current(), detail)
+		}
+	}
+
+	function test_visibility_data() {
+		return [
+			{ tag: "stored", ldap: false, chat: false, video: true, edit: true, message: true, videoCall: true },
+			{ tag: "chat off", ldap: false, chat: true, video: true, edit: true, message: false, videoCall: true },
+			{ tag: "video off", ldap: false, chat: false, video: false, edit: true, message: true, videoCall: false }
+		]
+	}
+
+	function test_visibility(data) {
+		SettingsCpp.disableChatFeature = data.chat
+		SettingsCpp.videoEnabled = data.video
+		open([{ name: "Ann Lee", address: "sip:ann@example.org", ldap: data.ldap }])
+		const detail = select("sip:ann@example.org")
+		for (const name of ["editButton", "editEntry", "favoriteEntry", "deleteEntry"])
+			compare(findChild(detail, name).visible, data.edit, name)
+		verify(findChild(detail, "shareEntry").visible)
+		const actions = findChild(detail, "bannerActions")
+		compare(findChild(actions, "messageAction").visible, data.message)
+		compare(findChild(actions, "videoAction").visible, data.videoCall)
+		compare(findChild(detail, "sharedSection").visible, !data.chat)
+	}
+
+	function test_verifyDevice_data() {
+		return [
+			{ tag: "ask, ticked", confirm: true, tick: true, answer: "call", stored: false, called: true },
+			{ tag: "ask, clear", confirm: true, tick: false, answer: "call", stored: true, called: true },
+			{ tag: "ask, cancel", confirm: true, tick: true, answer: "cancel", stored: true, called: false },
+			{ tag: "no dialog", confirm: false, answer: "", stored: false, called: true }
+		]
+	}
+
+	function test_verifyDevice(data) {
+		SettingsCpp.setDisplayDeviceCheckConfirmation(data.confirm)
+		open([{ name: "Ann Lee", address: "sip:ann@example.org", devices: [KestrovaEnums.SecurityLevel.EndToEndEncrypted] }])
+		TestProbe.addRegisteredAccount("sip:me@example.org")
+		const detail = select("sip:ann@example.org")
+		tryVerify(() => findChild(detail, "verifyButton") && findChild(detail, "verifyButton").visible, 5000)
+		mouseClick(findChild(detail, "verifyButton"))
+		const dialog = page.verifyDevicePopup
+		compare(dialog.opened, data.confirm)
+		if (data.confirm) {
+			compare(findChild(dialog.contentItem, "doNotShowAgain").checked, false)
+			if (data.tick)
+				mouseClick(findChild(dialog.contentItem, "doNotShowAgain"))
+			mouseClick(findChild(dialog.contentItem, data.answer === "call" ? "verifyCallButton" : "verifyCancelButton"))
+			tryCompare(dialog, "opened", false)
+		}
+		compare(SettingsCpp.getDisplayDeviceCheckConfirmation(), data.stored)
+		if (data.called)
+			tryVerify(() => TestProbe.callees().length === 1, 5000)
+		else {
+			wait(100)
+			compare(TestProbe.callees().length, 0)
+		}
+	}
+
+	// The stand-in core gives no vCard text: that is a failure, with no file and no mail.
+	function test_shareEmptyVCard() {
+		open([{ name: "Ann Lee", address: "sip:ann@example.org" }])
+		const detail = select("sip:ann@example.org")
+		compare(page.selectedContact.core.getVCard(), "")
+		findChild(detail, "shareEntry").clicked()
+		tryVerify(() => toastTitles().indexOf("Error") !== -1)
+		compare(window.popupLayout.popupList[toastTitles().indexOf("Error")].description, "VCard creation failed")
+		compare(toastTitles().indexOf("VCard created"), -1)
+		compare(TestProbe.openedUrls().length, 0)
+	}
+
+	function test_bannerNameIsLiteral() {
+		open([{ name: "<b>x</b>", address: "sip:x@example.org" }])
+		const detail = select("sip:x@example.org")
+		const name = findChild(detail, "bannerName")
+		verify(name.text.indexOf("&lt;b&gt;") !== -1, name.text)
+	}
+
+	function test_initialFriendPending() {
+		open([{ name: "Ann Lee", address: "sip:ann@example.org" }])
+		page.initialFriendToDisplay = "sip:nobody@example.org"
+		compare(page.initialFriendToDisplay, "sip:nobody@example.org")
+		TestProbe.addContacts([{ name: "No Body", address: "sip:nobody@example.org" }])
+		findChild(page, "contactSearchBar").text = "No"
+		tryCompare(page, "initialFriendToDisplay", "", 5000)
+		compare(page.selectedContact.core.fullName, "No Body")
+	}
+}
