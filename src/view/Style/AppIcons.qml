@@ -84,7 +84,7 @@ QtObject {
 	property string microphoneSlash: "image://internal/microphone-slash.svg"
 	property string shareNetwork: "image://internal/share-network.svg"
 	property string arrowRight: "image://internal/arrow-right.svg"
-	property string pdf: "image://internal/file-pdf.svg"
+	property string pdf: filePdf
 	property string pencil: "image://internal/pencil-simple.svg"
 	property string question: "image://internal/question.svg"
 	property string camera: "image://internal/camera.svg"
