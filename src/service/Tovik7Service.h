@@ -457,6 +457,8 @@ private:
 	// The open room's title follows its room and its members' names.
 	void refreshActiveTitle();
 	QVariantList visible(const QVariantList &list, bool sms) const;
+	// "team:<id>" or "sms:<number>": how hidden conversations are named.
+	static QString conversationKey(const QVariantMap &entry, bool sms);
 	// The steps of a send (Tovik7ServiceSend.cpp); each drops out once the send generation moved.
 	struct SmsSend;
 	struct TeamSend;

@@ -156,7 +156,7 @@ void Tovik7Service::onSenders(bool ok, const QJsonValue &result) {
 }
 
 void Tovik7Service::refreshActiveTitle() {
-	if (mActiveSms) return;
+	if (mActiveSms || mActiveTarget.isEmpty()) return;
 	for (const QVariant &room : std::as_const(mRoomList)) {
 		if (room.toMap().value("id").toString() != mActiveTarget) continue;
 		mActiveTitle = roomTitle(room.toMap());
@@ -177,14 +177,15 @@ QVariantList Tovik7Service::users() const {
 	return result;
 }
 
+QString Tovik7Service::conversationKey(const QVariantMap &entry, bool sms) {
+	return sms ? "sms:" + phone(entry.value("phone").toString()) : "team:" + entry.value("id").toString();
+}
+
 QVariantList Tovik7Service::visible(const QVariantList &list, bool sms) const {
+	if (mHiddenConversations.isEmpty()) return list;
 	QVariantList result;
-	for (const QVariant &element : list) {
-		const QVariantMap entry = element.toMap();
-		const QString key =
-		    sms ? "sms:" + phone(entry.value("phone").toString()) : "team:" + entry.value("id").toString();
-		if (!mHiddenConversations.contains(key)) result << element;
-	}
+	for (const QVariant &element : list)
+		if (!mHiddenConversations.contains(conversationKey(element.toMap(), sms))) result << element;
 	return result;
 }
 

@@ -153,8 +153,15 @@ void Tovik7Service::notifyMessage(const QJsonObject &message, bool sms) {
 }
 
 void Tovik7Service::countUnread() {
-	mTeamUnread = OrvelleUnread::total(rooms(), "id");
-	mSmsUnread = OrvelleUnread::total(smsParties(), "phone");
+	// One pass over each list, not a filtered copy first: a directory can hold tens of thousands.
+	const auto shown = [this](bool sms) -> std::function<bool(const QVariantMap &)> {
+		if (mHiddenConversations.isEmpty()) return {};
+		return [this, sms](const QVariantMap &entry) {
+			return !mHiddenConversations.contains(conversationKey(entry, sms));
+		};
+	};
+	mTeamUnread = OrvelleUnread::total(mRoomList, "id", shown(false));
+	mSmsUnread = OrvelleUnread::total(mSmsPartyList, "phone", shown(true));
 }
 
 int Tovik7Service::teamUnread() const {
