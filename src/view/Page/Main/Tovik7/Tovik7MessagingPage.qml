@@ -63,8 +63,8 @@ Item {
 	property var messageSearch: messageSearchField
 	property var emojiPicker: emojiPickerPopup
 	property var filePicker: filePickerDialog
-	property var templates: null
-	property var voiceRecorder: null
+	property var templates: templatesDialog
+	property var voiceRecorder: voiceRecorderDialog
 	property var attachmentViewer: null
 	property var forwardDialog: null
 	property var deleteDialog: null
@@ -1246,7 +1246,7 @@ Item {
 						objectName: "tovik7OpenTemplates"
 						primary: false
 						text: qsTr("Templates")
-						enabled: Tovik7.sending !== true && !!page.templates
+						enabled: Tovik7.sending !== true
 						onClicked: {
 							page.composerCursor = composer.cursorPosition;
 							page.templates.openLibrary();
@@ -1257,7 +1257,6 @@ Item {
 						primary: false
 						text: qsTr("Voice")
 						enabled: Tovik7.connected === true && Tovik7.sending !== true && page.attachmentTotal < 5
-							&& !!page.voiceRecorder
 						onClicked: {
 							page.voiceRecorder.targetKey = page.draftKey;
 							page.voiceRecorder.open();
@@ -1298,6 +1297,20 @@ Item {
 			else if (typeof Tovik7.setReaction === "function")
 				Tovik7.setReaction(messageId, emoji);
 		}
+	}
+
+	// Templates go in at the cursor the Templates button remembered; the dialog forgets what it
+	// fetched once the conversation changes or the page hides.
+	Tovik7TemplatesDialog {
+		id: templatesDialog
+		contextKey: page.draftKey
+		contextActive: page.visible
+		onChosen: content => page.insertTemplate(content)
+	}
+
+	Tovik7VoiceRecorder {
+		id: voiceRecorderDialog
+		onFileReady: (file, target) => page.voiceFileReady(file, target)
 	}
 
 	FileDialog {
