@@ -49,6 +49,14 @@ Recorder {
 	property bool templatesCanUpdate: false
 	property bool templatesCanDelete: false
 	property string templateError: ""
+	// Conversation actions, group administration and attachments.
+	property bool notificationsMuted: false
+	property bool notificationSettingAvailable: false
+	property var groupDetails: ({})
+	property bool creatingGroup: false
+	property string groupError: ""
+	property string attachmentStatus: ""
+	property bool attachmentBusy: false
 	// What voiceRecordingFile() hands out next; empty as when no file can be prepared.
 	property var voiceFiles: []
 
@@ -118,6 +126,7 @@ Recorder {
 	signal conversationDeleted
 	signal groupUpdated
 	signal templatesChanged
+	signal attachmentSaveReady(url source, url suggestion)
 	signal templateLoaded(var value)
 	signal templateSaved(var value)
 	signal templateDeleted(var id)
@@ -346,6 +355,46 @@ Recorder {
 		record("voiceRecordingFile", [next]);
 		return next;
 	}
+	function setNotificationsMuted(muted) {
+		record("setNotificationsMuted", [muted]);
+	}
+	function loadGroupDetails() {
+		record("loadGroupDetails", []);
+		groupDetails = {};
+	}
+	function renameGroup(name) {
+		record("renameGroup", [name]);
+	}
+	function updateGroupMembers(ids) {
+		record("updateGroupMembers", [Array.prototype.slice.call(ids || [])]);
+	}
+	function createGroup(ids) {
+		record("createGroup", [Array.prototype.slice.call(ids || [])]);
+	}
+	function clearGroupError() {
+		record("clearGroupError", []);
+		groupError = "";
+	}
+	function deleteConversation() {
+		record("deleteConversation", []);
+	}
+	function hideMessages(ids) {
+		record("hideMessages", [Array.prototype.slice.call(ids || [])]);
+	}
+	function openAttachment(url) {
+		record("openAttachment", [String(url)]);
+	}
+	function requestAttachmentSave(url) {
+		record("requestAttachmentSave", [String(url)]);
+	}
+	function saveAttachment(source, destination) {
+		record("saveAttachment", [String(source), String(destination)]);
+	}
+	function clearAttachmentStatus() {
+		record("clearAttachmentStatus", []);
+		if (!attachmentBusy)
+			attachmentStatus = "";
+	}
 	// The template library's requests.
 	function refreshTemplates(search) {
 		record("refreshTemplates", [search]);
@@ -419,6 +468,13 @@ Recorder {
 		templatesCanDelete = false;
 		templateError = "";
 		voiceFiles = [];
+		notificationsMuted = false;
+		notificationSettingAvailable = false;
+		groupDetails = {};
+		creatingGroup = false;
+		groupError = "";
+		attachmentStatus = "";
+		attachmentBusy = false;
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
 		social.state = {};
 		liveChat.state = {};
