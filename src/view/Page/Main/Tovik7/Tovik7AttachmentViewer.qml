@@ -22,7 +22,8 @@ Dialog {
 	readonly property bool playable: kind === "video" || kind === "audio"
 	// The address opening and saving use: the full one when the service gave it.
 	readonly property string target: Messaging.text(media.originalUrl) !== "" ? Messaging.text(media.originalUrl) : Messaging.text(media.url)
-	// Made at the first opening: a page whose viewer never opens touches no sound device.
+	// Made at the first opening, so that a page whose viewer never opens touches no sound device;
+	// a test may give its own before.
 	property QtObject player: null
 	readonly property bool playing: !!player && player.playbackState === MediaPlayer.PlayingState
 	readonly property bool playerFailed: !!player && player.error !== MediaPlayer.NoError

@@ -187,6 +187,10 @@ Item {
 		if (!visible || !attachmentViewer || !attachmentViewer.visible)
 			return;
 		saveAttachment.sourceFile = source;
+		saveAttachment.suggestedFile = suggestion;
+		// The folder first: the dialog takes a proposed file only inside the folder it shows.
+		const text = String(suggestion);
+		saveAttachment.folder = text.slice(0, text.lastIndexOf("/"));
 		saveAttachment.currentFile = suggestion;
 		saveAttachment.open();
 	}
@@ -1476,8 +1480,9 @@ Item {
 	Platform.FileDialog {
 		id: saveAttachment
 
-		// The attachment to save.
+		// The attachment to save, and the file the service proposed for it.
 		property url sourceFile: ""
+		property url suggestedFile: ""
 
 		objectName: "tovik7SaveAttachmentDialog"
 		title: qsTr("Save attachment")
