@@ -89,11 +89,13 @@ Dialog {
 			objectName: "tovik7ForwardTabs"
 			Layout.fillWidth: true
 
-			TabButton {
+			background: null
+
+			ForwardTab {
 				objectName: "tovik7ForwardTeamTab"
 				text: qsTr("Team chat")
 			}
-			TabButton {
+			ForwardTab {
 				objectName: "tovik7ForwardSmsTab"
 				text: qsTr("SMS")
 			}
@@ -148,6 +150,30 @@ Dialog {
 			primary: false
 			text: qsTr("Cancel")
 			onClicked: dialog.close()
+		}
+	}
+
+	// The current tab underlined in the accent colour.
+	component ForwardTab: TabButton {
+		id: tab
+
+		contentItem: Label {
+			text: tab.text
+			horizontalAlignment: Text.AlignHCenter
+			verticalAlignment: Text.AlignVCenter
+			color: tab.checked ? "#4053C8" : "#526482"
+			font.weight: tab.checked ? Font.DemiBold : Font.Normal
+		}
+		background: Rectangle {
+			implicitHeight: 40
+			color: tab.checked ? "#EDF1FA" : "white"
+			Rectangle {
+				anchors.left: parent.left
+				anchors.right: parent.right
+				anchors.bottom: parent.bottom
+				height: tab.checked ? 2 : 1
+				color: tab.checked ? "#4053C8" : "#D7E0EF"
+			}
 		}
 	}
 }
