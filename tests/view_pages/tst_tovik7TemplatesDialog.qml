@@ -84,16 +84,21 @@ TestCase {
 		compare(child(dialog, "tovik7TemplatePreview-0").textFormat, Text.PlainText)
 	}
 
-	// Keystrokes 100 ms apart give one reload with all of them; Enter gives one at once.
+	// Keystrokes closer than the pause give one reload with all of them; Enter gives one at once.
 	function test_search() {
 		const dialog = make()
 		Tovik7.clear()
 		const search = child(dialog, "tovik7TemplateSearch")
+		// The pause is 250 ms; stretched to 1000 ms here so that keys 400 ms apart stay within it even on
+		// a loaded machine, each one restarting it.
+		const delay = findChild(dialog, "tovik7TemplateSearchDelay")
+		compare(delay.interval, 250)
+		delay.interval = 1000
 		search.forceActiveFocus()
 		keyClick(Qt.Key_A)
-		wait(100)
+		wait(400)
 		keyClick(Qt.Key_B)
-		wait(100)
+		wait(400)
 		keyClick(Qt.Key_C)
 		compare(Tovik7.count("refreshTemplates"), 0)
 		tryCompare(Tovik7, "requests", [{ name: "refreshTemplates", args: ["abc"] }])
