@@ -43,6 +43,7 @@ table=(
 	"image/picture-in-picture.svg|regular|picture-in-picture|24|"
 	"image/waveform.svg|regular|waveform|24|"
 	"image/bell-ringing.svg|regular|bell-ringing|24|"
+	"image/bell.svg|regular|bell|24|"
 	"image/speaker-high.svg|regular|speaker-high|24|"
 	"image/microphone.svg|regular|microphone|24|"
 	"image/video-camera.svg|regular|video-camera|24|"

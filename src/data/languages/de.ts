@@ -2957,10 +2957,154 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7AttachmentViewer</name>
+    <message>
+        <source>This media could not be played. Open the file to try your default app.</source>
+        <translation>Dieses Medium konnte nicht abgespielt werden. Öffnen Sie die Datei, um es mit Ihrer Standard-App zu versuchen.</translation>
+    </message>
+    <message>
+        <source>The preview could not be loaded. Open the file to view or download it.</source>
+        <translation>Die Vorschau konnte nicht geladen werden. Öffnen Sie die Datei, um sie anzusehen oder herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Voice &amp; audio</source>
+        <translation>Sprache &amp; Audio</translation>
+    </message>
+    <message>
+        <source>Open this attachment in your default app.</source>
+        <translation>Öffnen Sie diesen Anhang in Ihrer Standard-App.</translation>
+    </message>
+    <message>
+        <source>Attachment preview</source>
+        <translation>Anhangsvorschau</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>▶ Play</source>
+        <translation>▶ Abspielen</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7ConversationRow</name>
     <message>
         <source>Select conversation</source>
         <translation>Unterhaltung auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ForwardDialog</name>
+    <message>
+        <source>Forward to a conversation</source>
+        <translation>An eine Unterhaltung weiterleiten</translation>
+    </message>
+    <message>
+        <source>Choose a destination, then review the draft before sending.</source>
+        <translation>Wählen Sie ein Ziel und prüfen Sie den Entwurf vor dem Senden.</translation>
+    </message>
+    <message>
+        <source>Find a conversation or phone number</source>
+        <translation>Unterhaltung oder Telefonnummer suchen</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Team-Chat</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Use this phone number</source>
+        <translation>Diese Telefonnummer verwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7GroupDialog</name>
+    <message>
+        <source>A group needs at least two teammates. You can start a direct chat from the team list.</source>
+        <translation>Eine Gruppe braucht mindestens zwei Teammitglieder. Einen Direktchat können Sie aus der Teamliste starten.</translation>
+    </message>
+    <message>
+        <source>%1 selected · %2 members including you</source>
+        <translation>%1 ausgewählt · %2 Mitglieder einschließlich Ihnen</translation>
+    </message>
+    <message>
+        <source>Choose at least two teammates. You’re included automatically.</source>
+        <translation>Wählen Sie mindestens zwei Teammitglieder. Sie sind automatisch dabei.</translation>
+    </message>
+    <message>
+        <source>New group conversation</source>
+        <translation>Neue Gruppenunterhaltung</translation>
+    </message>
+    <message>
+        <source>Bring your teammates together.</source>
+        <translation>Bringen Sie Ihr Team zusammen.</translation>
+    </message>
+    <message>
+        <source>Search teammates</source>
+        <translation>Teammitglieder suchen</translation>
+    </message>
+    <message>
+        <source>No teammates match your search.</source>
+        <translation>Keine Teammitglieder entsprechen Ihrer Suche.</translation>
+    </message>
+    <message>
+        <source>No teammates are available yet.</source>
+        <translation>Noch keine Teammitglieder verfügbar.</translation>
+    </message>
+    <message>
+        <source>Messaging disconnected. Your selection is kept while we reconnect.</source>
+        <translation>Messaging getrennt. Ihre Auswahl bleibt erhalten, während wir die Verbindung wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Creating…</source>
+        <translation>Wird erstellt…</translation>
+    </message>
+    <message>
+        <source>Create group</source>
+        <translation>Gruppe erstellen</translation>
     </message>
 </context>
 <context>
@@ -3078,6 +3222,37 @@ Eine Verbindung.</translation>
     <message>
         <source>Your phone extension is set up automatically.</source>
         <translation>Ihre Durchwahl wird automatisch eingerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MembersDialog</name>
+    <message>
+        <source>Group details</source>
+        <translation>Gruppendetails</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Mitglieder</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>Save members</source>
+        <translation>Mitglieder speichern</translation>
     </message>
 </context>
 <context>
@@ -3329,6 +3504,46 @@ Eine Verbindung.</translation>
     <message>
         <source>Discard</source>
         <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Unterhaltungsaktionen</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>Group details</source>
+        <translation>Gruppendetails</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Für mich löschen</translation>
+    </message>
+    <message>
+        <source>Delete conversation for me?</source>
+        <translation>Unterhaltung für mich löschen?</translation>
+    </message>
+    <message>
+        <source>This clears the current conversation from your saved history. Other participants keep their messages. New messages can bring the conversation back.</source>
+        <translation>Dadurch wird die Unterhaltung aus Ihrem gespeicherten Verlauf entfernt. Andere Teilnehmende behalten ihre Nachrichten. Neue Nachrichten können die Unterhaltung zurückbringen.</translation>
+    </message>
+    <message>
+        <source>Delete for me?</source>
+        <translation>Für mich löschen?</translation>
+    </message>
+    <message>
+        <source>These messages will be hidden from your saved history. Other participants keep their copies.</source>
+        <translation>Diese Nachrichten werden in Ihrem gespeicherten Verlauf ausgeblendet. Andere Teilnehmende behalten ihre Kopien.</translation>
+    </message>
+    <message>
+        <source>Save attachment</source>
+        <translation>Anhang speichern</translation>
     </message>
 </context>
 <context>

@@ -1361,8 +1361,8 @@
     </message>
     <message>
         <source>contact_dialog_devices_trust_popup_message</source>
-        <translation>To increase trust level you must call your contact's devices and validate a code.
-You are about to call "%1" do you want to continue?</translation>
+        <translation>To increase trust level you must call your contact&apos;s devices and validate a code.
+You are about to call &quot;%1&quot; do you want to continue?</translation>
     </message>
     <message>
         <source>popup_do_not_show_again</source>
@@ -1382,7 +1382,7 @@ You are about to call "%1" do you want to continue?</translation>
     </message>
     <message>
         <source>contact_dialog_devices_trust_help_message</source>
-        <translation>Verify your contact's devices to confirm that your communications will be secure and uncompromised. When all are verified, you will reach the maximum trust level.</translation>
+        <translation>Verify your contact&apos;s devices to confirm that your communications will be secure and uncompromised. When all are verified, you will reach the maximum trust level.</translation>
     </message>
     <message>
         <source>dialog_ok</source>
@@ -2957,10 +2957,154 @@ To enable them, please contact your provider.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7AttachmentViewer</name>
+    <message>
+        <source>This media could not be played. Open the file to try your default app.</source>
+        <translation>This media could not be played. Open the file to try your default app.</translation>
+    </message>
+    <message>
+        <source>The preview could not be loaded. Open the file to view or download it.</source>
+        <translation>The preview could not be loaded. Open the file to view or download it.</translation>
+    </message>
+    <message>
+        <source>Voice &amp; audio</source>
+        <translation>Voice &amp; audio</translation>
+    </message>
+    <message>
+        <source>Open this attachment in your default app.</source>
+        <translation>Open this attachment in your default app.</translation>
+    </message>
+    <message>
+        <source>Attachment preview</source>
+        <translation>Attachment preview</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>▶ Play</source>
+        <translation>▶ Play</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Saving…</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7ConversationRow</name>
     <message>
         <source>Select conversation</source>
         <translation>Select conversation</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ForwardDialog</name>
+    <message>
+        <source>Forward to a conversation</source>
+        <translation>Forward to a conversation</translation>
+    </message>
+    <message>
+        <source>Choose a destination, then review the draft before sending.</source>
+        <translation>Choose a destination, then review the draft before sending.</translation>
+    </message>
+    <message>
+        <source>Find a conversation or phone number</source>
+        <translation>Find a conversation or phone number</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Team chat</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Use this phone number</source>
+        <translation>Use this phone number</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7GroupDialog</name>
+    <message>
+        <source>A group needs at least two teammates. You can start a direct chat from the team list.</source>
+        <translation>A group needs at least two teammates. You can start a direct chat from the team list.</translation>
+    </message>
+    <message>
+        <source>%1 selected · %2 members including you</source>
+        <translation>%1 selected · %2 members including you</translation>
+    </message>
+    <message>
+        <source>Choose at least two teammates. You’re included automatically.</source>
+        <translation>Choose at least two teammates. You’re included automatically.</translation>
+    </message>
+    <message>
+        <source>New group conversation</source>
+        <translation>New group conversation</translation>
+    </message>
+    <message>
+        <source>Bring your teammates together.</source>
+        <translation>Bring your teammates together.</translation>
+    </message>
+    <message>
+        <source>Search teammates</source>
+        <translation>Search teammates</translation>
+    </message>
+    <message>
+        <source>No teammates match your search.</source>
+        <translation>No teammates match your search.</translation>
+    </message>
+    <message>
+        <source>No teammates are available yet.</source>
+        <translation>No teammates are available yet.</translation>
+    </message>
+    <message>
+        <source>Messaging disconnected. Your selection is kept while we reconnect.</source>
+        <translation>Messaging disconnected. Your selection is kept while we reconnect.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Creating…</source>
+        <translation>Creating…</translation>
+    </message>
+    <message>
+        <source>Create group</source>
+        <translation>Create group</translation>
     </message>
 </context>
 <context>
@@ -3078,6 +3222,37 @@ One connection.</translation>
     <message>
         <source>Your phone extension is set up automatically.</source>
         <translation>Your phone extension is set up automatically.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MembersDialog</name>
+    <message>
+        <source>Group details</source>
+        <translation>Group details</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <source>Save members</source>
+        <translation>Save members</translation>
     </message>
 </context>
 <context>
@@ -3329,6 +3504,46 @@ One connection.</translation>
     <message>
         <source>Discard</source>
         <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Conversation actions</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Group details</source>
+        <translation>Group details</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Delete for me</translation>
+    </message>
+    <message>
+        <source>Delete conversation for me?</source>
+        <translation>Delete conversation for me?</translation>
+    </message>
+    <message>
+        <source>This clears the current conversation from your saved history. Other participants keep their messages. New messages can bring the conversation back.</source>
+        <translation>This clears the current conversation from your saved history. Other participants keep their messages. New messages can bring the conversation back.</translation>
+    </message>
+    <message>
+        <source>Delete for me?</source>
+        <translation>Delete for me?</translation>
+    </message>
+    <message>
+        <source>These messages will be hidden from your saved history. Other participants keep their copies.</source>
+        <translation>These messages will be hidden from your saved history. Other participants keep their copies.</translation>
+    </message>
+    <message>
+        <source>Save attachment</source>
+        <translation>Save attachment</translation>
     </message>
 </context>
 <context>

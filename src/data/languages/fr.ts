@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>more_info_accessible_name</source>
-        <translation>Plus d'informations %1</translation>
+        <translation>Plus d&apos;informations %1</translation>
     </message>
     <message>
         <source>shrink_accessible_name</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>call_adress_accessible_name</source>
-        <translation>Appeler l'adresse %1</translation>
+        <translation>Appeler l&apos;adresse %1</translation>
     </message>
     <message>
         <source>contact_details_company_name</source>
@@ -1101,7 +1101,7 @@
     </message>
     <message>
         <source>verify_device_accessible_name</source>
-        <translation>Vérifier l'appareil %1</translation>
+        <translation>Vérifier l&apos;appareil %1</translation>
     </message>
     <message>
         <source>contact_details_actions_title</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>edit_contact_image_accessible_name</source>
-        <translation>Modifier l'image du contact</translation>
+        <translation>Modifier l&apos;image du contact</translation>
     </message>
     <message>
         <source>contact_details_delete</source>
@@ -1168,7 +1168,7 @@
     </message>
     <message>
         <source>delete_contact_image_accessible_name</source>
-        <translation>Supprimer l'image du contact</translation>
+        <translation>Supprimer l&apos;image du contact</translation>
     </message>
     <message>
         <source>contact_editor_first_name</source>
@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>remove_sip_address_accessible_name</source>
-        <translation>Supprimer l'adresse SIP %1</translation>
+        <translation>Supprimer l&apos;adresse SIP %1</translation>
     </message>
     <message>
         <source>new_sip_address_accessible_name</source>
@@ -1362,7 +1362,7 @@
     <message>
         <source>contact_dialog_devices_trust_popup_message</source>
         <translation>Pour augmenter le niveau de confiance, vous devez appeler les appareils de votre contact et valider un code.
-Vous êtes sur le point d'appeler « %1 », voulez-vous continuer ?</translation>
+Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>popup_do_not_show_again</source>
@@ -2957,10 +2957,154 @@ Pour les activer, contactez votre fournisseur.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7AttachmentViewer</name>
+    <message>
+        <source>This media could not be played. Open the file to try your default app.</source>
+        <translation>Ce média n’a pas pu être lu. Ouvrez le fichier pour essayer votre application par défaut.</translation>
+    </message>
+    <message>
+        <source>The preview could not be loaded. Open the file to view or download it.</source>
+        <translation>L’aperçu n’a pas pu être chargé. Ouvrez le fichier pour le voir ou le télécharger.</translation>
+    </message>
+    <message>
+        <source>Voice &amp; audio</source>
+        <translation>Voix et audio</translation>
+    </message>
+    <message>
+        <source>Open this attachment in your default app.</source>
+        <translation>Ouvrez cette pièce jointe dans votre application par défaut.</translation>
+    </message>
+    <message>
+        <source>Attachment preview</source>
+        <translation>Aperçu de la pièce jointe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>▶ Play</source>
+        <translation>▶ Lire</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7ConversationRow</name>
     <message>
         <source>Select conversation</source>
         <translation>Sélectionner la conversation</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ForwardDialog</name>
+    <message>
+        <source>Forward to a conversation</source>
+        <translation>Transférer vers une conversation</translation>
+    </message>
+    <message>
+        <source>Choose a destination, then review the draft before sending.</source>
+        <translation>Choisissez une destination, puis relisez le brouillon avant de l’envoyer.</translation>
+    </message>
+    <message>
+        <source>Find a conversation or phone number</source>
+        <translation>Trouver une conversation ou un numéro</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Chat d’équipe</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Use this phone number</source>
+        <translation>Utiliser ce numéro</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7GroupDialog</name>
+    <message>
+        <source>A group needs at least two teammates. You can start a direct chat from the team list.</source>
+        <translation>Un groupe nécessite au moins deux collègues. Vous pouvez démarrer une discussion directe depuis la liste de l’équipe.</translation>
+    </message>
+    <message>
+        <source>%1 selected · %2 members including you</source>
+        <translation>%1 sélectionné(s) · %2 membres avec vous</translation>
+    </message>
+    <message>
+        <source>Choose at least two teammates. You’re included automatically.</source>
+        <translation>Choisissez au moins deux collègues. Vous êtes inclus automatiquement.</translation>
+    </message>
+    <message>
+        <source>New group conversation</source>
+        <translation>Nouvelle conversation de groupe</translation>
+    </message>
+    <message>
+        <source>Bring your teammates together.</source>
+        <translation>Réunissez vos collègues.</translation>
+    </message>
+    <message>
+        <source>Search teammates</source>
+        <translation>Rechercher des collègues</translation>
+    </message>
+    <message>
+        <source>No teammates match your search.</source>
+        <translation>Aucun collègue ne correspond à votre recherche.</translation>
+    </message>
+    <message>
+        <source>No teammates are available yet.</source>
+        <translation>Aucun collègue n’est encore disponible.</translation>
+    </message>
+    <message>
+        <source>Messaging disconnected. Your selection is kept while we reconnect.</source>
+        <translation>Messagerie déconnectée. Votre sélection est conservée pendant la reconnexion.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Creating…</source>
+        <translation>Création…</translation>
+    </message>
+    <message>
+        <source>Create group</source>
+        <translation>Créer le groupe</translation>
     </message>
 </context>
 <context>
@@ -3078,6 +3222,37 @@ Une seule connexion.</translation>
     <message>
         <source>Your phone extension is set up automatically.</source>
         <translation>Votre poste téléphonique est configuré automatiquement.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MembersDialog</name>
+    <message>
+        <source>Group details</source>
+        <translation>Détails du groupe</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nom du groupe</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Membres</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>Save members</source>
+        <translation>Enregistrer les membres</translation>
     </message>
 </context>
 <context>
@@ -3329,6 +3504,46 @@ Une seule connexion.</translation>
     <message>
         <source>Discard</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Actions de la conversation</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Réactiver les notifications</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Group details</source>
+        <translation>Détails du groupe</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Supprimer pour moi</translation>
+    </message>
+    <message>
+        <source>Delete conversation for me?</source>
+        <translation>Supprimer la conversation pour moi ?</translation>
+    </message>
+    <message>
+        <source>This clears the current conversation from your saved history. Other participants keep their messages. New messages can bring the conversation back.</source>
+        <translation>La conversation est retirée de votre historique enregistré. Les autres participants gardent leurs messages. De nouveaux messages peuvent la faire réapparaître.</translation>
+    </message>
+    <message>
+        <source>Delete for me?</source>
+        <translation>Supprimer pour moi ?</translation>
+    </message>
+    <message>
+        <source>These messages will be hidden from your saved history. Other participants keep their copies.</source>
+        <translation>Ces messages seront masqués dans votre historique enregistré. Les autres participants gardent leurs copies.</translation>
+    </message>
+    <message>
+        <source>Save attachment</source>
+        <translation>Enregistrer la pièce jointe</translation>
     </message>
 </context>
 <context>
