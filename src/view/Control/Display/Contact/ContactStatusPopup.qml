@@ -19,6 +19,8 @@ PopupButton {
 	readonly property bool isRegistered: registrationState === KestrovaEnums.RegistrationState.Ok
 	readonly property bool registrationInProgress: registrationState === KestrovaEnums.RegistrationState.Progress
 												   || registrationState === KestrovaEnums.RegistrationState.Refreshing
+	// Connecting turns the icon one full turn per ten seconds; refreshing keeps it still.
+	readonly property bool iconTurning: registrationState === KestrovaEnums.RegistrationState.Progress
 	readonly property color barColor: !core ? "transparent"
 		: isRegistered ? UtilsCpp.getPresenceBackgroundColor(core.presence)
 		: registrationInProgress ? DefaultStyle.account_status_background_green
@@ -56,9 +58,8 @@ PopupButton {
 			sourceSize.height: height
 			smooth: false
 			source: mainItem.faceIcon
-			// Connecting turns one full turn per ten seconds; refreshing stands still.
-			RotationAnimator on rotation {
-				running: mainItem.registrationState === KestrovaEnums.RegistrationState.Progress
+			NumberAnimation on rotation {
+				running: mainItem.iconTurning
 				from: 0
 				to: 360
 				duration: 10000

@@ -53,6 +53,8 @@ ColumnLayout {
 		}
 		Button {
 			objectName: "resetButton"
+			Layout.preferredWidth: icon.width
+			Layout.preferredHeight: icon.height
 			style: ButtonStyle.noBackground
 			padding: 0
 			icon.source: AppIcons.reloadArrow
