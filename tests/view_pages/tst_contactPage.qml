@@ -412,6 +412,20 @@ TestCase {
 		compare(findChild(detail, "sharedSection").visible, !data.chat)
 	}
 
+	// A directory contact is listed once a search is typed; its details offer no Edit, favourite
+	// or delete, only Share.
+	function test_directoryContact() {
+		TestProbe.addContacts([{ name: "Lee Adams", address: "sip:lee@example.org", ldap: true }])
+		open(null)
+		findChild(page, "contactSearchBar").text = "Lee"
+		tryCompare(page.contactList, "count", 1, 5000)
+		const detail = select("sip:lee@example.org")
+		verify(page.selectedContact.core.readOnly)
+		for (const name of ["editButton", "editEntry", "favoriteEntry", "deleteEntry"])
+			verify(!findChild(detail, name).visible, name)
+		verify(findChild(detail, "shareEntry").visible)
+	}
+
 	function test_verifyDevice_data() {
 		return [
 			{ tag: "ask, ticked", confirm: true, tick: true, answer: "call", stored: false, called: true },
