@@ -1002,6 +1002,24 @@
     </message>
 </context>
 <context>
+    <name>Contact</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>information_popup_voicemail_address_undefined_message</source>
+        <extracomment>&quot;The voicemail URI is not defined.&quot;</extracomment>
+        <translation>Die Adresse der Mailbox ist nicht festgelegt.</translation>
+    </message>
+    <message>
+        <source>account_settings_name_accessible_name</source>
+        <extracomment>&quot;Account settings of %1&quot;</extracomment>
+        <translation>Kontoeinstellungen von %1</translation>
+    </message>
+</context>
+<context>
     <name>ContactDetail</name>
     <message>
         <source>information_popup_error_title</source>
@@ -2247,11 +2265,52 @@ Ablauf: %1</translation>
     </message>
 </context>
 <context>
+    <name>Presence</name>
+    <message>
+        <source>contact_presence_reset_status</source>
+        <extracomment>&quot;Reset status&quot;</extracomment>
+        <translation>Status zurücksetzen</translation>
+    </message>
+    <message>
+        <source>contact_presence_custom_status</source>
+        <extracomment>&quot;Custom status&quot;</extracomment>
+        <translation>Eigener Status</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_set_custom_status</source>
+        <extracomment>&quot;Set&quot;</extracomment>
+        <translation>Festlegen</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_edit_custom_status</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_delete_custom_status</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>PresenceNoteLayout</name>
     <message>
         <source>contact_presence_note_title</source>
         <extracomment>&quot;Custom message&quot;</extracomment>
         <translation>Eigene Nachricht</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceSetCustomStatus</name>
+    <message>
+        <source>contact_presence_button_set_custom_status_title</source>
+        <extracomment>&quot;Set a custom status message&quot;</extracomment>
+        <translation>Eigene Statusmeldung festlegen</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_save_custom_status</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -3750,6 +3809,14 @@ Eine Verbindung.</translation>
     <message>
         <source>contact_presence_status_away</source>
         <translation>Inaktiv / Abwesend</translation>
+    </message>
+</context>
+<context>
+    <name>Voicemail</name>
+    <message>
+        <source>voicemail_accessible_name</source>
+        <extracomment>&quot;Voicemail&quot;</extracomment>
+        <translation>Mailbox</translation>
     </message>
 </context>
 <context>

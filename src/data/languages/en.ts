@@ -1002,6 +1002,24 @@
     </message>
 </context>
 <context>
+    <name>Contact</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>information_popup_voicemail_address_undefined_message</source>
+        <extracomment>&quot;The voicemail URI is not defined.&quot;</extracomment>
+        <translation>The voicemail URI is not defined.</translation>
+    </message>
+    <message>
+        <source>account_settings_name_accessible_name</source>
+        <extracomment>&quot;Account settings of %1&quot;</extracomment>
+        <translation>Account settings of %1</translation>
+    </message>
+</context>
+<context>
     <name>ContactDetail</name>
     <message>
         <source>information_popup_error_title</source>
@@ -2247,11 +2265,52 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>Presence</name>
+    <message>
+        <source>contact_presence_reset_status</source>
+        <extracomment>&quot;Reset status&quot;</extracomment>
+        <translation>Reset status</translation>
+    </message>
+    <message>
+        <source>contact_presence_custom_status</source>
+        <extracomment>&quot;Custom status&quot;</extracomment>
+        <translation>Custom status</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_set_custom_status</source>
+        <extracomment>&quot;Set&quot;</extracomment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_edit_custom_status</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_delete_custom_status</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>PresenceNoteLayout</name>
     <message>
         <source>contact_presence_note_title</source>
         <extracomment>&quot;Custom message&quot;</extracomment>
         <translation>Custom message</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceSetCustomStatus</name>
+    <message>
+        <source>contact_presence_button_set_custom_status_title</source>
+        <extracomment>&quot;Set a custom status message&quot;</extracomment>
+        <translation>Set a custom status message</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_save_custom_status</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -3750,6 +3809,14 @@ One connection.</translation>
     <message>
         <source>contact_presence_status_away</source>
         <translation>Idle/Away</translation>
+    </message>
+</context>
+<context>
+    <name>Voicemail</name>
+    <message>
+        <source>voicemail_accessible_name</source>
+        <extracomment>&quot;Voicemail&quot;</extracomment>
+        <translation>Voicemail</translation>
     </message>
 </context>
 <context>

@@ -1002,6 +1002,24 @@
     </message>
 </context>
 <context>
+    <name>Contact</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>information_popup_voicemail_address_undefined_message</source>
+        <extracomment>&quot;The voicemail URI is not defined.&quot;</extracomment>
+        <translation>L&apos;adresse de la messagerie vocale n&apos;est pas définie.</translation>
+    </message>
+    <message>
+        <source>account_settings_name_accessible_name</source>
+        <extracomment>&quot;Account settings of %1&quot;</extracomment>
+        <translation>Paramètres du compte de %1</translation>
+    </message>
+</context>
+<context>
     <name>ContactDetail</name>
     <message>
         <source>information_popup_error_title</source>
@@ -2247,11 +2265,52 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>Presence</name>
+    <message>
+        <source>contact_presence_reset_status</source>
+        <extracomment>&quot;Reset status&quot;</extracomment>
+        <translation>Réinitialiser le statut</translation>
+    </message>
+    <message>
+        <source>contact_presence_custom_status</source>
+        <extracomment>&quot;Custom status&quot;</extracomment>
+        <translation>Statut personnalisé</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_set_custom_status</source>
+        <extracomment>&quot;Set&quot;</extracomment>
+        <translation>Définir</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_edit_custom_status</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_delete_custom_status</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>PresenceNoteLayout</name>
     <message>
         <source>contact_presence_note_title</source>
         <extracomment>&quot;Custom message&quot;</extracomment>
         <translation>Message personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceSetCustomStatus</name>
+    <message>
+        <source>contact_presence_button_set_custom_status_title</source>
+        <extracomment>&quot;Set a custom status message&quot;</extracomment>
+        <translation>Définir un message de statut personnalisé</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_save_custom_status</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -3750,6 +3809,14 @@ Une seule connexion.</translation>
     <message>
         <source>contact_presence_status_away</source>
         <translation>Inactif / Absent</translation>
+    </message>
+</context>
+<context>
+    <name>Voicemail</name>
+    <message>
+        <source>voicemail_accessible_name</source>
+        <extracomment>&quot;Voicemail&quot;</extracomment>
+        <translation>Messagerie vocale</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,11 @@ QtObject {
 	property string heart: "image://internal/heart.svg"
 	property string heartFill: "image://internal/heart-fill.svg"
 	property string trashCan: "image://internal/trash-simple.svg"
+	// Account card.
+	property string voicemail: "image://internal/voicemail.svg"
+	property string bell: "image://internal/bell.svg"
+	property string manageProfile: "image://internal/user-circle-gear.svg"
+	property string reloadArrow: "image://internal/arrow-clockwise.svg"
 
 	// Pages and windows.
 	property string noItemImage: "image://internal/no-item.svg"
