@@ -111,10 +111,9 @@ table=(
 	"image/pencil-simple.svg|regular|pencil-simple|24|"
 	"image/question.svg|regular|question|24|"
 	"image/camera.svg|regular|camera|24|"
-	# Account card: voicemail indicator and its bell, settings button (its reload glyph is the
-	# arrow-clockwise above).
+	# Account card: voicemail indicator (its bell is the team chat's above), settings button (its
+	# reload glyph is the arrow-clockwise above).
 	"image/voicemail.svg|regular|voicemail|24|"
-	"image/bell.svg|regular|bell|24|"
 	"image/user-circle-gear.svg|regular|user-circle-gear|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
