@@ -49,6 +49,11 @@ TestCase {
 		return findChild(form.contactList, "contactsList").itemAtIndex(index)
 	}
 
+	// The row's check mark.
+	function checked(form, index) {
+		return findChild(contactRow(form, index), "isSelectedCheck").visible
+	}
+
 	function test_clickTogglesAndTheSelectionFollowsOneEventLater() {
 		const form = loadedForm()
 		mouseClick(contactRow(form, 1))
@@ -62,21 +67,21 @@ TestCase {
 		mouseClick(contactRow(form, 1))
 		tryCompare(form, "selectedParticipantsCount", 1)
 		compare(form.selectedParticipants, ["sip:alice@example.org"])
-		verify(!contactRow(form, 1).isSelected)
+		verify(!checked(form, 1))
 	}
 
 	function test_stripRemoveClearsTheCheck() {
 		const form = loadedForm()
 		form.selectedParticipants = ["sip:alice@example.org", "sip:carol@example.org"]
-		tryVerify(() => contactRow(form, 2).isSelected)
+		tryVerify(() => checked(form, 2))
 		const strip = form.participantsStrip
 		tryCompare(strip, "count", 2)
 		waitForRendering(form)
 		mouseClick(findChild(strip.itemAtIndex(1), "removeParticipantButton"))
 		compare(form.contactList.selectedContacts, ["sip:alice@example.org"])
 		tryCompare(form, "selectedParticipantsCount", 1)
-		verify(!contactRow(form, 2).isSelected)
-		verify(contactRow(form, 0).isSelected)
+		verify(!checked(form, 2))
+		verify(checked(form, 0))
 		tryCompare(strip, "count", 1)
 	}
 
@@ -128,7 +133,7 @@ TestCase {
 		const form = loadedForm({ conferenceInfoGui: meeting })
 		tryCompare(form, "selectedParticipantsCount", 2)
 		compare(form.selectedParticipants, ["sip:carol@example.org", "sip:zed@elsewhere.org"])
-		verify(contactRow(form, 2).isSelected)
+		verify(checked(form, 2))
 		meeting.core.resetParticipants([])
 		wait(0)
 		compare(form.selectedParticipantsCount, 2)

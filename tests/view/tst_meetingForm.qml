@@ -105,7 +105,7 @@ TestCase {
 	}
 
 	function test_anotherDayMovesBoth(data) {
-		const gui = meeting(at(9, 20, 33), at(12, 45, 10))
+		const gui = meeting(at(9, 20, 33), at(12, 45, 33))
 		const f = form(gui, data.isCreation)
 		const later = at(12, 0, 0, 3)
 		f.dayBox.calendar.selectedDate = later
@@ -167,15 +167,17 @@ TestCase {
 	}
 
 	function test_kindRow(data) {
-		const saved = SettingsCpp.disableBroadcastFeature
+		// A direct value: the mirror follows once the core has taken it.
 		SettingsCpp.disableBroadcastFeature = data.disable
+		tryCompare(SettingsCpp, "disableBroadcastFeature", data.disable)
 		const f = form(meeting(at(10, 0)), data.isCreation)
 		compare(findChild(f, "kindRow").visible, data.visible)
 		const meetingKind = findChild(f, "meetingKindButton")
 		verify(meetingKind.checked)
 		verify(!meetingKind.enabled)
 		verify(!findChild(f, "webinarKindButton").checked)
-		SettingsCpp.disableBroadcastFeature = saved
+		SettingsCpp.disableBroadcastFeature = true
+		tryCompare(SettingsCpp, "disableBroadcastFeature", true)
 	}
 
 	// Hidden until the zone list arrives, then on the meeting's zone; no row, no write.
@@ -187,12 +189,14 @@ TestCase {
 		const box = f.timeZoneBox
 		tryVerify(() => box.visible, 5000)
 		verify(box.currentIndex >= 0)
-		compare(box.model.getAt(box.currentIndex).indexOf(gui.core.timeZoneModel.displayName) !== -1, true)
+		compare(box.currentIndex, box.model.getIndex(gui.core.timeZoneModel))
 		compare(zoneWrites.count, 0, "the meeting's own zone: nothing changes")
 		box.currentIndex = -1
 		compare(zoneWrites.count, 0)
-		box.currentIndex = 0
+		const other = box.model.getIndex(gui.core.timeZoneModel) === 0 ? 1 : 0
+		box.currentIndex = other
 		compare(zoneWrites.count, 1)
+		compare(gui.core.timeZoneModel.displayName, box.model.data(box.model.index(other, 0), 1).displayName)
 	}
 
 	// The end stays on the later day instead of being pulled back to the start.

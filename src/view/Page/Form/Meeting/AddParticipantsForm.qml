@@ -37,8 +37,10 @@ FocusScope {
 
 	// A selection the host writes reaches the list (whose own writes ended the binding below).
 	onSelectedParticipantsChanged: {
-		const listed = contactList.selectedContacts
-		if (listed.length !== selectedParticipants.length || listed.some((address, i) => address !== selectedParticipants[i]))
+		// Before the list is made, its binding takes the selection.
+		const listed = contactList ? contactList.selectedContacts : undefined
+		if (listed && (listed.length !== selectedParticipants.length
+					   || listed.some((address, i) => address !== selectedParticipants[i])))
 			contactList.selectedContacts = selectedParticipants
 	}
 

@@ -301,7 +301,9 @@ FocusScope {
 						color: DefaultStyle.grey_100
 					}
 					onCurrentIndexChanged: {
-						if (currentIndex < 0 || !mainItem.conferenceInfo)
+						// The row of the meeting's own zone leaves it as it is.
+						if (currentIndex < 0 || !mainItem.conferenceInfo
+								|| timeZoneProxy.getIndex(mainItem.conferenceInfo.timeZoneModel) === currentIndex)
 							return
 						const row = timeZoneProxy.data(timeZoneProxy.index(currentIndex, 0), Qt.DisplayRole + 1)
 						if (row)
