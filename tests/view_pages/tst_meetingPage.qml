@@ -93,6 +93,15 @@ TestCase {
 		return page
 	}
 
+	// The page over one stored meeting, whose details show: the right panel is not the placeholder.
+	function pageWithAMeeting() {
+		TestProbe.addMeeting({ subject: "Standup", start: today(12) })
+		const page = loadedPage(1)
+		tryCompare(page, "rightCurrentName", "meetingDetail")
+		verify(!page.showDefaultItem)
+		return page
+	}
+
 	function fakeMeeting(properties) {
 		const meeting = createTemporaryObject(fakeMeetingComponent, testCase)
 		for (const name in properties || {})
@@ -145,6 +154,8 @@ TestCase {
 		compare(page.rightPanelStackView.depth, 0, "no details while a creation is current")
 
 		const creation = page.leftPanelStackView.currentItem
+		tryVerify(() => !page.leftPanelStackView.busy)
+		waitForRendering(creation)
 		mouseClick(creation.backButton)
 		tryCompare(page, "leftCurrentName", "listLayout")
 		tryCompare(page, "rightCurrentName", "meetingDetail")
@@ -315,7 +326,7 @@ TestCase {
 
 	// The edit view over the details: back undoes; an update closes it with its toast.
 	function test_editView() {
-		const page = loadedPage(1)
+		const page = pageWithAMeeting()
 		const meeting = fakeMeeting()
 		page.selectedConference = meeting
 		compare(page.rightCurrentName, "meetingDetail")
@@ -354,7 +365,7 @@ TestCase {
 	}
 
 	function test_detailsActions(data) {
-		const page = loadedPage(1)
+		const page = pageWithAMeeting()
 		const meeting = fakeMeeting({ organizerAddress: data.organizer, state: data.state })
 		page.selectedConference = meeting
 		const detail = page.rightPanelStackView.currentItem
@@ -375,7 +386,7 @@ TestCase {
 	}
 
 	function test_detailsTexts() {
-		const page = loadedPage(1)
+		const page = pageWithAMeeting()
 		const meeting = fakeMeeting({ subject: "<b>x</b>", description: "" })
 		page.selectedConference = meeting
 		const detail = page.rightPanelStackView.currentItem
@@ -392,7 +403,7 @@ TestCase {
 	}
 
 	function test_shareToastOnlyWhenCopied() {
-		const page = loadedPage(1)
+		const page = pageWithAMeeting()
 		const meeting = fakeMeeting()
 		page.selectedConference = meeting
 		const detail = page.rightPanelStackView.currentItem
@@ -406,13 +417,14 @@ TestCase {
 	}
 
 	function test_organizerRowLabelled() {
-		const page = loadedPage(1)
+		const page = pageWithAMeeting()
 		const meeting = fakeMeeting({ participants: [{ address: "sip:alice@example.org", role: 0 },
 													 { address: "sip:me@example.org", role: 0 }] })
 		page.selectedConference = meeting
 		const detail = page.rightPanelStackView.currentItem
 		const list = findChild(detail, "detailParticipantList")
 		tryCompare(list, "count", 2)
+		tryVerify(() => list.itemAtIndex(1) !== null)
 		verify(!findChild(list.itemAtIndex(0), "organizerLabel").visible)
 		verify(findChild(list.itemAtIndex(1), "organizerLabel").visible)
 		compare(findChild(list.itemAtIndex(1), "organizerLabel").text, "Organizer")

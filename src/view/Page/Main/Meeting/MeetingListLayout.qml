@@ -16,6 +16,17 @@ FocusScope {
 	readonly property string searchText: searchBar.text
 	readonly property bool loading: meetingList.loading
 
+	// The first rows of a list whose meetings were already read come without a reset, so the list
+	// selects nothing by itself: today's first meeting (or today's entry) is selected then.
+	property bool selectionMade: false
+	function selectTodayOnce() {
+		if (selectionMade || meetingList.loading || meetingList.count === 0)
+			return
+		selectionMade = true
+		if (meetingList.currentIndex < 0)
+			meetingList.scrollToCurrentDate()
+	}
+
 	function updateListHasNoItem() {
 		page.listHasNoItem = meetingList.count === 0 || (meetingList.count === 1 && !meetingList.haveCurrentDate)
 	}
@@ -27,6 +38,10 @@ FocusScope {
 		target: meetingList
 		function onCountChanged() {
 			mainItem.updateListHasNoItem()
+			Qt.callLater(mainItem.selectTodayOnce)
+		}
+		function onLoadingChanged() {
+			Qt.callLater(mainItem.selectTodayOnce)
 		}
 		function onHaveCurrentDateChanged() {
 			mainItem.updateListHasNoItem()

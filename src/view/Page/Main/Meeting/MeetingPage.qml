@@ -105,15 +105,18 @@ AbstractMainPage {
 	onNoItemButtonPressed: editConference()
 	onSelectedConferenceChanged: {
 		rightPanelStackView.clear(Control.StackView.Immediate)
-		if (leftCurrentName === "createConf")
+		const left = leftPanelStackView.currentItem
+		if (left && left.objectName === "createConf")
 			return
 		if (selectedConference && selectedConference.core && selectedConference.core.haveModel)
 			rightPanelStackView.push(meetingDetailComponent, {}, Control.StackView.Immediate)
 	}
 	onLeftCurrentItemChanged: {
-		if (leftCurrentName === "listLayout")
-			selectedConference = leftCurrentItem.meetingList.selectedConference
-		else if (leftCurrentName === "createConf" && selectedConference !== leftCurrentItem.conferenceInfoGui)
+		const item = leftPanelStackView.currentItem
+		const name = item ? item.objectName : ""
+		if (name === "listLayout")
+			selectedConference = item.meetingList ? item.meetingList.selectedConference : null
+		else if (name === "createConf" && selectedConference !== item.conferenceInfoGui)
 			selectedConference = null
 	}
 	// Leaving the page drops a creation without undoing anything.
