@@ -8,6 +8,8 @@ Rectangle {
 	id: scene
 
 	function prepare(test) {
+		// The names under the picked avatars are answers of the core.
+		TestProbe.setCoreStarted(true)
 		TestProbe.addContacts([{ name: "Alice Liddell", address: "sip:alice@example.org", presence: "online" },
 							   { name: "Bob Marley", address: "sip:bob@example.org", presence: "busy" },
 							   { name: "Carol Danvers", address: "sip:carol@example.org" },
@@ -15,9 +17,16 @@ Rectangle {
 		form.contactList.mainModel.forceUpdate()
 		form.selectedParticipants = ["sip:alice@example.org", "sip:bob@example.org", "sip:carol@example.org"]
 		return () => form.contactList.count === 4 && !form.contactList.loading && form.participantsStrip.count === 3
+			&& [0, 1, 2].every(i => {
+				const cell = form.participantsStrip.itemAtIndex(i)
+				return cell && cell.displayName.length > 0
+			})
 	}
 
-	Component.onDestruction: TestProbe.clearContacts()
+	Component.onDestruction: {
+		TestProbe.clearContacts()
+		TestProbe.setCoreStarted(false)
+	}
 
 	width: 520
 	height: 760
