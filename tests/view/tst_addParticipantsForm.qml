@@ -28,25 +28,34 @@ TestCase {
 	}
 
 	function initTestCase() {
-		TestProbe.addContacts([{ name: "Alice Liddell", address: "sip:alice@example.org" },
-							   { name: "Bob Marley", address: "sip:bob@example.org" },
-							   { name: "Carol Danvers", address: "sip:carol@example.org" }])
+		TestProbe.addContacts([{ name: "Ada Picker", address: "sip:ada.picker@example.org" },
+							   { name: "Ben Picker", address: "sip:ben.picker@example.org" },
+							   { name: "Cleo Picker", address: "sip:cleo.picker@example.org" }])
 	}
 
 	function cleanupTestCase() {
 		TestProbe.clearContacts()
 	}
 
-	// The form once its first search has filled the list.
+	readonly property var people: ["sip:ada.picker@example.org", "sip:ben.picker@example.org", "sip:cleo.picker@example.org"]
+
+	// The form once its first search has listed the three contacts (the core may hold others).
 	function loadedForm(properties) {
 		const form = createTemporaryObject(formComponent, testCase, properties || {})
-		tryVerify(() => !form.contactList.loading && form.contactList.count === 3, 5000)
+		tryVerify(() => !form.contactList.loading && people.every((address, i) => contactRow(form, i) !== null), 5000)
 		waitForRendering(form)
 		return form
 	}
 
+	// The row of people[index] in the Contacts section.
 	function contactRow(form, index) {
-		return findChild(form.contactList, "contactsList").itemAtIndex(index)
+		const section = findChild(form.contactList, "contactsList")
+		for (let i = 0; i < section.count; ++i) {
+			const row = section.itemAtIndex(i)
+			if (row && row.contactCore && row.contactCore.defaultAddress === people[index])
+				return row
+		}
+		return null
 	}
 
 	// The row's check mark.
@@ -57,28 +66,28 @@ TestCase {
 	function test_clickTogglesAndTheSelectionFollowsOneEventLater() {
 		const form = loadedForm()
 		mouseClick(contactRow(form, 1))
-		compare(form.contactList.selectedContacts, ["sip:bob@example.org"])
+		compare(form.contactList.selectedContacts, ["sip:ben.picker@example.org"])
 		compare(form.selectedParticipantsCount, 0, "copied once the click has been handled")
 		tryCompare(form, "selectedParticipantsCount", 1)
-		compare(form.selectedParticipants, ["sip:bob@example.org"])
+		compare(form.selectedParticipants, ["sip:ben.picker@example.org"])
 		mouseClick(contactRow(form, 0))
 		tryCompare(form, "selectedParticipantsCount", 2)
-		compare(form.selectedParticipants, ["sip:bob@example.org", "sip:alice@example.org"])
+		compare(form.selectedParticipants, ["sip:ben.picker@example.org", "sip:ada.picker@example.org"])
 		mouseClick(contactRow(form, 1))
 		tryCompare(form, "selectedParticipantsCount", 1)
-		compare(form.selectedParticipants, ["sip:alice@example.org"])
+		compare(form.selectedParticipants, ["sip:ada.picker@example.org"])
 		verify(!checked(form, 1))
 	}
 
 	function test_stripRemoveClearsTheCheck() {
 		const form = loadedForm()
-		form.selectedParticipants = ["sip:alice@example.org", "sip:carol@example.org"]
+		form.selectedParticipants = ["sip:ada.picker@example.org", "sip:cleo.picker@example.org"]
 		tryVerify(() => checked(form, 2))
 		const strip = form.participantsStrip
 		tryCompare(strip, "count", 2)
 		waitForRendering(form)
 		mouseClick(findChild(strip.itemAtIndex(1), "removeParticipantButton"))
-		compare(form.contactList.selectedContacts, ["sip:alice@example.org"])
+		compare(form.contactList.selectedContacts, ["sip:ada.picker@example.org"])
 		tryCompare(form, "selectedParticipantsCount", 1)
 		verify(!checked(form, 2))
 		verify(checked(form, 0))
@@ -88,8 +97,8 @@ TestCase {
 	function test_countLine_data() {
 		return [
 			{ tag: "none: hidden", participants: [], visible: false },
-			{ tag: "one: singular", participants: ["sip:alice@example.org"], visible: true, text: "1 selected participant" },
-			{ tag: "two: plural", participants: ["sip:alice@example.org", "sip:bob@example.org"], visible: true,
+			{ tag: "one: singular", participants: ["sip:ada.picker@example.org"], visible: true, text: "1 selected participant" },
+			{ tag: "two: plural", participants: ["sip:ada.picker@example.org", "sip:ben.picker@example.org"], visible: true,
 				text: "2 selected participants" }
 		]
 	}
@@ -129,10 +138,10 @@ TestCase {
 	// The meeting's participants are taken once, when the form is made.
 	function test_meetingParticipantsPickedFromTheStart() {
 		const meeting = createTemporaryObject(meetingComponent, testCase)
-		meeting.core.resetParticipants(["sip:carol@example.org", "sip:zed@elsewhere.org"])
+		meeting.core.resetParticipants(["sip:cleo.picker@example.org", "sip:zed@elsewhere.org"])
 		const form = loadedForm({ conferenceInfoGui: meeting })
 		tryCompare(form, "selectedParticipantsCount", 2)
-		compare(form.selectedParticipants, ["sip:carol@example.org", "sip:zed@elsewhere.org"])
+		compare(form.selectedParticipants, ["sip:cleo.picker@example.org", "sip:zed@elsewhere.org"])
 		verify(checked(form, 2))
 		meeting.core.resetParticipants([])
 		wait(0)
