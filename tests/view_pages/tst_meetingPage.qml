@@ -396,8 +396,11 @@ TestCase {
 		compare(findChild(detail, "dateLine").text, "Mon 5 January 2026 | 14:00 - 15:30")
 		verify(!findChild(detail, "descriptionSection").visible)
 		verify(findChild(detail, "participantsSection").visible)
-		meeting.core.description = "Agenda"
+		meeting.core.description = "<i>Agenda</i>"
 		verify(findChild(detail, "descriptionSection").visible)
+		compare(findChild(detail, "description").textFormat, Text.PlainText)
+		compare(findChild(detail, "organizerName").textFormat, Text.PlainText)
+		compare(findChild(detail, "addressLink").textFormat, Text.PlainText)
 		meeting.core.participants = []
 		verify(!findChild(detail, "participantsSection").visible)
 	}
