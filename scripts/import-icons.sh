@@ -95,6 +95,12 @@ table=(
 	"image/arrow-elbow-left.svg|regular|arrow-elbow-left|24|"
 	"image/copy.svg|regular|copy|24|"
 	"image/arrow-right.svg|regular|arrow-right|24|"
+	# Meeting pages.
+	"image/presentation.svg|regular|presentation|24|"
+	"image/clock.svg|regular|clock|24|"
+	"image/note.svg|regular|note|24|"
+	"image/user-rectangle.svg|regular|user-rectangle|24|"
+	"image/calendar-plus.svg|regular|calendar-plus|24|"
 	# Calls window header, security row and merge button.
 	"image/lock-key.svg|regular|lock-key|24|"
 	"image/lock-simple.svg|regular|lock-simple|24|"

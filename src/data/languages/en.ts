@@ -137,9 +137,32 @@
 <context>
     <name>AddParticipantsForm</name>
     <message>
-        <source>search_bar_look_for_contact_text</source>
-        <extracomment>&quot;Find contact&quot;</extracomment>
-        <translation>Find contact</translation>
+        <source>search_bar_search_contacts_placeholder</source>
+        <extracomment>&quot;Find contacts&quot;</extracomment>
+        <translation>Find contacts</translation>
+    </message>
+    <message numerus="yes">
+        <source>add_participant_selected_count</source>
+        <extracomment>&quot;%1 selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 selected participant</numerusform>
+            <numerusform>%1 selected participants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>remove_participant_accessible_name</source>
+        <extracomment>&quot;Remove participant %1&quot;</extracomment>
+        <translation>Remove participant %1</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result found…&quot;</extracomment>
+        <translation>No result found…</translation>
+    </message>
+    <message>
+        <source>contact_list_empty</source>
+        <extracomment>&quot;No contact for the moment&quot;</extracomment>
+        <translation>No contact for the moment</translation>
     </message>
 </context>
 <context>
@@ -1989,6 +2012,59 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>MeetingForm</name>
+    <message>
+        <source>meeting_schedule_subject_hint</source>
+        <extracomment>&quot;Add a title&quot;</extracomment>
+        <translation>Add a title</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_meeting_label</source>
+        <extracomment>&quot;Meeting&quot;</extracomment>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_broadcast_label</source>
+        <extracomment>&quot;Webinar&quot;</extracomment>
+        <translation>Webinar</translation>
+    </message>
+    <message>
+        <source>day_accessible_name</source>
+        <extracomment>&quot;Day&quot;</extracomment>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>start_time_accessible_name</source>
+        <extracomment>&quot;Start time&quot;</extracomment>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>end_time_accessible_name</source>
+        <extracomment>&quot;End time&quot;</extracomment>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>timezone_accessible_name</source>
+        <extracomment>&quot;Timezone&quot;</extracomment>
+        <translation>Timezone</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_description_hint</source>
+        <extracomment>&quot;Add a description&quot;</extracomment>
+        <translation>Add a description</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Add participants</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_send_invitations_title</source>
+        <extracomment>&quot;Send an invitation to participants&quot;</extracomment>
+        <translation>Send an invitation to participants</translation>
+    </message>
+</context>
+<context>
     <name>MeetingListView</name>
     <message>
         <source>meeting_info_cancelled</source>
@@ -2001,6 +2077,205 @@ Expiration : %1</translation>
     <message>
         <source>meeting_info_delete</source>
         <translation>Delete meeting</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingPage</name>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Add participants</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_apply</source>
+        <extracomment>&quot;Apply&quot;</extracomment>
+        <translation>Apply</translation>
+    </message>
+    <message numerus="yes">
+        <source>group_call_participant_selected</source>
+        <extracomment>&quot;%1 selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 selected participant</numerusform>
+            <numerusform>%1 selected participants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meeting_schedule_creation_in_progress</source>
+        <extracomment>&quot;Creation in progress…&quot;</extracomment>
+        <translation>Creation in progress…</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_title</source>
+        <extracomment>&quot;New meeting&quot; / &quot;Meeting successfully created&quot;
+----------
+&quot;New meeting&quot;</extracomment>
+        <translation>New meeting</translation>
+    </message>
+    <message>
+        <source>meeting_info_created_toast</source>
+        <translation>Meeting successfully created</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot; / &quot;Failed to create meeting!&quot;
+----------
+&quot;Error&quot; / &quot;Failed to update meeting !&quot;
+----------
+&quot;Error&quot; / &quot;Please fill the title and select at least one participant&quot;
+----------
+&quot;The end of the conference must be more recent than its beginning&quot;</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_schedule_toast</source>
+        <translation>Failed to create meeting!</translation>
+    </message>
+    <message>
+        <source>create</source>
+        <extracomment>&quot;Create&quot;</extracomment>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <extracomment>&quot;Saved&quot; / &quot;Meeting URI copied&quot;
+----------
+&quot;Saved&quot; / &quot;Meeting updated&quot;</extracomment>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>meeting_address_copied_to_clipboard_toast</source>
+        <translation>Meeting URI copied</translation>
+    </message>
+    <message>
+        <source>export_conference_info_ics_tooltip</source>
+        <extracomment>&quot;Export to ICS&quot;</extracomment>
+        <translation>Export to ICS</translation>
+    </message>
+    <message>
+        <source>meeting_info_edit_accessible_name</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>meeting_info_delete</source>
+        <extracomment>&quot;Delete meeting&quot;</extracomment>
+        <translation>Delete meeting</translation>
+    </message>
+    <message>
+        <source>meeting_info_share_accessible_name</source>
+        <extracomment>&quot;Share&quot;</extracomment>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_timezone_title</source>
+        <extracomment>&quot;Timezone&quot;</extracomment>
+        <translation>Timezone</translation>
+    </message>
+    <message>
+        <source>meeting_info_organizer_label</source>
+        <extracomment>&quot;Organizer&quot;</extracomment>
+        <translation>Organizer</translation>
+    </message>
+    <message>
+        <source>meeting_info_join_title</source>
+        <extracomment>&quot;Join meeting&quot;</extracomment>
+        <translation>Join meeting</translation>
+    </message>
+    <message>
+        <source>meeting_info_updated_toast</source>
+        <translation>Meeting updated</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_edit_in_progress</source>
+        <extracomment>&quot;Meeting update in progress…&quot;</extracomment>
+        <translation>Meeting update in progress…</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_edit_toast</source>
+        <translation>Failed to update meeting !</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>meetings_list_title</source>
+        <extracomment>&quot;Meetings&quot;</extracomment>
+        <translation>Meetings</translation>
+    </message>
+    <message>
+        <source>new_meeting_acccessibility_label</source>
+        <extracomment>&quot;New meeting&quot;</extracomment>
+        <translation>New meeting</translation>
+    </message>
+    <message>
+        <source>meetings_search_hint</source>
+        <extracomment>&quot;Find meeting&quot;</extracomment>
+        <translation>Find meeting</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result…&quot;</extracomment>
+        <translation>No result…</translation>
+    </message>
+    <message>
+        <source>meetings_empty_list</source>
+        <extracomment>&quot;No meeting&quot;</extracomment>
+        <translation>No meeting</translation>
+    </message>
+    <message>
+        <source>meetings_add</source>
+        <extracomment>&quot;Create meeting&quot;</extracomment>
+        <translation>Create meeting</translation>
+    </message>
+    <message>
+        <source>meetings_list_empty</source>
+        <extracomment>&quot;No meeting&quot;</extracomment>
+        <translation>No meeting</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_mandatory_field_not_filled_toast</source>
+        <translation>Please fill the title and select at least one participant</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_duration_error_toast</source>
+        <translation>The end of the conference must be more recent than its beginning</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_dialog_message</source>
+        <extracomment>&quot;Would you like to cancel and delete this meeting?&quot;</extracomment>
+        <translation>Would you like to cancel and delete this meeting?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_dialog_message</source>
+        <extracomment>&quot;Would you like to delete this meeting?&quot;</extracomment>
+        <translation>Would you like to delete this meeting?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_and_delete_action</source>
+        <extracomment>&quot;Cancel and delete&quot;</extracomment>
+        <translation>Cancel and delete</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_only_action</source>
+        <extracomment>&quot;Delete only&quot;</extracomment>
+        <translation>Delete only</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_action</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>back_action</source>
+        <extracomment>&quot;Back&quot;</extracomment>
+        <translation>Back</translation>
     </message>
 </context>
 <context>

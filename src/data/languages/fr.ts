@@ -137,9 +137,32 @@
 <context>
     <name>AddParticipantsForm</name>
     <message>
-        <source>search_bar_look_for_contact_text</source>
-        <extracomment>&quot;Find contact&quot;</extracomment>
-        <translation>Rechercher un contact</translation>
+        <source>search_bar_search_contacts_placeholder</source>
+        <extracomment>&quot;Find contacts&quot;</extracomment>
+        <translation>Rechercher des contacts</translation>
+    </message>
+    <message numerus="yes">
+        <source>add_participant_selected_count</source>
+        <extracomment>&quot;%1 selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 participant sélectionné</numerusform>
+            <numerusform>%1 participants sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>remove_participant_accessible_name</source>
+        <extracomment>&quot;Remove participant %1&quot;</extracomment>
+        <translation>Retirer le participant %1</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result found…&quot;</extracomment>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>contact_list_empty</source>
+        <extracomment>&quot;No contact for the moment&quot;</extracomment>
+        <translation>Aucun contact pour le moment</translation>
     </message>
 </context>
 <context>
@@ -1989,6 +2012,59 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>MeetingForm</name>
+    <message>
+        <source>meeting_schedule_subject_hint</source>
+        <extracomment>&quot;Add a title&quot;</extracomment>
+        <translation>Ajouter un titre</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_meeting_label</source>
+        <extracomment>&quot;Meeting&quot;</extracomment>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_broadcast_label</source>
+        <extracomment>&quot;Webinar&quot;</extracomment>
+        <translation>Webinaire</translation>
+    </message>
+    <message>
+        <source>day_accessible_name</source>
+        <extracomment>&quot;Day&quot;</extracomment>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>start_time_accessible_name</source>
+        <extracomment>&quot;Start time&quot;</extracomment>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>end_time_accessible_name</source>
+        <extracomment>&quot;End time&quot;</extracomment>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>timezone_accessible_name</source>
+        <extracomment>&quot;Timezone&quot;</extracomment>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_description_hint</source>
+        <extracomment>&quot;Add a description&quot;</extracomment>
+        <translation>Ajouter une description</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_send_invitations_title</source>
+        <extracomment>&quot;Send an invitation to participants&quot;</extracomment>
+        <translation>Envoyer une invitation aux participants</translation>
+    </message>
+</context>
+<context>
     <name>MeetingListView</name>
     <message>
         <source>meeting_info_cancelled</source>
@@ -2001,6 +2077,205 @@ Expiration&#xa0;: %1</translation>
     <message>
         <source>meeting_info_delete</source>
         <translation>Supprimer la réunion</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingPage</name>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_apply</source>
+        <extracomment>&quot;Apply&quot;</extracomment>
+        <translation>Appliquer</translation>
+    </message>
+    <message numerus="yes">
+        <source>group_call_participant_selected</source>
+        <extracomment>&quot;%1 selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 participant sélectionné</numerusform>
+            <numerusform>%1 participants sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meeting_schedule_creation_in_progress</source>
+        <extracomment>&quot;Creation in progress…&quot;</extracomment>
+        <translation>Création en cours…</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_title</source>
+        <extracomment>&quot;New meeting&quot; / &quot;Meeting successfully created&quot;
+----------
+&quot;New meeting&quot;</extracomment>
+        <translation>Nouvelle réunion</translation>
+    </message>
+    <message>
+        <source>meeting_info_created_toast</source>
+        <translation>Réunion créée</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot; / &quot;Failed to create meeting!&quot;
+----------
+&quot;Error&quot; / &quot;Failed to update meeting !&quot;
+----------
+&quot;Error&quot; / &quot;Please fill the title and select at least one participant&quot;
+----------
+&quot;The end of the conference must be more recent than its beginning&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_schedule_toast</source>
+        <translation>La création de la réunion a échoué !</translation>
+    </message>
+    <message>
+        <source>create</source>
+        <extracomment>&quot;Create&quot;</extracomment>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <extracomment>&quot;Saved&quot; / &quot;Meeting URI copied&quot;
+----------
+&quot;Saved&quot; / &quot;Meeting updated&quot;</extracomment>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>meeting_address_copied_to_clipboard_toast</source>
+        <translation>Adresse de la réunion copiée</translation>
+    </message>
+    <message>
+        <source>export_conference_info_ics_tooltip</source>
+        <extracomment>&quot;Export to ICS&quot;</extracomment>
+        <translation>Exporter en ICS</translation>
+    </message>
+    <message>
+        <source>meeting_info_edit_accessible_name</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>meeting_info_delete</source>
+        <extracomment>&quot;Delete meeting&quot;</extracomment>
+        <translation>Supprimer la réunion</translation>
+    </message>
+    <message>
+        <source>meeting_info_share_accessible_name</source>
+        <extracomment>&quot;Share&quot;</extracomment>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_timezone_title</source>
+        <extracomment>&quot;Timezone&quot;</extracomment>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>meeting_info_organizer_label</source>
+        <extracomment>&quot;Organizer&quot;</extracomment>
+        <translation>Organisateur</translation>
+    </message>
+    <message>
+        <source>meeting_info_join_title</source>
+        <extracomment>&quot;Join meeting&quot;</extracomment>
+        <translation>Rejoindre la réunion</translation>
+    </message>
+    <message>
+        <source>meeting_info_updated_toast</source>
+        <translation>Réunion mise à jour</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_edit_in_progress</source>
+        <extracomment>&quot;Meeting update in progress…&quot;</extracomment>
+        <translation>Mise à jour de la réunion en cours…</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_edit_toast</source>
+        <translation>La mise à jour de la réunion a échoué !</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>meetings_list_title</source>
+        <extracomment>&quot;Meetings&quot;</extracomment>
+        <translation>Réunions</translation>
+    </message>
+    <message>
+        <source>new_meeting_acccessibility_label</source>
+        <extracomment>&quot;New meeting&quot;</extracomment>
+        <translation>Nouvelle réunion</translation>
+    </message>
+    <message>
+        <source>meetings_search_hint</source>
+        <extracomment>&quot;Find meeting&quot;</extracomment>
+        <translation>Rechercher une réunion</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result…&quot;</extracomment>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>meetings_empty_list</source>
+        <extracomment>&quot;No meeting&quot;</extracomment>
+        <translation>Aucune réunion</translation>
+    </message>
+    <message>
+        <source>meetings_add</source>
+        <extracomment>&quot;Create meeting&quot;</extracomment>
+        <translation>Créer une réunion</translation>
+    </message>
+    <message>
+        <source>meetings_list_empty</source>
+        <extracomment>&quot;No meeting&quot;</extracomment>
+        <translation>Aucune réunion</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_mandatory_field_not_filled_toast</source>
+        <translation>Veuillez saisir un titre et choisir au moins un participant</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_duration_error_toast</source>
+        <translation>La fin de la réunion doit être postérieure à son début</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_dialog_message</source>
+        <extracomment>&quot;Would you like to cancel and delete this meeting?&quot;</extracomment>
+        <translation>Voulez-vous annuler et supprimer cette réunion ?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_dialog_message</source>
+        <extracomment>&quot;Would you like to delete this meeting?&quot;</extracomment>
+        <translation>Voulez-vous supprimer cette réunion ?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_and_delete_action</source>
+        <extracomment>&quot;Cancel and delete&quot;</extracomment>
+        <translation>Annuler et supprimer</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_only_action</source>
+        <extracomment>&quot;Delete only&quot;</extracomment>
+        <translation>Supprimer seulement</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_action</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>back_action</source>
+        <extracomment>&quot;Back&quot;</extracomment>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>

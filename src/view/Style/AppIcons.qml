@@ -119,6 +119,14 @@ QtObject {
 	property string arrowsMerge: "image://internal/arrows-merge.svg"
 	property string link: "image://internal/link.svg"
 
+	// Meeting pages.
+	property string slide: "image://internal/presentation.svg"
+	property string clock: "image://internal/clock.svg"
+	property string globe: world
+	property string note: "image://internal/note.svg"
+	property string userRectangle: "image://internal/user-rectangle.svg"
+	property string calendarPlus: "image://internal/calendar-plus.svg"
+
 	// Media and files.
 	property string playFill: "image://internal/play-fill.svg"
 	property string pauseFill: "image://internal/pause-fill.svg"
