@@ -110,6 +110,16 @@ table=(
 	"image/pencil-simple.svg|regular|pencil-simple|24|"
 	"image/question.svg|regular|question|24|"
 	"image/camera.svg|regular|camera|24|"
+	# Message bubble, contents and meeting invitation card.
+	"image/arrow-bend-up-right.svg|regular|arrow-bend-up-right|24|"
+	"image/arrow-bend-up-left.svg|regular|arrow-bend-up-left|24|"
+	"image/hourglass.svg|regular|hourglass|24|"
+	"image/envelope.svg|regular|envelope|24|"
+	"image/calendar-plus.svg|regular|calendar-plus|24|"
+	# Conversation view and composer.
+	"image/paperclip.svg|regular|paperclip|24|"
+	"image/paper-plane-right.svg|regular|paper-plane-right|24|"
+	"image/bell-slash.svg|regular|bell-slash|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

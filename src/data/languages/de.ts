@@ -871,6 +871,13 @@
     </message>
 </context>
 <context>
+    <name>ChatAudioContent</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>ChatCore</name>
     <message>
         <source>info_toast_deleted_title</source>
@@ -879,6 +886,85 @@
     <message>
         <source>info_toast_deleted_message_history</source>
         <translation>Der Nachrichtenverlauf wurde gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessage</name>
+    <message>
+        <source>chat_message_copied_to_clipboard_title</source>
+        <extracomment>&quot;Copied&quot; / &quot;in clipboard&quot;</extracomment>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>chat_message_copied_to_clipboard_toast</source>
+        <translation>in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>chat_message_forwarded</source>
+        <extracomment>&quot;Forwarded&quot;</extracomment>
+        <translation>Weitergeleitet</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied_to</source>
+        <extracomment>&quot;%1 replied to %2&quot; / &quot;%1 replied to&quot;</extracomment>
+        <translation>%1 hat %2 geantwortet</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied</source>
+        <translation>%1 hat geantwortet auf</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied_to</source>
+        <extracomment>&quot;You replied to %1&quot; / &quot;You replied&quot;</extracomment>
+        <translation>Sie haben %1 geantwortet</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied</source>
+        <translation>Sie haben geantwortet</translation>
+    </message>
+    <message>
+        <source>conversation_message_edited_label</source>
+        <extracomment>&quot;Edited&quot;</extracomment>
+        <translation>Bearbeitet</translation>
+    </message>
+    <message>
+        <source>chat_message_send_again</source>
+        <extracomment>&quot;Re-send&quot;</extracomment>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>chat_message_reception_info</source>
+        <extracomment>&quot;Reception info&quot;</extracomment>
+        <translation>Empfangsinfo</translation>
+    </message>
+    <message>
+        <source>menu_edit_chat_message</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>chat_message_reply</source>
+        <extracomment>&quot;Reply&quot;</extracomment>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>chat_message_copy_selection</source>
+        <extracomment>&quot;Copy selection&quot; / &quot;Copy&quot;</extracomment>
+        <translation>Auswahl kopieren</translation>
+    </message>
+    <message>
+        <source>chat_message_copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>chat_message_forward</source>
+        <extracomment>&quot;Forward&quot;</extracomment>
+        <translation>Weiterleiten</translation>
+    </message>
+    <message>
+        <source>chat_message_delete</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1063,42 @@
     <message>
         <source>info_toast_deleted_message</source>
         <translation>Die Nachricht wurde gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageInvitationBubble</name>
+    <message>
+        <source>ics_bubble_meeting_time_range</source>
+        <extracomment>&quot;from %1 to %2 (UTC%3)&quot;: start and end hours of a meeting, then its zone&apos;s offset</extracomment>
+        <translation>von %1 bis %2 (UTC%3)</translation>
+    </message>
+    <message>
+        <source>ics_bubble_meeting_modified</source>
+        <extracomment>&quot;Meeting has been updated&quot;</extracomment>
+        <translation>Die Besprechung wurde geändert</translation>
+    </message>
+    <message>
+        <source>ics_bubble_meeting_cancelled</source>
+        <extracomment>&quot;Meeting has been cancelled&quot;</extracomment>
+        <translation>Die Besprechung wurde abgesagt</translation>
+    </message>
+    <message>
+        <source>ics_bubble_description_title</source>
+        <extracomment>&quot;Description&quot;</extracomment>
+        <translation>Beschreibung</translation>
+    </message>
+    <message numerus="yes">
+        <source>ics_bubble_participants</source>
+        <extracomment>&quot;%1 participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 Teilnehmer</numerusform>
+            <numerusform>%1 Teilnehmer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ics_bubble_join</source>
+        <extracomment>&quot;Join&quot;</extracomment>
+        <translation>Teilnehmen</translation>
     </message>
 </context>
 <context>

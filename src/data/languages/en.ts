@@ -871,6 +871,13 @@
     </message>
 </context>
 <context>
+    <name>ChatAudioContent</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>ChatCore</name>
     <message>
         <source>info_toast_deleted_title</source>
@@ -879,6 +886,85 @@
     <message>
         <source>info_toast_deleted_message_history</source>
         <translation>Message history has been deleted</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessage</name>
+    <message>
+        <source>chat_message_copied_to_clipboard_title</source>
+        <extracomment>&quot;Copied&quot; / &quot;in clipboard&quot;</extracomment>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>chat_message_copied_to_clipboard_toast</source>
+        <translation>in clipboard</translation>
+    </message>
+    <message>
+        <source>chat_message_forwarded</source>
+        <extracomment>&quot;Forwarded&quot;</extracomment>
+        <translation>Forwarded</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied_to</source>
+        <extracomment>&quot;%1 replied to %2&quot; / &quot;%1 replied to&quot;</extracomment>
+        <translation>%1 replied to %2</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied</source>
+        <translation>%1 replied to</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied_to</source>
+        <extracomment>&quot;You replied to %1&quot; / &quot;You replied&quot;</extracomment>
+        <translation>You replied to %1</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied</source>
+        <translation>You replied</translation>
+    </message>
+    <message>
+        <source>conversation_message_edited_label</source>
+        <extracomment>&quot;Edited&quot;</extracomment>
+        <translation>Edited</translation>
+    </message>
+    <message>
+        <source>chat_message_send_again</source>
+        <extracomment>&quot;Re-send&quot;</extracomment>
+        <translation>Re-send</translation>
+    </message>
+    <message>
+        <source>chat_message_reception_info</source>
+        <extracomment>&quot;Reception info&quot;</extracomment>
+        <translation>Reception info</translation>
+    </message>
+    <message>
+        <source>menu_edit_chat_message</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>chat_message_reply</source>
+        <extracomment>&quot;Reply&quot;</extracomment>
+        <translation>Reply</translation>
+    </message>
+    <message>
+        <source>chat_message_copy_selection</source>
+        <extracomment>&quot;Copy selection&quot; / &quot;Copy&quot;</extracomment>
+        <translation>Copy selection</translation>
+    </message>
+    <message>
+        <source>chat_message_copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>chat_message_forward</source>
+        <extracomment>&quot;Forward&quot;</extracomment>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>chat_message_delete</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1063,42 @@
     <message>
         <source>info_toast_deleted_message</source>
         <translation>The message has been deleted</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageInvitationBubble</name>
+    <message>
+        <source>ics_bubble_meeting_time_range</source>
+        <extracomment>&quot;from %1 to %2 (UTC%3)&quot;: start and end hours of a meeting, then its zone&apos;s offset</extracomment>
+        <translation>from %1 to %2 (UTC%3)</translation>
+    </message>
+    <message>
+        <source>ics_bubble_meeting_modified</source>
+        <extracomment>&quot;Meeting has been updated&quot;</extracomment>
+        <translation>Meeting has been updated</translation>
+    </message>
+    <message>
+        <source>ics_bubble_meeting_cancelled</source>
+        <extracomment>&quot;Meeting has been cancelled&quot;</extracomment>
+        <translation>Meeting has been cancelled</translation>
+    </message>
+    <message>
+        <source>ics_bubble_description_title</source>
+        <extracomment>&quot;Description&quot;</extracomment>
+        <translation>Description</translation>
+    </message>
+    <message numerus="yes">
+        <source>ics_bubble_participants</source>
+        <extracomment>&quot;%1 participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 participant</numerusform>
+            <numerusform>%1 participants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ics_bubble_join</source>
+        <extracomment>&quot;Join&quot;</extracomment>
+        <translation>Join</translation>
     </message>
 </context>
 <context>
@@ -1361,8 +1483,8 @@
     </message>
     <message>
         <source>contact_dialog_devices_trust_popup_message</source>
-        <translation>To increase trust level you must call your contact's devices and validate a code.
-You are about to call "%1" do you want to continue?</translation>
+        <translation>To increase trust level you must call your contact&apos;s devices and validate a code.
+You are about to call &quot;%1&quot; do you want to continue?</translation>
     </message>
     <message>
         <source>popup_do_not_show_again</source>
@@ -1382,7 +1504,7 @@ You are about to call "%1" do you want to continue?</translation>
     </message>
     <message>
         <source>contact_dialog_devices_trust_help_message</source>
-        <translation>Verify your contact's devices to confirm that your communications will be secure and uncompromised. When all are verified, you will reach the maximum trust level.</translation>
+        <translation>Verify your contact&apos;s devices to confirm that your communications will be secure and uncompromised. When all are verified, you will reach the maximum trust level.</translation>
     </message>
     <message>
         <source>dialog_ok</source>

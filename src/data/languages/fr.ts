@@ -871,6 +871,13 @@
     </message>
 </context>
 <context>
+    <name>ChatAudioContent</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
     <name>ChatCore</name>
     <message>
         <source>info_toast_deleted_title</source>
@@ -879,6 +886,85 @@
     <message>
         <source>info_toast_deleted_message_history</source>
         <translation>L’historique des messages a été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessage</name>
+    <message>
+        <source>chat_message_copied_to_clipboard_title</source>
+        <extracomment>&quot;Copied&quot; / &quot;in clipboard&quot;</extracomment>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>chat_message_copied_to_clipboard_toast</source>
+        <translation>dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>chat_message_forwarded</source>
+        <extracomment>&quot;Forwarded&quot;</extracomment>
+        <translation>Transféré</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied_to</source>
+        <extracomment>&quot;%1 replied to %2&quot; / &quot;%1 replied to&quot;</extracomment>
+        <translation>%1 a répondu à %2</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied</source>
+        <translation>%1 a répondu à</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied_to</source>
+        <extracomment>&quot;You replied to %1&quot; / &quot;You replied&quot;</extracomment>
+        <translation>Vous avez répondu à %1</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied</source>
+        <translation>Vous avez répondu</translation>
+    </message>
+    <message>
+        <source>conversation_message_edited_label</source>
+        <extracomment>&quot;Edited&quot;</extracomment>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>chat_message_send_again</source>
+        <extracomment>&quot;Re-send&quot;</extracomment>
+        <translation>Renvoyer</translation>
+    </message>
+    <message>
+        <source>chat_message_reception_info</source>
+        <extracomment>&quot;Reception info&quot;</extracomment>
+        <translation>Infos de réception</translation>
+    </message>
+    <message>
+        <source>menu_edit_chat_message</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>chat_message_reply</source>
+        <extracomment>&quot;Reply&quot;</extracomment>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>chat_message_copy_selection</source>
+        <extracomment>&quot;Copy selection&quot; / &quot;Copy&quot;</extracomment>
+        <translation>Copier la sélection</translation>
+    </message>
+    <message>
+        <source>chat_message_copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>chat_message_forward</source>
+        <extracomment>&quot;Forward&quot;</extracomment>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <source>chat_message_delete</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1066,42 @@
     </message>
 </context>
 <context>
+    <name>ChatMessageInvitationBubble</name>
+    <message>
+        <source>ics_bubble_meeting_time_range</source>
+        <extracomment>&quot;from %1 to %2 (UTC%3)&quot;: start and end hours of a meeting, then its zone&apos;s offset</extracomment>
+        <translation>de %1 à %2 (UTC%3)</translation>
+    </message>
+    <message>
+        <source>ics_bubble_meeting_modified</source>
+        <extracomment>&quot;Meeting has been updated&quot;</extracomment>
+        <translation>La réunion a été modifiée</translation>
+    </message>
+    <message>
+        <source>ics_bubble_meeting_cancelled</source>
+        <extracomment>&quot;Meeting has been cancelled&quot;</extracomment>
+        <translation>La réunion a été annulée</translation>
+    </message>
+    <message>
+        <source>ics_bubble_description_title</source>
+        <extracomment>&quot;Description&quot;</extracomment>
+        <translation>Description</translation>
+    </message>
+    <message numerus="yes">
+        <source>ics_bubble_participants</source>
+        <extracomment>&quot;%1 participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 participant</numerusform>
+            <numerusform>%1 participants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ics_bubble_join</source>
+        <extracomment>&quot;Join&quot;</extracomment>
+        <translation>Rejoindre</translation>
+    </message>
+</context>
+<context>
     <name>CliModel</name>
     <message>
         <source>info_popup_error_title</source>
@@ -1037,7 +1159,7 @@
     </message>
     <message>
         <source>more_info_accessible_name</source>
-        <translation>Plus d'informations %1</translation>
+        <translation>Plus d&apos;informations %1</translation>
     </message>
     <message>
         <source>shrink_accessible_name</source>
@@ -1057,7 +1179,7 @@
     </message>
     <message>
         <source>call_adress_accessible_name</source>
-        <translation>Appeler l'adresse %1</translation>
+        <translation>Appeler l&apos;adresse %1</translation>
     </message>
     <message>
         <source>contact_details_company_name</source>
@@ -1101,7 +1223,7 @@
     </message>
     <message>
         <source>verify_device_accessible_name</source>
-        <translation>Vérifier l'appareil %1</translation>
+        <translation>Vérifier l&apos;appareil %1</translation>
     </message>
     <message>
         <source>contact_details_actions_title</source>
@@ -1160,7 +1282,7 @@
     </message>
     <message>
         <source>edit_contact_image_accessible_name</source>
-        <translation>Modifier l'image du contact</translation>
+        <translation>Modifier l&apos;image du contact</translation>
     </message>
     <message>
         <source>contact_details_delete</source>
@@ -1168,7 +1290,7 @@
     </message>
     <message>
         <source>delete_contact_image_accessible_name</source>
-        <translation>Supprimer l'image du contact</translation>
+        <translation>Supprimer l&apos;image du contact</translation>
     </message>
     <message>
         <source>contact_editor_first_name</source>
@@ -1196,7 +1318,7 @@
     </message>
     <message>
         <source>remove_sip_address_accessible_name</source>
-        <translation>Supprimer l'adresse SIP %1</translation>
+        <translation>Supprimer l&apos;adresse SIP %1</translation>
     </message>
     <message>
         <source>new_sip_address_accessible_name</source>
@@ -1362,7 +1484,7 @@
     <message>
         <source>contact_dialog_devices_trust_popup_message</source>
         <translation>Pour augmenter le niveau de confiance, vous devez appeler les appareils de votre contact et valider un code.
-Vous êtes sur le point d'appeler « %1 », voulez-vous continuer ?</translation>
+Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>popup_do_not_show_again</source>
