@@ -161,12 +161,14 @@ public:
 	// A new handle (owned by QML) of the one-to-one room with the peer, made when missing.
 	Q_INVOKABLE QObject *chatWith(const QString &peer);
 	// A message of the user to the peer, sent: {text, files: [paths], voice: path, voiceMs,
-	// replyTo: id, forward: id}. Answers its identifier.
+	// replyTo: id, forward: id, replaces: id (an edit)}. Answers its identifier.
 	Q_INVOKABLE QString sendOwnMessage(const QString &peer, const QVariantMap &message);
 	// A text of the peer to the user; its identifier.
 	Q_INVOKABLE QString peerSends(const QString &peer, const QString &text);
 	// The peer reacts to a message (an empty body withdraws its reaction).
 	Q_INVOKABLE void peerReacts(const QString &peer, const QString &messageId, const QString &body);
+	// The user reacts to a message from another device of theirs.
+	Q_INVOKABLE void ownReacts(const QString &messageId, const QString &body);
 	// The user's reaction on a message as the core keeps it (what the peer is told); "" when none.
 	Q_INVOKABLE QString ownReactionOf(const QString &messageId) const;
 	// Puts a message in a KestrovaEnums::ChatMessageState and reports it.

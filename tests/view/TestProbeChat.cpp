@@ -108,6 +108,8 @@ QString TestProbe::sendOwnMessage(const QString &peer, const QVariantMap &messag
 		std::shared_ptr<kestrova::ChatMessage> made;
 		if (const auto replied = knownMessage(message.value("replyTo").toString()))
 			made = room->createReplyMessage(replied);
+		else if (const auto replaced = knownMessage(message.value("replaces").toString()))
+			made = room->createReplacesMessage(replaced);
 		else if (const auto forwarded = knownMessage(message.value("forward").toString()))
 			made = room->createForwardMessage(forwarded);
 		else
@@ -148,6 +150,13 @@ void TestProbe::peerReacts(const QString &peer, const QString &messageId, const 
 			sender->removeReaction(core, message);
 		else
 			sender->react(core, message, body.toStdString());
+	});
+}
+
+void TestProbe::ownReacts(const QString &messageId, const QString &body) {
+	CoreModel::postModelSync([&] {
+		if (const auto message = knownMessage(messageId))
+			if (const auto reaction = message->createReaction(body.toStdString())) reaction->send();
 	});
 }
 

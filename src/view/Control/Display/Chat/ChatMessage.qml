@@ -568,13 +568,17 @@ Control.Control {
 							icon.source: AppIcons.plusCircle
 							popup.width: Utils.getSizeWithScreenRatio(393)
 							popup.height: Utils.getSizeWithScreenRatio(291)
-							popup.contentItem: EmojiPicker {
-								objectName: "emojiPicker"
-								onEmojiClicked: emoji => {
-									if (mainItem.chatMessage)
-										mainItem.toggleReaction(emoji)
-									emojiButton.close()
-									reactionButton.close()
+							// The catalogue is read only once the picker opens.
+							popup.contentItem: Loader {
+								active: emojiButton.popup.visible
+								sourceComponent: EmojiPicker {
+									objectName: "emojiPicker"
+									onEmojiClicked: emoji => {
+										if (mainItem.chatMessage)
+											mainItem.toggleReaction(emoji)
+										emojiButton.close()
+										reactionButton.close()
+									}
 								}
 							}
 						}

@@ -78,7 +78,10 @@ ColumnLayout {
 		cache: false
 		Layout.fillWidth: true
 		Layout.alignment: Qt.AlignHCenter
-		Layout.preferredHeight: visible ? paintedHeight : 0
+		Layout.preferredWidth: Math.min(implicitWidth, mainItem.maxWidth)
+		// The picture's proportions at the width given (its painted height would follow the
+		// height it is given, and stay 0).
+		Layout.preferredHeight: visible && implicitWidth > 0 ? Math.round(width * implicitHeight / implicitWidth) : 0
 	}
 	AnimatedImageFileView {
 		id: singleAnimatedImageFile
@@ -90,7 +93,8 @@ ColumnLayout {
 		cache: false
 		Layout.fillWidth: true
 		Layout.alignment: Qt.AlignHCenter
-		Layout.preferredHeight: visible ? paintedHeight : 0
+		Layout.preferredWidth: Math.min(implicitWidth, mainItem.maxWidth)
+		Layout.preferredHeight: visible && implicitWidth > 0 ? Math.round(width * implicitHeight / implicitWidth) : 0
 		// Never decoded wider than the column, in the file's proportions.
 		onStatusChanged: {
 			if (status !== Image.Ready)
