@@ -889,6 +889,14 @@
     </message>
 </context>
 <context>
+    <name>ChatDroppableTextArea</name>
+    <message>
+        <source>chat_view_send_area_placeholder_text</source>
+        <extracomment>&quot;Say something…&quot;</extracomment>
+        <translation>Schreiben Sie etwas…</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessage</name>
     <message>
         <source>chat_message_copied_to_clipboard_title</source>
