@@ -1110,6 +1110,81 @@
     </message>
 </context>
 <context>
+    <name>ChatMessagesListView</name>
+    <message>
+        <source>popup_info_find_message_title</source>
+        <extracomment>&quot;Find message&quot;</extracomment>
+        <translation>Nachricht suchen</translation>
+    </message>
+    <message>
+        <source>info_popup_last_result_message</source>
+        <extracomment>&quot;Last result reached&quot; / &quot;First result reached&quot;</extracomment>
+        <translation>Letztes Ergebnis erreicht</translation>
+    </message>
+    <message>
+        <source>info_popup_first_result_message</source>
+        <translation>Erstes Ergebnis erreicht</translation>
+    </message>
+    <message>
+        <source>info_popup_no_result_message</source>
+        <extracomment>&quot;No result found&quot;</extracomment>
+        <translation>Kein Ergebnis gefunden</translation>
+    </message>
+    <message>
+        <source>chat_message_is_writing_info</source>
+        <extracomment>&quot;%1 is writing…&quot;</extracomment>
+        <translation>%1 schreibt…</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_title</source>
+        <extracomment>&quot;End to end encrypted chat&quot; / &quot;This conversation is not encrypted !&quot;</extracomment>
+        <translation>Ende-zu-Ende-verschlüsselter Chat</translation>
+    </message>
+    <message>
+        <source>unencrypted_conversation_warning</source>
+        <translation>Diese Unterhaltung ist nicht verschlüsselt!</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_message</source>
+        <translation>Die Nachrichten dieser Unterhaltung sind Ende-zu-Ende-verschlüsselt.
+Nur Ihr Gegenüber kann sie entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>chat_message_list_not_encrypted_header_message</source>
+        <translation>Die Nachrichten sind nicht Ende-zu-Ende-verschlüsselt,
+teilen Sie keine vertraulichen Informationen!</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <extracomment>&quot;Deleted&quot; / &quot;The message has been deleted&quot;</extracomment>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>Die Nachricht wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_chat_message_title</source>
+        <extracomment>&quot;Delete this message?&quot;</extracomment>
+        <translation>Diese Nachricht löschen?</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_locally_label</source>
+        <extracomment>&quot;For me&quot;</extracomment>
+        <translation>Für mich</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_for_everyone_label</source>
+        <extracomment>&quot;For everyone&quot;</extracomment>
+        <translation>Für alle</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CliModel</name>
     <message>
         <source>info_popup_error_title</source>

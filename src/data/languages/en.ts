@@ -1110,6 +1110,81 @@
     </message>
 </context>
 <context>
+    <name>ChatMessagesListView</name>
+    <message>
+        <source>popup_info_find_message_title</source>
+        <extracomment>&quot;Find message&quot;</extracomment>
+        <translation>Find message</translation>
+    </message>
+    <message>
+        <source>info_popup_last_result_message</source>
+        <extracomment>&quot;Last result reached&quot; / &quot;First result reached&quot;</extracomment>
+        <translation>Last result reached</translation>
+    </message>
+    <message>
+        <source>info_popup_first_result_message</source>
+        <translation>First result reached</translation>
+    </message>
+    <message>
+        <source>info_popup_no_result_message</source>
+        <extracomment>&quot;No result found&quot;</extracomment>
+        <translation>No result found</translation>
+    </message>
+    <message>
+        <source>chat_message_is_writing_info</source>
+        <extracomment>&quot;%1 is writing…&quot;</extracomment>
+        <translation>%1 is writing…</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_title</source>
+        <extracomment>&quot;End to end encrypted chat&quot; / &quot;This conversation is not encrypted !&quot;</extracomment>
+        <translation>End to end encrypted chat</translation>
+    </message>
+    <message>
+        <source>unencrypted_conversation_warning</source>
+        <translation>This conversation is not encrypted !</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_message</source>
+        <translation>Messages in this conversation are e2e encrypted.
+Only your correspondent can decrypt them.</translation>
+    </message>
+    <message>
+        <source>chat_message_list_not_encrypted_header_message</source>
+        <translation>Messages are not end to end encrypted, 
+ may sure you don't share any sensitive information !</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <extracomment>&quot;Deleted&quot; / &quot;The message has been deleted&quot;</extracomment>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>The message has been deleted</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_chat_message_title</source>
+        <extracomment>&quot;Delete this message?&quot;</extracomment>
+        <translation>Delete this message?</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_locally_label</source>
+        <extracomment>&quot;For me&quot;</extracomment>
+        <translation>For me</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_for_everyone_label</source>
+        <extracomment>&quot;For everyone&quot;</extracomment>
+        <translation>For everyone</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CliModel</name>
     <message>
         <source>info_popup_error_title</source>

@@ -1110,6 +1110,81 @@
     </message>
 </context>
 <context>
+    <name>ChatMessagesListView</name>
+    <message>
+        <source>popup_info_find_message_title</source>
+        <extracomment>&quot;Find message&quot;</extracomment>
+        <translation>Rechercher un message</translation>
+    </message>
+    <message>
+        <source>info_popup_last_result_message</source>
+        <extracomment>&quot;Last result reached&quot; / &quot;First result reached&quot;</extracomment>
+        <translation>Dernier résultat atteint</translation>
+    </message>
+    <message>
+        <source>info_popup_first_result_message</source>
+        <translation>Premier résultat atteint</translation>
+    </message>
+    <message>
+        <source>info_popup_no_result_message</source>
+        <extracomment>&quot;No result found&quot;</extracomment>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>chat_message_is_writing_info</source>
+        <extracomment>&quot;%1 is writing…&quot;</extracomment>
+        <translation>%1 est en train d'écrire…</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_title</source>
+        <extracomment>&quot;End to end encrypted chat&quot; / &quot;This conversation is not encrypted !&quot;</extracomment>
+        <translation>Conversation chiffrée de bout en bout</translation>
+    </message>
+    <message>
+        <source>unencrypted_conversation_warning</source>
+        <translation>Cette conversation n'est pas chiffrée !</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_message</source>
+        <translation>Les messages de cette conversation sont chiffrés de bout en bout.
+Seul votre correspondant peut les déchiffrer.</translation>
+    </message>
+    <message>
+        <source>chat_message_list_not_encrypted_header_message</source>
+        <translation>Les messages ne sont pas chiffrés de bout en bout,
+ne partagez aucune information sensible !</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <extracomment>&quot;Deleted&quot; / &quot;The message has been deleted&quot;</extracomment>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>Le message a été supprimé</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_chat_message_title</source>
+        <extracomment>&quot;Delete this message?&quot;</extracomment>
+        <translation>Supprimer ce message ?</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_locally_label</source>
+        <extracomment>&quot;For me&quot;</extracomment>
+        <translation>Pour moi</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_for_everyone_label</source>
+        <extracomment>&quot;For everyone&quot;</extracomment>
+        <translation>Pour tout le monde</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>CliModel</name>
     <message>
         <source>info_popup_error_title</source>
