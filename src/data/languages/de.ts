@@ -3031,6 +3031,26 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     </message>
 </context>
 <context>
+    <name>SelectedChatView</name>
+    <message>
+        <source>chat_view_group_call_toast_message</source>
+        <extracomment>&quot;Start a group call ?&quot;</extracomment>
+        <translation>Gruppenanruf starten?</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedFilesArea</name>
+    <message>
+        <source>reply_to_label</source>
+        <extracomment>&quot;Reply to %1&quot; / &quot;Message beeing edited&quot;</extracomment>
+        <translation>Antwort an %1</translation>
+    </message>
+    <message>
+        <source>conversation_editing_message_title</source>
+        <translation>Nachricht wird bearbeitet</translation>
+    </message>
+</context>
+<context>
     <name>SettingsCore</name>
     <message>
         <source>info_popup_error_title</source>

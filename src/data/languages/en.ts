@@ -1152,7 +1152,7 @@ Only your correspondent can decrypt them.</translation>
     <message>
         <source>chat_message_list_not_encrypted_header_message</source>
         <translation>Messages are not end to end encrypted, 
- may sure you don't share any sensitive information !</translation>
+ may sure you don&apos;t share any sensitive information !</translation>
     </message>
     <message>
         <source>info_toast_deleted_title</source>
@@ -3028,6 +3028,26 @@ To enable them, please contact your provider.</translation>
         <source>dialog_continue</source>
         <extracomment>&quot;Continue&quot;</extracomment>
         <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedChatView</name>
+    <message>
+        <source>chat_view_group_call_toast_message</source>
+        <extracomment>&quot;Start a group call ?&quot;</extracomment>
+        <translation>Start a group call ?</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedFilesArea</name>
+    <message>
+        <source>reply_to_label</source>
+        <extracomment>&quot;Reply to %1&quot; / &quot;Message beeing edited&quot;</extracomment>
+        <translation>Reply to %1</translation>
+    </message>
+    <message>
+        <source>conversation_editing_message_title</source>
+        <translation>Message beeing edited</translation>
     </message>
 </context>
 <context>

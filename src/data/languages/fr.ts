@@ -1133,7 +1133,7 @@
     <message>
         <source>chat_message_is_writing_info</source>
         <extracomment>&quot;%1 is writing…&quot;</extracomment>
-        <translation>%1 est en train d'écrire…</translation>
+        <translation>%1 est en train d&apos;écrire…</translation>
     </message>
     <message>
         <source>chat_message_list_encrypted_header_title</source>
@@ -1142,7 +1142,7 @@
     </message>
     <message>
         <source>unencrypted_conversation_warning</source>
-        <translation>Cette conversation n'est pas chiffrée !</translation>
+        <translation>Cette conversation n&apos;est pas chiffrée !</translation>
     </message>
     <message>
         <source>chat_message_list_encrypted_header_message</source>
@@ -3028,6 +3028,26 @@ Pour les activer, contactez votre fournisseur.</translation>
         <source>dialog_continue</source>
         <extracomment>&quot;Continue&quot;</extracomment>
         <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedChatView</name>
+    <message>
+        <source>chat_view_group_call_toast_message</source>
+        <extracomment>&quot;Start a group call ?&quot;</extracomment>
+        <translation>Démarrer un appel de groupe ?</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedFilesArea</name>
+    <message>
+        <source>reply_to_label</source>
+        <extracomment>&quot;Reply to %1&quot; / &quot;Message beeing edited&quot;</extracomment>
+        <translation>Répondre à %1</translation>
+    </message>
+    <message>
+        <source>conversation_editing_message_title</source>
+        <translation>Message en cours de modification</translation>
     </message>
 </context>
 <context>
