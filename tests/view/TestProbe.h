@@ -175,8 +175,10 @@ public:
 	Q_INVOKABLE void setMessageState(const QString &messageId, int state);
 	// The peer starts or stops typing.
 	Q_INVOKABLE void peerTyping(const QString &peer, bool composing);
-	// count texts "<text> i" of the peer, a notice after every noticeEvery-th (0: none).
-	Q_INVOKABLE void scriptHistory(const QString &peer, const QString &text, int count, int noticeEvery);
+	// count texts "<text> i" of the peer, a notice after every noticeEvery-th (0: none) of the
+	// kestrova EventLog::Type noticeType (by default a device notice, which the history hides).
+	Q_INVOKABLE void scriptHistory(const QString &peer, const QString &text, int count, int noticeEvery,
+	                               int noticeType = 10);
 	// Forgets every room of the core.
 	Q_INVOKABLE void clearChats();
 	// A time zone by its IANA name for meeting handles (owned by the probe).

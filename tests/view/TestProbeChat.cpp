@@ -13,6 +13,7 @@
 #include <kestrova/conference_params.h>
 #include <kestrova/content.h>
 #include <kestrova/core.h>
+#include <kestrova/event_log.h>
 #include <kestrova/sim.h>
 
 #include <QFileInfo>
@@ -186,14 +187,14 @@ void TestProbe::peerTyping(const QString &peer, bool composing) {
 	});
 }
 
-void TestProbe::scriptHistory(const QString &peer, const QString &text, int count, int noticeEvery) {
+void TestProbe::scriptHistory(const QString &peer, const QString &text, int count, int noticeEvery, int noticeType) {
 	CoreModel::postModelSync([&] {
 		const auto core = CoreModel::currentCore();
 		if (!core) return;
 		const auto local = me(core);
 		kestrova::sim::peer(peer.toStdString());
 		kestrova::sim::scriptHistory(core, peer.toStdString(), local->asStringUriOnly(), text.toStdString(), count,
-		                             noticeEvery);
+		                             noticeEvery, kestrova::EventLog::Type(noticeType));
 	});
 }
 
