@@ -124,4 +124,21 @@ TestCase {
 		verify(view.atYEnd)
 		tryVerify(() => readSpy.count > 0, 5000)
 	}
+
+	// Scrolled up, a new message is left unread (the user has not seen it).
+	function test_scrolledUpMarksNothing() {
+		const peer = newPeer()
+		TestProbe.scriptHistory(peer, "note", 20, 0)
+		const view = list(peer)
+		tryVerify(() => view.count >= 20, 5000)
+		view.positionViewAtEnd()
+		tryVerify(() => !view.atYEnd, 3000)
+		readSpy.target = view.chat.core
+		readSpy.clear()
+		TestProbe.peerSends(peer, "while away")
+		tryVerify(() => view.count >= 21, 5000)
+		wait(300)
+		compare(readSpy.count, 0)
+		verify(findChild(view, "jumpButton").visible)
+	}
 }

@@ -10,6 +10,9 @@ Rectangle {
 	height: 560
 	color: DefaultStyle.grey_0
 
+	// The rooms go with the scene: later scenes search contacts and must not meet them.
+	Component.onDestruction: TestProbe.clearChats()
+
 	function prepare(test) {
 		TestProbe.chatWith("sip:carol@example.org")
 		TestProbe.chatWith("sip:dan@example.org")

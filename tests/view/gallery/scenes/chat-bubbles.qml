@@ -14,6 +14,9 @@ Rectangle {
 	height: 900
 	color: DefaultStyle.grey_0
 
+	// The rooms go with the scene: later scenes search contacts and must not meet them.
+	Component.onDestruction: TestProbe.clearChats()
+
 	function prepare(test) {
 		const talk = "sip:alice@example.org"
 		const media = "sip:bob@example.org"

@@ -9,6 +9,9 @@ Rectangle {
 	height: 140
 	color: DefaultStyle.grey_0
 
+	// The rooms go with the scene: later scenes search contacts and must not meet them.
+	Component.onDestruction: TestProbe.clearChats()
+
 	function prepare(test) {
 		composer.chat = TestProbe.chatWith("sip:erin@example.org")
 		test.mouseClick(test.findChild(composer, "microphoneButton"))

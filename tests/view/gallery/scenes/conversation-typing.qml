@@ -9,6 +9,9 @@ Rectangle {
 	height: 700
 	color: DefaultStyle.grey_0
 
+	// The rooms go with the scene: later scenes search contacts and must not meet them.
+	Component.onDestruction: TestProbe.clearChats()
+
 	function prepare(test) {
 		const peer = "sip:bruno@example.org"
 		const chat = TestProbe.chatWith(peer)

@@ -11,6 +11,13 @@ Rectangle {
 	height: 800
 	color: DefaultStyle.grey_0
 
+	// The rooms go with the scene (later scenes search contacts and must not meet them), and the
+	// core is left as the gallery had it.
+	Component.onDestruction: {
+		TestProbe.clearChats()
+		TestProbe.setCoreStarted(false)
+	}
+
 	function prepare(test) {
 		// Attachments are prepared by the core, which the gallery has to start.
 		TestProbe.setCoreStarted(true)

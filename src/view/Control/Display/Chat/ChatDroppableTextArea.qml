@@ -141,7 +141,8 @@ Control.Control {
 						Layout.fillWidth: true
 						Layout.fillHeight: true
 						Layout.alignment: Qt.AlignVCenter
-						contentHeight: textField.contentHeight
+						// The field's own paddings included, so that its last line is not cut.
+						contentHeight: textField.implicitHeight
 						clip: true
 						boundsBehavior: Flickable.StopAtBounds
 
@@ -175,7 +176,7 @@ Control.Control {
 								text = mainItem.text
 							}
 							onTextChanged: if (mainItem.text !== text) mainItem.text = text
-							onContentHeightChanged: mainItem._fitText(contentHeight)
+							onImplicitHeightChanged: mainItem._fitText(implicitHeight)
 							onCursorRectangleChanged: scroller.ensureVisible(cursorRectangle)
 							Keys.onPressed: event => {
 								if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
