@@ -121,6 +121,15 @@ table=(
 	# reload glyph is the arrow-clockwise above).
 	"image/voicemail.svg|regular|voicemail|24|"
 	"image/user-circle-gear.svg|regular|user-circle-gear|24|"
+	# Message bubble, contents and meeting invitation card.
+	"image/arrow-bend-up-right.svg|regular|arrow-bend-up-right|24|"
+	"image/arrow-bend-up-left.svg|regular|arrow-bend-up-left|24|"
+	"image/hourglass.svg|regular|hourglass|24|"
+	"image/envelope.svg|regular|envelope|24|"
+	# Conversation view and composer.
+	"image/paperclip.svg|regular|paperclip|24|"
+	"image/paper-plane-right.svg|regular|paper-plane-right|24|"
+	"image/bell-slash.svg|regular|bell-slash|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

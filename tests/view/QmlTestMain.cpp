@@ -16,6 +16,7 @@
 #include "tool/providers/EmojiProvider.h"
 #include "tool/providers/ImageProvider.h"
 #include "tool/providers/ScreenProvider.h"
+#include "tool/providers/ThumbnailProvider.h"
 #include "tool/providers/WindowIconProvider.h"
 #include "tool/providers/WindowProvider.h"
 #include "tool/thread/Thread.h"
@@ -83,6 +84,8 @@ public slots:
 		Q_UNUSED(registered)
 		engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());
 		engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
+		// The pictures of chat files, as the program's engine has them.
+		engine->addImageProvider(ThumbnailProvider::ProviderId, new ThumbnailProvider());
 		// The screen-sharing thumbnails, over the windows a test lists (TestProbe).
 		engine->addImageProvider(ScreenProvider::ProviderId, new ScreenProvider());
 		engine->addImageProvider(WindowProvider::ProviderId,

@@ -156,6 +156,34 @@ public:
 	// with the colour; an invalid colour hands out none again (as the program runs).
 	Q_INVOKABLE void useFilledVideoRenderers(const QColor &colour);
 
+	// Chat of the runner's core with simulated peers. The user is the default account (made as
+	// "sip:me@example.org" when the core has none). Messages are named by their identifier.
+	// A new handle (owned by QML) of the one-to-one room with the peer, made when missing.
+	Q_INVOKABLE QObject *chatWith(const QString &peer);
+	// A message of the user to the peer, sent: {text, files: [paths], voice: path, voiceMs,
+	// replyTo: id, forward: id, replaces: id (an edit)}. Answers its identifier.
+	Q_INVOKABLE QString sendOwnMessage(const QString &peer, const QVariantMap &message);
+	// A text of the peer to the user; its identifier.
+	Q_INVOKABLE QString peerSends(const QString &peer, const QString &text);
+	// The peer reacts to a message (an empty body withdraws its reaction).
+	Q_INVOKABLE void peerReacts(const QString &peer, const QString &messageId, const QString &body);
+	// The user reacts to a message from another device of theirs.
+	Q_INVOKABLE void ownReacts(const QString &messageId, const QString &body);
+	// The user's reaction on a message as the core keeps it (what the peer is told); "" when none.
+	Q_INVOKABLE QString ownReactionOf(const QString &messageId) const;
+	// Puts a message in a KestrovaEnums::ChatMessageState and reports it.
+	Q_INVOKABLE void setMessageState(const QString &messageId, int state);
+	// The peer starts or stops typing.
+	Q_INVOKABLE void peerTyping(const QString &peer, bool composing);
+	// count texts "<text> i" of the peer, a notice after every noticeEvery-th (0: none) of the
+	// kestrova EventLog::Type noticeType (by default a device notice, which the history hides).
+	Q_INVOKABLE void scriptHistory(const QString &peer, const QString &text, int count, int noticeEvery,
+	                               int noticeType = 10);
+	// Forgets every room of the core.
+	Q_INVOKABLE void clearChats();
+	// A time zone by its IANA name for meeting handles (owned by the probe).
+	Q_INVOKABLE QObject *timeZone(const QString &ianaId);
+
 public slots:
 	void openUrl(const QUrl &url);
 

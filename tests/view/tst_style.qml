@@ -83,7 +83,9 @@ TestCase {
 			{ tag: "p2", size: 13, weight: Font.Bold },
 			{ tag: "p2l", size: 14, weight: Font.Bold },
 			{ tag: "p3", size: 12, weight: Font.Light },
-			{ tag: "p4", size: 10, weight: Font.Light }
+			{ tag: "p4", size: 10, weight: Font.Light },
+			{ tag: "p1i", size: 14, weight: Font.Normal, italic: true },
+			{ tag: "emoji", size: 60, weight: Font.ExtraBold }
 		]
 	}
 
@@ -92,6 +94,7 @@ TestCase {
 		compare(font.family, "Noto Sans")
 		compare(font.pixelSize, Utils.getSizeWithScreenRatio(data.size))
 		compare(font.weight, data.weight)
+		compare(font.italic, data.italic === true)
 	}
 
 	function test_accentScaleIsTheNavyTheme() {

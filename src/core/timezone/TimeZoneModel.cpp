@@ -21,6 +21,15 @@ int TimeZoneModel::getStandardTimeOffset() const {
 	return mZone.standardTimeOffset(QDateTime::currentDateTime());
 }
 
+int TimeZoneModel::offsetFromUtcAt(const QDateTime &moment) const {
+	return mZone.offsetFromUtc(moment.isValid() ? moment : QDateTime::currentDateTime());
+}
+
+QString TimeZoneModel::wallClockTime(const QDateTime &moment, const QString &format) const {
+	if (!moment.isValid()) return QString();
+	return QLocale().toString(mZone.isValid() ? moment.toTimeZone(mZone) : moment, format);
+}
+
 QString TimeZoneModel::getCountryName() const {
 	return QLocale::territoryToString(mZone.territory());
 }

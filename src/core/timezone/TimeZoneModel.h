@@ -2,6 +2,7 @@
 // daylight-saving change shows at the next read; nothing is notified.
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimeZone>
@@ -21,6 +22,13 @@ public:
 	int getStandardTimeOffset() const;
 	QString getCountryName() const;
 	QString getDisplayName() const;
+
+	// The zone's offset from UTC in seconds at that moment (summer time included).
+	Q_INVOKABLE int offsetFromUtcAt(const QDateTime &moment) const;
+	// The zone's wall-clock reading of that moment in the application's locale, with Qt's date
+	// format letters ("hh:mm"); QML dates carry only the system zone, so the zone's reading is
+	// made here.
+	Q_INVOKABLE QString wallClockTime(const QDateTime &moment, const QString &format) const;
 
 	// The whole hours of the standard offset, truncated toward zero: the rows' sort key.
 	int getStandardHours() const;

@@ -894,6 +894,13 @@
     </message>
 </context>
 <context>
+    <name>ChatAudioContent</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>ChatCore</name>
     <message>
         <source>info_toast_deleted_title</source>
@@ -902,6 +909,93 @@
     <message>
         <source>info_toast_deleted_message_history</source>
         <translation>Der Nachrichtenverlauf wurde gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>ChatDroppableTextArea</name>
+    <message>
+        <source>chat_view_send_area_placeholder_text</source>
+        <extracomment>&quot;Say something…&quot;</extracomment>
+        <translation>Schreiben Sie etwas…</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessage</name>
+    <message>
+        <source>chat_message_copied_to_clipboard_title</source>
+        <extracomment>&quot;Copied&quot; / &quot;in clipboard&quot;</extracomment>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>chat_message_copied_to_clipboard_toast</source>
+        <translation>in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>chat_message_forwarded</source>
+        <extracomment>&quot;Forwarded&quot;</extracomment>
+        <translation>Weitergeleitet</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied_to</source>
+        <extracomment>&quot;%1 replied to %2&quot; / &quot;%1 replied to&quot;</extracomment>
+        <translation>%1 hat %2 geantwortet</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied</source>
+        <translation>%1 hat geantwortet auf</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied_to</source>
+        <extracomment>&quot;You replied to %1&quot; / &quot;You replied&quot;</extracomment>
+        <translation>Sie haben %1 geantwortet</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied</source>
+        <translation>Sie haben geantwortet</translation>
+    </message>
+    <message>
+        <source>conversation_message_edited_label</source>
+        <extracomment>&quot;Edited&quot;</extracomment>
+        <translation>Bearbeitet</translation>
+    </message>
+    <message>
+        <source>chat_message_send_again</source>
+        <extracomment>&quot;Re-send&quot;</extracomment>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>chat_message_reception_info</source>
+        <extracomment>&quot;Reception info&quot;</extracomment>
+        <translation>Empfangsinfo</translation>
+    </message>
+    <message>
+        <source>menu_edit_chat_message</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>chat_message_reply</source>
+        <extracomment>&quot;Reply&quot;</extracomment>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>chat_message_copy_selection</source>
+        <extracomment>&quot;Copy selection&quot; / &quot;Copy&quot;</extracomment>
+        <translation>Auswahl kopieren</translation>
+    </message>
+    <message>
+        <source>chat_message_copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>chat_message_forward</source>
+        <extracomment>&quot;Forward&quot;</extracomment>
+        <translation>Weiterleiten</translation>
+    </message>
+    <message>
+        <source>chat_message_delete</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1094,117 @@
     <message>
         <source>info_toast_deleted_message</source>
         <translation>Die Nachricht wurde gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageInvitationBubble</name>
+    <message>
+        <source>ics_bubble_meeting_time_range</source>
+        <extracomment>&quot;from %1 to %2 (UTC%3)&quot;: start and end hours of a meeting, then its zone&apos;s offset</extracomment>
+        <translation>von %1 bis %2 (UTC%3)</translation>
+    </message>
+    <message>
+        <source>ics_bubble_meeting_modified</source>
+        <extracomment>&quot;Meeting has been updated&quot;</extracomment>
+        <translation>Die Besprechung wurde geändert</translation>
+    </message>
+    <message>
+        <source>ics_bubble_meeting_cancelled</source>
+        <extracomment>&quot;Meeting has been cancelled&quot;</extracomment>
+        <translation>Die Besprechung wurde abgesagt</translation>
+    </message>
+    <message>
+        <source>ics_bubble_description_title</source>
+        <extracomment>&quot;Description&quot;</extracomment>
+        <translation>Beschreibung</translation>
+    </message>
+    <message numerus="yes">
+        <source>ics_bubble_participants</source>
+        <extracomment>&quot;%1 participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 Teilnehmer</numerusform>
+            <numerusform>%1 Teilnehmer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ics_bubble_join</source>
+        <extracomment>&quot;Join&quot;</extracomment>
+        <translation>Teilnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessagesListView</name>
+    <message>
+        <source>popup_info_find_message_title</source>
+        <extracomment>&quot;Find message&quot;</extracomment>
+        <translation>Nachricht suchen</translation>
+    </message>
+    <message>
+        <source>info_popup_last_result_message</source>
+        <extracomment>&quot;Last result reached&quot; / &quot;First result reached&quot;</extracomment>
+        <translation>Letztes Ergebnis erreicht</translation>
+    </message>
+    <message>
+        <source>info_popup_first_result_message</source>
+        <translation>Erstes Ergebnis erreicht</translation>
+    </message>
+    <message>
+        <source>info_popup_no_result_message</source>
+        <extracomment>&quot;No result found&quot;</extracomment>
+        <translation>Kein Ergebnis gefunden</translation>
+    </message>
+    <message>
+        <source>chat_message_is_writing_info</source>
+        <extracomment>&quot;%1 is writing…&quot;</extracomment>
+        <translation>%1 schreibt…</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_title</source>
+        <extracomment>&quot;End to end encrypted chat&quot; / &quot;This conversation is not encrypted !&quot;</extracomment>
+        <translation>Ende-zu-Ende-verschlüsselter Chat</translation>
+    </message>
+    <message>
+        <source>unencrypted_conversation_warning</source>
+        <translation>Diese Unterhaltung ist nicht verschlüsselt!</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_message</source>
+        <translation>Die Nachrichten dieser Unterhaltung sind Ende-zu-Ende-verschlüsselt.
+Nur Ihr Gegenüber kann sie entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>chat_message_list_not_encrypted_header_message</source>
+        <translation>Die Nachrichten sind nicht Ende-zu-Ende-verschlüsselt,
+teilen Sie keine vertraulichen Informationen!</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <extracomment>&quot;Deleted&quot; / &quot;The message has been deleted&quot;</extracomment>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>Die Nachricht wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_chat_message_title</source>
+        <extracomment>&quot;Delete this message?&quot;</extracomment>
+        <translation>Diese Nachricht löschen?</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_locally_label</source>
+        <extracomment>&quot;For me&quot;</extracomment>
+        <translation>Für mich</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_for_everyone_label</source>
+        <extracomment>&quot;For everyone&quot;</extracomment>
+        <translation>Für alle</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3157,6 +3362,26 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
         <source>dialog_continue</source>
         <extracomment>&quot;Continue&quot;</extracomment>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedChatView</name>
+    <message>
+        <source>chat_view_group_call_toast_message</source>
+        <extracomment>&quot;Start a group call ?&quot;</extracomment>
+        <translation>Gruppenanruf starten?</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedFilesArea</name>
+    <message>
+        <source>reply_to_label</source>
+        <extracomment>&quot;Reply to %1&quot; / &quot;Message beeing edited&quot;</extracomment>
+        <translation>Antwort an %1</translation>
+    </message>
+    <message>
+        <source>conversation_editing_message_title</source>
+        <translation>Nachricht wird bearbeitet</translation>
     </message>
 </context>
 <context>

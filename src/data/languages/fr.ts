@@ -894,6 +894,13 @@
     </message>
 </context>
 <context>
+    <name>ChatAudioContent</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
     <name>ChatCore</name>
     <message>
         <source>info_toast_deleted_title</source>
@@ -902,6 +909,93 @@
     <message>
         <source>info_toast_deleted_message_history</source>
         <translation>L’historique des messages a été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>ChatDroppableTextArea</name>
+    <message>
+        <source>chat_view_send_area_placeholder_text</source>
+        <extracomment>&quot;Say something…&quot;</extracomment>
+        <translation>Dites quelque chose…</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessage</name>
+    <message>
+        <source>chat_message_copied_to_clipboard_title</source>
+        <extracomment>&quot;Copied&quot; / &quot;in clipboard&quot;</extracomment>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>chat_message_copied_to_clipboard_toast</source>
+        <translation>dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>chat_message_forwarded</source>
+        <extracomment>&quot;Forwarded&quot;</extracomment>
+        <translation>Transféré</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied_to</source>
+        <extracomment>&quot;%1 replied to %2&quot; / &quot;%1 replied to&quot;</extracomment>
+        <translation>%1 a répondu à %2</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied</source>
+        <translation>%1 a répondu à</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied_to</source>
+        <extracomment>&quot;You replied to %1&quot; / &quot;You replied&quot;</extracomment>
+        <translation>Vous avez répondu à %1</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied</source>
+        <translation>Vous avez répondu</translation>
+    </message>
+    <message>
+        <source>conversation_message_edited_label</source>
+        <extracomment>&quot;Edited&quot;</extracomment>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>chat_message_send_again</source>
+        <extracomment>&quot;Re-send&quot;</extracomment>
+        <translation>Renvoyer</translation>
+    </message>
+    <message>
+        <source>chat_message_reception_info</source>
+        <extracomment>&quot;Reception info&quot;</extracomment>
+        <translation>Infos de réception</translation>
+    </message>
+    <message>
+        <source>menu_edit_chat_message</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>chat_message_reply</source>
+        <extracomment>&quot;Reply&quot;</extracomment>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>chat_message_copy_selection</source>
+        <extracomment>&quot;Copy selection&quot; / &quot;Copy&quot;</extracomment>
+        <translation>Copier la sélection</translation>
+    </message>
+    <message>
+        <source>chat_message_copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>chat_message_forward</source>
+        <extracomment>&quot;Forward&quot;</extracomment>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <source>chat_message_delete</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1094,117 @@
     <message>
         <source>info_toast_deleted_message</source>
         <translation>Le message a été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageInvitationBubble</name>
+    <message>
+        <source>ics_bubble_meeting_time_range</source>
+        <extracomment>&quot;from %1 to %2 (UTC%3)&quot;: start and end hours of a meeting, then its zone&apos;s offset</extracomment>
+        <translation>de %1 à %2 (UTC%3)</translation>
+    </message>
+    <message>
+        <source>ics_bubble_meeting_modified</source>
+        <extracomment>&quot;Meeting has been updated&quot;</extracomment>
+        <translation>La réunion a été modifiée</translation>
+    </message>
+    <message>
+        <source>ics_bubble_meeting_cancelled</source>
+        <extracomment>&quot;Meeting has been cancelled&quot;</extracomment>
+        <translation>La réunion a été annulée</translation>
+    </message>
+    <message>
+        <source>ics_bubble_description_title</source>
+        <extracomment>&quot;Description&quot;</extracomment>
+        <translation>Description</translation>
+    </message>
+    <message numerus="yes">
+        <source>ics_bubble_participants</source>
+        <extracomment>&quot;%1 participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 participant</numerusform>
+            <numerusform>%1 participants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ics_bubble_join</source>
+        <extracomment>&quot;Join&quot;</extracomment>
+        <translation>Rejoindre</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessagesListView</name>
+    <message>
+        <source>popup_info_find_message_title</source>
+        <extracomment>&quot;Find message&quot;</extracomment>
+        <translation>Rechercher un message</translation>
+    </message>
+    <message>
+        <source>info_popup_last_result_message</source>
+        <extracomment>&quot;Last result reached&quot; / &quot;First result reached&quot;</extracomment>
+        <translation>Dernier résultat atteint</translation>
+    </message>
+    <message>
+        <source>info_popup_first_result_message</source>
+        <translation>Premier résultat atteint</translation>
+    </message>
+    <message>
+        <source>info_popup_no_result_message</source>
+        <extracomment>&quot;No result found&quot;</extracomment>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>chat_message_is_writing_info</source>
+        <extracomment>&quot;%1 is writing…&quot;</extracomment>
+        <translation>%1 est en train d&apos;écrire…</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_title</source>
+        <extracomment>&quot;End to end encrypted chat&quot; / &quot;This conversation is not encrypted !&quot;</extracomment>
+        <translation>Conversation chiffrée de bout en bout</translation>
+    </message>
+    <message>
+        <source>unencrypted_conversation_warning</source>
+        <translation>Cette conversation n&apos;est pas chiffrée !</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_message</source>
+        <translation>Les messages de cette conversation sont chiffrés de bout en bout.
+Seul votre correspondant peut les déchiffrer.</translation>
+    </message>
+    <message>
+        <source>chat_message_list_not_encrypted_header_message</source>
+        <translation>Les messages ne sont pas chiffrés de bout en bout,
+ne partagez aucune information sensible !</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <extracomment>&quot;Deleted&quot; / &quot;The message has been deleted&quot;</extracomment>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>Le message a été supprimé</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_chat_message_title</source>
+        <extracomment>&quot;Delete this message?&quot;</extracomment>
+        <translation>Supprimer ce message ?</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_locally_label</source>
+        <extracomment>&quot;For me&quot;</extracomment>
+        <translation>Pour moi</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_for_everyone_label</source>
+        <extracomment>&quot;For everyone&quot;</extracomment>
+        <translation>Pour tout le monde</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <extracomment>&quot;Cancel&quot;</extracomment>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -3157,6 +3362,26 @@ Pour les activer, contactez votre fournisseur.</translation>
         <source>dialog_continue</source>
         <extracomment>&quot;Continue&quot;</extracomment>
         <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedChatView</name>
+    <message>
+        <source>chat_view_group_call_toast_message</source>
+        <extracomment>&quot;Start a group call ?&quot;</extracomment>
+        <translation>Démarrer un appel de groupe ?</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedFilesArea</name>
+    <message>
+        <source>reply_to_label</source>
+        <extracomment>&quot;Reply to %1&quot; / &quot;Message beeing edited&quot;</extracomment>
+        <translation>Répondre à %1</translation>
+    </message>
+    <message>
+        <source>conversation_editing_message_title</source>
+        <translation>Message en cours de modification</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,19 @@ QtObject {
 	property string arrowDownLeft: "image://internal/arrow-down-left.svg"
 	property string arrowsMerge: "image://internal/arrows-merge.svg"
 	property string link: "image://internal/link.svg"
+	// Message bubble, contents and meeting invitation card.
+	property string forward: "image://internal/arrow-bend-up-right.svg"
+	property string reply: "image://internal/arrow-bend-up-left.svg"
+	property string hourglass: "image://internal/hourglass.svg"
+	property string envelope: "image://internal/envelope.svg"
+	property string checks: "image://internal/checks.svg"
+	property string copy: "image://internal/copy.svg"
+	property string calendarPlus: "image://internal/calendar-plus.svg"
+	// Conversation view and composer.
+	property string paperclip: "image://internal/paperclip.svg"
+	property string paperPlaneRight: "image://internal/paper-plane-right.svg"
+	property string bellSlash: "image://internal/bell-slash.svg"
+	property string search: magnifier
 
 	// Meeting pages.
 	property string slide: "image://internal/presentation.svg"

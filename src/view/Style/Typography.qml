@@ -25,6 +25,12 @@ QtObject {
 	property font b3: scaledFont(13, Font.DemiBold)
 	// Paragraphs.
 	property font p1: scaledFont(14, Font.Normal)
+	property font p1i: Qt.font({
+		family: DefaultStyle.defaultFont,
+		pixelSize: Utils.getSizeWithScreenRatio(14),
+		weight: Font.Normal,
+		italic: true
+	})
 	property font p1s: scaledFont(13, Font.Normal)
 	property font p2: scaledFont(13, Font.Bold)
 	property font p2l: scaledFont(14, Font.Bold)
@@ -33,4 +39,6 @@ QtObject {
 	// Captions (file names and sizes on tiles).
 	property font f1: scaledFont(11, Font.Normal)
 	property font f1l: scaledFont(11, Font.Light)
+	// Messages made of emoji alone.
+	property font emoji: scaledFont(60, Font.ExtraBold)
 }

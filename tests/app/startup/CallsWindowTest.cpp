@@ -10,8 +10,11 @@
 #include <QElapsedTimer>
 #include <QJSEngine>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <kestrova/call.h>
+#include <memory>
 
 using namespace orvelle::test;
 
@@ -179,6 +182,30 @@ private slots:
 		answerDialog(dialog, true);
 		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
 		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+	}
+
+	// Join on a meeting invitation of a message opens the calls window on that meeting's waiting room.
+	void invitationJoinOpensTheWaitingRoomOfTheMeeting() {
+		QQmlComponent component(app()->getEngine());
+		component.setData("import QtQuick\nimport Kestrova\nChatMessageInvitationBubble {}",
+		                  QUrl("qrc:/tests/InvitationJoin.qml"));
+		std::unique_ptr<QObject> card(component.create());
+		QVERIFY2(card, qPrintable(component.errorString()));
+		auto *meeting = new ConferenceInfoGui();
+		QJSEngine::setObjectOwnership(meeting, QJSEngine::JavaScriptOwnership);
+		card->setProperty("conferenceInfoGui", QVariant::fromValue<QObject *>(meeting));
+		QVERIFY(QMetaObject::invokeMethod(card.get(), "join"));
+		QPointer<QQuickWindow> window = callsWindow();
+		QVERIFY(window);
+		QTRY_VERIFY(window->isVisible());
+		QObject *stack = named(window, "middleItemStackView");
+		QTRY_COMPARE(stack->property("currentItem").value<QObject *>()->objectName(), QString("waitingRoom"));
+		QObject *room = stack->property("currentItem").value<QObject *>()->property("waitingRoom").value<QObject *>();
+		QVERIFY(room);
+		QTRY_VERIFY(room->property("conferenceInfo").value<QObject *>());
+		auto *shown = qobject_cast<ConferenceInfoGui *>(room->property("conferenceInfo").value<QObject *>());
+		QVERIFY(shown);
+		QCOMPARE(shown->getCore(), meeting->getCore());
 	}
 
 	void transferShowsTheLoadingPopupThenCallForwarded() {

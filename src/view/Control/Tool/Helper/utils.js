@@ -1,5 +1,6 @@
 .pragma library
 .import Kestrova 1.0 as Kestrova
+.import UtilsCpp 1.0 as UtilsCppModule
 
 // Shared helpers of the interface's QML files, imported as `Utils`.
 
@@ -68,6 +69,32 @@ function adaptiveMargin(base, floor, vertical, window) {
 function escapeRichText(text) {
 	return String(text === null || text === undefined ? "" : text).replace(/&/g, "&amp;").replace(/</g, "&lt;")
 		.replace(/>/g, "&gt;").replace(/"/g, "&quot;").replace(/'/g, "&#39;")
+}
+
+// What a click on a link of a message or a meeting description does, by its scheme (matched
+// without regard to case): "sip:" and "sips:" call the address, "mention:" opens the contact of
+// the address after it, web, mail and telephone links go to the desktop. Any other scheme (a
+// "file:" link, "sipfoo:") does nothing: peer text must not open local files or programs.
+// Answers what was done: "call", "mention", "external" or "".
+function openLink(link) {
+	const text = link === null || link === undefined ? "" : String(link).trim()
+	const colon = text.indexOf(":")
+	if (colon <= 0)
+		return ""
+	const scheme = text.substring(0, colon).toLowerCase()
+	if (scheme === "sip" || scheme === "sips") {
+		UtilsCppModule.UtilsCpp.createCall(text)
+		return "call"
+	}
+	if (scheme === "mention") {
+		UtilsCppModule.UtilsCpp.openContactAtAddress(text.substring(colon + 1))
+		return "mention"
+	}
+	if (["http", "https", "mailto", "tel"].indexOf(scheme) >= 0) {
+		Qt.openUrlExternally(text)
+		return "external"
+	}
+	return ""
 }
 
 // A local file URL of a path, each segment percent-encoded so that the URL reads back as that

@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import Kestrova
+import OrvelleTest
+import "fakes"
+
+// The conversation's history over real rooms of the runner's core: older pages still come when
+// the first ones are mostly hidden notices, the view opens on the first unread message and marks
+// it, the search popups, and the deletion dialog's "For everyone".
+TestCase {
+	id: testCase
+	name: "ChatMessagesListView"
+	when: windowShown
+	visible: true
+	width: 700
+	height: 600
+
+	property int peers: 0
+
+	// The hosting window the list finds by its id: it records the toasts.
+	Window {
+		id: mainWindow
+		property var toasts: []
+		function showInformationPopup(title, description, isSuccess) {
+			toasts = toasts.concat([{ title: String(title), description: String(description), success: !!isSuccess }])
+		}
+	}
+	Component {
+		id: listComponent
+		ChatMessagesListView {
+			width: 600
+			height: 500
+			backgroundColor: DefaultStyle.grey_0
+		}
+	}
+	SignalSpy {
+		id: readSpy
+		signalName: "lMarkAsRead"
+	}
+
+	function initTestCase() {
+		TestProbe.setCoreStarted(true)
+		TestProbe.setMainWindow(mainWindow)
+	}
+	function cleanupTestCase() {
+		TestProbe.setMainWindow(null)
+	}
+	function cleanup() {
+		TestProbe.clearChats()
+		mainWindow.toasts = []
+	}
+	function newPeer() {
+		return "sip:list" + (++peers) + "@example.org"
+	}
+	function list(peer) {
+		const view = createTemporaryObject(listComponent, testCase, { chat: TestProbe.chatWith(peer) })
+		tryVerify(() => !view.loading, 5000)
+		return view
+	}
+
+	// A first page of 20 events of which half are hidden notices leaves the view at its top:
+	// the older pages must come all the same.
+	function test_olderPagesBehindHiddenNotices() {
+		const peer = newPeer()
+		TestProbe.scriptHistory(peer, "note", 30, 1)
+		const view = list(peer)
+		tryVerify(() => view.count === 30, 5000, "rows: " + view.count)
+	}
+
+	function test_searchPopups() {
+		const peer = newPeer()
+		TestProbe.scriptHistory(peer, "note", 5, 0)
+		const view = list(peer)
+		tryCompare(view, "count", 5, 5000)
+		view.filterText = "nowhere"
+		tryVerify(() => mainWindow.toasts.length === 1, 5000)
+		compare(mainWindow.toasts[0].description, "No result found")
+		verify(!mainWindow.toasts[0].success)
+		compare(view.lastIndexFoundWithFilter, -1)
+		mainWindow.toasts = []
+		view.filterText = "note 5"
+		tryVerify(() => view.lastIndexFoundWithFilter === 0, 5000)
+		view.findIndexWithFilter(true)
+		tryVerify(() => mainWindow.toasts.length === 1, 5000)
+		compare(mainWindow.toasts[0].description, "Last result reached")
+		compare(view.currentIndex, 0)
+		view.filterText = ""
+		compare(view.lastIndexFoundWithFilter, -1)
+	}
+
+	function test_deletionDialog_data() {
+		return [
+			{ tag: "own message", own: true, everyone: true },
+			{ tag: "received message", own: false, everyone: false }
+		]
+	}
+	function test_deletionDialog(data) {
+		const peer = newPeer()
+		if (data.own)
+			TestProbe.sendOwnMessage(peer, { text: "mine" })
+		else
+			TestProbe.peerSends(peer, "theirs")
+		const view = list(peer)
+		tryCompare(view, "count", 1, 5000)
+		tryVerify(() => view.itemAtIndex(0) !== null, 5000)
+		view.itemAtIndex(0).messageDeletionRequested()
+		const dialog = findChild(view, "messageDeletionDialog")
+		tryVerify(() => dialog.opened, 3000)
+		verify(findChild(dialog.contentItem, "deleteForMeButton").visible)
+		compare(findChild(dialog.contentItem, "deleteForEveryoneButton").visible, data.everyone)
+		dialog.close()
+	}
+
+	function test_marksTheConversationAtTheEnd() {
+		const peer = newPeer()
+		TestProbe.scriptHistory(peer, "note", 3, 0)
+		const view = list(peer)
+		tryCompare(view, "count", 3, 5000)
+		readSpy.target = view.chat.core
+		readSpy.clear()
+		TestProbe.peerSends(peer, "new one")
+		tryCompare(view, "count", 4, 5000)
+		verify(view.atYEnd)
+		tryVerify(() => readSpy.count > 0, 5000)
+	}
+
+	// Scrolled up, a new message is left unread (the user has not seen it).
+	function test_scrolledUpMarksNothing() {
+		const peer = newPeer()
+		TestProbe.scriptHistory(peer, "note", 20, 0)
+		const view = list(peer)
+		tryVerify(() => view.count >= 20, 5000)
+		view.positionViewAtEnd()
+		tryVerify(() => !view.atYEnd, 3000)
+		readSpy.target = view.chat.core
+		readSpy.clear()
+		TestProbe.peerSends(peer, "while away")
+		tryVerify(() => view.count >= 21, 5000)
+		wait(300)
+		compare(readSpy.count, 0)
+		verify(findChild(view, "jumpButton").visible)
+	}
+}

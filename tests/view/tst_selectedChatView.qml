@@ -1,0 +1,286 @@
+import QtQuick
+import QtTest
+import Kestrova
+import OrvelleTest
+import "fakes"
+
+// The conversation view over real rooms of the runner's core: header buttons, the search steps,
+// reply, edit and forward excluding each other (the reply target kept from other requests),
+// sending read back from the history, drafts per conversation, the bar's close button, and the
+// composing notice sent only by typing.
+TestCase {
+	id: testCase
+	name: "SelectedChatView"
+	when: windowShown
+	visible: true
+	width: 1000
+	height: 700
+
+	property int peers: 0
+
+	Component {
+		id: viewComponent
+		SelectedChatView {
+			width: 900
+			height: 650
+		}
+	}
+	Component {
+		id: fixtureComponent
+		ChatRoomFixture {}
+	}
+	Component {
+		id: fakeCallComponent
+		FakeCall {}
+	}
+	Component {
+		id: fakeChatComponent
+		QtObject {
+			property QtObject core: QtObject {
+				property string title: "<img src=x>"
+				property string peerAddress: "sip:x@example.org"
+				property bool isReadOnly: false
+				property bool isGroupChat: true
+				property string sendingText: ""
+				property var participants: []
+			}
+		}
+	}
+	SignalSpy {
+		id: findSpy
+		signalName: "findIndexWithFilter"
+	}
+	SignalSpy {
+		id: composeSpy
+		signalName: "lCompose"
+	}
+
+	function initTestCase() {
+		TestProbe.setCoreStarted(true)
+	}
+	function cleanup() {
+		TestProbe.clearChats()
+	}
+	function newPeer() {
+		return "sip:view" + (++peers) + "@example.org"
+	}
+	function view(peer) {
+		const made = createTemporaryObject(viewComponent, testCase, { chat: TestProbe.chatWith(peer) })
+		tryVerify(() => !made.messagesLoading, 5000)
+		return made
+	}
+	function history(peer) {
+		const fixture = createTemporaryObject(fixtureComponent, testCase)
+		fixture.open(peer)
+		return fixture
+	}
+	function list(v) {
+		return findChild(v, "chatMessagesListView")
+	}
+	function composer(v) {
+		return findChild(v, "messageSender")
+	}
+	function shown(v, name) {
+		const item = findChild(v, name)
+		return !!item && item.visible
+	}
+
+	function test_headerButtons() {
+		const v = view(newPeer())
+		tryVerify(() => shown(v, "callButton"), 5000, "the room is made")
+		verify(shown(v, "videoCallButton"))
+		verify(shown(v, "detailsPanelButton"))
+		verify(shown(v, "searchInHistoryButton"))
+		v.call = createTemporaryObject(fakeCallComponent, testCase)
+		// The calls window shows the header column in its own header.
+		v.callHeaderContent.parent = testCase
+		verify(!findChild(v, "splitPanel").header.visible)
+		verify(!shown(v, "callButton"))
+		verify(!shown(v, "videoCallButton"))
+		verify(!shown(v, "detailsPanelButton"))
+		verify(shown(v, "searchInHistoryButton"))
+	}
+
+	function test_searchSteps() {
+		const peer = newPeer()
+		TestProbe.scriptHistory(peer, "note", 3, 0)
+		const v = view(peer)
+		const messages = list(v)
+		findSpy.target = messages
+		findSpy.clear()
+		v.forceActiveFocus()
+		keyClick(Qt.Key_F, Qt.ControlModifier)
+		const bar = findChild(v, "searchBarLayout")
+		verify(bar.visible)
+		const field = findChild(v, "chatMessagesSearchBar")
+		field.textField.text = "note"
+		field.textField.forceActiveFocus()
+		keyClick(Qt.Key_Return)
+		compare(messages.filterText, "note")
+		compare(findSpy.count, 0, "the first Enter applies the text")
+		keyClick(Qt.Key_Return)
+		keyClick(Qt.Key_Return, Qt.ShiftModifier)
+		compare(findSpy.count, 2)
+		compare(findSpy.signalArguments[0][0], true)
+		compare(findSpy.signalArguments[1][0], false)
+		keyClick(Qt.Key_Escape)
+		verify(!bar.visible)
+		compare(messages.filterText, "")
+		compare(field.text, "")
+	}
+
+	// Reply, edit and forward end each other; the reactions request keeps the reply's target.
+	function test_replyEditForward() {
+		const peer = newPeer()
+		TestProbe.peerSends(peer, "first")
+		TestProbe.peerSends(peer, "second")
+		const v = view(peer)
+		const fixture = history(peer)
+		tryVerify(() => fixture.history.count === 2, 5000)
+		const second = fixture.message(0)
+		const first = fixture.message(1)
+		list(v).replyToMessageRequested(first)
+		verify(v.replyingToMessage)
+		list(v).showReactionsForMessageRequested(second)
+		compare(v.chatMessage, second)
+		compare(v.replyEditMessage, first, "the reply still answers the first message")
+		verify(v.replyingToMessage)
+		list(v).editMessageRequested(second)
+		verify(v.editingMessage)
+		verify(!v.replyingToMessage)
+		compare(composer(v).text, "second")
+		list(v).forwardMessageRequested(first)
+		verify(!v.editingMessage)
+		list(v).replyToMessageRequested(first)
+		list(v).forwardMessageRequested(second)
+		verify(v.replyingToMessage, "a forward does not end a reply")
+		compare(v.replyEditMessage, first)
+	}
+
+	function test_sending_data() {
+		return [
+			{ tag: "text", mode: "", files: false },
+			{ tag: "text and a file", mode: "", files: true },
+			{ tag: "reply", mode: "reply", files: false },
+			{ tag: "reply with a file", mode: "reply", files: true },
+			{ tag: "edit", mode: "edit", files: false }
+		]
+	}
+	function test_sending(data) {
+		const peer = newPeer()
+		if (data.mode === "edit")
+			TestProbe.sendOwnMessage(peer, { text: "before" })
+		else
+			TestProbe.peerSends(peer, "question")
+		const v = view(peer)
+		const before = history(peer)
+		tryVerify(() => before.history.count === 1, 5000)
+		const target = before.message(0)
+		if (data.mode === "reply")
+			list(v).replyToMessageRequested(target)
+		else if (data.mode === "edit")
+			list(v).editMessageRequested(target)
+		if (data.files) {
+			v.contents.addFiles([TestProbe.writeMediaFile("sent/doc" + peers + ".txt", "bytes", "doc")])
+			tryCompare(v.contents, "count", 1, 5000)
+		}
+		composer(v).text = "answer"
+		composer(v).sendMessage()
+		verify(!v.replyingToMessage && !v.editingMessage)
+		compare(v.contents.count, 0)
+		const after = history(peer)
+		if (data.mode === "edit") {
+			tryVerify(() => after.history.count === 1 && after.message(0).core.text === "answer", 5000)
+			verify(after.message(0).core.isEdited)
+		} else {
+			tryVerify(() => after.history.count >= 2, 5000)
+			const sent = after.message(0)
+			compare(sent.core.isReply, data.mode === "reply")
+			compare(sent.core.hasFileContent, data.files)
+		}
+	}
+
+	function test_emptyEditSendsNothing() {
+		const peer = newPeer()
+		TestProbe.sendOwnMessage(peer, { text: "keep me" })
+		const v = view(peer)
+		const fixture = history(peer)
+		tryVerify(() => fixture.history.count === 1, 5000)
+		list(v).editMessageRequested(fixture.message(0))
+		composer(v).text = "   "
+		composer(v).sendMessage()
+		verify(v.editingMessage, "the edit stays open")
+		wait(200)
+		const after = history(peer)
+		tryVerify(() => after.history.count === 1, 5000)
+		compare(after.message(0).core.text, "keep me")
+	}
+
+	function test_closeButton_data() {
+		return [
+			{ tag: "reply keeps the text", mode: "reply", text: "draft" },
+			{ tag: "edit clears the text", mode: "edit", text: "" }
+		]
+	}
+	function test_closeButton(data) {
+		const peer = newPeer()
+		TestProbe.sendOwnMessage(peer, { text: "mine" })
+		const v = view(peer)
+		const fixture = history(peer)
+		tryVerify(() => fixture.history.count === 1, 5000)
+		if (data.mode === "reply")
+			list(v).replyToMessageRequested(fixture.message(0))
+		else
+			list(v).editMessageRequested(fixture.message(0))
+		composer(v).text = "draft"
+		mouseClick(findChild(findChild(v, "selectedFilesArea"), "closeButton"))
+		verify(!v.replyingToMessage && !v.editingMessage)
+		compare(composer(v).text, data.text)
+		compare(v.chat.core.sendingText, data.text)
+	}
+
+	// Drafts follow the conversation; a restored draft tells the peer nothing, typing does.
+	function test_draftsAndComposing() {
+		const peerA = newPeer()
+		const peerB = newPeer()
+		const chatA = TestProbe.chatWith(peerA)
+		const chatB = TestProbe.chatWith(peerB)
+		const v = createTemporaryObject(viewComponent, testCase, { chat: chatA })
+		composer(v).text = "for A"
+		v.chat = chatB
+		compare(composer(v).text, "")
+		composeSpy.target = chatA.core
+		composeSpy.clear()
+		v.chat = chatA
+		compare(composer(v).text, "for A")
+		compare(composeSpy.count, 0, "a restored draft sends no composing notice")
+		const field = composer(v).textArea
+		field.forceActiveFocus()
+		field.cursorPosition = field.text.length
+		keyClick("!")
+		compare(composeSpy.count, 1)
+	}
+
+	function test_filesStayAcrossConversations() {
+		const v = view(newPeer())
+		v.contents.addFiles([TestProbe.writeMediaFile("stay/a.txt", "bytes", "a")])
+		tryCompare(v.contents, "count", 1, 5000)
+		v.chat = TestProbe.chatWith(newPeer())
+		compare(v.contents.count, 1)
+		verify(shown(v, "selectedFilesArea"))
+	}
+
+	function test_groupCallInviteesExcludeTheUser() {
+		const peer = newPeer()
+		const v = view(peer)
+		const addresses = v.groupCallAddresses()
+		verify(addresses.every(address => address.indexOf("sip:me@") < 0), JSON.stringify(addresses))
+	}
+
+	function test_subjectStaysText() {
+		const v = createTemporaryObject(viewComponent, testCase, { chat: createTemporaryObject(fakeChatComponent, testCase) })
+		const title = findChild(v, "title")
+		verify(title.text.indexOf("&lt;img") >= 0, title.text)
+		verify(title.text.indexOf("<img") < 0, title.text)
+	}
+}
