@@ -138,7 +138,6 @@ QtObject {
 	property string globe: world
 	property string note: "image://internal/note.svg"
 	property string userRectangle: "image://internal/user-rectangle.svg"
-	property string calendarPlus: "image://internal/calendar-plus.svg"
 
 	// Media and files.
 	property string playFill: "image://internal/play-fill.svg"
