@@ -854,6 +854,54 @@
         <extracomment>&quot;Merge all calls&quot;</extracomment>
         <translation>Merge all calls</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <extracomment>&quot;Copied&quot;</extracomment>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copied_to_clipboard</source>
+        <extracomment>&quot;Meeting link has been copied to the clipboard&quot;</extracomment>
+        <translation>Meeting link has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copy_failed</source>
+        <extracomment>&quot;The meeting link could not be copied to the clipboard&quot;</extracomment>
+        <translation>The meeting link could not be copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>call_transfer_confirm_dialog_tittle</source>
+        <extracomment>&quot;Confirm transfer&quot;</extracomment>
+        <translation>Confirm transfer</translation>
+    </message>
+    <message>
+        <source>call_transfer_confirm_dialog_message</source>
+        <extracomment>&quot;You are going to transfer %1 to %2.&quot;</extracomment>
+        <translation>You are going to transfer %1 to %2.</translation>
+    </message>
+    <message>
+        <source>conference_participants_list_title</source>
+        <extracomment>&quot;Participants (%1)&quot;</extracomment>
+        <translation>Participants (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>group_call_participant_selected</source>
+        <extracomment>&quot;%n selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%n selected participant</numerusform>
+            <numerusform>%n selected participants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Add participants</translation>
+    </message>
+    <message>
+        <source>conference_share_link_title</source>
+        <extracomment>&quot;Share meeting link&quot;</extracomment>
+        <translation>Share meeting link</translation>
+    </message>
 </context>
 <context>
     <name>ChangeLayoutForm</name>
@@ -1361,8 +1409,8 @@
     </message>
     <message>
         <source>contact_dialog_devices_trust_popup_message</source>
-        <translation>To increase trust level you must call your contact's devices and validate a code.
-You are about to call "%1" do you want to continue?</translation>
+        <translation>To increase trust level you must call your contact&apos;s devices and validate a code.
+You are about to call &quot;%1&quot; do you want to continue?</translation>
     </message>
     <message>
         <source>popup_do_not_show_again</source>
@@ -1382,7 +1430,7 @@ You are about to call "%1" do you want to continue?</translation>
     </message>
     <message>
         <source>contact_dialog_devices_trust_help_message</source>
-        <translation>Verify your contact's devices to confirm that your communications will be secure and uncompromised. When all are verified, you will reach the maximum trust level.</translation>
+        <translation>Verify your contact&apos;s devices to confirm that your communications will be secure and uncompromised. When all are verified, you will reach the maximum trust level.</translation>
     </message>
     <message>
         <source>dialog_ok</source>
@@ -2010,6 +2058,19 @@ Expiration : %1</translation>
     <message>
         <source>device_volume_accessible_name</source>
         <translation>%1 volume</translation>
+    </message>
+</context>
+<context>
+    <name>NewCallForm</name>
+    <message>
+        <source>call_start_group_call_title</source>
+        <extracomment>&quot;Group call&quot;</extracomment>
+        <translation>Group call</translation>
+    </message>
+    <message>
+        <source>call_transfer_active_calls_label</source>
+        <extracomment>&quot;Ongoing call&quot;</extracomment>
+        <translation>Ongoing call</translation>
     </message>
 </context>
 <context>

@@ -854,6 +854,54 @@
         <extracomment>&quot;Merge all calls&quot;</extracomment>
         <translation>Fusionner tous les appels</translation>
     </message>
+    <message>
+        <source>copied</source>
+        <extracomment>&quot;Copied&quot;</extracomment>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copied_to_clipboard</source>
+        <extracomment>&quot;Meeting link has been copied to the clipboard&quot;</extracomment>
+        <translation>Le lien de la réunion a été copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copy_failed</source>
+        <extracomment>&quot;The meeting link could not be copied to the clipboard&quot;</extracomment>
+        <translation>Le lien de la réunion n&apos;a pas pu être copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>call_transfer_confirm_dialog_tittle</source>
+        <extracomment>&quot;Confirm transfer&quot;</extracomment>
+        <translation>Confirmer le transfert</translation>
+    </message>
+    <message>
+        <source>call_transfer_confirm_dialog_message</source>
+        <extracomment>&quot;You are going to transfer %1 to %2.&quot;</extracomment>
+        <translation>Vous allez transférer %1 à %2.</translation>
+    </message>
+    <message>
+        <source>conference_participants_list_title</source>
+        <extracomment>&quot;Participants (%1)&quot;</extracomment>
+        <translation>Participants (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>group_call_participant_selected</source>
+        <extracomment>&quot;%n selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%n participant sélectionné</numerusform>
+            <numerusform>%n participants sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <source>conference_share_link_title</source>
+        <extracomment>&quot;Share meeting link&quot;</extracomment>
+        <translation>Partager le lien de la réunion</translation>
+    </message>
 </context>
 <context>
     <name>ChangeLayoutForm</name>
@@ -1037,7 +1085,7 @@
     </message>
     <message>
         <source>more_info_accessible_name</source>
-        <translation>Plus d'informations %1</translation>
+        <translation>Plus d&apos;informations %1</translation>
     </message>
     <message>
         <source>shrink_accessible_name</source>
@@ -1057,7 +1105,7 @@
     </message>
     <message>
         <source>call_adress_accessible_name</source>
-        <translation>Appeler l'adresse %1</translation>
+        <translation>Appeler l&apos;adresse %1</translation>
     </message>
     <message>
         <source>contact_details_company_name</source>
@@ -1101,7 +1149,7 @@
     </message>
     <message>
         <source>verify_device_accessible_name</source>
-        <translation>Vérifier l'appareil %1</translation>
+        <translation>Vérifier l&apos;appareil %1</translation>
     </message>
     <message>
         <source>contact_details_actions_title</source>
@@ -1160,7 +1208,7 @@
     </message>
     <message>
         <source>edit_contact_image_accessible_name</source>
-        <translation>Modifier l'image du contact</translation>
+        <translation>Modifier l&apos;image du contact</translation>
     </message>
     <message>
         <source>contact_details_delete</source>
@@ -1168,7 +1216,7 @@
     </message>
     <message>
         <source>delete_contact_image_accessible_name</source>
-        <translation>Supprimer l'image du contact</translation>
+        <translation>Supprimer l&apos;image du contact</translation>
     </message>
     <message>
         <source>contact_editor_first_name</source>
@@ -1196,7 +1244,7 @@
     </message>
     <message>
         <source>remove_sip_address_accessible_name</source>
-        <translation>Supprimer l'adresse SIP %1</translation>
+        <translation>Supprimer l&apos;adresse SIP %1</translation>
     </message>
     <message>
         <source>new_sip_address_accessible_name</source>
@@ -1362,7 +1410,7 @@
     <message>
         <source>contact_dialog_devices_trust_popup_message</source>
         <translation>Pour augmenter le niveau de confiance, vous devez appeler les appareils de votre contact et valider un code.
-Vous êtes sur le point d'appeler « %1 », voulez-vous continuer ?</translation>
+Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>popup_do_not_show_again</source>
@@ -2010,6 +2058,19 @@ Expiration&#xa0;: %1</translation>
     <message>
         <source>multimedia_settings_camera_title</source>
         <translation>Caméra</translation>
+    </message>
+</context>
+<context>
+    <name>NewCallForm</name>
+    <message>
+        <source>call_start_group_call_title</source>
+        <extracomment>&quot;Group call&quot;</extracomment>
+        <translation>Appel de groupe</translation>
+    </message>
+    <message>
+        <source>call_transfer_active_calls_label</source>
+        <extracomment>&quot;Ongoing call&quot;</extracomment>
+        <translation>Appel en cours</translation>
     </message>
 </context>
 <context>
