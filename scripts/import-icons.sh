@@ -110,6 +110,9 @@ table=(
 	"image/pencil-simple.svg|regular|pencil-simple|24|"
 	"image/question.svg|regular|question|24|"
 	"image/camera.svg|regular|camera|24|"
+	# Call history page.
+	"image/phone-outgoing.svg|regular|phone-outgoing|24|"
+	"image/address-book.svg|regular|address-book|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

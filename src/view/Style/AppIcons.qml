@@ -112,6 +112,10 @@ QtObject {
 	property string arrowUpRight: "image://internal/arrow-up-right.svg"
 	property string arrowDownLeft: "image://internal/arrow-down-left.svg"
 	property string arrowsMerge: "image://internal/arrows-merge.svg"
+	property string arrowElbow: "image://internal/arrow-elbow-left.svg"
+	property string callForward: "image://internal/phone-outgoing.svg"
+	property string adressBook: "image://internal/address-book.svg"
+	property string copy: "image://internal/copy.svg"
 	property string link: "image://internal/link.svg"
 
 	// Media and files.
