@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import CustomControls 1.0
 import Kestrova
 import SettingsCpp
 import UtilsCpp
