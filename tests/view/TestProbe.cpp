@@ -330,6 +330,8 @@ bool TestProbe::peerAct(const QString &address, const QString &action) {
 				peer->resume(call);
 			else if (action == QLatin1String("hangUp"))
 				peer->hangUp(call);
+			else if (action == QLatin1String("decline"))
+				peer->decline(call);
 			else
 				return;
 			found = true;

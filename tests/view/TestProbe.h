@@ -46,8 +46,8 @@ public:
 	// once the core has started; kept for the rest of the run.
 	Q_INVOKABLE void useCallList();
 	// The simulated party at that address (URI only) acts on the core's call with it: "answer",
-	// "hold", "resume" or "hangUp"; the most recent call with that address; false when there is
-	// none.
+	// "decline", "hold", "resume" or "hangUp"; the most recent call with that address; false when
+	// there is none.
 	Q_INVOKABLE bool peerAct(const QString &address, const QString &action);
 	// A meeting of the core stored for its default account, and the meeting list read again
 	// before this returns:

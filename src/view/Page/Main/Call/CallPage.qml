@@ -294,8 +294,14 @@ AbstractMainPage {
 							Layout.fillHeight: true
 							Layout.topMargin: Utils.getSizeWithScreenRatio(38)
 							searchBar: searchBar
-							onCurrentIndexChanged: mainItem.selectedRowHistoryGui = model.getAt(currentIndex)
-							onCountChanged: mainItem.selectedRowHistoryGui = model.getAt(currentIndex)
+							// The entry at the current row; none outside the rows.
+							function selectCurrent() {
+								mainItem.selectedRowHistoryGui = currentIndex >= 0 && currentIndex < count
+										? model.getAt(currentIndex) : null
+							}
+
+							onCurrentIndexChanged: selectCurrent()
+							onCountChanged: selectCurrent()
 							Control.ScrollBar.vertical: scrollbar
 						}
 					}
