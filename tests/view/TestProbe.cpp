@@ -496,6 +496,16 @@ void TestProbe::clearContacts() {
 	});
 }
 
+void TestProbe::clearChatRooms() {
+	CoreModel::postModelSync([] {
+		const auto core = CoreModel::currentCore();
+		if (!core) return;
+		for (const auto &room : core->getChatRooms())
+			core->deleteChatRoom(room);
+		core->iterate();
+	});
+}
+
 void TestProbe::addCallLog(const QString &remote) {
 	CoreModel::postModelSync([remote] {
 		const auto core = CoreModel::currentCore();

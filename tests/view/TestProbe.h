@@ -80,6 +80,9 @@ public:
 	// Removes every contact and every call log of the runner's core; a test that adds some
 	// clears them.
 	Q_INVOKABLE void clearContacts();
+	// Deletes every chat room of the runner's core (a call's conversation made by the calls
+	// window, a meeting's); the contact searches made afterwards no longer suggest their peers.
+	Q_INVOKABLE void clearChatRooms();
 	// A call log of an ended call from that address (a search lists it as a suggestion).
 	Q_INVOKABLE void addCallLog(const QString &remote);
 	// A PNG of that size filled with one colour under the probe's folder; its file URL.

@@ -62,6 +62,9 @@ TestCase {
 		TestProbe.clearTelephony()
 		if (AppCpp.calls)
 			tryCompare(AppCpp.calls, "count", 0, 5000)
+		// The calls' logs and conversations would show as suggestions in later contact searches.
+		TestProbe.clearContacts()
+		TestProbe.clearChatRooms()
 		TestProbe.setCoreStarted(false)
 	}
 
