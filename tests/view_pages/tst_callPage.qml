@@ -238,6 +238,57 @@ TestCase {
 		compare(list.model.getAt(0).core.remoteAddress, "sip:bob@example.com.au")
 	}
 
+	function test_detailOptions_data() {
+		return [
+			{ tag: "no contact", contact: false, text: "Add to contacts", icon: AppIcons.plusCircle, name: "frank" },
+			{ tag: "contact", contact: true, text: "Show contact", icon: AppIcons.adressBook, name: "Frank Castle" }
+		]
+	}
+
+	// The contact entry follows the contact of the address; the address goes to the clipboard.
+	function test_detailOptions(data) {
+		if (data.contact)
+			TestProbe.addContacts([{ name: "Frank Castle", address: "sip:frank@example.org" }])
+		TestProbe.addCallLog("sip:frank@example.org")
+		open()
+		const list = history().listView
+		tryCompare(list, "count", 1, 5000)
+		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "contactDetail")
+		const detail = page.rightPanelStackView.currentItem
+		const entry = findChild(detail, "addContactButton")
+		tryCompare(entry, "text", data.text, 5000)
+		compare(entry.icon.source, data.icon)
+		tryCompare(detail.contactDetail, "contactName", data.name)
+		if (!data.contact) {
+			const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'createContactRequested' }", testCase)
+			spy.target = page
+			entry.clicked()
+			compare(spy.count, 1)
+			compare(spy.signalArguments[0][1], "sip:frank@example.org")
+		}
+		findChild(detail, "copySIPAddressButton").clicked()
+		tryCompare(window.popupLayout.popupList, "length", 1)
+		compare(window.popupLayout.popupList[0].title, "SIP address copied")
+		compare(window.popupLayout.popupList[0].isSuccess, true)
+	}
+
+	// Back from the group-call view keeps the new-call view's search; back from the new-call view
+	// and in again starts empty.
+	function test_backKeepsOrDropsState() {
+		open()
+		page.goToNewCall()
+		const newCall = page.listStackView.currentItem
+		newCall.callContactsList.searchBar.textField.text = "ali"
+		newCall.callContactsList.groupCreationRequested()
+		page.listStackView.currentItem.returnRequested()
+		compare(page.listStackView.currentItem, newCall)
+		compare(newCall.callContactsList.searchBar.textField.text, "ali")
+		findChild(newCall, "backToHistoryButton").clicked()
+		compare(history().objectName, "historyListItem")
+		page.goToNewCall()
+		compare(page.listStackView.currentItem.callContactsList.searchBar.textField.text, "")
+	}
+
 	function test_newCallCallsTheTypedNumberAtOnce() {
 		open()
 		page.goToNewCall()
