@@ -200,6 +200,22 @@ TestCase {
 		verify(view.searchBar.activeFocus, "up on the first row goes to the search")
 	}
 
+	// A reload raises loading until the rows are back; meanwhile neither empty text nor default view.
+	function test_loadingAcrossAReload() {
+		TestProbe.addCallLog("sip:alice@example.org")
+		open()
+		const list = history().listView
+		tryCompare(list, "count", 1, 5000)
+		tryCompare(list, "loading", false, 5000)
+		const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'loadingChanged' }", testCase)
+		spy.target = list
+		page.listViewUpdated()
+		tryCompare(list, "loading", false, 5000)
+		verify(spy.count >= 2, "loading went up and down again")
+		compare(list.count, 1)
+		verify(!page.showDefaultItem)
+	}
+
 	function test_pageSizes_data() {
 		return [
 			{ tag: "400 high", height: 400, first: 20, step: 30 },
