@@ -130,6 +130,9 @@ table=(
 	"image/paperclip.svg|regular|paperclip|24|"
 	"image/paper-plane-right.svg|regular|paper-plane-right|24|"
 	"image/bell-slash.svg|regular|bell-slash|24|"
+	# Call history page.
+	"image/phone-outgoing.svg|regular|phone-outgoing|24|"
+	"image/address-book.svg|regular|address-book|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

@@ -330,6 +330,8 @@ bool TestProbe::peerAct(const QString &address, const QString &action) {
 				peer->resume(call);
 			else if (action == QLatin1String("hangUp"))
 				peer->hangUp(call);
+			else if (action == QLatin1String("decline"))
+				peer->decline(call);
 			else
 				return;
 			found = true;
@@ -490,6 +492,16 @@ void TestProbe::clearContacts() {
 				contact->remove();
 		for (const auto &log : core->getCallLogs())
 			core->removeCallLog(log);
+		core->iterate();
+	});
+}
+
+void TestProbe::clearChatRooms() {
+	CoreModel::postModelSync([] {
+		const auto core = CoreModel::currentCore();
+		if (!core) return;
+		for (const auto &room : core->getChatRooms())
+			core->deleteChatRoom(room);
 		core->iterate();
 	});
 }

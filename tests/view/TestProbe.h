@@ -46,8 +46,8 @@ public:
 	// once the core has started; kept for the rest of the run.
 	Q_INVOKABLE void useCallList();
 	// The simulated party at that address (URI only) acts on the core's call with it: "answer",
-	// "hold", "resume" or "hangUp"; the most recent call with that address; false when there is
-	// none.
+	// "decline", "hold", "resume" or "hangUp"; the most recent call with that address; false when
+	// there is none.
 	Q_INVOKABLE bool peerAct(const QString &address, const QString &action);
 	// A meeting of the core stored for its default account, and the meeting list read again
 	// before this returns:
@@ -80,6 +80,9 @@ public:
 	// Removes every contact and every call log of the runner's core; a test that adds some
 	// clears them.
 	Q_INVOKABLE void clearContacts();
+	// Deletes every chat room of the runner's core (a call's conversation made by the calls
+	// window, a meeting's); the contact searches made afterwards no longer suggest their peers.
+	Q_INVOKABLE void clearChatRooms();
 	// A call log of an ended call from that address (a search lists it as a suggestion).
 	Q_INVOKABLE void addCallLog(const QString &remote);
 	// A PNG of that size filled with one colour under the probe's folder; its file URL.

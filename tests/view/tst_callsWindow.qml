@@ -234,7 +234,7 @@ TestCase {
 			{ tag: "chatPanel", title: "" },
 			{ tag: "settingsPanel", title: "Settings" },
 			{ tag: "screencastPanel", title: "Share your screen" },
-			{ tag: "participantListPanel", title: "Before" },
+			{ tag: "participantListPanel", title: "Participants (0)" },
 			{ tag: "encryptionPanel", title: "Encryption" },
 			{ tag: "statsPanel", title: "Statistics" }
 		]
@@ -248,8 +248,7 @@ TestCase {
 		window.showPanel(window.panelComponents[data.tag])
 		compare(panel.contentLoader.item.objectName, data.tag)
 		compare(panel.headerTitleText, data.title)
-		// The participants panel keeps its own header mode.
-		compare(panel.headerStack.currentIndex, data.tag === "participantListPanel" ? 1 : 0)
+		compare(panel.headerStack.currentIndex, 0)
 		const chat = data.tag === "chatPanel"
 		compare(panel.leftPadding, chat ? 0 : Utils.getSizeWithScreenRatio(17))
 		compare(panel.rightPadding, chat ? 0 : Utils.getSizeWithScreenRatio(5))

@@ -323,4 +323,26 @@ TestCase {
 		window.rightPanel.contentLoader.item.changeLayoutRequested(1)
 		compare(window.call.last("lSetConferenceVideoLayout"), [KestrovaEnums.ConferenceLayout.ActiveSpeaker])
 	}
+
+	// At the window's smallest width the banner moves right of the duration instead of over it.
+	function test_bannerLeavesTheDurationVisible() {
+		const window = makeWindow({ state: KestrovaEnums.CallState.StreamsRunning, isStarted: true,
+									  duration: 3725, recording: true, remoteName: "Ada Lovelace Byron" })
+		window.width = 1020
+		waitForRendering(window.contentItem)
+		const banner = child(window, "screenSharingOrRecordBanner")
+		const duration = child(window, "callDuration")
+		verify(banner.visible && duration.visible)
+		const durationRight = duration.mapToItem(null, duration.width, 0).x
+		const bannerLeft = banner.mapToItem(null, 0, 0).x
+		verify(bannerLeft >= durationRight, "banner " + bannerLeft + " duration " + durationRight)
+		verify(bannerLeft + banner.width <= child(window, "openStatisticPanelButton").mapToItem(null, 0, 0).x,
+			   "the banner stays left of the statistics button")
+		// With room to spare it stays centred.
+		window.width = 1800
+		waitForRendering(window.contentItem)
+		const header = child(window, "headerItem")
+		fuzzyCompare(banner.x, (header.width - banner.width) / 2, 1)
+	}
+
 }

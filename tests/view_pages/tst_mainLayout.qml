@@ -173,7 +173,7 @@ TestCase {
 		compare(button.background.color, Qt.color(data.enabled ? "#4053C8" : "#7E8AB5"))
 		mouseClick(button)
 		compare(layout.currentTab, data.enabled ? 0 : 3)
-		compare(findChild(layout, "callsPage").shownPanel, data.enabled ? "newCall" : "history")
+		compare(findChild(layout, "callsPage").listStackView.currentItem.objectName, data.enabled ? "newCallItem" : "historyListItem")
 	}
 
 	function test_statusLine_data() {
@@ -249,12 +249,12 @@ TestCase {
 		compare(layout.currentTab, 1)
 		layout.scheduleMeeting("Weekly", ["sip:a@b"])
 		compare(layout.currentTab, 0)
-		compare(findChild(layout, "callsPage").shownPanel, "newCall")
+		compare(findChild(layout, "callsPage").listStackView.currentItem.objectName, "newCallItem")
 		// An outgoing call brings the call history back.
 		layout.currentTab = 1
 		layout.callCreated()
 		compare(layout.currentTab, 0)
-		compare(findChild(layout, "callsPage").shownPanel, "history")
+		compare(findChild(layout, "callsPage").listStackView.currentItem.objectName, "historyListItem")
 		// The calls page's own requests.
 		findChild(layout, "callsPage").createContactRequested("Eve", "sip:eve@x")
 		compare(layout.currentTab, 4)

@@ -193,7 +193,7 @@ TestCase {
 		compare(layout.currentTab, 4)
 		window.goToNewCall()
 		compare(layout.currentTab, 0)
-		compare(findChild(layout, "callsPage").shownPanel, "newCall")
+		compare(findChild(layout, "callsPage").listStackView.currentItem.objectName, "newCallItem")
 		// The layout on top stays, with its tab; only the asked-for toast shows.
 		layout.currentTab = 3
 		window.openMainPage()

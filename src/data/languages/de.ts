@@ -478,6 +478,57 @@
     </message>
 </context>
 <context>
+    <name>CallHistoryLayout</name>
+    <message>
+        <source>meeting_info_join_title</source>
+        <extracomment>&quot;Join meeting&quot;</extracomment>
+        <translation>Besprechung beitreten</translation>
+    </message>
+    <message>
+        <source>contact_conversation_action</source>
+        <extracomment>&quot;Conversation&quot;</extracomment>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <source>contact_call_action</source>
+        <extracomment>&quot;Call&quot;</extracomment>
+        <translation>Anrufen</translation>
+    </message>
+    <message>
+        <source>contact_video_call_action</source>
+        <extracomment>&quot;Video call&quot;</extracomment>
+        <translation>Videoanruf</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryListView</name>
+    <message>
+        <source>call_history_entry_accessible_name</source>
+        <extracomment>&quot;%1 - %2 - %3 - right arrow for call-back button&quot;</extracomment>
+        <translation>%1 - %2 - %3 - Pfeil nach rechts für die Rückruftaste</translation>
+    </message>
+    <message>
+        <source>notification_missed_call_title</source>
+        <extracomment>&quot;Missed call&quot;</extracomment>
+        <translation>Verpasster Anruf</translation>
+    </message>
+    <message>
+        <source>call_outgoing</source>
+        <extracomment>&quot;Outgoing call&quot;</extracomment>
+        <translation>Ausgehender Anruf</translation>
+    </message>
+    <message>
+        <source>call_audio_incoming</source>
+        <extracomment>&quot;Incoming call&quot;</extracomment>
+        <translation>Eingehender Anruf</translation>
+    </message>
+    <message>
+        <source>call_name_accessible_button</source>
+        <extracomment>&quot;Call %1&quot;</extracomment>
+        <translation>%1 anrufen</translation>
+    </message>
+</context>
+<context>
     <name>CallLayout</name>
     <message>
         <source>copied</source>
@@ -624,6 +675,169 @@
     <message>
         <source>call_error_server_timeout_toast</source>
         <translation>Zeitüberschreitung des Servers</translation>
+    </message>
+</context>
+<context>
+    <name>CallPage</name>
+    <message>
+        <source>history_call_start_title</source>
+        <extracomment>&quot;New call&quot;</extracomment>
+        <translation>Neuer Anruf</translation>
+    </message>
+    <message>
+        <source>call_history_empty_title</source>
+        <extracomment>&quot;Empty call history&quot;</extracomment>
+        <translation>Leere Anrufliste</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_all_call_logs_title</source>
+        <extracomment>&quot;Delete call history ?&quot;</extracomment>
+        <translation>Anrufliste löschen?</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_all_call_logs_message</source>
+        <extracomment>&quot;Call history will be permanently deleted.&quot;</extracomment>
+        <translation>Die Anrufliste wird endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_call_logs_title</source>
+        <extracomment>&quot;Delete call history ?&quot;</extracomment>
+        <translation>Anrufliste löschen?</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_call_logs_message</source>
+        <extracomment>&quot;Call history with this user will be permanently deleted.&quot;</extracomment>
+        <translation>Die Anrufliste mit diesem Teilnehmer wird endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>call_history_call_list_title</source>
+        <extracomment>&quot;Calls&quot;</extracomment>
+        <translation>Anrufe</translation>
+    </message>
+    <message>
+        <source>call_history_list_options_accessible_name</source>
+        <extracomment>&quot;Call history options&quot;</extracomment>
+        <translation>Optionen der Anrufliste</translation>
+    </message>
+    <message>
+        <source>menu_delete_history</source>
+        <extracomment>&quot;Delete history&quot;</extracomment>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>create_new_call_accessible_name</source>
+        <extracomment>&quot;Create new call&quot;</extracomment>
+        <translation>Neuen Anruf starten</translation>
+    </message>
+    <message>
+        <source>call_search_in_history</source>
+        <extracomment>&quot;Find call&quot;</extracomment>
+        <translation>Anruf suchen</translation>
+    </message>
+    <message>
+        <source>call_forward_to_address_info</source>
+        <extracomment>&quot;Forward calls to: &quot;</extracomment>
+        <translation>Anrufe weiterleiten an: </translation>
+    </message>
+    <message>
+        <source>call_forward_to_address_info_voicemail</source>
+        <extracomment>&quot;Voicemail&quot;</extracomment>
+        <translation>Mailbox</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result found…&quot;</extracomment>
+        <translation>Kein Ergebnis gefunden…</translation>
+    </message>
+    <message>
+        <source>history_list_empty_history</source>
+        <extracomment>&quot;No call in history&quot;</extracomment>
+        <translation>Keine Anrufe im Verlauf</translation>
+    </message>
+    <message>
+        <source>return_to_call_history_accessible_name</source>
+        <extracomment>&quot;Return to call history&quot;</extracomment>
+        <translation>Zurück zur Anrufliste</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call</source>
+        <extracomment>&quot;New call&quot;</extracomment>
+        <translation>Neuer Anruf</translation>
+    </message>
+    <message>
+        <source>call_start_group_call_title</source>
+        <extracomment>&quot;Group call&quot;</extracomment>
+        <translation>Gruppenanruf</translation>
+    </message>
+    <message>
+        <source>call_action_start_group_call</source>
+        <extracomment>&quot;Start&quot;</extracomment>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>group_call_error_must_have_name</source>
+        <extracomment>&quot;A name must be provided for the call&quot;</extracomment>
+        <translation>Für den Anruf muss ein Name angegeben werden</translation>
+    </message>
+    <message>
+        <source>group_call_error_not_connected</source>
+        <extracomment>&quot;You are not connected&quot;</extracomment>
+        <translation>Sie sind nicht verbunden</translation>
+    </message>
+    <message>
+        <source>call_history_options_accessible_name</source>
+        <extracomment>&quot;Call history options&quot;</extracomment>
+        <translation>Optionen der Anrufliste</translation>
+    </message>
+    <message>
+        <source>menu_see_existing_contact</source>
+        <extracomment>&quot;Show contact&quot;</extracomment>
+        <translation>Kontakt anzeigen</translation>
+    </message>
+    <message>
+        <source>menu_add_address_to_contacts</source>
+        <extracomment>&quot;Add to contacts&quot;</extracomment>
+        <translation>Zu Kontakten hinzufügen</translation>
+    </message>
+    <message>
+        <source>menu_copy_sip_address</source>
+        <extracomment>&quot;Copy SIP address&quot;</extracomment>
+        <translation>SIP-Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>sip_address_copied_to_clipboard_toast</source>
+        <extracomment>&quot;SIP address copied&quot;</extracomment>
+        <translation>SIP-Adresse kopiert</translation>
+    </message>
+    <message>
+        <source>sip_address_copied_to_clipboard_message</source>
+        <extracomment>&quot;The address has been copied to the clipboard&quot;</extracomment>
+        <translation>Die Adresse wurde in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>sip_address_copy_to_clipboard_error</source>
+        <extracomment>&quot;Error copying address&quot;</extracomment>
+        <translation>Fehler beim Kopieren der Adresse</translation>
+    </message>
+    <message>
+        <source>notification_missed_call_title</source>
+        <extracomment>&quot;Missed call&quot;</extracomment>
+        <translation>Verpasster Anruf</translation>
+    </message>
+    <message>
+        <source>call_outgoing</source>
+        <extracomment>&quot;Outgoing call&quot;</extracomment>
+        <translation>Ausgehender Anruf</translation>
+    </message>
+    <message>
+        <source>call_audio_incoming</source>
+        <extracomment>&quot;Incoming call&quot;</extracomment>
+        <translation>Eingehender Anruf</translation>
     </message>
 </context>
 <context>
@@ -876,6 +1090,54 @@
         <source>Merger tous les appels</source>
         <extracomment>&quot;Merge all calls&quot;</extracomment>
         <translation>Alle Anrufe zusammenführen</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <extracomment>&quot;Copied&quot;</extracomment>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copied_to_clipboard</source>
+        <extracomment>&quot;Meeting link has been copied to the clipboard&quot;</extracomment>
+        <translation>Der Besprechungslink wurde in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copy_failed</source>
+        <extracomment>&quot;The meeting link could not be copied to the clipboard&quot;</extracomment>
+        <translation>Der Besprechungslink konnte nicht in die Zwischenablage kopiert werden</translation>
+    </message>
+    <message>
+        <source>call_transfer_confirm_dialog_tittle</source>
+        <extracomment>&quot;Confirm transfer&quot;</extracomment>
+        <translation>Weiterleitung bestätigen</translation>
+    </message>
+    <message>
+        <source>call_transfer_confirm_dialog_message</source>
+        <extracomment>&quot;You are going to transfer %1 to %2.&quot;</extracomment>
+        <translation>Sie sind dabei, %1 an %2 weiterzuleiten.</translation>
+    </message>
+    <message>
+        <source>conference_participants_list_title</source>
+        <extracomment>&quot;Participants (%1)&quot;</extracomment>
+        <translation>Teilnehmer (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>group_call_participant_selected</source>
+        <extracomment>&quot;%n selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%n Teilnehmer ausgewählt</numerusform>
+            <numerusform>%n Teilnehmer ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+    <message>
+        <source>conference_share_link_title</source>
+        <extracomment>&quot;Share meeting link&quot;</extracomment>
+        <translation>Besprechungslink teilen</translation>
     </message>
 </context>
 <context>
@@ -2508,6 +2770,19 @@ Ablauf: %1</translation>
     <message>
         <source>multimedia_settings_camera_title</source>
         <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>NewCallForm</name>
+    <message>
+        <source>call_start_group_call_title</source>
+        <extracomment>&quot;Group call&quot;</extracomment>
+        <translation>Gruppenanruf</translation>
+    </message>
+    <message>
+        <source>call_transfer_active_calls_label</source>
+        <extracomment>&quot;Ongoing call&quot;</extracomment>
+        <translation>Laufender Anruf</translation>
     </message>
 </context>
 <context>

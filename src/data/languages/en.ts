@@ -478,6 +478,57 @@
     </message>
 </context>
 <context>
+    <name>CallHistoryLayout</name>
+    <message>
+        <source>meeting_info_join_title</source>
+        <extracomment>&quot;Join meeting&quot;</extracomment>
+        <translation>Join meeting</translation>
+    </message>
+    <message>
+        <source>contact_conversation_action</source>
+        <extracomment>&quot;Conversation&quot;</extracomment>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <source>contact_call_action</source>
+        <extracomment>&quot;Call&quot;</extracomment>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>contact_video_call_action</source>
+        <extracomment>&quot;Video call&quot;</extracomment>
+        <translation>Video call</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryListView</name>
+    <message>
+        <source>call_history_entry_accessible_name</source>
+        <extracomment>&quot;%1 - %2 - %3 - right arrow for call-back button&quot;</extracomment>
+        <translation>%1 - %2 - %3 - right arrow for call-back button</translation>
+    </message>
+    <message>
+        <source>notification_missed_call_title</source>
+        <extracomment>&quot;Missed call&quot;</extracomment>
+        <translation>Missed call</translation>
+    </message>
+    <message>
+        <source>call_outgoing</source>
+        <extracomment>&quot;Outgoing call&quot;</extracomment>
+        <translation>Outgoing call</translation>
+    </message>
+    <message>
+        <source>call_audio_incoming</source>
+        <extracomment>&quot;Incoming call&quot;</extracomment>
+        <translation>Incoming call</translation>
+    </message>
+    <message>
+        <source>call_name_accessible_button</source>
+        <extracomment>&quot;Call %1&quot;</extracomment>
+        <translation>Call %1</translation>
+    </message>
+</context>
+<context>
     <name>CallLayout</name>
     <message>
         <source>copied</source>
@@ -624,6 +675,169 @@
     <message>
         <source>call_error_server_timeout_toast</source>
         <translation>Server timeout</translation>
+    </message>
+</context>
+<context>
+    <name>CallPage</name>
+    <message>
+        <source>history_call_start_title</source>
+        <extracomment>&quot;New call&quot;</extracomment>
+        <translation>New call</translation>
+    </message>
+    <message>
+        <source>call_history_empty_title</source>
+        <extracomment>&quot;Empty call history&quot;</extracomment>
+        <translation>Empty call history</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_all_call_logs_title</source>
+        <extracomment>&quot;Delete call history ?&quot;</extracomment>
+        <translation>Delete call history ?</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_all_call_logs_message</source>
+        <extracomment>&quot;Call history will be permanently deleted.&quot;</extracomment>
+        <translation>Call history will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_call_logs_title</source>
+        <extracomment>&quot;Delete call history ?&quot;</extracomment>
+        <translation>Delete call history ?</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_call_logs_message</source>
+        <extracomment>&quot;Call history with this user will be permanently deleted.&quot;</extracomment>
+        <translation>Call history with this user will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>call_history_call_list_title</source>
+        <extracomment>&quot;Calls&quot;</extracomment>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>call_history_list_options_accessible_name</source>
+        <extracomment>&quot;Call history options&quot;</extracomment>
+        <translation>Call history options</translation>
+    </message>
+    <message>
+        <source>menu_delete_history</source>
+        <extracomment>&quot;Delete history&quot;</extracomment>
+        <translation>Delete history</translation>
+    </message>
+    <message>
+        <source>create_new_call_accessible_name</source>
+        <extracomment>&quot;Create new call&quot;</extracomment>
+        <translation>Create new call</translation>
+    </message>
+    <message>
+        <source>call_search_in_history</source>
+        <extracomment>&quot;Find call&quot;</extracomment>
+        <translation>Find call</translation>
+    </message>
+    <message>
+        <source>call_forward_to_address_info</source>
+        <extracomment>&quot;Forward calls to: &quot;</extracomment>
+        <translation>Forward calls to: </translation>
+    </message>
+    <message>
+        <source>call_forward_to_address_info_voicemail</source>
+        <extracomment>&quot;Voicemail&quot;</extracomment>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result found…&quot;</extracomment>
+        <translation>No result found…</translation>
+    </message>
+    <message>
+        <source>history_list_empty_history</source>
+        <extracomment>&quot;No call in history&quot;</extracomment>
+        <translation>No call in history</translation>
+    </message>
+    <message>
+        <source>return_to_call_history_accessible_name</source>
+        <extracomment>&quot;Return to call history&quot;</extracomment>
+        <translation>Return to call history</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call</source>
+        <extracomment>&quot;New call&quot;</extracomment>
+        <translation>New call</translation>
+    </message>
+    <message>
+        <source>call_start_group_call_title</source>
+        <extracomment>&quot;Group call&quot;</extracomment>
+        <translation>Group call</translation>
+    </message>
+    <message>
+        <source>call_action_start_group_call</source>
+        <extracomment>&quot;Start&quot;</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>group_call_error_must_have_name</source>
+        <extracomment>&quot;A name must be provided for the call&quot;</extracomment>
+        <translation>A name must be provided for the call</translation>
+    </message>
+    <message>
+        <source>group_call_error_not_connected</source>
+        <extracomment>&quot;You are not connected&quot;</extracomment>
+        <translation>You are not connected</translation>
+    </message>
+    <message>
+        <source>call_history_options_accessible_name</source>
+        <extracomment>&quot;Call history options&quot;</extracomment>
+        <translation>Call history options</translation>
+    </message>
+    <message>
+        <source>menu_see_existing_contact</source>
+        <extracomment>&quot;Show contact&quot;</extracomment>
+        <translation>Show contact</translation>
+    </message>
+    <message>
+        <source>menu_add_address_to_contacts</source>
+        <extracomment>&quot;Add to contacts&quot;</extracomment>
+        <translation>Add to contacts</translation>
+    </message>
+    <message>
+        <source>menu_copy_sip_address</source>
+        <extracomment>&quot;Copy SIP address&quot;</extracomment>
+        <translation>Copy SIP address</translation>
+    </message>
+    <message>
+        <source>sip_address_copied_to_clipboard_toast</source>
+        <extracomment>&quot;SIP address copied&quot;</extracomment>
+        <translation>SIP address copied</translation>
+    </message>
+    <message>
+        <source>sip_address_copied_to_clipboard_message</source>
+        <extracomment>&quot;The address has been copied to the clipboard&quot;</extracomment>
+        <translation>The address has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>sip_address_copy_to_clipboard_error</source>
+        <extracomment>&quot;Error copying address&quot;</extracomment>
+        <translation>Error copying address</translation>
+    </message>
+    <message>
+        <source>notification_missed_call_title</source>
+        <extracomment>&quot;Missed call&quot;</extracomment>
+        <translation>Missed call</translation>
+    </message>
+    <message>
+        <source>call_outgoing</source>
+        <extracomment>&quot;Outgoing call&quot;</extracomment>
+        <translation>Outgoing call</translation>
+    </message>
+    <message>
+        <source>call_audio_incoming</source>
+        <extracomment>&quot;Incoming call&quot;</extracomment>
+        <translation>Incoming call</translation>
     </message>
 </context>
 <context>
@@ -876,6 +1090,54 @@
         <source>Merger tous les appels</source>
         <extracomment>&quot;Merge all calls&quot;</extracomment>
         <translation>Merge all calls</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <extracomment>&quot;Copied&quot;</extracomment>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copied_to_clipboard</source>
+        <extracomment>&quot;Meeting link has been copied to the clipboard&quot;</extracomment>
+        <translation>Meeting link has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copy_failed</source>
+        <extracomment>&quot;The meeting link could not be copied to the clipboard&quot;</extracomment>
+        <translation>The meeting link could not be copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>call_transfer_confirm_dialog_tittle</source>
+        <extracomment>&quot;Confirm transfer&quot;</extracomment>
+        <translation>Confirm transfer</translation>
+    </message>
+    <message>
+        <source>call_transfer_confirm_dialog_message</source>
+        <extracomment>&quot;You are going to transfer %1 to %2.&quot;</extracomment>
+        <translation>You are going to transfer %1 to %2.</translation>
+    </message>
+    <message>
+        <source>conference_participants_list_title</source>
+        <extracomment>&quot;Participants (%1)&quot;</extracomment>
+        <translation>Participants (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>group_call_participant_selected</source>
+        <extracomment>&quot;%n selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%n selected participant</numerusform>
+            <numerusform>%n selected participants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Add participants</translation>
+    </message>
+    <message>
+        <source>conference_share_link_title</source>
+        <extracomment>&quot;Share meeting link&quot;</extracomment>
+        <translation>Share meeting link</translation>
     </message>
 </context>
 <context>
@@ -2508,6 +2770,19 @@ Expiration : %1</translation>
     <message>
         <source>device_volume_accessible_name</source>
         <translation>%1 volume</translation>
+    </message>
+</context>
+<context>
+    <name>NewCallForm</name>
+    <message>
+        <source>call_start_group_call_title</source>
+        <extracomment>&quot;Group call&quot;</extracomment>
+        <translation>Group call</translation>
+    </message>
+    <message>
+        <source>call_transfer_active_calls_label</source>
+        <extracomment>&quot;Ongoing call&quot;</extracomment>
+        <translation>Ongoing call</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,10 @@ QtObject {
 	property string arrowUpRight: "image://internal/arrow-up-right.svg"
 	property string arrowDownLeft: "image://internal/arrow-down-left.svg"
 	property string arrowsMerge: "image://internal/arrows-merge.svg"
+	property string arrowElbow: "image://internal/arrow-elbow-left.svg"
+	property string callForward: "image://internal/phone-outgoing.svg"
+	property string adressBook: "image://internal/address-book.svg"
+	property string copy: "image://internal/copy.svg"
 	property string link: "image://internal/link.svg"
 	// Message bubble, contents and meeting invitation card.
 	property string forward: "image://internal/arrow-bend-up-right.svg"
@@ -124,7 +128,6 @@ QtObject {
 	property string hourglass: "image://internal/hourglass.svg"
 	property string envelope: "image://internal/envelope.svg"
 	property string checks: "image://internal/checks.svg"
-	property string copy: "image://internal/copy.svg"
 	property string calendarPlus: "image://internal/calendar-plus.svg"
 	// Conversation view and composer.
 	property string paperclip: "image://internal/paperclip.svg"

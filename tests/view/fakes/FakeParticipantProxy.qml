@@ -11,4 +11,7 @@ FakeListProxy {
 	function removeParticipant(participantCore) {
 		requests.record("removeParticipant", [participantCore])
 	}
+	function addAddresses(addresses) {
+		requests.record("addAddresses", [addresses])
+	}
 }

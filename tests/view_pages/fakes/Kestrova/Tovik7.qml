@@ -131,6 +131,21 @@ Recorder {
 	signal templateSaved(var value)
 	signal templateDeleted(var id)
 
+	// The phone number of a SIP or tel address, as the service derives it: the user part's digits
+	// when there are 7 to 15 of them (ten get a leading 1), else "".
+	function smsNumberForAddress(address) {
+		let text = String(address || "").trim().replace(/^(sips?|tel):/i, "")
+		text = text.split("@")[0].split(";")[0].split("?")[0]
+		if (!/^\+?[0-9 ().-]+$/.test(text))
+			return ""
+		const digits = text.replace(/[^0-9]/g, "")
+		if (digits.length < 7 || digits.length > 15)
+			return ""
+		return digits.length === 10 ? "1" + digits : digits
+	}
+	function startSmsFromCall(address) {
+		record("startSmsFromCall", [address]);
+	}
 	function signIn(username, password, remember) {
 		record("signIn", [username, password, remember]);
 	}

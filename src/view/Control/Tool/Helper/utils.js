@@ -145,6 +145,26 @@ function ensureVisibleY(item, flickable) {
 }
 
 // The item the Tab key would reach from item when that one lies inside item, else undefined.
+// Scrolls scrollItem so that the list's current item shows whole: its top edge when it lies above
+// the visible part, its bottom edge when it lies below; a visible item does not move the view.
+function updatePosition(scrollItem, list) {
+	if (!scrollItem || !list || scrollItem.height === 0)
+		return
+	const item = list.currentItem
+	if (!item)
+		return
+	let top = item.y
+	if (list !== scrollItem)
+		top += list.y
+	if (list.headerItem)
+		top += list.headerItem.height
+	const bottom = top + item.height
+	if (top < scrollItem.contentY)
+		scrollItem.contentY = top
+	else if (bottom > scrollItem.contentY + scrollItem.height)
+		scrollItem.contentY = bottom - scrollItem.height
+}
+
 function getFirstFocusableItemInItem(item) {
 	if (!item)
 		return undefined

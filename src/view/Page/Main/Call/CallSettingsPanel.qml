@@ -114,6 +114,8 @@ Control.Page {
 	
 						objectName: "customButtonsRow"
 						Layout.rightMargin: closeButton.width
+						// A body that takes over the title row (the conversation's header) spreads over it.
+						Layout.fillWidth: mainItem.headerTitleText.length === 0
 						Layout.alignment: Qt.AlignVCenter
 					}
 				}

@@ -70,6 +70,8 @@ Item {
 		spacing: Utils.getSizeWithScreenRatio(10)
 
 		RowLayout {
+			id: callInfoRow
+
 			spacing: Utils.getSizeWithScreenRatio(10)
 
 			Loader {
@@ -92,6 +94,8 @@ Item {
 			}
 
 			ColumnLayout {
+				id: infoColumn
+
 				spacing: Utils.getSizeWithScreenRatio(6)
 
 				RowLayout {
@@ -255,7 +259,10 @@ Item {
 		readonly property color tint: sharing ? DefaultStyle.main1_700 : DefaultStyle.danger_500_main
 
 		objectName: "screenSharingOrRecordBanner"
-		anchors.centerIn: parent
+		anchors.verticalCenter: parent.verticalCenter
+		// Centred, unless that would cover the name and the duration of a narrow window.
+		x: Math.max((parent.width - width) / 2, callInfoRow.x + infoColumn.x + firstRow.x + firstRow.implicitWidth
+					+ Utils.getSizeWithScreenRatio(20))
 		visible: !!mainItem.callCore && (mainItem.inMeeting
 										 ? mainItem.conferenceCore.isRecording || mainItem.conferenceCore.isLocalScreenSharing
 										 : mainItem.callCore.recording || mainItem.callCore.remoteRecording)

@@ -149,6 +149,24 @@ AbstractWindow {
 			UtilsCpp.closeCallsWindow()
 	}
 
+	// "Copied" only when the clipboard took the address.
+	function shareMeetingLink() {
+		const conferenceCore = conference && conference.core ? conference.core : null
+		if (!conferenceCore)
+			return
+		if (UtilsCpp.copyToClipboard(conferenceCore.uri)) {
+			//: "Copied"
+			showInformationPopup(qsTr("copied"),
+								 //: "Meeting link has been copied to the clipboard"
+								 qsTr("information_popup_meeting_address_copied_to_clipboard"), true)
+		} else {
+			//: "Error"
+			showInformationPopup(qsTr("information_popup_error_title"),
+								 //: "The meeting link could not be copied to the clipboard"
+								 qsTr("information_popup_meeting_address_copy_failed"), false)
+		}
+	}
+
 	function showInCallItem() {
 		middleItemStackView.replace(inCallComponent)
 	}
@@ -437,27 +455,197 @@ AbstractWindow {
 		}
 	}
 
-	// A side-panel body until its own form comes: an empty item named as the host knows it.
-	component PanelBody: Item {
-		implicitHeight: Utils.getSizeWithScreenRatio(100)
-	}
-
+	// Hands the shown call to a contact, an address or another running call, after a
+	// confirmation on this window.
 	Component {
 		id: callTransferPanel
-		PanelBody {
+		Control.Control {
+			id: transferPanel
+
+			// Asks before the blind or attended transfer; `action` runs on confirmation only.
+			function confirmTransfer(targetName, action) {
+				//: "Confirm transfer"
+				mainWindow.showConfirmationLambdaPopup(qsTr("call_transfer_confirm_dialog_tittle"),
+													   //: "You are going to transfer %1 to %2."
+													   qsTr("call_transfer_confirm_dialog_message").arg(
+														   mainWindow.callCore ? mainWindow.callCore.remoteName : "").arg(
+														   targetName), "", confirmed => {
+															   if (confirmed)
+															   action()
+														   })
+			}
+
 			objectName: "callTransferPanel"
+			height: rightPanel.contentItemHeight
+			padding: 0
+			contentItem: NewCallForm {
+				id: transferForm
+
+				objectName: "transferForm"
+				startGroupButtonVisible: false
+				displayCurrentCalls: true
+				searchBarColor: DefaultStyle.grey_0
+				searchBarBorderColor: DefaultStyle.grey_200
+				searchBarRightMaring: 0
+				numPadPopup: transferPad
+				Keys.onEscapePressed: event => {
+					rightPanel.visible = false
+					event.accepted = true
+				}
+				onContactClicked: contact => {
+					if (!contact || !contact.core)
+						return
+					const shownCall = mainWindow.call
+					transferPanel.confirmTransfer(contact.core.fullName,
+												  () => mainWindow.transferCallToContact(shownCall, contact, transferForm))
+				}
+				onTransferCallToAnotherRequested: dest => {
+					if (!dest || !dest.core)
+						return
+					const shownCall = mainWindow.call
+					const destAddress = dest.core.remoteAddress
+					transferPanel.confirmTransfer(dest.core.remoteName, () => {
+						if (shownCall && shownCall.core)
+							shownCall.core.lTransferCallToAnother(destAddress)
+					})
+				}
+			}
+
+			NumericPadPopup {
+				id: transferPad
+
+				objectName: "transferNumericPad"
+				parent: numericPadContainer
+				width: parent ? parent.width : 0
+				roundedBottom: true
+				lastRowVisible: false
+				visible: false
+				Component.onCompleted: numericPadContainer.height = height
+				onHeightChanged: numericPadContainer.height = height
+			}
+
+			Connections {
+				target: mainWindow
+				function onConferenceChanged() {
+					if (mainWindow.conference)
+						rightPanel.visible = false
+				}
+			}
 		}
 	}
+	// Places another call: a contact of the form, or the number typed or dialled on the pad.
 	Component {
 		id: newCallPanel
-		PanelBody {
+		Control.Control {
+			id: newCallBody
+
+			// The number as typed, not as of the search bar's last pause; read before the panel
+			// (and the form with it) goes.
+			function placeTypedCall() {
+				const searchBar = newCallForm.searchBar
+				searchBar.flush()
+				const address = searchBar.text
+				if (address.length === 0)
+					return
+				rightPanel.visible = false
+				UtilsCpp.createCall(address)
+			}
+
 			objectName: "newCallPanel"
+			height: rightPanel.contentItemHeight
+			padding: 0
+			contentItem: NewCallForm {
+				id: newCallForm
+
+				objectName: "newCallForm"
+				startGroupButtonVisible: false
+				displayCurrentCalls: false
+				searchBarColor: DefaultStyle.grey_0
+				searchBarBorderColor: DefaultStyle.grey_200
+				numPadPopup: newCallPad
+				onContactClicked: contact => mainWindow.startCallWithContact(contact, false, rightPanel)
+			}
+
+			NumericPadPopup {
+				id: newCallPad
+
+				objectName: "newCallNumericPad"
+				parent: numericPadContainer
+				width: parent ? parent.width : 0
+				roundedBottom: true
+				visible: false
+				onLaunchCall: newCallBody.placeTypedCall()
+				Component.onCompleted: numericPadContainer.height = height
+				onHeightChanged: numericPadContainer.height = height
+			}
+
+			// The new call has become the shown one.
+			Connections {
+				target: mainWindow
+				function onCallChanged() {
+					rightPanel.visible = false
+				}
+			}
 		}
 	}
+	// Sends tones on the current call; the display shows what was sent since the dialer opened.
 	Component {
 		id: dialerPanel
-		PanelBody {
+		Control.Control {
 			objectName: "dialerPanel"
+			height: rightPanel.contentItemHeight
+			padding: 0
+			Keys.onEscapePressed: event => {
+				rightPanel.visible = false
+				event.accepted = true
+			}
+			contentItem: FocusScope {
+				ColumnLayout {
+					anchors.fill: parent
+					spacing: Utils.getSizeWithScreenRatio(41)
+
+					Item {
+						Layout.fillHeight: true
+					}
+					SearchBar {
+						id: dialerDisplay
+
+						objectName: "dialerDisplay"
+						Layout.fillWidth: true
+						Layout.preferredHeight: Utils.getSizeWithScreenRatio(45)
+						magnifierVisible: false
+						color: DefaultStyle.grey_0
+						borderColor: DefaultStyle.grey_200
+						placeholderText: ""
+						enabled: false
+						numericPadPopup: dialerPad
+						Component.onCompleted: numericPadButton.visible = false
+					}
+					NumericPad {
+						id: dialerPad
+
+						objectName: "dialerPad"
+						Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom
+						Layout.bottomMargin: Utils.getSizeWithScreenRatio(18)
+						currentCall: callsModel.currentCall
+						lastRowVisible: false
+					}
+				}
+
+				// Keys of the number pad typed anywhere in the window, and Backspace; the main
+				// row's digits are not tones.
+				Connections {
+					target: mainWindow
+					function onKeyPressedOnDialer(event) {
+						if (event.key === Qt.Key_Backspace) {
+							dialerPad.wipe()
+							event.accepted = true
+						} else if (event.modifiers & Qt.KeypadModifier) {
+							dialerPad.handleKeyPadEvent(event)
+						}
+					}
+				}
+			}
 		}
 	}
 	Component {
@@ -541,10 +729,35 @@ AbstractWindow {
 			}
 		}
 	}
+	// The call's conversation; its header row takes the side panel's title row.
 	Component {
 		id: chatPanel
-		PanelBody {
+		Control.Control {
+			id: chatBody
+
+			property alias chatView: chatView
+
 			objectName: "chatPanel"
+			height: rightPanel.contentItemHeight
+			padding: 0
+			Component.onCompleted: {
+				rightPanel.customHeaderButtons = [chatView.callHeaderContent]
+				rightPanel.headerStack.height = Qt.binding(() => chatView.callHeaderContent.height)
+				chatView.forceActiveFocus()
+			}
+			// The title row of the next body is as high as its own content again.
+			Component.onDestruction: rightPanel.headerStack.height = Qt.binding(() => rightPanel.headerStack.implicitHeight)
+			contentItem: SelectedChatView {
+				id: chatView
+
+				objectName: "chatView"
+				call: mainWindow.call
+				chat: mainWindow.chat
+				Keys.onEscapePressed: event => {
+					rightPanel.visible = false
+					event.accepted = true
+				}
+			}
 		}
 	}
 	Component {
@@ -587,10 +800,138 @@ AbstractWindow {
 			}
 		}
 	}
+	// The meeting's participants, and a second page to add some: the side panel's header shows
+	// the title row over the list and the back-and-validate row over the add page.
 	Component {
 		id: participantListPanel
-		PanelBody {
+		Control.Control {
+			property alias participantsStack: participantsStack
+
 			objectName: "participantListPanel"
+			height: rightPanel.contentItemHeight
+			padding: 0
+			Keys.onEscapePressed: event => {
+				rightPanel.visible = false
+				event.accepted = true
+			}
+			contentItem: Control.StackView {
+				id: participantsStack
+
+				// The addresses picked on the add page.
+				property var selectedParticipants: []
+
+				objectName: "participantsStack"
+				initialItem: participantListPage
+				pushEnter: null
+				pushExit: null
+				popEnter: null
+				popExit: null
+				onCurrentItemChanged: {
+					rightPanel.headerStack.currentIndex = Math.max(0, depth - 1)
+					if (!currentItem || currentItem.objectName !== "addParticipantsPage")
+						rightPanel.headerSubtitleText = ""
+				}
+
+				Connections {
+					target: rightPanel
+					function onReturnRequested() {
+						participantsStack.pop()
+					}
+					function onValidateRequested() {
+						const listPage = participantsStack.get(0)
+						if (listPage && listPage.participantList.model)
+							listPage.participantList.model.addAddresses(participantsStack.selectedParticipants)
+						participantsStack.pop()
+					}
+				}
+			}
+
+			Connections {
+				target: mainWindow
+				function onConferenceChanged() {
+					if (!mainWindow.conference)
+						rightPanel.visible = false
+				}
+			}
+
+			Component {
+				id: participantListPage
+				Item {
+					id: listPage
+
+					property alias participantList: participantList
+					property var shareButton: null
+
+					function showTitleRow() {
+						if (!shareButton)
+							shareButton = shareLinkButtonComponent.createObject(listPage)
+						rightPanel.customHeaderButtons = [shareButton]
+						//: "Participants (%1)"
+						rightPanel.headerTitleText = qsTr("conference_participants_list_title").arg(participantList.count)
+					}
+
+					objectName: "participantListPage"
+					Control.StackView.onActivated: showTitleRow()
+
+					ParticipantListView {
+						id: participantList
+
+						objectName: "participantListView"
+						width: parent.width
+						rightMargin: 0
+						call: mainWindow.call
+						onAddParticipantRequested: participantsStack.push(addParticipantsPage)
+						onCountChanged: {
+							if (listPage.Control.StackView.status === Control.StackView.Active)
+								listPage.showTitleRow()
+						}
+					}
+				}
+			}
+
+			Component {
+				id: addParticipantsPage
+				AddParticipantsForm {
+					objectName: "addParticipantsPage"
+					searchBar.color: DefaultStyle.grey_0
+					searchBar.borderColor: DefaultStyle.grey_200
+					function showSelection() {
+						participantsStack.selectedParticipants = selectedParticipants
+						//: "%n selected participant(s)"
+						rightPanel.headerSubtitleText = qsTr("group_call_participant_selected", "",
+															 selectedParticipantsCount)
+					}
+					Control.StackView.onActivated: {
+						//: "Add participants"
+						rightPanel.headerTitleText = qsTr("meeting_schedule_add_participants_title")
+						showSelection()
+					}
+					onSelectedParticipantsCountChanged: showSelection()
+				}
+			}
+		}
+	}
+	// Puts the meeting's address on the clipboard.
+	Component {
+		id: shareLinkButtonComponent
+		PopupButton {
+			id: shareButton
+
+			objectName: "shareLinkButton"
+			popup.contentItem: IconLabelButton {
+				objectName: "shareLinkEntry"
+				style: ButtonStyle.noBackground
+				icon.source: AppIcons.shareNetwork
+				icon.width: Utils.getSizeWithScreenRatio(32)
+				icon.height: Utils.getSizeWithScreenRatio(32)
+				textSize: Utils.getSizeWithScreenRatio(14)
+				//: "Share meeting link"
+				text: qsTr("conference_share_link_title")
+				onClicked: {
+					shareButton.close()
+					mainWindow.shareMeetingLink()
+				}
+			}
 		}
 	}
 	Component {

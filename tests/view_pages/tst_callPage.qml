@@ -1,0 +1,426 @@
+import QtQuick
+import QtTest
+import Kestrova
+import OrvelleTest
+import SettingsCpp
+import UtilsCpp
+
+// The Calls tab on call logs of the runner's core made through the stand-in's peers.
+TestCase {
+	id: testCase
+	name: "CallPage"
+	when: windowShown
+	visible: true
+
+	Component {
+		id: windowComponent
+		AbstractWindow {
+			property alias page: page
+			width: 1400
+			height: 900
+			visible: true
+			CallPage {
+				id: page
+				anchors.fill: parent
+			}
+		}
+	}
+	Component {
+		id: layoutComponent
+		Item {
+			property alias header: header
+			property var entry: null
+			width: 400
+			height: 600
+			CallHistoryLayout {
+				id: header
+				anchors.fill: parent
+				callHistoryGui: parent.entry
+				specificAddress: "sip:5551234567@example.org"
+			}
+		}
+	}
+
+	property var window: null
+	property var page: null
+	property string savedForward
+	property bool savedDisableForward
+
+	function initTestCase() {
+		savedForward = SettingsCpp.callForwardToAddress
+		savedDisableForward = SettingsCpp.disableCallForward
+	}
+
+	function init() {
+		Tovik7.reset()
+		TestProbe.setCoreStarted(true)
+		TestProbe.addRegisteredAccount("sip:me@example.org")
+		TestProbe.useCallList()
+	}
+
+	function cleanup() {
+		TestProbe.setMainWindow(null)
+		TestProbe.clearTelephony()
+		TestProbe.clearContacts()
+		tryCompare(AppCpp.calls, "count", 0, 5000)
+		TestProbe.setCoreStarted(false)
+		SettingsCpp.callForwardToAddress = savedForward
+		SettingsCpp.disableCallForward = savedDisableForward
+		SettingsCpp.disableMeetingsFeature = false
+		SettingsCpp.disableChatFeature = false
+		SettingsCpp.videoEnabled = true
+		window = null
+		page = null
+	}
+
+	function open() {
+		window = createTemporaryObject(windowComponent, testCase)
+		TestProbe.setMainWindow(window)
+		page = window.page
+		return page
+	}
+
+	function history() {
+		return page.listStackView.currentItem
+	}
+
+	function toastTitles() {
+		return window.popupLayout.popupList.map(p => p.description)
+	}
+
+	// A call to `address` of the core that the peer answers and hangs up, or declines.
+	function outgoingLog(address, declined) {
+		const calls = AppCpp.calls.count
+		UtilsCpp.createCall(address)
+		tryCompare(AppCpp.calls, "count", calls + 1, 5000)
+		if (declined) {
+			// The peer may turn the call down before the test gets to it.
+			tryVerify(() => AppCpp.calls.count === calls || TestProbe.peerAct(address, "decline"), 5000)
+		} else {
+			tryVerify(() => TestProbe.peerAct(address, "answer"), 5000)
+			tryVerify(() => TestProbe.peerAct(address, "hangUp"), 5000)
+		}
+		tryCompare(AppCpp.calls, "count", calls, 5000)
+	}
+
+	function test_emptyHistoryShowsTheDefaultView() {
+		open()
+		const view = history()
+		tryCompare(view.listView, "loading", false, 5000)
+		compare(view.listView.count, 0)
+		verify(page.showDefaultItem)
+		verify(!view.searchBar.visible)
+		compare(findChild(view, "historyEmptyText").text, "No call in history")
+		compare(page.emptyListText, "Empty call history")
+		compare(page.noItemButtonText, "New call")
+		page.noItemButtonPressed()
+		compare(page.listStackView.currentItem.objectName, "newCallItem")
+		verify(!page.showDefaultItem, "not while the new-call view is shown")
+		compare(page.rightPanelStackView.currentItem.objectName, "emptySelection")
+		page.goToCallHistory()
+		compare(history().objectName, "historyListItem")
+		verify(page.showDefaultItem)
+	}
+
+	function test_rowsSelectionSearchAndArrows() {
+		TestProbe.addCallLog("sip:alice@example.org")
+		outgoingLog("sip:bob@example.org", true)
+		open()
+		const list = history().listView
+		tryCompare(list, "count", 2, 5000)
+		tryCompare(list, "loading", false, 5000)
+		compare(list.currentIndex, 0, "the first row is selected")
+		tryVerify(() => !!page.selectedRowHistoryGui)
+		tryCompare(page.rightPanelStackView.currentItem, "objectName", "contactDetail")
+		compare(page.rightPanelStackView.currentItem.contactDetail.callHistoryGui, page.selectedRowHistoryGui)
+
+		const S = KestrovaEnums.CallStatus
+		const expected = {
+			"sip:alice@example.org": { icon: AppIcons.arrowDownLeft, color: DefaultStyle.danger_500_main, turned: false },
+			"sip:bob@example.org": { icon: AppIcons.arrowElbow, color: DefaultStyle.danger_500_main, turned: true }
+		}
+		for (let i = 0; i < list.count; ++i) {
+			const entry = list.model.getAt(i).core
+			const want = expected[entry.remoteAddress]
+			verify(want, entry.remoteAddress)
+			const arrow = list.statusArrow(entry.status, entry.isOutgoing)
+			compare(arrow.icon, want.icon, entry.remoteAddress)
+			compare(Qt.color(arrow.color), Qt.color(want.color), entry.remoteAddress)
+			compare(arrow.turned, want.turned, entry.remoteAddress)
+		}
+		// The remaining rows of the table: successful calls each way, a declined incoming one.
+		compare(list.statusArrow(S.Success, true).icon, AppIcons.arrowUpRight)
+		compare(Qt.color(list.statusArrow(S.Success, true).color), Qt.color(DefaultStyle.info_500_main))
+		compare(list.statusArrow(S.Success, false).icon, AppIcons.arrowDownLeft)
+		compare(Qt.color(list.statusArrow(S.Success, false).color), Qt.color(DefaultStyle.success_500_main))
+		compare(list.statusArrow(S.Declined, false).turned, false)
+
+		// A click on another row shows its detail.
+		waitForRendering(page)
+		mouseClick(findChild(list, "historyRow1"))
+		compare(list.currentIndex, 1)
+		compare(page.selectedRowHistoryGui.core, list.model.getAt(1).core)
+		compare(page.rightPanelStackView.currentItem.contactDetail.callHistoryGui.core, list.model.getAt(1).core)
+
+		// A search without result: its own text, no default view, no selection.
+		const searchBar = history().searchBar
+		searchBar.textField.text = "nobody"
+		searchBar.flush()
+		tryCompare(list, "count", 0, 5000)
+		compare(findChild(history(), "historyEmptyText").text, "No result found…")
+		verify(searchBar.visible)
+		verify(!page.showDefaultItem)
+		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "emptySelection")
+		searchBar.textField.text = ""
+		searchBar.flush()
+		tryCompare(list, "count", 2, 5000)
+		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "contactDetail")
+	}
+
+	function test_keysOfTheList() {
+		TestProbe.addCallLog("sip:alice@example.org")
+		TestProbe.addCallLog("sip:dave@example.org")
+		open()
+		window.requestActivate()
+		const view = history()
+		const list = view.listView
+		tryCompare(list, "count", 2, 5000)
+		list.forceActiveFocus()
+		keyClick(Qt.Key_Down)
+		compare(list.currentIndex, 1)
+		keyClick(Qt.Key_Down)
+		compare(list.currentIndex, 1, "the last row stays current")
+		keyClick(Qt.Key_Right)
+		verify(findChild(list.currentItem, "callBackButton").activeFocus)
+		keyClick(Qt.Key_Left)
+		verify(findChild(list.currentItem, "rowArea").activeFocus)
+		keyClick(Qt.Key_Up)
+		compare(list.currentIndex, 0)
+		keyClick(Qt.Key_Up)
+		verify(view.searchBar.activeFocus, "up on the first row goes to the search")
+	}
+
+	// A reload raises loading until the rows are back; meanwhile neither empty text nor default view.
+	function test_loadingAcrossAReload() {
+		TestProbe.addCallLog("sip:alice@example.org")
+		open()
+		const list = history().listView
+		tryCompare(list, "count", 1, 5000)
+		tryCompare(list, "loading", false, 5000)
+		const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'loadingChanged' }", testCase)
+		spy.target = list
+		page.listViewUpdated()
+		tryCompare(list, "loading", false, 5000)
+		verify(spy.count >= 2, "loading went up and down again")
+		compare(list.count, 1)
+		verify(!page.showDefaultItem)
+	}
+
+	function test_pageSizes_data() {
+		return [
+			{ tag: "400 high", height: 400, first: 20, step: 30 },
+			{ tag: "1210 high", height: 1210, first: 44, step: 66 }
+		]
+	}
+
+	function test_pageSizes(data) {
+		compare(TestProbe.screenRatio(), 0.98)
+		const list = createTemporaryQmlObject("import Kestrova; CallHistoryListView { width: 300 }", testCase)
+		list.height = data.height
+		compare(list.model.initialDisplayItems, data.first)
+		compare(list.model.displayItemsStep, data.step)
+		list.model.maxDisplayItems = 100
+		list.searchText = "someone"
+		compare(list.model.maxDisplayItems, data.first, "a new search starts with one page")
+	}
+
+	// Only the entries with exactly that party go.
+	function test_deleteThisPartysHistory() {
+		TestProbe.addCallLog("sip:bob@example.com")
+		TestProbe.addCallLog("sip:bob@example.com.au")
+		open()
+		const list = history().listView
+		tryCompare(list, "count", 2, 5000)
+		let row = 0
+		while (list.model.getAt(row).core.remoteAddress !== "sip:bob@example.com")
+			++row
+		list.currentIndex = row
+		const detail = page.rightPanelStackView.currentItem
+		compare(detail.contactDetail.specificAddress, "sip:bob@example.com")
+		// The per-party list shows every entry whose address holds this one.
+		tryCompare(findChild(detail, "detailListView"), "count", 2, 5000)
+		page.deleteForUserPopup.accepted()
+		tryCompare(list, "count", 1, 5000)
+		compare(list.model.getAt(0).core.remoteAddress, "sip:bob@example.com.au")
+	}
+
+	function test_detailOptions_data() {
+		return [
+			{ tag: "no contact", contact: false, text: "Add to contacts", icon: AppIcons.plusCircle, name: "frank" },
+			{ tag: "contact", contact: true, text: "Show contact", icon: AppIcons.adressBook, name: "Frank Castle" }
+		]
+	}
+
+	// The contact entry follows the contact of the address; the address goes to the clipboard.
+	function test_detailOptions(data) {
+		if (data.contact)
+			TestProbe.addContacts([{ name: "Frank Castle", address: "sip:frank@example.org" }])
+		TestProbe.addCallLog("sip:frank@example.org")
+		open()
+		const list = history().listView
+		tryCompare(list, "count", 1, 5000)
+		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "contactDetail")
+		const detail = page.rightPanelStackView.currentItem
+		const entry = findChild(detail, "addContactButton")
+		tryCompare(entry, "text", data.text, 5000)
+		compare(entry.icon.source, data.icon)
+		tryCompare(detail.contactDetail, "contactName", data.name)
+		if (!data.contact) {
+			const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'createContactRequested' }", testCase)
+			spy.target = page
+			entry.clicked()
+			compare(spy.count, 1)
+			compare(spy.signalArguments[0][1], "sip:frank@example.org")
+		}
+		findChild(detail, "copySIPAddressButton").clicked()
+		tryCompare(window.popupLayout.popupList, "length", 1)
+		compare(window.popupLayout.popupList[0].title, "SIP address copied")
+		compare(window.popupLayout.popupList[0].isSuccess, true)
+	}
+
+	// Back from the group-call view keeps the new-call view's search; back from the new-call view
+	// and in again starts empty.
+	function test_backKeepsOrDropsState() {
+		open()
+		page.goToNewCall()
+		const newCall = page.listStackView.currentItem
+		newCall.callContactsList.searchBar.textField.text = "ali"
+		newCall.callContactsList.groupCreationRequested()
+		page.listStackView.currentItem.returnRequested()
+		compare(page.listStackView.currentItem, newCall)
+		compare(newCall.callContactsList.searchBar.textField.text, "ali")
+		findChild(newCall, "backToHistoryButton").clicked()
+		compare(history().objectName, "historyListItem")
+		page.goToNewCall()
+		compare(page.listStackView.currentItem.callContactsList.searchBar.textField.text, "")
+	}
+
+	function test_newCallCallsTheTypedNumberAtOnce() {
+		open()
+		page.goToNewCall()
+		const view = page.listStackView.currentItem
+		const form = view.callContactsList
+		compare(form.numPadPopup, page.numericPadPopupItem)
+		form.searchBar.textField.text = "0612"
+		page.numericPadPopupItem.numericPad.launchCall()
+		tryVerify(() => TestProbe.callees().some(c => c.indexOf("0612@") >= 0), 5000)
+		compare(TestProbe.callees().length, 1)
+		// Not from the history view.
+		page.goToCallHistory()
+		page.createCallFromSearchBarRequested()
+		wait(100)
+		compare(TestProbe.callees().length, 1)
+	}
+
+	function test_groupCallChecks() {
+		open()
+		page.goToNewCall()
+		page.listStackView.currentItem.callContactsList.groupCreationRequested()
+		const group = page.listStackView.currentItem
+		compare(group.objectName, "groupCallItem")
+		group.groupCreationRequested()
+		tryCompare(window.popupLayout.popupList, "length", 1)
+		compare(window.popupLayout.popupList[0].description, "A name must be provided for the call")
+		group.groupName.text = "Standup"
+		verify(page.isRegistered)
+		TestProbe.clearTelephony()
+		tryVerify(() => !page.isRegistered, 5000)
+		group.groupCreationRequested()
+		tryCompare(window.popupLayout.popupList, "length", 2)
+		compare(window.popupLayout.popupList[1].description, "You are not connected")
+		// Back keeps the new-call view under it.
+		group.returnRequested()
+		compare(page.listStackView.currentItem.objectName, "newCallItem")
+	}
+
+	function test_forwardBanner_data() {
+		return [
+			{ tag: "off", address: "sip:x@example.org", disabled: true, shown: false },
+			{ tag: "no address", address: "", disabled: false, shown: false },
+			{ tag: "address", address: "sip:x@example.org", disabled: false, shown: true, text: "Forward calls to: sip:x@example.org" },
+			{ tag: "voicemail", address: "voicemail", disabled: false, shown: true, text: "Forward calls to: Voicemail" }
+		]
+	}
+
+	function test_forwardBanner(data) {
+		SettingsCpp.callForwardToAddress = data.address
+		SettingsCpp.disableCallForward = data.disabled
+		tryCompare(SettingsCpp, "disableCallForward", data.disabled)
+		open()
+		const banner = findChild(history(), "callForwardBanner")
+		tryCompare(banner, "visible", data.shown)
+		if (data.shown)
+			compare(banner.text, data.text)
+		const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'goToCallForwardSettings' }", testCase)
+		spy.target = page
+		banner.clicked()
+		compare(spy.count, 1)
+	}
+
+	function test_headerActions_data() {
+		return [
+			{ tag: "person", meeting: false, hasChat: false, person: true, video: true },
+			{ tag: "person, no video", meeting: false, hasChat: false, videoOff: true, person: true, video: false },
+			{ tag: "meeting", meeting: true, hasChat: false, join: true },
+			{ tag: "meeting with chat", meeting: true, hasChat: true, row: true, conversation: true },
+			{ tag: "meeting with chat, chat off", meeting: true, hasChat: true, chatOff: true, row: true, conversation: false },
+			{ tag: "meeting, meetings off", meeting: true, hasChat: true, meetingsOff: true }
+		]
+	}
+
+	function test_headerActions(data) {
+		SettingsCpp.videoEnabled = !data.videoOff
+		SettingsCpp.disableChatFeature = !!data.chatOff
+		SettingsCpp.disableMeetingsFeature = !!data.meetingsOff
+		const holder = createTemporaryObject(layoutComponent, testCase)
+		holder.entry = {
+			core: {
+				conferenceInfo: data.meeting ? { core: { uri: "sip:conf@example.org" } } : null,
+				hasChat: data.hasChat,
+				displayName: "Someone",
+				remoteAddress: "sip:5551234567@example.org"
+			}
+		}
+		tryCompare(SettingsCpp, "disableChatFeature", !!data.chatOff)
+		tryCompare(SettingsCpp, "disableMeetingsFeature", !!data.meetingsOff)
+		const header = holder.header
+		compare(findChild(header, "personActions").visible, !!data.person)
+		compare(findChild(header, "videoCallAction").visible, !!data.video)
+		compare(findChild(header, "joinMeetingButton").visible, !!data.join)
+		compare(findChild(header, "meetingActions").visible, !!data.row)
+		compare(findChild(header, "conversationAction").visible, !!data.row && !!data.conversation)
+	}
+
+	function test_messageFollowsTheService() {
+		const holder = createTemporaryObject(layoutComponent, testCase)
+		holder.entry = { core: { conferenceInfo: null, hasChat: false, displayName: "Someone", remoteAddress: "sip:5551234567@example.org" } }
+		const button = findChild(holder.header, "tovik7CallHistoryMessageButton")
+		compare(holder.header.smsNumber, "15551234567")
+		verify(!button.enabled)
+		Tovik7.signedIn = true
+		verify(button.enabled)
+		button.clicked()
+		compare(Tovik7.last("startSmsFromCall"), ["sip:5551234567@example.org"])
+		Tovik7.signedIn = false
+		verify(!button.enabled)
+	}
+
+	function test_callAndVideoCall() {
+		const holder = createTemporaryObject(layoutComponent, testCase)
+		holder.entry = { core: { conferenceInfo: null, hasChat: false, displayName: "Someone", remoteAddress: "sip:erin@example.org" } }
+		holder.header.specificAddress = "sip:erin@example.org"
+		findChild(holder.header, "videoCallAction").button.clicked()
+		tryVerify(() => TestProbe.callees().indexOf("sip:erin@example.org") >= 0, 5000)
+		compare(TestProbe.callVideoEnabled("sip:erin@example.org"), true)
+	}
+}
