@@ -110,6 +110,13 @@ table=(
 	"image/pencil-simple.svg|regular|pencil-simple|24|"
 	"image/question.svg|regular|question|24|"
 	"image/camera.svg|regular|camera|24|"
+	# Settings pages.
+	"image/arrow-square-out.svg|regular|arrow-square-out|24|"
+	"image/app-window.svg|regular|app-window|24|"
+	"image/package.svg|regular|package|24|"
+	"image/device-mobile.svg|regular|device-mobile|24|"
+	"image/desktop.svg|regular|desktop|24|"
+	"image/clock.svg|regular|clock|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

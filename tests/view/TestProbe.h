@@ -60,6 +60,11 @@ public:
 	Q_INVOKABLE QString useSavedCallsFolder();
 	// Whether a file exists at that local path.
 	Q_INVOKABLE bool fileExists(const QString &path) const;
+	// The value of a key as the configuration file on disk holds it now (what a save wrote),
+	// undefined when the file has no such key.
+	Q_INVOKABLE QVariant storedSetting(const QString &section, const QString &key) const;
+	// Where the login item of the program is written.
+	Q_INVOKABLE QString autoStartFile() const;
 	// The window UtilsCpp takes for the main window (its toasts and confirmations); null for none.
 	Q_INVOKABLE void setMainWindow(QQuickWindow *window);
 	// The number of accounts of the runner's core.
