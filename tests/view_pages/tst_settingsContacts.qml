@@ -59,6 +59,8 @@ TestCase {
 	}
 
 	function init() {
+		// Clicks of two tests at one place must not make a double click.
+		wait(Qt.styleHints.mouseDoubleClickInterval + 20)
 		fakeMainWindow.toasts = []
 		fakeMainWindow.confirmations = []
 		fakeMainWindow.confirm = true
@@ -130,6 +132,7 @@ TestCase {
 		// Back from a form: reloaded.
 		mouseClick(findChild(shown.ldapProvider, "addButton"))
 		compare(stack.depth, 2)
+		tryCompare(shown.page, "visible", false)
 		stack.pop(Control.StackView.Immediate)
 		compare(shown.ldap.recorder.count("updateView"), 2)
 	}
@@ -237,7 +240,9 @@ TestCase {
 		const field = findChild(form, "limitField")
 		field.contentItem.forceActiveFocus()
 		field.contentItem.selectAll()
-		keySequence("4a2")
+		keyClick(Qt.Key_4)
+		keyClick(Qt.Key_A)
+		keyClick(Qt.Key_2)
 		compare(field.text, "42")
 	}
 
@@ -249,10 +254,11 @@ TestCase {
 		findChild(form, "baseObjectField").text = "dc=example,dc=org"
 		const password = findChild(form, "passwordField")
 		password.contentItem.forceActiveFocus()
-		keySequence("secret")
+		for (const key of [Qt.Key_S, Qt.Key_E, Qt.Key_C])
+			keyClick(key)
 		tryCompare(gui.core, "serverUrl", "ldap://127.0.0.1:3899", 5000)
 		tryCompare(gui.core, "baseObject", "dc=example,dc=org", 5000)
-		tryCompare(gui.core, "password", "secret", 5000)
+		tryCompare(gui.core, "password", "sec", 5000)
 		mouseClick(findChild(form, "saveButton"))
 		tryCompare(gui.core, "saved", true, 5000)
 		compare(fakeMainWindow.toasts, [["Success", "LDAP server has been saved", true]])
@@ -262,7 +268,7 @@ TestCase {
 		compare(findChild(again, "passwordField").text, "")
 		mouseClick(findChild(again, "saveButton"))
 		wait(100)
-		compare(gui.core.password, "secret")
+		compare(gui.core.password, "sec")
 		gui.core.remove()
 	}
 

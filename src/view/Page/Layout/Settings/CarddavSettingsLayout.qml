@@ -51,9 +51,14 @@ AbstractSettingsLayout {
 	}
 
 	saveButton.enabled: !syncing
-	saveButton.contentItem: StackLayout {
-		currentIndex: mainItem.syncing ? 1 : 0
+	// The label or, while synchronising, a busy indicator as high as the button's content.
+	saveButton.contentItem: Item {
+		implicitWidth: saveLabel.implicitWidth
+		implicitHeight: saveLabel.implicitHeight
 		Text {
+			id: saveLabel
+			anchors.centerIn: parent
+			visible: !mainItem.syncing
 			//: "Save"
 			text: qsTr("save")
 			horizontalAlignment: Text.AlignHCenter
@@ -63,9 +68,10 @@ AbstractSettingsLayout {
 		}
 		BusyIndicator {
 			objectName: "saveBusyIndicator"
-			Layout.preferredWidth: mainItem.saveButton.height
-			Layout.preferredHeight: mainItem.saveButton.height
-			Layout.alignment: Qt.AlignCenter
+			anchors.centerIn: parent
+			width: parent.height
+			height: parent.height
+			visible: mainItem.syncing
 			indicatorColor: DefaultStyle.grey_0
 			indicatorWidth: Utils.getSizeWithScreenRatio(25)
 		}
