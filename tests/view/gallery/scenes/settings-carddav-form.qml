@@ -11,12 +11,12 @@ Rectangle {
 
 	FakeCarddavGui {
 		id: book
-		core.displayName: "Office address book"
-		core.uri: "https://dav.example.org/addressbooks/office/"
-		core.storeNewFriendsInIt: true
 	}
 
 	function prepare(test) {
+		book.core.displayName = "Office address book"
+		book.core.uri = "https://dav.example.org/addressbooks/office/"
+		book.core.storeNewFriendsInIt = true
 		stack.push("qrc:/qt/qml/Kestrova/view/Page/Layout/Settings/NetworkSettingsLayout.qml", {
 					   "titleText": "Network", "container": stack }, Control.StackView.Immediate)
 		stack.push("qrc:/qt/qml/Kestrova/view/Page/Layout/Settings/CarddavSettingsLayout.qml", {

@@ -12,16 +12,12 @@ Rectangle {
 
 	FakeLdapGui {
 		id: first
-		core.serverUrl: "ldap://directory.example.org"
 	}
 	FakeLdapGui {
 		id: second
-		core.serverUrl: "ldaps://ldap.partner.example.com:636"
-		core.enabled: false
 	}
 	FakeCarddavGui {
 		id: book
-		core.displayName: "Office address book"
 	}
 	FakeDirectoryProxy {
 		id: ldapRows
@@ -31,6 +27,10 @@ Rectangle {
 	}
 
 	function prepare(test) {
+		first.core.serverUrl = "ldap://directory.example.org"
+		second.core.serverUrl = "ldaps://ldap.partner.example.com:636"
+		second.core.enabled = false
+		book.core.displayName = "Office address book"
 		stack.push("qrc:/qt/qml/Kestrova/view/Page/Layout/Settings/ContactsSettingsLayout.qml", {
 					   "titleText": "Contacts", "container": stack, "ldapProxy": ldapRows, "carddavProxy": carddavRows
 				   }, Control.StackView.Immediate)

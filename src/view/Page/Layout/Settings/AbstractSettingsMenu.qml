@@ -96,7 +96,6 @@ AbstractMainPage {
 			Layout.fillHeight: true
 			Layout.topMargin: Utils.getSizeWithScreenRatio(41)
 			Layout.leftMargin: Utils.getSizeWithScreenRatio(45)
-			spacing: Utils.getSizeWithScreenRatio(5)
 			clip: true
 			activeFocusOnTab: true
 			keyNavigationEnabled: false
@@ -106,19 +105,31 @@ AbstractMainPage {
 			//: "Settings page selection"
 			Accessible.name: qsTr("settings_page_selection_accessible_name")
 
-			delegate: SettingsMenuItem {
+			// The gap below a line belongs to the line, so that a hidden one leaves none.
+			delegate: FocusScope {
+				id: line
 				required property var modelData
 				required property int index
 				readonly property bool shown: modelData.visible === undefined || !!modelData.visible
+				property alias titleText: entry.titleText
+				property alias isSelected: entry.isSelected
 
 				objectName: "family_" + modelData.layout
+				width: ListView.view ? ListView.view.width : 0
+				height: shown ? entry.height + Utils.getSizeWithScreenRatio(5) : 0
 				visible: shown
 				enabled: shown
 				activeFocusOnTab: shown
 				focus: index === 0
-				titleText: modelData.title
-				isSelected: mainItem.selectedIndex === index
-				onSelected: mainItem.selectFamily(index)
+
+				SettingsMenuItem {
+					id: entry
+					anchors.top: parent.top
+					focus: true
+					titleText: line.modelData.title
+					isSelected: mainItem.selectedIndex === line.index
+					onSelected: mainItem.selectFamily(line.index)
+				}
 			}
 		}
 	}

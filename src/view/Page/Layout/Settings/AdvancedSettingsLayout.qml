@@ -72,7 +72,8 @@ AbstractSettingsLayout {
 		required property var modelData
 
 		width: ListView.view ? ListView.view.width : implicitWidth
-		height: Utils.getSizeWithScreenRatio(32)
+		// At least 32 high: a title over its subtitle needs more.
+		height: Math.max(Utils.getSizeWithScreenRatio(32), implicitHeight)
 		titleText: Utils.capitalizeFirstLetter(modelData.core.mimeType)
 		propertyOwnerGui: modelData
 		propertyName: "enabled"
@@ -219,7 +220,7 @@ AbstractSettingsLayout {
 					required property var modelData
 
 					width: ListView.view ? ListView.view.width : implicitWidth
-					height: Utils.getSizeWithScreenRatio(32)
+					height: Math.max(Utils.getSizeWithScreenRatio(32), implicitHeight)
 					titleText: Utils.capitalizeFirstLetter(modelData.core.mimeType)
 					subTitleText: modelData.core.encoderDescription
 					onToggled: {
