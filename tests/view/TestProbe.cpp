@@ -543,6 +543,13 @@ void TestProbe::setSipRegistrar(const QString &mode) {
 	kestrova::sim::setRegistrar(Constants::DefaultSipDomain, registrar);
 }
 
+void TestProbe::addAccountDevice(const QString &identity, const QString &name, const QString &userAgent,
+                                 qint64 lastUpdateSeconds) {
+	static int next = 0;
+	kestrova::sim::addAccountDevice(identity.toStdString(), "device-" + std::to_string(++next), name.toStdString(),
+	                                userAgent.toStdString(), lastUpdateSeconds);
+}
+
 void TestProbe::useDialPlans(const QVariantList &plans) {
 	if (plans.isEmpty()) {
 		kestrova::sim::setDialPlans(kestrova::DialPlan::all());

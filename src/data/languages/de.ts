@@ -166,6 +166,275 @@
     </message>
 </context>
 <context>
+    <name>AccountSettingsGeneralLayout</name>
+    <message>
+        <source>copied</source>
+        <extracomment>&quot;Copied&quot;</extracomment>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_message</source>
+        <extracomment>&quot;Your SIP address has been copied in the clipboard&quot;</extracomment>
+        <translation>Ihre SIP-Adresse wurde in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_error_message</source>
+        <extracomment>&quot;Error copying your SIP address&quot;</extracomment>
+        <translation>Fehler beim Kopieren Ihrer SIP-Adresse</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_title</source>
+        <extracomment>&quot;Log out of the account?&quot;</extracomment>
+        <translation>Vom Konto abmelden?</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_message</source>
+        <extracomment>&quot;If you wish to permanently delete your account, go to: %1&quot;</extracomment>
+        <translation>Wenn Sie Ihr Konto endgültig löschen möchten, besuchen Sie: %1</translation>
+    </message>
+    <message>
+        <source>manage_account_details_title</source>
+        <extracomment>&quot;Details&quot;</extracomment>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>manage_account_details_subtitle</source>
+        <extracomment>&quot;Edit your account information.&quot;</extracomment>
+        <translation>Bearbeiten Sie Ihre Kontodaten.</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_title</source>
+        <extracomment>&quot;Your devices&quot;</extracomment>
+        <translation>Ihre Geräte</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_subtitle</source>
+        <extracomment>&quot;The list of devices connected to your account. You can remove devices you no longer use.&quot;</extracomment>
+        <translation>Die Liste der mit Ihrem Konto verbundenen Geräte. Nicht mehr genutzte Geräte können Sie entfernen.</translation>
+    </message>
+    <message>
+        <source>manage_account_add_picture</source>
+        <extracomment>&quot;Add an image&quot;</extracomment>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>manage_account_edit_picture</source>
+        <extracomment>&quot;Edit image&quot;</extracomment>
+        <translation>Bild bearbeiten</translation>
+    </message>
+    <message>
+        <source>manage_account_remove_picture</source>
+        <extracomment>&quot;Delete image&quot;</extracomment>
+        <translation>Bild löschen</translation>
+    </message>
+    <message>
+        <source>sip_address</source>
+        <extracomment>&quot;SIP address&quot;</extracomment>
+        <translation>SIP-Adresse</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <extracomment>&quot;Display name&quot;</extracomment>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name_explaination</source>
+        <extracomment>&quot;The name displayed to your contacts during exchanges.&quot;</extracomment>
+        <translation>Der Name, den Ihre Kontakte bei der Kommunikation sehen.</translation>
+    </message>
+    <message>
+        <source>manage_account_international_prefix</source>
+        <extracomment>&quot;International code*&quot;</extracomment>
+        <translation>Internationale Vorwahl*</translation>
+    </message>
+    <message>
+        <source>manage_account_delete</source>
+        <extracomment>&quot;Delete my account&quot;</extracomment>
+        <translation>Mein Konto löschen</translation>
+    </message>
+    <message>
+        <source>manage_account_delete_message</source>
+        <extracomment>&quot;Your account will be removed from this Tovik7 client, but you will remain connected on your other clients&quot;</extracomment>
+        <translation>Ihr Konto wird aus diesem Tovik7-Client entfernt, auf Ihren anderen Clients bleiben Sie angemeldet</translation>
+    </message>
+    <message>
+        <source>no_device_message</source>
+        <extracomment>&quot;No device fetched&quot;</extracomment>
+        <translation>Keine Geräte abgerufen</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove_confirm_dialog</source>
+        <extracomment>&quot;Delete %1?&quot;</extracomment>
+        <translation>%1 löschen?</translation>
+    </message>
+    <message>
+        <source>manage_account_device_last_connection</source>
+        <extracomment>&quot;Last login:&quot;</extracomment>
+        <translation>Letzte Anmeldung:</translation>
+    </message>
+    <message>
+        <source>device_last_updated_time_no_info</source>
+        <extracomment>&quot;No information&quot;</extracomment>
+        <translation>Keine Angabe</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettingsPage</name>
+    <message>
+        <source>drawer_menu_manage_account</source>
+        <extracomment>&quot;My account&quot;</extracomment>
+        <translation>Mein Konto</translation>
+    </message>
+    <message>
+        <source>settings_general_title</source>
+        <extracomment>&quot;General&quot;</extracomment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>settings_account_title</source>
+        <extracomment>&quot;Account settings&quot;</extracomment>
+        <translation>Kontoeinstellungen</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_title</source>
+        <extracomment>&quot;Unsaved changes&quot;</extracomment>
+        <translation>Nicht gespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_message</source>
+        <extracomment>&quot;You have unsaved changes. If you leave this page, your changes will be lost. Do you want to save your changes before continuing?&quot;</extracomment>
+        <translation>Sie haben nicht gespeicherte Änderungen. Wenn Sie diese Seite verlassen, gehen sie verloren. Möchten Sie sie vorher speichern?</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_do_not_save</source>
+        <extracomment>&quot;Do not save&quot;</extracomment>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_save</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettingsParametersLayout</name>
+    <message>
+        <source>settings_title</source>
+        <extracomment>&quot;Settings&quot;</extracomment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>settings_account_title</source>
+        <extracomment>&quot;Account settings&quot;</extracomment>
+        <translation>Kontoeinstellungen</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <extracomment>&quot;Success&quot;</extracomment>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>contact_editor_saved_changes_toast</source>
+        <extracomment>&quot;Changes saved&quot;</extracomment>
+        <translation>Änderungen gespeichert</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>account_settings_mwi_uri_title</source>
+        <extracomment>&quot;Voicemail server URI&quot;</extracomment>
+        <translation>URI des Mailbox-Servers</translation>
+    </message>
+    <message>
+        <source>mwi_server_address_tooltip</source>
+        <extracomment>&quot;Address of the MWI server that sends SIP notifications to display new voicemail indicators&quot;</extracomment>
+        <translation>Adresse des MWI-Servers, der SIP-Benachrichtigungen über neue Sprachnachrichten sendet</translation>
+    </message>
+    <message>
+        <source>account_settings_voicemail_uri_title</source>
+        <extracomment>&quot;Voicemail URI&quot;</extracomment>
+        <translation>Mailbox-URI</translation>
+    </message>
+    <message>
+        <source>voicemail_address_tooltip</source>
+        <extracomment>&quot;SIP address dialed when clicking the voicemail button&quot;</extracomment>
+        <translation>SIP-Adresse, die über die Mailbox-Taste gewählt wird</translation>
+    </message>
+    <message>
+        <source>account_settings_registrar_uri_title</source>
+        <extracomment>&quot;Registrar URI&quot;</extracomment>
+        <translation>Registrar-URI</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_proxy_url_title</source>
+        <extracomment>&quot;Outbound SIP Proxy URI&quot;</extracomment>
+        <translation>URI des ausgehenden SIP-Proxys</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url_tooltip</source>
+        <extracomment>&quot;If this field is filled, the outbound proxy will be enabled automatically. Leave it empty to disable it.&quot;</extracomment>
+        <translation>Ist dieses Feld ausgefüllt, wird der ausgehende Proxy automatisch aktiviert. Leer lassen, um ihn abzuschalten.</translation>
+    </message>
+    <message>
+        <source>account_settings_stun_server_url_title</source>
+        <extracomment>&quot;STUN server address&quot;</extracomment>
+        <translation>Adresse des STUN-Servers</translation>
+    </message>
+    <message>
+        <source>account_settings_enable_ice_title</source>
+        <extracomment>&quot;Enable ICE&quot;</extracomment>
+        <translation>ICE aktivieren</translation>
+    </message>
+    <message>
+        <source>account_settings_avpf_title</source>
+        <extracomment>&quot;AVPF&quot;</extracomment>
+        <translation>AVPF</translation>
+    </message>
+    <message>
+        <source>account_settings_bundle_mode_title</source>
+        <extracomment>&quot;Bundle mode&quot;</extracomment>
+        <translation>Bundle-Modus</translation>
+    </message>
+    <message>
+        <source>account_settings_expire_title</source>
+        <extracomment>&quot;Expiration (in seconds)&quot;</extracomment>
+        <translation>Ablauf (in Sekunden)</translation>
+    </message>
+    <message>
+        <source>account_settings_conference_factory_uri_title</source>
+        <extracomment>&quot;Conference factory URI&quot;</extracomment>
+        <translation>URI der Konferenz-Factory</translation>
+    </message>
+    <message>
+        <source>account_settings_audio_video_conference_factory_uri_title</source>
+        <extracomment>&quot;Video conference factory uri&quot;</extracomment>
+        <translation>URI der Videokonferenz-Factory</translation>
+    </message>
+    <message>
+        <source>account_settings_lime_server_url_title</source>
+        <extracomment>&quot;Lime server URL&quot;</extracomment>
+        <translation>URL des LIME-Servers</translation>
+    </message>
+    <message>
+        <source>account_settings_ccmp_server_url_title</source>
+        <extracomment>&quot;CCMP server URL&quot;</extracomment>
+        <translation>URL des CCMP-Servers</translation>
+    </message>
+</context>
+<context>
     <name>AddParticipantsForm</name>
     <message>
         <source>search_bar_look_for_contact_text</source>

@@ -166,6 +166,275 @@
     </message>
 </context>
 <context>
+    <name>AccountSettingsGeneralLayout</name>
+    <message>
+        <source>copied</source>
+        <extracomment>&quot;Copied&quot;</extracomment>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_message</source>
+        <extracomment>&quot;Your SIP address has been copied in the clipboard&quot;</extracomment>
+        <translation>Votre adresse SIP a été copiée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_error_message</source>
+        <extracomment>&quot;Error copying your SIP address&quot;</extracomment>
+        <translation>Erreur lors de la copie de votre adresse SIP</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_title</source>
+        <extracomment>&quot;Log out of the account?&quot;</extracomment>
+        <translation>Se déconnecter du compte ?</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_message</source>
+        <extracomment>&quot;If you wish to permanently delete your account, go to: %1&quot;</extracomment>
+        <translation>Si vous souhaitez supprimer définitivement votre compte, rendez-vous sur : %1</translation>
+    </message>
+    <message>
+        <source>manage_account_details_title</source>
+        <extracomment>&quot;Details&quot;</extracomment>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>manage_account_details_subtitle</source>
+        <extracomment>&quot;Edit your account information.&quot;</extracomment>
+        <translation>Modifiez les informations de votre compte.</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_title</source>
+        <extracomment>&quot;Your devices&quot;</extracomment>
+        <translation>Vos appareils</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_subtitle</source>
+        <extracomment>&quot;The list of devices connected to your account. You can remove devices you no longer use.&quot;</extracomment>
+        <translation>La liste des appareils connectés à votre compte. Vous pouvez retirer ceux que vous n’utilisez plus.</translation>
+    </message>
+    <message>
+        <source>manage_account_add_picture</source>
+        <extracomment>&quot;Add an image&quot;</extracomment>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>manage_account_edit_picture</source>
+        <extracomment>&quot;Edit image&quot;</extracomment>
+        <translation>Modifier l’image</translation>
+    </message>
+    <message>
+        <source>manage_account_remove_picture</source>
+        <extracomment>&quot;Delete image&quot;</extracomment>
+        <translation>Supprimer l’image</translation>
+    </message>
+    <message>
+        <source>sip_address</source>
+        <extracomment>&quot;SIP address&quot;</extracomment>
+        <translation>Adresse SIP</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <extracomment>&quot;Display name&quot;</extracomment>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name_explaination</source>
+        <extracomment>&quot;The name displayed to your contacts during exchanges.&quot;</extracomment>
+        <translation>Le nom affiché à vos contacts lors de vos échanges.</translation>
+    </message>
+    <message>
+        <source>manage_account_international_prefix</source>
+        <extracomment>&quot;International code*&quot;</extracomment>
+        <translation>Indicatif international*</translation>
+    </message>
+    <message>
+        <source>manage_account_delete</source>
+        <extracomment>&quot;Delete my account&quot;</extracomment>
+        <translation>Supprimer mon compte</translation>
+    </message>
+    <message>
+        <source>manage_account_delete_message</source>
+        <extracomment>&quot;Your account will be removed from this Tovik7 client, but you will remain connected on your other clients&quot;</extracomment>
+        <translation>Votre compte sera retiré de ce client Tovik7, mais vous resterez connecté sur vos autres clients</translation>
+    </message>
+    <message>
+        <source>no_device_message</source>
+        <extracomment>&quot;No device fetched&quot;</extracomment>
+        <translation>Aucun appareil récupéré</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove_confirm_dialog</source>
+        <extracomment>&quot;Delete %1?&quot;</extracomment>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+    <message>
+        <source>manage_account_device_last_connection</source>
+        <extracomment>&quot;Last login:&quot;</extracomment>
+        <translation>Dernière connexion :</translation>
+    </message>
+    <message>
+        <source>device_last_updated_time_no_info</source>
+        <extracomment>&quot;No information&quot;</extracomment>
+        <translation>Aucune information</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettingsPage</name>
+    <message>
+        <source>drawer_menu_manage_account</source>
+        <extracomment>&quot;My account&quot;</extracomment>
+        <translation>Mon compte</translation>
+    </message>
+    <message>
+        <source>settings_general_title</source>
+        <extracomment>&quot;General&quot;</extracomment>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>settings_account_title</source>
+        <extracomment>&quot;Account settings&quot;</extracomment>
+        <translation>Paramètres du compte</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_title</source>
+        <extracomment>&quot;Unsaved changes&quot;</extracomment>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_message</source>
+        <extracomment>&quot;You have unsaved changes. If you leave this page, your changes will be lost. Do you want to save your changes before continuing?&quot;</extracomment>
+        <translation>Vous avez des modifications non enregistrées. Si vous quittez cette page, elles seront perdues. Voulez-vous les enregistrer avant de continuer ?</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_do_not_save</source>
+        <extracomment>&quot;Do not save&quot;</extracomment>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_save</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettingsParametersLayout</name>
+    <message>
+        <source>settings_title</source>
+        <extracomment>&quot;Settings&quot;</extracomment>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>settings_account_title</source>
+        <extracomment>&quot;Account settings&quot;</extracomment>
+        <translation>Paramètres du compte</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <extracomment>&quot;Success&quot;</extracomment>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>contact_editor_saved_changes_toast</source>
+        <extracomment>&quot;Changes saved&quot;</extracomment>
+        <translation>Modifications enregistrées</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>account_settings_mwi_uri_title</source>
+        <extracomment>&quot;Voicemail server URI&quot;</extracomment>
+        <translation>URI du serveur de messagerie vocale</translation>
+    </message>
+    <message>
+        <source>mwi_server_address_tooltip</source>
+        <extracomment>&quot;Address of the MWI server that sends SIP notifications to display new voicemail indicators&quot;</extracomment>
+        <translation>Adresse du serveur MWI qui envoie les notifications SIP signalant les nouveaux messages vocaux</translation>
+    </message>
+    <message>
+        <source>account_settings_voicemail_uri_title</source>
+        <extracomment>&quot;Voicemail URI&quot;</extracomment>
+        <translation>URI de messagerie vocale</translation>
+    </message>
+    <message>
+        <source>voicemail_address_tooltip</source>
+        <extracomment>&quot;SIP address dialed when clicking the voicemail button&quot;</extracomment>
+        <translation>Adresse SIP appelée par le bouton de messagerie vocale</translation>
+    </message>
+    <message>
+        <source>account_settings_registrar_uri_title</source>
+        <extracomment>&quot;Registrar URI&quot;</extracomment>
+        <translation>URI du registrar</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_proxy_url_title</source>
+        <extracomment>&quot;Outbound SIP Proxy URI&quot;</extracomment>
+        <translation>URI du proxy SIP sortant</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url_tooltip</source>
+        <extracomment>&quot;If this field is filled, the outbound proxy will be enabled automatically. Leave it empty to disable it.&quot;</extracomment>
+        <translation>Si ce champ est rempli, le proxy sortant sera activé automatiquement. Laissez-le vide pour le désactiver.</translation>
+    </message>
+    <message>
+        <source>account_settings_stun_server_url_title</source>
+        <extracomment>&quot;STUN server address&quot;</extracomment>
+        <translation>Adresse du serveur STUN</translation>
+    </message>
+    <message>
+        <source>account_settings_enable_ice_title</source>
+        <extracomment>&quot;Enable ICE&quot;</extracomment>
+        <translation>Activer ICE</translation>
+    </message>
+    <message>
+        <source>account_settings_avpf_title</source>
+        <extracomment>&quot;AVPF&quot;</extracomment>
+        <translation>AVPF</translation>
+    </message>
+    <message>
+        <source>account_settings_bundle_mode_title</source>
+        <extracomment>&quot;Bundle mode&quot;</extracomment>
+        <translation>Mode bundle</translation>
+    </message>
+    <message>
+        <source>account_settings_expire_title</source>
+        <extracomment>&quot;Expiration (in seconds)&quot;</extracomment>
+        <translation>Expiration (en secondes)</translation>
+    </message>
+    <message>
+        <source>account_settings_conference_factory_uri_title</source>
+        <extracomment>&quot;Conference factory URI&quot;</extracomment>
+        <translation>URI de la fabrique de conférences</translation>
+    </message>
+    <message>
+        <source>account_settings_audio_video_conference_factory_uri_title</source>
+        <extracomment>&quot;Video conference factory uri&quot;</extracomment>
+        <translation>URI de la fabrique de visioconférences</translation>
+    </message>
+    <message>
+        <source>account_settings_lime_server_url_title</source>
+        <extracomment>&quot;Lime server URL&quot;</extracomment>
+        <translation>URL du serveur LIME</translation>
+    </message>
+    <message>
+        <source>account_settings_ccmp_server_url_title</source>
+        <extracomment>&quot;CCMP server URL&quot;</extracomment>
+        <translation>URL du serveur CCMP</translation>
+    </message>
+</context>
+<context>
     <name>AddParticipantsForm</name>
     <message>
         <source>search_bar_look_for_contact_text</source>
