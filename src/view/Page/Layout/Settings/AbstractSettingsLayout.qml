@@ -169,19 +169,25 @@ Rectangle {
 						visible: section.index !== 0 && !section.modelData.hideTopSeparator
 						color: DefaultStyle.grey_200
 					}
-					GridLayout {
+					// Title cell and content side by side, or the title above in the vertical layout.
+					// Placed by bindings rather than a grid layout, so that content whose height
+					// changes after loading (a list arriving) always moves what follows.
+					Item {
+						id: grid
+						readonly property bool vertical: !!mainItem.useVerticalLayout
+						readonly property real rowSpacing: Utils.getSizeWithScreenRatio(20)
+						readonly property real columnSpacing: Utils.getSizeWithScreenRatio(40)
+						readonly property real titleHeight: section.hasTitle ? titleCell.implicitHeight : 0
+
 						Layout.fillWidth: true
-						columns: mainItem.useVerticalLayout ? 1 : 2
-						rowSpacing: Utils.getSizeWithScreenRatio(20)
-						columnSpacing: Utils.getSizeWithScreenRatio(40)
+						implicitHeight: vertical ? titleHeight + (section.hasTitle ? rowSpacing : 0) + contentLoader.implicitHeight
+												 : Math.max(titleHeight, contentLoader.implicitHeight)
 
 						ColumnLayout {
+							id: titleCell
 							objectName: "titleCell"
 							visible: section.hasTitle
-							Layout.alignment: Qt.AlignTop
-							Layout.preferredWidth: mainItem.useVerticalLayout ? -1 : Utils.getSizeWithScreenRatio(300)
-							Layout.maximumWidth: mainItem.useVerticalLayout ? Number.POSITIVE_INFINITY : Utils.getSizeWithScreenRatio(300)
-							Layout.fillWidth: !!mainItem.useVerticalLayout
+							width: grid.vertical ? grid.width : Utils.getSizeWithScreenRatio(300)
 							spacing: Utils.getSizeWithScreenRatio(6)
 							Text {
 								objectName: "sectionTitle"
@@ -203,10 +209,12 @@ Rectangle {
 							}
 						}
 						Loader {
+							id: contentLoader
 							objectName: "sectionContent"
-							Layout.fillWidth: true
-							Layout.alignment: Qt.AlignTop
-							Layout.preferredHeight: item ? item.implicitHeight : 0
+							x: grid.vertical || !section.hasTitle ? 0 : titleCell.width + grid.columnSpacing
+							y: grid.vertical && section.hasTitle ? grid.titleHeight + grid.rowSpacing : 0
+							width: grid.width - x
+							height: implicitHeight
 							sourceComponent: section.modelData.contentComponent
 						}
 					}

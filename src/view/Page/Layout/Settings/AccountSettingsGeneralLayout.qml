@@ -275,20 +275,22 @@ AbstractSettingsLayout {
 				}
 			}
 
-			contentItem: ColumnLayout {
+			// A column rather than a layout: its height follows the cards at once, so the section
+			// grows with the list.
+			contentItem: Column {
 				id: devicesColumn
 				spacing: Utils.getSizeWithScreenRatio(15)
 
 				BusyIndicator {
 					objectName: "devicesBusy"
-					Layout.alignment: Qt.AlignHCenter
-					Layout.preferredWidth: Utils.getSizeWithScreenRatio(60)
-					Layout.preferredHeight: Utils.getSizeWithScreenRatio(60)
+					anchors.horizontalCenter: parent.horizontalCenter
+					width: Utils.getSizeWithScreenRatio(60)
+					height: Utils.getSizeWithScreenRatio(60)
 					visible: devicesPane.loading
 				}
 				Text {
 					objectName: "noDeviceText"
-					Layout.alignment: Qt.AlignHCenter
+					anchors.horizontalCenter: parent.horizontalCenter
 					visible: devices.count === 0
 					//: "No device fetched"
 					text: qsTr("no_device_message")
@@ -303,8 +305,8 @@ AbstractSettingsLayout {
 						readonly property string dateText: UtilsCpp.formatDate(modelData.core.lastUpdateTimestamp, false)
 
 						objectName: "deviceCard"
-						Layout.fillWidth: true
-						Layout.preferredHeight: Utils.getSizeWithScreenRatio(133)
+						width: devicesColumn.width
+						height: Utils.getSizeWithScreenRatio(133)
 						color: DefaultStyle.grey_0
 						radius: Utils.getSizeWithScreenRatio(10)
 
