@@ -204,6 +204,20 @@ TestCase {
 		TestProbe.setSipRegistrar("accept")
 	}
 
+	// An emptied name is not written; a name is, once editing finishes.
+	function test_displayName() {
+		const gui = account()
+		const field = findChild(page(gui).rightPanelStackView.currentItem, "displayNameField")
+		const before = gui.core.displayName
+		field.text = ""
+		field.editingFinished()
+		wait(100)
+		compare(gui.core.displayName, before)
+		field.text = "Ada L."
+		field.editingFinished()
+		tryCompare(gui.core, "displayName", "Ada L.", 5000)
+	}
+
 	// Removal asks first; the page follows the account's removed().
 	function test_removeAccount() {
 		const gui = account()

@@ -466,6 +466,22 @@ TestCase {
 		stack.width = 1200
 	}
 
+	// Keyboard focus below the visible part scrolls it into view; focus from the mouse does not.
+	function test_keyboardFocusScrolls() {
+		stack.height = 400
+		const page = open("AdvancedSettingsLayout", "Advanced parameters")
+		const flickable = page.flickable
+		const target = findChild(page, "hideFpsSwitch")
+		compare(flickable.contentY, 0)
+		FocusNavigator.focusChanged(target, false)
+		compare(flickable.contentY, 0)
+		FocusNavigator.focusChanged(target, true)
+		verify(flickable.contentY > 0)
+		const bottom = target.mapToItem(flickable.contentItem, 0, 0).y + target.height
+		compare(Math.round(bottom - flickable.contentY), Math.round(flickable.height))
+		stack.height = 880
+	}
+
 	// Sub-pages get the back arrow, which pops them.
 	function test_backArrowOnSubPage() {
 		open("NetworkSettingsLayout", "Network")

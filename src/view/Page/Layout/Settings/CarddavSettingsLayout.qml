@@ -117,49 +117,58 @@ AbstractSettingsLayout {
 	Component {
 		id: carddavFieldsComponent
 
-		ColumnLayout {
-			spacing: Utils.getSizeWithScreenRatio(20)
+		// The fields stand in from the section's edges.
+		Item {
+			implicitHeight: fields.implicitHeight + Utils.getSizeWithScreenRatio(20)
 
-			CarddavField {
-				objectName: "displayNameField"
-				//: "Display name"
-				title: qsTr("sip_address_display_name")
-				propertyName: "displayName"
-				canBeEmpty: false
-			}
-			CarddavField {
-				objectName: "uriField"
-				//: "Server URL"
-				title: qsTr("settings_contacts_carddav_server_url_title")
-				propertyName: "uri"
-				canBeEmpty: false
-			}
-			CarddavField {
-				objectName: "usernameField"
-				//: "Username"
-				title: qsTr("username")
-				propertyName: "username"
-			}
-			CarddavField {
-				objectName: "passwordField"
-				//: "Password"
-				title: qsTr("password")
-				propertyName: "password"
-				hidden: true
-			}
-			CarddavField {
-				objectName: "realmField"
-				//: "Authentication realm"
-				title: qsTr("settings_contacts_carddav_realm_title")
-				propertyName: "realm"
-			}
-			SwitchSetting {
-				objectName: "storeNewFriendsSwitch"
-				Layout.fillWidth: true
-				//: "Store newly created contacts here"
-				titleText: qsTr("settings_contacts_carddav_use_as_default_title")
-				propertyOwnerGui: mainItem.carddavGui
-				propertyName: "storeNewFriendsInIt"
+			ColumnLayout {
+				id: fields
+				x: Utils.getSizeWithScreenRatio(64)
+				y: Utils.getSizeWithScreenRatio(20)
+				width: parent.width - x - Utils.getSizeWithScreenRatio(44)
+				spacing: Utils.getSizeWithScreenRatio(20)
+
+				CarddavField {
+					objectName: "displayNameField"
+					//: "Display name"
+					title: qsTr("sip_address_display_name")
+					propertyName: "displayName"
+					canBeEmpty: false
+				}
+				CarddavField {
+					objectName: "uriField"
+					//: "Server URL"
+					title: qsTr("settings_contacts_carddav_server_url_title")
+					propertyName: "uri"
+					canBeEmpty: false
+				}
+				CarddavField {
+					objectName: "usernameField"
+					//: "Username"
+					title: qsTr("username")
+					propertyName: "username"
+				}
+				CarddavField {
+					objectName: "passwordField"
+					//: "Password"
+					title: qsTr("password")
+					propertyName: "password"
+					hidden: true
+				}
+				CarddavField {
+					objectName: "realmField"
+					//: "Authentication realm"
+					title: qsTr("settings_contacts_carddav_realm_title")
+					propertyName: "realm"
+				}
+				SwitchSetting {
+					objectName: "storeNewFriendsSwitch"
+					Layout.fillWidth: true
+					//: "Store newly created contacts here"
+					titleText: qsTr("settings_contacts_carddav_use_as_default_title")
+					propertyOwnerGui: mainItem.carddavGui
+					propertyName: "storeNewFriendsInIt"
+				}
 			}
 		}
 	}

@@ -86,103 +86,112 @@ AbstractSettingsLayout {
 	Component {
 		id: ldapFieldsComponent
 
-		ColumnLayout {
-			spacing: Utils.getSizeWithScreenRatio(20)
+		// The fields stand in from the section's edges.
+		Item {
+			implicitHeight: fields.implicitHeight + Utils.getSizeWithScreenRatio(20)
 
-			LdapField {
-				objectName: "serverUrlField"
-				//: "Server URL (can not be empty)"
-				title: qsTr("settings_contacts_ldap_server_url_title")
-				propertyName: "serverUrl"
-			}
-			LdapField {
-				objectName: "bindDnField"
-				//: "Bind DN"
-				title: qsTr("settings_contacts_ldap_bind_dn_title")
-				propertyName: "bindDn"
-			}
-			// Its own store: starts empty, and only what the user types reaches the directory.
-			DecoratedTextField {
-				id: passwordField
-				objectName: "passwordField"
-				Layout.fillWidth: true
-				//: "Password"
-				title: qsTr("settings_contacts_ldap_password_title")
-				hidden: true
-				toValidate: true
-				Connections {
-					target: passwordField.contentItem
-					function onTextEdited() {
-						if (mainItem.ldapGui)
-							mainItem.ldapGui.core.password = passwordField.text
+			ColumnLayout {
+				id: fields
+				x: Utils.getSizeWithScreenRatio(64)
+				y: Utils.getSizeWithScreenRatio(20)
+				width: parent.width - x - Utils.getSizeWithScreenRatio(44)
+				spacing: Utils.getSizeWithScreenRatio(20)
+
+				LdapField {
+					objectName: "serverUrlField"
+					//: "Server URL (can not be empty)"
+					title: qsTr("settings_contacts_ldap_server_url_title")
+					propertyName: "serverUrl"
+				}
+				LdapField {
+					objectName: "bindDnField"
+					//: "Bind DN"
+					title: qsTr("settings_contacts_ldap_bind_dn_title")
+					propertyName: "bindDn"
+				}
+				// Its own store: starts empty, and only what the user types reaches the directory.
+				DecoratedTextField {
+					id: passwordField
+					objectName: "passwordField"
+					Layout.fillWidth: true
+					//: "Password"
+					title: qsTr("settings_contacts_ldap_password_title")
+					hidden: true
+					toValidate: true
+					Connections {
+						target: passwordField.contentItem
+						function onTextEdited() {
+							if (mainItem.ldapGui)
+								mainItem.ldapGui.core.password = passwordField.text
+						}
 					}
 				}
-			}
-			LdapSwitch {
-				objectName: "tlsSwitch"
-				//: "Use TLS"
-				titleText: qsTr("settings_contacts_ldap_use_tls_title")
-				propertyName: "tls"
-			}
-			LdapField {
-				objectName: "baseObjectField"
-				//: "Research base (can not be empty)"
-				title: qsTr("settings_contacts_ldap_search_base_title")
-				propertyName: "baseObject"
-			}
-			LdapField {
-				objectName: "filterField"
-				//: "Filter"
-				title: qsTr("settings_contacts_ldap_search_filter_title")
-				propertyName: "filter"
-			}
-			DigitsField {
-				objectName: "limitField"
-				//: "Max results"
-				title: qsTr("settings_contacts_ldap_max_results_title")
-				propertyName: "limit"
-			}
-			DigitsField {
-				objectName: "delayField"
-				//: "Delay between two queries (in milliseconds)"
-				title: qsTr("settings_contacts_ldap_request_delay_title")
-				propertyName: "delay"
-			}
-			DigitsField {
-				objectName: "timeoutField"
-				//: "Timeout (in seconds)"
-				title: qsTr("settings_contacts_ldap_request_timeout_title")
-				propertyName: "timeout"
-			}
-			DigitsField {
-				objectName: "minCharactersField"
-				//: "Minimum number of characters for the query"
-				title: qsTr("settings_contacts_ldap_min_characters_title")
-				propertyName: "minCharacters"
-			}
-			LdapField {
-				objectName: "nameAttributeField"
-				//: "Name attributes"
-				title: qsTr("settings_contacts_ldap_name_attributes_title")
-				propertyName: "nameAttribute"
-			}
-			LdapField {
-				objectName: "sipAttributeField"
-				//: "SIP attributes"
-				title: qsTr("settings_contacts_ldap_sip_attributes_title")
-				propertyName: "sipAttribute"
-			}
-			LdapField {
-				objectName: "sipDomainField"
-				//: "SIP domain"
-				title: qsTr("settings_contacts_ldap_sip_domain_title")
-				propertyName: "sipDomain"
-			}
-			LdapSwitch {
-				objectName: "debugSwitch"
-				//: "Debug"
-				titleText: qsTr("settings_contacts_ldap_debug_title")
-				propertyName: "debug"
+				LdapSwitch {
+					objectName: "tlsSwitch"
+					//: "Use TLS"
+					titleText: qsTr("settings_contacts_ldap_use_tls_title")
+					propertyName: "tls"
+				}
+				LdapField {
+					objectName: "baseObjectField"
+					//: "Research base (can not be empty)"
+					title: qsTr("settings_contacts_ldap_search_base_title")
+					propertyName: "baseObject"
+				}
+				LdapField {
+					objectName: "filterField"
+					//: "Filter"
+					title: qsTr("settings_contacts_ldap_search_filter_title")
+					propertyName: "filter"
+				}
+				DigitsField {
+					objectName: "limitField"
+					//: "Max results"
+					title: qsTr("settings_contacts_ldap_max_results_title")
+					propertyName: "limit"
+				}
+				DigitsField {
+					objectName: "delayField"
+					//: "Delay between two queries (in milliseconds)"
+					title: qsTr("settings_contacts_ldap_request_delay_title")
+					propertyName: "delay"
+				}
+				DigitsField {
+					objectName: "timeoutField"
+					//: "Timeout (in seconds)"
+					title: qsTr("settings_contacts_ldap_request_timeout_title")
+					propertyName: "timeout"
+				}
+				DigitsField {
+					objectName: "minCharactersField"
+					//: "Minimum number of characters for the query"
+					title: qsTr("settings_contacts_ldap_min_characters_title")
+					propertyName: "minCharacters"
+				}
+				LdapField {
+					objectName: "nameAttributeField"
+					//: "Name attributes"
+					title: qsTr("settings_contacts_ldap_name_attributes_title")
+					propertyName: "nameAttribute"
+				}
+				LdapField {
+					objectName: "sipAttributeField"
+					//: "SIP attributes"
+					title: qsTr("settings_contacts_ldap_sip_attributes_title")
+					propertyName: "sipAttribute"
+				}
+				LdapField {
+					objectName: "sipDomainField"
+					//: "SIP domain"
+					title: qsTr("settings_contacts_ldap_sip_domain_title")
+					propertyName: "sipDomain"
+				}
+				LdapSwitch {
+					objectName: "debugSwitch"
+					//: "Debug"
+					titleText: qsTr("settings_contacts_ldap_debug_title")
+					propertyName: "debug"
+				}
 			}
 		}
 	}
