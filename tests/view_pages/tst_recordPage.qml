@@ -93,6 +93,8 @@ TestCase {
 		// A search without a match hides the list but keeps the field.
 		search.textField.text = "nobody"
 		tryCompare(page.recordList, "count", 0, 5000)
+		// The list stays shown while the search still runs, which may end after the count drops.
+		tryCompare(page.recordList, "loading", false, 5000)
 		verify(search.visible)
 		verify(!page.recordList.visible)
 		compare(findChild(page, "emptyText").text, "No result…")
