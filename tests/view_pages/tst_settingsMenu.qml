@@ -50,6 +50,8 @@ TestCase {
 	}
 
 	function init() {
+		// Clicks of two tests at one place must not make a double click.
+		wait(Qt.styleHints.mouseDoubleClickInterval + 20)
 		Tovik7.reset()
 		settle()
 		saveSpy.clear()

@@ -62,6 +62,8 @@ TestCase {
 	}
 
 	function init() {
+		// Clicks of two tests at one place must not make a double click.
+		wait(Qt.styleHints.mouseDoubleClickInterval + 20)
 		Tovik7.reset()
 		if (!SettingsCpp.isSaved)
 			saveAndWait()
