@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QThread>
 #include <QTimer>
+#include <QUuid>
 #include <QWebSocket>
 #include <QWebSocketHandshakeOptions>
 #include <benchmark/benchmark.h>
@@ -178,6 +179,7 @@ public:
 			mChat = std::make_unique<FakeChatServer>(*mServer, *mAccount);
 			mChat->onResult("getAllUsers", mWorld.users);
 			mChat->on("getAllRooms", [this](const QJsonObject &) {
+				if (!mBigRooms.isEmpty()) return std::optional<QJsonObject>(QJsonObject{{"result", mBigRooms}});
 				QJsonArray rooms;
 				for (const QJsonObject &room : std::as_const(mWorld.rooms))
 					rooms << room;
@@ -214,7 +216,14 @@ public:
 		return run([this] { return mChat->openSockets(); });
 	}
 	void reset() {
-		run([this] { mWorld.reset(); });
+		run([this] {
+			mWorld.reset();
+			mBigRooms = {};
+		});
+	}
+	// The room list the next getAllRooms answers, instead of the world's (until reset).
+	void answerRooms(const QJsonArray &rooms) {
+		run([this, rooms] { mBigRooms = rooms; });
 	}
 	int unread() {
 		return run([this] { return mWorld.unread(); });
@@ -224,6 +233,7 @@ private:
 	QThread mThread;
 	QObject mContext;
 	ChatWorld mWorld;
+	QJsonArray mBigRooms;
 	std::unique_ptr<FakeTovik7Server> mServer;
 	std::unique_ptr<FakeTovik7Account> mAccount;
 	std::unique_ptr<FakeChatServer> mChat;
@@ -301,8 +311,8 @@ Round ours(const QVector<Event> &events, int expectedUnread, const QString &last
 			handledNs = nowNs();
 		}
 		const QVariantList messages = service.messages();
-		settled = unread == expectedUnread && !messages.isEmpty() &&
-		          messages.last().toMap().value("id").toString() == lastId;
+		settled =
+		    unread == expectedUnread && !messages.isEmpty() && messages.last().toMap().value("id").toString() == lastId;
 	});
 	StallProbe stall;
 	const qint64 start = nowNs();
@@ -415,10 +425,58 @@ void BM_PresenceFrameAtTheLimit(benchmark::State &state) {
 	}
 	waitFor([] { return fake().openSockets() == 0; });
 }
+
+// A room list that fills a reply frame just under the channel's size limit.
+QJsonArray roomsAtTheLimit() {
+	const qsizetype head =
+	    compact({{"jsonrpc", "2.0"}, {"id", QUuid().toString(QUuid::WithoutBraces)}, {"result", QJsonArray()}}).size();
+	QJsonArray rooms;
+	qsizetype size = head;
+	for (int room = 1;; ++room) {
+		const QJsonObject entry{{"id", room},
+		                        {"name", QStringLiteral("Room %1").arg(room)},
+		                        {"latest", isoTime(room * 7 % 100000)},
+		                        {"unreadCount", room % 3}};
+		size += compact(entry).size() + 1;
+		if (size > Tovik7Service::FrameLimit) break;
+		rooms << entry;
+	}
+	return rooms;
+}
+
+// The whole room list in one reply at the size limit, as a reload after a burst asks for it: the
+// longest turn of the UI thread's event loop until the list is the service's.
+void BM_RoomsReplyAtTheLimit(benchmark::State &state) {
+	const QJsonArray rooms = roomsAtTheLimit();
+	for (auto _ : state) {
+		fake().reset();
+		Tovik7Service service;
+		Tovik7ServiceTestAccess::signIn(service, fake().loginDocument());
+		service.bootstrap();
+		if (!waitFor([&] { return service.isConnected() && Tovik7ServiceTestAccess::pending(service) == 0; })) {
+			state.SkipWithError("the channel did not connect");
+			break;
+		}
+		fake().answerRooms(rooms);
+		StallProbe stall;
+		const qint64 start = nowNs();
+		service.refresh();
+		if (!waitFor([&] { return Tovik7ServiceTestAccess::roomCount(service) == rooms.size(); })) {
+			state.SkipWithError("the reply was not handled");
+			break;
+		}
+		state.counters["seconds"] = (nowNs() - start) / 1e9;
+		state.counters["stall"] = stall.longestMs();
+		state.counters["rooms"] = rooms.size();
+	}
+	fake().reset();
+	waitFor([] { return fake().openSockets() == 0; });
+}
 } // namespace
 
 BENCHMARK(BM_MessagingBurst)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresenceFrameAtTheLimit)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomsReplyAtTheLimit)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The figure with its target is against QJsonDocument alone on the same bytes; the bare socket
 // shows what the websocket itself costs. "Settled" includes the reload that the first message
@@ -433,4 +491,8 @@ static const int gComparisons[] = {
     orvelle::bench::registerCeiling("Longest UI-thread stall during the burst", "BM_MessagingBurst", "stall", 16),
     orvelle::bench::registerCeiling("Longest UI-thread stall, bare socket + QJsonDocument", "BM_MessagingBurst",
                                     "bareStall", 16),
+    orvelle::bench::registerCeiling("Longest UI-thread turn, one presence frame at the size limit",
+                                    "BM_PresenceFrameAtTheLimit", "stall", 100),
+    orvelle::bench::registerCeiling("Longest UI-thread turn, one room-list reply at the size limit",
+                                    "BM_RoomsReplyAtTheLimit", "stall", 100),
 };

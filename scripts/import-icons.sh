@@ -43,6 +43,7 @@ table=(
 	"image/picture-in-picture.svg|regular|picture-in-picture|24|"
 	"image/waveform.svg|regular|waveform|24|"
 	"image/bell-ringing.svg|regular|bell-ringing|24|"
+	"image/bell.svg|regular|bell|24|"
 	"image/speaker-high.svg|regular|speaker-high|24|"
 	"image/microphone.svg|regular|microphone|24|"
 	"image/video-camera.svg|regular|video-camera|24|"
@@ -94,6 +95,12 @@ table=(
 	"image/arrow-elbow-left.svg|regular|arrow-elbow-left|24|"
 	"image/copy.svg|regular|copy|24|"
 	"image/arrow-right.svg|regular|arrow-right|24|"
+	# Meeting pages.
+	"image/presentation.svg|regular|presentation|24|"
+	"image/clock.svg|regular|clock|24|"
+	"image/note.svg|regular|note|24|"
+	"image/user-rectangle.svg|regular|user-rectangle|24|"
+	"image/calendar-plus.svg|regular|calendar-plus|24|"
 	# Calls window header, security row and merge button.
 	"image/lock-key.svg|regular|lock-key|24|"
 	"image/lock-simple.svg|regular|lock-simple|24|"
@@ -116,7 +123,10 @@ table=(
 	"image/package.svg|regular|package|24|"
 	"image/device-mobile.svg|regular|device-mobile|24|"
 	"image/desktop.svg|regular|desktop|24|"
-	"image/clock.svg|regular|clock|24|"
+	# Account card: voicemail indicator (its bell is the team chat's above), settings button (its
+	# reload glyph is the arrow-clockwise above).
+	"image/voicemail.svg|regular|voicemail|24|"
+	"image/user-circle-gear.svg|regular|user-circle-gear|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

@@ -15,14 +15,17 @@ QString OrvelleUnread::providerReceipt(const QString &status) {
 	return {};
 }
 
-int OrvelleUnread::total(const QVariantList &entries, const QString &keyField) {
+int OrvelleUnread::total(const QVariantList &entries, const QString &keyField,
+                         const std::function<bool(const QVariantMap &)> &counted) {
 	constexpr qint64 Largest = 2147483647;
 	QSet<QString> seen;
+	seen.reserve(entries.size());
 	qint64 sum = 0;
 	for (const QVariant &element : entries) {
 		const QVariantMap entry = element.toMap();
 		const QString key = entry.value(keyField).toString();
 		if (key.isEmpty() || seen.contains(key)) continue;
+		if (counted && !counted(entry)) continue;
 		seen.insert(key);
 		const QVariant counter = entry.contains("unreadCount") ? entry.value("unreadCount") : entry.value("unread");
 		if (counter.typeId() == QMetaType::Bool) {

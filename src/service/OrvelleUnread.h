@@ -4,11 +4,15 @@
 
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
+#include <functional>
 
 class OrvelleUnread {
 public:
 	// "Read", "Delivered", "Sent", "Failed", "Pending", "Unconfirmed", or empty for other words.
 	static QString providerReceipt(const QString &status);
 	// Unread messages over entries, each entry counted once by its key field; capped at 2^31 - 1.
-	static int total(const QVariantList &entries, const QString &keyField);
+	// With counted, only the entries it accepts.
+	static int total(const QVariantList &entries, const QString &keyField,
+	                 const std::function<bool(const QVariantMap &)> &counted = {});
 };

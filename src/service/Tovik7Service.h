@@ -139,6 +139,9 @@ public:
 	// Presence records of one frame handled in one turn of the event loop: a frame with more
 	// goes on in the turns that follow, before any later frame.
 	static constexpr qsizetype PresenceSlice = 500;
+	// Items of a reply's list read in one step: a longer list goes on in the turns that follow,
+	// before any later frame.
+	static constexpr qsizetype ReplySlice = 500;
 	static constexpr int PollMs = 30000;
 	static constexpr int TypingSweepMs = 1000;
 	// Wait before the restored session's line is asked for again.
@@ -257,6 +260,9 @@ public:
 	static QString phone(const QString &text);
 	// Stable sort by the text of key: descending case-sensitive, ascending case-insensitive.
 	static QVariantList sorted(const QJsonArray &items, const QString &key, bool descending);
+	// The same, read ReplySlice items per step (sliceFrame), then handed to done.
+	void sortedLater(const QJsonArray &items, const QString &key, bool descending,
+	                 std::function<void(QVariantList)> done);
 
 	// History and message helpers (Tovik7ServiceHistory.cpp).
 	QVariantList messages() const;
@@ -419,8 +425,12 @@ private:
 	// Handles the next slice of the frame in hand; false when none was left.
 	bool continueFrame();
 	bool frameInHand() const {
-		return mPresenceNext < mPresenceRest.size();
+		return bool(mFrameRest);
 	}
+	// The frame in hand's work on count items: each(i) for every one, then done; the first slice
+	// now, the others in the turns that follow (continueFrame), later frames waiting for the end.
+	void sliceFrame(qsizetype count, qsizetype slice, std::function<void(qsizetype, qsizetype)> range,
+	                std::function<void()> done = {});
 	// Every pending request leaves the table; with call, each learns it failed.
 	void dropPending(bool call);
 	// Sign-out's part of messaging: the channel closed, the lists and tables emptied.
@@ -447,6 +457,8 @@ private:
 	// The open room's title follows its room and its members' names.
 	void refreshActiveTitle();
 	QVariantList visible(const QVariantList &list, bool sms) const;
+	// "team:<id>" or "sms:<number>": how hidden conversations are named.
+	static QString conversationKey(const QVariantMap &entry, bool sms);
 	// The steps of a send (Tovik7ServiceSend.cpp); each drops out once the send generation moved.
 	struct SmsSend;
 	struct TeamSend;
@@ -527,9 +539,11 @@ private:
 	};
 	QQueue<QueuedFrame> mIncomingFrames;
 	bool mDrainPosted = false;
-	// The presence records of the frame in hand that later turns handle, from mPresenceNext on.
-	QJsonArray mPresenceRest;
-	qsizetype mPresenceNext = 0;
+	// The rest of the frame in hand (its presence records or the list of a reply): each call
+	// handles one slice and says whether more remains. A closed channel drops it, and moves the
+	// generation on so that a slice under way is not put back.
+	std::function<bool()> mFrameRest;
+	quint32 mFrameRestGeneration = 0;
 	bool mFramesScheduled = false;
 	QElapsedTimer mFrameSlice;
 	int mFrameSliceMs = FrameSliceMs;

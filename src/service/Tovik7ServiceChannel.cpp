@@ -107,8 +107,8 @@ void Tovik7Service::resetMessaging() {
 	dropPending(false);
 	// Frames of the closed channel are not handled any more.
 	mIncomingFrames.clear();
-	mPresenceRest = {};
-	mPresenceNext = 0;
+	mFrameRest = nullptr;
+	++mFrameRestGeneration;
 	mFramesScheduled = false;
 	mSocket.abort();
 	++mPresenceGeneration;

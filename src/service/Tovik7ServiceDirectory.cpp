@@ -22,15 +22,17 @@ QString Tovik7Service::phone(const QString &text) {
 	return digits.size() == 10 ? '1' + digits : digits;
 }
 
-QVariantList Tovik7Service::sorted(const QJsonArray &items, const QString &key, bool descending) {
-	// Each item's key read once, not at every comparison.
-	std::vector<std::pair<QString, QVariantMap>> entries;
-	entries.reserve(size_t(items.size()));
-	for (const QJsonValue &item : items) {
-		QVariantMap map = item.toObject().toVariantMap();
-		const QString value = map.value(key).toString();
-		entries.emplace_back(descending ? value : value.toLower(), std::move(map));
-	}
+namespace {
+// An item of a list to sort, with its key read once, not at every comparison.
+using SortEntry = std::pair<QString, QVariantMap>;
+
+SortEntry sortEntry(const QJsonValue &item, const QString &key, bool descending) {
+	QVariantMap map = item.toObject().toVariantMap();
+	const QString value = map.value(key).toString();
+	return {descending ? value : value.toLower(), std::move(map)};
+}
+
+QVariantList sortEntries(std::vector<SortEntry> &entries, bool descending) {
 	std::stable_sort(entries.begin(), entries.end(), [descending](const auto &a, const auto &b) {
 		return descending ? a.first > b.first : a.first < b.first;
 	});
@@ -39,6 +41,28 @@ QVariantList Tovik7Service::sorted(const QJsonArray &items, const QString &key, 
 	for (auto &entry : entries)
 		list << std::move(entry.second);
 	return list;
+}
+} // namespace
+
+QVariantList Tovik7Service::sorted(const QJsonArray &items, const QString &key, bool descending) {
+	std::vector<SortEntry> entries;
+	entries.reserve(size_t(items.size()));
+	for (const QJsonValue &item : items)
+		entries.push_back(sortEntry(item, key, descending));
+	return sortEntries(entries, descending);
+}
+
+void Tovik7Service::sortedLater(const QJsonArray &items, const QString &key, bool descending,
+                                std::function<void(QVariantList)> done) {
+	auto entries = std::make_shared<std::vector<SortEntry>>();
+	entries->reserve(size_t(items.size()));
+	sliceFrame(
+	    items.size(), ReplySlice,
+	    [items, key, descending, entries](qsizetype from, qsizetype to) {
+		    for (qsizetype i = from; i < to; ++i)
+			    entries->push_back(sortEntry(items.at(i), key, descending));
+	    },
+	    [entries, descending, done = std::move(done)] { done(sortEntries(*entries, descending)); });
 }
 
 void Tovik7Service::directory(bool light) {
@@ -50,21 +74,27 @@ void Tovik7Service::directory(bool light) {
 	    "getAllRooms", {},
 	    [this, generation](bool ok, const QJsonValue &result) {
 		    if (generation != mDirectoryGeneration || !succeeded(ok, result)) return;
-		    mRoomList = sorted(result.toArray(), "latest", true);
-		    countUnread();
-		    refreshActiveTitle();
-		    emit changed();
-		    refreshConversationVisibility(false, mRoomList, 0, -1);
+		    sortedLater(result.toArray(), "latest", true, [this, generation](QVariantList list) {
+			    if (generation != mDirectoryGeneration) return;
+			    mRoomList = std::move(list);
+			    countUnread();
+			    refreshActiveTitle();
+			    emit changed();
+			    refreshConversationVisibility(false, mRoomList, 0, -1);
+		    });
 	    },
 	    true);
 	rpc(
 	    "getUserSmsPartiesV2", {},
 	    [this, generation](bool ok, const QJsonValue &result) {
 		    if (generation != mDirectoryGeneration || !succeeded(ok, result)) return;
-		    mSmsPartyList = sorted(result.toArray(), "latest", true);
-		    countUnread();
-		    emit changed();
-		    refreshConversationVisibility(true, mSmsPartyList, 0, -1);
+		    sortedLater(result.toArray(), "latest", true, [this, generation](QVariantList list) {
+			    if (generation != mDirectoryGeneration) return;
+			    mSmsPartyList = std::move(list);
+			    countUnread();
+			    emit changed();
+			    refreshConversationVisibility(true, mSmsPartyList, 0, -1);
+		    });
 	    },
 	    true);
 	if (!light)
@@ -82,23 +112,33 @@ void Tovik7Service::onTeammates(bool ok, const QJsonValue &result) {
 		if (mActiveTitle != title) emit changed();
 		return;
 	}
-	mTeamReply = result.toArray();
-	QJsonArray kept;
-	QHash<QString, QString> names;
-	for (const QJsonValue &element : result.toArray()) {
-		QJsonObject user = element.toObject();
-		const QString id = jsonText(user.value("id")).trimmed();
-		if (id.isEmpty() || id == mCurrentUserId || names.contains(id)) continue;
-		user.insert("id", id);
-		const QString name = user.value("name").toString().trimmed();
-		names.insert(id, name.isEmpty() ? "Team member " + id : name);
-		user.insert("name", names.value(id));
-		kept << user;
-	}
-	mTeammates = sorted(kept, "name", false);
-	mTeammateNames = names;
-	refreshActiveTitle();
-	emit changed();
+	const QJsonArray reply = result.toArray();
+	mTeamReply = reply;
+	struct Team {
+		std::vector<SortEntry> entries;
+		QHash<QString, QString> names;
+	};
+	auto team = std::make_shared<Team>();
+	sliceFrame(
+	    reply.size(), ReplySlice,
+	    [this, reply, team](qsizetype from, qsizetype to) {
+		    for (qsizetype i = from; i < to; ++i) {
+			    QJsonObject user = reply.at(i).toObject();
+			    const QString id = jsonText(user.value("id")).trimmed();
+			    if (id.isEmpty() || id == mCurrentUserId || team->names.contains(id)) continue;
+			    user.insert("id", id);
+			    const QString name = user.value("name").toString().trimmed();
+			    team->names.insert(id, name.isEmpty() ? "Team member " + id : name);
+			    user.insert("name", team->names.value(id));
+			    team->entries.push_back(sortEntry(user, "name", false));
+		    }
+	    },
+	    [this, team] {
+		    mTeammates = sortEntries(team->entries, false);
+		    mTeammateNames = std::move(team->names);
+		    refreshActiveTitle();
+		    emit changed();
+	    });
 }
 
 void Tovik7Service::onSenders(bool ok, const QJsonValue &result) {
@@ -116,7 +156,7 @@ void Tovik7Service::onSenders(bool ok, const QJsonValue &result) {
 }
 
 void Tovik7Service::refreshActiveTitle() {
-	if (mActiveSms) return;
+	if (mActiveSms || mActiveTarget.isEmpty()) return;
 	for (const QVariant &room : std::as_const(mRoomList)) {
 		if (room.toMap().value("id").toString() != mActiveTarget) continue;
 		mActiveTitle = roomTitle(room.toMap());
@@ -137,14 +177,15 @@ QVariantList Tovik7Service::users() const {
 	return result;
 }
 
+QString Tovik7Service::conversationKey(const QVariantMap &entry, bool sms) {
+	return sms ? "sms:" + phone(entry.value("phone").toString()) : "team:" + entry.value("id").toString();
+}
+
 QVariantList Tovik7Service::visible(const QVariantList &list, bool sms) const {
+	if (mHiddenConversations.isEmpty()) return list;
 	QVariantList result;
-	for (const QVariant &element : list) {
-		const QVariantMap entry = element.toMap();
-		const QString key =
-		    sms ? "sms:" + phone(entry.value("phone").toString()) : "team:" + entry.value("id").toString();
-		if (!mHiddenConversations.contains(key)) result << element;
-	}
+	for (const QVariant &element : list)
+		if (!mHiddenConversations.contains(conversationKey(element.toMap(), sms))) result << element;
 	return result;
 }
 

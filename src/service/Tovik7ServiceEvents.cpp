@@ -50,13 +50,26 @@ void Tovik7Service::serverEvent(const QJsonObject &frame) {
 }
 
 void Tovik7Service::presenceEvent(const QJsonArray &entries) {
-	if (entries.size() <= PresenceSlice) {
-		presenceSlice(entries, 0, entries.size());
-		return;
+	sliceFrame(entries.size(), PresenceSlice,
+	           [this, entries](qsizetype from, qsizetype to) { presenceSlice(entries, from, to); });
+}
+
+void Tovik7Service::sliceFrame(qsizetype count, qsizetype slice, std::function<void(qsizetype, qsizetype)> range,
+                               std::function<void()> done) {
+	// One frame is in hand at a time (later frames wait for it), but a rest left over would be
+	// overwritten: it ends first.
+	while (continueFrame()) {
 	}
-	presenceSlice(entries, 0, PresenceSlice);
-	mPresenceRest = entries;
-	mPresenceNext = PresenceSlice;
+	auto step = [count, slice, range = std::move(range), done = std::move(done), next = qsizetype(0)]() mutable {
+		const qsizetype to = qMin(next + slice, count);
+		range(next, to);
+		next = to;
+		if (next < count) return true;
+		if (done) done();
+		return false;
+	};
+	if (!step()) return;
+	mFrameRest = std::move(step);
 	if (!mFramesScheduled) {
 		mFramesScheduled = true;
 		postDrain();
@@ -64,16 +77,10 @@ void Tovik7Service::presenceEvent(const QJsonArray &entries) {
 }
 
 bool Tovik7Service::continueFrame() {
-	if (!frameInHand()) return false;
-	const QJsonArray entries = mPresenceRest;
-	const qsizetype from = mPresenceNext;
-	const qsizetype to = qMin(from + PresenceSlice, entries.size());
-	mPresenceNext = to;
-	if (to == entries.size()) {
-		mPresenceRest = {};
-		mPresenceNext = 0;
-	}
-	presenceSlice(entries, from, to);
+	if (!mFrameRest) return false;
+	auto rest = std::exchange(mFrameRest, nullptr);
+	const quint32 generation = mFrameRestGeneration;
+	if (rest() && generation == mFrameRestGeneration && !mFrameRest) mFrameRest = std::move(rest);
 	return true;
 }
 
@@ -146,8 +153,15 @@ void Tovik7Service::notifyMessage(const QJsonObject &message, bool sms) {
 }
 
 void Tovik7Service::countUnread() {
-	mTeamUnread = OrvelleUnread::total(rooms(), "id");
-	mSmsUnread = OrvelleUnread::total(smsParties(), "phone");
+	// One pass over each list, not a filtered copy first: a directory can hold tens of thousands.
+	const auto shown = [this](bool sms) -> std::function<bool(const QVariantMap &)> {
+		if (mHiddenConversations.isEmpty()) return {};
+		return [this, sms](const QVariantMap &entry) {
+			return !mHiddenConversations.contains(conversationKey(entry, sms));
+		};
+	};
+	mTeamUnread = OrvelleUnread::total(mRoomList, "id", shown(false));
+	mSmsUnread = OrvelleUnread::total(mSmsPartyList, "phone", shown(true));
 }
 
 int Tovik7Service::teamUnread() const {

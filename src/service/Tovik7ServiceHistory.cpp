@@ -20,16 +20,21 @@ void Tovik7Service::loadMessages() {
 	    sms ? "getSmsMessagesV2" : "getChatMessagesV2", {conversation, 0},
 	    [this, target, sms, generation](bool ok, const QJsonValue &result) {
 		    if (!ok || target != mActiveTarget || sms != mActiveSms || generation != mConversationGeneration) return;
-		    QVariantList list = sorted(result.toObject().value("list").toArray(), "time", false);
-		    if (sms) {
-			    for (QVariant &element : list) {
-				    QVariantMap message = element.toMap();
-				    if (message.contains("phone")) message.insert("phone", phone(message.value("phone").toString()));
-				    element = message;
-			    }
-			    list = mSmsState.merge(list, target);
-		    }
-		    refreshVisibility(generation, target, sms, list, 0, {});
+		    sortedLater(result.toObject().value("list").toArray(), "time", false,
+		                [this, target, sms, generation](QVariantList list) {
+			                if (target != mActiveTarget || sms != mActiveSms || generation != mConversationGeneration)
+				                return;
+			                if (sms) {
+				                for (QVariant &element : list) {
+					                QVariantMap message = element.toMap();
+					                if (message.contains("phone"))
+						                message.insert("phone", phone(message.value("phone").toString()));
+					                element = message;
+				                }
+				                list = mSmsState.merge(list, target);
+			                }
+			                refreshVisibility(generation, target, sms, list, 0, {});
+		                });
 	    },
 	    true);
 }

@@ -100,6 +100,12 @@ struct Tovik7ServiceTestAccess {
 	static void socketFrame(Tovik7Service &service, const QJsonObject &frame) {
 		service.socketFrame(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
 	}
+	static qsizetype roomCount(Tovik7Service &service) {
+		return service.mRoomList.size();
+	}
+	static const QVariantList &roomList(Tovik7Service &service) {
+		return service.mRoomList;
+	}
 	static int typingCount(Tovik7Service &service) {
 		return service.mTyping.size();
 	}

@@ -146,6 +146,55 @@ private slots:
 		QCOMPARE(field(read("senders").toList(), "senderId"), QStringList{"15550100199"});
 	}
 
+	// A long list in a reply (a whole directory) is read a slice per turn of the event loop, so the
+	// window keeps drawing; frames after it wait for its end, also when the channel closes.
+	void longListsAreReadInSlices_data() {
+		QTest::addColumn<int>("rooms");
+		QTest::addColumn<bool>("closes");
+		QTest::newRow("short") << 3 << false;
+		QTest::newRow("one slice and one") << int(Tovik7Service::ReplySlice) + 1 << false;
+		QTest::newRow("several slices") << int(Tovik7Service::ReplySlice) * 3 + 7 << false;
+		QTest::newRow("the channel closes while it is read") << int(Tovik7Service::ReplySlice) * 3 + 7 << true;
+	}
+	void longListsAreReadInSlices() {
+		QFETCH(int, rooms);
+		QFETCH(bool, closes);
+		connectChat();
+		mChat->silence("getAllRooms");
+		mService->directory(true);
+		QTRY_COMPARE(calls("getAllRooms"), 2);
+		const QString id = mChat->calls("getAllRooms").last().value("id").toString();
+		Tovik7ServiceTestAccess::setFrameSlice(*mService, 0);
+		QCoreApplication::processEvents(); // this turn's slice, if frames came in it, is over
+
+		QJsonArray list;
+		for (int room = 1; room <= rooms; ++room)
+			list << QJsonObject{{"id", room},
+			                    {"latest", QString("2024-05-01T%1").arg(room * 7919 % rooms, 6, 10, QChar('0'))}};
+		const int typing = Tovik7ServiceTestAccess::typingCount(*mService);
+		Tovik7ServiceTestAccess::socketFrame(*mService, {{"jsonrpc", "2.0"}, {"id", id}, {"result", list}});
+		Tovik7ServiceTestAccess::socketFrame(
+		    *mService, {{"jsonrpc", "2.0"},
+		                {"method", "updatePresence"},
+		                {"params", QJsonArray{QJsonArray{QJsonObject{{"user", "9"}, {"typing", "1"}}}}}});
+		if (rooms > Tovik7Service::ReplySlice) QCOMPARE(Tovik7ServiceTestAccess::roomCount(*mService), 0);
+		if (closes) {
+			Tovik7ServiceTestAccess::socketDisconnected(*mService);
+		} else {
+			int turns = 0;
+			while (Tovik7ServiceTestAccess::roomCount(*mService) != rooms) {
+				QCOMPARE(Tovik7ServiceTestAccess::typingCount(*mService), typing);
+				QVERIFY(++turns < 1000);
+				QTest::qWait(1);
+			}
+			QCOMPARE(turns > 0, rooms > Tovik7Service::ReplySlice);
+		}
+		QCOMPARE(Tovik7ServiceTestAccess::roomCount(*mService), rooms);
+		QTRY_COMPARE(Tovik7ServiceTestAccess::typingCount(*mService), typing + 1);
+		const QStringList latest = field(Tovik7ServiceTestAccess::roomList(*mService), "latest");
+		QVERIFY(std::is_sorted(latest.cbegin(), latest.cend(), std::greater<QString>()));
+	}
+
 	void openingPeople() {
 		mChat->onResult("getAllUsers",
 		                array(R"([{"id":"3","name":"Alice","canJoinGroups":true},)"

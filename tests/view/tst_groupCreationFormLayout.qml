@@ -60,10 +60,10 @@ TestCase {
 	function test_countCopiedOnEachChange() {
 		const panel = makePanel()
 		compare(panel.selectedParticipantsCount, 0)
-		panel.addParticipantsLayout.toggle("sip:bob@example.org")
+		panel.addParticipantsLayout.selectedParticipants = ["sip:bob@example.org"]
 		compare(panel.selectedParticipantsCount, 1)
 		verify(panel.createGroupButton.enabled)
-		panel.addParticipantsLayout.toggle("sip:bob@example.org")
+		panel.addParticipantsLayout.selectedParticipants = []
 		compare(panel.selectedParticipantsCount, 0)
 		verify(!panel.createGroupButton.enabled)
 	}
@@ -81,7 +81,7 @@ TestCase {
 	function test_sideKeysOnBack(data) {
 		const panel = makePanel()
 		if (data.participants)
-			panel.addParticipantsLayout.toggle("sip:bob@example.org")
+			panel.addParticipantsLayout.selectedParticipants = ["sip:bob@example.org"]
 		panel.backButton.forceActiveFocus(Qt.TabFocusReason)
 		keyClick(data.key)
 		verify(findChild(panel, data.to).activeFocus)
@@ -89,7 +89,7 @@ TestCase {
 
 	function test_keysFromCreateAndName() {
 		const panel = makePanel()
-		panel.addParticipantsLayout.toggle("sip:bob@example.org")
+		panel.addParticipantsLayout.selectedParticipants = ["sip:bob@example.org"]
 		panel.createGroupButton.forceActiveFocus(Qt.TabFocusReason)
 		keyClick(Qt.Key_Right)
 		verify(panel.backButton.activeFocus)

@@ -129,7 +129,8 @@ TestCase {
 				"backspaceFill", "leftArrow", "layout", "pip", "waveform", "bellRinger", "speaker",
 				"microphone", "videoCamera", "usersThreeFilled", "calvenmoor", "detective", "checkSquareOffset",
 				"copyright", "welcomeKestrovaLogo", "welcomeLock", "welcomeOpenSource", "loginImage", "chiffrement", "verif_page_image", "lock",
-				"interoperable", "pause", "microphoneSlash", "shareNetwork"]) {
+				"interoperable", "pause", "microphoneSlash", "shareNetwork", "slide", "clock", "globe", "note",
+				"userRectangle", "calendarPlus", "calendar"]) {
 			const path = AppIcons[name].replace("image://internal/", ":/data/image/")
 			verify(TestProbe.resourceExists(path), name + " → " + path)
 		}

@@ -53,6 +53,8 @@ TestCase {
 		TestProbe.setMainWindow(null)
 		TestProbe.clearContacts()
 		TestProbe.clearTelephony()
+		if (AppCpp.calls)
+			tryCompare(AppCpp.calls, "count", 0, 5000)
 		TestProbe.setCoreStarted(false)
 		SettingsCpp.disableChatFeature = false
 		SettingsCpp.videoEnabled = true
@@ -242,6 +244,84 @@ TestCase {
 		}
 	}
 
+	// A new contact's form with these rows, once they are built.
+	function formWithRows(addresses, phones) {
+		open(null)
+		page.createContact("Zed Zulu", "")
+		const form = current()
+		const core = form.contact.core
+		for (let i = 0; i < addresses; ++i)
+			core.appendAddress("sip:zed" + i + "@example.org")
+		for (let i = 0; i < phones; ++i)
+			core.appendPhoneNumber("Phone", "+3312345670" + i)
+		tryVerify(() => core.addresses.length === addresses && core.phoneNumbers.length === phones, 5000)
+		tryVerify(() => (addresses === 0 || findChild(form, "addressField" + (addresses - 1)))
+				  && (phones === 0 || findChild(form, "phoneField" + (phones - 1))), 5000)
+		waitForRendering(form)
+		return form
+	}
+
+	// Up and Down walk the fields in order through the address and phone rows, also from a
+	// row's remove button.
+	function test_editFormKeys_data() {
+		return [
+			{ tag: "no rows", addresses: 0, phones: 0 },
+			{ tag: "two of each", addresses: 2, phones: 2 }
+		]
+	}
+
+	function test_editFormKeys(data) {
+		const form = formWithRows(data.addresses, data.phones)
+		const order = ["jobField"]
+		for (let i = 0; i < data.addresses; ++i)
+			order.push("addressField" + i)
+		order.push("newAddressField")
+		for (let i = 0; i < data.phones; ++i)
+			order.push("phoneField" + i)
+		order.push("newPhoneField", "saveButton")
+		findChild(form, "jobField").forceActiveFocus(Qt.TabFocusReason)
+		for (let i = 1; i < order.length; ++i) {
+			keyClick(Qt.Key_Down)
+			verify(findChild(form, order[i]).activeFocus, "down to " + order[i])
+		}
+		for (let i = order.length - 2; i >= 0; --i) {
+			keyClick(Qt.Key_Up)
+			verify(findChild(form, order[i]).activeFocus, "up to " + order[i])
+		}
+		if (data.addresses > 0) {
+			findChild(form, "removeAddressButton0").forceActiveFocus(Qt.TabFocusReason)
+			keyClick(Qt.Key_Up)
+			verify(findChild(form, "jobField").activeFocus)
+			findChild(form, "removePhoneButton" + (data.phones - 1)).forceActiveFocus(Qt.TabFocusReason)
+			keyClick(Qt.Key_Down)
+			verify(findChild(form, "newPhoneField").activeFocus)
+		}
+	}
+
+	// Adding a row pushes its "new" field down: the form brings that field back into view.
+	function test_editFormScrollsToNewField_data() {
+		return [
+			{ tag: "address", field: "newAddressField", block: "newAddressBlock", text: "sip:more@example.org" },
+			{ tag: "phone", field: "newPhoneField", block: "newPhoneBlock", text: "+33999" }
+		]
+	}
+
+	function test_editFormScrollsToNewField(data) {
+		const form = formWithRows(4, 10)
+		const flickable = form.flickable
+		const block = form[data.block]
+		verify(flickable.contentHeight > flickable.height, "the form scrolls")
+		// Down to the field's block, as a user would, then the field commits.
+		flickable.contentY = Math.max(0, block.y + block.height - flickable.height)
+		const before = block.y
+		form[data.field].text = data.text
+		form[data.field].editingFinished()
+		tryVerify(() => block.y > before, 5000, "the added row pushes the block down")
+		verify(!form.scrollRequested)
+		verify(flickable.contentY <= block.y && flickable.contentY + flickable.height >= block.y + block.height,
+			   "the block is in view")
+	}
+
 	function test_saveSelectsNewContact() {
 		open([{ name: "Ann Lee", address: "sip:ann@example.org" }])
 		page.createContact("Zed Zulu", "sip:zed@example.org")
@@ -332,6 +412,20 @@ TestCase {
 		compare(findChild(detail, "sharedSection").visible, !data.chat)
 	}
 
+	// A directory contact is listed once a search is typed; its details offer no Edit, favourite
+	// or delete, only Share.
+	function test_directoryContact() {
+		TestProbe.addContacts([{ name: "Lee Adams", address: "sip:lee@example.org", ldap: true }])
+		open(null)
+		findChild(page, "contactSearchBar").text = "Lee"
+		tryCompare(page.contactList, "count", 1, 5000)
+		const detail = select("sip:lee@example.org")
+		verify(page.selectedContact.core.readOnly)
+		for (const name of ["editButton", "editEntry", "favoriteEntry", "deleteEntry"])
+			verify(!findChild(detail, name).visible, name)
+		verify(findChild(detail, "shareEntry").visible)
+	}
+
 	function test_verifyDevice_data() {
 		return [
 			{ tag: "ask, ticked", confirm: true, tick: true, answer: "call", stored: false, called: true },
@@ -342,6 +436,7 @@ TestCase {
 	}
 
 	function test_verifyDevice(data) {
+		TestProbe.useCallList()
 		SettingsCpp.setDisplayDeviceCheckConfirmation(data.confirm)
 		open([{ name: "Ann Lee", address: "sip:ann@example.org", devices: [KestrovaEnums.SecurityLevel.EndToEndEncrypted] }])
 		TestProbe.addRegisteredAccount("sip:me@example.org")
@@ -357,12 +452,18 @@ TestCase {
 			mouseClick(findChild(dialog.contentItem, data.answer === "call" ? "verifyCallButton" : "verifyCancelButton"))
 			tryCompare(dialog, "opened", false)
 		}
-		compare(SettingsCpp.getDisplayDeviceCheckConfirmation(), data.stored)
-		if (data.called)
+		compare(SettingsCpp.getDisplayDeviceCheckConfirmation(), data.stored, "stored")
+		if (data.called) {
 			tryVerify(() => TestProbe.callees().length === 1, 5000)
-		else {
+		} else {
 			wait(100)
 			compare(TestProbe.callees().length, 0)
+		}
+		// A call placed from the row itself is kept by the row.
+		if (!data.confirm) {
+			const row = findChild(detail, "deviceRow0")
+			tryVerify(() => !!row.callObj, 5000)
+			compare(row.callObj.core.remoteAddress, "sip:ann@example.org")
 		}
 	}
 

@@ -92,9 +92,8 @@ TestCase {
 		compare(page.recordList.currentIndex, 0, "and selects nothing else")
 		// A search without a match hides the list but keeps the field.
 		search.textField.text = "nobody"
-		tryCompare(page.recordList, "count", 0, 5000)
-		// The list stays shown while the search still runs, which may end after the count drops.
-		tryCompare(page.recordList, "loading", false, 5000)
+		// Emptied while the search runs, the list still shows its busy indicator: wait for the end.
+		tryVerify(() => !page.recordList.loading && page.recordList.count === 0, 5000)
 		verify(search.visible)
 		verify(!page.recordList.visible)
 		compare(findChild(page, "emptyText").text, "No result…")

@@ -227,6 +227,25 @@ TestCase {
 		compare(Tovik7.last("setReaction"), ["m1", "\u{1F44D}"])
 	}
 
+	// A template lands at the cursor the Templates button remembered, at the end when that is now
+	// beyond the text; another conversation closes the library.
+	function test_template() {
+		const page = make(false)
+		const composer = composerOf(page)
+		composer.text = "Hello"
+		composer.cursorPosition = 0
+		mouseClick(findChild(page, "tovik7OpenTemplates"))
+		tryVerify(() => page.templates.opened)
+		compare(Tovik7.last("refreshTemplates"), [""])
+		page.templates.chosen("Hi ")
+		compare([composer.text, composer.cursorPosition], ["Hi Hello", 3])
+		page.composerCursor = 40
+		page.templates.chosen("!")
+		compare(composer.text, "Hi Hello!")
+		page.selectRoom(2, "Ops")
+		tryVerify(() => !page.templates.visible)
+	}
+
 	function test_replyBar_data() {
 		return [
 			{ tag: "quote and files", quote: "Hi <b>x</b>", forwarded: 2, label: "Replying to: Hi <b>x</b>" },

@@ -437,9 +437,32 @@
 <context>
     <name>AddParticipantsForm</name>
     <message>
-        <source>search_bar_look_for_contact_text</source>
-        <extracomment>&quot;Find contact&quot;</extracomment>
-        <translation>Kontakt suchen</translation>
+        <source>search_bar_search_contacts_placeholder</source>
+        <extracomment>&quot;Find contacts&quot;</extracomment>
+        <translation>Kontakte suchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>add_participant_selected_count</source>
+        <extracomment>&quot;%1 selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 ausgewählter Teilnehmer</numerusform>
+            <numerusform>%1 ausgewählte Teilnehmer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>remove_participant_accessible_name</source>
+        <extracomment>&quot;Remove participant %1&quot;</extracomment>
+        <translation>Teilnehmer %1 entfernen</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result found…&quot;</extracomment>
+        <translation>Kein Ergebnis gefunden…</translation>
+    </message>
+    <message>
+        <source>contact_list_empty</source>
+        <extracomment>&quot;No contact for the moment&quot;</extracomment>
+        <translation>Noch keine Kontakte</translation>
     </message>
 </context>
 <context>
@@ -1619,6 +1642,24 @@
     <message>
         <source>, selected</source>
         <translation>, ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>Contact</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>information_popup_voicemail_address_undefined_message</source>
+        <extracomment>&quot;The voicemail URI is not defined.&quot;</extracomment>
+        <translation>Die Adresse der Mailbox ist nicht festgelegt.</translation>
+    </message>
+    <message>
+        <source>account_settings_name_accessible_name</source>
+        <extracomment>&quot;Account settings of %1&quot;</extracomment>
+        <translation>Kontoeinstellungen von %1</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +2864,59 @@ Ablauf: %1</translation>
     </message>
 </context>
 <context>
+    <name>MeetingForm</name>
+    <message>
+        <source>meeting_schedule_subject_hint</source>
+        <extracomment>&quot;Add a title&quot;</extracomment>
+        <translation>Titel hinzufügen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_meeting_label</source>
+        <extracomment>&quot;Meeting&quot;</extracomment>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_broadcast_label</source>
+        <extracomment>&quot;Webinar&quot;</extracomment>
+        <translation>Webinar</translation>
+    </message>
+    <message>
+        <source>day_accessible_name</source>
+        <extracomment>&quot;Day&quot;</extracomment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>start_time_accessible_name</source>
+        <extracomment>&quot;Start time&quot;</extracomment>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>end_time_accessible_name</source>
+        <extracomment>&quot;End time&quot;</extracomment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>timezone_accessible_name</source>
+        <extracomment>&quot;Timezone&quot;</extracomment>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_description_hint</source>
+        <extracomment>&quot;Add a description&quot;</extracomment>
+        <translation>Beschreibung hinzufügen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_send_invitations_title</source>
+        <extracomment>&quot;Send an invitation to participants&quot;</extracomment>
+        <translation>Einladung an die Teilnehmer senden</translation>
+    </message>
+</context>
+<context>
     <name>MeetingListView</name>
     <message>
         <source>meeting_info_cancelled</source>
@@ -2863,6 +2957,202 @@ Ablauf: %1</translation>
         <source>settings_meetings_show_past_meetings_subtitle</source>
         <extracomment>&quot;Display past meetings in the meeting list&quot;</extracomment>
         <translation>Vergangene Besprechungen in der Besprechungsliste anzeigen</translation>
+    <name>MeetingPage</name>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_apply</source>
+        <extracomment>&quot;Apply&quot;</extracomment>
+        <translation>Übernehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>group_call_participant_selected</source>
+        <extracomment>&quot;%1 selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 ausgewählter Teilnehmer</numerusform>
+            <numerusform>%1 ausgewählte Teilnehmer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meeting_schedule_creation_in_progress</source>
+        <extracomment>&quot;Creation in progress…&quot;</extracomment>
+        <translation>Wird erstellt…</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_title</source>
+        <extracomment>&quot;New meeting&quot; / &quot;Meeting successfully created&quot;
+----------
+&quot;New meeting&quot;</extracomment>
+        <translation>Neue Besprechung</translation>
+    </message>
+    <message>
+        <source>meeting_info_created_toast</source>
+        <translation>Besprechung erstellt</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot; / &quot;Failed to create meeting!&quot;
+----------
+&quot;Error&quot; / &quot;Failed to update meeting !&quot;
+----------
+&quot;Error&quot; / &quot;Please fill the title and select at least one participant&quot;
+----------
+&quot;The end of the conference must be more recent than its beginning&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_schedule_toast</source>
+        <translation>Die Besprechung konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>create</source>
+        <extracomment>&quot;Create&quot;</extracomment>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <extracomment>&quot;Saved&quot; / &quot;Meeting URI copied&quot;
+----------
+&quot;Saved&quot; / &quot;Meeting updated&quot;</extracomment>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>meeting_address_copied_to_clipboard_toast</source>
+        <translation>Besprechungsadresse kopiert</translation>
+    </message>
+    <message>
+        <source>export_conference_info_ics_tooltip</source>
+        <extracomment>&quot;Export to ICS&quot;</extracomment>
+        <translation>Als ICS exportieren</translation>
+    </message>
+    <message>
+        <source>meeting_info_edit_accessible_name</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>meeting_info_delete</source>
+        <extracomment>&quot;Delete meeting&quot;</extracomment>
+        <translation>Besprechung löschen</translation>
+    </message>
+    <message>
+        <source>meeting_info_share_accessible_name</source>
+        <extracomment>&quot;Share&quot;</extracomment>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_timezone_title</source>
+        <extracomment>&quot;Timezone&quot;</extracomment>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>meeting_info_organizer_label</source>
+        <extracomment>&quot;Organizer&quot;</extracomment>
+        <translation>Organisator</translation>
+    </message>
+    <message>
+        <source>meeting_info_join_title</source>
+        <extracomment>&quot;Join meeting&quot;</extracomment>
+        <translation>Besprechung beitreten</translation>
+    </message>
+    <message>
+        <source>meeting_info_updated_toast</source>
+        <translation>Besprechung aktualisiert</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_edit_in_progress</source>
+        <extracomment>&quot;Meeting update in progress…&quot;</extracomment>
+        <translation>Besprechung wird aktualisiert…</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_edit_toast</source>
+        <translation>Die Besprechung konnte nicht aktualisiert werden!</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>meetings_list_title</source>
+        <extracomment>&quot;Meetings&quot;</extracomment>
+        <translation>Besprechungen</translation>
+    </message>
+    <message>
+        <source>new_meeting_acccessibility_label</source>
+        <extracomment>&quot;New meeting&quot;</extracomment>
+        <translation>Neue Besprechung</translation>
+    </message>
+    <message>
+        <source>meetings_search_hint</source>
+        <extracomment>&quot;Find meeting&quot;</extracomment>
+        <translation>Besprechung suchen</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result…&quot;</extracomment>
+        <translation>Kein Ergebnis…</translation>
+    </message>
+    <message>
+        <source>meetings_empty_list</source>
+        <extracomment>&quot;No meeting&quot;</extracomment>
+        <translation>Keine Besprechung</translation>
+    </message>
+    <message>
+        <source>meetings_add</source>
+        <extracomment>&quot;Create meeting&quot;</extracomment>
+        <translation>Besprechung erstellen</translation>
+    </message>
+    <message>
+        <source>meetings_list_empty</source>
+        <extracomment>&quot;No meeting&quot;</extracomment>
+        <translation>Keine Besprechung</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_mandatory_field_not_filled_toast</source>
+        <translation>Bitte einen Titel eingeben und mindestens einen Teilnehmer auswählen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_duration_error_toast</source>
+        <translation>Das Ende der Besprechung muss nach ihrem Beginn liegen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_dialog_message</source>
+        <extracomment>&quot;Would you like to cancel and delete this meeting?&quot;</extracomment>
+        <translation>Möchten Sie diese Besprechung absagen und löschen?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_dialog_message</source>
+        <extracomment>&quot;Would you like to delete this meeting?&quot;</extracomment>
+        <translation>Möchten Sie diese Besprechung löschen?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_and_delete_action</source>
+        <extracomment>&quot;Cancel and delete&quot;</extracomment>
+        <translation>Absagen und löschen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_only_action</source>
+        <extracomment>&quot;Delete only&quot;</extracomment>
+        <translation>Nur löschen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_action</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>back_action</source>
+        <extracomment>&quot;Back&quot;</extracomment>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -3140,11 +3430,52 @@ Ablauf: %1</translation>
     </message>
 </context>
 <context>
+    <name>Presence</name>
+    <message>
+        <source>contact_presence_reset_status</source>
+        <extracomment>&quot;Reset status&quot;</extracomment>
+        <translation>Status zurücksetzen</translation>
+    </message>
+    <message>
+        <source>contact_presence_custom_status</source>
+        <extracomment>&quot;Custom status&quot;</extracomment>
+        <translation>Eigener Status</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_set_custom_status</source>
+        <extracomment>&quot;Set&quot;</extracomment>
+        <translation>Festlegen</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_edit_custom_status</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_delete_custom_status</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>PresenceNoteLayout</name>
     <message>
         <source>contact_presence_note_title</source>
         <extracomment>&quot;Custom message&quot;</extracomment>
         <translation>Eigene Nachricht</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceSetCustomStatus</name>
+    <message>
+        <source>contact_presence_button_set_custom_status_title</source>
+        <extracomment>&quot;Set a custom status message&quot;</extracomment>
+        <translation>Eigene Statusmeldung festlegen</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_save_custom_status</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -3906,10 +4237,154 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7AttachmentViewer</name>
+    <message>
+        <source>This media could not be played. Open the file to try your default app.</source>
+        <translation>Dieses Medium konnte nicht abgespielt werden. Öffnen Sie die Datei, um es mit Ihrer Standard-App zu versuchen.</translation>
+    </message>
+    <message>
+        <source>The preview could not be loaded. Open the file to view or download it.</source>
+        <translation>Die Vorschau konnte nicht geladen werden. Öffnen Sie die Datei, um sie anzusehen oder herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Voice &amp; audio</source>
+        <translation>Sprache &amp; Audio</translation>
+    </message>
+    <message>
+        <source>Open this attachment in your default app.</source>
+        <translation>Öffnen Sie diesen Anhang in Ihrer Standard-App.</translation>
+    </message>
+    <message>
+        <source>Attachment preview</source>
+        <translation>Anhangsvorschau</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>▶ Play</source>
+        <translation>▶ Abspielen</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7ConversationRow</name>
     <message>
         <source>Select conversation</source>
         <translation>Unterhaltung auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ForwardDialog</name>
+    <message>
+        <source>Forward to a conversation</source>
+        <translation>An eine Unterhaltung weiterleiten</translation>
+    </message>
+    <message>
+        <source>Choose a destination, then review the draft before sending.</source>
+        <translation>Wählen Sie ein Ziel und prüfen Sie den Entwurf vor dem Senden.</translation>
+    </message>
+    <message>
+        <source>Find a conversation or phone number</source>
+        <translation>Unterhaltung oder Telefonnummer suchen</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Team-Chat</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Use this phone number</source>
+        <translation>Diese Telefonnummer verwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7GroupDialog</name>
+    <message>
+        <source>A group needs at least two teammates. You can start a direct chat from the team list.</source>
+        <translation>Eine Gruppe braucht mindestens zwei Teammitglieder. Einen Direktchat können Sie aus der Teamliste starten.</translation>
+    </message>
+    <message>
+        <source>%1 selected · %2 members including you</source>
+        <translation>%1 ausgewählt · %2 Mitglieder einschließlich Ihnen</translation>
+    </message>
+    <message>
+        <source>Choose at least two teammates. You’re included automatically.</source>
+        <translation>Wählen Sie mindestens zwei Teammitglieder. Sie sind automatisch dabei.</translation>
+    </message>
+    <message>
+        <source>New group conversation</source>
+        <translation>Neue Gruppenunterhaltung</translation>
+    </message>
+    <message>
+        <source>Bring your teammates together.</source>
+        <translation>Bringen Sie Ihr Team zusammen.</translation>
+    </message>
+    <message>
+        <source>Search teammates</source>
+        <translation>Teammitglieder suchen</translation>
+    </message>
+    <message>
+        <source>No teammates match your search.</source>
+        <translation>Keine Teammitglieder entsprechen Ihrer Suche.</translation>
+    </message>
+    <message>
+        <source>No teammates are available yet.</source>
+        <translation>Noch keine Teammitglieder verfügbar.</translation>
+    </message>
+    <message>
+        <source>Messaging disconnected. Your selection is kept while we reconnect.</source>
+        <translation>Messaging getrennt. Ihre Auswahl bleibt erhalten, während wir die Verbindung wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Creating…</source>
+        <translation>Wird erstellt…</translation>
+    </message>
+    <message>
+        <source>Create group</source>
+        <translation>Gruppe erstellen</translation>
     </message>
 </context>
 <context>
@@ -4027,6 +4502,37 @@ Eine Verbindung.</translation>
     <message>
         <source>Your phone extension is set up automatically.</source>
         <translation>Ihre Durchwahl wird automatisch eingerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MembersDialog</name>
+    <message>
+        <source>Group details</source>
+        <translation>Gruppendetails</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Mitglieder</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>Save members</source>
+        <translation>Mitglieder speichern</translation>
     </message>
 </context>
 <context>
@@ -4279,6 +4785,46 @@ Eine Verbindung.</translation>
         <source>Discard</source>
         <translation>Verwerfen</translation>
     </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Unterhaltungsaktionen</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>Group details</source>
+        <translation>Gruppendetails</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Für mich löschen</translation>
+    </message>
+    <message>
+        <source>Delete conversation for me?</source>
+        <translation>Unterhaltung für mich löschen?</translation>
+    </message>
+    <message>
+        <source>This clears the current conversation from your saved history. Other participants keep their messages. New messages can bring the conversation back.</source>
+        <translation>Dadurch wird die Unterhaltung aus Ihrem gespeicherten Verlauf entfernt. Andere Teilnehmende behalten ihre Nachrichten. Neue Nachrichten können die Unterhaltung zurückbringen.</translation>
+    </message>
+    <message>
+        <source>Delete for me?</source>
+        <translation>Für mich löschen?</translation>
+    </message>
+    <message>
+        <source>These messages will be hidden from your saved history. Other participants keep their copies.</source>
+        <translation>Diese Nachrichten werden in Ihrem gespeicherten Verlauf ausgeblendet. Andere Teilnehmende behalten ihre Kopien.</translation>
+    </message>
+    <message>
+        <source>Save attachment</source>
+        <translation>Anhang speichern</translation>
+    </message>
 </context>
 <context>
     <name>UnreadNotification</name>
@@ -4484,6 +5030,14 @@ Eine Verbindung.</translation>
     <message>
         <source>contact_presence_status_away</source>
         <translation>Inaktiv / Abwesend</translation>
+    </message>
+</context>
+<context>
+    <name>Voicemail</name>
+    <message>
+        <source>voicemail_accessible_name</source>
+        <extracomment>&quot;Voicemail&quot;</extracomment>
+        <translation>Mailbox</translation>
     </message>
 </context>
 <context>

@@ -437,9 +437,32 @@
 <context>
     <name>AddParticipantsForm</name>
     <message>
-        <source>search_bar_look_for_contact_text</source>
-        <extracomment>&quot;Find contact&quot;</extracomment>
-        <translation>Find contact</translation>
+        <source>search_bar_search_contacts_placeholder</source>
+        <extracomment>&quot;Find contacts&quot;</extracomment>
+        <translation>Find contacts</translation>
+    </message>
+    <message numerus="yes">
+        <source>add_participant_selected_count</source>
+        <extracomment>&quot;%1 selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 selected participant</numerusform>
+            <numerusform>%1 selected participants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>remove_participant_accessible_name</source>
+        <extracomment>&quot;Remove participant %1&quot;</extracomment>
+        <translation>Remove participant %1</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result found…&quot;</extracomment>
+        <translation>No result found…</translation>
+    </message>
+    <message>
+        <source>contact_list_empty</source>
+        <extracomment>&quot;No contact for the moment&quot;</extracomment>
+        <translation>No contact for the moment</translation>
     </message>
 </context>
 <context>
@@ -1619,6 +1642,24 @@
     <message>
         <source>, selected</source>
         <translation>, selected</translation>
+    </message>
+</context>
+<context>
+    <name>Contact</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>information_popup_voicemail_address_undefined_message</source>
+        <extracomment>&quot;The voicemail URI is not defined.&quot;</extracomment>
+        <translation>The voicemail URI is not defined.</translation>
+    </message>
+    <message>
+        <source>account_settings_name_accessible_name</source>
+        <extracomment>&quot;Account settings of %1&quot;</extracomment>
+        <translation>Account settings of %1</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +2864,59 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>MeetingForm</name>
+    <message>
+        <source>meeting_schedule_subject_hint</source>
+        <extracomment>&quot;Add a title&quot;</extracomment>
+        <translation>Add a title</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_meeting_label</source>
+        <extracomment>&quot;Meeting&quot;</extracomment>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_broadcast_label</source>
+        <extracomment>&quot;Webinar&quot;</extracomment>
+        <translation>Webinar</translation>
+    </message>
+    <message>
+        <source>day_accessible_name</source>
+        <extracomment>&quot;Day&quot;</extracomment>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>start_time_accessible_name</source>
+        <extracomment>&quot;Start time&quot;</extracomment>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>end_time_accessible_name</source>
+        <extracomment>&quot;End time&quot;</extracomment>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>timezone_accessible_name</source>
+        <extracomment>&quot;Timezone&quot;</extracomment>
+        <translation>Timezone</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_description_hint</source>
+        <extracomment>&quot;Add a description&quot;</extracomment>
+        <translation>Add a description</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Add participants</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_send_invitations_title</source>
+        <extracomment>&quot;Send an invitation to participants&quot;</extracomment>
+        <translation>Send an invitation to participants</translation>
+    </message>
+</context>
+<context>
     <name>MeetingListView</name>
     <message>
         <source>meeting_info_cancelled</source>
@@ -2863,6 +2957,202 @@ Expiration : %1</translation>
         <source>settings_meetings_show_past_meetings_subtitle</source>
         <extracomment>&quot;Display past meetings in the meeting list&quot;</extracomment>
         <translation>Display past meetings in the meeting list</translation>
+    <name>MeetingPage</name>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Add participants</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_apply</source>
+        <extracomment>&quot;Apply&quot;</extracomment>
+        <translation>Apply</translation>
+    </message>
+    <message numerus="yes">
+        <source>group_call_participant_selected</source>
+        <extracomment>&quot;%1 selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 selected participant</numerusform>
+            <numerusform>%1 selected participants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meeting_schedule_creation_in_progress</source>
+        <extracomment>&quot;Creation in progress…&quot;</extracomment>
+        <translation>Creation in progress…</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_title</source>
+        <extracomment>&quot;New meeting&quot; / &quot;Meeting successfully created&quot;
+----------
+&quot;New meeting&quot;</extracomment>
+        <translation>New meeting</translation>
+    </message>
+    <message>
+        <source>meeting_info_created_toast</source>
+        <translation>Meeting successfully created</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot; / &quot;Failed to create meeting!&quot;
+----------
+&quot;Error&quot; / &quot;Failed to update meeting !&quot;
+----------
+&quot;Error&quot; / &quot;Please fill the title and select at least one participant&quot;
+----------
+&quot;The end of the conference must be more recent than its beginning&quot;</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_schedule_toast</source>
+        <translation>Failed to create meeting!</translation>
+    </message>
+    <message>
+        <source>create</source>
+        <extracomment>&quot;Create&quot;</extracomment>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <extracomment>&quot;Saved&quot; / &quot;Meeting URI copied&quot;
+----------
+&quot;Saved&quot; / &quot;Meeting updated&quot;</extracomment>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>meeting_address_copied_to_clipboard_toast</source>
+        <translation>Meeting URI copied</translation>
+    </message>
+    <message>
+        <source>export_conference_info_ics_tooltip</source>
+        <extracomment>&quot;Export to ICS&quot;</extracomment>
+        <translation>Export to ICS</translation>
+    </message>
+    <message>
+        <source>meeting_info_edit_accessible_name</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>meeting_info_delete</source>
+        <extracomment>&quot;Delete meeting&quot;</extracomment>
+        <translation>Delete meeting</translation>
+    </message>
+    <message>
+        <source>meeting_info_share_accessible_name</source>
+        <extracomment>&quot;Share&quot;</extracomment>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_timezone_title</source>
+        <extracomment>&quot;Timezone&quot;</extracomment>
+        <translation>Timezone</translation>
+    </message>
+    <message>
+        <source>meeting_info_organizer_label</source>
+        <extracomment>&quot;Organizer&quot;</extracomment>
+        <translation>Organizer</translation>
+    </message>
+    <message>
+        <source>meeting_info_join_title</source>
+        <extracomment>&quot;Join meeting&quot;</extracomment>
+        <translation>Join meeting</translation>
+    </message>
+    <message>
+        <source>meeting_info_updated_toast</source>
+        <translation>Meeting updated</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_edit_in_progress</source>
+        <extracomment>&quot;Meeting update in progress…&quot;</extracomment>
+        <translation>Meeting update in progress…</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_edit_toast</source>
+        <translation>Failed to update meeting !</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>meetings_list_title</source>
+        <extracomment>&quot;Meetings&quot;</extracomment>
+        <translation>Meetings</translation>
+    </message>
+    <message>
+        <source>new_meeting_acccessibility_label</source>
+        <extracomment>&quot;New meeting&quot;</extracomment>
+        <translation>New meeting</translation>
+    </message>
+    <message>
+        <source>meetings_search_hint</source>
+        <extracomment>&quot;Find meeting&quot;</extracomment>
+        <translation>Find meeting</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result…&quot;</extracomment>
+        <translation>No result…</translation>
+    </message>
+    <message>
+        <source>meetings_empty_list</source>
+        <extracomment>&quot;No meeting&quot;</extracomment>
+        <translation>No meeting</translation>
+    </message>
+    <message>
+        <source>meetings_add</source>
+        <extracomment>&quot;Create meeting&quot;</extracomment>
+        <translation>Create meeting</translation>
+    </message>
+    <message>
+        <source>meetings_list_empty</source>
+        <extracomment>&quot;No meeting&quot;</extracomment>
+        <translation>No meeting</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_mandatory_field_not_filled_toast</source>
+        <translation>Please fill the title and select at least one participant</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_duration_error_toast</source>
+        <translation>The end of the conference must be more recent than its beginning</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_dialog_message</source>
+        <extracomment>&quot;Would you like to cancel and delete this meeting?&quot;</extracomment>
+        <translation>Would you like to cancel and delete this meeting?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_dialog_message</source>
+        <extracomment>&quot;Would you like to delete this meeting?&quot;</extracomment>
+        <translation>Would you like to delete this meeting?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_and_delete_action</source>
+        <extracomment>&quot;Cancel and delete&quot;</extracomment>
+        <translation>Cancel and delete</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_only_action</source>
+        <extracomment>&quot;Delete only&quot;</extracomment>
+        <translation>Delete only</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_action</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>back_action</source>
+        <extracomment>&quot;Back&quot;</extracomment>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -3140,11 +3430,52 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>Presence</name>
+    <message>
+        <source>contact_presence_reset_status</source>
+        <extracomment>&quot;Reset status&quot;</extracomment>
+        <translation>Reset status</translation>
+    </message>
+    <message>
+        <source>contact_presence_custom_status</source>
+        <extracomment>&quot;Custom status&quot;</extracomment>
+        <translation>Custom status</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_set_custom_status</source>
+        <extracomment>&quot;Set&quot;</extracomment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_edit_custom_status</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_delete_custom_status</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>PresenceNoteLayout</name>
     <message>
         <source>contact_presence_note_title</source>
         <extracomment>&quot;Custom message&quot;</extracomment>
         <translation>Custom message</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceSetCustomStatus</name>
+    <message>
+        <source>contact_presence_button_set_custom_status_title</source>
+        <extracomment>&quot;Set a custom status message&quot;</extracomment>
+        <translation>Set a custom status message</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_save_custom_status</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -3906,10 +4237,154 @@ To enable them, please contact your provider.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7AttachmentViewer</name>
+    <message>
+        <source>This media could not be played. Open the file to try your default app.</source>
+        <translation>This media could not be played. Open the file to try your default app.</translation>
+    </message>
+    <message>
+        <source>The preview could not be loaded. Open the file to view or download it.</source>
+        <translation>The preview could not be loaded. Open the file to view or download it.</translation>
+    </message>
+    <message>
+        <source>Voice &amp; audio</source>
+        <translation>Voice &amp; audio</translation>
+    </message>
+    <message>
+        <source>Open this attachment in your default app.</source>
+        <translation>Open this attachment in your default app.</translation>
+    </message>
+    <message>
+        <source>Attachment preview</source>
+        <translation>Attachment preview</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>▶ Play</source>
+        <translation>▶ Play</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Saving…</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7ConversationRow</name>
     <message>
         <source>Select conversation</source>
         <translation>Select conversation</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ForwardDialog</name>
+    <message>
+        <source>Forward to a conversation</source>
+        <translation>Forward to a conversation</translation>
+    </message>
+    <message>
+        <source>Choose a destination, then review the draft before sending.</source>
+        <translation>Choose a destination, then review the draft before sending.</translation>
+    </message>
+    <message>
+        <source>Find a conversation or phone number</source>
+        <translation>Find a conversation or phone number</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Team chat</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Use this phone number</source>
+        <translation>Use this phone number</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7GroupDialog</name>
+    <message>
+        <source>A group needs at least two teammates. You can start a direct chat from the team list.</source>
+        <translation>A group needs at least two teammates. You can start a direct chat from the team list.</translation>
+    </message>
+    <message>
+        <source>%1 selected · %2 members including you</source>
+        <translation>%1 selected · %2 members including you</translation>
+    </message>
+    <message>
+        <source>Choose at least two teammates. You’re included automatically.</source>
+        <translation>Choose at least two teammates. You’re included automatically.</translation>
+    </message>
+    <message>
+        <source>New group conversation</source>
+        <translation>New group conversation</translation>
+    </message>
+    <message>
+        <source>Bring your teammates together.</source>
+        <translation>Bring your teammates together.</translation>
+    </message>
+    <message>
+        <source>Search teammates</source>
+        <translation>Search teammates</translation>
+    </message>
+    <message>
+        <source>No teammates match your search.</source>
+        <translation>No teammates match your search.</translation>
+    </message>
+    <message>
+        <source>No teammates are available yet.</source>
+        <translation>No teammates are available yet.</translation>
+    </message>
+    <message>
+        <source>Messaging disconnected. Your selection is kept while we reconnect.</source>
+        <translation>Messaging disconnected. Your selection is kept while we reconnect.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Creating…</source>
+        <translation>Creating…</translation>
+    </message>
+    <message>
+        <source>Create group</source>
+        <translation>Create group</translation>
     </message>
 </context>
 <context>
@@ -4027,6 +4502,37 @@ One connection.</translation>
     <message>
         <source>Your phone extension is set up automatically.</source>
         <translation>Your phone extension is set up automatically.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MembersDialog</name>
+    <message>
+        <source>Group details</source>
+        <translation>Group details</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <source>Save members</source>
+        <translation>Save members</translation>
     </message>
 </context>
 <context>
@@ -4279,6 +4785,46 @@ One connection.</translation>
         <source>Discard</source>
         <translation>Discard</translation>
     </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Conversation actions</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Group details</source>
+        <translation>Group details</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Delete for me</translation>
+    </message>
+    <message>
+        <source>Delete conversation for me?</source>
+        <translation>Delete conversation for me?</translation>
+    </message>
+    <message>
+        <source>This clears the current conversation from your saved history. Other participants keep their messages. New messages can bring the conversation back.</source>
+        <translation>This clears the current conversation from your saved history. Other participants keep their messages. New messages can bring the conversation back.</translation>
+    </message>
+    <message>
+        <source>Delete for me?</source>
+        <translation>Delete for me?</translation>
+    </message>
+    <message>
+        <source>These messages will be hidden from your saved history. Other participants keep their copies.</source>
+        <translation>These messages will be hidden from your saved history. Other participants keep their copies.</translation>
+    </message>
+    <message>
+        <source>Save attachment</source>
+        <translation>Save attachment</translation>
+    </message>
 </context>
 <context>
     <name>UnreadNotification</name>
@@ -4484,6 +5030,14 @@ One connection.</translation>
     <message>
         <source>contact_presence_status_away</source>
         <translation>Idle/Away</translation>
+    </message>
+</context>
+<context>
+    <name>Voicemail</name>
+    <message>
+        <source>voicemail_accessible_name</source>
+        <extracomment>&quot;Voicemail&quot;</extracomment>
+        <translation>Voicemail</translation>
     </message>
 </context>
 <context>

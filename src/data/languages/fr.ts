@@ -437,9 +437,32 @@
 <context>
     <name>AddParticipantsForm</name>
     <message>
-        <source>search_bar_look_for_contact_text</source>
-        <extracomment>&quot;Find contact&quot;</extracomment>
-        <translation>Rechercher un contact</translation>
+        <source>search_bar_search_contacts_placeholder</source>
+        <extracomment>&quot;Find contacts&quot;</extracomment>
+        <translation>Rechercher des contacts</translation>
+    </message>
+    <message numerus="yes">
+        <source>add_participant_selected_count</source>
+        <extracomment>&quot;%1 selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 participant sélectionné</numerusform>
+            <numerusform>%1 participants sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>remove_participant_accessible_name</source>
+        <extracomment>&quot;Remove participant %1&quot;</extracomment>
+        <translation>Retirer le participant %1</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result found…&quot;</extracomment>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>contact_list_empty</source>
+        <extracomment>&quot;No contact for the moment&quot;</extracomment>
+        <translation>Aucun contact pour le moment</translation>
     </message>
 </context>
 <context>
@@ -1619,6 +1642,24 @@
     <message>
         <source>, selected</source>
         <translation>, sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>Contact</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>information_popup_voicemail_address_undefined_message</source>
+        <extracomment>&quot;The voicemail URI is not defined.&quot;</extracomment>
+        <translation>L&apos;adresse de la messagerie vocale n&apos;est pas définie.</translation>
+    </message>
+    <message>
+        <source>account_settings_name_accessible_name</source>
+        <extracomment>&quot;Account settings of %1&quot;</extracomment>
+        <translation>Paramètres du compte de %1</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +2864,59 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>MeetingForm</name>
+    <message>
+        <source>meeting_schedule_subject_hint</source>
+        <extracomment>&quot;Add a title&quot;</extracomment>
+        <translation>Ajouter un titre</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_meeting_label</source>
+        <extracomment>&quot;Meeting&quot;</extracomment>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_broadcast_label</source>
+        <extracomment>&quot;Webinar&quot;</extracomment>
+        <translation>Webinaire</translation>
+    </message>
+    <message>
+        <source>day_accessible_name</source>
+        <extracomment>&quot;Day&quot;</extracomment>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>start_time_accessible_name</source>
+        <extracomment>&quot;Start time&quot;</extracomment>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>end_time_accessible_name</source>
+        <extracomment>&quot;End time&quot;</extracomment>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>timezone_accessible_name</source>
+        <extracomment>&quot;Timezone&quot;</extracomment>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_description_hint</source>
+        <extracomment>&quot;Add a description&quot;</extracomment>
+        <translation>Ajouter une description</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_send_invitations_title</source>
+        <extracomment>&quot;Send an invitation to participants&quot;</extracomment>
+        <translation>Envoyer une invitation aux participants</translation>
+    </message>
+</context>
+<context>
     <name>MeetingListView</name>
     <message>
         <source>meeting_info_cancelled</source>
@@ -2863,6 +2957,202 @@ Expiration&#xa0;: %1</translation>
         <source>settings_meetings_show_past_meetings_subtitle</source>
         <extracomment>&quot;Display past meetings in the meeting list&quot;</extracomment>
         <translation>Afficher les réunions passées dans la liste des réunions</translation>
+    <name>MeetingPage</name>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_apply</source>
+        <extracomment>&quot;Apply&quot;</extracomment>
+        <translation>Appliquer</translation>
+    </message>
+    <message numerus="yes">
+        <source>group_call_participant_selected</source>
+        <extracomment>&quot;%1 selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%1 participant sélectionné</numerusform>
+            <numerusform>%1 participants sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meeting_schedule_creation_in_progress</source>
+        <extracomment>&quot;Creation in progress…&quot;</extracomment>
+        <translation>Création en cours…</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_title</source>
+        <extracomment>&quot;New meeting&quot; / &quot;Meeting successfully created&quot;
+----------
+&quot;New meeting&quot;</extracomment>
+        <translation>Nouvelle réunion</translation>
+    </message>
+    <message>
+        <source>meeting_info_created_toast</source>
+        <translation>Réunion créée</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot; / &quot;Failed to create meeting!&quot;
+----------
+&quot;Error&quot; / &quot;Failed to update meeting !&quot;
+----------
+&quot;Error&quot; / &quot;Please fill the title and select at least one participant&quot;
+----------
+&quot;The end of the conference must be more recent than its beginning&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_schedule_toast</source>
+        <translation>La création de la réunion a échoué !</translation>
+    </message>
+    <message>
+        <source>create</source>
+        <extracomment>&quot;Create&quot;</extracomment>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <extracomment>&quot;Saved&quot; / &quot;Meeting URI copied&quot;
+----------
+&quot;Saved&quot; / &quot;Meeting updated&quot;</extracomment>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>meeting_address_copied_to_clipboard_toast</source>
+        <translation>Adresse de la réunion copiée</translation>
+    </message>
+    <message>
+        <source>export_conference_info_ics_tooltip</source>
+        <extracomment>&quot;Export to ICS&quot;</extracomment>
+        <translation>Exporter en ICS</translation>
+    </message>
+    <message>
+        <source>meeting_info_edit_accessible_name</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>meeting_info_delete</source>
+        <extracomment>&quot;Delete meeting&quot;</extracomment>
+        <translation>Supprimer la réunion</translation>
+    </message>
+    <message>
+        <source>meeting_info_share_accessible_name</source>
+        <extracomment>&quot;Share&quot;</extracomment>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_timezone_title</source>
+        <extracomment>&quot;Timezone&quot;</extracomment>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>meeting_info_organizer_label</source>
+        <extracomment>&quot;Organizer&quot;</extracomment>
+        <translation>Organisateur</translation>
+    </message>
+    <message>
+        <source>meeting_info_join_title</source>
+        <extracomment>&quot;Join meeting&quot;</extracomment>
+        <translation>Rejoindre la réunion</translation>
+    </message>
+    <message>
+        <source>meeting_info_updated_toast</source>
+        <translation>Réunion mise à jour</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_edit_in_progress</source>
+        <extracomment>&quot;Meeting update in progress…&quot;</extracomment>
+        <translation>Mise à jour de la réunion en cours…</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_edit_toast</source>
+        <translation>La mise à jour de la réunion a échoué !</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>meetings_list_title</source>
+        <extracomment>&quot;Meetings&quot;</extracomment>
+        <translation>Réunions</translation>
+    </message>
+    <message>
+        <source>new_meeting_acccessibility_label</source>
+        <extracomment>&quot;New meeting&quot;</extracomment>
+        <translation>Nouvelle réunion</translation>
+    </message>
+    <message>
+        <source>meetings_search_hint</source>
+        <extracomment>&quot;Find meeting&quot;</extracomment>
+        <translation>Rechercher une réunion</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result…&quot;</extracomment>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>meetings_empty_list</source>
+        <extracomment>&quot;No meeting&quot;</extracomment>
+        <translation>Aucune réunion</translation>
+    </message>
+    <message>
+        <source>meetings_add</source>
+        <extracomment>&quot;Create meeting&quot;</extracomment>
+        <translation>Créer une réunion</translation>
+    </message>
+    <message>
+        <source>meetings_list_empty</source>
+        <extracomment>&quot;No meeting&quot;</extracomment>
+        <translation>Aucune réunion</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_mandatory_field_not_filled_toast</source>
+        <translation>Veuillez saisir un titre et choisir au moins un participant</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_duration_error_toast</source>
+        <translation>La fin de la réunion doit être postérieure à son début</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_dialog_message</source>
+        <extracomment>&quot;Would you like to cancel and delete this meeting?&quot;</extracomment>
+        <translation>Voulez-vous annuler et supprimer cette réunion ?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_dialog_message</source>
+        <extracomment>&quot;Would you like to delete this meeting?&quot;</extracomment>
+        <translation>Voulez-vous supprimer cette réunion ?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_and_delete_action</source>
+        <extracomment>&quot;Cancel and delete&quot;</extracomment>
+        <translation>Annuler et supprimer</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_only_action</source>
+        <extracomment>&quot;Delete only&quot;</extracomment>
+        <translation>Supprimer seulement</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_action</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>back_action</source>
+        <extracomment>&quot;Back&quot;</extracomment>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
@@ -3140,11 +3430,52 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>Presence</name>
+    <message>
+        <source>contact_presence_reset_status</source>
+        <extracomment>&quot;Reset status&quot;</extracomment>
+        <translation>Réinitialiser le statut</translation>
+    </message>
+    <message>
+        <source>contact_presence_custom_status</source>
+        <extracomment>&quot;Custom status&quot;</extracomment>
+        <translation>Statut personnalisé</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_set_custom_status</source>
+        <extracomment>&quot;Set&quot;</extracomment>
+        <translation>Définir</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_edit_custom_status</source>
+        <extracomment>&quot;Edit&quot;</extracomment>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_delete_custom_status</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>PresenceNoteLayout</name>
     <message>
         <source>contact_presence_note_title</source>
         <extracomment>&quot;Custom message&quot;</extracomment>
         <translation>Message personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceSetCustomStatus</name>
+    <message>
+        <source>contact_presence_button_set_custom_status_title</source>
+        <extracomment>&quot;Set a custom status message&quot;</extracomment>
+        <translation>Définir un message de statut personnalisé</translation>
+    </message>
+    <message>
+        <source>contact_presence_button_save_custom_status</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -3906,10 +4237,154 @@ Pour les activer, contactez votre fournisseur.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7AttachmentViewer</name>
+    <message>
+        <source>This media could not be played. Open the file to try your default app.</source>
+        <translation>Ce média n’a pas pu être lu. Ouvrez le fichier pour essayer votre application par défaut.</translation>
+    </message>
+    <message>
+        <source>The preview could not be loaded. Open the file to view or download it.</source>
+        <translation>L’aperçu n’a pas pu être chargé. Ouvrez le fichier pour le voir ou le télécharger.</translation>
+    </message>
+    <message>
+        <source>Voice &amp; audio</source>
+        <translation>Voix et audio</translation>
+    </message>
+    <message>
+        <source>Open this attachment in your default app.</source>
+        <translation>Ouvrez cette pièce jointe dans votre application par défaut.</translation>
+    </message>
+    <message>
+        <source>Attachment preview</source>
+        <translation>Aperçu de la pièce jointe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>▶ Play</source>
+        <translation>▶ Lire</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7ConversationRow</name>
     <message>
         <source>Select conversation</source>
         <translation>Sélectionner la conversation</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ForwardDialog</name>
+    <message>
+        <source>Forward to a conversation</source>
+        <translation>Transférer vers une conversation</translation>
+    </message>
+    <message>
+        <source>Choose a destination, then review the draft before sending.</source>
+        <translation>Choisissez une destination, puis relisez le brouillon avant de l’envoyer.</translation>
+    </message>
+    <message>
+        <source>Find a conversation or phone number</source>
+        <translation>Trouver une conversation ou un numéro</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Chat d’équipe</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Use this phone number</source>
+        <translation>Utiliser ce numéro</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7GroupDialog</name>
+    <message>
+        <source>A group needs at least two teammates. You can start a direct chat from the team list.</source>
+        <translation>Un groupe nécessite au moins deux collègues. Vous pouvez démarrer une discussion directe depuis la liste de l’équipe.</translation>
+    </message>
+    <message>
+        <source>%1 selected · %2 members including you</source>
+        <translation>%1 sélectionné(s) · %2 membres avec vous</translation>
+    </message>
+    <message>
+        <source>Choose at least two teammates. You’re included automatically.</source>
+        <translation>Choisissez au moins deux collègues. Vous êtes inclus automatiquement.</translation>
+    </message>
+    <message>
+        <source>New group conversation</source>
+        <translation>Nouvelle conversation de groupe</translation>
+    </message>
+    <message>
+        <source>Bring your teammates together.</source>
+        <translation>Réunissez vos collègues.</translation>
+    </message>
+    <message>
+        <source>Search teammates</source>
+        <translation>Rechercher des collègues</translation>
+    </message>
+    <message>
+        <source>No teammates match your search.</source>
+        <translation>Aucun collègue ne correspond à votre recherche.</translation>
+    </message>
+    <message>
+        <source>No teammates are available yet.</source>
+        <translation>Aucun collègue n’est encore disponible.</translation>
+    </message>
+    <message>
+        <source>Messaging disconnected. Your selection is kept while we reconnect.</source>
+        <translation>Messagerie déconnectée. Votre sélection est conservée pendant la reconnexion.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Creating…</source>
+        <translation>Création…</translation>
+    </message>
+    <message>
+        <source>Create group</source>
+        <translation>Créer le groupe</translation>
     </message>
 </context>
 <context>
@@ -4027,6 +4502,37 @@ Une seule connexion.</translation>
     <message>
         <source>Your phone extension is set up automatically.</source>
         <translation>Votre poste téléphonique est configuré automatiquement.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MembersDialog</name>
+    <message>
+        <source>Group details</source>
+        <translation>Détails du groupe</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nom du groupe</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Membres</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>Save members</source>
+        <translation>Enregistrer les membres</translation>
     </message>
 </context>
 <context>
@@ -4279,6 +4785,46 @@ Une seule connexion.</translation>
         <source>Discard</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Actions de la conversation</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Réactiver les notifications</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Group details</source>
+        <translation>Détails du groupe</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Supprimer pour moi</translation>
+    </message>
+    <message>
+        <source>Delete conversation for me?</source>
+        <translation>Supprimer la conversation pour moi ?</translation>
+    </message>
+    <message>
+        <source>This clears the current conversation from your saved history. Other participants keep their messages. New messages can bring the conversation back.</source>
+        <translation>La conversation est retirée de votre historique enregistré. Les autres participants gardent leurs messages. De nouveaux messages peuvent la faire réapparaître.</translation>
+    </message>
+    <message>
+        <source>Delete for me?</source>
+        <translation>Supprimer pour moi ?</translation>
+    </message>
+    <message>
+        <source>These messages will be hidden from your saved history. Other participants keep their copies.</source>
+        <translation>Ces messages seront masqués dans votre historique enregistré. Les autres participants gardent leurs copies.</translation>
+    </message>
+    <message>
+        <source>Save attachment</source>
+        <translation>Enregistrer la pièce jointe</translation>
+    </message>
 </context>
 <context>
     <name>UnreadNotification</name>
@@ -4484,6 +5030,14 @@ Une seule connexion.</translation>
     <message>
         <source>contact_presence_status_away</source>
         <translation>Inactif / Absent</translation>
+    </message>
+</context>
+<context>
+    <name>Voicemail</name>
+    <message>
+        <source>voicemail_accessible_name</source>
+        <extracomment>&quot;Voicemail&quot;</extracomment>
+        <translation>Messagerie vocale</translation>
     </message>
 </context>
 <context>

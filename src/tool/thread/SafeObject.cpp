@@ -1,5 +1,8 @@
 #include "SafeObject.h"
 
+#include <QJSEngine>
+#include <QThread>
+
 DEFINE_ABSTRACT_OBJECT(SafeObject)
 
 SafeObject::SafeObject(QObject *) : QObject(nullptr) {
@@ -8,7 +11,12 @@ SafeObject::SafeObject(QObject *) : QObject(nullptr) {
 SafeObject::SafeObject(const QVariant &defaultValue, QObject *) : QObject(nullptr), mValue(defaultValue) {
 }
 
+SafeObject::~SafeObject() {
+	if (!mValueRead) discardUnreadHandle(mValue);
+}
+
 QVariant SafeObject::getValue() const {
+	mValueRead = true;
 	return mValue;
 }
 
@@ -18,7 +26,9 @@ void SafeObject::setDefaultValue(const QVariant &value) {
 
 void SafeObject::onSetValue(const QVariant &value) {
 	if (value == mValue) return;
+	if (!mValueRead) discardUnreadHandle(mValue);
 	mValue = value;
+	mValueRead = false;
 	emit valueChanged(mValue);
 }
 
@@ -28,4 +38,15 @@ bool SafeObject::isDeleted() const {
 
 void SafeObject::markDeleted() {
 	mDeleted.store(true);
+}
+
+void SafeObject::discardUnreadHandle(const QVariant &value) {
+	if (!(value.metaType().flags() & QMetaType::PointerToQObject)) return;
+	QObject *handle = value.value<QObject *>();
+	// Only a parentless object handed to the engine is an answer's own handle.
+	if (!handle || handle->parent() || QJSEngine::objectOwnership(handle) != QJSEngine::JavaScriptOwnership) return;
+	if (handle->thread() == QThread::currentThread())
+		delete handle;
+	else
+		handle->deleteLater();
 }

@@ -13,6 +13,7 @@ public:
 	// A SafeObject never has a parent: it is held by a shared pointer and may change thread.
 	explicit SafeObject(QObject *parent = nullptr);
 	explicit SafeObject(const QVariant &defaultValue, QObject *parent = nullptr);
+	~SafeObject() override;
 
 	QVariant getValue() const;
 	void setDefaultValue(const QVariant &value);
@@ -22,6 +23,10 @@ public:
 	bool isDeleted() const;
 	void markDeleted();
 
+	// An answer can be a fresh QML handle (a …Gui the engine is to own). The engine takes it only
+	// when QML reads it; one replaced, dropped or left behind unread has no owner, so it goes here.
+	static void discardUnreadHandle(const QVariant &value);
+
 signals:
 	void requestValue();
 	void setValue(QVariant value);
@@ -30,5 +35,7 @@ signals:
 private:
 	std::atomic<bool> mDeleted{false};
 	QVariant mValue;
+	// Whether mValue has been read since it was set (defaults count as read: they are not ours).
+	mutable bool mValueRead = true;
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -27,9 +27,12 @@ VariantObject::VariantObject(const QString &name, const QVariant &defaultValue, 
 	    [weakBridge, weakCore](QVariant value) {
 		    auto core = weakCore.toStrongRef();
 		    auto bridge = weakBridge.toStrongRef();
-		    if (!core || !bridge || core->isDeleted()) return;
+		    if (!core || !bridge || core->isDeleted()) return SafeObject::discardUnreadHandle(value);
 		    bridge->invokeToCore([target = core.get(), value]() {
-			    if (!target->isDeleted()) target->onSetValue(value);
+			    if (target->isDeleted())
+				    SafeObject::discardUnreadHandle(value);
+			    else
+				    target->onSetValue(value);
 		    });
 	    },
 	    Qt::DirectConnection);

@@ -29,6 +29,11 @@ QtObject {
 	property string heart: "image://internal/heart.svg"
 	property string heartFill: "image://internal/heart-fill.svg"
 	property string trashCan: "image://internal/trash-simple.svg"
+	// Account card.
+	property string voicemail: "image://internal/voicemail.svg"
+	property string bell: "image://internal/bell.svg"
+	property string manageProfile: "image://internal/user-circle-gear.svg"
+	property string reloadArrow: "image://internal/arrow-clockwise.svg"
 
 	// Pages and windows.
 	property string noItemImage: "image://internal/no-item.svg"
@@ -114,6 +119,14 @@ QtObject {
 	property string arrowsMerge: "image://internal/arrows-merge.svg"
 	property string link: "image://internal/link.svg"
 
+	// Meeting pages.
+	property string slide: "image://internal/presentation.svg"
+	property string clock: "image://internal/clock.svg"
+	property string globe: world
+	property string note: "image://internal/note.svg"
+	property string userRectangle: "image://internal/user-rectangle.svg"
+	property string calendarPlus: "image://internal/calendar-plus.svg"
+
 	// Media and files.
 	property string playFill: "image://internal/play-fill.svg"
 	property string pauseFill: "image://internal/pause-fill.svg"
@@ -135,6 +148,5 @@ QtObject {
 	property string qtLogo: "image://internal/qt-logo.svg"
 	property string mobile: "image://internal/device-mobile.svg"
 	property string desktop: "image://internal/desktop.svg"
-	property string clock: "image://internal/clock.svg"
 	property string copy: "image://internal/copy.svg"
 }

@@ -2,8 +2,10 @@
 #include "TestRegistry.h"
 
 #include "tool/thread/CallbackHelper.h"
+#include "tool/thread/QmlHandle.h"
 #include "tool/thread/VariantObject.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
@@ -118,14 +120,62 @@ private slots:
 		QCOMPARE(runs.load(), 0);
 	}
 
+	// An answer that is a fresh handle for QML (made in the core thread, owned by the engine once
+	// read) has no owner until QML reads it: unread ones go with the answer, read ones stay.
+	void unreadHandlesAreDeleted_data() {
+		QTest::addColumn<QString>("path");
+		QTest::newRow("read by QML") << "read";
+		QTest::newRow("left unread") << "unread";
+		QTest::newRow("replaced unread") << "replaced";
+		QTest::newRow("arrives after the answer is gone") << "late";
+	}
+	void unreadHandlesAreDeleted() {
+		QFETCH(QString, path);
+		QList<QPointer<QObject>> made;
+		auto *object = new VariantObject("test");
+		object->makeRequest([&made]() -> QVariant {
+			auto *handle = new QObject();
+			QmlHandle::adopt(handle);
+			made << handle;
+			return QVariant::fromValue(handle);
+		});
+		QSignalSpy spy(object, &VariantObject::valueChanged);
+		if (path == "late") {
+			CoreBlocker blocker;
+			object->requestValue();
+			delete object;
+			blocker.release();
+			syncCoreThread();
+		} else {
+			object->requestValue();
+			QTRY_COMPARE(spy.count(), 1);
+			if (path == "read") QVERIFY(object->getValue().value<QObject *>());
+			if (path == "replaced") {
+				object->requestValue();
+				QTRY_COMPARE(spy.count(), 2);
+				QVERIFY2(made.first().isNull(), "the unread first answer goes when the second comes");
+			}
+			delete object;
+		}
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QVERIFY(!made.isEmpty());
+		if (path == "read") {
+			QVERIFY2(!made.first().isNull(), "a handle QML has read belongs to the engine");
+			delete made.first().data();
+		} else {
+			for (const auto &handle : made)
+				QVERIFY(handle.isNull());
+		}
+	}
+
 	// Handed to QML without a parent: the JavaScript engine must own it, or each one leaks.
 	void callbackHelperBelongsToJavaScript() {
 		std::unique_ptr<CallbackHelper> helper(new CallbackHelper());
 		QCOMPARE(QQmlEngine::objectOwnership(helper.get()), QQmlEngine::JavaScriptOwnership);
 		QVariantList received;
 		connect(
-			helper.get(), &CallbackHelper::cb, helper.get(), [&](QVariant value) { received << value; },
-			Qt::DirectConnection);
+		    helper.get(), &CallbackHelper::cb, helper.get(), [&](QVariant value) { received << value; },
+		    Qt::DirectConnection);
 		emit helper->cb("a");
 		emit helper->cb("b");
 		QCOMPARE(received, (QVariantList{"a", "b"}));

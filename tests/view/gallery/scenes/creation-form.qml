@@ -20,7 +20,7 @@ Rectangle {
 		// Searched again: a search made before the contacts were there found none.
 		contactLists.forEach(list => list.mainModel.forceUpdate())
 		pad.open()
-		groupPanel.addParticipantsLayout.toggle("sip:bob@example.org")
+		groupPanel.addParticipantsLayout.selectedParticipants = ["sip:bob@example.org"]
 		groupPanel.groupNameItem.errorMessage = "A name must be set for the group"
 		return () => pad.opened && contactLists.every(list => list.count === 3 && !list.loading)
 	}

@@ -40,6 +40,25 @@ Recorder {
 	property double clock: 0
 	// Ids (text) of the messages whose reaction request is saved for a retry.
 	property var pendingReactions: []
+	// The template library as the templates dialog reads it.
+	property var messageTemplates: []
+	property bool templatesLoading: false
+	property bool templateBusy: false
+	property bool templateHasMore: false
+	property bool templatesCanCreate: false
+	property bool templatesCanUpdate: false
+	property bool templatesCanDelete: false
+	property string templateError: ""
+	// Conversation actions, group administration and attachments.
+	property bool notificationsMuted: false
+	property bool notificationSettingAvailable: false
+	property var groupDetails: ({})
+	property bool creatingGroup: false
+	property string groupError: ""
+	property string attachmentStatus: ""
+	property bool attachmentBusy: false
+	// What voiceRecordingFile() hands out next; empty as when no file can be prepared.
+	property var voiceFiles: []
 
 	// The emoji catalogue of the tests: one of each category, a toned thumbs up and the waving
 	// hand with its five tones. The pictures are the picker's category glyphs.
@@ -106,6 +125,11 @@ Recorder {
 	signal messagesHidden
 	signal conversationDeleted
 	signal groupUpdated
+	signal templatesChanged
+	signal attachmentSaveReady(url source, url suggestion)
+	signal templateLoaded(var value)
+	signal templateSaved(var value)
+	signal templateDeleted(var id)
 
 	function signIn(username, password, remember) {
 		record("signIn", [username, password, remember]);
@@ -325,6 +349,68 @@ Recorder {
 	function discardVoiceRecording(file) {
 		record("discardVoiceRecording", [String(file)]);
 	}
+	function voiceRecordingFile() {
+		const next = voiceFiles.length > 0 ? voiceFiles[0] : "";
+		voiceFiles = voiceFiles.slice(1);
+		record("voiceRecordingFile", [next]);
+		return next;
+	}
+	function setNotificationsMuted(muted) {
+		record("setNotificationsMuted", [muted]);
+	}
+	function loadGroupDetails() {
+		record("loadGroupDetails", []);
+		groupDetails = {};
+	}
+	function renameGroup(name) {
+		record("renameGroup", [name]);
+	}
+	function updateGroupMembers(ids) {
+		record("updateGroupMembers", [Array.prototype.slice.call(ids || [])]);
+	}
+	function createGroup(ids) {
+		record("createGroup", [Array.prototype.slice.call(ids || [])]);
+	}
+	function clearGroupError() {
+		record("clearGroupError", []);
+		groupError = "";
+	}
+	function deleteConversation() {
+		record("deleteConversation", []);
+	}
+	function hideMessages(ids) {
+		record("hideMessages", [Array.prototype.slice.call(ids || [])]);
+	}
+	function openAttachment(url) {
+		record("openAttachment", [String(url)]);
+	}
+	function requestAttachmentSave(url) {
+		record("requestAttachmentSave", [String(url)]);
+	}
+	function saveAttachment(source, destination) {
+		record("saveAttachment", [String(source), String(destination)]);
+	}
+	function clearAttachmentStatus() {
+		record("clearAttachmentStatus", []);
+		if (!attachmentBusy)
+			attachmentStatus = "";
+	}
+	// The template library's requests.
+	function refreshTemplates(search) {
+		record("refreshTemplates", [search]);
+	}
+	function moreTemplates() {
+		record("moreTemplates", []);
+	}
+	function loadTemplate(id) {
+		record("loadTemplate", [id]);
+	}
+	function saveTemplate(id, revision, title, content) {
+		record("saveTemplate", [id, revision, title, content]);
+	}
+	function deleteTemplate(id, revision) {
+		record("deleteTemplate", [id, revision]);
+	}
 	function attachmentName(url) {
 		return String(url).split("/").pop();
 	}
@@ -373,6 +459,22 @@ Recorder {
 		historyReady = true;
 		clock = 0;
 		pendingReactions = [];
+		messageTemplates = [];
+		templatesLoading = false;
+		templateBusy = false;
+		templateHasMore = false;
+		templatesCanCreate = false;
+		templatesCanUpdate = false;
+		templatesCanDelete = false;
+		templateError = "";
+		voiceFiles = [];
+		notificationsMuted = false;
+		notificationSettingAvailable = false;
+		groupDetails = {};
+		creatingGroup = false;
+		groupError = "";
+		attachmentStatus = "";
+		attachmentBusy = false;
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
 		social.state = {};
 		liveChat.state = {};

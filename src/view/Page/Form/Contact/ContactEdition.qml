@@ -24,8 +24,17 @@ MainRightPanel {
 	readonly property alias newPhoneField: newPhoneField
 	readonly property alias addressErrorText: addressErrorText
 	readonly property alias firstNameBlock: firstNameBlock
+	readonly property alias flickable: flickable
+	readonly property alias newAddressBlock: newAddressBlock
+	readonly property alias newPhoneBlock: newPhoneBlock
 	// The text handed to appendAddress, kept in its field until the mirror lists the address.
 	property string pendingAddress: ""
+	// The "new" block whose field last finished its editing: its next move (the row added above
+	// it pushes it down) brings it into view, once. Only that block's own move counts: the
+	// layout places the blocks below first, so the phone block also moves, and moves first,
+	// when an address is added.
+	property Item scrollTarget: null
+	readonly property bool scrollRequested: scrollTarget !== null
 
 	signal closeEdition(var redirectAddress)
 
@@ -63,6 +72,7 @@ MainRightPanel {
 	}
 
 	function commitNewAddress() {
+		scrollTarget = newAddressBlock;
 		const text = newAddressField.text;
 		if (text.length === 0)
 			return;
@@ -71,9 +81,38 @@ MainRightPanel {
 	}
 
 	function commitNewPhone() {
+		scrollTarget = newPhoneBlock;
 		if (newPhoneField.text.length !== 0)
 			contact.core.appendPhoneNumber(newPhoneBlock.label, newPhoneField.text);
 		newPhoneField.clear();
+	}
+
+	// Moves the view the least so that the item's top, else its bottom, is in it.
+	function ensureVisible(item) {
+		if (flickable.contentY >= item.y)
+			flickable.contentY = item.y;
+		else if (flickable.contentY + flickable.height <= item.y + item.height)
+			flickable.contentY = item.y + item.height - flickable.height;
+	}
+
+	function blockMoved(block) {
+		if (block !== scrollTarget)
+			return;
+		scrollTarget = null;
+		ensureVisible(block);
+	}
+
+	// The text field of an address or phone row, null past either end of the rows.
+	function rowField(rows, index) {
+		const row = index >= 0 && index < rows.count ? rows.itemAt(index) : null;
+		return row ? row.field : null;
+	}
+
+	// Up and Down between the fields: up as a backward tab, down as a tab.
+	function moveFocus(item, up, event) {
+		if (item)
+			item.forceActiveFocus(up ? Qt.BacktabFocusReason : Qt.TabFocusReason);
+		event.accepted = true;
 	}
 
 	Timer {
@@ -268,7 +307,7 @@ MainRightPanel {
 						backgroundColor: DefaultStyle.grey_0
 						Accessible.name: jobBlock.label
 						KeyNavigation.up: companyField
-						KeyNavigation.down: newAddressField
+						Keys.onDownPressed: event => mainItem.moveFocus(mainItem.rowField(addressRows, 0) || newAddressField, false, event)
 						onTextEdited: mainItem.contact.core.job = text
 					}
 				}
@@ -278,8 +317,12 @@ MainRightPanel {
 						model: mainItem.contact ? mainItem.contact.core.addresses : []
 					}
 					delegate: FormItemLayout {
+						readonly property Item field: addressField
+
 						Layout.fillWidth: true
 						label: modelData.label
+						Keys.onUpPressed: event => mainItem.moveFocus(mainItem.rowField(addressRows, index - 1) || jobField, true, event)
+						Keys.onDownPressed: event => mainItem.moveFocus(mainItem.rowField(addressRows, index + 1) || newAddressField, false, event)
 						contentItem: RowLayout {
 							spacing: Utils.getSizeWithScreenRatio(10)
 							TextField {
@@ -318,13 +361,14 @@ MainRightPanel {
 					objectName: "newAddressBlock"
 					Layout.fillWidth: true
 					label: qsTr("sip_address")
+					onYChanged: mainItem.blockMoved(newAddressBlock)
 					contentItem: TextField {
 						id: newAddressField
 						objectName: "newAddressField"
 						backgroundColor: DefaultStyle.grey_0
 						Accessible.name: qsTr("new_sip_address_accessible_name")
-						KeyNavigation.up: jobField
-						KeyNavigation.down: newPhoneField
+						Keys.onUpPressed: event => mainItem.moveFocus(mainItem.rowField(addressRows, addressRows.count - 1) || jobField, true, event)
+						Keys.onDownPressed: event => mainItem.moveFocus(mainItem.rowField(phoneRows, 0) || newPhoneField, false, event)
 						onEditingFinished: mainItem.commitNewAddress()
 					}
 				}
@@ -334,8 +378,12 @@ MainRightPanel {
 						model: mainItem.contact ? mainItem.contact.core.phoneNumbers : []
 					}
 					delegate: FormItemLayout {
+						readonly property Item field: phoneField
+
 						Layout.fillWidth: true
 						label: modelData.label
+						Keys.onUpPressed: event => mainItem.moveFocus(mainItem.rowField(phoneRows, index - 1) || newAddressField, true, event)
+						Keys.onDownPressed: event => mainItem.moveFocus(mainItem.rowField(phoneRows, index + 1) || newPhoneField, false, event)
 						contentItem: RowLayout {
 							spacing: Utils.getSizeWithScreenRatio(10)
 							TextField {
@@ -374,12 +422,13 @@ MainRightPanel {
 					objectName: "newPhoneBlock"
 					Layout.fillWidth: true
 					label: qsTr("phone")
+					onYChanged: mainItem.blockMoved(newPhoneBlock)
 					contentItem: TextField {
 						id: newPhoneField
 						objectName: "newPhoneField"
 						backgroundColor: DefaultStyle.grey_0
 						Accessible.name: qsTr("new_phone_number_accessible_name")
-						KeyNavigation.up: newAddressField
+						Keys.onUpPressed: event => mainItem.moveFocus(mainItem.rowField(phoneRows, phoneRows.count - 1) || newAddressField, true, event)
 						KeyNavigation.down: contactLayout.button
 						onEditingFinished: mainItem.commitNewPhone()
 					}

@@ -69,6 +69,7 @@ ColumnLayout {
 				objectName: "accountCard" + index
 				Layout.preferredWidth: mainItem.childrenWidth
 				account: modelData
+				style: ButtonStyle.whiteSelected
 				isSelected: !!accountProxy.defaultAccount && modelData.core === accountProxy.defaultAccount.core
 				hoverEnabled: true
 				spacing: Utils.getSizeWithScreenRatio(16)

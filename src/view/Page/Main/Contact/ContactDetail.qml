@@ -47,14 +47,25 @@ ContactLayout {
 		UtilsCpp.shareByEmail(qsTr("contact_details_share_email_title"), vcard, path);
 	}
 
+	// True when the call was placed here, without the dialog: the row then waits for its call.
 	function verifyDevice(name, address) {
 		if (SettingsCpp.getDisplayDeviceCheckConfirmation()) {
 			page.verifyDevicePopup.deviceName = name;
 			page.verifyDevicePopup.deviceAddress = address;
 			page.verifyDevicePopup.open();
-		} else {
-			UtilsCpp.createCall(address, {}, KestrovaEnums.MediaEncryption.Zrtp);
+			return false;
 		}
+		UtilsCpp.createCall(address, {}, KestrovaEnums.MediaEncryption.Zrtp);
+		return true;
+	}
+
+	// A SIP address without its display name, brackets and URI parameters.
+	function bareAddress(address) {
+		const text = String(address || "");
+		const open = text.indexOf("<");
+		const uri = open >= 0 ? text.substring(open + 1, text.indexOf(">", open) >= 0 ? text.indexOf(">", open) : text.length) : text;
+		const parameters = uri.indexOf(";");
+		return (parameters >= 0 ? uri.substring(0, parameters) : uri).trim();
 	}
 
 	component ActionsButtons: RowLayout {
@@ -396,9 +407,29 @@ ContactLayout {
 						spacing: Utils.getSizeWithScreenRatio(16)
 						model: parent.devices
 						delegate: RowLayout {
+							id: deviceRow
 							readonly property string deviceName: modelData.name ? modelData.name : qsTr("contact_device_without_name")
+							// The verification call this row placed (a CallGui), once the call list
+							// makes it the current call; null before.
+							property var callObj: null
+							property bool awaitingCall: false
+
+							function takeCall(call) {
+								if (!call || !call.core || mainItem.bareAddress(call.core.remoteAddress) !== mainItem.bareAddress(modelData.address))
+									return;
+								callObj = call;
+								awaitingCall = false;
+							}
+
+							objectName: "deviceRow" + index
 							width: deviceList.width
 							height: Utils.getSizeWithScreenRatio(30)
+							Connections {
+								target: deviceRow.awaitingCall && AppCpp.calls ? AppCpp.calls : null
+								function onCurrentCallChanged() {
+									deviceRow.takeCall(AppCpp.calls.currentCall);
+								}
+							}
 							Text {
 								text: parent.deviceName
 								font.pixelSize: Utils.getSizeWithScreenRatio(14)
@@ -422,7 +453,15 @@ ContactLayout {
 								Accessible.name: qsTr("verify_device_accessible_name").arg(parent.deviceName)
 								onActiveFocusChanged: if (activeFocus)
 									Utils.ensureVisibleY(this, deviceList)
-								onClicked: mainItem.verifyDevice(parent.deviceName, modelData.address)
+								onClicked: {
+									if (mainItem.verifyDevice(deviceRow.deviceName, modelData.address)) {
+										deviceRow.callObj = null;
+										deviceRow.awaitingCall = true;
+										// The call may already be the current one.
+										if (AppCpp.calls)
+											deviceRow.takeCall(AppCpp.calls.currentCall);
+									}
+								}
 							}
 						}
 					}

@@ -111,6 +111,9 @@ Popup {
 							text: entry.text
 							color: !entry.enabled ? "#A0AAC0" : entry.danger ? "#B33850" : "#142B50"
 							font.pixelSize: 11
+							// Two short lines rather than a cut label ("Delete for me").
+							wrapMode: Text.WordWrap
+							maximumLineCount: 2
 							elide: Text.ElideRight
 						}
 					}

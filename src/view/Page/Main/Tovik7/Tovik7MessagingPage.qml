@@ -4,6 +4,7 @@ import Kestrova
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import "Tovik7Team.js" as Team
 import "Tovik7ChatTools.js" as Chat
 import "Tovik7Messaging.js" as Messaging
@@ -63,14 +64,14 @@ Item {
 	property var messageSearch: messageSearchField
 	property var emojiPicker: emojiPickerPopup
 	property var filePicker: filePickerDialog
-	property var templates: null
-	property var voiceRecorder: null
-	property var attachmentViewer: null
-	property var forwardDialog: null
-	property var deleteDialog: null
-	property var deleteConversationDialog: null
-	property var membersDialog: null
-	property var groupDialog: null
+	property var templates: templatesDialog
+	property var voiceRecorder: voiceRecorderDialog
+	property var attachmentViewer: attachmentViewerDialog
+	property var forwardDialog: forwardDestinationDialog
+	property var deleteDialog: deleteMessagesDialog
+	property var deleteConversationDialog: deleteConversationConfirm
+	property var membersDialog: groupDetailsDialog
+	property var groupDialog: newGroupDialog
 
 	// Files attached here and forwarded files travel together, five at most.
 	readonly property int attachmentTotal: attachedFiles.length + forwardedFiles.length
@@ -172,6 +173,26 @@ Item {
 		attachmentViewer.items = media;
 		attachmentViewer.currentIndex = index;
 		attachmentViewer.open();
+	}
+
+	// The group details start from the room's members as listed, the user's own id included.
+	function openGroupDetails() {
+		membersDialog.selected = (activeRoom.users || []).map(id => Messaging.text(id));
+		Tovik7.loadGroupDetails();
+		membersDialog.open();
+	}
+
+	// The service's proposal for "Save as…", taken only while the viewer is open on a shown page.
+	function offerSave(source, suggestion) {
+		if (!visible || !attachmentViewer || !attachmentViewer.visible)
+			return;
+		saveAttachment.sourceFile = source;
+		saveAttachment.suggestedFile = suggestion;
+		// The folder first: the dialog takes a proposed file only inside the folder it shows.
+		const text = String(suggestion);
+		saveAttachment.folder = text.slice(0, text.lastIndexOf("/"));
+		saveAttachment.currentFile = suggestion;
+		saveAttachment.open();
 	}
 
 	function displayNumber(value) {
@@ -403,6 +424,9 @@ Item {
 		function onGroupUpdated() {
 			if (page.membersDialog)
 				page.membersDialog.close();
+		}
+		function onAttachmentSaveReady(source, suggestion) {
+			page.offerSave(source, suggestion);
 		}
 		function onMessageSent(target, sentSms, text) {
 			page.confirmSent(target, sentSms, text);
@@ -1246,7 +1270,7 @@ Item {
 						objectName: "tovik7OpenTemplates"
 						primary: false
 						text: qsTr("Templates")
-						enabled: Tovik7.sending !== true && !!page.templates
+						enabled: Tovik7.sending !== true
 						onClicked: {
 							page.composerCursor = composer.cursorPosition;
 							page.templates.openLibrary();
@@ -1257,7 +1281,6 @@ Item {
 						primary: false
 						text: qsTr("Voice")
 						enabled: Tovik7.connected === true && Tovik7.sending !== true && page.attachmentTotal < 5
-							&& !!page.voiceRecorder
 						onClicked: {
 							page.voiceRecorder.targetKey = page.draftKey;
 							page.voiceRecorder.open();
@@ -1298,6 +1321,20 @@ Item {
 			else if (typeof Tovik7.setReaction === "function")
 				Tovik7.setReaction(messageId, emoji);
 		}
+	}
+
+	// Templates go in at the cursor the Templates button remembered; the dialog forgets what it
+	// fetched once the conversation changes or the page hides.
+	Tovik7TemplatesDialog {
+		id: templatesDialog
+		contextKey: page.draftKey
+		contextActive: page.visible
+		onChosen: content => page.insertTemplate(content)
+	}
+
+	Tovik7VoiceRecorder {
+		id: voiceRecorderDialog
+		onFileReady: (file, target) => page.voiceFileReady(file, target)
 	}
 
 	FileDialog {
@@ -1368,15 +1405,96 @@ Item {
 		}
 	}
 
+	// The open conversation's actions; the list follows the service's state.
 	OrvelleActionMenu {
 		id: conversationMenu
 		objectName: "tovik7ConversationMenuPopup"
-		heading: qsTr("Conversation options")
-		actions: [{ key: "refresh", label: qsTr("Refresh"), icon: "arrow-clockwise" }]
-		onChosen: key => {
-			if (key === "refresh")
-				Tovik7.refresh();
+		heading: qsTr("Conversation actions")
+		actions: {
+			const busy = Tovik7.messageActionBusy === true;
+			const muted = Tovik7.notificationsMuted === true;
+			return [
+				{ key: "mute", label: muted ? qsTr("Unmute") : qsTr("Mute"), icon: "bell",
+					enabled: Tovik7.notificationSettingAvailable === true && !busy },
+				{ key: "members", label: qsTr("Group details"), icon: "users",
+					visible: !page.sms && Number(page.activeRoom.roomType) === 1 },
+				{ key: "refresh", label: qsTr("Refresh"), icon: "arrow-clockwise" },
+				{ key: "delete", label: qsTr("Delete for me"), icon: "trash-simple", danger: true,
+					enabled: !busy && !(conversationSelection.batch && conversationSelection.batch.busy === true) }
+			];
 		}
+		onChosen: key => {
+			switch (key) {
+			case "mute":
+				Tovik7.setNotificationsMuted(Tovik7.notificationsMuted !== true);
+				break;
+			case "members":
+				page.openGroupDetails();
+				break;
+			case "refresh":
+				Tovik7.refresh();
+				break;
+			default:
+				deleteConversationConfirm.open();
+			}
+		}
+	}
+
+	Tovik7ConfirmDialog {
+		id: deleteConversationConfirm
+		objectName: "tovik7DeleteConversation"
+		title: qsTr("Delete conversation for me?")
+		text: qsTr("This clears the current conversation from your saved history. Other participants keep their messages. New messages can bring the conversation back.")
+		confirmText: qsTr("Delete for me")
+		onConfirmed: Tovik7.deleteConversation()
+	}
+
+	Tovik7ConfirmDialog {
+		id: deleteMessagesDialog
+		objectName: "tovik7DeleteMessages"
+		title: qsTr("Delete for me?")
+		text: qsTr("These messages will be hidden from your saved history. Other participants keep their copies.")
+		confirmText: qsTr("Delete for me")
+		confirmName: "tovik7ConfirmDelete"
+		preferredWidth: 420
+		contentSpacing: 18
+		onConfirmed: Tovik7.hideMessages(page.deletionIds)
+	}
+
+	Tovik7MembersDialog {
+		id: groupDetailsDialog
+		clockTime: page.presenceClock
+	}
+
+	Tovik7GroupDialog {
+		id: newGroupDialog
+		clockTime: page.presenceClock
+	}
+
+	Tovik7AttachmentViewer {
+		id: attachmentViewerDialog
+	}
+
+	// Qt.labs.platform's dialog takes a proposed file; QtQuick.Dialogs' save dialog proposes none
+	// in this Qt.
+	Platform.FileDialog {
+		id: saveAttachment
+
+		// The attachment to save, and the file the service proposed for it.
+		property url sourceFile: ""
+		property url suggestedFile: ""
+
+		objectName: "tovik7SaveAttachmentDialog"
+		title: qsTr("Save attachment")
+		fileMode: Platform.FileDialog.SaveFile
+		onAccepted: Tovik7.saveAttachment(sourceFile, file)
+	}
+
+	Tovik7ForwardDialog {
+		id: forwardDestinationDialog
+		roomLabel: room => page.roomLabel(room)
+		displayNumber: number => page.displayNumber(number)
+		onDestinationChosen: (toSms, target, title) => page.prepareForward(toSms, target, title)
 	}
 
 	// A number to text, typed on its own.
@@ -1466,34 +1584,7 @@ Item {
 		}
 	}
 
-	// The page's buttons: a filled primary action or a white secondary one.
-	component ActionButton: Button {
-		id: actionButton
-
-		property bool primary: true
-
-		implicitHeight: 44
-		leftPadding: 18
-		rightPadding: 18
-		hoverEnabled: true
-
-		contentItem: Label {
-			text: actionButton.text
-			horizontalAlignment: Text.AlignHCenter
-			verticalAlignment: Text.AlignVCenter
-			elide: Text.ElideRight
-			font.pixelSize: 14
-			font.weight: Font.DemiBold
-			color: actionButton.primary ? "white" : actionButton.enabled ? "#142B50" : "#8793A8"
-		}
-		background: Rectangle {
-			radius: 9
-			color: !actionButton.primary ? (actionButton.hovered ? "#E9EEF8" : "white")
-				: !actionButton.enabled ? "#7E8AB5" : actionButton.down ? "#283B9D" : "#4053C8"
-			border.width: actionButton.activeFocus ? 2 : 1
-			border.color: actionButton.activeFocus ? "#4053C8" : actionButton.primary ? "transparent" : "#C8D3E6"
-		}
-	}
+	component ActionButton: Tovik7ActionButton {}
 
 	// One attachment: its picture, or its kind in words, over its name. The owner decides what a
 	// click does.
