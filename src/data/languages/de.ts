@@ -2932,31 +2932,6 @@ Ablauf: %1</translation>
     </message>
 </context>
 <context>
-    <name>MeetingsSettingsLayout</name>
-    <message>
-        <source>settings_meetings_display_title</source>
-        <extracomment>&quot;Display&quot;</extracomment>
-        <translation>Anzeige</translation>
-    </message>
-    <message>
-        <source>settings_meetings_default_layout_title</source>
-        <extracomment>&quot;Default display mode&quot;</extracomment>
-        <translation>Standard-Anzeigemodus</translation>
-    </message>
-    <message>
-        <source>settings_meetings_default_layout_subtitle</source>
-        <extracomment>&quot;How participants are displayed in meetings&quot;</extracomment>
-        <translation>Wie Teilnehmende in Besprechungen angezeigt werden</translation>
-    </message>
-    <message>
-        <source>settings_meetings_show_past_meetings_title</source>
-        <extracomment>&quot;Show past meetings&quot;</extracomment>
-        <translation>Vergangene Besprechungen anzeigen</translation>
-    </message>
-    <message>
-        <source>settings_meetings_show_past_meetings_subtitle</source>
-        <extracomment>&quot;Display past meetings in the meeting list&quot;</extracomment>
-        <translation>Vergangene Besprechungen in der Besprechungsliste anzeigen</translation>
     <name>MeetingPage</name>
     <message>
         <source>return_accessible_name</source>
@@ -3153,6 +3128,34 @@ Ablauf: %1</translation>
         <source>back_action</source>
         <extracomment>&quot;Back&quot;</extracomment>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingsSettingsLayout</name>
+    <message>
+        <source>settings_meetings_display_title</source>
+        <extracomment>&quot;Display&quot;</extracomment>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>settings_meetings_default_layout_title</source>
+        <extracomment>&quot;Default display mode&quot;</extracomment>
+        <translation>Standard-Anzeigemodus</translation>
+    </message>
+    <message>
+        <source>settings_meetings_default_layout_subtitle</source>
+        <extracomment>&quot;How participants are displayed in meetings&quot;</extracomment>
+        <translation>Wie Teilnehmende in Besprechungen angezeigt werden</translation>
+    </message>
+    <message>
+        <source>settings_meetings_show_past_meetings_title</source>
+        <extracomment>&quot;Show past meetings&quot;</extracomment>
+        <translation>Vergangene Besprechungen anzeigen</translation>
+    </message>
+    <message>
+        <source>settings_meetings_show_past_meetings_subtitle</source>
+        <extracomment>&quot;Display past meetings in the meeting list&quot;</extracomment>
+        <translation>Vergangene Besprechungen in der Besprechungsliste anzeigen</translation>
     </message>
 </context>
 <context>

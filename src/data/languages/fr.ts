@@ -2932,31 +2932,6 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
-    <name>MeetingsSettingsLayout</name>
-    <message>
-        <source>settings_meetings_display_title</source>
-        <extracomment>&quot;Display&quot;</extracomment>
-        <translation>Affichage</translation>
-    </message>
-    <message>
-        <source>settings_meetings_default_layout_title</source>
-        <extracomment>&quot;Default display mode&quot;</extracomment>
-        <translation>Mode d’affichage par défaut</translation>
-    </message>
-    <message>
-        <source>settings_meetings_default_layout_subtitle</source>
-        <extracomment>&quot;How participants are displayed in meetings&quot;</extracomment>
-        <translation>La façon dont les participants sont affichés en réunion</translation>
-    </message>
-    <message>
-        <source>settings_meetings_show_past_meetings_title</source>
-        <extracomment>&quot;Show past meetings&quot;</extracomment>
-        <translation>Afficher les réunions passées</translation>
-    </message>
-    <message>
-        <source>settings_meetings_show_past_meetings_subtitle</source>
-        <extracomment>&quot;Display past meetings in the meeting list&quot;</extracomment>
-        <translation>Afficher les réunions passées dans la liste des réunions</translation>
     <name>MeetingPage</name>
     <message>
         <source>return_accessible_name</source>
@@ -3153,6 +3128,34 @@ Expiration&#xa0;: %1</translation>
         <source>back_action</source>
         <extracomment>&quot;Back&quot;</extracomment>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingsSettingsLayout</name>
+    <message>
+        <source>settings_meetings_display_title</source>
+        <extracomment>&quot;Display&quot;</extracomment>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>settings_meetings_default_layout_title</source>
+        <extracomment>&quot;Default display mode&quot;</extracomment>
+        <translation>Mode d’affichage par défaut</translation>
+    </message>
+    <message>
+        <source>settings_meetings_default_layout_subtitle</source>
+        <extracomment>&quot;How participants are displayed in meetings&quot;</extracomment>
+        <translation>La façon dont les participants sont affichés en réunion</translation>
+    </message>
+    <message>
+        <source>settings_meetings_show_past_meetings_title</source>
+        <extracomment>&quot;Show past meetings&quot;</extracomment>
+        <translation>Afficher les réunions passées</translation>
+    </message>
+    <message>
+        <source>settings_meetings_show_past_meetings_subtitle</source>
+        <extracomment>&quot;Display past meetings in the meeting list&quot;</extracomment>
+        <translation>Afficher les réunions passées dans la liste des réunions</translation>
     </message>
 </context>
 <context>
