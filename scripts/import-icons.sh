@@ -117,6 +117,12 @@ table=(
 	"image/pencil-simple.svg|regular|pencil-simple|24|"
 	"image/question.svg|regular|question|24|"
 	"image/camera.svg|regular|camera|24|"
+	# Settings pages.
+	"image/arrow-square-out.svg|regular|arrow-square-out|24|"
+	"image/app-window.svg|regular|app-window|24|"
+	"image/package.svg|regular|package|24|"
+	"image/device-mobile.svg|regular|device-mobile|24|"
+	"image/desktop.svg|regular|desktop|24|"
 	# Account card: voicemail indicator (its bell is the team chat's above), settings button (its
 	# reload glyph is the arrow-clockwise above).
 	"image/voicemail.svg|regular|voicemail|24|"

@@ -129,6 +129,9 @@ int main(int argc, char *argv[]) {
 	if (qEnvironmentVariableIsSet("ORVELLE_TEST_LANGUAGE"))
 		app.initLocale(QLocale(qEnvironmentVariable("ORVELLE_TEST_LANGUAGE")), Constants::LanguagePath);
 	app.setSettings(startSettings(QDir(home.path()).filePath("kestrovarc")));
+	// As the program's start-up wires it: each save hands the auto-start value to the application.
+	QObject::connect(app.getSettings().get(), &SettingsCore::autoStartChanged, &app,
+	                 [&app] { app.setAutoStart(app.getSettings()->getAutoStart()); });
 	QmlTestSetup setup;
 	const int status = quick_test_main_with_setup(argc, argv, "view", QUICK_TEST_SOURCE_DIR, &setup);
 	app.setSettings(nullptr);

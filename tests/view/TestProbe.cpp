@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "app/App.h"
+#include "app/AutoStartEntry.h"
 #include "core/call/CallList.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "model/core/CoreModel.h"
@@ -405,6 +406,18 @@ bool TestProbe::fileExists(const QString &path) const {
 	return QFileInfo(path).isFile();
 }
 
+QVariant TestProbe::storedSetting(const QString &section, const QString &key) const {
+	// The runner's configuration file (QmlTestMain), read afresh: the core's configuration in
+	// memory holds writes not yet synced too.
+	const auto file = kestrova::Config::newWithFactory(QDir::home().filePath("kestrovarc").toStdString(), "");
+	if (!file->hasEntry(section.toStdString(), key.toStdString())) return {};
+	return QString::fromStdString(file->getString(section.toStdString(), key.toStdString(), ""));
+}
+
+QString TestProbe::autoStartFile() const {
+	return AutoStartEntry::filePath();
+}
+
 void TestProbe::setMainWindow(QQuickWindow *window) {
 	App::getInstance()->setMainWindow(window);
 }
@@ -540,6 +553,13 @@ void TestProbe::setSipRegistrar(const QString &mode) {
 	                 : mode == QLatin1String("silent") ? Mode::NoAnswer
 	                                                   : Mode::Accept;
 	kestrova::sim::setRegistrar(Constants::DefaultSipDomain, registrar);
+}
+
+void TestProbe::addAccountDevice(const QString &identity, const QString &name, const QString &userAgent,
+                                 qint64 lastUpdateSeconds) {
+	static int next = 0;
+	kestrova::sim::addAccountDevice(identity.toStdString(), "device-" + std::to_string(++next), name.toStdString(),
+	                                userAgent.toStdString(), lastUpdateSeconds);
 }
 
 void TestProbe::useDialPlans(const QVariantList &plans) {

@@ -60,6 +60,11 @@ public:
 	Q_INVOKABLE QString useSavedCallsFolder();
 	// Whether a file exists at that local path.
 	Q_INVOKABLE bool fileExists(const QString &path) const;
+	// The value of a key as the configuration file on disk holds it now (what a save wrote),
+	// undefined when the file has no such key.
+	Q_INVOKABLE QVariant storedSetting(const QString &section, const QString &key) const;
+	// Where the login item of the program is written.
+	Q_INVOKABLE QString autoStartFile() const;
 	// The window UtilsCpp takes for the main window (its toasts and confirmations); null for none.
 	Q_INVOKABLE void setMainWindow(QQuickWindow *window);
 	// The number of accounts of the runner's core.
@@ -67,6 +72,10 @@ public:
 	// How the simulated registrar of the default SIP domain answers from now on: "accept",
 	// "reject" (Forbidden) or "silent" (stays in progress).
 	Q_INVOKABLE void setSipRegistrar(const QString &mode);
+	// A device the simulated account manager lists for the account at identity (its URI); a
+	// timestamp of 0 gives a device without a last-update date.
+	Q_INVOKABLE void addAccountDevice(const QString &identity, const QString &name, const QString &userAgent,
+	                                  qint64 lastUpdateSeconds);
 	// The dial plans the core lists from now on, in this order: [country, ISO code, calling code]
 	// each; an empty list restores the library's table. For lists made after the call.
 	Q_INVOKABLE void useDialPlans(const QVariantList &plans);

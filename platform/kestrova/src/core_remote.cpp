@@ -161,6 +161,7 @@ void Core::uploadLogCollection() {
 }
 
 void Core::resetLogCollection() {
+	sim::detail::recordOperation("Core::resetLogCollection");
 	std::error_code error;
 	for (const auto &file : collectedLogFiles())
 		std::filesystem::remove(file, error);

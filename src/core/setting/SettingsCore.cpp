@@ -146,8 +146,17 @@ void SettingsCore::setMediaEncryptions(QVariantList encryptions) {
 }
 
 namespace {
+// Ids compare by number when both are numbers: a layout chosen in QML carries its enumeration id
+// back as a plain number, whose text ("1") is not the enumeration's ("ActiveSpeaker").
 bool sameId(const QVariantMap &a, const QVariantMap &b) {
-	return a.value(QStringLiteral("id")).toString() == b.value(QStringLiteral("id")).toString();
+	const QVariant left = a.value(QStringLiteral("id"));
+	const QVariant right = b.value(QStringLiteral("id"));
+	bool leftIsNumber = false;
+	bool rightIsNumber = false;
+	const qlonglong leftNumber = left.toLongLong(&leftIsNumber);
+	const qlonglong rightNumber = right.toLongLong(&rightIsNumber);
+	if (leftIsNumber && rightIsNumber) return leftNumber == rightNumber;
+	return left.toString() == right.toString();
 }
 } // namespace
 

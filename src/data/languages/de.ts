@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AbstractSettingsLayout</name>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>save_settings_accessible_name</source>
+        <extracomment>&quot;Save %1 settings&quot;</extracomment>
+        <translation>Einstellungen %1 speichern</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractSettingsMenu</name>
+    <message>
+        <source>back_previous_menu_accessible_name</source>
+        <extracomment>&quot;Back to previous menu&quot;</extracomment>
+        <translation>Zurück zum vorherigen Menü</translation>
+    </message>
+    <message>
+        <source>settings_page_selection_accessible_name</source>
+        <extracomment>&quot;Settings page selection&quot;</extracomment>
+        <translation>Auswahl der Einstellungsseite</translation>
+    </message>
+</context>
+<context>
     <name>AbstractWindow</name>
     <message>
         <source>fps_counter</source>
@@ -135,6 +166,275 @@
     </message>
 </context>
 <context>
+    <name>AccountSettingsGeneralLayout</name>
+    <message>
+        <source>copied</source>
+        <extracomment>&quot;Copied&quot;</extracomment>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_message</source>
+        <extracomment>&quot;Your SIP address has been copied in the clipboard&quot;</extracomment>
+        <translation>Ihre SIP-Adresse wurde in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_error_message</source>
+        <extracomment>&quot;Error copying your SIP address&quot;</extracomment>
+        <translation>Fehler beim Kopieren Ihrer SIP-Adresse</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_title</source>
+        <extracomment>&quot;Log out of the account?&quot;</extracomment>
+        <translation>Vom Konto abmelden?</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_message</source>
+        <extracomment>&quot;If you wish to permanently delete your account, go to: %1&quot;</extracomment>
+        <translation>Wenn Sie Ihr Konto endgültig löschen möchten, besuchen Sie: %1</translation>
+    </message>
+    <message>
+        <source>manage_account_details_title</source>
+        <extracomment>&quot;Details&quot;</extracomment>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>manage_account_details_subtitle</source>
+        <extracomment>&quot;Edit your account information.&quot;</extracomment>
+        <translation>Bearbeiten Sie Ihre Kontodaten.</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_title</source>
+        <extracomment>&quot;Your devices&quot;</extracomment>
+        <translation>Ihre Geräte</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_subtitle</source>
+        <extracomment>&quot;The list of devices connected to your account. You can remove devices you no longer use.&quot;</extracomment>
+        <translation>Die Liste der mit Ihrem Konto verbundenen Geräte. Nicht mehr genutzte Geräte können Sie entfernen.</translation>
+    </message>
+    <message>
+        <source>manage_account_add_picture</source>
+        <extracomment>&quot;Add an image&quot;</extracomment>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>manage_account_edit_picture</source>
+        <extracomment>&quot;Edit image&quot;</extracomment>
+        <translation>Bild bearbeiten</translation>
+    </message>
+    <message>
+        <source>manage_account_remove_picture</source>
+        <extracomment>&quot;Delete image&quot;</extracomment>
+        <translation>Bild löschen</translation>
+    </message>
+    <message>
+        <source>sip_address</source>
+        <extracomment>&quot;SIP address&quot;</extracomment>
+        <translation>SIP-Adresse</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <extracomment>&quot;Display name&quot;</extracomment>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name_explaination</source>
+        <extracomment>&quot;The name displayed to your contacts during exchanges.&quot;</extracomment>
+        <translation>Der Name, den Ihre Kontakte bei der Kommunikation sehen.</translation>
+    </message>
+    <message>
+        <source>manage_account_international_prefix</source>
+        <extracomment>&quot;International code*&quot;</extracomment>
+        <translation>Internationale Vorwahl*</translation>
+    </message>
+    <message>
+        <source>manage_account_delete</source>
+        <extracomment>&quot;Delete my account&quot;</extracomment>
+        <translation>Mein Konto löschen</translation>
+    </message>
+    <message>
+        <source>manage_account_delete_message</source>
+        <extracomment>&quot;Your account will be removed from this Tovik7 client, but you will remain connected on your other clients&quot;</extracomment>
+        <translation>Ihr Konto wird aus diesem Tovik7-Client entfernt, auf Ihren anderen Clients bleiben Sie angemeldet</translation>
+    </message>
+    <message>
+        <source>no_device_message</source>
+        <extracomment>&quot;No device fetched&quot;</extracomment>
+        <translation>Keine Geräte abgerufen</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove_confirm_dialog</source>
+        <extracomment>&quot;Delete %1?&quot;</extracomment>
+        <translation>%1 löschen?</translation>
+    </message>
+    <message>
+        <source>manage_account_device_last_connection</source>
+        <extracomment>&quot;Last login:&quot;</extracomment>
+        <translation>Letzte Anmeldung:</translation>
+    </message>
+    <message>
+        <source>device_last_updated_time_no_info</source>
+        <extracomment>&quot;No information&quot;</extracomment>
+        <translation>Keine Angabe</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettingsPage</name>
+    <message>
+        <source>drawer_menu_manage_account</source>
+        <extracomment>&quot;My account&quot;</extracomment>
+        <translation>Mein Konto</translation>
+    </message>
+    <message>
+        <source>settings_general_title</source>
+        <extracomment>&quot;General&quot;</extracomment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>settings_account_title</source>
+        <extracomment>&quot;Account settings&quot;</extracomment>
+        <translation>Kontoeinstellungen</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_title</source>
+        <extracomment>&quot;Unsaved changes&quot;</extracomment>
+        <translation>Nicht gespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_message</source>
+        <extracomment>&quot;You have unsaved changes. If you leave this page, your changes will be lost. Do you want to save your changes before continuing?&quot;</extracomment>
+        <translation>Sie haben nicht gespeicherte Änderungen. Wenn Sie diese Seite verlassen, gehen sie verloren. Möchten Sie sie vorher speichern?</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_do_not_save</source>
+        <extracomment>&quot;Do not save&quot;</extracomment>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_save</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettingsParametersLayout</name>
+    <message>
+        <source>settings_title</source>
+        <extracomment>&quot;Settings&quot;</extracomment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>settings_account_title</source>
+        <extracomment>&quot;Account settings&quot;</extracomment>
+        <translation>Kontoeinstellungen</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <extracomment>&quot;Success&quot;</extracomment>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>contact_editor_saved_changes_toast</source>
+        <extracomment>&quot;Changes saved&quot;</extracomment>
+        <translation>Änderungen gespeichert</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>account_settings_mwi_uri_title</source>
+        <extracomment>&quot;Voicemail server URI&quot;</extracomment>
+        <translation>URI des Mailbox-Servers</translation>
+    </message>
+    <message>
+        <source>mwi_server_address_tooltip</source>
+        <extracomment>&quot;Address of the MWI server that sends SIP notifications to display new voicemail indicators&quot;</extracomment>
+        <translation>Adresse des MWI-Servers, der SIP-Benachrichtigungen über neue Sprachnachrichten sendet</translation>
+    </message>
+    <message>
+        <source>account_settings_voicemail_uri_title</source>
+        <extracomment>&quot;Voicemail URI&quot;</extracomment>
+        <translation>Mailbox-URI</translation>
+    </message>
+    <message>
+        <source>voicemail_address_tooltip</source>
+        <extracomment>&quot;SIP address dialed when clicking the voicemail button&quot;</extracomment>
+        <translation>SIP-Adresse, die über die Mailbox-Taste gewählt wird</translation>
+    </message>
+    <message>
+        <source>account_settings_registrar_uri_title</source>
+        <extracomment>&quot;Registrar URI&quot;</extracomment>
+        <translation>Registrar-URI</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_proxy_url_title</source>
+        <extracomment>&quot;Outbound SIP Proxy URI&quot;</extracomment>
+        <translation>URI des ausgehenden SIP-Proxys</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url_tooltip</source>
+        <extracomment>&quot;If this field is filled, the outbound proxy will be enabled automatically. Leave it empty to disable it.&quot;</extracomment>
+        <translation>Ist dieses Feld ausgefüllt, wird der ausgehende Proxy automatisch aktiviert. Leer lassen, um ihn abzuschalten.</translation>
+    </message>
+    <message>
+        <source>account_settings_stun_server_url_title</source>
+        <extracomment>&quot;STUN server address&quot;</extracomment>
+        <translation>Adresse des STUN-Servers</translation>
+    </message>
+    <message>
+        <source>account_settings_enable_ice_title</source>
+        <extracomment>&quot;Enable ICE&quot;</extracomment>
+        <translation>ICE aktivieren</translation>
+    </message>
+    <message>
+        <source>account_settings_avpf_title</source>
+        <extracomment>&quot;AVPF&quot;</extracomment>
+        <translation>AVPF</translation>
+    </message>
+    <message>
+        <source>account_settings_bundle_mode_title</source>
+        <extracomment>&quot;Bundle mode&quot;</extracomment>
+        <translation>Bundle-Modus</translation>
+    </message>
+    <message>
+        <source>account_settings_expire_title</source>
+        <extracomment>&quot;Expiration (in seconds)&quot;</extracomment>
+        <translation>Ablauf (in Sekunden)</translation>
+    </message>
+    <message>
+        <source>account_settings_conference_factory_uri_title</source>
+        <extracomment>&quot;Conference factory URI&quot;</extracomment>
+        <translation>URI der Konferenz-Factory</translation>
+    </message>
+    <message>
+        <source>account_settings_audio_video_conference_factory_uri_title</source>
+        <extracomment>&quot;Video conference factory uri&quot;</extracomment>
+        <translation>URI der Videokonferenz-Factory</translation>
+    </message>
+    <message>
+        <source>account_settings_lime_server_url_title</source>
+        <extracomment>&quot;Lime server URL&quot;</extracomment>
+        <translation>URL des LIME-Servers</translation>
+    </message>
+    <message>
+        <source>account_settings_ccmp_server_url_title</source>
+        <extracomment>&quot;CCMP server URL&quot;</extracomment>
+        <translation>URL des CCMP-Servers</translation>
+    </message>
+</context>
+<context>
     <name>AddParticipantsForm</name>
     <message>
         <source>search_bar_search_contacts_placeholder</source>
@@ -163,6 +463,79 @@
         <source>contact_list_empty</source>
         <extracomment>&quot;No contact for the moment&quot;</extracomment>
         <translation>Noch keine Kontakte</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsLayout</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>settings_advanced_invalid_url_message</source>
+        <extracomment>&quot;Invalid url format&quot;</extracomment>
+        <translation>Ungültiges URL-Format</translation>
+    </message>
+    <message>
+        <source>settings_system_title</source>
+        <extracomment>&quot;System&quot;</extracomment>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>settings_remote_provisioning_title</source>
+        <extracomment>&quot;Remote provisioning&quot;</extracomment>
+        <translation>Fernkonfiguration</translation>
+    </message>
+    <message>
+        <source>settings_security_title</source>
+        <extracomment>&quot;Security / Encryption&quot;</extracomment>
+        <translation>Sicherheit / Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>settings_advanced_audio_codecs_title</source>
+        <extracomment>&quot;Audio codecs&quot;</extracomment>
+        <translation>Audio-Codecs</translation>
+    </message>
+    <message>
+        <source>settings_advanced_video_codecs_title</source>
+        <extracomment>&quot;Video codecs&quot;</extracomment>
+        <translation>Video-Codecs</translation>
+    </message>
+    <message>
+        <source>settings_advanced_auto_start_title</source>
+        <extracomment>&quot;Auto start %1&quot;</extracomment>
+        <translation>%1 automatisch starten</translation>
+    </message>
+    <message>
+        <source>settings_advanced_remote_provisioning_url</source>
+        <extracomment>&quot;Remote provisioning URL&quot;</extracomment>
+        <translation>URL der Fernkonfiguration</translation>
+    </message>
+    <message>
+        <source>settings_advanced_download_apply_remote_provisioning</source>
+        <extracomment>&quot;Download and apply&quot;</extracomment>
+        <translation>Herunterladen und anwenden</translation>
+    </message>
+    <message>
+        <source>download_apply_remote_provisioning_accessible_name</source>
+        <extracomment>&quot;Download and apply remote provisioning&quot;</extracomment>
+        <translation>Fernkonfiguration herunterladen und anwenden</translation>
+    </message>
+    <message>
+        <source>settings_advanced_media_encryption_title</source>
+        <extracomment>&quot;Media encryption&quot;</extracomment>
+        <translation>Medienverschlüsselung</translation>
+    </message>
+    <message>
+        <source>settings_advanced_media_encryption_mandatory_title</source>
+        <extracomment>&quot;Mandatory media encryption&quot;</extracomment>
+        <translation>Medienverschlüsselung erzwingen</translation>
+    </message>
+    <message>
+        <source>settings_advanced_hide_fps_title</source>
+        <extracomment>&quot;Hide FPS&quot;</extracomment>
+        <translation>FPS ausblenden</translation>
     </message>
 </context>
 <context>
@@ -397,6 +770,49 @@
     <message>
         <source>call_stats_fps_label</source>
         <translation>FPS: %1 %2 %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>CallForwardSettingsLayout</name>
+    <message>
+        <source>settings_call_forward_address_cannot_be_empty</source>
+        <extracomment>&quot;A number or SIP address is mandatory&quot;</extracomment>
+        <translation>Eine Nummer oder SIP-Adresse ist erforderlich</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_activate_title</source>
+        <extracomment>&quot;Forward calls&quot;</extracomment>
+        <translation>Anrufe weiterleiten</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_activate_subtitle</source>
+        <extracomment>&quot;Forward calls to voicemail or a Number / SIP Address / number&quot;</extracomment>
+        <translation>Anrufe an die Mailbox oder eine Nummer / SIP-Adresse weiterleiten</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_destination_choose</source>
+        <extracomment>&quot;Forward calls to:&quot;</extracomment>
+        <translation>Anrufe weiterleiten an:</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_to_voicemail</source>
+        <extracomment>&quot;Voicemail&quot;</extracomment>
+        <translation>Mailbox</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_to_sipaddress</source>
+        <extracomment>&quot;Number / SIP Address&quot;</extracomment>
+        <translation>Nummer / SIP-Adresse</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_sipaddress_title</source>
+        <extracomment>&quot;Number / SIP Address:&quot;</extracomment>
+        <translation>Nummer / SIP-Adresse:</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_sipaddress_placeholder</source>
+        <extracomment>&quot;John.doe&quot;</extracomment>
+        <translation>Max.mustermann</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1290,84 @@
     </message>
 </context>
 <context>
+    <name>CallSettingsLayout</name>
+    <message>
+        <source>settings_call_devices_title</source>
+        <extracomment>&quot;Devices&quot;</extracomment>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>settings_call_devices_subtitle</source>
+        <extracomment>&quot;You can change the audio output devices, microphone, and camera.&quot;</extracomment>
+        <translation>Hier können Sie Audioausgabegeräte, Mikrofon und Kamera ändern.</translation>
+    </message>
+    <message>
+        <source>settings_calls_echo_canceller_title</source>
+        <extracomment>&quot;Echo canceller&quot;</extracomment>
+        <translation>Echounterdrückung</translation>
+    </message>
+    <message>
+        <source>settings_calls_echo_canceller_subtitle</source>
+        <extracomment>&quot;Prevents echo from being heard by your correspondent&quot;</extracomment>
+        <translation>Verhindert, dass Ihr Gesprächspartner ein Echo hört</translation>
+    </message>
+    <message>
+        <source>settings_calls_noise_suppressor_title</source>
+        <extracomment>&quot;Noise suppression&quot;</extracomment>
+        <translation>Rauschunterdrückung</translation>
+    </message>
+    <message>
+        <source>settings_calls_noise_suppressor_subtitle</source>
+        <extracomment>&quot;Cleans up unwanted background noise&quot;</extracomment>
+        <translation>Entfernt störende Hintergrundgeräusche</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_record_title</source>
+        <extracomment>&quot;Enable automatic call recording&quot;</extracomment>
+        <translation>Anrufe automatisch aufzeichnen</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_answer_title</source>
+        <extracomment>&quot;Automatically answer incoming calls&quot;</extracomment>
+        <translation>Eingehende Anrufe automatisch annehmen</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_answer_subtitle</source>
+        <extracomment>&quot;Incoming calls will be answered automatically&quot;</extracomment>
+        <translation>Eingehende Anrufe werden automatisch angenommen</translation>
+    </message>
+    <message>
+        <source>settings_calls_call_view_in_background_title</source>
+        <extracomment>&quot;Keep the call view in background&quot;</extracomment>
+        <translation>Anruffenster im Hintergrund lassen</translation>
+    </message>
+    <message>
+        <source>settings_calls_call_view_in_background_subtitle</source>
+        <extracomment>&quot;The call window will not be brought to the foreground&quot;</extracomment>
+        <translation>Das Anruffenster wird nicht in den Vordergrund geholt</translation>
+    </message>
+    <message>
+        <source>settings_call_enable_tones_title</source>
+        <extracomment>&quot;Tones&quot;</extracomment>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>settings_call_enable_tones_subtitle</source>
+        <extracomment>&quot;Enable tones&quot;</extracomment>
+        <translation>Töne aktivieren</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_title</source>
+        <extracomment>&quot;Command Line to run upon incoming call&quot;</extracomment>
+        <translation>Bei eingehendem Anruf auszuführende Befehlszeile</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_title_place_holder</source>
+        <extracomment>&quot;command &quot;https://example.org/incoming?phone=$1&amp;displayName=$2&quot;&quot;</extracomment>
+        <translation>befehl &quot;https://example.org/incoming?phone=$1&amp;displayName=$2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>CallSettingsPanel</name>
     <message>
         <source>close_name_panel_accessible_button</source>
@@ -1138,6 +1632,89 @@
         <source>conference_share_link_title</source>
         <extracomment>&quot;Share meeting link&quot;</extracomment>
         <translation>Besprechungslink teilen</translation>
+    </message>
+</context>
+<context>
+    <name>CarddavSettingsLayout</name>
+    <message>
+        <source>settings_contacts_delete_carddav_server_title</source>
+        <extracomment>&quot;Delete CardDAV address book?&quot;</extracomment>
+        <translation>CardDAV-Adressbuch löschen?</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_title</source>
+        <extracomment>&quot;CardDAV address book&quot;</extracomment>
+        <translation>CardDAV-Adressbuch</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_subtitle</source>
+        <extracomment>&quot;Add a CardDAV address book to sync your Tovik7 contacts with a third-party address book.&quot;</extracomment>
+        <translation>Fügen Sie ein CardDAV-Adressbuch hinzu, um Ihre Tovik7-Kontakte mit einem anderen Adressbuch abzugleichen.</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_popup_invalid_error</source>
+        <extracomment>&quot;Check that all information has been entered.&quot;</extracomment>
+        <translation>Prüfen Sie, ob alle Angaben ausgefüllt sind.</translation>
+    </message>
+    <message>
+        <source>information_popup_synchronization_success_title</source>
+        <extracomment>&quot;Success&quot;</extracomment>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_synchronization_success_message</source>
+        <extracomment>&quot;The CardDAV address book is synchronized.&quot;</extracomment>
+        <translation>Das CardDAV-Adressbuch ist abgeglichen.</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_popup_synchronization_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_popup_synchronization_error_message</source>
+        <extracomment>&quot;Synchronization error : %1&quot;</extracomment>
+        <translation>Fehler beim Abgleich: %1</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <extracomment>&quot;Display name&quot;</extracomment>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_server_url_title</source>
+        <extracomment>&quot;Server URL&quot;</extracomment>
+        <translation>Server-URL</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <extracomment>&quot;Username&quot;</extracomment>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <extracomment>&quot;Password&quot;</extracomment>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_realm_title</source>
+        <extracomment>&quot;Authentication realm&quot;</extracomment>
+        <translation>Authentifizierungsbereich</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_use_as_default_title</source>
+        <extracomment>&quot;Store newly created contacts here&quot;</extracomment>
+        <translation>Neue Kontakte hier speichern</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +2044,46 @@ teilen Sie keine vertraulichen Informationen!</translation>
         <source>dialog_cancel</source>
         <extracomment>&quot;Cancel&quot;</extracomment>
         <translation>Abbrechen</translation>
+    <name>ChatSettingsLayout</name>
+    <message>
+        <source>settings_chat_attached_files_title</source>
+        <extracomment>&quot;Attached files&quot;</extracomment>
+        <translation>Angehängte Dateien</translation>
+    </message>
+    <message>
+        <source>settings_chat_notifications_title</source>
+        <extracomment>&quot;Notifications&quot;</extracomment>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>settings_chat_attached_files_auto_download_title</source>
+        <extracomment>&quot;Automatic download&quot;</extracomment>
+        <translation>Automatischer Download</translation>
+    </message>
+    <message>
+        <source>settings_chat_attached_files_auto_download_subtitle</source>
+        <extracomment>&quot;Automatically download transferred or received files in conversations&quot;</extracomment>
+        <translation>Übertragene oder empfangene Dateien in Unterhaltungen automatisch herunterladen</translation>
+    </message>
+    <message>
+        <source>settings_chat_download_folder_title</source>
+        <extracomment>&quot;Files download folder&quot;</extracomment>
+        <translation>Download-Ordner für Dateien</translation>
+    </message>
+    <message>
+        <source>settings_chat_download_folder_browse_button</source>
+        <extracomment>&quot;Browse folders&quot;</extracomment>
+        <translation>Ordner durchsuchen</translation>
+    </message>
+    <message>
+        <source>settings_chat_display_notification_content_title</source>
+        <extracomment>&quot;Display content&quot;</extracomment>
+        <translation>Inhalt anzeigen</translation>
+    </message>
+    <message>
+        <source>settings_chat_display_notification_content_subtitle</source>
+        <extracomment>&quot;Display the content of the received message&quot;</extracomment>
+        <translation>Inhalt der empfangenen Nachricht anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1921,6 +2538,87 @@ Sie sind dabei, „%1“ anzurufen. Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>ContactsSettingsLayout</name>
+    <message>
+        <source>settings_contacts_ldap_title</source>
+        <extracomment>&quot;LDAP servers&quot;</extracomment>
+        <translation>LDAP-Server</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_subtitle</source>
+        <extracomment>&quot;Add your LDAP servers to be able to search in the magic search bar.&quot;</extracomment>
+        <translation>Fügen Sie Ihre LDAP-Server hinzu, um sie über die Suchleiste zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_title</source>
+        <extracomment>&quot;CardDAV address book&quot;</extracomment>
+        <translation>CardDAV-Adressbuch</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_subtitle</source>
+        <extracomment>&quot;Add a CardDAV address book to sync your Tovik7 contacts with a third-party address book.&quot;</extracomment>
+        <translation>Fügen Sie ein CardDAV-Adressbuch hinzu, um Ihre Tovik7-Kontakte mit einem anderen Adressbuch abzugleichen.</translation>
+    </message>
+    <message>
+        <source>settings_contacts_add_ldap_server_title</source>
+        <extracomment>&quot;Add a LDAP server&quot;</extracomment>
+        <translation>LDAP-Server hinzufügen</translation>
+    </message>
+    <message>
+        <source>settings_contacts_edit_ldap_server_title</source>
+        <extracomment>&quot;Edit a LDAP server&quot;</extracomment>
+        <translation>LDAP-Server bearbeiten</translation>
+    </message>
+    <message>
+        <source>edit_ldap_server_accessible_name</source>
+        <extracomment>&quot;Edit the LDAP server %1&quot;</extracomment>
+        <translation>LDAP-Server %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>use_ldap_server_accessible_name</source>
+        <extracomment>&quot;Use the LDAP server %1&quot;</extracomment>
+        <translation>LDAP-Server %1 verwenden</translation>
+    </message>
+    <message>
+        <source>settings_contacts_add_carddav_server_title</source>
+        <extracomment>&quot;Add a CardDAV address book&quot;</extracomment>
+        <translation>CardDAV-Adressbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>settings_contacts_edit_carddav_server_title</source>
+        <extracomment>&quot;Edit a CardDAV address book&quot;</extracomment>
+        <translation>CardDAV-Adressbuch bearbeiten</translation>
+    </message>
+    <message>
+        <source>edit_cardav_server_accessible_name</source>
+        <extracomment>&quot;Edit the CardDAV address book %1&quot;</extracomment>
+        <translation>CardDAV-Adressbuch %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>use_cardav_server_accessible_name</source>
+        <extracomment>&quot;Use the CardDAV address book %1&quot;</extracomment>
+        <translation>CardDAV-Adressbuch %1 verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsSettingsProviderLayout</name>
+    <message>
+        <source>information_popup_success_title</source>
+        <extracomment>&quot;Success&quot;</extracomment>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>information_popup_changes_saved</source>
+        <extracomment>&quot;Changes have been saved&quot;</extracomment>
+        <translation>Die Änderungen wurden gespeichert</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <extracomment>&quot;Add&quot;</extracomment>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>CoreModel</name>
     <message>
         <source>fetching_config_empty_path_failure_error_message</source>
@@ -1933,6 +2631,44 @@ Sie sind dabei, „%1“ anzurufen. Möchten Sie fortfahren?</translation>
         <source>search_bar_look_for_contact_text</source>
         <extracomment>&quot;Find contact&quot;</extracomment>
         <translation>Kontakt suchen</translation>
+    </message>
+</context>
+<context>
+    <name>DebugSettingsLayout</name>
+    <message>
+        <source>settings_debug_clean_logs_message</source>
+        <extracomment>&quot;Debug traces will be deleted. Do you wish to continue?&quot;</extracomment>
+        <translation>Die Debug-Protokolle werden gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>settings_debug_app_version_title</source>
+        <extracomment>&quot;App version&quot;</extracomment>
+        <translation>App-Version</translation>
+    </message>
+    <message>
+        <source>settings_debug_sdk_version_title</source>
+        <extracomment>&quot;SDK version&quot;</extracomment>
+        <translation>SDK-Version</translation>
+    </message>
+    <message>
+        <source>settings_debug_qt_version_title</source>
+        <extracomment>&quot;Qt Version&quot;</extracomment>
+        <translation>Qt-Version</translation>
+    </message>
+    <message>
+        <source>settings_debug_enable_logs_title</source>
+        <extracomment>&quot;Enable debug traces&quot;</extracomment>
+        <translation>Debug-Protokolle aktivieren</translation>
+    </message>
+    <message>
+        <source>settings_debug_enable_full_logs_title</source>
+        <extracomment>&quot;Enable full logs&quot;</extracomment>
+        <translation>Vollständige Protokolle aktivieren</translation>
+    </message>
+    <message>
+        <source>settings_debug_delete_logs_title</source>
+        <extracomment>&quot;Delete debug traces&quot;</extracomment>
+        <translation>Debug-Protokolle löschen</translation>
     </message>
 </context>
 <context>
@@ -2172,6 +2908,119 @@ Ablauf: %1</translation>
         <source>help_troubleshooting_title</source>
         <extracomment>&quot;Troubleshooting&quot;</extracomment>
         <translation>Fehlerbehebung</translation>
+    </message>
+</context>
+<context>
+    <name>LdapSettingsLayout</name>
+    <message>
+        <source>settings_contacts_ldap_delete_confirmation_message</source>
+        <extracomment>&quot;Delete LDAP server ?&quot;</extracomment>
+        <translation>LDAP-Server löschen?</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_title</source>
+        <extracomment>&quot;LDAP servers&quot;</extracomment>
+        <translation>LDAP-Server</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_subtitle</source>
+        <extracomment>&quot;Add your LDAP servers to be able to search in the magic search bar.&quot;</extracomment>
+        <translation>Fügen Sie Ihre LDAP-Server hinzu, um sie über die Suchleiste zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>delete_ldap_server_accessible_name</source>
+        <extracomment>&quot;Delete LDAP server&quot;</extracomment>
+        <translation>LDAP-Server löschen</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <extracomment>&quot;Success&quot;</extracomment>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_success_toast</source>
+        <extracomment>&quot;LDAP server has been saved&quot;</extracomment>
+        <translation>Der LDAP-Server wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_error_toast</source>
+        <extracomment>&quot;An error occurred, the LDAP configuration was not saved!&quot;</extracomment>
+        <translation>Ein Fehler ist aufgetreten, die LDAP-Konfiguration wurde nicht gespeichert!</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_server_url_title</source>
+        <extracomment>&quot;Server URL (can not be empty)&quot;</extracomment>
+        <translation>Server-URL (Pflichtfeld)</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_bind_dn_title</source>
+        <extracomment>&quot;Bind DN&quot;</extracomment>
+        <translation>Bind-DN</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_password_title</source>
+        <extracomment>&quot;Password&quot;</extracomment>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_use_tls_title</source>
+        <extracomment>&quot;Use TLS&quot;</extracomment>
+        <translation>TLS verwenden</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_search_base_title</source>
+        <extracomment>&quot;Research base (can not be empty)&quot;</extracomment>
+        <translation>Suchbasis (Pflichtfeld)</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_search_filter_title</source>
+        <extracomment>&quot;Filter&quot;</extracomment>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_max_results_title</source>
+        <extracomment>&quot;Max results&quot;</extracomment>
+        <translation>Höchstzahl der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_request_delay_title</source>
+        <extracomment>&quot;Delay between two queries (in milliseconds)&quot;</extracomment>
+        <translation>Pause zwischen zwei Anfragen (in Millisekunden)</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_request_timeout_title</source>
+        <extracomment>&quot;Timeout (in seconds)&quot;</extracomment>
+        <translation>Zeitlimit (in Sekunden)</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_min_characters_title</source>
+        <extracomment>&quot;Minimum number of characters for the query&quot;</extracomment>
+        <translation>Mindestanzahl an Zeichen für die Anfrage</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_name_attributes_title</source>
+        <extracomment>&quot;Name attributes&quot;</extracomment>
+        <translation>Namensattribute</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_sip_attributes_title</source>
+        <extracomment>&quot;SIP attributes&quot;</extracomment>
+        <translation>SIP-Attribute</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_sip_domain_title</source>
+        <extracomment>&quot;SIP domain&quot;</extracomment>
+        <translation>SIP-Domain</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_debug_title</source>
+        <extracomment>&quot;Debug&quot;</extracomment>
+        <translation>Debug</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +3595,34 @@ Ablauf: %1</translation>
     </message>
 </context>
 <context>
+    <name>MeetingsSettingsLayout</name>
+    <message>
+        <source>settings_meetings_display_title</source>
+        <extracomment>&quot;Display&quot;</extracomment>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>settings_meetings_default_layout_title</source>
+        <extracomment>&quot;Default display mode&quot;</extracomment>
+        <translation>Standard-Anzeigemodus</translation>
+    </message>
+    <message>
+        <source>settings_meetings_default_layout_subtitle</source>
+        <extracomment>&quot;How participants are displayed in meetings&quot;</extracomment>
+        <translation>Wie Teilnehmende in Besprechungen angezeigt werden</translation>
+    </message>
+    <message>
+        <source>settings_meetings_show_past_meetings_title</source>
+        <extracomment>&quot;Show past meetings&quot;</extracomment>
+        <translation>Vergangene Besprechungen anzeigen</translation>
+    </message>
+    <message>
+        <source>settings_meetings_show_past_meetings_subtitle</source>
+        <extracomment>&quot;Display past meetings in the meeting list&quot;</extracomment>
+        <translation>Vergangene Besprechungen in der Besprechungsliste anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>MultimediaSettings</name>
     <message>
         <source>choose_something_accessible_name</source>
@@ -2783,6 +3660,16 @@ Ablauf: %1</translation>
         <source>call_transfer_active_calls_label</source>
         <extracomment>&quot;Ongoing call&quot;</extracomment>
         <translation>Laufender Anruf</translation>
+    <name>NetworkSettingsLayout</name>
+    <message>
+        <source>settings_network_title</source>
+        <extracomment>&quot;Network&quot;</extracomment>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>settings_network_allow_ipv6</source>
+        <extracomment>&quot;Enable IPv6&quot;</extracomment>
+        <translation>IPv6 aktivieren</translation>
     </message>
 </context>
 <context>
@@ -3657,6 +4544,16 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     <message>
         <source>conversation_editing_message_title</source>
         <translation>Nachricht wird bearbeitet</translation>
+    <name>SecuritySettingsLayout</name>
+    <message>
+        <source>settings_security_enable_vfs_title</source>
+        <extracomment>&quot;Encrypt all files&quot;</extracomment>
+        <translation>Alle Dateien verschlüsseln</translation>
+    </message>
+    <message>
+        <source>settings_security_enable_vfs_subtitle</source>
+        <extracomment>&quot;Warning: once enabled it can&apos;t be disabled!&quot;</extracomment>
+        <translation>Achtung: einmal aktiviert, lässt sich das nicht mehr abschalten!</translation>
     </message>
 </context>
 <context>
@@ -3687,6 +4584,49 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     <message>
         <source>set_capture_device_error</source>
         <translation>Das Aufnahmegerät kann nicht festgelegt werden. Zu dieser ID gibt es kein Gerät: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>settings_title</source>
+        <extracomment>&quot;Settings&quot;</extracomment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>settings_calls_title</source>
+        <extracomment>&quot;Calls&quot;</extracomment>
+        <translation>Anrufe</translation>
+    </message>
+    <message>
+        <source>settings_call_forward</source>
+        <extracomment>&quot;Call forward&quot;</extracomment>
+        <translation>Anrufweiterleitung</translation>
+    </message>
+    <message>
+        <source>settings_conversations_title</source>
+        <extracomment>&quot;Conversations&quot;</extracomment>
+        <translation>Unterhaltungen</translation>
+    </message>
+    <message>
+        <source>settings_contacts_title</source>
+        <extracomment>&quot;Contacts&quot;</extracomment>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>settings_meetings_title</source>
+        <extracomment>&quot;Meetings&quot;</extracomment>
+        <translation>Besprechungen</translation>
+    </message>
+    <message>
+        <source>settings_network_title</source>
+        <extracomment>&quot;Network&quot;</extracomment>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>settings_advanced_title</source>
+        <extracomment>&quot;Advanced parameters&quot;</extracomment>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -5620,6 +6560,52 @@ Eine Verbindung.</translation>
     <message>
         <source>Zimbabwe</source>
         <translation>Simbabwe</translation>
+    </message>
+</context>
+<context>
+    <name>utils</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>codec_install</source>
+        <extracomment>&quot;Install a codec&quot;</extracomment>
+        <translation>Codec installieren</translation>
+    </message>
+    <message>
+        <source>download_codec</source>
+        <extracomment>&quot;Do you want to download and install the %1 codec?&quot;</extracomment>
+        <translation>Möchten Sie den Codec %1 herunterladen und installieren?</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_download_error_text</source>
+        <translation>Der Codec konnte nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_save_error_text</source>
+        <translation>Der Codec konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_install_error_text</source>
+        <extracomment>&quot;The codec could not be installed.&quot;</extracomment>
+        <translation>Der Codec konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <extracomment>&quot;Success&quot;</extracomment>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_installed_text</source>
+        <extracomment>&quot;The codec has been installed.&quot;</extracomment>
+        <translation>Der Codec wurde installiert.</translation>
+    </message>
+    <message>
+        <source>codec_downloading</source>
+        <extracomment>&quot;Downloading the codec…&quot;</extracomment>
+        <translation>Codec wird heruntergeladen…</translation>
     </message>
 </context>
 </TS>

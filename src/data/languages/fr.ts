@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AbstractSettingsLayout</name>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>save_settings_accessible_name</source>
+        <extracomment>&quot;Save %1 settings&quot;</extracomment>
+        <translation>Enregistrer les paramètres %1</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractSettingsMenu</name>
+    <message>
+        <source>back_previous_menu_accessible_name</source>
+        <extracomment>&quot;Back to previous menu&quot;</extracomment>
+        <translation>Retour au menu précédent</translation>
+    </message>
+    <message>
+        <source>settings_page_selection_accessible_name</source>
+        <extracomment>&quot;Settings page selection&quot;</extracomment>
+        <translation>Choix de la page de paramètres</translation>
+    </message>
+</context>
+<context>
     <name>AbstractWindow</name>
     <message>
         <source>fps_counter</source>
@@ -135,6 +166,275 @@
     </message>
 </context>
 <context>
+    <name>AccountSettingsGeneralLayout</name>
+    <message>
+        <source>copied</source>
+        <extracomment>&quot;Copied&quot;</extracomment>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_message</source>
+        <extracomment>&quot;Your SIP address has been copied in the clipboard&quot;</extracomment>
+        <translation>Votre adresse SIP a été copiée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_error_message</source>
+        <extracomment>&quot;Error copying your SIP address&quot;</extracomment>
+        <translation>Erreur lors de la copie de votre adresse SIP</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_title</source>
+        <extracomment>&quot;Log out of the account?&quot;</extracomment>
+        <translation>Se déconnecter du compte ?</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_message</source>
+        <extracomment>&quot;If you wish to permanently delete your account, go to: %1&quot;</extracomment>
+        <translation>Si vous souhaitez supprimer définitivement votre compte, rendez-vous sur : %1</translation>
+    </message>
+    <message>
+        <source>manage_account_details_title</source>
+        <extracomment>&quot;Details&quot;</extracomment>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>manage_account_details_subtitle</source>
+        <extracomment>&quot;Edit your account information.&quot;</extracomment>
+        <translation>Modifiez les informations de votre compte.</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_title</source>
+        <extracomment>&quot;Your devices&quot;</extracomment>
+        <translation>Vos appareils</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_subtitle</source>
+        <extracomment>&quot;The list of devices connected to your account. You can remove devices you no longer use.&quot;</extracomment>
+        <translation>La liste des appareils connectés à votre compte. Vous pouvez retirer ceux que vous n’utilisez plus.</translation>
+    </message>
+    <message>
+        <source>manage_account_add_picture</source>
+        <extracomment>&quot;Add an image&quot;</extracomment>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>manage_account_edit_picture</source>
+        <extracomment>&quot;Edit image&quot;</extracomment>
+        <translation>Modifier l’image</translation>
+    </message>
+    <message>
+        <source>manage_account_remove_picture</source>
+        <extracomment>&quot;Delete image&quot;</extracomment>
+        <translation>Supprimer l’image</translation>
+    </message>
+    <message>
+        <source>sip_address</source>
+        <extracomment>&quot;SIP address&quot;</extracomment>
+        <translation>Adresse SIP</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <extracomment>&quot;Display name&quot;</extracomment>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name_explaination</source>
+        <extracomment>&quot;The name displayed to your contacts during exchanges.&quot;</extracomment>
+        <translation>Le nom affiché à vos contacts lors de vos échanges.</translation>
+    </message>
+    <message>
+        <source>manage_account_international_prefix</source>
+        <extracomment>&quot;International code*&quot;</extracomment>
+        <translation>Indicatif international*</translation>
+    </message>
+    <message>
+        <source>manage_account_delete</source>
+        <extracomment>&quot;Delete my account&quot;</extracomment>
+        <translation>Supprimer mon compte</translation>
+    </message>
+    <message>
+        <source>manage_account_delete_message</source>
+        <extracomment>&quot;Your account will be removed from this Tovik7 client, but you will remain connected on your other clients&quot;</extracomment>
+        <translation>Votre compte sera retiré de ce client Tovik7, mais vous resterez connecté sur vos autres clients</translation>
+    </message>
+    <message>
+        <source>no_device_message</source>
+        <extracomment>&quot;No device fetched&quot;</extracomment>
+        <translation>Aucun appareil récupéré</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove_confirm_dialog</source>
+        <extracomment>&quot;Delete %1?&quot;</extracomment>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+    <message>
+        <source>manage_account_device_last_connection</source>
+        <extracomment>&quot;Last login:&quot;</extracomment>
+        <translation>Dernière connexion :</translation>
+    </message>
+    <message>
+        <source>device_last_updated_time_no_info</source>
+        <extracomment>&quot;No information&quot;</extracomment>
+        <translation>Aucune information</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettingsPage</name>
+    <message>
+        <source>drawer_menu_manage_account</source>
+        <extracomment>&quot;My account&quot;</extracomment>
+        <translation>Mon compte</translation>
+    </message>
+    <message>
+        <source>settings_general_title</source>
+        <extracomment>&quot;General&quot;</extracomment>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>settings_account_title</source>
+        <extracomment>&quot;Account settings&quot;</extracomment>
+        <translation>Paramètres du compte</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_title</source>
+        <extracomment>&quot;Unsaved changes&quot;</extracomment>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_message</source>
+        <extracomment>&quot;You have unsaved changes. If you leave this page, your changes will be lost. Do you want to save your changes before continuing?&quot;</extracomment>
+        <translation>Vous avez des modifications non enregistrées. Si vous quittez cette page, elles seront perdues. Voulez-vous les enregistrer avant de continuer ?</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_do_not_save</source>
+        <extracomment>&quot;Do not save&quot;</extracomment>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_save</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettingsParametersLayout</name>
+    <message>
+        <source>settings_title</source>
+        <extracomment>&quot;Settings&quot;</extracomment>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>settings_account_title</source>
+        <extracomment>&quot;Account settings&quot;</extracomment>
+        <translation>Paramètres du compte</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <extracomment>&quot;Success&quot;</extracomment>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>contact_editor_saved_changes_toast</source>
+        <extracomment>&quot;Changes saved&quot;</extracomment>
+        <translation>Modifications enregistrées</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>account_settings_mwi_uri_title</source>
+        <extracomment>&quot;Voicemail server URI&quot;</extracomment>
+        <translation>URI du serveur de messagerie vocale</translation>
+    </message>
+    <message>
+        <source>mwi_server_address_tooltip</source>
+        <extracomment>&quot;Address of the MWI server that sends SIP notifications to display new voicemail indicators&quot;</extracomment>
+        <translation>Adresse du serveur MWI qui envoie les notifications SIP signalant les nouveaux messages vocaux</translation>
+    </message>
+    <message>
+        <source>account_settings_voicemail_uri_title</source>
+        <extracomment>&quot;Voicemail URI&quot;</extracomment>
+        <translation>URI de messagerie vocale</translation>
+    </message>
+    <message>
+        <source>voicemail_address_tooltip</source>
+        <extracomment>&quot;SIP address dialed when clicking the voicemail button&quot;</extracomment>
+        <translation>Adresse SIP appelée par le bouton de messagerie vocale</translation>
+    </message>
+    <message>
+        <source>account_settings_registrar_uri_title</source>
+        <extracomment>&quot;Registrar URI&quot;</extracomment>
+        <translation>URI du registrar</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_proxy_url_title</source>
+        <extracomment>&quot;Outbound SIP Proxy URI&quot;</extracomment>
+        <translation>URI du proxy SIP sortant</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url_tooltip</source>
+        <extracomment>&quot;If this field is filled, the outbound proxy will be enabled automatically. Leave it empty to disable it.&quot;</extracomment>
+        <translation>Si ce champ est rempli, le proxy sortant sera activé automatiquement. Laissez-le vide pour le désactiver.</translation>
+    </message>
+    <message>
+        <source>account_settings_stun_server_url_title</source>
+        <extracomment>&quot;STUN server address&quot;</extracomment>
+        <translation>Adresse du serveur STUN</translation>
+    </message>
+    <message>
+        <source>account_settings_enable_ice_title</source>
+        <extracomment>&quot;Enable ICE&quot;</extracomment>
+        <translation>Activer ICE</translation>
+    </message>
+    <message>
+        <source>account_settings_avpf_title</source>
+        <extracomment>&quot;AVPF&quot;</extracomment>
+        <translation>AVPF</translation>
+    </message>
+    <message>
+        <source>account_settings_bundle_mode_title</source>
+        <extracomment>&quot;Bundle mode&quot;</extracomment>
+        <translation>Mode bundle</translation>
+    </message>
+    <message>
+        <source>account_settings_expire_title</source>
+        <extracomment>&quot;Expiration (in seconds)&quot;</extracomment>
+        <translation>Expiration (en secondes)</translation>
+    </message>
+    <message>
+        <source>account_settings_conference_factory_uri_title</source>
+        <extracomment>&quot;Conference factory URI&quot;</extracomment>
+        <translation>URI de la fabrique de conférences</translation>
+    </message>
+    <message>
+        <source>account_settings_audio_video_conference_factory_uri_title</source>
+        <extracomment>&quot;Video conference factory uri&quot;</extracomment>
+        <translation>URI de la fabrique de visioconférences</translation>
+    </message>
+    <message>
+        <source>account_settings_lime_server_url_title</source>
+        <extracomment>&quot;Lime server URL&quot;</extracomment>
+        <translation>URL du serveur LIME</translation>
+    </message>
+    <message>
+        <source>account_settings_ccmp_server_url_title</source>
+        <extracomment>&quot;CCMP server URL&quot;</extracomment>
+        <translation>URL du serveur CCMP</translation>
+    </message>
+</context>
+<context>
     <name>AddParticipantsForm</name>
     <message>
         <source>search_bar_search_contacts_placeholder</source>
@@ -163,6 +463,79 @@
         <source>contact_list_empty</source>
         <extracomment>&quot;No contact for the moment&quot;</extracomment>
         <translation>Aucun contact pour le moment</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsLayout</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>settings_advanced_invalid_url_message</source>
+        <extracomment>&quot;Invalid url format&quot;</extracomment>
+        <translation>Format d’URL non valide</translation>
+    </message>
+    <message>
+        <source>settings_system_title</source>
+        <extracomment>&quot;System&quot;</extracomment>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>settings_remote_provisioning_title</source>
+        <extracomment>&quot;Remote provisioning&quot;</extracomment>
+        <translation>Configuration distante</translation>
+    </message>
+    <message>
+        <source>settings_security_title</source>
+        <extracomment>&quot;Security / Encryption&quot;</extracomment>
+        <translation>Sécurité / Chiffrement</translation>
+    </message>
+    <message>
+        <source>settings_advanced_audio_codecs_title</source>
+        <extracomment>&quot;Audio codecs&quot;</extracomment>
+        <translation>Codecs audio</translation>
+    </message>
+    <message>
+        <source>settings_advanced_video_codecs_title</source>
+        <extracomment>&quot;Video codecs&quot;</extracomment>
+        <translation>Codecs vidéo</translation>
+    </message>
+    <message>
+        <source>settings_advanced_auto_start_title</source>
+        <extracomment>&quot;Auto start %1&quot;</extracomment>
+        <translation>Démarrer %1 automatiquement</translation>
+    </message>
+    <message>
+        <source>settings_advanced_remote_provisioning_url</source>
+        <extracomment>&quot;Remote provisioning URL&quot;</extracomment>
+        <translation>Lien de configuration distante</translation>
+    </message>
+    <message>
+        <source>settings_advanced_download_apply_remote_provisioning</source>
+        <extracomment>&quot;Download and apply&quot;</extracomment>
+        <translation>Télécharger et appliquer</translation>
+    </message>
+    <message>
+        <source>download_apply_remote_provisioning_accessible_name</source>
+        <extracomment>&quot;Download and apply remote provisioning&quot;</extracomment>
+        <translation>Télécharger et appliquer la configuration distante</translation>
+    </message>
+    <message>
+        <source>settings_advanced_media_encryption_title</source>
+        <extracomment>&quot;Media encryption&quot;</extracomment>
+        <translation>Chiffrement des médias</translation>
+    </message>
+    <message>
+        <source>settings_advanced_media_encryption_mandatory_title</source>
+        <extracomment>&quot;Mandatory media encryption&quot;</extracomment>
+        <translation>Chiffrement des médias obligatoire</translation>
+    </message>
+    <message>
+        <source>settings_advanced_hide_fps_title</source>
+        <extracomment>&quot;Hide FPS&quot;</extracomment>
+        <translation>Masquer les IPS</translation>
     </message>
 </context>
 <context>
@@ -397,6 +770,49 @@
     <message>
         <source>call_stats_fps_label</source>
         <translation>IPS&#xa0;: %1 %2 %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>CallForwardSettingsLayout</name>
+    <message>
+        <source>settings_call_forward_address_cannot_be_empty</source>
+        <extracomment>&quot;A number or SIP address is mandatory&quot;</extracomment>
+        <translation>Un numéro ou une adresse SIP est obligatoire</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_activate_title</source>
+        <extracomment>&quot;Forward calls&quot;</extracomment>
+        <translation>Renvoyer les appels</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_activate_subtitle</source>
+        <extracomment>&quot;Forward calls to voicemail or a Number / SIP Address / number&quot;</extracomment>
+        <translation>Renvoyer les appels vers la messagerie vocale ou un numéro / une adresse SIP</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_destination_choose</source>
+        <extracomment>&quot;Forward calls to:&quot;</extracomment>
+        <translation>Renvoyer les appels vers :</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_to_voicemail</source>
+        <extracomment>&quot;Voicemail&quot;</extracomment>
+        <translation>Messagerie vocale</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_to_sipaddress</source>
+        <extracomment>&quot;Number / SIP Address&quot;</extracomment>
+        <translation>Numéro / adresse SIP</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_sipaddress_title</source>
+        <extracomment>&quot;Number / SIP Address:&quot;</extracomment>
+        <translation>Numéro / adresse SIP :</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_sipaddress_placeholder</source>
+        <extracomment>&quot;John.doe&quot;</extracomment>
+        <translation>Jean.dupont</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1290,84 @@
     </message>
 </context>
 <context>
+    <name>CallSettingsLayout</name>
+    <message>
+        <source>settings_call_devices_title</source>
+        <extracomment>&quot;Devices&quot;</extracomment>
+        <translation>Périphériques</translation>
+    </message>
+    <message>
+        <source>settings_call_devices_subtitle</source>
+        <extracomment>&quot;You can change the audio output devices, microphone, and camera.&quot;</extracomment>
+        <translation>Vous pouvez changer les périphériques de sortie audio, le microphone et la caméra.</translation>
+    </message>
+    <message>
+        <source>settings_calls_echo_canceller_title</source>
+        <extracomment>&quot;Echo canceller&quot;</extracomment>
+        <translation>Annulateur d’écho</translation>
+    </message>
+    <message>
+        <source>settings_calls_echo_canceller_subtitle</source>
+        <extracomment>&quot;Prevents echo from being heard by your correspondent&quot;</extracomment>
+        <translation>Évite que votre correspondant entende de l’écho</translation>
+    </message>
+    <message>
+        <source>settings_calls_noise_suppressor_title</source>
+        <extracomment>&quot;Noise suppression&quot;</extracomment>
+        <translation>Suppression du bruit</translation>
+    </message>
+    <message>
+        <source>settings_calls_noise_suppressor_subtitle</source>
+        <extracomment>&quot;Cleans up unwanted background noise&quot;</extracomment>
+        <translation>Supprime les bruits de fond indésirables</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_record_title</source>
+        <extracomment>&quot;Enable automatic call recording&quot;</extracomment>
+        <translation>Enregistrer automatiquement les appels</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_answer_title</source>
+        <extracomment>&quot;Automatically answer incoming calls&quot;</extracomment>
+        <translation>Répondre automatiquement aux appels entrants</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_answer_subtitle</source>
+        <extracomment>&quot;Incoming calls will be answered automatically&quot;</extracomment>
+        <translation>Les appels entrants seront décrochés automatiquement</translation>
+    </message>
+    <message>
+        <source>settings_calls_call_view_in_background_title</source>
+        <extracomment>&quot;Keep the call view in background&quot;</extracomment>
+        <translation>Garder la fenêtre d’appel en arrière-plan</translation>
+    </message>
+    <message>
+        <source>settings_calls_call_view_in_background_subtitle</source>
+        <extracomment>&quot;The call window will not be brought to the foreground&quot;</extracomment>
+        <translation>La fenêtre d’appel ne passera pas au premier plan</translation>
+    </message>
+    <message>
+        <source>settings_call_enable_tones_title</source>
+        <extracomment>&quot;Tones&quot;</extracomment>
+        <translation>Tonalités</translation>
+    </message>
+    <message>
+        <source>settings_call_enable_tones_subtitle</source>
+        <extracomment>&quot;Enable tones&quot;</extracomment>
+        <translation>Activer les tonalités</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_title</source>
+        <extracomment>&quot;Command Line to run upon incoming call&quot;</extracomment>
+        <translation>Ligne de commande à exécuter à chaque appel entrant</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_title_place_holder</source>
+        <extracomment>&quot;command &quot;https://example.org/incoming?phone=$1&amp;displayName=$2&quot;&quot;</extracomment>
+        <translation>commande &quot;https://example.org/incoming?phone=$1&amp;displayName=$2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>CallSettingsPanel</name>
     <message>
         <source>close_name_panel_accessible_button</source>
@@ -1138,6 +1632,89 @@
         <source>conference_share_link_title</source>
         <extracomment>&quot;Share meeting link&quot;</extracomment>
         <translation>Partager le lien de la réunion</translation>
+    </message>
+</context>
+<context>
+    <name>CarddavSettingsLayout</name>
+    <message>
+        <source>settings_contacts_delete_carddav_server_title</source>
+        <extracomment>&quot;Delete CardDAV address book?&quot;</extracomment>
+        <translation>Supprimer le carnet d’adresses CardDAV ?</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_title</source>
+        <extracomment>&quot;CardDAV address book&quot;</extracomment>
+        <translation>Carnet d’adresses CardDAV</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_subtitle</source>
+        <extracomment>&quot;Add a CardDAV address book to sync your Tovik7 contacts with a third-party address book.&quot;</extracomment>
+        <translation>Ajoutez un carnet d’adresses CardDAV pour synchroniser vos contacts Tovik7 avec un carnet d’adresses tiers.</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <extracomment>&quot;Save&quot;</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_popup_invalid_error</source>
+        <extracomment>&quot;Check that all information has been entered.&quot;</extracomment>
+        <translation>Vérifiez que toutes les informations ont été saisies.</translation>
+    </message>
+    <message>
+        <source>information_popup_synchronization_success_title</source>
+        <extracomment>&quot;Success&quot;</extracomment>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_synchronization_success_message</source>
+        <extracomment>&quot;The CardDAV address book is synchronized.&quot;</extracomment>
+        <translation>Le carnet d’adresses CardDAV est synchronisé.</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_popup_synchronization_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_popup_synchronization_error_message</source>
+        <extracomment>&quot;Synchronization error : %1&quot;</extracomment>
+        <translation>Erreur de synchronisation : %1</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <extracomment>&quot;Display name&quot;</extracomment>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_server_url_title</source>
+        <extracomment>&quot;Server URL&quot;</extracomment>
+        <translation>URL du serveur</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <extracomment>&quot;Username&quot;</extracomment>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <extracomment>&quot;Password&quot;</extracomment>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_realm_title</source>
+        <extracomment>&quot;Authentication realm&quot;</extracomment>
+        <translation>Domaine d’authentification</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_use_as_default_title</source>
+        <extracomment>&quot;Store newly created contacts here&quot;</extracomment>
+        <translation>Enregistrer ici les nouveaux contacts</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +2044,46 @@ ne partagez aucune information sensible !</translation>
         <source>dialog_cancel</source>
         <extracomment>&quot;Cancel&quot;</extracomment>
         <translation>Annuler</translation>
+    <name>ChatSettingsLayout</name>
+    <message>
+        <source>settings_chat_attached_files_title</source>
+        <extracomment>&quot;Attached files&quot;</extracomment>
+        <translation>Fichiers joints</translation>
+    </message>
+    <message>
+        <source>settings_chat_notifications_title</source>
+        <extracomment>&quot;Notifications&quot;</extracomment>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>settings_chat_attached_files_auto_download_title</source>
+        <extracomment>&quot;Automatic download&quot;</extracomment>
+        <translation>Téléchargement automatique</translation>
+    </message>
+    <message>
+        <source>settings_chat_attached_files_auto_download_subtitle</source>
+        <extracomment>&quot;Automatically download transferred or received files in conversations&quot;</extracomment>
+        <translation>Télécharger automatiquement les fichiers transférés ou reçus dans les conversations</translation>
+    </message>
+    <message>
+        <source>settings_chat_download_folder_title</source>
+        <extracomment>&quot;Files download folder&quot;</extracomment>
+        <translation>Dossier de téléchargement des fichiers</translation>
+    </message>
+    <message>
+        <source>settings_chat_download_folder_browse_button</source>
+        <extracomment>&quot;Browse folders&quot;</extracomment>
+        <translation>Parcourir les dossiers</translation>
+    </message>
+    <message>
+        <source>settings_chat_display_notification_content_title</source>
+        <extracomment>&quot;Display content&quot;</extracomment>
+        <translation>Afficher le contenu</translation>
+    </message>
+    <message>
+        <source>settings_chat_display_notification_content_subtitle</source>
+        <extracomment>&quot;Display the content of the received message&quot;</extracomment>
+        <translation>Afficher le contenu du message reçu</translation>
     </message>
 </context>
 <context>
@@ -1921,6 +2538,87 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
     </message>
 </context>
 <context>
+    <name>ContactsSettingsLayout</name>
+    <message>
+        <source>settings_contacts_ldap_title</source>
+        <extracomment>&quot;LDAP servers&quot;</extracomment>
+        <translation>Serveurs LDAP</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_subtitle</source>
+        <extracomment>&quot;Add your LDAP servers to be able to search in the magic search bar.&quot;</extracomment>
+        <translation>Ajoutez vos serveurs LDAP pour y chercher depuis la barre de recherche.</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_title</source>
+        <extracomment>&quot;CardDAV address book&quot;</extracomment>
+        <translation>Carnet d’adresses CardDAV</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_subtitle</source>
+        <extracomment>&quot;Add a CardDAV address book to sync your Tovik7 contacts with a third-party address book.&quot;</extracomment>
+        <translation>Ajoutez un carnet d’adresses CardDAV pour synchroniser vos contacts Tovik7 avec un carnet d’adresses tiers.</translation>
+    </message>
+    <message>
+        <source>settings_contacts_add_ldap_server_title</source>
+        <extracomment>&quot;Add a LDAP server&quot;</extracomment>
+        <translation>Ajouter un serveur LDAP</translation>
+    </message>
+    <message>
+        <source>settings_contacts_edit_ldap_server_title</source>
+        <extracomment>&quot;Edit a LDAP server&quot;</extracomment>
+        <translation>Modifier un serveur LDAP</translation>
+    </message>
+    <message>
+        <source>edit_ldap_server_accessible_name</source>
+        <extracomment>&quot;Edit the LDAP server %1&quot;</extracomment>
+        <translation>Modifier le serveur LDAP %1</translation>
+    </message>
+    <message>
+        <source>use_ldap_server_accessible_name</source>
+        <extracomment>&quot;Use the LDAP server %1&quot;</extracomment>
+        <translation>Utiliser le serveur LDAP %1</translation>
+    </message>
+    <message>
+        <source>settings_contacts_add_carddav_server_title</source>
+        <extracomment>&quot;Add a CardDAV address book&quot;</extracomment>
+        <translation>Ajouter un carnet d’adresses CardDAV</translation>
+    </message>
+    <message>
+        <source>settings_contacts_edit_carddav_server_title</source>
+        <extracomment>&quot;Edit a CardDAV address book&quot;</extracomment>
+        <translation>Modifier un carnet d’adresses CardDAV</translation>
+    </message>
+    <message>
+        <source>edit_cardav_server_accessible_name</source>
+        <extracomment>&quot;Edit the CardDAV address book %1&quot;</extracomment>
+        <translation>Modifier le carnet d’adresses CardDAV %1</translation>
+    </message>
+    <message>
+        <source>use_cardav_server_accessible_name</source>
+        <extracomment>&quot;Use the CardDAV address book %1&quot;</extracomment>
+        <translation>Utiliser le carnet d’adresses CardDAV %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsSettingsProviderLayout</name>
+    <message>
+        <source>information_popup_success_title</source>
+        <extracomment>&quot;Success&quot;</extracomment>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>information_popup_changes_saved</source>
+        <extracomment>&quot;Changes have been saved&quot;</extracomment>
+        <translation>Les modifications ont été enregistrées</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <extracomment>&quot;Add&quot;</extracomment>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
     <name>CoreModel</name>
     <message>
         <source>fetching_config_empty_path_failure_error_message</source>
@@ -1933,6 +2631,44 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
         <source>search_bar_look_for_contact_text</source>
         <extracomment>&quot;Find contact&quot;</extracomment>
         <translation>Rechercher un contact</translation>
+    </message>
+</context>
+<context>
+    <name>DebugSettingsLayout</name>
+    <message>
+        <source>settings_debug_clean_logs_message</source>
+        <extracomment>&quot;Debug traces will be deleted. Do you wish to continue?&quot;</extracomment>
+        <translation>Les traces de débogage vont être supprimées. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>settings_debug_app_version_title</source>
+        <extracomment>&quot;App version&quot;</extracomment>
+        <translation>Version de l’application</translation>
+    </message>
+    <message>
+        <source>settings_debug_sdk_version_title</source>
+        <extracomment>&quot;SDK version&quot;</extracomment>
+        <translation>Version du SDK</translation>
+    </message>
+    <message>
+        <source>settings_debug_qt_version_title</source>
+        <extracomment>&quot;Qt Version&quot;</extracomment>
+        <translation>Version de Qt</translation>
+    </message>
+    <message>
+        <source>settings_debug_enable_logs_title</source>
+        <extracomment>&quot;Enable debug traces&quot;</extracomment>
+        <translation>Activer les traces de débogage</translation>
+    </message>
+    <message>
+        <source>settings_debug_enable_full_logs_title</source>
+        <extracomment>&quot;Enable full logs&quot;</extracomment>
+        <translation>Activer les journaux complets</translation>
+    </message>
+    <message>
+        <source>settings_debug_delete_logs_title</source>
+        <extracomment>&quot;Delete debug traces&quot;</extracomment>
+        <translation>Supprimer les traces de débogage</translation>
     </message>
 </context>
 <context>
@@ -2172,6 +2908,119 @@ Expiration&#xa0;: %1</translation>
         <source>help_troubleshooting_title</source>
         <extracomment>&quot;Troubleshooting&quot;</extracomment>
         <translation>Dépannage</translation>
+    </message>
+</context>
+<context>
+    <name>LdapSettingsLayout</name>
+    <message>
+        <source>settings_contacts_ldap_delete_confirmation_message</source>
+        <extracomment>&quot;Delete LDAP server ?&quot;</extracomment>
+        <translation>Supprimer le serveur LDAP ?</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_title</source>
+        <extracomment>&quot;LDAP servers&quot;</extracomment>
+        <translation>Serveurs LDAP</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_subtitle</source>
+        <extracomment>&quot;Add your LDAP servers to be able to search in the magic search bar.&quot;</extracomment>
+        <translation>Ajoutez vos serveurs LDAP pour y chercher depuis la barre de recherche.</translation>
+    </message>
+    <message>
+        <source>delete_ldap_server_accessible_name</source>
+        <extracomment>&quot;Delete LDAP server&quot;</extracomment>
+        <translation>Supprimer le serveur LDAP</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <extracomment>&quot;Success&quot;</extracomment>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_success_toast</source>
+        <extracomment>&quot;LDAP server has been saved&quot;</extracomment>
+        <translation>Le serveur LDAP a été enregistré</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_error_toast</source>
+        <extracomment>&quot;An error occurred, the LDAP configuration was not saved!&quot;</extracomment>
+        <translation>Une erreur est survenue, la configuration LDAP n’a pas été enregistrée !</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_server_url_title</source>
+        <extracomment>&quot;Server URL (can not be empty)&quot;</extracomment>
+        <translation>URL du serveur (obligatoire)</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_bind_dn_title</source>
+        <extracomment>&quot;Bind DN&quot;</extracomment>
+        <translation>DN de connexion</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_password_title</source>
+        <extracomment>&quot;Password&quot;</extracomment>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_use_tls_title</source>
+        <extracomment>&quot;Use TLS&quot;</extracomment>
+        <translation>Utiliser TLS</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_search_base_title</source>
+        <extracomment>&quot;Research base (can not be empty)&quot;</extracomment>
+        <translation>Base de recherche (obligatoire)</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_search_filter_title</source>
+        <extracomment>&quot;Filter&quot;</extracomment>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_max_results_title</source>
+        <extracomment>&quot;Max results&quot;</extracomment>
+        <translation>Nombre maximal de résultats</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_request_delay_title</source>
+        <extracomment>&quot;Delay between two queries (in milliseconds)&quot;</extracomment>
+        <translation>Délai entre deux requêtes (en millisecondes)</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_request_timeout_title</source>
+        <extracomment>&quot;Timeout (in seconds)&quot;</extracomment>
+        <translation>Délai d’expiration (en secondes)</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_min_characters_title</source>
+        <extracomment>&quot;Minimum number of characters for the query&quot;</extracomment>
+        <translation>Nombre minimal de caractères pour la requête</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_name_attributes_title</source>
+        <extracomment>&quot;Name attributes&quot;</extracomment>
+        <translation>Attributs de nom</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_sip_attributes_title</source>
+        <extracomment>&quot;SIP attributes&quot;</extracomment>
+        <translation>Attributs SIP</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_sip_domain_title</source>
+        <extracomment>&quot;SIP domain&quot;</extracomment>
+        <translation>Domaine SIP</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_debug_title</source>
+        <extracomment>&quot;Debug&quot;</extracomment>
+        <translation>Débogage</translation>
     </message>
 </context>
 <context>
@@ -2746,6 +3595,34 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>MeetingsSettingsLayout</name>
+    <message>
+        <source>settings_meetings_display_title</source>
+        <extracomment>&quot;Display&quot;</extracomment>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>settings_meetings_default_layout_title</source>
+        <extracomment>&quot;Default display mode&quot;</extracomment>
+        <translation>Mode d’affichage par défaut</translation>
+    </message>
+    <message>
+        <source>settings_meetings_default_layout_subtitle</source>
+        <extracomment>&quot;How participants are displayed in meetings&quot;</extracomment>
+        <translation>La façon dont les participants sont affichés en réunion</translation>
+    </message>
+    <message>
+        <source>settings_meetings_show_past_meetings_title</source>
+        <extracomment>&quot;Show past meetings&quot;</extracomment>
+        <translation>Afficher les réunions passées</translation>
+    </message>
+    <message>
+        <source>settings_meetings_show_past_meetings_subtitle</source>
+        <extracomment>&quot;Display past meetings in the meeting list&quot;</extracomment>
+        <translation>Afficher les réunions passées dans la liste des réunions</translation>
+    </message>
+</context>
+<context>
     <name>MultimediaSettings</name>
     <message>
         <source>choose_something_accessible_name</source>
@@ -2783,6 +3660,16 @@ Expiration&#xa0;: %1</translation>
         <source>call_transfer_active_calls_label</source>
         <extracomment>&quot;Ongoing call&quot;</extracomment>
         <translation>Appel en cours</translation>
+    <name>NetworkSettingsLayout</name>
+    <message>
+        <source>settings_network_title</source>
+        <extracomment>&quot;Network&quot;</extracomment>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>settings_network_allow_ipv6</source>
+        <extracomment>&quot;Enable IPv6&quot;</extracomment>
+        <translation>Activer IPv6</translation>
     </message>
 </context>
 <context>
@@ -3657,6 +4544,16 @@ Pour les activer, contactez votre fournisseur.</translation>
     <message>
         <source>conversation_editing_message_title</source>
         <translation>Message en cours de modification</translation>
+    <name>SecuritySettingsLayout</name>
+    <message>
+        <source>settings_security_enable_vfs_title</source>
+        <extracomment>&quot;Encrypt all files&quot;</extracomment>
+        <translation>Chiffrer tous les fichiers</translation>
+    </message>
+    <message>
+        <source>settings_security_enable_vfs_subtitle</source>
+        <extracomment>&quot;Warning: once enabled it can&apos;t be disabled!&quot;</extracomment>
+        <translation>Attention : une fois activé, cela ne peut plus être désactivé !</translation>
     </message>
 </context>
 <context>
@@ -3687,6 +4584,49 @@ Pour les activer, contactez votre fournisseur.</translation>
     <message>
         <source>set_capture_device_error</source>
         <translation>Impossible de définir le périphérique de capture. Aucun périphérique ne correspond à l’identifiant&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>settings_title</source>
+        <extracomment>&quot;Settings&quot;</extracomment>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>settings_calls_title</source>
+        <extracomment>&quot;Calls&quot;</extracomment>
+        <translation>Appels</translation>
+    </message>
+    <message>
+        <source>settings_call_forward</source>
+        <extracomment>&quot;Call forward&quot;</extracomment>
+        <translation>Renvoi d’appel</translation>
+    </message>
+    <message>
+        <source>settings_conversations_title</source>
+        <extracomment>&quot;Conversations&quot;</extracomment>
+        <translation>Conversations</translation>
+    </message>
+    <message>
+        <source>settings_contacts_title</source>
+        <extracomment>&quot;Contacts&quot;</extracomment>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>settings_meetings_title</source>
+        <extracomment>&quot;Meetings&quot;</extracomment>
+        <translation>Réunions</translation>
+    </message>
+    <message>
+        <source>settings_network_title</source>
+        <extracomment>&quot;Network&quot;</extracomment>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>settings_advanced_title</source>
+        <extracomment>&quot;Advanced parameters&quot;</extracomment>
+        <translation>Paramètres avancés</translation>
     </message>
 </context>
 <context>
@@ -5620,6 +6560,52 @@ Une seule connexion.</translation>
     <message>
         <source>Zimbabwe</source>
         <translation>Zimbabwe</translation>
+    </message>
+</context>
+<context>
+    <name>utils</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>codec_install</source>
+        <extracomment>&quot;Install a codec&quot;</extracomment>
+        <translation>Installer un codec</translation>
+    </message>
+    <message>
+        <source>download_codec</source>
+        <extracomment>&quot;Do you want to download and install the %1 codec?&quot;</extracomment>
+        <translation>Voulez-vous télécharger et installer le codec %1 ?</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_download_error_text</source>
+        <translation>Le codec n’a pas pu être téléchargé.</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_save_error_text</source>
+        <translation>Le codec n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_install_error_text</source>
+        <extracomment>&quot;The codec could not be installed.&quot;</extracomment>
+        <translation>Le codec n’a pas pu être installé.</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <extracomment>&quot;Success&quot;</extracomment>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_installed_text</source>
+        <extracomment>&quot;The codec has been installed.&quot;</extracomment>
+        <translation>Le codec a été installé.</translation>
+    </message>
+    <message>
+        <source>codec_downloading</source>
+        <extracomment>&quot;Downloading the codec…&quot;</extracomment>
+        <translation>Téléchargement du codec…</translation>
     </message>
 </context>
 </TS>

@@ -156,4 +156,12 @@ QtObject {
 	property string clockCountDown: "image://internal/clock-countdown.svg"
 	property string filePlus: "image://internal/file-plus.svg"
 	property string noRecordImage: "image://internal/no-record-image.svg"
+	// Settings pages.
+	property string arrowSquareOut: "image://internal/arrow-square-out.svg"
+	property string appWindow: "image://internal/app-window.svg"
+	property string resourcePackage: "image://internal/package.svg"
+	property string qtLogo: "image://internal/qt-logo.svg"
+	property string mobile: "image://internal/device-mobile.svg"
+	property string desktop: "image://internal/desktop.svg"
+	property string copy: "image://internal/copy.svg"
 }

@@ -216,3 +216,65 @@ function codepointFromFilename(name) {
 	const points = code.split("-").map(part => parseInt(part, 16)).filter(point => !isNaN(point))
 	return points.length ? String.fromCodePoint.apply(null, points) : ""
 }
+
+// The text with its first character upper-cased ("opus" gives "Opus"); empty for no text.
+function capitalizeFirstLetter(text) {
+	const value = text === null || text === undefined ? "" : String(text)
+	return value.length === 0 ? "" : value.charAt(0).toUpperCase() + value.slice(1)
+}
+
+// Asks in window whether to download and install codec (a downloadable codec); on acceptance shows
+// a loading popup while it installs, then says how it went. Each outcome calls its callback:
+// declined, installed and loaded, or failed (download, unpacking or loading).
+function openCodecOnlineInstallerDialog(window, codec, cancelCallBack, successCallBack, errorCallBack) {
+	const call = callback => {
+		if (typeof callback === "function")
+			callback()
+	}
+	if (!window || !codec) {
+		call(cancelCallBack)
+		return
+	}
+	const fail = text => {
+		window.closeLoadingPopup()
+		//: "Error"
+		window.showInformationPopup(qsTr("information_popup_error_title"), text, false)
+		call(errorCallBack)
+	}
+	//: "Install a codec"
+	window.showConfirmationLambdaPopup(qsTr("codec_install"),
+		//: "Do you want to download and install the %1 codec?"
+		qsTr("download_codec").arg(capitalizeFirstLetter(codec.mimeType)), "", confirmed => {
+			if (!confirmed) {
+				call(cancelCallBack)
+				return
+			}
+			const connections = []
+			const connect = (signal, handler) => {
+				signal.connect(handler)
+				connections.push([signal, handler])
+			}
+			const disconnectAll = () => connections.forEach(pair => pair[0].disconnect(pair[1]))
+			//: "The codec could not be downloaded."
+			connect(codec.downloadError, () => { disconnectAll(); fail(qsTr("information_popup_codec_download_error_text")) })
+			//: "The codec could not be saved."
+			connect(codec.extractError, () => { disconnectAll(); fail(qsTr("information_popup_codec_save_error_text")) })
+			connect(codec.loaded, success => {
+				disconnectAll()
+				if (!success) {
+					//: "The codec could not be installed."
+					fail(qsTr("information_popup_codec_install_error_text"))
+					return
+				}
+				window.closeLoadingPopup()
+				//: "Success"
+				window.showInformationPopup(qsTr("information_popup_success_title"),
+					//: "The codec has been installed."
+					qsTr("information_popup_codec_installed_text"), true)
+				call(successCallBack)
+			})
+			//: "Downloading the codec…"
+			window.showLoadingPopup(qsTr("codec_downloading"), false)
+			codec.downloadAndExtract(false)
+		})
+}

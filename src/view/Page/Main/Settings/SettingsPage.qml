@@ -1,25 +1,34 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Layouts
+import Kestrova
+import SettingsCpp
 
-// The Settings tab: its menu and pages come with the settings pages. It does not mark the
-// settings saved when it is created: only a save that succeeded does.
-Item {
+// The Settings tab: the program's families of settings. Its back arrow leaves at once (the main
+// layout saves pending edits). It does not mark the settings saved when it is created: edits
+// pending then would never be written; only a save that succeeded does.
+AbstractSettingsMenu {
 	id: mainItem
 
-	signal goBack
+	layoutsPath: "qrc:/qt/qml/Kestrova/view/Page/Layout/Settings"
+	//: "Settings"
+	titleText: qsTr("settings_title")
+	families: [
+		//: "Calls"
+		{ title: qsTr("settings_calls_title"), layout: "CallSettingsLayout" },
+		//: "Call forward"
+		{ title: qsTr("settings_call_forward"), layout: "CallForwardSettingsLayout", visible: !SettingsCpp.disableCallForward },
+		//: "Conversations"
+		{ title: qsTr("settings_conversations_title"), layout: "ChatSettingsLayout", visible: !SettingsCpp.disableChatFeature },
+		//: "Contacts"
+		{ title: qsTr("settings_contacts_title"), layout: "ContactsSettingsLayout" },
+		//: "Meetings"
+		{ title: qsTr("settings_meetings_title"), layout: "MeetingsSettingsLayout", visible: !SettingsCpp.disableMeetingsFeature },
+		//: "Network"
+		{ title: qsTr("settings_network_title"), layout: "NetworkSettingsLayout" },
+		//: "Advanced parameters"
+		{ title: qsTr("settings_advanced_title"), layout: "AdvancedSettingsLayout" },
+		{ title: "AI Integration", layout: "Tovik7AssistantSettingsLayout" },
+		{ title: "About Orvelle", layout: "Tovik7AboutSettingsLayout" }
+	]
 
-	ColumnLayout {
-		anchors.centerIn: parent
-		Label {
-			text: "Settings"
-			color: "#66738B"
-			font.pixelSize: 16
-		}
-		Button {
-			objectName: "settingsBackButton"
-			text: "Back"
-			onClicked: mainItem.goBack()
-		}
-	}
+	onGoBackRequested: mainItem.goBack()
 }

@@ -1,0 +1,19 @@
+import QtQuick
+import Kestrova
+
+// The settings tab with the Network page open.
+Rectangle {
+	width: 1500
+	height: 1000
+	color: DefaultStyle.grey_0
+
+	function prepare(test) {
+		menu.selectFamily(menu.families.findIndex(family => family.layout === "NetworkSettingsLayout"))
+		return () => menu.rightPanelStackView.currentItem !== null
+	}
+
+	SettingsPage {
+		id: menu
+		anchors.fill: parent
+	}
+}

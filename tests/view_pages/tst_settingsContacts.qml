@@ -1,0 +1,328 @@
+import QtQuick
+import QtQuick.Controls.Basic as Control
+import QtQuick.Window
+import QtTest
+import Kestrova
+import OrvelleTest
+import "../view/fakes"
+
+// The Contacts settings page over fake directory handles, the LDAP and CardDAV forms over fakes
+// and over real directories of the runner's core, and the About page.
+TestCase {
+	id: testCase
+	name: "SettingsContacts"
+	when: windowShown
+	visible: true
+	width: 1400
+	height: 900
+
+	readonly property string layouts: "qrc:/qt/qml/Kestrova/view/Page/Layout/Settings/"
+
+	Control.StackView {
+		id: stack
+		width: 1200
+		height: 880
+	}
+
+	// The main window as UtilsCpp reaches it: toasts recorded, confirmations answered at once.
+	Window {
+		id: fakeMainWindow
+
+		property var toasts: []
+		property var confirmations: []
+		property bool confirm: true
+
+		function showInformationPopup(title, description, isSuccess) {
+			toasts = toasts.concat([[title, description, isSuccess]])
+		}
+		function showConfirmationLambdaPopup(title, text, details, callback) {
+			confirmations = confirmations.concat([text])
+			callback(confirm ? 1 : 0)
+		}
+	}
+
+	Component {
+		id: ldapComponent
+		FakeLdapGui {}
+	}
+	Component {
+		id: carddavComponent
+		FakeCarddavGui {}
+	}
+	Component {
+		id: proxyComponent
+		FakeDirectoryProxy {}
+	}
+	Component {
+		id: realLdapComponent
+		LdapGui {}
+	}
+
+	function init() {
+		// Clicks of two tests at one place must not make a double click.
+		wait(Qt.styleHints.mouseDoubleClickInterval + 20)
+		fakeMainWindow.toasts = []
+		fakeMainWindow.confirmations = []
+		fakeMainWindow.confirm = true
+		TestProbe.setMainWindow(fakeMainWindow)
+		TestProbe.clearOpenedUrls()
+	}
+	function cleanup() {
+		stack.clear(Control.StackView.Immediate)
+		TestProbe.setMainWindow(null)
+	}
+
+	function push(name, properties) {
+		properties.container = stack
+		if (properties.titleText === undefined)
+			properties.titleText = name
+		const page = stack.push(layouts + name + ".qml", properties, Control.StackView.Immediate)
+		verify(page, name)
+		waitForRendering(page)
+		return page
+	}
+
+	// A contacts page over two fake lists.
+	function contactsPage(ldapRows, carddavRows) {
+		const ldap = createTemporaryObject(proxyComponent, testCase)
+		const carddav = createTemporaryObject(proxyComponent, testCase)
+		const page = push("ContactsSettingsLayout", { ldapProxy: ldap, carddavProxy: carddav, titleText: "Contacts" })
+		ldap.model = ldapRows
+		carddav.model = carddavRows
+		return { page: page, ldap: ldap, carddav: carddav,
+			ldapProvider: findChild(page, "ldapProvider"), carddavProvider: findChild(page, "carddavProvider") }
+	}
+
+	function rows(provider) {
+		const found = []
+		for (let i = 0; i < provider.children[0].children.length; ++i) {
+			const child = provider.children[0].children[i]
+			if (child.objectName === "sourceRow")
+				found.push(child)
+		}
+		return found
+	}
+
+	function ldapFake(url) {
+		const gui = createTemporaryObject(ldapComponent, testCase)
+		gui.core.serverUrl = url
+		return gui
+	}
+
+	// CardDAV "Add" only while the loaded list is empty; the lists reload when shown.
+	function test_addButtons_data() {
+		return [
+			{ tag: "no address book", carddav: 0, carddavAdd: true },
+			{ tag: "one address book", carddav: 1, carddavAdd: false }
+		]
+	}
+
+	function test_addButtons(data) {
+		const books = []
+		for (let i = 0; i < data.carddav; ++i) {
+			const book = createTemporaryObject(carddavComponent, testCase)
+			book.core.displayName = "Office"
+			books.push(book)
+		}
+		const shown = contactsPage([], books)
+		verify(findChild(shown.ldapProvider, "addButton").visible)
+		compare(findChild(shown.carddavProvider, "addButton").visible, data.carddavAdd)
+		compare(rows(shown.carddavProvider).length, data.carddav)
+		compare(shown.ldap.recorder.count("updateView"), 1)
+		// Back from a form: reloaded.
+		mouseClick(findChild(shown.ldapProvider, "addButton"))
+		compare(stack.depth, 2)
+		tryCompare(shown.page, "visible", false)
+		stack.pop(Control.StackView.Immediate)
+		compare(shown.ldap.recorder.count("updateView"), 2)
+	}
+
+	// Each LDAP "Add" opens a fresh directory, made at each reset, with the defaults shown.
+	function test_addLdapOpensANewDirectory() {
+		const shown = contactsPage([], [])
+		const first = shown.ldapProvider.newItemGui
+		verify(first)
+		mouseClick(findChild(shown.ldapProvider, "addButton"))
+		const form = stack.currentItem
+		verify(form.isNew)
+		verify(form.ldapGui === first)
+		compare(form.titleText, "Add a LDAP server")
+		verify(findChild(findChild(form, "tlsSwitch"), "switch").checked)
+		compare(findChild(form, "delayField").text, "2000")
+		compare(findChild(form, "timeoutField").text, "5")
+		compare(findChild(form, "limitField").text, "50")
+		compare(findChild(form, "minCharactersField").text, "")
+		verify(!findChild(form, "deleteButton").visible)
+		stack.pop(Control.StackView.Immediate)
+		shown.ldap.model = []
+		verify(shown.ldapProvider.newItemGui !== first)
+	}
+
+	// Save saves every source; one toast per directory whose flag turns true, none else.
+	function test_saveEverySource() {
+		const a = ldapFake("ldap://a.example.org")
+		const b = ldapFake("ldap://b.example.org")
+		const book = createTemporaryObject(carddavComponent, testCase)
+		book.core.displayName = "Office"
+		const shown = contactsPage([a, b], [book])
+		compare(rows(shown.ldapProvider).map(row => findChild(row, "sourceTitle").text), ["ldap://a.example.org", "ldap://b.example.org"])
+		mouseClick(findChild(shown.page, "saveButton"))
+		compare(a.core.count("save"), 1)
+		compare(b.core.count("save"), 1)
+		compare(book.core.count("save"), 1)
+		compare(fakeMainWindow.toasts, [])
+		a.core.saved = true
+		compare(fakeMainWindow.toasts, [["Success", "Changes have been saved", true]])
+	}
+
+	// The switch writes nothing until toggled; a toggle writes `enabled`.
+	function test_ldapSwitch() {
+		const a = ldapFake("ldap://a.example.org")
+		const shown = contactsPage([a], [])
+		const toggle = findChild(rows(shown.ldapProvider)[0], "useSwitch")
+		verify(toggle.checked)
+		mouseClick(toggle)
+		verify(!a.core.enabled)
+		verify(!a.core.saved)
+	}
+
+	function test_editPushesTheSource() {
+		const a = ldapFake("ldap://a.example.org")
+		const shown = contactsPage([a], [])
+		mouseClick(findChild(rows(shown.ldapProvider)[0], "editButton"))
+		const form = stack.currentItem
+		compare(form.titleText, "Edit a LDAP server")
+		verify(form.ldapGui === a)
+		verify(!form.isNew)
+		verify(form.container === stack)
+		verify(findChild(form, "backButton").visible)
+	}
+
+	// --- LDAP form --------------------------------------------------------------------------
+
+	function test_ldapInvalid_data() {
+		return [
+			{ tag: "no server", server: "", base: "dc=example" },
+			{ tag: "no search base", server: "ldap://a", base: "" }
+		]
+	}
+
+	function test_ldapInvalid(data) {
+		const gui = ldapFake(data.server)
+		gui.core.baseObject = data.base
+		const form = push("LdapSettingsLayout", { model: gui })
+		mouseClick(findChild(form, "saveButton"))
+		compare(fakeMainWindow.toasts, [["Error", "An error occurred, the LDAP configuration was not saved!", false]])
+		compare(gui.core.count("save"), 0)
+	}
+
+	function test_ldapDelete_data() {
+		return [
+			{ tag: "confirmed", confirm: true, removed: 1, depth: 1 },
+			{ tag: "cancelled", confirm: false, removed: 0, depth: 2 }
+		]
+	}
+
+	function test_ldapDelete(data) {
+		push("NetworkSettingsLayout", {})
+		const gui = ldapFake("ldap://a")
+		const form = push("LdapSettingsLayout", { model: gui })
+		fakeMainWindow.confirm = data.confirm
+		mouseClick(findChild(form, "deleteButton"))
+		compare(fakeMainWindow.confirmations, ["Delete LDAP server ?"])
+		compare(gui.core.count("remove"), data.removed)
+		compare(stack.depth, data.depth)
+	}
+
+	// Letters never reach a number field.
+	function test_digitsOnly() {
+		const form = push("LdapSettingsLayout", { model: ldapFake("ldap://a"), isNew: true })
+		const field = findChild(form, "limitField")
+		field.contentItem.forceActiveFocus()
+		field.contentItem.selectAll()
+		keyClick(Qt.Key_4)
+		keyClick(Qt.Key_A)
+		keyClick(Qt.Key_2)
+		compare(field.text, "42")
+	}
+
+	// A real directory: saved after the flag turns true, its stored password never shown and kept.
+	function test_realDirectory() {
+		const gui = createTemporaryObject(realLdapComponent, testCase)
+		const form = push("LdapSettingsLayout", { model: gui, isNew: true })
+		findChild(form, "serverUrlField").text = "ldap://127.0.0.1:3899"
+		findChild(form, "baseObjectField").text = "dc=example,dc=org"
+		const password = findChild(form, "passwordField")
+		password.contentItem.forceActiveFocus()
+		for (const key of [Qt.Key_S, Qt.Key_E, Qt.Key_C])
+			keyClick(key)
+		tryCompare(gui.core, "serverUrl", "ldap://127.0.0.1:3899", 5000)
+		tryCompare(gui.core, "baseObject", "dc=example,dc=org", 5000)
+		tryCompare(gui.core, "password", "sec", 5000)
+		mouseClick(findChild(form, "saveButton"))
+		tryCompare(gui.core, "saved", true, 5000)
+		compare(fakeMainWindow.toasts, [["Success", "LDAP server has been saved", true]])
+		// Opened again: the field starts empty, and an untouched field keeps the stored password.
+		stack.clear(Control.StackView.Immediate)
+		const again = push("LdapSettingsLayout", { model: gui })
+		compare(findChild(again, "passwordField").text, "")
+		mouseClick(findChild(again, "saveButton"))
+		wait(100)
+		compare(gui.core.password, "sec")
+		gui.core.remove()
+	}
+
+	// --- CardDAV form -----------------------------------------------------------------------
+
+	function test_carddavSync_data() {
+		return [
+			{ tag: "synchronised", success: true, message: "", toast: ["Success", "The CardDAV address book is synchronized.", true] },
+			{ tag: "failed", success: false, message: "401", toast: ["Error", "Synchronization error : 401", false] }
+		]
+	}
+
+	function test_carddavSync(data) {
+		const book = createTemporaryObject(carddavComponent, testCase)
+		book.core.displayName = "Office"
+		book.core.uri = "dav.example.org"
+		const form = push("CarddavSettingsLayout", { model: book })
+		const save = findChild(form, "saveButton")
+		mouseClick(save)
+		compare(book.core.count("save"), 1)
+		compare(fakeMainWindow.toasts, [])
+		book.core.syncStarted()
+		verify(!save.enabled)
+		verify(form.syncing)
+		mouseClick(save)
+		compare(book.core.count("save"), 1)
+		book.core.saved(data.success, data.message)
+		verify(save.enabled)
+		verify(!form.syncing)
+		compare(fakeMainWindow.toasts, [data.toast])
+	}
+
+	function test_carddavInvalid() {
+		const book = createTemporaryObject(carddavComponent, testCase)
+		const form = push("CarddavSettingsLayout", { model: book, isNew: true })
+		verify(!findChild(form, "deleteButton").visible)
+		mouseClick(findChild(form, "saveButton"))
+		compare(fakeMainWindow.toasts, [["Error", "Check that all information has been entered.", false]])
+		compare(book.core.count("save"), 0)
+	}
+
+	// --- About ------------------------------------------------------------------------------
+
+	function test_about() {
+		const page = push("Tovik7AboutSettingsLayout", { titleText: "About Orvelle" })
+		compare(findChild(page, "tovik7AboutVersion").text, "Version " + Qt.application.version + " · Linux")
+		verify(!findChild(page, "saveButton").visible)
+		const cards = findChild(page, "tovik7AboutCards")
+		stack.width = 600
+		tryCompare(cards, "columns", 1)
+		stack.width = 1200
+		tryCompare(cards, "columns", 2)
+		for (const name of ["tovik7AboutWebLink", "tovik7AboutSupportLink", "tovik7AboutLicenceLink"])
+			mouseClick(findChild(page, name))
+		compare(TestProbe.openedUrls(), [page.webUrl, page.supportUrl, page.licenceUrl])
+	}
+}
