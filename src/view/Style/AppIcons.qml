@@ -163,5 +163,4 @@ QtObject {
 	property string qtLogo: "image://internal/qt-logo.svg"
 	property string mobile: "image://internal/device-mobile.svg"
 	property string desktop: "image://internal/desktop.svg"
-	property string copy: "image://internal/copy.svg"
 }
