@@ -2044,6 +2044,9 @@ Only your correspondent can decrypt them.</translation>
         <source>dialog_cancel</source>
         <extracomment>&quot;Cancel&quot;</extracomment>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ChatSettingsLayout</name>
     <message>
         <source>settings_chat_attached_files_title</source>
@@ -3650,16 +3653,6 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
-    <name>NewCallForm</name>
-    <message>
-        <source>call_start_group_call_title</source>
-        <extracomment>&quot;Group call&quot;</extracomment>
-        <translation>Group call</translation>
-    </message>
-    <message>
-        <source>call_transfer_active_calls_label</source>
-        <extracomment>&quot;Ongoing call&quot;</extracomment>
-        <translation>Ongoing call</translation>
     <name>NetworkSettingsLayout</name>
     <message>
         <source>settings_network_title</source>
@@ -3670,6 +3663,19 @@ Expiration : %1</translation>
         <source>settings_network_allow_ipv6</source>
         <extracomment>&quot;Enable IPv6&quot;</extracomment>
         <translation>Enable IPv6</translation>
+    </message>
+</context>
+<context>
+    <name>NewCallForm</name>
+    <message>
+        <source>call_start_group_call_title</source>
+        <extracomment>&quot;Group call&quot;</extracomment>
+        <translation>Group call</translation>
+    </message>
+    <message>
+        <source>call_transfer_active_calls_label</source>
+        <extracomment>&quot;Ongoing call&quot;</extracomment>
+        <translation>Ongoing call</translation>
     </message>
 </context>
 <context>
@@ -4527,6 +4533,19 @@ To enable them, please contact your provider.</translation>
     </message>
 </context>
 <context>
+    <name>SecuritySettingsLayout</name>
+    <message>
+        <source>settings_security_enable_vfs_title</source>
+        <extracomment>&quot;Encrypt all files&quot;</extracomment>
+        <translation>Encrypt all files</translation>
+    </message>
+    <message>
+        <source>settings_security_enable_vfs_subtitle</source>
+        <extracomment>&quot;Warning: once enabled it can&apos;t be disabled!&quot;</extracomment>
+        <translation>Warning: once enabled it can&apos;t be disabled!</translation>
+    </message>
+</context>
+<context>
     <name>SelectedChatView</name>
     <message>
         <source>chat_view_group_call_toast_message</source>
@@ -4544,16 +4563,6 @@ To enable them, please contact your provider.</translation>
     <message>
         <source>conversation_editing_message_title</source>
         <translation>Message beeing edited</translation>
-    <name>SecuritySettingsLayout</name>
-    <message>
-        <source>settings_security_enable_vfs_title</source>
-        <extracomment>&quot;Encrypt all files&quot;</extracomment>
-        <translation>Encrypt all files</translation>
-    </message>
-    <message>
-        <source>settings_security_enable_vfs_subtitle</source>
-        <extracomment>&quot;Warning: once enabled it can&apos;t be disabled!&quot;</extracomment>
-        <translation>Warning: once enabled it can&apos;t be disabled!</translation>
     </message>
 </context>
 <context>

@@ -2044,6 +2044,9 @@ ne partagez aucune information sensible !</translation>
         <source>dialog_cancel</source>
         <extracomment>&quot;Cancel&quot;</extracomment>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>ChatSettingsLayout</name>
     <message>
         <source>settings_chat_attached_files_title</source>
@@ -3650,16 +3653,6 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
-    <name>NewCallForm</name>
-    <message>
-        <source>call_start_group_call_title</source>
-        <extracomment>&quot;Group call&quot;</extracomment>
-        <translation>Appel de groupe</translation>
-    </message>
-    <message>
-        <source>call_transfer_active_calls_label</source>
-        <extracomment>&quot;Ongoing call&quot;</extracomment>
-        <translation>Appel en cours</translation>
     <name>NetworkSettingsLayout</name>
     <message>
         <source>settings_network_title</source>
@@ -3670,6 +3663,19 @@ Expiration&#xa0;: %1</translation>
         <source>settings_network_allow_ipv6</source>
         <extracomment>&quot;Enable IPv6&quot;</extracomment>
         <translation>Activer IPv6</translation>
+    </message>
+</context>
+<context>
+    <name>NewCallForm</name>
+    <message>
+        <source>call_start_group_call_title</source>
+        <extracomment>&quot;Group call&quot;</extracomment>
+        <translation>Appel de groupe</translation>
+    </message>
+    <message>
+        <source>call_transfer_active_calls_label</source>
+        <extracomment>&quot;Ongoing call&quot;</extracomment>
+        <translation>Appel en cours</translation>
     </message>
 </context>
 <context>
@@ -4527,6 +4533,19 @@ Pour les activer, contactez votre fournisseur.</translation>
     </message>
 </context>
 <context>
+    <name>SecuritySettingsLayout</name>
+    <message>
+        <source>settings_security_enable_vfs_title</source>
+        <extracomment>&quot;Encrypt all files&quot;</extracomment>
+        <translation>Chiffrer tous les fichiers</translation>
+    </message>
+    <message>
+        <source>settings_security_enable_vfs_subtitle</source>
+        <extracomment>&quot;Warning: once enabled it can&apos;t be disabled!&quot;</extracomment>
+        <translation>Attention : une fois activé, cela ne peut plus être désactivé !</translation>
+    </message>
+</context>
+<context>
     <name>SelectedChatView</name>
     <message>
         <source>chat_view_group_call_toast_message</source>
@@ -4544,16 +4563,6 @@ Pour les activer, contactez votre fournisseur.</translation>
     <message>
         <source>conversation_editing_message_title</source>
         <translation>Message en cours de modification</translation>
-    <name>SecuritySettingsLayout</name>
-    <message>
-        <source>settings_security_enable_vfs_title</source>
-        <extracomment>&quot;Encrypt all files&quot;</extracomment>
-        <translation>Chiffrer tous les fichiers</translation>
-    </message>
-    <message>
-        <source>settings_security_enable_vfs_subtitle</source>
-        <extracomment>&quot;Warning: once enabled it can&apos;t be disabled!&quot;</extracomment>
-        <translation>Attention : une fois activé, cela ne peut plus être désactivé !</translation>
     </message>
 </context>
 <context>
