@@ -7,9 +7,12 @@ if(NOT CPACK_GENERATOR STREQUAL "DEB")
 endif()
 
 # Appends to the list named out the Qt modules that the given QML or JavaScript files import.
+# Block comments go first: Qt's own QML files show example imports in their documentation.
 macro(qml_imports out)
   foreach(source ${ARGN})
-    file(STRINGS "${source}" imports REGEX "^[ \t]*\\.?import[ \t]+Qt")
+    file(READ "${source}" text)
+    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" text "${text}")
+    string(REGEX MATCHALL "(^|\n)[ \t]*\\.?import[ \t]+Qt[^\n]*" imports "${text}")
     foreach(line IN LISTS imports)
       string(REGEX MATCH "import[ \t]+([A-Za-z0-9_.]+)" _ "${line}")
       list(APPEND ${out} "${CMAKE_MATCH_1}")
