@@ -117,10 +117,21 @@ TestCase {
 		const form = loadedForm()
 		const empty = findChild(form, "emptyText")
 		verify(!empty.visible, "contacts are listed")
+		// The search may start and end between two looks of a busy test: watch it as it changes.
+		let searched = false
+		let shownWhileSearching = false
+		const watch = () => {
+			if (!form.contactList.loading)
+				return
+			searched = true
+			shownWhileSearching = shownWhileSearching || empty.visible
+		}
+		form.contactList.loadingChanged.connect(watch)
 		form.searchBar.textField.text = "zzzz-nobody"
-		tryVerify(() => form.contactList.loading)
-		verify(!empty.visible, "hidden while the search runs")
-		tryVerify(() => !form.contactList.loading && form.contactList.count === 0, 5000)
+		watch()
+		tryVerify(() => searched && !form.contactList.loading && form.contactList.count === 0, 5000)
+		form.contactList.loadingChanged.disconnect(watch)
+		verify(!shownWhileSearching, "hidden while the search runs")
 		verify(empty.visible)
 		compare(empty.text, "No result found…")
 	}

@@ -102,6 +102,9 @@ Contacts toContacts(const MagicSearchModel::Results &results, bool showMe, const
 
 QSharedPointer<MagicSearchList> MagicSearchList::create() {
 	QSharedPointer<MagicSearchList> list(new MagicSearchList(), &ThreadHandoff::deleteLater);
+	// Held by its shared pointer. Set here, not in the constructor: for one that QML creates, the
+	// engine puts its own data in place of what setting the ownership made, which then leaks.
+	QQmlEngine::setObjectOwnership(list.get(), QQmlEngine::CppOwnership);
 	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;
@@ -109,7 +112,6 @@ QSharedPointer<MagicSearchList> MagicSearchList::create() {
 
 MagicSearchList::MagicSearchList(QObject *parent) : ListProxy(parent) {
 	Thread::mustBeInMainThread(getClassName());
-	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 }
 
 MagicSearchList::~MagicSearchList() {

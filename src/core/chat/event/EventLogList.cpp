@@ -27,6 +27,9 @@ EventLogList::ConstEventPtr eventOf(const QSharedPointer<EventLogCore> &entry) {
 
 QSharedPointer<EventLogList> EventLogList::create() {
 	QSharedPointer<EventLogList> list(new EventLogList(), &ThreadHandoff::deleteLater);
+	// Held by its shared pointer. Set here, not in the constructor: for one that QML creates, the
+	// engine puts its own data in place of what setting the ownership made, which then leaks.
+	QJSEngine::setObjectOwnership(list.get(), QJSEngine::CppOwnership);
 	if (QCoreApplication *app = QCoreApplication::instance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;
@@ -34,7 +37,6 @@ QSharedPointer<EventLogList> EventLogList::create() {
 
 EventLogList::EventLogList(QObject *parent) : ListProxy(parent) {
 	Thread::mustBeInMainThread(getClassName());
-	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 }
 
 EventLogList::~EventLogList() {

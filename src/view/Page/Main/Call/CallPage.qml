@@ -63,7 +63,17 @@ AbstractMainPage {
 			goToCallHistory()
 	}
 	onNoItemButtonPressed: goToNewCall()
-	onSelectedRowHistoryGuiChanged: {
+	onSelectedRowHistoryGuiChanged: showSelection()
+	// Rows already loaded select one while the page is being made, before the right panel has put
+	// its first item: the selection is shown again once everything is made.
+	Component.onCompleted: Qt.callLater(() => {
+		const wanted = selectedRowHistoryGui ? "contactDetail" : "emptySelection"
+		const current = rightPanelStackView.currentItem
+		if (!current || current.objectName !== wanted)
+			showSelection()
+	})
+
+	function showSelection() {
 		if (selectedRowHistoryGui)
 			rightPanelStackView.replace(contactDetailComp, Control.StackView.Immediate)
 		else
