@@ -306,6 +306,21 @@ private slots:
 		QCOMPARE(state().value("completed").toLongLong(), 1);
 	}
 
+	// A hundred full pages are as deep as a read mark looks: nothing is marked then.
+	void readTooDeep() {
+		mChat->on("getChatMessagesV2", [](const QJsonObject &) {
+			QJsonArray page = unreadMessages(100);
+			return QJsonObject{{"result", QJsonObject{{"list", page}}}};
+		});
+		connectChat();
+		run({"7"}, "read", false);
+		QCOMPARE(pageOffsets().size(), 100);
+		QCOMPARE(pageOffsets().last(), 9900);
+		QCOMPARE(markSizes(false), QList<int>());
+		QCOMPARE(state().value("error").toString(), "This conversation has more history than could be checked at "
+		                                            "once. Open it to review older unread messages.");
+	}
+
 	void readNotFullyConfirmed() {
 		serveHistory(false, unreadMessages(150), [](const QJsonArray &asked) {
 			QJsonArray confirmed = asked;

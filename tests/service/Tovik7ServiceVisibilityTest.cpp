@@ -21,7 +21,7 @@ QJsonArray messages(int n) {
 QJsonArray rooms(int n) {
 	QJsonArray list;
 	for (int i = 1; i <= n; ++i)
-		list << QJsonObject{{"id", i}};
+		list << QJsonObject{{"id", i}, {"unreadCount", 1}};
 	return list;
 }
 QStringList ids(const QVariantList &list) {
@@ -237,6 +237,7 @@ private slots:
 		         QJsonArray{"15550100100"});
 		QCOMPARE(set(savedHidden()), hidden());
 		QCOMPARE(read("rooms").toList().size(), 448);
+		QCOMPARE(read("teamUnread").toInt(), 448); // counted again with every change of the hidden set
 		QCOMPARE(read("smsParties").toList().size(), 0);
 	}
 
