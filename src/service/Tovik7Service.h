@@ -504,7 +504,8 @@ private:
 	// Sign-out and a lost connection: every step of the running send drops out, the awaited SMS
 	// is forgotten without its completion, the send state is cleared.
 	void abandonSend();
-	// Conversation actions' parts, least here: the server's hidden conversations and messages.
+	// What the user hid on the server, checked a page at a time before the room and SMS lists and
+	// the open history are shown (Tovik7ServiceCommands.cpp).
 	void refreshConversationVisibility(bool sms, const QVariantList &list, int offset, int generation);
 	void refreshVisibility(quint32 generation, const QString &target, bool sms, const QVariantList &list, int offset,
 	                       const QVariantList &visibleSoFar);

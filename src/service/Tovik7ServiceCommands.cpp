@@ -270,6 +270,7 @@ void Tovik7Service::refreshVisibility(quint32 generation, const QString &target,
 				    continue;
 			    }
 			    mHiddenMessageKeys.remove(key);
+			    // Shown as received: no reactions are cached for messages yet.
 			    visible << message;
 		    }
 		    refreshVisibility(generation, target, sms, list, offset + VisibilityPage, visible);
