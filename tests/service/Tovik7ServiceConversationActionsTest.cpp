@@ -109,6 +109,20 @@ private slots:
 		stopFixture();
 	}
 
+	// The names the messaging page calls: a missing one would be skipped there without a word
+	// (its calls are guarded and its connections ignore unknown signals).
+	void pageContract() {
+		const QMetaObject *service = mService->metaObject();
+		for (const char *method :
+		     {"conversationAction(QVariantList,QString,bool)", "hideMessages(QVariantList)", "deleteConversation()",
+		      "conversationDeletePending()", "conversationDeleted()", "messagesHidden()"})
+			QVERIFY2(service->indexOfMethod(method) >= 0, method);
+		QVERIFY(service->property(service->indexOfProperty("messageActionBusy")).hasNotifySignal());
+		const QMetaObject *runner = batch()->metaObject();
+		QVERIFY(runner->property(runner->indexOfProperty("state")).hasNotifySignal());
+		QVERIFY(runner->indexOfSignal("finished(QString,QVariantList,QVariantList)") >= 0);
+	}
+
 	// An SMS number written by hand is keyed, sent and hidden by its normalised form; the batch
 	// keeps the text it was given.
 	void deleteSmsParties() {
