@@ -93,6 +93,8 @@ class Tovik7Service : public QObject, public AbstractObject {
 	Q_PROPERTY(QObject *liveChat READ getLiveChat CONSTANT)
 	Q_PROPERTY(QObject *supervisor READ getSupervisor CONSTANT)
 	Q_PROPERTY(QObject *assistant READ getAssistant CONSTANT)
+	// Conversation actions: a hide, deletion or other action of the open conversation is on the wire.
+	Q_PROPERTY(bool messageActionBusy MEMBER mMessageActionBusy NOTIFY changed)
 
 public:
 	using HttpDone = std::function<void(int status, const QByteArray &body)>;
@@ -363,6 +365,28 @@ public:
 	QObject *getSupervisor() const;
 	QObject *getAssistant() const;
 
+	// Conversation actions (Tovik7ServiceCommands.cpp) ---------------------------------------
+	// Marks the selected rooms (or SMS parties when sms) read, or deletes them for the user,
+	// through the conversation batch, one conversation at a time.
+	Q_INVOKABLE void conversationAction(const QVariantList &ids, const QString &action, bool sms);
+	// Hides messages of the open conversation for the user once the server confirms them all.
+	Q_INVOKABLE void hideMessages(const QVariantList &ids);
+	// Deletes the open conversation for the user, with the request id saved for it (reused until
+	// the server confirms it).
+	Q_INVOKABLE void deleteConversation();
+	// Whether an unconfirmed deletion of the open conversation is saved.
+	Q_INVOKABLE bool conversationDeletePending();
+	// Settings key of the deletion of a room or SMS party for this user and line; a request id
+	// saved under the older per-user key is carried over while the key holds none.
+	QString conversationDeleteKey(const QString &conversationId, bool sms) const;
+	// Ids per visibility request; messages per history page of a read mark, the offset it never
+	// reaches, and its ids per mark request.
+	static constexpr int VisibilityPage = 200;
+	static constexpr int ReadPage = 100;
+	static constexpr int ReadOffsetLimit = 10000;
+	static constexpr int ReadChunk = 100;
+	// ------------------------------------------------------------------------------------------
+
 signals:
 	void changed();
 	// A sign-in or restore finished with the line provisioned.
@@ -378,6 +402,9 @@ signals:
 	// A message was confirmed; the page clears the draft of that target.
 	void messageSent(const QString &target, bool sms, const QString &text);
 	void teamMessageNeedsRecoveryChanged();
+	// Conversation actions: a deletion was confirmed; hidden messages left the open conversation.
+	void conversationDeleted();
+	void messagesHidden();
 
 private slots:
 	// The application's "coreStarted" changed: the watch starts once it is true.
@@ -477,8 +504,9 @@ private:
 	// Sign-out and a lost connection: every step of the running send drops out, the awaited SMS
 	// is forgotten without its completion, the send state is cleared.
 	void abandonSend();
-	// Conversation actions' parts, least here: the server's hidden conversations and messages.
-	void refreshConversationVisibility(bool sms, const QVariantList &list, int offset, int total);
+	// What the user hid on the server, checked a page at a time before the room and SMS lists and
+	// the open history are shown (Tovik7ServiceCommands.cpp).
+	void refreshConversationVisibility(bool sms, const QVariantList &list, int offset, int generation);
 	void refreshVisibility(quint32 generation, const QString &target, bool sms, const QVariantList &list, int offset,
 	                       const QVariantList &visibleSoFar);
 	int currentEpoch() const;
@@ -515,6 +543,26 @@ private:
 	// The CRM API base with one "/" before path.
 	QUrl crmUrl(const QString &path) const;
 	QString accessToken() const;
+
+	// Conversation actions (Tovik7ServiceCommands.cpp) ---------------------------------------
+	using BatchDone = std::function<void(bool ok, const QString &error)>;
+	// The batch's executor: one conversation's read or deletion.
+	void runConversationAction(QString id, const QString &action, bool sms, BatchDone done);
+	// Collects the unread inbound messages page by page, then marks them read in chunks; both stop
+	// once the batch run they belong to is over.
+	void conversationReadPage(const QString &id, bool sms, int offset, QSet<QString> unread, quint64 run,
+	                          BatchDone done);
+	void conversationReadCommit(const QString &id, bool sms, QList<QString> messageIds, quint64 run, BatchDone done);
+	bool batchRunCurrent(quint64 run) const;
+	// Applies a confirmed deletion: keys removed, the conversation hidden when the server says so,
+	// closed when open, the directory reloaded.
+	void conversationRemoved(const QString &conversation, bool sms, const QString &key, bool hidden);
+	// Writes mHiddenConversations to the user's settings and recounts the unread totals.
+	void saveHiddenConversations();
+	bool mMessageActionBusy = false;
+	// Generation of the hidden-conversation checks; a deletion or sign-out stops a running one.
+	int mVisibilityGeneration = 0;
+	// ------------------------------------------------------------------------------------------
 
 	const Tovik7Endpoints mEndpoints = Tovik7Endpoints::fromSettings();
 	OrvelleConversationBatch mConversationBatch{this};

@@ -312,7 +312,3 @@ void Tovik7Service::startSmsFromCall(const QString &address) {
 	openSms(number);
 	emit openMessagingRequested(true);
 }
-
-void Tovik7Service::refreshConversationVisibility(bool, const QVariantList &, int, int) {
-	// The server's hidden conversations are read with the conversation actions.
-}

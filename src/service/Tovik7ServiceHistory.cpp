@@ -39,15 +39,6 @@ void Tovik7Service::loadMessages() {
 	    true);
 }
 
-void Tovik7Service::refreshVisibility(quint32 generation, const QString &target, bool sms, const QVariantList &list,
-                                      int, const QVariantList &) {
-	// The messages the user hid on the server are asked for with the conversation actions.
-	if (target != mActiveTarget || sms != mActiveSms || generation != mConversationGeneration) return;
-	mMessages = list;
-	mHistoryReady = true;
-	emit changed();
-}
-
 void Tovik7Service::setConversationVisible(bool visible) {
 	if (visible == mConversationVisible) return;
 	mConversationVisible = visible;

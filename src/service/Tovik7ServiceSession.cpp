@@ -180,6 +180,9 @@ void Tovik7Service::signOut() {
 	mBusy = false;
 	mSignedIn = false;
 	resetMessaging();
+	// Checks of hidden conversations under way stop; a deletion's reply is dropped with the epoch.
+	++mVisibilityGeneration;
+	mMessageActionBusy = false;
 	resetAttachments();
 
 	// The final "away" and the pass's end must still reach the service; nothing else may.

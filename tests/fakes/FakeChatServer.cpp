@@ -117,6 +117,54 @@ FakeChatServer::FakeChatServer(FakeTovik7Server &server, FakeTovik7Account &acco
 		if (request.bearer() != token) return FakeReply::failure(401, "unauthorized");
 		return FakeReply::envelope(QJsonObject{});
 	});
+	server.on("POST", QString(RestPath) + "visibility/*", [this](const FakeRequest &request) {
+		return request.bearer() != token ? FakeReply::failure(401, "unauthorized") : visibility(request);
+	});
+	server.on("POST", QString(RestPath) + "conversation-visibility/*", [this](const FakeRequest &request) {
+		return request.bearer() != token ? FakeReply::failure(401, "unauthorized") : conversationVisibility(request);
+	});
+}
+
+namespace {
+QString lastSegment(const QString &path) {
+	return path.section('/', -1);
+}
+QJsonArray among(const QJsonArray &ids, const QSet<QString> &set) {
+	QJsonArray result;
+	for (const QJsonValue &id : ids)
+		if (set.contains(id.toString())) result << id;
+	return result;
+}
+} // namespace
+
+FakeReply FakeChatServer::visibility(const FakeRequest &request) {
+	const QString channel = lastSegment(request.path);
+	const QJsonObject body = request.json();
+	const QJsonArray ids = body.value("messageIds").toArray();
+	QSet<QString> &hidden = hiddenMessages[channel];
+	if (body.value("hide").toBool())
+		for (const QJsonValue &id : ids)
+			hidden.insert(id.toString());
+	return FakeReply::envelope(QJsonObject{
+	    {"scope", "user"}, {"channel", channel}, {"state", "succeeded"}, {"hiddenIds", among(ids, hidden)}});
+}
+
+FakeReply FakeChatServer::conversationVisibility(const FakeRequest &request) {
+	const QString channel = lastSegment(request.path);
+	const QJsonObject body = request.json();
+	const QJsonArray ids = body.value("conversationIds").toArray();
+	QSet<QString> &hidden = hiddenConversations[channel];
+	if (body.value("hide").toBool())
+		for (const QJsonValue &id : ids)
+			hidden.insert(id.toString());
+	QJsonObject data{{"scope", "user"},
+	                 {"channel", channel},
+	                 {"state", "succeeded"},
+	                 {"conversationIds", ids},
+	                 {"clearedConversationIds", among(ids, hidden)},
+	                 {"hiddenConversationIds", among(ids, hidden)}};
+	if (body.contains("requestId")) data.insert("requestId", body.value("requestId"));
+	return FakeReply::envelope(data);
 }
 
 FakeChatServer::~FakeChatServer() = default;

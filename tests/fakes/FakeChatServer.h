@@ -16,6 +16,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <optional>
 
 class QSslSocket;
@@ -41,6 +42,11 @@ public:
 	QJsonValue userId = "u-42";
 	QString socketUrl = SocketUrl;
 	Pong pong = Pong::Answer;
+	// What the user hid on the server, by channel ("team", "sms"): the routes "visibility/<channel>"
+	// and "conversation-visibility/<channel>" answer from them and add to them as the service
+	// does. Tests script other replies with routes of their own.
+	QHash<QString, QSet<QString>> hiddenMessages;
+	QHash<QString, QSet<QString>> hiddenConversations;
 
 	void onResult(const QString &method, const QJsonValue &result);
 	void onError(const QString &method, const QJsonValue &error = QJsonObject{{"code", -32000}});
@@ -77,6 +83,8 @@ private:
 	class Socket;
 	void accept(QSslSocket *socket, const FakeRequest &request);
 	void onText(Socket *socket, const QByteArray &text);
+	FakeReply visibility(const FakeRequest &request);
+	FakeReply conversationVisibility(const FakeRequest &request);
 
 	QList<QPointer<Socket>> mSockets;
 	QHash<QString, Handler> mHandlers;
