@@ -181,6 +181,7 @@ void Tovik7Service::signOut() {
 	mSignedIn = false;
 	resetMessaging();
 	resetAttachments();
+	resetConversationActions();
 
 	// The final "away" and the pass's end must still reach the service; nothing else may.
 	for (QNetworkReply *reply : mNetwork.findChildren<QNetworkReply *>()) {
