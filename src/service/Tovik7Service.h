@@ -707,6 +707,16 @@ public:
 	void refreshNotificationSetting();
 	Q_INVOKABLE void setNotificationsMuted(bool muted);
 
+	// Reactions of the open conversation's messages: the user's own change is saved on this
+	// computer before it is sent, and stays until a reply settles it.
+	Q_INVOKABLE bool reactionPending(const QString &id) const;
+	Q_INVOKABLE void refreshReaction(const QString &id);
+	Q_INVOKABLE void setReaction(const QString &id, const QString &emoji);
+	Q_INVOKABLE void retryReaction(const QString &id);
+	// Forgets the saved change of a message that no retry can settle, so that it may be reacted
+	// to again.
+	Q_INVOKABLE void discardReaction(const QString &id);
+
 	// Every byte of text's UTF-8 form but the unreserved characters written as %XX.
 	static QString percentEncoded(const QString &text);
 
@@ -725,11 +735,18 @@ private:
 	// A template save or delete reply: done with the reply's data when it succeeded.
 	void templateMutation(const QUrl &url, const QJsonObject &body, const QByteArray &verb,
 	                      std::function<void(const QJsonObject &data)> done);
+	void submitReaction(const QString &id, const QJsonObject &body, bool retry);
+	// The settings key of the open conversation's saved reaction change of message id.
+	QString reactionRequestKey(const QString &id) const;
+	// message's reactions into the cache, and message merged with the cached record.
+	QVariantMap cacheReaction(const QVariantMap &message, const QString &conversation, bool sms);
 	// Sign-out's part of the conversation actions.
 	void resetConversationActions();
 	void setMuteFlag(const QString &key, bool muted);
 
 	bool mMessageActionBusy = false;
+	// Message key → reaction record, of any conversation; emptied at sign-out.
+	QHash<QString, QVariantMap> mReactionCache;
 	QVariantList mMessageTemplates;
 	bool mTemplatesLoading = false;
 	bool mTemplateBusy = false;

@@ -43,7 +43,9 @@ void Tovik7Service::refreshVisibility(quint32 generation, const QString &target,
                                       int, const QVariantList &) {
 	// The messages the user hid on the server are asked for with the conversation actions.
 	if (target != mActiveTarget || sms != mActiveSms || generation != mConversationGeneration) return;
-	mMessages = list;
+	mMessages.clear();
+	for (const QVariant &element : list)
+		mMessages << cacheReaction(element.toMap(), target, sms);
 	mHistoryReady = true;
 	emit changed();
 }
@@ -58,7 +60,9 @@ QVariantList Tovik7Service::messages() const {
 	QVariantList result;
 	for (const QVariant &element : mMessages) {
 		const QString key = messageKey(element.toMap().value("id").toString(), mActiveTarget, mActiveSms);
-		if (!mHiddenMessageKeys.contains(key)) result << element;
+		if (mHiddenMessageKeys.contains(key)) continue;
+		const auto record = mReactionCache.constFind(key);
+		result << (record == mReactionCache.cend() ? element : Tovik7Chat::merge(element.toMap(), *record));
 	}
 	return result;
 }

@@ -77,6 +77,7 @@ void Tovik7Service::setNotificationsMuted(bool muted) {
 }
 
 void Tovik7Service::resetConversationActions() {
+	mReactionCache.clear();
 	++mTemplateListGeneration;
 	++mTemplateGeneration;
 	mMessageTemplates.clear();
