@@ -162,6 +162,23 @@ private slots:
 		QCOMPARE(created.size(), 1);
 	}
 
+	void signOutForgetsGroupAndMuteState() {
+		connectTeam();
+		serveMute("5", {{"room_id", "5"}, {"muted", true}});
+		openGroup("5");
+		QTRY_VERIFY(read("notificationsMuted").toBool());
+		mChat->silence("createChatGroup");
+		mService->createGroup({"1", "2"});
+		mService->setProperty("groupError", "Earlier failure");
+		mService->setProperty("messageActionBusy", true);
+		mService->signOut();
+		for (const char *flag :
+		     {"creatingGroup", "messageActionBusy", "notificationsMuted", "notificationSettingAvailable"})
+			QVERIFY2(!read(flag).toBool(), flag);
+		QCOMPARE(read("groupError").toString(), "");
+		QVERIFY(read("groupDetails").toMap().isEmpty());
+	}
+
 	void detailsAndRenameNameTheRoomByNumber_data() {
 		QTest::addColumn<QString>("room");
 		QTest::addColumn<bool>("sent");
