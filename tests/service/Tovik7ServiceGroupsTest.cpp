@@ -142,6 +142,7 @@ private slots:
 		connectTeam();
 		mServer->on("GET", pushPath("5"), FakeReply::json(200, QJsonObject{{"room_id", "5"}, {"muted", true}}));
 		mChat->onResult("createChatGroup", QJsonObject{{"id", 5}, {"name", "Launch"}, {"roomType", 1}});
+		nameGroup("Launch"); // as the server lists it from now on, for the reload that follows
 		QSignalSpy created(mService.get(), &Tovik7Service::groupCreated);
 		const int rooms = calls("getAllRooms");
 		mService->createGroup({"1", "2"});
