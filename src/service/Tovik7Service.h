@@ -661,9 +661,10 @@ private:
 	// Milliseconds since the epoch; tests turn it.
 	Clock mNow;
 
-	// ---- Conversation actions: templates, groups, mute (Tovik7ServiceTemplates.cpp,
-	// Tovik7ServiceGroups.cpp, Tovik7ServiceMute.cpp) ----
-	// One conversation action at a time (a rename, a member change, a mute change of a team room).
+	// ---- Conversation actions: templates, groups, mute, reactions (Tovik7ServiceTemplates.cpp,
+	// Tovik7ServiceGroups.cpp, Tovik7ServiceMute.cpp, Tovik7ServiceReactions.cpp) ----
+	// One conversation action at a time (a reaction change, a rename, a member change, a mute
+	// change of a team room).
 	Q_PROPERTY(bool messageActionBusy MEMBER mMessageActionBusy NOTIFY changed)
 	Q_PROPERTY(QVariantList messageTemplates MEMBER mMessageTemplates NOTIFY templatesChanged)
 	Q_PROPERTY(bool templatesLoading MEMBER mTemplatesLoading NOTIFY templatesChanged)

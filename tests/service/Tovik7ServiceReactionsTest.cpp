@@ -107,6 +107,22 @@ private slots:
 		QVERIFY(shown().value("reactions").toMap().contains(Heart));
 	}
 
+	void smsEventsFindTheirPartyByNumber() {
+		mChat->userId = 7;
+		connectChat();
+		mChat->onResult(
+		    "getSmsMessagesV2",
+		    QJsonObject{{"list", QJsonArray{QJsonObject{{"id", "m1"}, {"phone", "15550100100"}, {"msg", "hi"}}}}});
+		mService->setConversationVisible(true);
+		mService->openSms("15550100100");
+		QTRY_VERIFY(read("historyReady").toBool());
+		QJsonObject update = data("", 1, "sms");
+		update["phone"] = "+1 (555) 010-0100";
+		mChat->push("updateSmsReaction", {update});
+		QTRY_VERIFY(shown().value("reactions").toMap().contains(Heart));
+		QCOMPARE(shown().value("reactionVersion").toInt(), 1);
+	}
+
 	void changeSendsASavedRequest() {
 		connectAndOpen();
 		mServer->on("POST", Path, FakeReply::json(200, QJsonObject{{"success", true}, {"data", data("succeeded")}}));
