@@ -90,3 +90,18 @@ bool Tovik7Chat::permits(const QVariantMap &message, bool sms) {
 	return scope == "workspace" && !isTrue("recipientVisible") && capability.contains("providerReactions") &&
 	       !isTrue("providerReactions");
 }
+
+int Tovik7Chat::version(const QVariantMap &map) {
+	const QVariant value = map.contains("reactionVersion") ? map.value("reactionVersion") : map.value("version");
+	return qMax(0, value.toInt());
+}
+
+QVariantMap Tovik7Chat::merge(QVariantMap base, const QVariantMap &update) {
+	const int next = version(update);
+	if (next < version(base)) return base;
+	base.insert("reactions", normalized(update.value("reactions").toMap()));
+	base.insert("reactionVersion", next);
+	const QVariantMap caps = capabilities(update);
+	if (!caps.isEmpty()) base.insert("reactionCapabilities", caps);
+	return base;
+}

@@ -24,4 +24,9 @@ public:
 	static QVariantMap capabilities(const QVariantMap &message);
 	// Whether the user may react: team reactions go to the conversation, SMS ones stay in the team.
 	static bool permits(const QVariantMap &message, bool sms);
+	// "reactionVersion", else "version", else 0; never negative.
+	static int version(const QVariantMap &map);
+	// base with update's reactions, version and (when not empty) capabilities, unless update is
+	// older than base; ties go to update.
+	static QVariantMap merge(QVariantMap base, const QVariantMap &update);
 };

@@ -708,4 +708,109 @@ private:
 	std::optional<QString> mSocialScope;
 	// Milliseconds since the epoch; tests turn it.
 	Clock mNow;
+
+	// ---- Conversation actions: templates, groups, mute, reactions (Tovik7ServiceTemplates.cpp,
+	// Tovik7ServiceGroups.cpp, Tovik7ServiceMute.cpp, Tovik7ServiceReactions.cpp) ----
+	// messageActionBusy (above) also covers a reaction change, a rename, a member change and a mute
+	// change of a team room: one conversation action at a time.
+	Q_PROPERTY(QVariantList messageTemplates MEMBER mMessageTemplates NOTIFY templatesChanged)
+	Q_PROPERTY(bool templatesLoading MEMBER mTemplatesLoading NOTIFY templatesChanged)
+	Q_PROPERTY(bool templateBusy MEMBER mTemplateBusy NOTIFY templatesChanged)
+	Q_PROPERTY(bool templateHasMore MEMBER mTemplateHasMore NOTIFY templatesChanged)
+	Q_PROPERTY(bool templatesCanCreate MEMBER mTemplatesCanCreate NOTIFY templatesChanged)
+	Q_PROPERTY(bool templatesCanUpdate MEMBER mTemplatesCanUpdate NOTIFY templatesChanged)
+	Q_PROPERTY(bool templatesCanDelete MEMBER mTemplatesCanDelete NOTIFY templatesChanged)
+	Q_PROPERTY(QString templateError MEMBER mTemplateError NOTIFY templatesChanged)
+	Q_PROPERTY(bool creatingGroup MEMBER mCreatingGroup NOTIFY changed)
+	Q_PROPERTY(QString groupError MEMBER mGroupError NOTIFY changed)
+	Q_PROPERTY(QVariantMap groupDetails MEMBER mGroupDetails NOTIFY changed)
+	Q_PROPERTY(bool notificationsMuted MEMBER mNotificationsMuted NOTIFY changed)
+	Q_PROPERTY(bool notificationSettingAvailable MEMBER mNotificationSettingAvailable NOTIFY changed)
+
+public:
+	// Length limits of a template, in bytes of UTF-8.
+	static constexpr int TemplateTitleLimit = 255;
+	static constexpr int TemplateContentLimit = 10000;
+	static constexpr int TemplatePageSize = 50;
+	// Longest group name, in code points.
+	static constexpr int GroupNameLimit = 120;
+
+	// Message templates: the CRM's shared library of the user.
+	Q_INVOKABLE void refreshTemplates(const QString &search = QString());
+	Q_INVOKABLE void moreTemplates();
+	Q_INVOKABLE void loadTemplate(const QString &id);
+	// Creates when id is blank, else updates that revision.
+	Q_INVOKABLE void saveTemplate(const QString &id, const QString &revision, const QString &title,
+	                              const QString &content);
+	Q_INVOKABLE void deleteTemplate(const QString &id, const QString &revision);
+
+	// Team groups: a new group of teammates, and the open group's details, name and members.
+	Q_INVOKABLE void createGroup(const QVariantList &ids);
+	Q_INVOKABLE void clearGroupError();
+	Q_INVOKABLE void loadGroupDetails();
+	Q_INVOKABLE void renameGroup(const QString &name);
+	Q_INVOKABLE void updateGroupMembers(const QVariantList &ids);
+
+	// Mute of the open conversation: asked again whenever a conversation becomes the open one.
+	void refreshNotificationSetting();
+	Q_INVOKABLE void setNotificationsMuted(bool muted);
+
+	// Reactions of the open conversation's messages: the user's own change is saved on this
+	// computer before it is sent, and stays until a reply settles it.
+	Q_INVOKABLE bool reactionPending(const QString &id) const;
+	Q_INVOKABLE void refreshReaction(const QString &id);
+	Q_INVOKABLE void setReaction(const QString &id, const QString &emoji);
+	Q_INVOKABLE void retryReaction(const QString &id);
+	// Forgets the saved change of a message that no retry can settle, so that it may be reacted
+	// to again.
+	Q_INVOKABLE void discardReaction(const QString &id);
+
+	// Every byte of text's UTF-8 form but the unreserved characters written as %XX.
+	static QString percentEncoded(const QString &text);
+
+signals:
+	void templatesChanged();
+	void templateLoaded(const QVariantMap &value);
+	void templateSaved(const QVariantMap &value);
+	void templateDeleted(const QString &id);
+	void groupCreated();
+	void groupUpdated();
+
+private:
+	QUrl templateUrl(const QString &suffix) const;
+	static QString templateFailure(int status, const QByteArray &body);
+	void loadTemplatePage(int page, bool append);
+	// A template save or delete reply: done with the reply's data when it succeeded.
+	void templateMutation(const QUrl &url, const QJsonObject &body, const QByteArray &verb,
+	                      std::function<void(const QJsonObject &data)> done);
+	void submitReaction(const QString &id, const QJsonObject &body, bool retry);
+	// The settings key of the open conversation's saved reaction change of message id.
+	QString reactionRequestKey(const QString &id) const;
+	// message's reactions into the cache, and message merged with the cached record.
+	QVariantMap cacheReaction(const QVariantMap &message, const QString &conversation, bool sms);
+	// Sign-out's part of the conversation actions.
+	void resetConversationActions();
+	void setMuteFlag(const QString &key, bool muted);
+
+	// Message key → reaction record, of any conversation; emptied at sign-out.
+	QHash<QString, QVariantMap> mReactionCache;
+	QVariantList mMessageTemplates;
+	bool mTemplatesLoading = false;
+	bool mTemplateBusy = false;
+	bool mTemplateHasMore = false;
+	bool mTemplatesCanCreate = false;
+	bool mTemplatesCanUpdate = false;
+	bool mTemplatesCanDelete = false;
+	QString mTemplateError;
+	QString mTemplateSearch;
+	int mTemplatePage = 0;
+	quint32 mTemplateListGeneration = 0;
+	quint32 mTemplateGeneration = 0;
+	bool mCreatingGroup = false;
+	QString mGroupError;
+	QVariantMap mGroupDetails;
+	quint32 mGroupCreation = 0;
+	bool mNotificationsMuted = false;
+	bool mNotificationSettingAvailable = false;
+	// ---- end of the conversation actions ----
 };

@@ -270,8 +270,8 @@ void Tovik7Service::refreshVisibility(quint32 generation, const QString &target,
 				    continue;
 			    }
 			    mHiddenMessageKeys.remove(key);
-			    // Shown as received: no reactions are cached for messages yet.
-			    visible << message;
+			    // Its reactions go into the cache, and it is shown merged with the cached record.
+			    visible << cacheReaction(message.toMap(), target, sms);
 		    }
 		    refreshVisibility(generation, target, sms, list, offset + VisibilityPage, visible);
 	    },

@@ -244,6 +244,7 @@ void Tovik7Service::openRoom(const QString &id, const QString &title) {
 	mHistoryReady = false;
 	mLastTypingNotice = 0;
 	restorePendingTeamMessage();
+	refreshNotificationSetting();
 	emit changed();
 	loadMessages();
 }
@@ -294,6 +295,7 @@ void Tovik7Service::openSms(const QString &number) {
 	setTeamMessageNeedsRecovery(false);
 	mMessages.clear();
 	mHistoryReady = false;
+	refreshNotificationSetting();
 	emit changed();
 	loadMessages();
 }

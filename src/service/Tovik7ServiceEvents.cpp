@@ -175,7 +175,3 @@ int Tovik7Service::smsUnread() const {
 bool Tovik7Service::applicationActive() {
 	return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
-
-void Tovik7Service::applyReaction(const QVariantMap &, const QString &, bool) {
-	// Reactions are merged into the cached messages with the conversation actions.
-}

@@ -49,7 +49,9 @@ QVariantList Tovik7Service::messages() const {
 	QVariantList result;
 	for (const QVariant &element : mMessages) {
 		const QString key = messageKey(element.toMap().value("id").toString(), mActiveTarget, mActiveSms);
-		if (!mHiddenMessageKeys.contains(key)) result << element;
+		if (mHiddenMessageKeys.contains(key)) continue;
+		const auto record = mReactionCache.constFind(key);
+		result << (record == mReactionCache.cend() ? element : Tovik7Chat::merge(element.toMap(), *record));
 	}
 	return result;
 }

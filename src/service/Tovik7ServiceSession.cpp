@@ -184,6 +184,7 @@ void Tovik7Service::signOut() {
 	++mVisibilityGeneration;
 	mMessageActionBusy = false;
 	resetAttachments();
+	resetConversationActions();
 
 	// The final "away" and the pass's end must still reach the service; nothing else may.
 	for (QNetworkReply *reply : mNetwork.findChildren<QNetworkReply *>()) {

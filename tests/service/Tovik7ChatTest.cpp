@@ -192,6 +192,51 @@ private slots:
 		QTEST(Tovik7Chat::permits(json(message), true), "sms");
 	}
 
+	// Reaction updates by version: ties go to the update, older ones are ignored whole.
+	void merge_data() {
+		QTest::addColumn<QByteArray>("base");
+		QTest::addColumn<QByteArray>("update");
+		QTest::addColumn<QByteArray>("merged");
+		const QByteArray cached =
+		    R"({"id":"m","text":"hi","reactions":{"👍":[3]},"reactionVersion":4,"reactionCapabilities":{"supported":true}})";
+		QTest::newRow("equal version wins")
+		    << cached << QByteArray(R"({"reactions":{"👍":[5,3]},"reactionVersion":4})")
+		    << QByteArray(
+		           R"({"id":"m","text":"hi","reactions":{"👍":[3,5]},"reactionVersion":4,"reactionCapabilities":{"supported":true}})");
+		QTest::newRow("lower ignored with its capabilities")
+		    << cached << QByteArray(R"({"reactions":{},"reactionVersion":3,"capabilities":{"supported":false}})")
+		    << cached;
+		QTest::newRow("version read from version")
+		    << QByteArray(R"({"version":2})") << QByteArray(R"({"version":2,"reactions":{"❤️":[1]}})")
+		    << QByteArray(R"({"version":2,"reactions":{"❤️":[1]},"reactionVersion":2})");
+		QTest::newRow("missing version is 0") << QByteArray(R"({})") << QByteArray(R"({"reactions":{"❤️":[1]}})")
+		                                      << QByteArray(R"({"reactions":{"❤️":[1]},"reactionVersion":0})");
+		QTest::newRow("negative version is 0")
+		    << QByteArray(R"({"reactionVersion":0,"reactions":{"❤️":[1]}})")
+		    << QByteArray(R"({"reactionVersion":-5})") << QByteArray(R"({"reactionVersion":0,"reactions":{}})");
+		QTest::newRow("bad ids dropped, empty emoji gone")
+		    << QByteArray(R"({})")
+		    << QByteArray(
+		           R"({"reactionVersion":1,"reactions":{"👍":["3",0,-1,2.5,2147483648,7],"❤️":["3"],"":[1],"🎉":5}})")
+		    << QByteArray(R"({"reactions":{"👍":[7]},"reactionVersion":1})");
+		QTest::newRow("empty capabilities keep the cached ones")
+		    << cached << QByteArray(R"({"reactionVersion":5,"reactionCapabilities":{}})")
+		    << QByteArray(
+		           R"({"id":"m","text":"hi","reactions":{},"reactionVersion":5,"reactionCapabilities":{"supported":true}})");
+		QTest::newRow("new capabilities replace")
+		    << cached << QByteArray(R"({"reactionVersion":5,"capabilities":{"supported":false}})")
+		    << QByteArray(
+		           R"({"id":"m","text":"hi","reactions":{},"reactionVersion":5,"reactionCapabilities":{"supported":false}})");
+	}
+	void merge() {
+		QFETCH(QByteArray, base);
+		QFETCH(QByteArray, update);
+		QFETCH(QByteArray, merged);
+		const QVariantMap result = Tovik7Chat::merge(json(base), json(update));
+		QCOMPARE(QJsonDocument(QJsonObject::fromVariantMap(result)).toJson(QJsonDocument::Compact),
+		         QJsonDocument::fromJson(merged).toJson(QJsonDocument::Compact));
+	}
+
 	void unreadTotals_data() {
 		QTest::addColumn<QByteArray>("entries");
 		QTest::addColumn<int>("total");
