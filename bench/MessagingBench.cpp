@@ -283,15 +283,20 @@ struct Round {
 
 // The service signed in, its channel connected and the open room's history shown; then the
 // burst, until the unread total and the room's messages are final.
+// Signed in to the fake and connected, with the first requests answered.
+bool connectToTheFake(Tovik7Service &service) {
+	Tovik7ServiceTestAccess::signIn(service, fake().loginDocument());
+	service.bootstrap();
+	return waitFor([&] { return service.isConnected() && Tovik7ServiceTestAccess::pending(service) == 0; });
+}
+
 Round ours(const QVector<Event> &events, int expectedUnread, const QString &lastId) {
 	fake().reset();
 	Tovik7Service service;
 	QList<QStringList> notified;
 	Tovik7ServiceTestAccess::recordNotifications(service, notified);
 	Tovik7ServiceTestAccess::setApplicationActive(service, true);
-	Tovik7ServiceTestAccess::signIn(service, fake().loginDocument());
-	service.bootstrap();
-	if (!waitFor([&] { return service.isConnected() && Tovik7ServiceTestAccess::pending(service) == 0; })) return {};
+	if (!connectToTheFake(service)) return {};
 	service.openRoom(QString::number(OpenRoom), "Room");
 	service.setConversationVisible(true);
 	if (!waitFor([&] {
@@ -406,9 +411,7 @@ void BM_PresenceFrameAtTheLimit(benchmark::State &state) {
 	for (auto _ : state) {
 		fake().reset();
 		Tovik7Service service;
-		Tovik7ServiceTestAccess::signIn(service, fake().loginDocument());
-		service.bootstrap();
-		if (!waitFor([&] { return service.isConnected() && Tovik7ServiceTestAccess::pending(service) == 0; })) {
+		if (!connectToTheFake(service)) {
 			state.SkipWithError("the channel did not connect");
 			break;
 		}
@@ -451,9 +454,7 @@ void BM_RoomsReplyAtTheLimit(benchmark::State &state) {
 	for (auto _ : state) {
 		fake().reset();
 		Tovik7Service service;
-		Tovik7ServiceTestAccess::signIn(service, fake().loginDocument());
-		service.bootstrap();
-		if (!waitFor([&] { return service.isConnected() && Tovik7ServiceTestAccess::pending(service) == 0; })) {
+		if (!connectToTheFake(service)) {
 			state.SkipWithError("the channel did not connect");
 			break;
 		}

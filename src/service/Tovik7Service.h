@@ -298,6 +298,9 @@ public:
 	// Names one message of one conversation: "team:" or "sms:", the conversation's length, ":",
 	// the conversation, ":", the id.
 	QString messageKey(const QString &id, const QString &conversation, bool sms) const;
+	// Read marks the server confirmed: remembered by key, and shown on the open conversation's
+	// messages while it is still the same opening.
+	void noteReadMarks(const QJsonArray &confirmed, const QString &conversation, bool sms, bool sameOpening);
 
 	// Attachments (Tovik7ServiceAttachments.cpp). Descriptions of a message's files and of one
 	// link or chosen file (local files allowed), and its display name.

@@ -207,20 +207,7 @@ void Tovik7Service::conversationReadCommit(const QString &id, bool sms, QList<QS
 			    done(false, ReadUnconfirmed);
 			    return;
 		    }
-		    QSet<QString> read;
-		    for (const QJsonValue &messageId : confirmed) {
-			    read.insert(messageId.toString());
-			    mMarkedKeys.insert(messageKey(messageId.toString(), id, sms));
-		    }
-		    if (id == mActiveTarget && sms == mActiveSms) {
-			    for (QVariant &element : mMessages) {
-				    QVariantMap message = element.toMap();
-				    if (!read.contains(message.value("id").toString())) continue;
-				    message.insert("unread", false);
-				    if (!sms) message.insert("status", 3);
-				    element = message;
-			    }
-		    }
+		    noteReadMarks(confirmed, id, sms, true);
 		    emit changed();
 		    conversationReadCommit(id, sms, messageIds.mid(ReadChunk), run, done);
 	    },

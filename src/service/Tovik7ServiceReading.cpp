@@ -44,24 +44,28 @@ void Tovik7Service::markDisplayed(const QVariantList &ids) {
 		    const QJsonArray confirmed =
 		        OrvelleTeamMessage::acknowledged(result.toObject(), sms ? "sms" : "team", target, candidates);
 		    if (confirmed.isEmpty()) return;
-		    QSet<QString> read;
-		    for (const QJsonValue &id : confirmed) {
-			    read.insert(id.toString());
-			    mMarkedKeys.insert(messageKey(id.toString(), target, sms));
-		    }
-		    if (target == mActiveTarget && sms == mActiveSms && generation == mConversationGeneration) {
-			    for (QVariant &element : mMessages) {
-				    QVariantMap message = element.toMap();
-				    if (!read.contains(message.value("id").toString())) continue;
-				    message.insert("unread", false);
-				    if (!sms) message.insert("status", 3);
-				    element = message;
-			    }
-		    }
+		    noteReadMarks(confirmed, target, sms, generation == mConversationGeneration);
 		    directory(true);
 		    emit changed();
 	    },
 	    false);
+}
+
+void Tovik7Service::noteReadMarks(const QJsonArray &confirmed, const QString &conversation, bool sms,
+                                  bool sameOpening) {
+	QSet<QString> read;
+	for (const QJsonValue &id : confirmed) {
+		read.insert(id.toString());
+		mMarkedKeys.insert(messageKey(id.toString(), conversation, sms));
+	}
+	if (!sameOpening || conversation != mActiveTarget || sms != mActiveSms) return;
+	for (QVariant &element : mMessages) {
+		QVariantMap message = element.toMap();
+		if (!read.contains(message.value("id").toString())) continue;
+		message.insert("unread", false);
+		if (!sms) message.insert("status", 3);
+		element = message;
+	}
 }
 
 void Tovik7Service::notifyTyping() {
