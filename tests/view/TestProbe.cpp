@@ -491,6 +491,9 @@ void TestProbe::addContacts(const QVariantList &contacts) {
 			if (!devices.empty()) kestrova::sim::setFriendDevices(contact, devices);
 			list->addFriend(contact);
 			contact->done();
+			// As the contact form's save announces a contact it made.
+			if (row.value("announce").toBool())
+				if (const auto driver = CoreModel::getInstance()) emit driver->friendCreated(contact);
 		}
 		core->iterate();
 	});
@@ -500,9 +503,13 @@ void TestProbe::clearContacts() {
 	CoreModel::postModelSync([] {
 		const auto core = CoreModel::currentCore();
 		if (!core) return;
+		const auto driver = CoreModel::getInstance();
 		for (const auto &list : core->getFriendsLists())
-			for (const auto &contact : list->getFriends())
+			for (const auto &contact : list->getFriends()) {
 				contact->remove();
+				// As the app's removal announces it: look-ups must not keep the contact.
+				if (driver) emit driver->friendRemoved(contact);
+			}
 		for (const auto &log : core->getCallLogs())
 			core->removeCallLog(log);
 		core->iterate();

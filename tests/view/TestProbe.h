@@ -84,7 +84,9 @@ public:
 	// local copy of an LDAP directory with "ldap" true: each {"name", "address", optional
 	// "addresses" (more SIP addresses), "starred", "photo" (a picture address), "presence"
 	// ("online", "busy", "away", "dnd", "offline"), "note", "devices" (one security level of
-	// KestrovaEnums.SecurityLevel per device)}. Searches made afterwards find them.
+	// KestrovaEnums.SecurityLevel per device), "announce" (true: announced as the contact form's
+	// save announces a new contact, so that look-ups already made see it)}. Searches made afterwards
+	// find them.
 	Q_INVOKABLE void addContacts(const QVariantList &contacts);
 	// Removes every contact and every call log of the runner's core; a test that adds some
 	// clears them.

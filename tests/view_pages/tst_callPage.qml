@@ -281,6 +281,11 @@ TestCase {
 			entry.clicked()
 			compare(spy.count, 1)
 			compare(spy.signalArguments[0][1], "sip:frank@example.org")
+			// The contact saved from there turns the entry into "Show contact" while the detail shows.
+			TestProbe.addContacts([{ name: "Frank Castle", address: "sip:frank@example.org", announce: true }])
+			tryCompare(entry, "text", "Show contact", 5000)
+			compare(entry.icon.source, AppIcons.adressBook)
+			tryCompare(detail.contactDetail, "contactName", "Frank Castle")
 		}
 		findChild(detail, "copySIPAddressButton").clicked()
 		tryCompare(window.popupLayout.popupList, "length", 1)
