@@ -1,7 +1,9 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Kestrova
 import OrvelleTest
+import UtilsCpp
 import "fakes"
 
 // The conversation view over real rooms of the runner's core: header buttons, the search steps,
@@ -46,6 +48,14 @@ TestCase {
 			}
 		}
 	}
+	// The hosting window: it records the toasts.
+	Window {
+		id: mainWindow
+		property var toasts: []
+		function showInformationPopup(title, description, isSuccess) {
+			toasts = toasts.concat([String(title) + "|" + String(description)])
+		}
+	}
 	SignalSpy {
 		id: findSpy
 		signalName: "findIndexWithFilter"
@@ -59,6 +69,7 @@ TestCase {
 		TestProbe.setCoreStarted(true)
 	}
 	function cleanup() {
+		TestProbe.setMainWindow(null)
 		TestProbe.clearChats()
 	}
 	function newPeer() {
@@ -268,6 +279,26 @@ TestCase {
 		v.chat = TestProbe.chatWith(newPeer())
 		compare(v.contents.count, 1)
 		verify(shown(v, "selectedFilesArea"))
+	}
+
+	// The list takes local paths; the composer turns the URLs of its dialog and of a drop into
+	// paths first. A URL handed to the list straight names no file there and is refused as missing.
+	function test_pictureFromTheComposer() {
+		TestProbe.setMainWindow(mainWindow)
+		mainWindow.toasts = []
+		const v = view(newPeer())
+		const url = TestProbe.writePicture("board.png", "teal", 160, 120)
+		v.contents.addFiles([url])
+		tryCompare(mainWindow.toasts, "length", 1, 5000)
+		compare(mainWindow.toasts[0], "Error adding file|File was not found: " + String(url))
+		compare(v.contents.count, 0)
+		findChild(v, "messageSender")._emitFiles([url])
+		tryCompare(v.contents, "count", 1, 5000)
+		const tile = v.contents.getChatMessageContentAtIndex(0)
+		compare(tile.core.name, "board.png")
+		verify(UtilsCpp.isImage(tile.core.filePath), tile.core.filePath)
+		tryVerify(() => shown(v, "thumbnailImage"), 5000, "the picture shows as a thumbnail")
+		compare(mainWindow.toasts.length, 1)
 	}
 
 	function test_groupCallInviteesExcludeTheUser() {

@@ -4,8 +4,8 @@ import OrvelleTest
 import "../../fakes"
 
 // A SIP conversation in its view (no page places it yet): the header with the search bar open,
-// the history with bubbles and a participant notice, the bar replying to Alice with two files,
-// and a three-line text in the composer.
+// the history with bubbles and a participant notice, the bar replying to Alice with a picture and
+// a document, and a three-line text in the composer.
 Rectangle {
 	width: 1100
 	height: 800
@@ -28,8 +28,9 @@ Rectangle {
 		const question = TestProbe.peerSends(peer, "Could you send the two photos of the whiteboard?")
 		view.chat = chat
 		room.open(peer)
-		const files = [TestProbe.writeMediaFile("gallery-view/minutes.pdf", "bytes", "%PDF-1.4\n"),
-			TestProbe.writeMediaFile("gallery-view/budget.txt", "bytes", "Budget 2027")]
+		// Local paths, as the composer hands them over (a file URL names no file for the list).
+		const files = [TestProbe.writeMediaFile("gallery-view/whiteboard.png", "png", ""),
+			TestProbe.writeMediaFile("gallery-view/minutes.pdf", "bytes", "%PDF-1.4\n")]
 		let replied = false
 		return () => {
 			if (room.history.count < 5 || view.messagesLoading)
