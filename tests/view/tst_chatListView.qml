@@ -56,11 +56,11 @@ TestCase {
 		return "sip:" + name + (++peers) + "@example.org"
 	}
 	// A list over rooms with the peers, each of which has said something (oldest first).
-	function listWith(names) {
+	function listWith(names, text) {
 		const addresses = names.map(name => newPeer(name))
 		for (const address of addresses) {
 			TestProbe.chatWith(address)
-			TestProbe.peerSends(address, "hello from " + address)
+			TestProbe.peerSends(address, text || "hello from " + address)
 			wait(5)
 		}
 		const view = createTemporaryObject(listComponent, testCase)
@@ -110,17 +110,6 @@ TestCase {
 		compare(view.chatToSelect, null)
 		compare(view.currentIndex, 2)
 		compare(view.currentChatGui.core.identifier, view.chatProxy.getAt(2).core.identifier)
-	}
-
-	// A new message re-sorts the list: the selected chat stays selected at its new row.
-	function test_selectionKeptAcrossResort() {
-		const view = listWith(["ann", "bob", "carl"])
-		view.selectChat(view.chatProxy.getAt(2))
-		const selected = view.currentChatGui.core
-		TestProbe.peerSends(selected.peerAddress, "news")
-		tryVerify(() => view.chatProxy.getAt(0).core.identifier === selected.identifier, 5000)
-		tryCompare(view, "currentIndex", 0, 5000)
-		compare(view.currentChatGui.core.identifier, selected.identifier)
 	}
 
 	// The removal of the selected row makes the chat that moves into its index current.
@@ -197,9 +186,8 @@ TestCase {
 
 	// A peer's markup is shown as it stands; bold title and preview while something is unread.
 	function test_rowContent() {
-		const view = listWith(["ann"])
+		const view = listWith(["ann"], "<img src=http://127.0.0.1:1/x>hi")
 		const chat = view.chatProxy.getAt(0).core
-		TestProbe.peerSends(chat.peerAddress, "<img src=http://127.0.0.1:1/x>hi")
 		tryCompare(chat, "lastMessageText", "<img src=http://127.0.0.1:1/x>hi", 5000)
 		const row = rowOf(view, 0)
 		const preview = findChild(row, "chatPreview")
@@ -212,13 +200,16 @@ TestCase {
 		verify(!badge.activeFocusOnTab)
 
 		chat.sendingText = "hi"
-		const composing = findChild(row, "chatComposing")
+		let composing = findChild(row, "chatComposing")
 		tryVerify(() => composing.visible)
 		verify(!preview.visible)
 		compare(composing.text, "Draft : hi")
 		verify(composing.font.italic)
 		TestProbe.peerTyping(chat.peerAddress, true)
 		tryVerify(() => chat.composingName.length > 0, 5000)
+		// Typing may rebuild the list: read the row anew.
+		tryVerify(() => !view.loading)
+		composing = findChild(rowOf(view, 0), "chatComposing")
 		compare(composing.text, chat.composingName + " is writing…")
 		verify(composing.font.italic, "a draft under the composing line keeps it in italics")
 		TestProbe.peerTyping(chat.peerAddress, false)

@@ -123,11 +123,10 @@ ListView {
 		onModelAboutToBeReset: mainItem.loading = true
 		onModelReset: {
 			mainItem.loading = false
-			if (!mainItem.reselect()) {
-				const chat = mainItem.currentIndex >= 0 ? chatProxy.getAt(mainItem.currentIndex) : null
-				mainItem.currentChatGui = chat || null
+			// The current chat where the new rows put it: an index means nothing after a reset
+			// (the list may reset twice for one search).
+			if (!mainItem.reselect())
 				mainItem.selectChat(mainItem.currentChatGui)
-			}
 			mainItem.researchDone()
 		}
 		onLayoutChanged: {
