@@ -399,6 +399,8 @@ ListView {
 					}
 					UnreadNotification {
 						objectName: "unreadBadge"
+						Layout.preferredWidth: width
+						Layout.preferredHeight: height
 						unread: chatRow.unread
 						activeFocusOnTab: false
 						focusPolicy: Qt.NoFocus
