@@ -206,11 +206,12 @@ TestCase {
 		compare(composing.text, "Draft : hi")
 		verify(composing.font.italic)
 		TestProbe.peerTyping(chat.peerAddress, true)
-		tryVerify(() => chat.composingName.length > 0, 5000)
-		// Typing may rebuild the list: read the row anew.
-		tryVerify(() => !view.loading)
+		// Typing may rebuild the list with new mirrors (without the draft): read the row anew.
+		tryVerify(() => !view.loading && view.chatProxy.getAt(0).core.composingName.length > 0, 5000)
+		const typed = view.chatProxy.getAt(0).core
+		typed.sendingText = "hi"
 		composing = findChild(rowOf(view, 0), "chatComposing")
-		compare(composing.text, chat.composingName + " is writing…")
+		compare(composing.text, typed.composingName + " is writing…")
 		verify(composing.font.italic, "a draft under the composing line keeps it in italics")
 		TestProbe.peerTyping(chat.peerAddress, false)
 		chat.sendingText = ""
