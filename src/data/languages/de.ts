@@ -1759,6 +1759,79 @@
     </message>
 </context>
 <context>
+    <name>ChatListView</name>
+    <message>
+        <source>focused_chat_accessible_label</source>
+        <extracomment>&quot;%1 chat %2&quot;</extracomment>
+        <translation>Unterhaltung %1 %2</translation>
+    </message>
+    <message>
+        <source>unread_messages_accessible_label</source>
+        <extracomment>&quot;: %1 unread messages&quot;</extracomment>
+        <translation>: %1 ungelesene Nachrichten</translation>
+    </message>
+    <message>
+        <source>chat_message_is_writing_info</source>
+        <extracomment>&quot;%1 is writing…&quot;</extracomment>
+        <translation>%1 schreibt…</translation>
+    </message>
+    <message>
+        <source>chat_message_draft_sending_text</source>
+        <extracomment>&quot;Draft : %1&quot;</extracomment>
+        <translation>Entwurf: %1</translation>
+    </message>
+    <message>
+        <source>chat</source>
+        <extracomment>&quot;%1 chat&quot;</extracomment>
+        <translation>Unterhaltung %1</translation>
+    </message>
+    <message>
+        <source>chat_room_unmute</source>
+        <extracomment>&quot;Unmute&quot;</extracomment>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <source>chat_room_mute</source>
+        <extracomment>&quot;Mute&quot;</extracomment>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>chat_room_mark_as_read</source>
+        <extracomment>&quot;Mark as read&quot;</extracomment>
+        <translation>Als gelesen markieren</translation>
+    </message>
+    <message>
+        <source>chat_room_leave</source>
+        <extracomment>&quot;Leave&quot;</extracomment>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>chat_list_leave_chat_popup_title</source>
+        <extracomment>&quot;Leave the conversation ?&quot;</extracomment>
+        <translation>Unterhaltung verlassen?</translation>
+    </message>
+    <message>
+        <source>chat_list_leave_chat_popup_message</source>
+        <extracomment>&quot;You will not be able to send or receive messages in this conversation anymore. Do You want to continue ?&quot;</extracomment>
+        <translation>Sie können in dieser Unterhaltung keine Nachrichten mehr senden oder empfangen. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>chat_room_delete</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>chat_list_delete_chat_popup_title</source>
+        <extracomment>&quot;Delete the conversation ?&quot;</extracomment>
+        <translation>Unterhaltung löschen?</translation>
+    </message>
+    <message>
+        <source>chat_list_delete_chat_popup_message</source>
+        <extracomment>&quot;This conversation and all its messages will be deleted. Do You want to continue ?&quot;</extracomment>
+        <translation>Diese Unterhaltung und alle ihre Nachrichten werden gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessage</name>
     <message>
         <source>chat_message_copied_to_clipboard_title</source>

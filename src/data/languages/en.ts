@@ -1759,6 +1759,79 @@
     </message>
 </context>
 <context>
+    <name>ChatListView</name>
+    <message>
+        <source>focused_chat_accessible_label</source>
+        <extracomment>&quot;%1 chat %2&quot;</extracomment>
+        <translation>%1 chat %2</translation>
+    </message>
+    <message>
+        <source>unread_messages_accessible_label</source>
+        <extracomment>&quot;: %1 unread messages&quot;</extracomment>
+        <translation>: %1 unread messages</translation>
+    </message>
+    <message>
+        <source>chat_message_is_writing_info</source>
+        <extracomment>&quot;%1 is writing…&quot;</extracomment>
+        <translation>%1 is writing…</translation>
+    </message>
+    <message>
+        <source>chat_message_draft_sending_text</source>
+        <extracomment>&quot;Draft : %1&quot;</extracomment>
+        <translation>Draft : %1</translation>
+    </message>
+    <message>
+        <source>chat</source>
+        <extracomment>&quot;%1 chat&quot;</extracomment>
+        <translation>%1 chat</translation>
+    </message>
+    <message>
+        <source>chat_room_unmute</source>
+        <extracomment>&quot;Unmute&quot;</extracomment>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>chat_room_mute</source>
+        <extracomment>&quot;Mute&quot;</extracomment>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>chat_room_mark_as_read</source>
+        <extracomment>&quot;Mark as read&quot;</extracomment>
+        <translation>Mark as read</translation>
+    </message>
+    <message>
+        <source>chat_room_leave</source>
+        <extracomment>&quot;Leave&quot;</extracomment>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>chat_list_leave_chat_popup_title</source>
+        <extracomment>&quot;Leave the conversation ?&quot;</extracomment>
+        <translation>Leave the conversation ?</translation>
+    </message>
+    <message>
+        <source>chat_list_leave_chat_popup_message</source>
+        <extracomment>&quot;You will not be able to send or receive messages in this conversation anymore. Do You want to continue ?&quot;</extracomment>
+        <translation>You will not be able to send or receive messages in this conversation anymore. Do You want to continue ?</translation>
+    </message>
+    <message>
+        <source>chat_room_delete</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>chat_list_delete_chat_popup_title</source>
+        <extracomment>&quot;Delete the conversation ?&quot;</extracomment>
+        <translation>Delete the conversation ?</translation>
+    </message>
+    <message>
+        <source>chat_list_delete_chat_popup_message</source>
+        <extracomment>&quot;This conversation and all its messages will be deleted. Do You want to continue ?&quot;</extracomment>
+        <translation>This conversation and all its messages will be deleted. Do You want to continue ?</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessage</name>
     <message>
         <source>chat_message_copied_to_clipboard_title</source>

@@ -1759,6 +1759,79 @@
     </message>
 </context>
 <context>
+    <name>ChatListView</name>
+    <message>
+        <source>focused_chat_accessible_label</source>
+        <extracomment>&quot;%1 chat %2&quot;</extracomment>
+        <translation>Conversation %1 %2</translation>
+    </message>
+    <message>
+        <source>unread_messages_accessible_label</source>
+        <extracomment>&quot;: %1 unread messages&quot;</extracomment>
+        <translation> : %1 messages non lus</translation>
+    </message>
+    <message>
+        <source>chat_message_is_writing_info</source>
+        <extracomment>&quot;%1 is writing…&quot;</extracomment>
+        <translation>%1 est en train d&apos;écrire…</translation>
+    </message>
+    <message>
+        <source>chat_message_draft_sending_text</source>
+        <extracomment>&quot;Draft : %1&quot;</extracomment>
+        <translation>Brouillon : %1</translation>
+    </message>
+    <message>
+        <source>chat</source>
+        <extracomment>&quot;%1 chat&quot;</extracomment>
+        <translation>Conversation %1</translation>
+    </message>
+    <message>
+        <source>chat_room_unmute</source>
+        <extracomment>&quot;Unmute&quot;</extracomment>
+        <translation>Réactiver les notifications</translation>
+    </message>
+    <message>
+        <source>chat_room_mute</source>
+        <extracomment>&quot;Mute&quot;</extracomment>
+        <translation>Mettre en sourdine</translation>
+    </message>
+    <message>
+        <source>chat_room_mark_as_read</source>
+        <extracomment>&quot;Mark as read&quot;</extracomment>
+        <translation>Marquer comme lu</translation>
+    </message>
+    <message>
+        <source>chat_room_leave</source>
+        <extracomment>&quot;Leave&quot;</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>chat_list_leave_chat_popup_title</source>
+        <extracomment>&quot;Leave the conversation ?&quot;</extracomment>
+        <translation>Quitter la conversation ?</translation>
+    </message>
+    <message>
+        <source>chat_list_leave_chat_popup_message</source>
+        <extracomment>&quot;You will not be able to send or receive messages in this conversation anymore. Do You want to continue ?&quot;</extracomment>
+        <translation>Vous ne pourrez plus envoyer ni recevoir de messages dans cette conversation. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>chat_room_delete</source>
+        <extracomment>&quot;Delete&quot;</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>chat_list_delete_chat_popup_title</source>
+        <extracomment>&quot;Delete the conversation ?&quot;</extracomment>
+        <translation>Supprimer la conversation ?</translation>
+    </message>
+    <message>
+        <source>chat_list_delete_chat_popup_message</source>
+        <extracomment>&quot;This conversation and all its messages will be deleted. Do You want to continue ?&quot;</extracomment>
+        <translation>Cette conversation et tous ses messages seront supprimés. Voulez-vous continuer ?</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessage</name>
     <message>
         <source>chat_message_copied_to_clipboard_title</source>
