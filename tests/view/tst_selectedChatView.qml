@@ -278,7 +278,8 @@ TestCase {
 		tryCompare(v.contents, "count", 1, 5000)
 		v.chat = TestProbe.chatWith(newPeer())
 		compare(v.contents.count, 1)
-		verify(shown(v, "selectedFilesArea"))
+		// The bar is laid out again for the new conversation: waited for, not read at once.
+		tryVerify(() => shown(v, "selectedFilesArea"), 5000)
 	}
 
 	// The list takes local paths; the composer turns the URLs of its dialog and of a drop into

@@ -124,9 +124,11 @@ TestCase {
 		listLayout.searchBar.textField.text = "nothing like this"
 		tryVerify(() => !page.showDefaultItem, 5000)
 		tryVerify(() => !listLayout.loading && listLayout.meetingList.count === 0, 5000)
-		verify(!page.showDefaultItem)
+		// The search starts after the bar's pause: on a busy machine the list can look settled
+		// before it has run, so the outcome is waited for, not read at once.
+		tryVerify(() => !page.showDefaultItem, 5000)
 		const empty = findChild(listLayout, "emptyText")
-		verify(empty.visible)
+		tryVerify(() => empty.visible, 5000)
 		compare(empty.text, "No result…")
 		verify(findChild(listLayout, "searchRow").visible)
 		// The placeholder's button opens a creation.
