@@ -377,6 +377,10 @@ private slots:
 		QTRY_COMPARE(mServer->heldCount(), 1);
 		mService->openSms("15550100100");
 		QVERIFY(read("notificationSettingAvailable").toBool()); // known at once for SMS
+		// The SMS opening's own history and visibility check end first: only the held GET is left.
+		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_COMPARE(Tovik7ServiceTestAccess::replies(*mService).size(), 1);
+		QCoreApplication::processEvents();
 		QSignalSpy changes(mService.get(), &Tovik7Service::changed);
 		mServer->release();
 		waitIdle();

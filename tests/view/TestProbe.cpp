@@ -145,21 +145,25 @@ void TestProbe::setCoreStarted(bool started) {
 	App::getInstance()->setCoreStarted(started);
 }
 
+void orvelle::test::addDefaultAccount(const std::shared_ptr<kestrova::Core> &core,
+                                      const std::shared_ptr<const kestrova::Address> &address) {
+	kestrova::sim::setRegistrar(address->getDomain(), {});
+	auto params = core->createAccountParams();
+	params->setIdentityAddress(address);
+	params->setServerAddress(kestrova::Address::parse("sip:" + address->getDomain()));
+	params->setRoutesAddresses({});
+	const auto account = core->createAccount(params);
+	core->addAccount(account);
+	core->setDefaultAccount(account);
+	core->iterate(); // the registrar answers here
+}
+
 void TestProbe::addRegisteredAccount(const QString &identity) {
 	CoreModel::postModelSync([identity] {
 		const auto core = CoreModel::currentCore();
 		const auto address = kestrova::Address::parse(identity.toStdString());
 		if (!core || !address) return;
-		kestrova::sim::setRegistrar(address->getDomain(), {});
-		auto params = core->createAccountParams();
-		params->setIdentityAddress(address);
-		// Its own domain's registrar, whatever server a login's template left for new accounts.
-		params->setServerAddress(kestrova::Address::parse("sip:" + address->getDomain()));
-		params->setRoutesAddresses({});
-		const auto account = core->createAccount(params);
-		core->addAccount(account);
-		core->setDefaultAccount(account);
-		core->iterate(); // the registrar answers here
+		orvelle::test::addDefaultAccount(core, address);
 	});
 }
 

@@ -207,3 +207,15 @@ private:
 	std::unique_ptr<orvelle::test::MessageCapture> mCapture;
 	QTemporaryDir mFiles;
 };
+
+namespace kestrova {
+class Core;
+class Address;
+} // namespace kestrova
+
+namespace orvelle::test {
+// Core thread: an account at address on its own domain's registrar (whatever server a login's
+// template left for new accounts), made the default; the registrar answers before it returns.
+void addDefaultAccount(const std::shared_ptr<kestrova::Core> &core,
+                       const std::shared_ptr<const kestrova::Address> &address);
+} // namespace orvelle::test

@@ -44,18 +44,7 @@ std::string remember(const std::shared_ptr<kestrova::ChatMessage> &message) {
 
 // The user's address: the default account's identity, made when the core has no account.
 std::shared_ptr<const kestrova::Address> me(const std::shared_ptr<kestrova::Core> &core) {
-	if (!core->getDefaultAccount()) {
-		const auto address = kestrova::Address::parse(Me);
-		kestrova::sim::setRegistrar(address->getDomain(), {});
-		auto params = core->createAccountParams();
-		params->setIdentityAddress(address);
-		params->setServerAddress(kestrova::Address::parse("sip:" + address->getDomain()));
-		params->setRoutesAddresses({});
-		const auto account = core->createAccount(params);
-		core->addAccount(account);
-		core->setDefaultAccount(account);
-		core->iterate();
-	}
+	if (!core->getDefaultAccount()) orvelle::test::addDefaultAccount(core, kestrova::Address::parse(Me));
 	return core->getDefaultAccount()->getParams()->getIdentityAddress();
 }
 
