@@ -530,13 +530,18 @@ void TestProbe::clearChatRooms() {
 	});
 }
 
-void TestProbe::addCallLog(const QString &remote) {
-	CoreModel::postModelSync([remote] {
+void TestProbe::addCallLog(const QString &remote, bool answered) {
+	CoreModel::postModelSync([remote, answered] {
 		const auto core = CoreModel::currentCore();
 		if (!core) return;
 		const auto peer = kestrova::sim::peer(remote.toStdString());
 		if (!peer) return;
-		peer->hangUp(peer->call(core, "sip:me@example.org"));
+		const auto call = peer->call(core, "sip:me@example.org");
+		if (answered && call) {
+			call->accept();
+			core->iterate();
+		}
+		peer->hangUp(call);
 		core->iterate();
 	});
 }

@@ -94,8 +94,9 @@ public:
 	// Deletes every chat room of the runner's core (a call's conversation made by the calls
 	// window, a meeting's); the contact searches made afterwards no longer suggest their peers.
 	Q_INVOKABLE void clearChatRooms();
-	// A call log of an ended call from that address (a search lists it as a suggestion).
-	Q_INVOKABLE void addCallLog(const QString &remote);
+	// A call log of an ended call from that address (a search lists it as a suggestion): missed,
+	// or answered here before the peer hangs up.
+	Q_INVOKABLE void addCallLog(const QString &remote, bool answered = false);
 	// A PNG of that size filled with one colour under the probe's folder; its file URL.
 	Q_INVOKABLE QUrl writePicture(const QString &name, const QColor &colour, int width, int height);
 

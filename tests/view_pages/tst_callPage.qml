@@ -98,7 +98,8 @@ TestCase {
 			tryVerify(() => AppCpp.calls.count === calls || TestProbe.peerAct(address, "decline"), 5000)
 		} else {
 			tryVerify(() => TestProbe.peerAct(address, "answer"), 5000)
-			tryVerify(() => TestProbe.peerAct(address, "hangUp"), 5000)
+			// tryVerify asks once more after a success: the second answer must not need the call.
+			tryVerify(() => AppCpp.calls.count === calls || TestProbe.peerAct(address, "hangUp"), 5000)
 		}
 		tryCompare(AppCpp.calls, "count", calls, 5000)
 	}
@@ -125,9 +126,11 @@ TestCase {
 	function test_rowsSelectionSearchAndArrows() {
 		TestProbe.addCallLog("sip:alice@example.org")
 		outgoingLog("sip:bob@example.org", true)
+		outgoingLog("sip:dave@example.org", false)
+		TestProbe.addCallLog("sip:carol@example.org", true)
 		open()
 		const list = history().listView
-		tryCompare(list, "count", 2, 5000)
+		tryCompare(list, "count", 4, 5000)
 		tryCompare(list, "loading", false, 5000)
 		compare(list.currentIndex, 0, "the first row is selected")
 		tryVerify(() => !!page.selectedRowHistoryGui)
@@ -137,7 +140,9 @@ TestCase {
 		const S = KestrovaEnums.CallStatus
 		const expected = {
 			"sip:alice@example.org": { icon: AppIcons.arrowDownLeft, color: DefaultStyle.danger_500_main, turned: false },
-			"sip:bob@example.org": { icon: AppIcons.arrowElbow, color: DefaultStyle.danger_500_main, turned: true }
+			"sip:bob@example.org": { icon: AppIcons.arrowElbow, color: DefaultStyle.danger_500_main, turned: true },
+			"sip:carol@example.org": { icon: AppIcons.arrowDownLeft, color: DefaultStyle.success_500_main, turned: false },
+			"sip:dave@example.org": { icon: AppIcons.arrowUpRight, color: DefaultStyle.info_500_main, turned: false }
 		}
 		for (let i = 0; i < list.count; ++i) {
 			const entry = list.model.getAt(i).core
@@ -148,11 +153,7 @@ TestCase {
 			compare(Qt.color(arrow.color), Qt.color(want.color), entry.remoteAddress)
 			compare(arrow.turned, want.turned, entry.remoteAddress)
 		}
-		// The remaining rows of the table: successful calls each way, a declined incoming one.
-		compare(list.statusArrow(S.Success, true).icon, AppIcons.arrowUpRight)
-		compare(Qt.color(list.statusArrow(S.Success, true).color), Qt.color(DefaultStyle.info_500_main))
-		compare(list.statusArrow(S.Success, false).icon, AppIcons.arrowDownLeft)
-		compare(Qt.color(list.statusArrow(S.Success, false).color), Qt.color(DefaultStyle.success_500_main))
+		// The remaining row of the table: a declined incoming call.
 		compare(list.statusArrow(S.Declined, false).turned, false)
 
 		// A click on another row shows its detail.
@@ -173,7 +174,7 @@ TestCase {
 		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "emptySelection")
 		searchBar.textField.text = ""
 		searchBar.flush()
-		tryCompare(list, "count", 2, 5000)
+		tryCompare(list, "count", 4, 5000)
 		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "contactDetail")
 	}
 
@@ -181,7 +182,9 @@ TestCase {
 		TestProbe.addCallLog("sip:alice@example.org")
 		TestProbe.addCallLog("sip:dave@example.org")
 		open()
+		// An earlier test's answered call showed the calls window: the keys go where the list is.
 		window.requestActivate()
+		tryVerify(() => window.active, 5000)
 		const view = history()
 		const list = view.listView
 		tryCompare(list, "count", 2, 5000)
