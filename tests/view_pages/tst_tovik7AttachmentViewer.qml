@@ -5,9 +5,8 @@ import Kestrova
 
 // The attachment viewer and the forward dialog of the messaging page over the recording service:
 // what each kind shows, stepping, opening and saving only through the service, and choosing where
-// forwarded messages go. The player is a recording stand-in: the machine has no sound device.
-// Playing a real file through PulseAudio is left out: a private daemon with a null sink does not
-// start reliably in the containers the tests run in.
+// forwarded messages go. The player is a recording stand-in here; real playback runs in
+// view_audio/, beside its own sound server.
 TestCase {
 	id: testCase
 	name: "Tovik7AttachmentViewer"

@@ -1,0 +1,72 @@
+import QtQuick
+import QtTest
+import QtMultimedia
+import Kestrova
+import OrvelleTest
+
+// The messaging page's attachment viewer playing a real sound file through its own player:
+// "▶ Play" starts it, the position moves, the counter follows, Pause holds it, and the end of
+// the file brings the button back. The run's wrapper gives it a private sound server.
+TestCase {
+	id: testCase
+	name: "AttachmentViewerPlayback"
+	when: windowShown
+	visible: true
+	width: 1200
+	height: 860
+
+	Component {
+		id: pageComponent
+		Tovik7MessagingPage {
+			width: 1100
+			height: 800
+		}
+	}
+
+	function init() {
+		Tovik7.reset()
+		Tovik7.currentUserId = "me"
+		Tovik7.connected = true
+		Tovik7.rooms = [{ id: 1, name: "Design review" }]
+	}
+	function cleanup() {
+		Tovik7.reset()
+	}
+	function part(viewer, name) {
+		return findChild(viewer.contentItem, name)
+	}
+
+	function test_playsAWavToItsEnd() {
+		const wav = TestProbe.writeWav("voice/Voice-1.wav", 1200)
+		const page = createTemporaryObject(pageComponent, testCase)
+		page.selectRoom(1, "Design review")
+		waitForRendering(page)
+		const viewer = page.attachmentViewer
+		page.previewAttachments([{ kind: "audio", name: "Voice-1.wav", url: "file://" + wav }], 0)
+		tryVerify(() => viewer.opened)
+		verify(viewer.player, "the viewer made its own player")
+		verify(part(viewer, "tovik7AttachmentPlayerRow").visible)
+
+		const play = part(viewer, "tovik7PlayAttachment")
+		compare(play.text, "▶ Play")
+		mouseClick(play)
+		tryVerify(() => viewer.playing, 5000, "the player plays: " + viewer.player.errorString)
+		compare(play.text, "Pause")
+		tryVerify(() => viewer.player.position > 0, 5000)
+		tryCompare(viewer.player, "duration", 1200, 5000)
+		verify(/^0:0\d \/ 0:01$/.test(part(viewer, "tovik7AttachmentTime").text), part(viewer, "tovik7AttachmentTime").text)
+
+		mouseClick(play)
+		tryVerify(() => viewer.player.playbackState === MediaPlayer.PausedState, 5000)
+		compare(play.text, "▶ Play")
+		mouseClick(play)
+		tryVerify(() => viewer.playing, 5000)
+
+		// The end of the file stops the player by itself, without an error.
+		tryCompare(viewer.player, "playbackState", MediaPlayer.StoppedState, 10000)
+		compare(viewer.player.error, MediaPlayer.NoError)
+		verify(!viewer.playerFailed)
+		compare(play.text, "▶ Play")
+		viewer.close()
+	}
+}
