@@ -227,7 +227,14 @@ private slots:
 		const auto segments = parser == 0   ? UriTools::parseIri(input)
 		                      : parser == 1 ? UriTools::parseUri(input)
 		                                    : UriTools::parseMention(input);
-		QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+		// The square of 400 kB takes minutes under the sanitizers, where a linear pass is only a few
+		// times slower than in a plain build.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+		constexpr qint64 Bound = 40000;
+#else
+		constexpr qint64 Bound = 10000;
+#endif
+		QVERIFY2(timer.elapsed() < Bound, qPrintable(QString::number(timer.elapsed())));
 		QCOMPARE(std::count_if(segments.begin(), segments.end(), [](const auto &segment) { return segment.first; }),
 		         qsizetype(units * matchesPerUnit));
 	}
