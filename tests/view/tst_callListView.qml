@@ -164,11 +164,16 @@ TestCase {
 		call("sip:carol@example.org")
 		const list = createTemporaryObject(listComponent, testCase)
 		tryCompare(list, "count", 2)
-		const height = list.contentHeight
-		mouseClick(findChild(waitRow(list, "sip:carol@example.org"), "endCallButton"))
+		const rows = [waitRow(list, "sip:bob@example.org"), waitRow(list, "sip:carol@example.org")]
+		tryCompare(list, "contentHeight", list.implicitHeight)
+		const height = list.implicitHeight
+		verify(height >= rows[0].height + rows[1].height)
+		mouseClick(findChild(rows[1], "endCallButton"))
 		compare(mainWindow.endedCalls, [{ address: "sip:carol@example.org", byUser: true }])
-		tryCompare(list, "count", 1, 5000)
-		verify(list.contentHeight < height, "the content height follows the rows at once")
+		tryCompare(list.model, "count", 1, 5000)
+		verify(list.implicitHeight < height, "the pane's height follows the calls at once")
+		tryCompare(list, "count", 1)
+		tryCompare(list, "contentHeight", list.implicitHeight)
 		compare(TestProbe.callees(), ["sip:bob@example.org"])
 	}
 }

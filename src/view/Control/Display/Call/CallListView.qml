@@ -18,11 +18,13 @@ ListView {
 
 	signal transferCallToAnotherRequested(CallGui dest)
 
-	implicitHeight: contentHeight
+	readonly property real rowHeight: Utils.getSizeWithScreenRatio(45)
+
+	// Rows are all of one height: the embedder's pane follows the calls at once, where the view's
+	// count and content height wait for its next layout after a removal.
+	implicitHeight: callProxy.count > 0 ? callProxy.count * rowHeight + (callProxy.count - 1) * spacing : 0
 	spacing: Utils.getSizeWithScreenRatio(15)
 	clip: true
-	// The embedder's pane follows the content height without waiting for the next polish.
-	onCountChanged: forceLayout()
 
 	model: CallProxy {
 		id: callProxy
@@ -51,7 +53,7 @@ ListView {
 
 		objectName: "callRow" + index
 		width: mainItem.width
-		height: Utils.getSizeWithScreenRatio(45)
+		height: mainItem.rowHeight
 		spacing: Utils.getSizeWithScreenRatio(8)
 
 		Avatar {
