@@ -65,7 +65,8 @@ public:
 
 // Iterates the core (and serves the loopback servers) until done() holds; false after 30 s.
 template <typename Done> bool settle(kestrova::Core &core, Done done) {
-	QDeadlineTimer deadline(30000);
+	// Generous: a 33 MB answer under the sanitizers on a loaded machine takes tens of seconds.
+	QDeadlineTimer deadline(120000);
 	while (!deadline.hasExpired()) {
 		core.iterate();
 		if (done()) return true;
