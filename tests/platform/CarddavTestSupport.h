@@ -63,7 +63,7 @@ public:
 	int count = 0;
 };
 
-// Iterates the core (and serves the loopback servers) until done() holds; false after 30 s.
+// Iterates the core (and serves the loopback servers) until done() holds; false after two minutes.
 template <typename Done> bool settle(kestrova::Core &core, Done done) {
 	// Generous: a 33 MB answer under the sanitizers on a loaded machine takes tens of seconds.
 	QDeadlineTimer deadline(120000);
