@@ -2,7 +2,8 @@ import QtQuick
 import Kestrova
 import OrvelleTest
 
-// The chats page with three conversations, the newest one selected and open beside the list.
+// The chats page with three conversations (now, an hour ago, yesterday), the newest one selected
+// and open beside the list.
 Rectangle {
 	id: scene
 
@@ -31,14 +32,32 @@ Rectangle {
 		TestProbe.sendOwnMessage("sip:alice@example.org", { text: "Sure, the usual place." })
 		TestProbe.peerSends("sip:alice@example.org", "Great, see you there!")
 		loader.active = true
-		let clicked = false
+		let stage = 0
+		let settled = 0
 		return () => {
 			const page = loader.item
-			if (!page || page.chatListView.count < 3 || page.chatListView.loading)
+			const list = page ? page.chatListView : null
+			if (!list || list.count < 3 || list.loading)
 				return false
-			if (!clicked) {
-				clicked = true
-				test.mouseClick(test.findChild(page.chatListView, "chatRow0"))
+			if (stage === 0) {
+				// The list loads twice as it is made: the dates go on the rows of the second load.
+				if (++settled < 20)
+					return false
+				stage = 1
+				const chats = [0, 1, 2].map(i => list.chatProxy.getAt(i).core)
+				const hour = 3600 * 1000
+				const now = Date.now()
+				for (const chat of chats) {
+					const name = chat.title
+					chat.lastUpdatedTime = new Date(now - (name === "alice" ? 0 : name === "bob" ? hour : 24 * hour))
+				}
+				return false
+			}
+			if (stage === 1) {
+				if (list.chatProxy.getAt(0).core.title !== "alice")
+					return false
+				stage = 2
+				test.mouseClick(test.findChild(list, "chatRow0"))
 				return false
 			}
 			return !!page.selectedChatGui && !page.selectedChatView.messagesLoading
