@@ -292,6 +292,35 @@ private slots:
 		QTRY_COMPARE(list->rowCount(), 1);
 	}
 
+	// Guards a reload racing a deletion: the reload's mirror of the room, listed after the room's
+	// `deleted` went out with no list connected to it, must not stay listed.
+	void mirrorListedAfterItsRoomWasDeleted_data() {
+		QTest::addColumn<bool>("stateArrivedFirst");
+		QTest::newRow("the mirror's state follows its listing") << false;
+		QTest::newRow("the mirror's state came first") << true;
+	}
+	void mirrorListedAfterItsRoomWasDeleted() {
+		QFETCH(bool, stateArrivedFirst);
+		const auto room = annsRoomWith("sip:dan@example.org");
+		auto list = loadedList();
+		list->resetData(); // the rows of the reload that the late one replaces
+		const auto late = mirror<ChatCore>(room);
+		runInCoreThread([&] {
+			fixture().ann()->deleteChatRoom(room);
+			fixture().ann()->iterate(); // the room reports its deletion: `deleted` goes out
+		});
+		if (stateArrivedFirst) {
+			drain();
+			QCOMPARE(late->getChatRoomState(), KestrovaEnums::ChatRoomState::Deleted);
+			QVERIFY(!list->addChatInList(late, false));
+		} else {
+			QVERIFY(list->addChatInList(late, false));
+			QCOMPARE(list->rowCount(), 1);
+		}
+		QTRY_COMPARE(list->rowCount(), 0);
+		QVERIFY(!list->findChatById(late->getIdentifier()));
+	}
+
 	void twoCores() {
 		kestrova::sim::peer("sip:carol@example.org");
 		// Messages reach the driver's listeners for a registered account only.

@@ -16,6 +16,9 @@ TestCase {
 
 	property int peers: 0
 
+	// Makes the application's account list, which gives AppCpp its current account.
+	AccountProxy {}
+
 	// The window the rows find by its id: it answers every confirmation with `answer`.
 	Item {
 		id: mainWindow
@@ -40,6 +43,10 @@ TestCase {
 	SignalSpy {
 		id: requestSpy
 	}
+	SignalSpy {
+		id: resetSpy
+		signalName: "modelReset"
+	}
 
 	function initTestCase() {
 		TestProbe.setCoreStarted(true)
@@ -51,6 +58,7 @@ TestCase {
 		clickSpy.clear()
 		requestSpy.clear()
 		requestSpy.target = null
+		resetSpy.target = null
 	}
 	function newPeer(name) {
 		return "sip:" + name + (++peers) + "@example.org"
@@ -64,8 +72,11 @@ TestCase {
 			wait(5)
 		}
 		const view = createTemporaryObject(listComponent, testCase)
-		tryCompare(view, "count", names.length, 5000)
-		tryVerify(() => !view.loading, 5000)
+		// The list loads twice as it is made (its own reload and the one its proxy asks for),
+		// each time with new mirrors: the rows are read once both are done.
+		resetSpy.clear()
+		resetSpy.target = view.chatProxy
+		tryVerify(() => resetSpy.count >= 2 && view.count === names.length && !view.loading, 5000)
 		return view
 	}
 	function rowOf(view, index) {
@@ -124,6 +135,57 @@ TestCase {
 		compare(view.currentIndex, 0)
 		verify(view.currentChatGui !== null)
 		compare(view.currentChatGui.core.identifier, next)
+	}
+
+	// Another chat's row going keeps the current chat current where it now sits.
+	function test_removalOfAnotherRow() {
+		const view = listWith(["ann", "bob", "carl"])
+		view.selectChat(view.chatProxy.getAt(1))
+		const kept = view.currentChatGui.core.identifier
+		view.chatProxy.getAt(0).core.lDelete()
+		tryCompare(view, "count", 2, 5000)
+		compare(view.currentIndex, 0)
+		compare(view.currentChatGui.core.identifier, kept)
+	}
+
+	// News in a chat move it to the top: it stays current, under the same handle while its
+	// mirror stays.
+	function test_reSortKeepsTheSelection() {
+		const view = listWith(["ann", "bob", "carl"])
+		const now = Date.now()
+		const chats = [0, 1, 2].map(i => view.chatProxy.getAt(i))
+		chats.forEach((chat, i) => chat.core.lastUpdatedTime = new Date(now - (i + 1) * 60000))
+		const moving = chats[2]
+		tryVerify(() => view.chatProxy.findChatIndex(moving) === 2, 5000)
+		mouseClick(rowOf(view, 2))
+		const selected = view.currentChatGui
+		compare(selected.core.identifier, moving.core.identifier)
+		moving.core.lastUpdatedTime = new Date(now)
+		tryCompare(view, "currentIndex", 0, 5000)
+		compare(view.chatProxy.getAt(0).core.identifier, moving.core.identifier)
+		compare(view.currentChatGui, selected)
+	}
+
+	// The open lock shows for a chat without encryption only where the account could encrypt:
+	// with a key server and a conference factory.
+	function test_unencryptedIcon_data() {
+		return [
+			{ tag: "neither", lime: "", factory: "", shown: false },
+			{ tag: "key server only", lime: "https://lime.example.org", factory: "", shown: false },
+			{ tag: "factory only", lime: "", factory: "sip:factory@conference.example.org", shown: false },
+			{ tag: "both", lime: "https://lime.example.org", factory: "sip:factory@conference.example.org", shown: true }
+		]
+	}
+	function test_unencryptedIcon(data) {
+		const view = listWith(["ann"])
+		tryVerify(() => !!AppCpp.currentAccount, 5000)
+		const account = AppCpp.currentAccount.core
+		account.limeServerUrl = data.lime
+		account.conferenceFactoryAddress = data.factory
+		const icon = findChild(rowOf(view, 0), "unencryptedIcon")
+		compare(view.chatProxy.getAt(0).core.isEncrypted, false)
+		compare(icon.visible, data.shown)
+		account.undo()
 	}
 
 	// A chat the list lacks (filtered out here) is added and selected when asked for.

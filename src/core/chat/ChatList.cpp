@@ -36,6 +36,14 @@ bool isListed(const std::shared_ptr<kestrova::ChatRoom> &room) {
 	}
 }
 
+// A mirror whose room the core has deleted: never listed again.
+bool isGone(const ChatCore *chat) {
+	return chat && chat->getChatRoomState() == KestrovaEnums::ChatRoomState::Deleted;
+}
+bool isGone(const QSharedPointer<ChatCore> &chat) {
+	return isGone(chat.get());
+}
+
 QString logLine(const QString &text) {
 	return QStringLiteral("[%1]: %2").arg(QLatin1String(ChatList::gClassName), text);
 }
@@ -145,6 +153,7 @@ void ChatList::setRows(const QList<QSharedPointer<ChatCore>> &rooms) {
 	beginResetModel();
 	mRows.clear();
 	for (const auto &chat : rooms) {
+		if (isGone(chat)) continue;
 		connectItem(chat);
 		mRows.append(chat);
 	}
@@ -209,7 +218,7 @@ bool ChatList::addChatInList(QSharedPointer<ChatCore> chatCore, bool notifyAdded
 		qWarning().noquote() << log().arg("ChatRoom with invalid identifier cannot be added to the list, return");
 		return false;
 	}
-	if (findChatById(identifier)) return false;
+	if (findChatById(identifier) || isGone(chatCore)) return false;
 	connectItem(chatCore);
 	qInfo().noquote() << log().arg("Add ChatRoom") << chatCore->getTitle();
 	add(chatCore);
@@ -232,13 +241,14 @@ void ChatList::connectItem(const QSharedPointer<ChatCore> &chatCore) {
 	if (!chatCore) return;
 	ChatCore *chat = chatCore.get();
 	connect(
-	    chat, &ChatCore::deleted, this,
-	    [this, chat] {
-		    disconnectItem(qSharedPointerCast<ChatCore>(get(chat)));
-		    remove(chat);
-		    publishIdentifiers();
-	    },
+	    chat, &ChatCore::deleted, this, [this, chat] { removeDeleted(chat); },
 	    Qt::ConnectionType(Qt::AutoConnection | Qt::SingleShotConnection));
+	// A mirror made by a reload (or an addition) while its room was being deleted emits `deleted`
+	// in the core thread before the list here has connected to it: the signal is lost, but the
+	// state the mirror takes afterwards in this thread still removes the row.
+	connect(chat, &ChatCore::chatRoomStateChanged, this, [this, chat] {
+		if (isGone(chat)) removeDeleted(chat);
+	});
 	const QWeakPointer<ChatCore> weak = chatCore;
 	connect(chat, &ChatCore::unreadMessagesCountChanged, this, [this, weak] {
 		refreshRow(weak.toStrongRef());
@@ -250,6 +260,12 @@ void ChatList::connectItem(const QSharedPointer<ChatCore> &chatCore) {
 	});
 	connect(chat, &ChatCore::lastUpdatedTimeChanged, this, [this, weak] { refreshRow(weak.toStrongRef()); });
 	connect(chat, &ChatCore::lastMessageChanged, this, [this, weak] { refreshRow(weak.toStrongRef()); });
+}
+
+void ChatList::removeDeleted(ChatCore *chat) {
+	disconnect(chat, nullptr, this, nullptr);
+	remove(chat);
+	publishIdentifiers();
 }
 
 void ChatList::disconnectItem(const QSharedPointer<ChatCore> &chatCore) {

@@ -66,6 +66,7 @@ private:
 	// The end of a reload: the rows, then a reload asked for meanwhile.
 	void apply(const QList<QSharedPointer<ChatCore>> &rooms);
 	void refreshRow(const QSharedPointer<ChatCore> &chatCore);
+	void removeDeleted(ChatCore *chat);
 	void publishIdentifiers();
 	// Core thread: a room that came to life joins the list when it is the default account's, no
 	// meeting's, matches the filter and is not listed yet.

@@ -2120,6 +2120,119 @@ teilen Sie keine vertraulichen Informationen!</translation>
     </message>
 </context>
 <context>
+    <name>ChatPage</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>info_popup_chatroom_creation_failed</source>
+        <extracomment>&quot;Chat room creation failed !&quot;</extracomment>
+        <translation>Die Erstellung der Unterhaltung ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>chat_start_title</source>
+        <extracomment>&quot;New conversation&quot;</extracomment>
+        <translation>Neue Unterhaltung</translation>
+    </message>
+    <message>
+        <source>chat_empty_title</source>
+        <extracomment>&quot;No conversation&quot;</extracomment>
+        <translation>Keine Unterhaltung</translation>
+    </message>
+    <message>
+        <source>loading_popup_chatroom_creation_pending_message</source>
+        <extracomment>&quot;Chat room is being created...&quot;</extracomment>
+        <translation>Die Unterhaltung wird erstellt…</translation>
+    </message>
+    <message>
+        <source>chat_list_title</source>
+        <extracomment>&quot;Conversations&quot;</extracomment>
+        <translation>Unterhaltungen</translation>
+    </message>
+    <message>
+        <source>chat_option_acccessibility_label</source>
+        <extracomment>&quot;Chat option&quot;</extracomment>
+        <translation>Optionen der Unterhaltungen</translation>
+    </message>
+    <message>
+        <source>menu_mark_all_as_read</source>
+        <extracomment>&quot;Mark all as read&quot;</extracomment>
+        <translation>Alle als gelesen markieren</translation>
+    </message>
+    <message>
+        <source>new_chat_acccessibility_label</source>
+        <extracomment>&quot;New chat&quot;</extracomment>
+        <translation>Neue Unterhaltung</translation>
+    </message>
+    <message>
+        <source>chat_search_in_history</source>
+        <extracomment>&quot;Search for a chat&quot;</extracomment>
+        <translation>Unterhaltung suchen</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result…&quot;</extracomment>
+        <translation>Kein Ergebnis…</translation>
+    </message>
+    <message>
+        <source>chat_list_empty_history</source>
+        <extracomment>&quot;No conversation in history&quot;</extracomment>
+        <translation>Keine Unterhaltung im Verlauf</translation>
+    </message>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>chat_action_start_new_chat</source>
+        <extracomment>&quot;New conversation&quot;</extracomment>
+        <translation>Neue Unterhaltung</translation>
+    </message>
+    <message>
+        <source>chat_start_group_chat_title</source>
+        <extracomment>&quot;New group&quot;</extracomment>
+        <translation>Neue Gruppe</translation>
+    </message>
+    <message>
+        <source>chat_action_start_group_chat</source>
+        <extracomment>&quot;Create&quot;</extracomment>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>group_chat_error_must_have_name</source>
+        <extracomment>&quot;A name must be set for the group&quot;</extracomment>
+        <translation>Die Gruppe braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>group_chat_error_no_participant</source>
+        <extracomment>&quot;Please select at least one participant&quot;</extracomment>
+        <translation>Bitte wählen Sie mindestens einen Teilnehmer</translation>
+    </message>
+    <message>
+        <source>group_call_error_not_connected</source>
+        <extracomment>&quot;You are not connected&quot;</extracomment>
+        <translation>Sie sind nicht verbunden</translation>
+    </message>
+    <message>
+        <source>chat_creation_in_progress</source>
+        <extracomment>&quot;Chat creation pending…&quot;</extracomment>
+        <translation>Unterhaltung wird erstellt…</translation>
+    </message>
+    <message>
+        <source>information_popup_chat_creation_failed_message</source>
+        <extracomment>&quot;Creation failed&quot;</extracomment>
+        <translation>Erstellung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>ChatSettingsLayout</name>
     <message>
         <source>settings_chat_attached_files_title</source>
@@ -3749,6 +3862,14 @@ Ablauf: %1</translation>
         <source>call_transfer_active_calls_label</source>
         <extracomment>&quot;Ongoing call&quot;</extracomment>
         <translation>Laufender Anruf</translation>
+    </message>
+</context>
+<context>
+    <name>NewChatForm</name>
+    <message>
+        <source>chat_start_group_chat_title</source>
+        <extracomment>&quot;New group&quot;</extracomment>
+        <translation>Neue Gruppe</translation>
     </message>
 </context>
 <context>

@@ -2120,6 +2120,119 @@ ne partagez aucune information sensible !</translation>
     </message>
 </context>
 <context>
+    <name>ChatPage</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>info_popup_chatroom_creation_failed</source>
+        <extracomment>&quot;Chat room creation failed !&quot;</extracomment>
+        <translation>La création de la conversation a échoué !</translation>
+    </message>
+    <message>
+        <source>chat_start_title</source>
+        <extracomment>&quot;New conversation&quot;</extracomment>
+        <translation>Nouvelle conversation</translation>
+    </message>
+    <message>
+        <source>chat_empty_title</source>
+        <extracomment>&quot;No conversation&quot;</extracomment>
+        <translation>Aucune conversation</translation>
+    </message>
+    <message>
+        <source>loading_popup_chatroom_creation_pending_message</source>
+        <extracomment>&quot;Chat room is being created...&quot;</extracomment>
+        <translation>La conversation est en cours de création…</translation>
+    </message>
+    <message>
+        <source>chat_list_title</source>
+        <extracomment>&quot;Conversations&quot;</extracomment>
+        <translation>Conversations</translation>
+    </message>
+    <message>
+        <source>chat_option_acccessibility_label</source>
+        <extracomment>&quot;Chat option&quot;</extracomment>
+        <translation>Options des conversations</translation>
+    </message>
+    <message>
+        <source>menu_mark_all_as_read</source>
+        <extracomment>&quot;Mark all as read&quot;</extracomment>
+        <translation>Tout marquer comme lu</translation>
+    </message>
+    <message>
+        <source>new_chat_acccessibility_label</source>
+        <extracomment>&quot;New chat&quot;</extracomment>
+        <translation>Nouvelle conversation</translation>
+    </message>
+    <message>
+        <source>chat_search_in_history</source>
+        <extracomment>&quot;Search for a chat&quot;</extracomment>
+        <translation>Rechercher une conversation</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <extracomment>&quot;No result…&quot;</extracomment>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>chat_list_empty_history</source>
+        <extracomment>&quot;No conversation in history&quot;</extracomment>
+        <translation>Aucune conversation dans l&apos;historique</translation>
+    </message>
+    <message>
+        <source>return_accessible_name</source>
+        <extracomment>&quot;Return&quot;</extracomment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>chat_action_start_new_chat</source>
+        <extracomment>&quot;New conversation&quot;</extracomment>
+        <translation>Nouvelle conversation</translation>
+    </message>
+    <message>
+        <source>chat_start_group_chat_title</source>
+        <extracomment>&quot;New group&quot;</extracomment>
+        <translation>Nouveau groupe</translation>
+    </message>
+    <message>
+        <source>chat_action_start_group_chat</source>
+        <extracomment>&quot;Create&quot;</extracomment>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>group_chat_error_must_have_name</source>
+        <extracomment>&quot;A name must be set for the group&quot;</extracomment>
+        <translation>Le groupe doit avoir un nom</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>group_chat_error_no_participant</source>
+        <extracomment>&quot;Please select at least one participant&quot;</extracomment>
+        <translation>Veuillez choisir au moins un participant</translation>
+    </message>
+    <message>
+        <source>group_call_error_not_connected</source>
+        <extracomment>&quot;You are not connected&quot;</extracomment>
+        <translation>Vous n&apos;êtes pas connecté</translation>
+    </message>
+    <message>
+        <source>chat_creation_in_progress</source>
+        <extracomment>&quot;Chat creation pending…&quot;</extracomment>
+        <translation>Création de la conversation en cours…</translation>
+    </message>
+    <message>
+        <source>information_popup_chat_creation_failed_message</source>
+        <extracomment>&quot;Creation failed&quot;</extracomment>
+        <translation>La création a échoué</translation>
+    </message>
+</context>
+<context>
     <name>ChatSettingsLayout</name>
     <message>
         <source>settings_chat_attached_files_title</source>
@@ -3749,6 +3862,14 @@ Expiration&#xa0;: %1</translation>
         <source>call_transfer_active_calls_label</source>
         <extracomment>&quot;Ongoing call&quot;</extracomment>
         <translation>Appel en cours</translation>
+    </message>
+</context>
+<context>
+    <name>NewChatForm</name>
+    <message>
+        <source>chat_start_group_chat_title</source>
+        <extracomment>&quot;New group&quot;</extracomment>
+        <translation>Nouveau groupe</translation>
     </message>
 </context>
 <context>

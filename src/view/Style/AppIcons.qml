@@ -96,6 +96,7 @@ QtObject {
 	property string transferCall: "image://internal/phone-transfer.svg"
 	property string play: "image://internal/play.svg"
 	property string calendar: "image://internal/calendar-blank.svg"
+	property string calendarBlank: "image://internal/calendar-blank.svg"
 	// Calls window control bar.
 	property string phonePause: "image://internal/phone-pause.svg"
 	property string newCall: "image://internal/phone-plus.svg"

@@ -19,6 +19,8 @@ QtObject {
 	property font h3: scaledFont(22, Font.ExtraBold)
 	property font h4: scaledFont(16, Font.ExtraBold)
 	property font h3m: scaledFont(16, Font.Bold)
+	// A form's title beside its back button, lighter than a page's.
+	property font h2m: scaledFont(24, Font.Bold)
 	// Buttons.
 	property font b1: scaledFont(18, Font.DemiBold)
 	property font b2: scaledFont(15, Font.DemiBold)

@@ -2,14 +2,21 @@ import QtQuick
 import Kestrova
 import OrvelleTest
 
-// Five conversations, newest first: badges, a muted room, a draft, past dates, one row hovered
-// and another's menu open.
+// Five conversations, newest first: badges, a muted room, a draft, past dates, the open lock of
+// rooms left unencrypted by an account that could encrypt, one row hovered and another's menu open.
 Rectangle {
 	width: 560
 	height: 520
 	color: DefaultStyle.grey_0
 
-	Component.onDestruction: TestProbe.clearChats()
+	Component.onDestruction: {
+		if (AppCpp.currentAccount)
+			AppCpp.currentAccount.core.undo()
+		TestProbe.clearChats()
+	}
+
+	// Makes the application's account list, which gives AppCpp its current account.
+	AccountProxy {}
 
 	readonly property var peers: [
 		["sip:erin@example.org", "See you at the office"],
@@ -27,9 +34,12 @@ Rectangle {
 		let stage = 0
 		let settled = 0
 		return () => {
-			if (list.count < 5 || list.loading)
+			if (list.count < 5 || list.loading || !AppCpp.currentAccount)
 				return false
 			if (stage === 0) {
+				// A key server and a conference factory: rooms without encryption show it.
+				AppCpp.currentAccount.core.limeServerUrl = "https://lime.example.org"
+				AppCpp.currentAccount.core.conferenceFactoryAddress = "sip:factory@conference.example.org"
 				// Muting and the draft may rebuild the rows: the dates go on the rows made after.
 				stage = 1
 				list.chatProxy.getAt(2).core.muted = true

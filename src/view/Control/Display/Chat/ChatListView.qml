@@ -44,7 +44,10 @@ ListView {
 				console.warn("could not add chat in list !")
 		}
 		currentIndex = index
-		currentChatGui = index >= 0 ? (chatProxy.getAt(index) || null) : null
+		const chat = index >= 0 ? (chatProxy.getAt(index) || null) : null
+		// The same mirror under a new handle changes nothing: the views on it keep their state.
+		if (!chat || !currentChatGui || chat.core !== currentChatGui.core)
+			currentChatGui = chat
 	}
 
 	// A pending selection (the chat current before a filter change, then a requested one), else
@@ -99,7 +102,8 @@ ListView {
 	}
 	// Every row stays made, so that markAllAsRead reaches each chat.
 	onContentHeightChanged: Qt.callLater(() => {
-		mainItem.cacheBuffer = Math.max(0, mainItem.contentHeight)
+		if (mainItem)
+			mainItem.cacheBuffer = Math.max(0, mainItem.contentHeight)
 	})
 
 	Behavior on contentY {
@@ -135,6 +139,12 @@ ListView {
 				mainItem.selectChat(mainItem.currentChatGui)
 		}
 		onRowsRemoved: {
+			// Another chat's row going leaves the current chat current, wherever it now sits;
+			// the current chat's own row going makes the chat that moves into its index current.
+			if (mainItem.currentChatGui && chatProxy.findChatIndex(mainItem.currentChatGui) >= 0) {
+				mainItem.selectChat(mainItem.currentChatGui)
+				return
+			}
 			const index = mainItem.currentIndex
 			mainItem.currentIndex = -1
 			mainItem.currentIndex = index
@@ -306,7 +316,7 @@ ListView {
 							{ flag: "isForward", icon: AppIcons.forward },
 							{ flag: "hasFileContent", icon: AppIcons.paperclip },
 							{ flag: "isVoiceRecording", icon: AppIcons.waveform },
-							{ flag: "isCalendarInvite", icon: AppIcons.calendar }
+							{ flag: "isCalendarInvite", icon: AppIcons.calendarBlank }
 						]
 						delegate: EffectImage {
 							required property var modelData
