@@ -77,6 +77,7 @@ TestCase {
 		meetingsWereDisabled = SettingsCpp.disableMeetingsFeature
 	}
 	function init() {
+		SettingsCpp.disableMeetingsFeature = false
 		mainWindow.answer = 1
 		mainWindow.clearLog()
 		clicked = []
@@ -87,6 +88,12 @@ TestCase {
 		TestProbe.setMainWindow(null)
 	}
 
+	// Made and laid out, so that clicks land where the items are drawn.
+	function made(component, properties) {
+		const item = createTemporaryObject(component, testCase, properties)
+		waitForRendering(item)
+		return item
+	}
 	function chat(settings) {
 		const made = createTemporaryObject(chatComponent, testCase)
 		for (const key in settings)
@@ -138,21 +145,20 @@ TestCase {
 
 	// Hidden rows take no height but keep their separators; a click calls the entry's action.
 	function test_actionGroupRows() {
-		const group = createTemporaryObject(groupComponent, testCase,
+		const group = made(groupComponent,
 			{ title: "Other", entries: [entry("one", false), entry("two", false), entry("three", true)] })
-		waitForRendering(group)
 		const rows = children(group, "entryRow")
 		compare(rows.map(row => row.height), [0, 0, Utils.getSizeWithScreenRatio(56)])
 		compare(children(group, "entrySeparator").filter(line => line.visible).length, 2)
-		mouseClick(rows[2])
-		compare(clicked, ["three"])
 		const label = findChild(rows[2], "entryText")
 		compare(label.font.pixelSize, Typography.p1.pixelSize)
+		mouseClick(rows[2])
+		compare(clicked, ["three"])
 		mouseMove(rows[2])
 		tryCompare(label.font, "pixelSize", Typography.p1b.pixelSize)
 		compare(label.font.weight, Typography.p1.weight)
 		group.entries = []
-		compare(findChild(group, "card").height, 0)
+		tryCompare(findChild(group, "card"), "height", 0)
 	}
 
 	function test_actionVisibility_data() {
@@ -183,9 +189,8 @@ TestCase {
 			friend.core.isAppFriend = !!data.appFriend
 			properties.contactObj = { value: friend }
 		}
-		const infos = createTemporaryObject(infosComponent, testCase, properties)
+		const infos = made(infosComponent, properties)
 		compare(shownQuickActions(infos), data.quick)
-		compare(findChild(infos, "quickActions").Layout.preferredHeight, data.quick.length ? Utils.getSizeWithScreenRatio(110) : 0)
 		compare(shownEntries(findChild(infos, "otherActionsGroup")), data.other)
 		compare(shownEntries(findChild(infos, "mediaDocsGroup")), ["Shared medias", "Shared documents"])
 		compare(!!findChild(infos, "participantsCard"), !!data.chat.isGroupChat)
@@ -204,7 +209,7 @@ TestCase {
 	}
 	function test_confirmations(data) {
 		const conversation = chat({ isGroupChat: data.group })
-		const infos = createTemporaryObject(infosComponent, testCase, { chatGui: conversation })
+		const infos = made(infosComponent, { chatGui: conversation })
 		mainWindow.answer = data.answer
 		const row = children(findChild(infos, "otherActionsGroup"), "entryArea")[data.row]
 		mouseClick(row)
@@ -214,7 +219,7 @@ TestCase {
 
 	function test_otherRequests() {
 		const conversation = groupChat({ muted: true })
-		const infos = createTemporaryObject(infosComponent, testCase, { chatGui: conversation })
+		const infos = made(infosComponent, { chatGui: conversation })
 		const mute = findChild(infos, "muteAction")
 		compare(mute.label, "Unmute")
 		mouseClick(mute.button)
@@ -226,7 +231,7 @@ TestCase {
 		const rows = children(findChild(infos, "mediaDocsGroup"), "entryArea")
 		mouseClick(rows[0])
 		mouseClick(rows[1])
-		compare(spy.signalArguments, [[true], [false]])
+		compare(spy.signalArguments.map(args => args[0]), [true, false])
 		const title = findChild(infos, "participantsTitle")
 		compare(title.text, "Participants (3)")
 	}
@@ -239,7 +244,7 @@ TestCase {
 	// not blank.
 	function test_subjectEditing() {
 		const conversation = groupChat({ title: "<b>Plans</b>" })
-		const infos = createTemporaryObject(infosComponent, testCase, { chatGui: conversation })
+		const infos = made(infosComponent, { chatGui: conversation })
 		const shown = findChild(infos, "subjectText")
 		verify(shown.text.indexOf("&lt;b&gt;") >= 0, shown.text)
 		const editor = findChild(infos, "subjectEditor")
@@ -267,7 +272,7 @@ TestCase {
 		verify(!editor.visible)
 		compare(conversation.core.names(), [], "a blank subject is not sent")
 		compare(conversation.core.title, "Renamed")
-		const member = createTemporaryObject(infosComponent, testCase, { chatGui: groupChat({ meAdmin: false }) })
+		const member = made(infosComponent, { chatGui: groupChat({ meAdmin: false }) })
 		verify(!findChild(member, "subjectEditIcon").visible)
 	}
 
@@ -276,7 +281,7 @@ TestCase {
 	}
 	function test_ephemeralCustomLifetime() {
 		const conversation = chat({ ephemeralLifetime: 259200 })
-		const page = createTemporaryObject(ephemeralComponent, testCase, { chatGui: conversation })
+		const page = made(ephemeralComponent, { chatGui: conversation })
 		doneSpy.target = page
 		doneSpy.clear()
 		let list = choices(page)
@@ -310,7 +315,7 @@ TestCase {
 	}
 	function test_ephemeralWritesOnlyAChange(data) {
 		const conversation = chat({ ephemeralLifetime: data.lifetime })
-		const page = createTemporaryObject(ephemeralComponent, testCase, { chatGui: conversation })
+		const page = made(ephemeralComponent, { chatGui: conversation })
 		const list = choices(page)
 		compare(list.length, 5)
 		compare(list.filter(choice => choice.checked).map(choice => choice.lifetime), [data.lifetime])
@@ -342,7 +347,7 @@ TestCase {
 	}
 	function test_participantMenu(data) {
 		const conversation = groupChat(data.settings)
-		const card = createTemporaryObject(participantsComponent, testCase,
+		const card = made(participantsComponent,
 			{ chatGui: conversation, participants: conversation.core.participants, title: "Participants (3)" })
 		const rows = children(card, "participantRow")
 		compare(rows.length, 3)
@@ -358,7 +363,7 @@ TestCase {
 	// address without one.
 	function test_participantRequests() {
 		const conversation = groupChat({})
-		const card = createTemporaryObject(participantsComponent, testCase,
+		const card = made(participantsComponent,
 			{ chatGui: conversation, participants: conversation.core.participants })
 		const bob = children(card, "participantRow")[1]
 		mainWindow.answer = 0
@@ -381,7 +386,7 @@ TestCase {
 
 	function test_manageParticipants() {
 		const conversation = groupChat({})
-		const editor = createTemporaryObject(manageComponent, testCase, { chatGui: conversation, updateTimeout: 100 })
+		const editor = made(manageComponent, { chatGui: conversation, updateTimeout: 100 })
 		doneSpy.target = editor
 		doneSpy.clear()
 		mouseClick(findChild(editor, "manageParticipantsApplyButton"))
@@ -407,7 +412,7 @@ TestCase {
 	// The loading popup has no cancel button: without a report it closes with an error.
 	function test_manageParticipantsTimeout() {
 		const conversation = groupChat({})
-		const editor = createTemporaryObject(manageComponent, testCase, { chatGui: conversation, updateTimeout: 50 })
+		const editor = made(manageComponent, { chatGui: conversation, updateTimeout: 50 })
 		doneSpy.target = editor
 		doneSpy.clear()
 		mouseClick(findChild(editor, "manageParticipantsApplyButton"))

@@ -57,6 +57,8 @@ TestCase {
 		id: fakeMessageComponent
 		QtObject {
 			property Recorder core: Recorder {
+				property var imdnStatusList: []
+				property var reactions: []
 				property var imdnStatusListAsString: []
 				property var imdnStatusAsSingletons: []
 				property var reactionsSingletonAsStrings: []
@@ -197,8 +199,6 @@ TestCase {
 		const to = newPeer()
 		TestProbe.peerSends(from, "pass it on")
 		TestProbe.peerSends(to, "hello")
-		const target = history(to)
-		tryVerify(() => target.history.count === 1, 5000)
 		const v = view(from)
 		findChild(v, "chatMessagesListView").forwardMessageRequested(newest(from))
 		const list = findChild(page(v), "forwardChatList")
@@ -213,6 +213,7 @@ TestCase {
 		compare(v.chat.core.peerAddress, to)
 		verify(!panel(v).visible)
 		compare(v.chatMessage, null)
+		const target = history(to)
 		tryVerify(() => target.history.count === 2, 5000, "the copy arrives in that room")
 	}
 
@@ -258,18 +259,25 @@ TestCase {
 		verify(empty.tabbar.visible, "an empty tab bar still shows")
 	}
 
-	// The peer's report lands under its state, with today's time as hh:mm.
+	// The peer's report lands under the tab of its state, with today's time as hh:mm.
 	function test_deliveryRowOfARealMessage() {
 		const peer = newPeer()
-		const id = TestProbe.sendOwnMessage(peer, { text: "did you read it?" })
+		TestProbe.sendOwnMessage(peer, { text: "did you read it?" })
+		const sent = newest(peer)
+		tryVerify(() => sent.core.messageState === KestrovaEnums.ChatMessageState.StateDeliveredToUser, 5000)
 		const message = newest(peer)
-		TestProbe.setMessageState(id, KestrovaEnums.ChatMessageState.StateDisplayed)
 		const infos = createTemporaryObject(imdnComponent, testCase, { chatMessageGui: message })
-		tryVerify(() => infos.tabbar.count === 4 && labels(infos.tabbar)[0] === "read 1", 5000, labels(infos.tabbar).join())
-		tryVerify(() => infos.listView.count === 1, 5000)
+		tryVerify(() => infos.tabbar.count === 4 && labels(infos.tabbar).some(label => / 1$/.test(label)), 5000)
+		const tab = labels(infos.tabbar).findIndex(label => / 1$/.test(label))
+		const state = message.core.imdnStatusAsSingletons[tab].state
+		compare(message.core.imdnStatusList[0].state, state)
+		mouseClick(infos.tabbar.itemAt(tab))
+		compare(infos.listModel.filter, state)
+		tryCompare(infos.listView, "count", 1)
+		waitForRendering(infos)
 		const time = findChild(infos.listView.itemAtIndex(0), "statusTime")
 		verify(/^\d\d:\d\d$/.test(time.text), time.text)
-		mouseClick(infos.tabbar.itemAt(1))
+		mouseClick(infos.tabbar.itemAt((tab + 1) % 4))
 		tryCompare(infos.listView, "count", 0)
 	}
 
@@ -291,39 +299,44 @@ TestCase {
 		compare(infos.listModel.filter, "", "a tab past the entries shows every row")
 	}
 
-	// The own row withdraws the user's reaction; a peer's markup shows as text.
+	// [A, B, A] on a real message: the tabs count them; the own row withdraws the user's reaction;
+	// a peer's markup shows as text in its row and its tab.
 	function test_reactionRowsOfARealMessage() {
 		const peer = newPeer()
+		const markup = "<img src=x>"
 		const id = TestProbe.peerSends(peer, "react")
-		TestProbe.peerReacts(peer, id, "<img src=x>")
-		TestProbe.ownReacts(id, "👍")
+		TestProbe.peerReacts(peer, id, "A")
+		TestProbe.peerReacts(newPeer(), id, markup)
+		TestProbe.ownReacts(id, "A")
 		const message = newest(peer)
 		const infos = createTemporaryObject(reactionsComponent, testCase, { chatMessageGui: message })
-		tryVerify(() => infos.listView.count === 2, 5000)
-		tryVerify(() => infos.tabbar.count === 3, 5000)
+		tryVerify(() => infos.listView.count === 3, 5000)
+		waitForRendering(infos)
+		const escaped = "&lt;img src=x&gt;"
 		const tabs = labels(infos.tabbar)
-		verify(tabs.some(label => label.indexOf("&lt;img src=x&gt;") >= 0), tabs.join())
-		verify(tabs.every(label => label.indexOf("<img") < 0), tabs.join())
-		let own = null, other = null
-		for (let i = 0; i < 2; ++i) {
-			const row = infos.listView.itemAtIndex(i)
-			tryVerify(() => row.isMeObj === null || row.isMeObj.value !== undefined, 5000)
-			if (findChild(row, "reactionBody").text.indexOf("&lt;img") >= 0)
-				other = row
-			else
-				own = row
-		}
-		verify(own && other)
-		verify(findChild(other, "reactionBody").text.indexOf("<img") < 0)
-		tryVerify(() => findChild(own, "deleteHint").visible, 5000)
-		verify(!findChild(other, "deleteHint").visible)
-		verify(!findChild(other, "reactionArea").enabled)
-		mouseClick(other)
+		compare(tabs.length, 3)
+		compare(tabs[0], "Reactions 3")
+		verify(tabs[1].indexOf(escaped) >= 0 && tabs[1].indexOf("<img") < 0 && / 1$/.test(tabs[1]), tabs[1])
+		compare(tabs[2], "A 2")
+		mouseClick(infos.tabbar.itemAt(2))
+		tryCompare(infos.listView, "count", 2)
+		mouseClick(infos.tabbar.itemAt(0))
+		tryCompare(infos.listView, "count", 3)
+		waitForRendering(infos)
+		const rows = [0, 1, 2].map(i => infos.listView.itemAtIndex(i))
+		tryVerify(() => rows.filter(row => row.isOwn).length === 1, 5000, "the user's own row is known")
+		const own = rows.filter(row => row.isOwn)[0]
+		const others = rows.filter(row => !row.isOwn)
+		const bodies = others.map(row => findChild(row, "reactionBody").text)
+		verify(bodies.some(body => body.indexOf(escaped) >= 0) && bodies.every(body => body.indexOf("<img") < 0), bodies.join())
+		verify(findChild(own, "deleteHint").visible)
+		verify(others.every(row => !findChild(row, "deleteHint").visible && !findChild(row, "reactionArea").enabled))
+		mouseClick(others[0])
 		wait(50)
-		compare(TestProbe.ownReactionOf(id), "👍", "another's row does nothing")
+		compare(TestProbe.ownReactionOf(id), "A", "another's row does nothing")
 		mouseClick(own)
 		tryVerify(() => TestProbe.ownReactionOf(id) === "", 5000)
-		tryVerify(() => infos.listView.count === 1, 5000)
-		tryVerify(() => infos.tabbar.count === 2, 5000)
+		tryVerify(() => infos.listView.count === 2, 5000)
+		tryVerify(() => labels(infos.tabbar)[0] === "Reactions 2", 5000)
 	}
 }

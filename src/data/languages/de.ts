@@ -2604,14 +2604,6 @@ Sie sind dabei, „%1“ anzurufen. Möchten Sie fortfahren?</translation>
         <source>close_accessible_name</source>
         <translation>%1 schließen</translation>
     </message>
-    <message>
-        <source>no_shared_medias</source>
-        <translation>Keine Medien</translation>
-    </message>
-    <message>
-        <source>no_shared_documents</source>
-        <translation>Keine Dokumente</translation>
-    </message>
 </context>
 <context>
     <name>ContactsSettingsLayout</name>

@@ -2604,14 +2604,6 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <source>close_accessible_name</source>
         <translation>Close %1</translation>
     </message>
-    <message>
-        <source>no_shared_medias</source>
-        <translation>No media</translation>
-    </message>
-    <message>
-        <source>no_shared_documents</source>
-        <translation>No document</translation>
-    </message>
 </context>
 <context>
     <name>ContactsSettingsLayout</name>

@@ -2604,14 +2604,6 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
         <source>close_accessible_name</source>
         <translation>Fermer %1</translation>
     </message>
-    <message>
-        <source>no_shared_medias</source>
-        <translation>Aucun média</translation>
-    </message>
-    <message>
-        <source>no_shared_documents</source>
-        <translation>Aucun document</translation>
-    </message>
 </context>
 <context>
     <name>ContactsSettingsLayout</name>

@@ -92,8 +92,10 @@ ColumnLayout {
 					}
 					Rectangle {
 						objectName: "entrySeparator"
+						// The block's width less 30.
+						Layout.fillWidth: true
 						Layout.leftMargin: Utils.getSizeWithScreenRatio(17)
-						Layout.preferredWidth: block.width - Utils.getSizeWithScreenRatio(30)
+						Layout.rightMargin: Utils.getSizeWithScreenRatio(13)
 						Layout.preferredHeight: Utils.getSizeWithScreenRatio(1)
 						color: DefaultStyle.main2_200
 						visible: block.index < mainItem.entries.length - 1

@@ -298,6 +298,8 @@ ColumnLayout {
 		objectName: "infosScrollArea"
 		Layout.fillWidth: true
 		Layout.fillHeight: true
+		// As tall as its content when there is room; the bottom spacer takes only what is left.
+		Layout.preferredHeight: contentHeight
 		Layout.topMargin: Utils.getSizeWithScreenRatio(30)
 		Layout.leftMargin: Utils.getSizeWithScreenRatio(15)
 		clip: true

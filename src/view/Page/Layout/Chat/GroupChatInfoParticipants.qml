@@ -20,7 +20,7 @@ ColumnLayout {
 
 	signal manageParticipantsRequested
 
-	function mainWindow() {
+	function appWindow() {
 		return UtilsCpp.getMainWindow()
 	}
 
@@ -137,7 +137,7 @@ ColumnLayout {
 										: qsTr("menu_add_address_to_contacts")
 									onClicked: {
 										detailOptions.close()
-										const window = mainItem.mainWindow()
+										const window = mainItem.appWindow()
 										if (!window)
 											return
 										if (row.isAppFriend)
@@ -196,7 +196,7 @@ ColumnLayout {
 									text: qsTr("group_infos_remove_participant")
 									onClicked: {
 										detailOptions.close()
-										const window = mainItem.mainWindow()
+										const window = mainItem.appWindow()
 										const address = row.sipAddress
 										const core = mainItem.chatCore
 										if (!window || !core)
