@@ -1,10 +1,12 @@
 import QtQuick
 import Kestrova
+import SettingsCpp
 import "../../fakes"
 
 // The information panel of a group whose user is an admin: the avatar, the subject with its
 // pencil, Call, Mute and Schedule a meeting, the participants card with the admins marked, the
-// medias and documents, and the other actions ending in a red "Delete history".
+// medias and documents, and the other actions ending in a red "Delete history" (the list is
+// scrolled to its end, which the panel's height does not reach).
 Rectangle {
 	id: scene
 
@@ -28,7 +30,23 @@ Rectangle {
 		id: chat
 	}
 
+	property bool meetingsWereDisabled: false
+
+	Component.onDestruction: SettingsCpp.disableMeetingsFeature = meetingsWereDisabled
+
+	function prepare(test) {
+		const area = test.findChild(infos, "infosScrollArea")
+		return () => {
+			if (area.contentHeight <= area.height)
+				return false
+			area.contentY = area.contentHeight - area.height
+			return true
+		}
+	}
+
 	Component.onCompleted: {
+		meetingsWereDisabled = SettingsCpp.disableMeetingsFeature
+		SettingsCpp.disableMeetingsFeature = false
 		chat.core.title = "Workshop crew"
 		chat.core.isGroupChat = true
 		chat.core.meAdmin = true

@@ -7,7 +7,7 @@ import "../../fakes"
 // documents, and ephemeral messages (on for a day) above "Delete history".
 Rectangle {
 	width: 420
-	height: 760
+	height: 860
 	color: DefaultStyle.grey_0
 
 	FakeChat {
@@ -24,6 +24,6 @@ Rectangle {
 		x: 17
 		y: 39
 		width: 370
-		height: 710
+		height: 810
 	}
 }

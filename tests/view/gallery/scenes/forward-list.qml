@@ -1,6 +1,7 @@
 import QtQuick
 import Kestrova
 import OrvelleTest
+import "../../fakes"
 
 // The forward page beside a conversation: the search bar, "Conversations" with its toggle over
 // the conversation list, then the contacts.

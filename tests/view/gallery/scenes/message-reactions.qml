@@ -1,6 +1,7 @@
 import QtQuick
 import Kestrova
 import OrvelleTest
+import "../../fakes"
 
 // The reactions page of a real message: three reactions [A, B, A] give the tabs "Reactions 3",
 // "B 1" and "A 2"; the user's own row offers "Click to delete".
