@@ -176,6 +176,23 @@ TestCase {
 		compare(page(v).objectName, "conversationInfos", "the next showing starts on the information panel")
 	}
 
+	// The busy indicator until the files are listed, then the empty text of the page's kind.
+	function test_sharedFilesWithoutFiles_data() {
+		return [
+			{ tag: "medias", type: SelectedChatView.PanelType.Medias, text: "No media" },
+			{ tag: "documents", type: SelectedChatView.PanelType.SharedFiles, text: "No document" },
+		]
+	}
+	function test_sharedFilesWithoutFiles(data) {
+		const v = view(newPeer())
+		v.showDetailsPanel(data.type)
+		const empty = findChild(page(v), "noSharedFiles")
+		tryVerify(() => !page(v).loading, 5000)
+		verify(!findChild(page(v), "sharedFilesBusy").visible)
+		verify(empty.visible)
+		compare(empty.text, data.text)
+	}
+
 	function test_chatChangeHidesAndResets() {
 		const v = view(newPeer())
 		v.showDetailsPanel(SelectedChatView.PanelType.EphemeralSettings)
