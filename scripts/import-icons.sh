@@ -139,6 +139,9 @@ table=(
 	# Call history page.
 	"image/phone-outgoing.svg|regular|phone-outgoing|24|"
 	"image/address-book.svg|regular|address-book|24|"
+	# Conversation details panel.
+	"image/image.svg|regular|image|24|"
+	"image/sign-out.svg|regular|sign-out|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
 )

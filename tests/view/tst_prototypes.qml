@@ -108,6 +108,8 @@ TestCase {
 		const stack = findChild(item, "stack")
 		compare(stack.currentItem.color, Qt.color("orange"))
 		const timer = findChild(item, "stepTimer")
+		// Only the steps made here: the timer's own second would add one under load.
+		timer.running = false
 		timer.triggered()
 		tryCompare(stack, "busy", false)
 		compare(stack.currentItem.color, Qt.color("red"))

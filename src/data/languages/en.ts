@@ -2717,14 +2717,6 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <source>close_accessible_name</source>
         <translation>Close %1</translation>
     </message>
-    <message>
-        <source>no_shared_medias</source>
-        <translation>No media</translation>
-    </message>
-    <message>
-        <source>no_shared_documents</source>
-        <translation>No document</translation>
-    </message>
 </context>
 <context>
     <name>ContactsSettingsLayout</name>
@@ -2805,6 +2797,129 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <source>add</source>
         <extracomment>&quot;Add&quot;</extracomment>
         <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>ConversationInfos</name>
+    <message>
+        <source>one_one_infos_call</source>
+        <extracomment>&quot;Call&quot;</extracomment>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>one_one_infos_unmute</source>
+        <extracomment>&quot;Unmute&quot;</extracomment>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>one_one_infos_mute</source>
+        <extracomment>&quot;Mute&quot;</extracomment>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>group_infos_meeting</source>
+        <extracomment>&quot;Schedule a meeting&quot;</extracomment>
+        <translation>Schedule a meeting</translation>
+    </message>
+    <message>
+        <source>one_one_infos_open_contact</source>
+        <extracomment>&quot;Show contact&quot;</extracomment>
+        <translation>Show contact</translation>
+    </message>
+    <message>
+        <source>one_one_infos_create_contact</source>
+        <extracomment>&quot;Create contact&quot;</extracomment>
+        <translation>Create contact</translation>
+    </message>
+    <message>
+        <source>group_infos_participants</source>
+        <extracomment>&quot;Participants (%1)&quot;</extracomment>
+        <translation>Participants (%1)</translation>
+    </message>
+    <message>
+        <source>group_infos_media_docs</source>
+        <extracomment>&quot;Medias &amp; documents&quot;</extracomment>
+        <translation>Medias &amp; documents</translation>
+    </message>
+    <message>
+        <source>group_infos_shared_medias</source>
+        <extracomment>&quot;Shared medias&quot;</extracomment>
+        <translation>Shared medias</translation>
+    </message>
+    <message>
+        <source>group_infos_shared_docs</source>
+        <extracomment>&quot;Shared documents&quot;</extracomment>
+        <translation>Shared documents</translation>
+    </message>
+    <message>
+        <source>group_infos_other_actions</source>
+        <extracomment>&quot;Other actions&quot;</extracomment>
+        <translation>Other actions</translation>
+    </message>
+    <message>
+        <source>group_infos_ephemerals</source>
+        <extracomment>&quot;Ephemeral messages : &quot;</extracomment>
+        <translation>Ephemeral messages : </translation>
+    </message>
+    <message>
+        <source>group_infos_enable_ephemerals</source>
+        <extracomment>&quot;Enable ephemeral messages&quot;</extracomment>
+        <translation>Enable ephemeral messages</translation>
+    </message>
+    <message>
+        <source>group_infos_leave_room</source>
+        <extracomment>&quot;Leave Chat Room&quot;</extracomment>
+        <translation>Leave Chat Room</translation>
+    </message>
+    <message>
+        <source>group_infos_leave_room_toast_title</source>
+        <extracomment>&quot;Leave Chat Room ?&quot;</extracomment>
+        <translation>Leave Chat Room ?</translation>
+    </message>
+    <message>
+        <source>group_infos_leave_room_toast_message</source>
+        <extracomment>&quot;All the messages will be removed from the chat room. Do you want to continue ?&quot;</extracomment>
+        <translation>All the messages will be removed from the chat room. Do you want to continue ?</translation>
+    </message>
+    <message>
+        <source>group_infos_delete_history</source>
+        <extracomment>&quot;Delete history&quot;</extracomment>
+        <translation>Delete history</translation>
+    </message>
+    <message>
+        <source>group_infos_delete_history_toast_title</source>
+        <extracomment>&quot;Delete history ?&quot;</extracomment>
+        <translation>Delete history ?</translation>
+    </message>
+    <message>
+        <source>group_infos_delete_history_toast_message</source>
+        <extracomment>&quot;All the messages will be removed from the chat room. Do you want to continue ?&quot;</extracomment>
+        <translation>All the messages will be removed from the chat room. Do you want to continue ?</translation>
+    </message>
+    <message>
+        <source>one_one_infos_ephemerals</source>
+        <extracomment>&quot;Ephemeral messages : &quot;</extracomment>
+        <translation>Ephemeral messages : </translation>
+    </message>
+    <message>
+        <source>one_one_infos_enable_ephemerals</source>
+        <extracomment>&quot;Enable ephemeral messages&quot;</extracomment>
+        <translation>Enable ephemeral messages</translation>
+    </message>
+    <message>
+        <source>one_one_infos_delete_history</source>
+        <extracomment>&quot;Delete history&quot;</extracomment>
+        <translation>Delete history</translation>
+    </message>
+    <message>
+        <source>one_one_infos_delete_history_toast_title</source>
+        <extracomment>&quot;Delete history ?&quot;</extracomment>
+        <translation>Delete history ?</translation>
+    </message>
+    <message>
+        <source>one_one_infos_delete_history_toast_message</source>
+        <extracomment>&quot;All the messages will be removed from the chat room. Do you want to continue ?&quot;</extracomment>
+        <translation>All the messages will be removed from the chat room. Do you want to continue ?</translation>
     </message>
 </context>
 <context>
@@ -2951,6 +3066,49 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>EphemeralSettings</name>
+    <message>
+        <source>one_minute</source>
+        <extracomment>&quot;1 minute&quot;</extracomment>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>one_hour</source>
+        <extracomment>&quot;1 hour&quot;</extracomment>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>one_day</source>
+        <extracomment>&quot;1 day&quot;</extracomment>
+        <translation>1 day</translation>
+    </message>
+    <message>
+        <source>one_week</source>
+        <extracomment>&quot;1 week&quot;</extracomment>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <extracomment>&quot;Disabled&quot;</extracomment>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <extracomment>&quot;Custom: &quot;</extracomment>
+        <translation>Custom: </translation>
+    </message>
+    <message>
+        <source>title</source>
+        <extracomment>&quot;Ephemeral messages&quot;</extracomment>
+        <translation>Ephemeral messages</translation>
+    </message>
+    <message>
+        <source>explanations</source>
+        <extracomment>&quot;By enabling ephemeral messages in this chat, messages sent will be automatically deleted after the defined period.&quot;</extracomment>
+        <translation>By enabling ephemeral messages in this chat, messages sent will be automatically deleted after the defined period.</translation>
+    </message>
+</context>
+<context>
     <name>EventLogCore</name>
     <message>
         <source>conference_created_event</source>
@@ -3031,6 +3189,59 @@ Expiration : %1</translation>
     <message>
         <source>information_popup_contact_not_saved_message</source>
         <translation>The contact could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>GroupChatInfoParticipants</name>
+    <message>
+        <source>group_infos_participant_is_admin</source>
+        <extracomment>&quot;Admin&quot;</extracomment>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>menu_see_existing_contact</source>
+        <extracomment>&quot;Show contact&quot;</extracomment>
+        <translation>Show contact</translation>
+    </message>
+    <message>
+        <source>menu_add_address_to_contacts</source>
+        <extracomment>&quot;Add to contacts&quot;</extracomment>
+        <translation>Add to contacts</translation>
+    </message>
+    <message>
+        <source>group_infos_remove_admin_rights</source>
+        <extracomment>&quot;Remove admin rights&quot;</extracomment>
+        <translation>Remove admin rights</translation>
+    </message>
+    <message>
+        <source>group_infos_give_admin_rights</source>
+        <extracomment>&quot;Give admin rights&quot;</extracomment>
+        <translation>Give admin rights</translation>
+    </message>
+    <message>
+        <source>group_infos_copy_sip_address</source>
+        <extracomment>&quot;Copy SIP Address&quot;</extracomment>
+        <translation>Copy SIP Address</translation>
+    </message>
+    <message>
+        <source>group_infos_remove_participant</source>
+        <extracomment>&quot;Remove participant&quot;</extracomment>
+        <translation>Remove participant</translation>
+    </message>
+    <message>
+        <source>group_infos_remove_participants_toast_title</source>
+        <extracomment>&quot;Remove participant ?&quot;</extracomment>
+        <translation>Remove participant ?</translation>
+    </message>
+    <message>
+        <source>group_infos_remove_participants_toast_message</source>
+        <extracomment>&quot;Participant will be removed from chat room.&quot;</extracomment>
+        <translation>Participant will be removed from chat room.</translation>
+    </message>
+    <message>
+        <source>group_infos_manage_participants_title</source>
+        <extracomment>&quot;Manage participants&quot;</extracomment>
+        <translation>Manage participants</translation>
     </message>
 </context>
 <context>
@@ -3517,6 +3728,34 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>ManageParticipants</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>info_popup_manage_participant_error_message</source>
+        <extracomment>&quot;Error while setting participants !&quot;</extracomment>
+        <translation>Error while setting participants !</translation>
+    </message>
+    <message>
+        <source>manage_participant_waiting_popup</source>
+        <extracomment>&quot;Updating participants ...&quot;</extracomment>
+        <translation>Updating participants ...</translation>
+    </message>
+    <message>
+        <source>group_infos_manage_participants</source>
+        <extracomment>&quot;Participants&quot;</extracomment>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>apply_button_text</source>
+        <extracomment>&quot;Apply&quot;</extracomment>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
     <name>MeetingForm</name>
     <message>
         <source>meeting_schedule_subject_hint</source>
@@ -3809,6 +4048,40 @@ Expiration : %1</translation>
         <source>settings_meetings_show_past_meetings_subtitle</source>
         <extracomment>&quot;Display past meetings in the meeting list&quot;</extracomment>
         <translation>Display past meetings in the meeting list</translation>
+    </message>
+</context>
+<context>
+    <name>MessageImdnStatusInfos</name>
+    <message>
+        <source>message_details_status_title</source>
+        <extracomment>&quot;Message status&quot;</extracomment>
+        <translation>Message status</translation>
+    </message>
+</context>
+<context>
+    <name>MessageReactionsInfos</name>
+    <message>
+        <source>message_details_reactions_title</source>
+        <extracomment>&quot;Reactions&quot;</extracomment>
+        <translation>Reactions</translation>
+    </message>
+    <message>
+        <source>click_to_delete_reaction_info</source>
+        <extracomment>&quot;Click to delete&quot;</extracomment>
+        <translation>Click to delete</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSharedFilesInfos</name>
+    <message>
+        <source>no_shared_medias</source>
+        <extracomment>&quot;No media&quot;</extracomment>
+        <translation>No media</translation>
+    </message>
+    <message>
+        <source>no_shared_documents</source>
+        <extracomment>&quot;No document&quot;</extracomment>
+        <translation>No document</translation>
     </message>
 </context>
 <context>
@@ -4745,6 +5018,26 @@ To enable them, please contact your provider.</translation>
         <source>chat_view_group_call_toast_message</source>
         <extracomment>&quot;Start a group call ?&quot;</extracomment>
         <translation>Start a group call ?</translation>
+    </message>
+    <message>
+        <source>shared_medias_title</source>
+        <extracomment>&quot;Shared medias&quot;</extracomment>
+        <translation>Shared medias</translation>
+    </message>
+    <message>
+        <source>shared_documents_title</source>
+        <extracomment>&quot;Shared documents&quot;</extracomment>
+        <translation>Shared documents</translation>
+    </message>
+    <message>
+        <source>forward_to_title</source>
+        <extracomment>&quot;Forward to…&quot;</extracomment>
+        <translation>Forward to…</translation>
+    </message>
+    <message>
+        <source>conversations_title</source>
+        <extracomment>&quot;Conversations&quot;</extracomment>
+        <translation>Conversations</translation>
     </message>
 </context>
 <context>

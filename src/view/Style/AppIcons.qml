@@ -155,6 +155,9 @@ QtObject {
 	property string filePdf: "image://internal/file-pdf.svg"
 	property string fileText: "image://internal/file-text.svg"
 	property string clockCountDown: "image://internal/clock-countdown.svg"
+	property string photo: "image://internal/image.svg"
+	property string signOut: "image://internal/sign-out.svg"
+	property string ephemeralSettings: "image://internal/ephemeral-settings.svg"
 	property string filePlus: "image://internal/file-plus.svg"
 	property string noRecordImage: "image://internal/no-record-image.svg"
 	// Settings pages.

@@ -27,6 +27,8 @@ QtObject {
 	property font b3: scaledFont(13, Font.DemiBold)
 	// Paragraphs.
 	property font p1: scaledFont(14, Font.Normal)
+	// p1 one step larger, for a hovered row.
+	property font p1b: scaledFont(15, Font.Normal)
 	property font p1i: Qt.font({
 		family: DefaultStyle.defaultFont,
 		pixelSize: Utils.getSizeWithScreenRatio(14),

@@ -16,5 +16,8 @@ QtObject {
 		property int verifiedDeviceCount: 0
 		property url presenceIcon
 		property string presenceNote
+		property bool isAppFriend: false
+		property string presenceStatus
+		property color presenceColor
 	}
 }

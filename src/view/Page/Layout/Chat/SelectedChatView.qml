@@ -526,22 +526,221 @@ FocusScope {
 			}
 		}
 		Rectangle {
-			visible: detailsPanel.visible
+			objectName: "detailsSeparator"
+			visible: detailsPanel.visible && detailsPanel.width < mainItem.width
 			Layout.fillHeight: true
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(1)
 			color: DefaultStyle.main2_200
 		}
-		// The details panel's pages come with the conversation details; the view only chooses one.
-		Item {
+		// One page at a time beside the conversation, chosen by contentLoader.panelType. Pages are
+		// made when shown and dropped when left, so none keeps anything between two showings.
+		Control.Control {
 			id: detailsPanel
 			objectName: "detailsPanel"
 			visible: false
 			Layout.fillHeight: true
-			Layout.preferredWidth: Utils.getSizeWithScreenRatio(387)
-			Item {
+			Layout.preferredWidth: Math.min(Utils.getSizeWithScreenRatio(387), mainItem.width)
+			onVisibleChanged: if (!visible) contentLoader.panelType = SelectedChatView.PanelType.None
+			background: Rectangle {
+				anchors.fill: parent
+				color: DefaultStyle.grey_0
+				RoundButton {
+					objectName: "detailsBackButton"
+					anchors.top: parent.top
+					anchors.left: parent.left
+					visible: contentLoader.panelType === SelectedChatView.PanelType.None
+					icon.source: AppIcons.leftArrow
+					style: ButtonStyle.noBackgroundOrange
+					onClicked: detailsPanel.visible = false
+				}
+			}
+			contentItem: Loader {
 				id: contentLoader
 				objectName: "contentLoader"
 				property int panelType: SelectedChatView.PanelType.None
+				anchors.fill: parent
+				anchors.topMargin: Utils.getSizeWithScreenRatio(39)
+				anchors.rightMargin: Utils.getSizeWithScreenRatio(15)
+				active: detailsPanel.visible
+				sourceComponent: {
+					switch (panelType) {
+					case SelectedChatView.PanelType.EphemeralSettings:
+						return ephemeralSettingsPage
+					case SelectedChatView.PanelType.MessageReactions:
+						return reactionsPage
+					case SelectedChatView.PanelType.ImdnStatus:
+						return imdnStatusPage
+					case SelectedChatView.PanelType.SharedFiles:
+					case SelectedChatView.PanelType.Medias:
+						return sharedFilesPage
+					case SelectedChatView.PanelType.ForwardToList:
+						return forwardPage
+					case SelectedChatView.PanelType.ManageParticipants:
+						return manageParticipantsPage
+					default:
+						return conversationInfosPage
+					}
+				}
+			}
+		}
+	}
+
+	// Leaves a message page: the panel hides and the message is let go.
+	function closeMessagePage() {
+		detailsPanel.visible = false
+		chatMessage = null
+	}
+	onVisibleChanged: if (!visible) detailsPanel.visible = false
+
+	Component {
+		id: conversationInfosPage
+		ConversationInfos {
+			objectName: "conversationInfos"
+			chatGui: mainItem.chat
+			onEphemeralSettingsRequested: contentLoader.panelType = SelectedChatView.PanelType.EphemeralSettings
+			onShowSharedFilesRequested: showMedias => contentLoader.panelType = showMedias
+				? SelectedChatView.PanelType.Medias : SelectedChatView.PanelType.SharedFiles
+			onManageParticipantsRequested: contentLoader.panelType = SelectedChatView.PanelType.ManageParticipants
+			onOneOneCall: video => mainItem.oneOneCall(video)
+			onGroupCall: mainItem.groupCall()
+		}
+	}
+	Component {
+		id: ephemeralSettingsPage
+		EphemeralSettings {
+			objectName: "ephemeralSettings"
+			chatGui: mainItem.chat
+			onDone: contentLoader.panelType = SelectedChatView.PanelType.None
+		}
+	}
+	Component {
+		id: reactionsPage
+		MessageReactionsInfos {
+			objectName: "messageReactionsInfos"
+			chatMessageGui: mainItem.chatMessage
+			onGoBackRequested: mainItem.closeMessagePage()
+		}
+	}
+	Component {
+		id: imdnStatusPage
+		MessageImdnStatusInfos {
+			objectName: "messageImdnStatusInfos"
+			chatMessageGui: mainItem.chatMessage
+			onGoBackRequested: mainItem.closeMessagePage()
+		}
+	}
+	Component {
+		id: sharedFilesPage
+		MessageSharedFilesInfos {
+			readonly property bool medias: contentLoader.panelType === SelectedChatView.PanelType.Medias
+			objectName: "messageSharedFilesInfos"
+			chatGui: mainItem.chat
+			showAsSquare: medias
+			title: medias
+				//: "Shared medias"
+				? qsTr("shared_medias_title")
+				//: "Shared documents"
+				: qsTr("shared_documents_title")
+			filter: medias ? ChatMessageFileProxy.FilterContentType.Medias : ChatMessageFileProxy.FilterContentType.Documents
+			onGoBackRequested: contentLoader.panelType = SelectedChatView.PanelType.None
+		}
+	}
+	Component {
+		id: manageParticipantsPage
+		ManageParticipants {
+			objectName: "manageParticipants"
+			chatGui: mainItem.chat
+			onDone: contentLoader.panelType = SelectedChatView.PanelType.None
+		}
+	}
+	Component {
+		id: forwardPage
+		MessageInfosLayout {
+			id: forwardLayout
+			objectName: "forwardPage"
+			property var selectedFriend: null
+			property var chatForSelectedAddressObj: selectedFriend && selectedFriend.core
+				? UtilsCpp.getChatForAddress(selectedFriend.core.defaultAddress) : null
+			property var chatForAddress: chatForSelectedAddressObj ? chatForSelectedAddressObj.value || null : null
+
+			// Forwards the message there and shows that conversation; the panel then hides.
+			function forwardTo(target) {
+				UtilsCpp.forwardMessageTo(mainItem.chatMessage, target)
+				mainItem.chat = target
+				detailsPanel.visible = false
+			}
+
+			//: "Forward to…"
+			title: qsTr("forward_to_title")
+			onGoBackRequested: mainItem.closeMessagePage()
+			onChatForAddressChanged: if (chatForAddress) forwardTo(chatForAddress)
+
+			ColumnLayout {
+				Layout.fillWidth: true
+				Layout.fillHeight: true
+				spacing: Utils.getSizeWithScreenRatio(31)
+				SearchBar {
+					id: forwardSearchBar
+					objectName: "forwardSearchBar"
+					Layout.fillWidth: true
+				}
+				Flickable {
+					id: forwardFlickable
+					objectName: "forwardFlickable"
+					Layout.fillWidth: true
+					Layout.fillHeight: true
+					clip: true
+					contentWidth: width
+					contentHeight: forwardColumn.implicitHeight
+					flickableDirection: Flickable.VerticalFlick
+					boundsBehavior: Flickable.StopAtBounds
+					ColumnLayout {
+						id: forwardColumn
+						anchors.left: parent.left
+						anchors.right: parent.right
+						spacing: Utils.getSizeWithScreenRatio(8)
+						RowLayout {
+							Text {
+								//: "Conversations"
+								text: qsTr("conversations_title")
+								font.pixelSize: Typography.h4.pixelSize
+								font.weight: Typography.h4.weight
+							}
+							Item {
+								Layout.fillWidth: true
+							}
+							RoundButton {
+								id: expandChatButton
+								objectName: "expandChatButton"
+								style: ButtonStyle.noBackground
+								checkable: true
+								checked: true
+								icon.source: checked ? AppIcons.upArrow : AppIcons.downArrow
+							}
+						}
+						ChatListView {
+							objectName: "forwardChatList"
+							Layout.fillWidth: true
+							Layout.preferredHeight: contentHeight
+							visible: expandChatButton.checked
+							interactive: false
+							searchBar: forwardSearchBar
+							onChatClicked: chat => forwardLayout.forwardTo(chat)
+						}
+						AllContactListView {
+							objectName: "forwardContactList"
+							Layout.fillWidth: true
+							Layout.preferredHeight: contentHeight
+							interactive: false
+							itemsRightMargin: 0
+							showActions: false
+							showContactMenu: false
+							showFavorites: false
+							searchBarText: forwardSearchBar.text
+							onContactSelected: contact => forwardLayout.selectedFriend = contact
+						}
+					}
+				}
 			}
 		}
 	}

@@ -55,33 +55,11 @@ MainRightPanel {
 			onClicked: mainItem.close()
 		}
 	}
-	content: Item {
-		ChatMessageFileProxy {
-			id: files
-			chat: mainItem.chatGui
-			filterType: mainItem.filter
-		}
-		Text {
-			objectName: "noFilesText"
-			anchors.horizontalCenter: parent.horizontalCenter
-			visible: files.count === 0
-			text: mainItem.filter === ChatMessageFileProxy.FilterContentType.Medias ? qsTr("no_shared_medias") : qsTr("no_shared_documents")
-			font.pixelSize: Typography.p1.pixelSize
-			font.weight: Typography.p1.weight
-		}
-		ListView {
-			objectName: "fileList"
-			anchors.fill: parent
-			anchors.margins: Utils.getSizeWithScreenRatio(20)
-			clip: true
-			spacing: Utils.getSizeWithScreenRatio(8)
-			model: files
-			delegate: Text {
-				width: ListView.view.width
-				text: modelData && modelData.core ? modelData.core.name : ""
-				elide: Text.ElideMiddle
-				font.pixelSize: Typography.p1.pixelSize
-			}
-		}
+	content: MessageSharedFilesInfos {
+		objectName: "sharedFilesInfos"
+		showTitle: false
+		chatGui: mainItem.chatGui
+		filter: mainItem.filter
+		showAsSquare: mainItem.filter === ChatMessageFileProxy.FilterContentType.Medias
 	}
 }
