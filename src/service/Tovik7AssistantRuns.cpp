@@ -83,7 +83,7 @@ void Tovik7Assistant::launch(bool withPass) {
 	if (!isReady() || runs() >= maxRuns() || !executableFile(mPath)) return;
 	if (!withPass && mConnected.isEmpty()) return;
 	auto *process = new QProcess(this);
-	mProcesses.removeAll(nullptr);
+	mProcesses.removeIf([](const QPointer<QProcess> &entry) { return entry.isNull(); });
 	mProcesses << process;
 	const QString runFolder = folder();
 	QString model = mModel == u"default" ? QString() : mModel;

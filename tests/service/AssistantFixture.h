@@ -37,6 +37,9 @@ struct AssistantFixture {
 		settings.remove("tovik7/passPrefix");
 	}
 	void startFixture() {
+		mNow = 1714550400000;
+		mCreated = mReleased = mRefuse = mEnds = 0;
+		mAsked.clear();
 		clearSettings();
 		seams() = {};
 		seams().firstCheckMs = 50;

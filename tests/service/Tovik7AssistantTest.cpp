@@ -405,8 +405,8 @@ private slots:
 
 	void passConfig() {
 		const QString config = Cli::passConfig(Url);
-		QCOMPARE(config, R"({"mcpServers":{"tovik7app":{"headers":{"Authorization":"Bearer ${TOVIK7_APP_PASS}"},)"
-		                 R"("type":"http","url":"https://mcp.tovik7.example/mcp"}}})");
+		QCOMPARE(config, "{\"mcpServers\":{\"tovik7app\":{\"headers\":{\"Authorization\":\"Bearer "
+		                 "${TOVIK7_APP_PASS}\"},\"type\":\"http\",\"url\":\"https://mcp.tovik7.example/mcp\"}}}");
 	}
 
 	void argumentLists_data() {
