@@ -175,7 +175,8 @@ void Tovik7Assistant::pick() {
 	mConnected = chosen.connected;
 	const QString name = Cli::name(mKind);
 	const auto working = [this] {
-		if (!answering()) mDetail = "Messages in your assistant chat are answered on this computer while this app is open.";
+		if (!answering())
+			mDetail = "Messages in your assistant chat are answered on this computer while this app is open.";
 	};
 	if (!mSignedIn)
 		mDetail = name + " is installed but not signed in. Use Sign in below.";
@@ -242,8 +243,8 @@ QVariantList Tovik7Assistant::programList() const {
 		                      : Cli::shown(kind, Cli::connectAddArgs(kind)) + '\n' +
 		                            Cli::shown(kind, Cli::connectLoginArgs(kind, Cli::Connection));
 		QString state = !found ? "not_installed" : !signedIn ? "not_signed_in" : connected ? "ready" : "not_connected";
-		QString stateText = !found       ? Cli::product(kind) + " was not found on this computer"
-		                    : !signedIn  ? QStringLiteral("Installed, not signed in yet")
+		QString stateText = !found      ? Cli::product(kind) + " was not found on this computer"
+		                    : !signedIn ? QStringLiteral("Installed, not signed in yet")
 		                    : connected ? QStringLiteral("Ready")
 		                                : QStringLiteral("Signed in, not connected to your workspace yet");
 		rows << QVariantMap{
@@ -260,8 +261,12 @@ QVariantList Tovik7Assistant::programList() const {
 		    {"listed", found && !found->listed.isEmpty()},
 		    {"connected", connected},
 		    {"ready", ready},
-		    {"status", !found ? "Not installed" : signedIn ? "Connected" : "Not connected"},
-		    {"button", !found ? "Install" : signedIn ? "Open" : "Sign in"},
+		    {"status", !found     ? "Not installed"
+		               : signedIn ? "Connected"
+		                          : "Not connected"},
+		    {"button", !found     ? "Install"
+		               : signedIn ? "Open"
+		                          : "Sign in"},
 		    {"needsConnect", signedIn && mPassState == 3 && !connected},
 		    {"state", state},
 		    {"stateText", stateText},

@@ -60,7 +60,7 @@ public:
 		int versionMs = 10000;
 		int statusMs = 15000;
 		int listMs = 45000;
-		qint64 minuteMs = 60000; // unit of the run limit
+		qint64 minuteMs = 60000;     // unit of the run limit
 		std::function<qint64()> now; // empty: the system clock
 		// Starts a terminal on the script, detached; empty: the first terminal program found.
 		std::function<bool(const QString &script)> terminal;

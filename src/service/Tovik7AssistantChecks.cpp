@@ -66,9 +66,8 @@ void Tovik7Assistant::probe(const QString &program, const QStringList &args, int
 		process->deleteLater();
 		done(ok, exitCode, output);
 	};
-	connect(process, &QProcess::finished, this, [finish](int exitCode, QProcess::ExitStatus status) {
-		finish(status == QProcess::NormalExit, exitCode);
-	});
+	connect(process, &QProcess::finished, this,
+	        [finish](int exitCode, QProcess::ExitStatus status) { finish(status == QProcess::NormalExit, exitCode); });
 	connect(process, &QProcess::errorOccurred, this, [finish](QProcess::ProcessError error) {
 		if (error == QProcess::FailedToStart) finish(false, -1);
 	});
@@ -107,8 +106,8 @@ void Tovik7Assistant::checkNext(QStringList kinds, QList<Found> found, int cycle
 		const QStringList status = claude ? QStringList{"auth", "status"} : QStringList{"login", "status"};
 		probe(entry.path, status, seams().statusMs, [=](bool ok, int exitCode, const QByteArray &output) mutable {
 			if (cycle != mCheckCycle) return;
-			entry.signedIn = ok && (claude ? Cli::claudeSignedIn(output, exitCode)
-			                               : Cli::codexSignedIn(QString::fromUtf8(output)));
+			entry.signedIn =
+			    ok && (claude ? Cli::claudeSignedIn(output, exitCode) : Cli::codexSignedIn(QString::fromUtf8(output)));
 			probe(entry.path, {"mcp", "list"}, seams().listMs, [=](bool ok, int, const QByteArray &output) mutable {
 				if (cycle != mCheckCycle) return;
 				if (ok) {
@@ -132,8 +131,8 @@ void Tovik7Assistant::settle(const QList<Found> &found) {
 	    std::any_of(mFound.begin(), mFound.end(), [](const Found &f) { return !f.path.isEmpty() && f.signedIn; });
 	if (mEnabled && mOnline && mPassState == 0 && anySigned) requestPass([](bool) {});
 	if (mFollowTimer.isActive()) {
-		const bool waiting = std::any_of(mFound.begin(), mFound.end(),
-		                                 [](const Found &f) { return !f.path.isEmpty() && !f.signedIn; });
+		const bool waiting =
+		    std::any_of(mFound.begin(), mFound.end(), [](const Found &f) { return !f.path.isEmpty() && !f.signedIn; });
 		if (!waiting && mPassState != 3) mFollowTimer.stop();
 	}
 	emit changed();

@@ -51,7 +51,9 @@ const std::vector<Tovik7AssistantCli::Denial> &Tovik7AssistantCli::denied() {
 	static const std::vector<Denial> table{
 	    {"shell and commands", {"Bash"}, {"features.shell_tool=false", "features.unified_exec=false"}},
 	    {"file writing", {"Edit", "Write", "NotebookEdit"}, {"read-only", "features.shell_tool=false"}},
-	    {"file reading and search", {"Read", "Glob", "Grep"}, {"features.shell_tool=false", "features.unified_exec=false"}},
+	    {"file reading and search",
+	     {"Read", "Glob", "Grep"},
+	     {"features.shell_tool=false", "features.unified_exec=false"}},
 	    {"web fetch and search", {"WebFetch", "WebSearch"}, {"web_search=\"disabled\""}},
 	    {"sub-agents", {"Task", "Agent"}, {"agents.enabled=false"}},
 	    {"other connections' tools", {"--allowedTools"}, {"mcp_servers."}},
@@ -110,19 +112,18 @@ bool Tovik7AssistantCli::passToken(const QString &pass) {
 
 QString Tovik7AssistantCli::passConfig(const QString &url) {
 	// The agent program expands the variable from its own environment: the pass is never written here.
-	const QJsonObject server{{"headers", QJsonObject{{"Authorization", "Bearer ${" + PassVariable + "}"}}},
-	                         {"type", "http"},
-	                         {"url", url}};
+	const QJsonObject server{
+	    {"headers", QJsonObject{{"Authorization", "Bearer ${" + PassVariable + "}"}}}, {"type", "http"}, {"url", url}};
 	const QJsonObject document{{"mcpServers", QJsonObject{{PassConnection, server}}}};
 	return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact));
 }
 
 namespace {
 QStringList claudeTail(const QString &connection, const QString &model) {
-	QStringList args{"--allowedTools",     Tovik7AssistantCli::toolPrefix(connection),
-	                 "--disallowedTools",  Tovik7AssistantCli::disallowedTools(),
-	                 "--permission-mode",  "dontAsk",
-	                 "--output-format",    "json",
+	QStringList args{"--allowedTools",          Tovik7AssistantCli::toolPrefix(connection),
+	                 "--disallowedTools",       Tovik7AssistantCli::disallowedTools(),
+	                 "--permission-mode",       "dontAsk",
+	                 "--output-format",         "json",
 	                 "--no-session-persistence"};
 	if (!model.isEmpty()) args << "--model" << model;
 	return args;

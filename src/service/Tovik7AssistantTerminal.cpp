@@ -19,10 +19,8 @@ const QString CouldNotOpen = QStringLiteral(
 
 // The first terminal program found, started detached on the script.
 bool openTerminal(const QString &script) {
-	const std::pair<const char *, QStringList> terminals[] = {{"x-terminal-emulator", {"-e"}},
-	                                                          {"gnome-terminal", {"--"}},
-	                                                          {"konsole", {"-e"}},
-	                                                          {"xterm", {"-e"}}};
+	const std::pair<const char *, QStringList> terminals[] = {
+	    {"x-terminal-emulator", {"-e"}}, {"gnome-terminal", {"--"}}, {"konsole", {"-e"}}, {"xterm", {"-e"}}};
 	for (const auto &[name, args] : terminals) {
 		const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
 		if (!program.isEmpty()) return QProcess::startDetached(program, args + QStringList{script});

@@ -44,9 +44,8 @@ FakeTovik7Account::FakeTovik7Account(FakeTovik7Server &server) {
 	          }));
 	server.on("POST", apiPath("mobile/assistant/pass"), authorized([this](const FakeRequest &) {
 		          // A pass of the form the agent runner accepts: its endpoint, the service's prefix.
-		          return FakeReply::envelope(QJsonObject{{"url", "https://mcp.tovik7.example/mcp"},
-		                                                 {"token", passToken},
-		                                                 {"expiresInSeconds", 3600}});
+		          return FakeReply::envelope(QJsonObject{
+		              {"url", "https://mcp.tovik7.example/mcp"}, {"token", passToken}, {"expiresInSeconds", 3600}});
 	          }));
 	server.on("POST", apiPath("mobile/assistant/pass/end"),
 	          authorized([](const FakeRequest &) { return FakeReply::envelope(QJsonObject{}); }));

@@ -135,17 +135,29 @@ private slots:
 		QTest::addColumn<QString>("listed");
 		QTest::addColumn<QString>("connected");
 		QTest::addColumn<QString>("status");
-		QTest::newRow("not installed") << false << QJsonObject() << "not_installed" << "" << ""
+		QTest::newRow("not installed") << false << QJsonObject() << "not_installed"
+		                               << ""
+		                               << ""
 		                               << "No Claude or Codex CLI found on this computer";
 		QTest::newRow("not signed in") << true
-		                               << QJsonObject{{"status", answer(R"({"loggedIn":false,"authMethod":"none"})", 1)},
+		                               << QJsonObject{{"status",
+		                                               answer(R"({"loggedIn":false,"authMethod":"none"})", 1)},
 		                                              {"list", answer(ClaudeConnected)}}
-		                               << "not_signed_in" << "tovik7" << "tovik7" << "Claude CLI: not signed in";
+		                               << "not_signed_in"
+		                               << "tovik7"
+		                               << "tovik7"
+		                               << "Claude CLI: not signed in";
 		QTest::newRow("listed, failed") << true
-		                                << QJsonObject{{"status", answer(ClaudeSignedIn)}, {"list", answer(ClaudeFailed)}}
-		                                << "not_connected" << "tovik7" << ""
+		                                << QJsonObject{{"status", answer(ClaudeSignedIn)},
+		                                               {"list", answer(ClaudeFailed)}}
+		                                << "not_connected"
+		                                << "tovik7"
+		                                << ""
 		                                << "Claude CLI: workspace is not connected";
-		QTest::newRow("connected") << true << ready() << "ready" << "tovik7" << "tovik7" << "Claude CLI: connected";
+		QTest::newRow("connected") << true << ready() << "ready"
+		                           << "tovik7"
+		                           << "tovik7"
+		                           << "Claude CLI: connected";
 	}
 	void checkStates() {
 		QFETCH(bool, installed);
@@ -255,19 +267,31 @@ private slots:
 		QTest::addColumn<QString>("text");
 		QTest::addColumn<QString>("listed");
 		QTest::addColumn<QString>("connected");
-		QTest::newRow("claude connected") << "claude" << "a: https://x.example/ - ✓ Connected\n  " + ClaudeConnected
-		                                  << "tovik7" << "tovik7";
-		QTest::newRow("claude failed") << "claude" << ClaudeFailed << "tovik7" << "";
-		QTest::newRow("claude needs auth")
-		    << "claude" << "my srv: https://mcp.tovik7.example/mcp (HTTP) - ⚠ Needs authentication" << "my srv" << "";
-		QTest::newRow("claude other host") << "claude" << "t: https://mcp.tovik7.example.evil/mcp - ✓ Connected" << ""
+		QTest::newRow("claude connected") << "claude"
+		                                  << "a: https://x.example/ - ✓ Connected\n  " + ClaudeConnected << "tovik7"
+		                                  << "tovik7";
+		QTest::newRow("claude failed") << "claude" << ClaudeFailed << "tovik7"
+		                               << "";
+		QTest::newRow("claude needs auth") << "claude"
+		                                   << "my srv: https://mcp.tovik7.example/mcp (HTTP) - ⚠ Needs authentication"
+		                                   << "my srv"
 		                                   << "";
-		QTest::newRow("codex enabled") << "codex" << "tovik7  https://mcp.tovik7.example/mcp  enabled" << "tovik7"
+		QTest::newRow("claude other host") << "claude"
+		                                   << "t: https://mcp.tovik7.example.evil/mcp - ✓ Connected"
+		                                   << ""
+		                                   << "";
+		QTest::newRow("codex enabled") << "codex"
+		                               << "tovik7  https://mcp.tovik7.example/mcp  enabled"
+		                               << "tovik7"
 		                               << "tovik7";
-		QTest::newRow("codex disabled") << "codex" << "tovik7  https://mcp.tovik7.example/mcp  disabled" << "tovik7"
+		QTest::newRow("codex disabled") << "codex"
+		                                << "tovik7  https://mcp.tovik7.example/mcp  disabled"
+		                                << "tovik7"
 		                                << "";
 		QTest::newRow("codex needs auth")
-		    << "codex" << "a  https://mcp.tovik7.example/mcp  Needs Auth\nb  https://mcp.tovik7.example/mcp  ok" << "a"
+		    << "codex"
+		    << "a  https://mcp.tovik7.example/mcp  Needs Auth\nb  https://mcp.tovik7.example/mcp  ok"
+		    << "a"
 		    << "b";
 	}
 	void listings() {
@@ -316,11 +340,9 @@ private slots:
 	void wantedWhileOff() {
 		install("claude", ready());
 		auto assistant = make();
-		QCOMPARE(assistant->wanted(), QJsonObject({{"version", 1},
-		                                           {"enabled", false},
-		                                           {"cli", ""},
-		                                           {"ready", false},
-		                                           {"answering", false}}));
+		QCOMPARE(
+		    assistant->wanted(),
+		    QJsonObject({{"version", 1}, {"enabled", false}, {"cli", ""}, {"ready", false}, {"answering", false}}));
 		QVERIFY(!assistant->isChecking() && !assistant->isChecked());
 	}
 
@@ -381,9 +403,9 @@ private slots:
 		QTRY_VERIFY(!assistant->answering());
 		const QJsonObject run = records("run").first();
 		const QString folder = Tovik7Assistant::folder();
-		const QStringList expected = kind == u"claude"
-		                                 ? (withPass ? Cli::claudePassArgs(Url, "opus") : Cli::claudeArgs("tovik7", "opus"))
-		                                 : (withPass ? Cli::codexPassArgs(folder, Url) : Cli::codexArgs(folder, "tovik7"));
+		const QStringList expected =
+		    kind == u"claude" ? (withPass ? Cli::claudePassArgs(Url, "opus") : Cli::claudeArgs("tovik7", "opus"))
+		                      : (withPass ? Cli::codexPassArgs(folder, Url) : Cli::codexArgs(folder, "tovik7"));
 		QCOMPARE(run.value("argv").toArray(), QJsonArray::fromStringList(expected));
 		for (const QString &arg : expected)
 			QVERIFY(!arg.contains(Pass));
@@ -406,6 +428,36 @@ private slots:
 			return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 		}();
 		QVERIFY(!all.contains(Pass.toUtf8()));
+	}
+
+	// The stand-in sees a tool its argv leaves allowed, so a denial dropped from a list shows.
+	void fakeSeesAllowedTools_data() {
+		QTest::addColumn<QString>("kind");
+		QTest::addColumn<QStringList>("args");
+		QTest::addColumn<QStringList>("attempts");
+		const QStringList claude = Cli::claudeArgs("tovik7", "");
+		QStringList noShell = claude;
+		noShell[noShell.indexOf("--disallowedTools") + 1].remove("Bash,");
+		QTest::newRow("claude without Bash") << "claude" << noShell << QStringList{"Bash"};
+		QTest::newRow("claude, asking") << "claude"
+		                                << QStringList{"-p", "x", "--disallowedTools", Cli::disallowedTools()}
+		                                << QStringList{"ask"};
+		QStringList codex = Cli::codexArgs("/run", "tovik7");
+		codex.removeAt(codex.indexOf("web_search=\"disabled\"") - 1);
+		codex.removeAll("web_search=\"disabled\"");
+		QTest::newRow("codex without the web denial") << "codex" << codex << QStringList{"web"};
+		QTest::newRow("codex bare") << "codex" << QStringList{"exec", "x"}
+		                            << QStringList{"shell", "write", "web", "agent", "ask"};
+	}
+	void fakeSeesAllowedTools() {
+		QFETCH(QString, kind);
+		QFETCH(QStringList, args);
+		install(kind, {});
+		QProcess fake;
+		fake.start(mBin + '/' + kind, args);
+		fake.closeWriteChannel();
+		QVERIFY(fake.waitForFinished(10000));
+		QTEST(records("run").value(0).value("attempts").toVariant().toStringList(), "attempts");
 	}
 
 	// A model the subscription refuses: one retry without it, then the problem sentence.
@@ -545,8 +597,9 @@ private slots:
 		const int frames = int(chat.mChat->frames().size());
 		chat.mChat->sendText(R"({"jsonrpc":"2.0","id":"7","method":"assistantWanted","params":[]})");
 		QTRY_COMPARE(chat.mChat->frames().size(), frames + 1);
-		QCOMPARE(chat.mChat->frames().last(), QByteArray(R"({"id":"7","jsonrpc":"2.0","result":{"answering":true,)"
-		                                                 R"("cli":"claude","enabled":true,"ready":true,"version":1}})"));
+		QCOMPARE(chat.mChat->frames().last(),
+		         QByteArray(R"({"id":"7","jsonrpc":"2.0","result":{"answering":true,)"
+		                    R"("cli":"claude","enabled":true,"ready":true,"version":1}})"));
 		QTRY_COMPARE(records("run").size(), 1);
 		QCOMPARE(records("run").first().value("passSha256").toString(),
 		         QCryptographicHash::hash(chat.mAccount->passToken.toUtf8(), QCryptographicHash::Sha256).toHex());
@@ -562,27 +615,36 @@ private slots:
 		QCOMPARE(mScripts.size(), 1);
 		QVERIFY(QFileInfo(mScripts[0]).fileName().startsWith("sign-in-"));
 		QVERIFY(mScripts[0].endsWith(".command"));
-		QCOMPARE(QFileInfo(mScripts[0]).permissions() & 0x7777,
-		         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
-		             QFile::ExeUser);
+		QCOMPARE(QFileInfo(mScripts[0]).permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+		                                                            QFile::ReadUser | QFile::WriteUser |
+		                                                            QFile::ExeUser);
 		const QString folder = Tovik7Assistant::folder();
 		QCOMPARE(script(), "#!/bin/sh\n"
 		                   "unset ANTHROPIC_API_KEY ANTHROPIC_AUTH_TOKEN OPENAI_API_KEY\n"
 		                   "trap 'rm -f -- \"$0\"' EXIT\n"
-		                   "cd '" + folder + "' || exit 1\n"
-		                   "'" + mBin + "/claude' 'auth' 'login' '--claudeai' || exit $?\n"
-		                   "printf '\\nReturn to Orvelle when sign-in is complete.\\n'\n");
-		QCOMPARE(assistant->getNotice(), "A terminal window was opened. Finish the steps there; this page follows along.");
+		                   "cd '" +
+		                       folder +
+		                       "' || exit 1\n"
+		                       "'" +
+		                       mBin +
+		                       "/claude' 'auth' 'login' '--claudeai' || exit $?\n"
+		                       "printf '\\nReturn to Orvelle when sign-in is complete.\\n'\n");
+		QCOMPARE(assistant->getNotice(),
+		         "A terminal window was opened. Finish the steps there; this page follows along.");
 		QVERIFY(!assistant->openSignIn("Claude"));
 	}
 
 	void quoting_data() {
 		QTest::addColumn<QString>("text");
 		QTest::addColumn<QString>("quoted");
-		QTest::newRow("empty") << "" << "''";
-		QTest::newRow("quote") << "/a b/it's" << "'/a b/it'\\''s'";
-		QTest::newRow("carriage return") << "a\rb" << "";
-		QTest::newRow("line feed") << "a\nb" << "";
+		QTest::newRow("empty") << ""
+		                       << "''";
+		QTest::newRow("quote") << "/a b/it's"
+		                       << "'/a b/it'\\''s'";
+		QTest::newRow("carriage return") << "a\rb"
+		                                 << "";
+		QTest::newRow("line feed") << "a\nb"
+		                           << "";
 		QTest::newRow("nul") << QString("a") + QChar(0) << "";
 	}
 	void quoting() {

@@ -146,16 +146,17 @@ private slots:
 		QTest::newRow("auto with a pass: claude") << "auto" << true << both << "claude" << working;
 		QTest::newRow("none signed in: the first installed")
 		    << "auto" << false << QList<Tovik7Assistant::Found>{program("claude", false), program("codex", false)}
-		    << "claude" << "Claude CLI is installed but not signed in. Use Sign in below.";
+		    << "claude"
+		    << "Claude CLI is installed but not signed in. Use Sign in below.";
 		QTest::newRow("codex chosen, absent")
 		    << "codex" << false << QList<Tovik7Assistant::Found>{program("claude", true, "tovik7")} << ""
 		    << "Codex was not found on this computer. The steps are below.";
 		QTest::newRow("nothing") << "auto" << false << QList<Tovik7Assistant::Found>{} << ""
 		                         << "Install Claude Code or Codex on this computer and sign in with your own "
 		                            "subscription. The setup steps are below.";
-		QTest::newRow("signed in, offline") << "auto" << false
-		                                    << QList<Tovik7Assistant::Found>{program("claude", true)} << "claude"
-		                                    << "Waiting for this app to connect to your workspace.";
+		QTest::newRow("signed in, offline")
+		    << "auto" << false << QList<Tovik7Assistant::Found>{program("claude", true)} << "claude"
+		    << "Waiting for this app to connect to your workspace.";
 	}
 	void pick() {
 		QFETCH(QString, choice);
@@ -413,8 +414,8 @@ private slots:
 		QTest::addColumn<QStringList>("args");
 		QTest::addColumn<QStringList>("expected");
 		const QString tools = "Bash,Edit,Write,NotebookEdit,Read,Glob,Grep,WebFetch,WebSearch,Task,Agent";
-		const QStringList claudeTail{"--disallowedTools", tools,    "--permission-mode", "dontAsk", "--output-format",
-		                             "json",              "--no-session-persistence"};
+		const QStringList claudeTail{"--disallowedTools", tools,  "--permission-mode",       "dontAsk",
+		                             "--output-format",   "json", "--no-session-persistence"};
 		const QString claude = Cli::claudePrompt("tovik7");
 		const QString pass = Cli::claudePrompt("tovik7app");
 		QTest::newRow("claude") << Cli::claudeArgs("tovik7", "opus")
@@ -426,25 +427,30 @@ private slots:
 		    << Cli::claudeArgs("my server.1", "")
 		    << QStringList{"-p", Cli::claudePrompt("my server.1"), "--allowedTools", "mcp__my_server_1"} + claudeTail;
 		QTest::newRow("claude, empty name")
-		    << Cli::claudeArgs("", "") << QStringList{"-p", Cli::claudePrompt(""), "--allowedTools", "mcp__"} + claudeTail;
-		QTest::newRow("claude with the pass")
-		    << Cli::claudePassArgs(Url, "sonnet")
-		    << QStringList{"-p", pass, "--strict-mcp-config", "--mcp-config", Cli::passConfig(Url), "--allowedTools",
-		                   "mcp__tovik7app"} +
-		           claudeTail + QStringList{"--model", "sonnet"};
+		    << Cli::claudeArgs("", "")
+		    << QStringList{"-p", Cli::claudePrompt(""), "--allowedTools", "mcp__"} + claudeTail;
+		QTest::newRow("claude with the pass") << Cli::claudePassArgs(Url, "sonnet")
+		                                      << QStringList{"-p",
+		                                                     pass,
+		                                                     "--strict-mcp-config",
+		                                                     "--mcp-config",
+		                                                     Cli::passConfig(Url),
+		                                                     "--allowedTools",
+		                                                     "mcp__tovik7app"} +
+		                                             claudeTail + QStringList{"--model", "sonnet"};
 		const QStringList codexHead{"exec", "--skip-git-repo-check", "--ephemeral", "-s", "read-only", "-C", "/run"};
 		QTest::newRow("codex") << Cli::codexArgs("/run", "tovik7")
 		                       << codexHead +
 		                              QStringList{"-c", "mcp_servers.tovik7.default_tools_approval_mode=\"approve\""} +
 		                              CodexDenials + QStringList{Cli::codexPrompt("tovik7")};
 		QTest::newRow("codex, name with a space")
-		    << Cli::codexArgs("/run", "my server") << codexHead + CodexDenials + QStringList{Cli::codexPrompt("my server")};
+		    << Cli::codexArgs("/run", "my server")
+		    << codexHead + CodexDenials + QStringList{Cli::codexPrompt("my server")};
 		QTest::newRow("codex with the pass")
 		    << Cli::codexPassArgs("/run", Url)
-		    << codexHead +
-		           QStringList{"-c", "mcp_servers.tovik7app.url=\"https://mcp.tovik7.example/mcp\"", "-c",
-		                       "mcp_servers.tovik7app.bearer_token_env_var=\"TOVIK7_APP_PASS\"", "-c",
-		                       "mcp_servers.tovik7app.default_tools_approval_mode=\"approve\""} +
+		    << codexHead + QStringList{"-c", "mcp_servers.tovik7app.url=\"https://mcp.tovik7.example/mcp\"",
+		                               "-c", "mcp_servers.tovik7app.bearer_token_env_var=\"TOVIK7_APP_PASS\"",
+		                               "-c", "mcp_servers.tovik7app.default_tools_approval_mode=\"approve\""} +
 		           CodexDenials + QStringList{Cli::codexPrompt("tovik7app")};
 	}
 	void argumentLists() {
@@ -465,8 +471,9 @@ private slots:
 			}
 			for (const QStringList &args : codex)
 				for (const QString &form : denial.codex)
-					QVERIFY2(std::any_of(args.begin(), args.end(), [&form](const QString &a) { return a.startsWith(form); }),
-					         qPrintable(form));
+					QVERIFY2(
+					    std::any_of(args.begin(), args.end(), [&form](const QString &a) { return a.startsWith(form); }),
+					    qPrintable(form));
 		}
 	}
 

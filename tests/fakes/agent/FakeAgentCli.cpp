@@ -82,25 +82,26 @@ int main(int argc, char *argv[]) {
 	QStringList names = environment.keys();
 	names.sort();
 	const QByteArray pass = environment.value("TOVIK7_APP_PASS").toUtf8();
-	QJsonObject record{{"name", name},
-	                   {"command", which},
-	                   {"argv", QJsonArray::fromStringList(args)},
-	                   {"cwd", QDir::currentPath()},
-	                   {"stdinAtEnd", stdinAtEnd()},
-	                   {"env", QJsonArray::fromStringList(names)},
-	                   {"path", environment.value("PATH")},
-	                   {"passSha256", pass.isEmpty() ? QString()
-	                                                 : QString::fromLatin1(QCryptographicHash::hash(
-	                                                       pass, QCryptographicHash::Sha256).toHex())}};
+	QJsonObject record{
+	    {"name", name},
+	    {"command", which},
+	    {"argv", QJsonArray::fromStringList(args)},
+	    {"cwd", QDir::currentPath()},
+	    {"stdinAtEnd", stdinAtEnd()},
+	    {"env", QJsonArray::fromStringList(names)},
+	    {"path", environment.value("PATH")},
+	    {"passSha256", pass.isEmpty()
+	                       ? QString()
+	                       : QString::fromLatin1(QCryptographicHash::hash(pass, QCryptographicHash::Sha256).toHex())}};
 	if (which == "run") record.insert("attempts", QJsonArray::fromStringList(attempts(name, args)));
 	QFile log(dir.filePath("record.jsonl"));
 	if (log.open(QIODevice::Append)) log.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n');
 	log.close();
 
 	QFile control(dir.filePath(name + ".json"));
-	const QJsonObject answer =
-	    control.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(control.readAll()).object().value(which).toObject()
-	                                      : QJsonObject();
+	const QJsonObject answer = control.open(QIODevice::ReadOnly)
+	                               ? QJsonDocument::fromJson(control.readAll()).object().value(which).toObject()
+	                               : QJsonObject();
 	const QByteArray out = answer.value("out").toString().toUtf8();
 	const QByteArray err = answer.value("err").toString().toUtf8();
 	std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
