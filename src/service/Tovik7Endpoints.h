@@ -15,6 +15,8 @@ struct Tovik7Endpoints {
 	static constexpr char DefaultSecondWebHost[] = "crm.tovik7.example";
 	static constexpr char DefaultAccountHost[] = "account.tovik7.example";
 	static constexpr char DefaultStorageDomain[] = "tovik7-storage.example";
+	// The two letters that begin every token the service issues (the agent runner's pass among them).
+	static constexpr char DefaultPassPrefix[] = "tk";
 
 	static constexpr char DomainKey[] = "tovik7/domain";
 	static constexpr char ProvisioningHostKey[] = "tovik7/provisioningHost";
@@ -23,6 +25,7 @@ struct Tovik7Endpoints {
 	static constexpr char SecondWebHostKey[] = "tovik7/secondWebHost";
 	static constexpr char AccountHostKey[] = "tovik7/accountHost";
 	static constexpr char StorageDomainKey[] = "tovik7/storageDomain";
+	static constexpr char PassPrefixKey[] = "tovik7/passPrefix";
 
 	QString domain = DefaultDomain;
 	QString provisioningHost = DefaultProvisioningHost;
@@ -31,6 +34,7 @@ struct Tovik7Endpoints {
 	QString secondWebHost = DefaultSecondWebHost;
 	QString accountHost = DefaultAccountHost;
 	QString storageDomain = DefaultStorageDomain;
+	QString passPrefix = DefaultPassPrefix;
 
 	// The values of the platform settings store, lower-cased; a missing or empty key keeps its default.
 	static Tovik7Endpoints fromSettings();

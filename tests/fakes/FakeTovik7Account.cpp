@@ -42,10 +42,10 @@ FakeTovik7Account::FakeTovik7Account(FakeTovik7Server &server) {
 	server.on("GET", apiPath("profile"), authorized([this](const FakeRequest &) {
 		          return FakeReply::envelope(QJsonObject{{"user_id", userId}, {"category", role}});
 	          }));
-	server.on("POST", apiPath("mobile/assistant/pass"), authorized([](const FakeRequest &) {
-		          return FakeReply::envelope(QJsonObject{{"url", "https://mcp.tovik7.example/agent"},
-		                                                 {"token", "pass-token"},
-		                                                 {"expiresInSeconds", 3600}});
+	server.on("POST", apiPath("mobile/assistant/pass"), authorized([this](const FakeRequest &) {
+		          // A pass of the form the agent runner accepts: its endpoint, the service's prefix.
+		          return FakeReply::envelope(QJsonObject{
+		              {"url", "https://mcp.tovik7.example/mcp"}, {"token", passToken}, {"expiresInSeconds", 3600}});
 	          }));
 	server.on("POST", apiPath("mobile/assistant/pass/end"),
 	          authorized([](const FakeRequest &) { return FakeReply::envelope(QJsonObject{}); }));

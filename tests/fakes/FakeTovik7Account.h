@@ -28,6 +28,8 @@ public:
 	QString name = "Ada Lovelace";
 	QJsonValue userId = 42;
 	QString role = "client";
+	// The agent runner's pass the service issues: its prefix, "mcp_" and 43 characters.
+	QString passToken = "tkmcp_0123456789abcdefghijklmnopqrstuvwxyzABCDEFG";
 	// The login code request's "resend_after"; absent when negative.
 	int resendAfter = 30;
 

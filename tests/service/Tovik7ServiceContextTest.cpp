@@ -429,11 +429,21 @@ private slots:
 
 	void agentPass() {
 		auto *assistant = qobject_cast<Tovik7Assistant *>(mService->getAssistant());
-		assistant->requestPass(); // signed out: nothing is asked
+		assistant->setEnabled(true);
+		int answers = 0;
+		bool fresh = true;
+		const auto waiter = [&](bool ok) {
+			++answers;
+			fresh = ok;
+		};
+		assistant->requestPass(waiter); // signed out: nothing is asked, the answer comes at once
+		QCOMPARE(answers, 1);
+		QVERIFY(!fresh);
 		signIn();
 		const QString pass = FakeTovik7Account::apiPath("mobile/assistant/pass");
-		assistant->requestPass();
-		QTRY_VERIFY(assistant->hasPass());
+		assistant->requestPass(waiter);
+		QTRY_VERIFY(assistant->passFresh());
+		QVERIFY(fresh);
 		const FakeRequest request = mServer->requests("POST", pass).first();
 		QCOMPARE(request.json(), QJsonObject({{"device", mService->getDeviceId()}, {"access", "all"}}));
 		QCOMPARE(mServer->requests().size(), 1);
@@ -443,9 +453,10 @@ private slots:
 		QCOMPARE(mServer->requests("POST", pass + "/end").first().json(),
 		         QJsonObject({{"device", mService->getDeviceId()}}));
 		assistant->forgetPass(true); // no pass held: nothing to end
-		assistant->requestPass();
-		QTRY_VERIFY(assistant->hasPass());
+		assistant->requestPass(waiter);
+		QTRY_VERIFY(assistant->passFresh());
 		QCOMPARE(mServer->count("POST", pass + "/end"), 1);
+		assistant->setEnabled(false); // the stored switch goes back off for the classes after this one
 	}
 };
 

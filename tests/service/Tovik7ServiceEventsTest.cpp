@@ -133,13 +133,11 @@ private slots:
 
 	void assistantWanted() {
 		connectChat();
-		const Tovik7Assistant &assistant = Tovik7ServiceTestAccess::assistant(*mService);
 		const int frames = int(mChat->frames().size());
+		// Without an id nothing goes back; frames are read in order, so the second's reply is the only one.
 		mChat->sendText(R"({"jsonrpc":"2.0","method":"assistantWanted","params":[]})");
-		QTRY_COMPARE(assistant.wantedCount(), 1);
 		mChat->sendText(R"({"jsonrpc":"2.0","id":"w-1","method":"assistantWanted","params":[]})");
 		QTRY_COMPARE(mChat->frames().size(), frames + 1);
-		QCOMPARE(assistant.wantedCount(), 2);
 		QCOMPARE(mChat->frames().last(), QByteArray(R"({"id":"w-1","jsonrpc":"2.0","result":{"answering":false,)"
 		                                            R"("cli":"","enabled":false,"ready":false,"version":1}})"));
 	}

@@ -75,6 +75,7 @@ private slots:
 	void cleanup() {
 		tearDownLine();
 		mKeychain.reset();
+		QSettings().remove("tovik7/assistant/enabled");
 	}
 
 	void keychainAccountNamesThisInstallation() {
@@ -286,8 +287,9 @@ private slots:
 
 		// A pass held by the agent runner, the live chat's presence published, a request under way.
 		auto *assistant = qobject_cast<Tovik7Assistant *>(mService->getAssistant());
-		assistant->requestPass();
-		QTRY_VERIFY(assistant->hasPass());
+		assistant->setEnabled(true);
+		assistant->requestPass([](bool) {});
+		QTRY_VERIFY(assistant->passFresh());
 		auto *liveChat = qobject_cast<Tovik7LiveChatService *>(mService->getLiveChat());
 		QVERIFY(!liveChat->getScopeKey().isEmpty());
 		liveChat->setPresenceSent("available");
@@ -317,7 +319,7 @@ private slots:
 		QVERIFY(Tovik7ServiceTestAccess::session(*mService).isEmpty());
 		QVERIFY(!flag());
 		QVERIFY(!session.exists());
-		QVERIFY(!assistant->hasPass());
+		QVERIFY(!assistant->passFresh());
 		QVERIFY(liveChat->getScopeKey().isEmpty());
 		const auto *supervisor = qobject_cast<OrvelleSupervisor *>(mService->getSupervisor());
 		QVERIFY(supervisor->getBase().isEmpty() && supervisor->getIdentity().isEmpty() && !supervisor->isAuthorized());
