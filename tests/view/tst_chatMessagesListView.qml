@@ -51,6 +51,7 @@ TestCase {
 		TestProbe.setMainWindow(null)
 	}
 	function cleanup() {
+		TestProbe.setMainWindow(mainWindow)
 		TestProbe.clearChats()
 		mainWindow.toasts = []
 	}
@@ -146,16 +147,15 @@ TestCase {
 		verify(findChild(view, "jumpButton").visible)
 	}
 
-	// A room of `read` messages already read and `unread` newer ones left unread.
+	// A room of `read` messages of the user's own (never unread) and `unread` newer ones of the
+	// peer, left unread.
 	function partlyRead(read, unread) {
 		const peer = newPeer()
-		TestProbe.scriptHistory(peer, "old", read, 0)
-		const chat = TestProbe.chatWith(peer)
-		tryVerify(() => chat.core.unreadMessagesCount === read, 5000)
-		chat.core.lMarkAsRead()
-		tryVerify(() => chat.core.unreadMessagesCount === 0, 5000)
+		for (let i = 1; i <= read; ++i)
+			TestProbe.sendOwnMessage(peer, { text: "old " + i })
 		if (unread > 0) {
 			TestProbe.scriptHistory(peer, "new", unread, 0)
+			const chat = TestProbe.chatWith(peer)
 			tryVerify(() => chat.core.unreadMessagesCount === unread, 5000)
 		}
 		return peer
@@ -172,6 +172,10 @@ TestCase {
 	// The list opens on the oldest unread message and marks that one only; the jump button goes
 	// on to the next unread one and marks it.
 	function test_opensOnTheFirstUnread() {
+		// Messages are marked read while the main window is the active one: here, the list's.
+		TestProbe.setMainWindow(testCase.Window.window)
+		testCase.Window.window.requestActivate()
+		tryVerify(() => testCase.Window.window.active, 3000)
 		const peer = partlyRead(5, 15)
 		const view = list(peer)
 		tryVerify(() => view.count >= 20, 5000)

@@ -72,6 +72,10 @@ TestCase {
 		id: composeSpy
 		signalName: "lCompose"
 	}
+	SignalSpy {
+		id: readSpy
+		signalName: "lMarkAsRead"
+	}
 
 	function initTestCase() {
 		TestProbe.setCoreStarted(true)
@@ -435,7 +439,7 @@ TestCase {
 		verify(findChild(messageRow(v, "b1"), "senderLine").text.toLowerCase().indexOf("bob") >= 0)
 	}
 
-	// "@" opens the participants, the user included; a click on a row adds its user name and a
+	// "@" opens the participants, the user included; a click on a member adds its user name and a
 	// space, puts the cursor at the end and closes the list.
 	function test_mentionClick() {
 		const group = groupView()
@@ -449,9 +453,17 @@ TestCase {
 		tryCompare(participants, "count", 3, 5000)
 		tryVerify(() => popup.height > 0, 5000)
 		verify(popup.height <= Utils.getSizeWithScreenRatio(200), popup.height)
-		const row = findChild(participants, "participantInfoRow0")
-		tryVerify(() => !!row.participantCore && row.participantCore.username !== "", 5000)
+		// The rows below the first are laid out with the frame that follows the popup's growth.
+		waitForRendering(popup)
+		let row = null
+		for (let i = 0; i < participants.count; ++i) {
+			const candidate = findChild(participants, "participantInfoRow" + i)
+			if (candidate && candidate.participantCore && candidate.participantCore.sipAddress === group.members[1])
+				row = candidate
+		}
+		verify(row, "a row for the member")
 		const user = row.participantCore.username
+		compare(user, group.members[1].substring(4, group.members[1].indexOf("@")))
 		mouseClick(findChild(row, "rowArea"))
 		compare(sender.text, "hi @" + user + " ")
 		compare(sender.textArea.cursorPosition, sender.text.length)
@@ -513,5 +525,34 @@ TestCase {
 		tryCompare(mainWindow.toasts, "length", 1, 5000)
 		compare(mainWindow.toasts[0],
 			"Error adding file|1 files were ignored cause they exceed the maximum size. (Size limit=524288000)")
+	}
+
+	// Focusing the view marks the conversation read while its newest message is wholly shown at
+	// the bottom, not while the user reads further up.
+	function test_focusMarksRead_data() {
+		return [
+			{ tag: "newest message shown", scrolled: false, marked: true },
+			{ tag: "scrolled up", scrolled: true, marked: false }
+		]
+	}
+	function test_focusMarksRead(data) {
+		const peer = newPeer()
+		TestProbe.scriptHistory(peer, "note", 30, 0)
+		const v = view(peer)
+		const messages = list(v)
+		tryVerify(() => messages.count >= 20, 5000)
+		if (data.scrolled)
+			messages.positionViewAtIndex(12, ListView.Center)
+		else
+			messages.positionViewAtIndex(0, ListView.Beginning)
+		tryCompare(messages, "lastItemVisible", !data.scrolled, 3000)
+		testCase.forceActiveFocus()
+		verify(!v.activeFocus)
+		wait(300)
+		readSpy.target = v.chat.core
+		readSpy.clear()
+		v.forceActiveFocus()
+		wait(100)
+		compare(readSpy.count > 0, data.marked)
 	}
 }
