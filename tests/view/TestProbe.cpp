@@ -26,6 +26,7 @@
 #include <kestrova/friend.h>
 #include <kestrova/media.h>
 #include <kestrova/sim.h>
+#include <kestrova/vcard.h>
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -470,6 +471,13 @@ void TestProbe::addContacts(const QVariantList &contacts) {
 			    row.value("ldap").toBool() ? ToolModel::getLdapFriendList() : ToolModel::getAppFriendList();
 			auto contact = core->createFriend();
 			contact->setName(row.value("name").toString().toStdString());
+			if (row.value("vcard").toBool()) {
+				// A card as the contact form saves it: the name split into given and family names.
+				const QString name = row.value("name").toString();
+				contact->createVcard(name.toStdString());
+				contact->getVcard()->setGivenName(name.section(' ', 0, 0).toStdString());
+				contact->getVcard()->setFamilyName(name.section(' ', 1).toStdString());
+			}
 			contact->setAddress(kestrova::Address::parse(row.value("address").toString().toStdString()));
 			for (const QVariant &more : row.value("addresses").toList())
 				contact->addAddress(kestrova::Address::parse(more.toString().toStdString()));

@@ -85,7 +85,8 @@ public:
 	// "addresses" (more SIP addresses), "starred", "photo" (a picture address), "presence"
 	// ("online", "busy", "away", "dnd", "offline"), "note", "devices" (one security level of
 	// KestrovaEnums.SecurityLevel per device), "announce" (true: announced as the contact form's
-	// save announces a new contact, so that look-ups already made see it)}. Searches made afterwards
+	// save announces a new contact, so that look-ups already made see it), "vcard" (true: a vCard
+	// with the name's first word as given name and the rest as family name)}. Searches made afterwards
 	// find them.
 	Q_INVOKABLE void addContacts(const QVariantList &contacts);
 	// Removes every contact and every call log of the runner's core; a test that adds some
@@ -198,6 +199,22 @@ public:
 	Q_INVOKABLE void clearChats();
 	// A time zone by its IANA name for meeting handles (owned by the probe).
 	Q_INVOKABLE QObject *timeZone(const QString &ianaId);
+
+	// Group rooms. A new group room of the user (its administrator) with these members, each
+	// given a core of its own in the process that joins the room, created by the simulated chat
+	// server before this returns; a new handle of it (owned by QML). The subject names the room
+	// in the members' calls below.
+	Q_INVOKABLE QObject *groupChatWith(const QString &subject, const QStringList &members);
+	// A member sends a text in the group room of that subject from its own core; its identifier.
+	Q_INVOKABLE QString memberSends(const QString &subject, const QString &member, const QString &text);
+	// The user leaves the group room of that subject: it becomes read-only.
+	Q_INVOKABLE void leaveGroupChat(const QString &subject);
+	// Stops and forgets the members' cores; a test that makes group rooms calls it in cleanup()
+	// (after clearChats()).
+	Q_INVOKABLE void clearGroupMembers();
+	// A file of exactly that many bytes (sparse: nothing is written) under the probe's folder;
+	// its path.
+	Q_INVOKABLE QString writeSizedFile(const QString &path, qint64 bytes);
 
 public slots:
 	void openUrl(const QUrl &url);

@@ -11,11 +11,14 @@
 #include <kestrova/chat_message.h>
 #include <kestrova/chat_room.h>
 #include <kestrova/conference_params.h>
+#include <kestrova/config.h>
 #include <kestrova/content.h>
 #include <kestrova/core.h>
 #include <kestrova/event_log.h>
 #include <kestrova/sim.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QMimeDatabase>
@@ -198,4 +201,129 @@ void TestProbe::clearChats() {
 
 QObject *TestProbe::timeZone(const QString &ianaId) {
 	return new TimeZoneModel(QTimeZone(ianaId.toUtf8()), this);
+}
+
+namespace {
+// The chat server behind the user's group rooms.
+const char *const GroupFactory = "sip:factory@conference.example.org";
+
+// Core thread only: the cores of the group members, by URI.
+std::map<std::string, std::shared_ptr<kestrova::Core>> &memberCores() {
+	static std::map<std::string, std::shared_ptr<kestrova::Core>> cores;
+	return cores;
+}
+
+// A started core over a folder of its own with one account at address, which messages and the
+// rooms made with that address reach.
+std::shared_ptr<kestrova::Core> memberCore(const QString &folder,
+                                           const std::shared_ptr<const kestrova::Address> &address) {
+	static int made = 0;
+	auto &cores = memberCores();
+	const auto found = cores.find(address->asStringUriOnly());
+	if (found != cores.end()) return found->second;
+	const QString own = QDir(folder).filePath(QString::number(++made));
+	QDir().mkpath(own);
+	auto core = std::make_shared<kestrova::Core>(kestrova::Config::newWithFactory((own + "/rc").toStdString(), ""),
+	                                             own.toStdString());
+	core->start();
+	auto params = core->createAccountParams();
+	params->setIdentityAddress(address);
+	params->enableRegister(false);
+	const auto account = core->createAccount(params);
+	core->addAccount(account);
+	core->setDefaultAccount(account);
+	core->iterate();
+	cores[address->asStringUriOnly()] = core;
+	return core;
+}
+
+std::shared_ptr<kestrova::ChatRoom> groupRoom(const std::shared_ptr<kestrova::Core> &core, const QString &subject) {
+	for (const auto &room : core->getChatRooms())
+		if (room->hasCapability(kestrova::ChatRoom::Conference) && !room->hasCapability(kestrova::ChatRoom::OneToOne) &&
+		    room->getSubject() == subject.toStdString())
+			return room;
+	return nullptr;
+}
+} // namespace
+
+QObject *TestProbe::groupChatWith(const QString &subject, const QStringList &members) {
+	const QString folder = mFiles.filePath("group-members");
+	QSharedPointer<ChatCore> chat;
+	CoreModel::postModelSync([&] {
+		const auto core = CoreModel::currentCore();
+		if (!core) return;
+		me(core);
+		std::list<std::shared_ptr<kestrova::Address>> addresses;
+		for (const QString &member : members) {
+			const auto address = kestrova::Address::parse(member.toStdString());
+			if (!address) return;
+			memberCore(folder, address);
+			addresses.push_back(address->clone());
+		}
+		// The room goes through a factory of an account object of its own: the default account
+		// keeps its parameters (a factory there would make the one-to-one rooms hosted ones).
+		auto accountParams = core->getDefaultAccount()->getParams()->clone();
+		accountParams->setConferenceFactoryUri(GroupFactory);
+		auto params = std::make_shared<kestrova::ConferenceParams>();
+		params->enableChat(true);
+		params->enableGroup(true);
+		params->setSubject(subject.toStdString());
+		params->setAccount(core->createAccount(accountParams));
+		params->getChatParams()->setBackend(kestrova::ChatParams::Backend::Hosted);
+		params->getChatParams()->deactivateEphemeral();
+		const auto room = core->createChatRoom(params, addresses);
+		if (!room) return;
+		// The chat server answers in the core's next turns, then the members join in theirs.
+		for (int turn = 0; turn < 8 && room->getState() != kestrova::ChatRoom::State::Created; ++turn)
+			core->iterate();
+		for (int turn = 0; turn < 2; ++turn)
+			for (const auto &member : memberCores())
+				member.second->iterate();
+		chat = ChatCore::create(room);
+	});
+	if (!chat) return nullptr;
+	auto *handle = new ChatGui(chat);
+	QJSEngine::setObjectOwnership(handle, QJSEngine::JavaScriptOwnership);
+	return handle;
+}
+
+QString TestProbe::memberSends(const QString &subject, const QString &member, const QString &text) {
+	std::string id;
+	CoreModel::postModelSync([&] {
+		const auto address = kestrova::Address::parse(member.toStdString());
+		const auto found = address ? memberCores().find(address->asStringUriOnly()) : memberCores().end();
+		if (found == memberCores().end()) return;
+		const auto core = found->second;
+		if (const auto room = groupRoom(core, subject)) {
+			const auto message = room->createMessageFromUtf8(text.toStdString());
+			message->send();
+			id = message->getMessageId();
+		}
+		for (int turn = 0; turn < 2; ++turn)
+			core->iterate();
+	});
+	return QString::fromStdString(id);
+}
+
+void TestProbe::leaveGroupChat(const QString &subject) {
+	CoreModel::postModelSync([&] {
+		const auto core = CoreModel::currentCore();
+		if (const auto room = core ? groupRoom(core, subject) : nullptr) room->leave();
+	});
+}
+
+void TestProbe::clearGroupMembers() {
+	CoreModel::postModelSync([] {
+		for (const auto &member : memberCores())
+			member.second->stop();
+		memberCores().clear();
+	});
+}
+
+QString TestProbe::writeSizedFile(const QString &path, qint64 bytes) {
+	const QString target = QDir(mFiles.path()).filePath(path);
+	QDir().mkpath(QFileInfo(target).absolutePath());
+	QFile file(target);
+	if (!file.open(QIODevice::WriteOnly) || !file.resize(bytes)) return {};
+	return target;
 }

@@ -38,6 +38,10 @@ TestCase {
 		id: readSpy
 		signalName: "lMarkAsRead"
 	}
+	SignalSpy {
+		id: autoPlaySpy
+		signalName: "requestAutoPlayVoiceRecording"
+	}
 
 	function initTestCase() {
 		TestProbe.setCoreStarted(true)
@@ -47,6 +51,7 @@ TestCase {
 		TestProbe.setMainWindow(null)
 	}
 	function cleanup() {
+		TestProbe.setMainWindow(mainWindow)
 		TestProbe.clearChats()
 		mainWindow.toasts = []
 	}
@@ -140,5 +145,98 @@ TestCase {
 		wait(300)
 		compare(readSpy.count, 0)
 		verify(findChild(view, "jumpButton").visible)
+	}
+
+	// A room of `read` messages of the user's own (never unread) and `unread` newer ones of the
+	// peer, left unread.
+	function partlyRead(read, unread) {
+		const peer = newPeer()
+		for (let i = 1; i <= read; ++i)
+			TestProbe.sendOwnMessage(peer, { text: "old " + i })
+		if (unread > 0) {
+			TestProbe.scriptHistory(peer, "new", unread, 0)
+			const chat = TestProbe.chatWith(peer)
+			tryVerify(() => chat.core.unreadMessagesCount === unread, 5000)
+		}
+		return peer
+	}
+	function row(view, text) {
+		for (let i = 0; i < view.count; ++i) {
+			const item = view.itemAtIndex(i)
+			if (item && item.chatMessage && item.chatMessage.core && item.chatMessage.core.text === text)
+				return item
+		}
+		return null
+	}
+
+	// The list opens on the oldest unread message and marks that one only; the jump button goes
+	// on to the next unread one and marks it.
+	function test_opensOnTheFirstUnread() {
+		// Messages are marked read while the main window is the active one: here, the list's.
+		TestProbe.setMainWindow(testCase.Window.window)
+		testCase.Window.window.requestActivate()
+		tryVerify(() => testCase.Window.window.active, 3000)
+		const peer = partlyRead(5, 15)
+		const view = list(peer)
+		tryVerify(() => view.count >= 20, 5000)
+		const first = row(view, "new 1")
+		verify(first, "the first unread message has its row")
+		tryVerify(() => first.isFullyVisible, 3000)
+		verify(!view.lastItemVisible, "the newest message lies below")
+		tryCompare(view.chat.core, "unreadMessagesCount", 14, 5000)
+		const jump = findChild(view, "jumpButton")
+		tryVerify(() => jump.visible, 3000)
+		mouseClick(jump)
+		tryCompare(view.chat.core, "unreadMessagesCount", 13, 5000)
+		tryVerify(() => row(view, "new 2") && row(view, "new 2").isFullyVisible, 3000)
+	}
+
+	// With nothing unread the jump button goes to the newest message, and the conversation is
+	// marked read there.
+	function test_jumpToTheEnd() {
+		const peer = partlyRead(20, 0)
+		const view = list(peer)
+		tryVerify(() => view.count >= 20, 5000)
+		view.positionViewAtEnd()
+		const jump = findChild(view, "jumpButton")
+		tryVerify(() => !view.atYEnd && jump.visible, 3000)
+		readSpy.target = view.chat.core
+		readSpy.clear()
+		mouseClick(jump)
+		tryVerify(() => view.atYEnd && view.lastItemVisible, 3000)
+		verify(!jump.visible)
+		tryVerify(() => readSpy.count > 0, 3000)
+	}
+
+	// A voice message played to its end starts the next newer one when it is a voice message,
+	// and playing stops before a text.
+	function test_voiceMessagesPlayOnInOrder() {
+		const peer = newPeer()
+		TestProbe.sendOwnMessage(peer, { voice: TestProbe.writeWav("chain-" + peers + "-1.wav", 300), voiceMs: 300 })
+		TestProbe.sendOwnMessage(peer, { voice: TestProbe.writeWav("chain-" + peers + "-2.wav", 1500), voiceMs: 1500 })
+		TestProbe.sendOwnMessage(peer, { text: "after" })
+		const view = list(peer)
+		tryCompare(view, "count", 3, 5000)
+		const voices = []
+		for (const index of [2, 1]) {
+			tryVerify(() => !!view.itemAtIndex(index), 5000)
+			const repeater = findChild(view.itemAtIndex(index), "messagesVoicesList")
+			tryCompare(repeater, "count", 1, 5000)
+			const voice = repeater.itemAt(0)
+			tryVerify(() => findChild(voice, "soudPlayerLoader").item
+				&& findChild(voice, "soudPlayerLoader").item.core.duration > 0, 5000)
+			voices.push(voice)
+		}
+		autoPlaySpy.target = view
+		autoPlaySpy.clear()
+		findChild(voices[0], "mediaProgressBar").playStopButtonToggled()
+		tryCompare(voices[0], "isPlaying", true, 5000)
+		tryCompare(voices[1], "isPlaying", true, 5000)
+		compare(autoPlaySpy.count, 1)
+		compare(autoPlaySpy.signalArguments[0][0], 1)
+		verify(!voices[0].isPlaying)
+		tryCompare(voices[1], "isPlaying", false, 5000)
+		wait(200)
+		compare(autoPlaySpy.count, 1, "the text after the last voice message stops the chain")
 	}
 }

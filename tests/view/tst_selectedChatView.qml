@@ -4,6 +4,7 @@ import QtTest
 import Kestrova
 import OrvelleTest
 import UtilsCpp
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 import "fakes"
 
 // The conversation view over real rooms of the runner's core: header buttons, the search steps,
@@ -48,12 +49,19 @@ TestCase {
 			}
 		}
 	}
-	// The hosting window: it records the toasts.
+	// The hosting window: it records the toasts and the confirmations, which it answers with
+	// `confirming`.
 	Window {
 		id: mainWindow
 		property var toasts: []
+		property var confirmations: []
+		property bool confirming: true
 		function showInformationPopup(title, description, isSuccess) {
 			toasts = toasts.concat([String(title) + "|" + String(description)])
+		}
+		function showConfirmationLambdaPopup(title, text, details, callback) {
+			confirmations = confirmations.concat([String(text)])
+			callback(confirming)
 		}
 	}
 	SignalSpy {
@@ -64,16 +72,45 @@ TestCase {
 		id: composeSpy
 		signalName: "lCompose"
 	}
+	SignalSpy {
+		id: readSpy
+		signalName: "lMarkAsRead"
+	}
 
 	function initTestCase() {
 		TestProbe.setCoreStarted(true)
 	}
 	function cleanup() {
 		TestProbe.setMainWindow(null)
+		if (TestProbe.callees().length > 0)
+			TestProbe.clearTelephony()
 		TestProbe.clearChats()
+		TestProbe.clearGroupMembers()
+		mainWindow.toasts = []
+		mainWindow.confirmations = []
 	}
 	function newPeer() {
 		return "sip:view" + (++peers) + "@example.org"
+	}
+	// A group room of the user with two members of their own; {view, subject, members}.
+	function groupView() {
+		++peers
+		const subject = "Group " + peers
+		const members = ["sip:alice" + peers + "@example.org", "sip:bob" + peers + "@example.org"]
+		const made = createTemporaryObject(viewComponent, testCase, { chat: TestProbe.groupChatWith(subject, members) })
+		verify(made.chat, "the group room is made")
+		tryVerify(() => !made.messagesLoading, 5000)
+		return { view: made, subject: subject, members: members }
+	}
+	// The delegate of the list's message with that text; null while it has none.
+	function messageRow(v, text) {
+		const messages = list(v)
+		for (let i = 0; i < messages.count; ++i) {
+			const item = messages.itemAtIndex(i)
+			if (item && item.chatMessage && item.chatMessage.core && item.chatMessage.core.text === text)
+				return item
+		}
+		return null
 	}
 	function view(peer) {
 		const made = createTemporaryObject(viewComponent, testCase, { chat: TestProbe.chatWith(peer) })
@@ -314,5 +351,208 @@ TestCase {
 		const title = findChild(v, "title")
 		verify(title.text.indexOf("&lt;img") >= 0, title.text)
 		verify(title.text.indexOf("<img") < 0, title.text)
+	}
+
+	// What a group room and a room left read only show: no video call in a group, no call and
+	// no composer nor split handle once nothing can be sent.
+	function test_roomKinds_data() {
+		return [
+			{ tag: "one-to-one", group: false, left: false, call: true, video: true },
+			{ tag: "group", group: true, left: false, call: true, video: false },
+			{ tag: "group left", group: true, left: true, call: false, video: false }
+		]
+	}
+	function test_roomKinds(data) {
+		let v
+		if (data.group) {
+			const group = groupView()
+			v = group.view
+			if (data.left)
+				TestProbe.leaveGroupChat(group.subject)
+		} else {
+			v = view(newPeer())
+		}
+		tryVerify(() => v.chatCore.isGroupChat === data.group && v.chatCore.isReadOnly === data.left, 5000)
+		tryCompare(findChild(v, "callButton"), "visible", data.call, 5000)
+		compare(shown(v, "videoCallButton"), data.video)
+		verify(shown(v, "searchInHistoryButton"))
+		verify(shown(v, "detailsPanelButton"))
+		compare(composer(v).visible, !data.left)
+		tryCompare(findChild(v, "splitHandle"), "visible", !data.left, 5000)
+		// The history pane takes the whole split when the composer is gone.
+		const historyPane = list(v).parent.parent
+		const split = findChild(v, "splitView")
+		if (data.left)
+			tryCompare(historyPane, "height", split.height, 5000)
+		else
+			verify(historyPane.height < split.height - composer(v).height + 1, historyPane.height + " of " + split.height)
+	}
+
+	// The call button of a group asks first, then calls the other members only.
+	function test_groupCall_data() {
+		return [
+			{ tag: "confirmed", confirming: true },
+			{ tag: "cancelled", confirming: false }
+		]
+	}
+	function test_groupCall(data) {
+		mainWindow.confirming = data.confirming
+		const group = groupView()
+		const button = findChild(group.view, "callButton")
+		tryVerify(() => button.visible, 5000)
+		mouseClick(button)
+		compare(mainWindow.confirmations, ["Start a group call ?"])
+		if (data.confirming) {
+			tryVerify(() => TestProbe.callees().length === 2, 5000, JSON.stringify(TestProbe.callees()))
+			compare(TestProbe.callees().sort(), group.members.slice().sort())
+		} else {
+			wait(200)
+			compare(TestProbe.callees().length, 0)
+		}
+	}
+
+	// In a group the first of a run of one member's messages carries the sender's name; every
+	// received message has the sender's avatar; the user's own have neither.
+	function test_groupSenders() {
+		const group = groupView()
+		const v = group.view
+		TestProbe.memberSends(group.subject, group.members[0], "a1")
+		TestProbe.memberSends(group.subject, group.members[0], "a2")
+		TestProbe.memberSends(group.subject, group.members[1], "b1")
+		tryVerify(() => !!messageRow(v, "a1") && !!messageRow(v, "a2") && !!messageRow(v, "b1"), 5000)
+		composer(v).text = "mine"
+		composer(v).sendMessage()
+		tryVerify(() => !!messageRow(v, "mine"), 5000)
+		const expected = [
+			{ text: "a1", sender: true, avatar: true },
+			{ text: "a2", sender: false, avatar: true },
+			{ text: "b1", sender: true, avatar: true },
+			{ text: "mine", sender: false, avatar: false }
+		]
+		for (const row of expected) {
+			const item = messageRow(v, row.text)
+			compare(findChild(item, "senderLine").visible, row.sender, row.text + " sender line")
+			compare(findChild(item, "avatar").visible, row.avatar, row.text + " avatar")
+		}
+		const aliceName = findChild(messageRow(v, "a1"), "senderLine").text
+		verify(aliceName.toLowerCase().indexOf("alice") >= 0, aliceName)
+		verify(findChild(messageRow(v, "b1"), "senderLine").text.toLowerCase().indexOf("bob") >= 0)
+	}
+
+	// "@" opens the participants, the user included; a click on a member adds its user name and a
+	// space, puts the cursor at the end and closes the list.
+	function test_mentionClick() {
+		const group = groupView()
+		const v = group.view
+		const popup = findChild(v, "participantListPopup")
+		const sender = composer(v)
+		verify(!popup.visible)
+		sender.text = "hi @"
+		verify(popup.visible)
+		const participants = findChild(v, "participantInfoList")
+		tryCompare(participants, "count", 3, 5000)
+		tryVerify(() => popup.height > 0, 5000)
+		verify(popup.height <= Utils.getSizeWithScreenRatio(200), popup.height)
+		// The rows below the first are laid out with the frame that follows the popup's growth.
+		waitForRendering(popup)
+		let row = null
+		for (let i = 0; i < participants.count; ++i) {
+			const candidate = findChild(participants, "participantInfoRow" + i)
+			if (candidate && candidate.participantCore && candidate.participantCore.sipAddress === group.members[1])
+				row = candidate
+		}
+		verify(row, "a row for the member")
+		const user = row.participantCore.username
+		compare(user, group.members[1].substring(4, group.members[1].indexOf("@")))
+		mouseClick(findChild(row, "rowArea"))
+		compare(sender.text, "hi @" + user + " ")
+		compare(sender.textArea.cursorPosition, sender.text.length)
+		verify(!popup.visible)
+		compare(v.lastChar, " ")
+	}
+
+	// Dragging the handle up gives the composer the height the user chose, which short text
+	// keeps; sending with Return gives the composer back to its text.
+	function test_splitHandleResizes() {
+		const v = view(newPeer())
+		const handle = findChild(v, "splitHandle")
+		const sender = composer(v)
+		tryVerify(() => handle.visible && handle.height > 0, 5000)
+		verify(!sender.textAreaHeightSetByUser)
+		const before = sender.height
+		mousePress(handle, handle.width / 2, handle.height / 2)
+		mouseMove(handle, handle.width / 2, handle.height / 2 - 60, -1, Qt.LeftButton)
+		mouseMove(handle, handle.width / 2, handle.height / 2 - 120, -1, Qt.LeftButton)
+		mouseRelease(handle, handle.width / 2, handle.height / 2 - 120)
+		verify(sender.textAreaHeightSetByUser)
+		tryVerify(() => sender.height > before + 60, 3000, sender.height + " after " + before)
+		const chosen = sender.height
+		sender.textArea.forceActiveFocus()
+		keyClick("a")
+		compare(sender.height, chosen, "short text keeps the chosen height")
+		keyClick(Qt.Key_Return)
+		verify(!sender.textAreaHeightSetByUser)
+	}
+
+	// The strip takes twelve files at most, and no file over 500 MiB; each refusal is told.
+	function test_attachmentLimits() {
+		TestProbe.setMainWindow(mainWindow)
+		const v = view(newPeer())
+		const sender = composer(v)
+		const strip = findChild(v, "selectedFiles")
+		const paths = []
+		for (let i = 0; i < 13; ++i)
+			paths.push(TestProbe.writeMediaFile("limits" + peers + "/f" + i + ".txt", "text", "f" + i))
+		sender.dropped(paths)
+		tryCompare(strip, "count", 12, 5000)
+		tryCompare(mainWindow.toasts, "length", 1, 5000)
+		compare(mainWindow.toasts[0], "Error adding file|You can send 12 files maximum at a time. 1 file was ignored")
+		compare(v.contents.getChatMessageContentAtIndex(11).core.name, "f11.txt")
+		// A tile's remove button takes only its file.
+		const first = v.contents.getChatMessageContentAtIndex(0).core.name
+		tryVerify(() => !!findChild(strip, "removeFileButton"), 5000)
+		mouseClick(findChild(strip.itemAtIndex(0), "removeFileButton"))
+		tryCompare(v.contents, "count", 11, 5000)
+		verify(v.contents.getChatMessageContentAtIndex(0).core.name !== first)
+		v.contents.clear()
+		mainWindow.toasts = []
+		const limit = TestProbe.writeSizedFile("limits" + peers + "/limit.txt", 524288000)
+		const over = TestProbe.writeSizedFile("limits" + peers + "/over.txt", 524288001)
+		verify(limit !== "" && over !== "")
+		sender.dropped([limit, over])
+		tryCompare(strip, "count", 1, 5000)
+		compare(v.contents.getChatMessageContentAtIndex(0).core.name, "limit.txt")
+		tryCompare(mainWindow.toasts, "length", 1, 5000)
+		compare(mainWindow.toasts[0],
+			"Error adding file|1 files were ignored cause they exceed the maximum size. (Size limit=524288000)")
+	}
+
+	// Focusing the view marks the conversation read while its newest message is wholly shown at
+	// the bottom, not while the user reads further up.
+	function test_focusMarksRead_data() {
+		return [
+			{ tag: "newest message shown", scrolled: false, marked: true },
+			{ tag: "scrolled up", scrolled: true, marked: false }
+		]
+	}
+	function test_focusMarksRead(data) {
+		const peer = newPeer()
+		TestProbe.scriptHistory(peer, "note", 30, 0)
+		const v = view(peer)
+		const messages = list(v)
+		tryVerify(() => messages.count >= 20, 5000)
+		if (data.scrolled)
+			messages.positionViewAtIndex(12, ListView.Center)
+		else
+			messages.positionViewAtIndex(0, ListView.Beginning)
+		tryCompare(messages, "lastItemVisible", !data.scrolled, 3000)
+		testCase.forceActiveFocus()
+		verify(!v.activeFocus)
+		wait(300)
+		readSpy.target = v.chat.core
+		readSpy.clear()
+		v.forceActiveFocus()
+		wait(100)
+		compare(readSpy.count > 0, data.marked)
 	}
 }

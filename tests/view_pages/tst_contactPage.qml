@@ -479,6 +479,29 @@ TestCase {
 		compare(TestProbe.openedUrls().length, 0)
 	}
 
+	// A contact with a card: the file holds the card of the moment, and the mail carries it.
+	function test_shareVCard() {
+		open([{ name: "Ann Lee", address: "sip:ann@example.org", vcard: true }])
+		const detail = select("sip:ann@example.org")
+		const card = page.selectedContact.core.getVCard()
+		verify(card.indexOf("BEGIN:VCARD") === 0, card)
+		findChild(detail, "shareEntry").clicked()
+		tryVerify(() => toastTitles().indexOf("VCard created") !== -1)
+		compare(toastTitles().indexOf("Error"), -1)
+		const description = window.popupLayout.popupList[toastTitles().indexOf("VCard created")].description
+		const prefix = "VCard has been saved in "
+		compare(description.indexOf(prefix), 0, description)
+		const path = description.substring(prefix.length)
+		verify(/\/vcards\/AnnLee\.vcf$/.test(path), path)
+		verify(TestProbe.fileExists(path), path)
+		const urls = TestProbe.openedUrls()
+		compare(urls.length, 1)
+		verify(urls[0].indexOf("mailto:?") === 0, urls[0])
+		const query = urls[0].substring("mailto:?".length).split("&")
+		compare(decodeURIComponent(query[1]), "subject=Share contact")
+		compare(decodeURIComponent(query[2].substring("body=".length)), card)
+	}
+
 	function test_bannerNameIsLiteral() {
 		open([{ name: "<b>x</b>", address: "sip:x@example.org" }])
 		const detail = select("sip:x@example.org")

@@ -248,7 +248,8 @@ ListView {
 				required property int index
 				required property var modelData
 				readonly property int yoff: Math.round(y - mainItem.contentY)
-				readonly property bool isFullyVisible: yoff > mainItem.y && yoff + height < mainItem.y + mainItem.height
+				// A row resting on an edge of the view is wholly shown.
+				readonly property bool isFullyVisible: yoff >= mainItem.y && yoff + height <= mainItem.y + mainItem.height
 				readonly property var _previous: index >= 0 ? eventLogProxy.getEventAtIndex(index + 1) : null
 				readonly property string previousFromAddress: _previous && _previous.core && _previous.core.chatMessageGui
 					? _previous.core.chatMessageGui.core.fromAddress : ""
@@ -310,7 +311,8 @@ ListView {
 				required property int index
 				required property var modelData
 				readonly property int yoff: Math.round(y - mainItem.contentY)
-				readonly property bool isFullyVisible: yoff > mainItem.y && yoff + height < mainItem.y + mainItem.height
+				// A row resting on an edge of the view is wholly shown.
+				readonly property bool isFullyVisible: yoff >= mainItem.y && yoff + height <= mainItem.y + mainItem.height
 				readonly property bool showTopMargin: !mainItem.headerItem.visible && index === 0
 				visible: !mainItem.loading
 				width: mainItem.width
@@ -332,7 +334,8 @@ ListView {
 				required property int index
 				required property var modelData
 				readonly property int yoff: Math.round(y - mainItem.contentY)
-				readonly property bool isFullyVisible: yoff > mainItem.y && yoff + height < mainItem.y + mainItem.height
+				// A row resting on an edge of the view is wholly shown.
+				readonly property bool isFullyVisible: yoff >= mainItem.y && yoff + height <= mainItem.y + mainItem.height
 				readonly property bool showTopMargin: !mainItem.headerItem.visible && index === 0
 				visible: !mainItem.loading
 				width: mainItem.width

@@ -363,6 +363,7 @@ FocusScope {
 				orientation: Qt.Vertical
 				onResizingChanged: if (resizing) messageSender.textAreaHeightSetByUser = true
 				handle: Rectangle {
+					objectName: "splitHandle"
 					implicitHeight: Utils.getSizeWithScreenRatio(8)
 					color: handleHover.hovered ? DefaultStyle.grey_200 : DefaultStyle.grey_100
 					HoverHandler {
