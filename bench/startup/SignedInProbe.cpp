@@ -66,9 +66,15 @@ public:
 		connect(service, &Tovik7Service::changed, this, &SignedInWalk::advance);
 		QTimer::singleShot(GiveUpMs, this, [this] {
 			if (mStage == Stage::Done) return;
-			std::fprintf(stderr, "signed-in walk stuck at stage %d, room %lld of %lld, error \"%s\"\n", int(mStage),
-			             static_cast<long long>(mNext), static_cast<long long>(mRooms.size()),
-			             qPrintable(mService->property("error").toString()));
+			std::fprintf(stderr,
+			             "signed-in walk stuck at stage %d, room %lld of %lld, error \"%s\", open \"%s\" with %lld "
+			             "messages, history %s, %s\n",
+			             int(mStage), static_cast<long long>(mNext), static_cast<long long>(mRooms.size()),
+			             qPrintable(mService->property("error").toString()),
+			             qPrintable(mService->property("activeTarget").toString()),
+			             static_cast<long long>(mService->messages().size()),
+			             mService->property("historyReady").toBool() ? "ready" : "not ready",
+			             mService->isConnected() ? "connected" : "not connected");
 			QCoreApplication::exit(2);
 		});
 	}
