@@ -34,8 +34,11 @@ using namespace orvelle::bench;
 using namespace orvelle::test;
 
 namespace {
-constexpr int Members = 1000;
-constexpr int Rooms = 200;
+// The team by default; --members and --rooms make it smaller, for a machine too busy to walk it.
+constexpr int DefaultMembers = 1000;
+constexpr int DefaultRooms = 200;
+int Members = DefaultMembers;
+int Rooms = DefaultRooms;
 constexpr int MessagesPerRoom = 50; // 10,000 in all
 constexpr int MembersPerRoom = 8;
 constexpr double SignedInExtraMb = 120;
@@ -212,8 +215,12 @@ int main(int argc, char *argv[]) {
 	QCommandLineParser parser;
 	parser.addHelpOption();
 	parser.addOption({"runs", "Launches of each side (medians).", "n", "5"});
+	parser.addOption({"members", "Team members.", "n", QString::number(DefaultMembers)});
+	parser.addOption({"rooms", "Rooms, each with 50 messages.", "n", QString::number(DefaultRooms)});
 	parser.process(app);
 	const int runs = qMax(1, parser.value("runs").toInt());
+	Members = qMax(MembersPerRoom, parser.value("members").toInt());
+	Rooms = qMax(1, parser.value("rooms").toInt());
 
 	QTemporaryDir home;
 	const bool display = !qEnvironmentVariableIsEmpty("DISPLAY");
@@ -263,7 +270,10 @@ int main(int argc, char *argv[]) {
 	KeyringSession keyring(keyringHome, environment);
 	QProcessEnvironment restoring = keyring.environment(environment);
 	QList<QMap<QByteArray, double>> restoredRuns, bareRuns;
-	if (keyring.isReady() && launchDirect(ours, restoring)) {
+	// That walk signs in with the session remembered.
+	QProcessEnvironment remembering = restoring;
+	remembering.insert("ORVELLE_BENCH_REMEMBER", "1");
+	if (keyring.isReady() && launchDirect(ours, remembering)) {
 		restoring.insert("ORVELLE_BENCH_RESTORE", "1");
 		for (int run = -1; run < runs; ++run) {
 			const auto plain = launchDirect(bare, restoring);

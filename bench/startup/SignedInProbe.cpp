@@ -10,8 +10,9 @@
 // With ORVELLE_BENCH_RESTORE set it signs in no more: the keychain holds the session a walk left,
 // and the first frame of the restored main page is the figure.
 //
-// ORVELLE_BENCH_EMAIL and ORVELLE_BENCH_PASSWORD sign in; ORVELLE_BENCH_DIRECTORY ("<members>
-// <rooms> <messages per room>") says what the fake holds, hence when everything is loaded.
+// ORVELLE_BENCH_EMAIL and ORVELLE_BENCH_PASSWORD sign in (remembered with ORVELLE_BENCH_REMEMBER);
+// ORVELLE_BENCH_DIRECTORY ("<members> <rooms> <messages per room>") says what the fake holds, hence when everything is
+// loaded.
 #include "ProgramTestHooks.h"
 #include "ProgramTestService.h"
 #include "StartupProbe.h"
@@ -89,7 +90,7 @@ private:
 		disconnect(mWindow, &QQuickWindow::afterAnimating, this, &SignedInWalk::signInFromPage);
 		StartupProbe::printMark("sign-in sent", StartupProbe::now());
 		mService->signIn(qEnvironmentVariable("ORVELLE_BENCH_EMAIL"), qEnvironmentVariable("ORVELLE_BENCH_PASSWORD"),
-		                 false);
+		                 qEnvironmentVariableIsSet("ORVELLE_BENCH_REMEMBER"));
 	}
 
 	void advance() {
