@@ -27,6 +27,10 @@ struct Ceiling {
 	std::string title, counter;
 	double ceilingMs;
 };
+struct TimeCeiling {
+	std::string title, benchmark;
+	double ceilingNs;
+};
 struct Flat {
 	std::string title;
 	std::vector<std::string> names, labels;
@@ -42,6 +46,10 @@ std::vector<Paired> &paireds() {
 }
 std::vector<Ceiling> &ceilings() {
 	static std::vector<Ceiling> list;
+	return list;
+}
+std::vector<TimeCeiling> &timeCeilings() {
+	static std::vector<TimeCeiling> list;
 	return list;
 }
 std::vector<Flat> &flats() {
@@ -105,6 +113,11 @@ void printComparisons(const MedianReporter &reporter) {
 		std::snprintf(target, sizeof target, "< %.0f ms", ceiling.ceilingMs);
 		printCeiling(ceiling.title, humanTime(ms * 1e6), ms, ceiling.ceilingMs, target);
 	}
+	for (const TimeCeiling &ceiling : timeCeilings()) {
+		const double ns = reporter.median(ceiling.benchmark);
+		if (ns < 0) continue;
+		printCeiling(ceiling.title, humanTime(ns), ns, ceiling.ceilingNs, "< " + humanTime(ceiling.ceilingNs));
+	}
 	for (const Flat &flat : flats()) {
 		std::vector<double> values;
 		for (const auto &name : flat.names)
@@ -139,6 +152,11 @@ int registerCounters(const std::string &title, const std::string &benchmark, con
 int registerCeiling(const std::string &title, const std::string &benchmark, const std::string &counter,
                     double ceilingMs) {
 	ceilings().push_back({title, benchmark + ":" + counter, ceilingMs});
+	return 0;
+}
+
+int registerTimeCeiling(const std::string &title, const std::string &benchmark, double ceilingNs) {
+	timeCeilings().push_back({title, benchmark, ceilingNs});
 	return 0;
 }
 

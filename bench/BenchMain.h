@@ -23,6 +23,9 @@ int registerCounters(const std::string &title, const std::string &benchmark, con
 int registerCeiling(const std::string &title, const std::string &benchmark, const std::string &counter,
                     double ceilingMs);
 
+// The median real time of a benchmark that must stay under ceilingNs.
+int registerTimeCeiling(const std::string &title, const std::string &benchmark, double ceilingNs);
+
 // Figures, in growing order of what they depend on, that should stay flat: the last over the
 // first must stay within target.
 int registerFlat(const std::string &title, const std::vector<std::string> &names,

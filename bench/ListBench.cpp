@@ -247,20 +247,25 @@ BENCHMARK(BM_BareShowAllAtOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LimitProxyStep)->Arg(1000)->Arg(10000)->Arg(kRows - kStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 static const int gComparisons[] = {
-	orvelle::bench::registerRatio("ListProxy: 10,000 objects one by one vs bare list model", "BM_ListProxyAddOneByOne",
-								  "BM_BareListAddOneByOne", 1.2),
-	orvelle::bench::registerRatio("ListProxy: 10,000 objects in one batch vs bare list model", "BM_ListProxyAddBatch",
-								  "BM_BareListAddBatch", 1.2),
-	orvelle::bench::registerRatio("SortFilterProxy: 100,000 rows, 10 filters vs bare, same rules", "BM_SortFilterProxy",
-								  "BM_BareSortFilterSameRules", 1.5),
-	orvelle::bench::registerRatio("SortFilterProxy: 100,000 rows, 10 filters vs bare, Qt's own filter",
-								  "BM_SortFilterProxy", "BM_BareSortFilterBuiltIn", 1.5),
-	orvelle::bench::registerRatio("LimitProxy: 100,000 rows shown by steps of 50 vs all at once",
-								  "BM_LimitProxyGrowToEnd", "BM_BareShowAllAtOnce", 0),
-	orvelle::bench::registerFlat(
-		"LimitProxy: cost of one step of 50 over 100,000 rows, by rows shown",
-		{"BM_LimitProxyStep/1000", "BM_LimitProxyStep/10000", "BM_LimitProxyStep/" + std::to_string(kRows - kStep)},
-		{"1,000 shown", "10,000 shown", "99,950 shown"}, 1.5),
+    orvelle::bench::registerRatio("ListProxy: 10,000 objects one by one vs bare list model", "BM_ListProxyAddOneByOne",
+                                  "BM_BareListAddOneByOne", 1.2),
+    orvelle::bench::registerRatio("ListProxy: 10,000 objects in one batch vs bare list model", "BM_ListProxyAddBatch",
+                                  "BM_BareListAddBatch", 1.2),
+    orvelle::bench::registerRatio("SortFilterProxy: 100,000 rows, 10 filters vs bare, same rules", "BM_SortFilterProxy",
+                                  "BM_BareSortFilterSameRules", 1.5),
+    orvelle::bench::registerRatio("SortFilterProxy: 100,000 rows, 10 filters vs bare, Qt's own filter",
+                                  "BM_SortFilterProxy", "BM_BareSortFilterBuiltIn", 1.5),
+    orvelle::bench::registerRatio("LimitProxy: 100,000 rows shown by steps of 50 vs all at once",
+                                  "BM_LimitProxyGrowToEnd", "BM_BareShowAllAtOnce", 0),
+    // A step shows its rows in time proportional to the step, wherever the window ends.
+    orvelle::bench::registerTimeCeiling("LimitProxy: one step of 50, 100,000 rows, 1,000 shown",
+                                        "BM_LimitProxyStep/1000", 50e3),
+    orvelle::bench::registerTimeCeiling("LimitProxy: one step of 50, 100,000 rows, 99,950 shown",
+                                        "BM_LimitProxyStep/" + std::to_string(kRows - kStep), 50e3),
+    orvelle::bench::registerFlat(
+        "LimitProxy: cost of one step of 50 over 100,000 rows, by rows shown",
+        {"BM_LimitProxyStep/1000", "BM_LimitProxyStep/10000", "BM_LimitProxyStep/" + std::to_string(kRows - kStep)},
+        {"1,000 shown", "10,000 shown", "99,950 shown"}, 1.5),
 };
 
 #include "ListBench.moc"

@@ -5,6 +5,10 @@
 // window of the start-up benchmark, each its own process, launched in turn, medians of the runs.
 // Both run under a private session bus with a Secret Service of their own, as on a desktop. Run
 // under a display server (make bench uses xvfb-run).
+//
+// On the way, the first and a second show of each tab's page (from the tab click to the page's
+// first frame), and the launch to the first frame of the main page with the session the sign-in
+// left restored from the keychain, against the bare window launched the same way.
 #include "BenchReport.h"
 #include "FakeChatServer.h"
 #include "FakeTovik7Account.h"
@@ -22,6 +26,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -29,12 +34,18 @@ using namespace orvelle::bench;
 using namespace orvelle::test;
 
 namespace {
-constexpr int Members = 1000;
-constexpr int Rooms = 200;
+// The team by default; --members and --rooms make it smaller, for a machine too busy to walk it.
+constexpr int DefaultMembers = 1000;
+constexpr int DefaultRooms = 200;
+int Members = DefaultMembers;
+int Rooms = DefaultRooms;
 constexpr int MessagesPerRoom = 50; // 10,000 in all
 constexpr int MembersPerRoom = 8;
 constexpr double SignedInExtraMb = 120;
 constexpr int TimeoutMs = 360000;
+constexpr double FirstShowMs = 150;
+constexpr double ShowAgainMs = 50;
+constexpr double RestoredStartupTarget = 1.3;
 
 // The team, the rooms and their histories, served by the chat server's methods.
 class TeamFake {
@@ -116,6 +127,87 @@ std::optional<StartupProbe::Report> launch(const QString &executable, const QPro
 	if (report.rssKb <= 0) return std::nullopt;
 	return report;
 }
+// A private session bus with an unlocked Secret Service whose keyring lives in a kept folder, for
+// the launches that restore a session: they start directly, so that the launch is timed alone.
+class KeyringSession {
+public:
+	KeyringSession(const QString &keyringHome, const QProcessEnvironment &environment) {
+		QProcessEnvironment own = environment;
+		own.insert("ORVELLE_KEYRING_HOME", keyringHome);
+		mProcess.setProcessEnvironment(own);
+		mProcess.start("dbus-run-session", {"--", "bash", ORVELLE_SECRET_SERVICE_SCRIPT, "bash", "-c",
+		                                    "printf '%s\\n' \"$DBUS_SESSION_BUS_ADDRESS\"; exec cat"});
+		if (mProcess.waitForStarted() && mProcess.waitForReadyRead(TimeoutMs))
+			mAddress = QString::fromUtf8(mProcess.readLine().trimmed());
+	}
+	~KeyringSession() {
+		mProcess.closeWriteChannel();
+		if (!mProcess.waitForFinished(5000)) mProcess.kill();
+	}
+	// The environment of a program on this bus.
+	QProcessEnvironment environment(QProcessEnvironment base) const {
+		base.insert("DBUS_SESSION_BUS_ADDRESS", mAddress);
+		base.insert("ORVELLE_REQUIRE_SECRET_SERVICE", "1");
+		return base;
+	}
+	bool isReady() const {
+		return !mAddress.isEmpty();
+	}
+
+private:
+	QProcess mProcess;
+	QString mAddress;
+};
+
+// A launch on the keyring's bus, its marks in ms from the launch; nullopt when it failed.
+std::optional<QMap<QByteArray, double>> launchDirect(const QString &executable,
+                                                     const QProcessEnvironment &environment) {
+	QProcess process;
+	process.setProcessEnvironment(environment);
+	QEventLoop loop;
+	QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+	QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+	QTimer::singleShot(TimeoutMs, &loop, &QEventLoop::quit);
+	const qint64 start = StartupProbe::now();
+	process.start(executable, {});
+	loop.exec();
+	if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit ||
+	    process.exitCode() != 0) {
+		process.kill();
+		process.waitForFinished();
+		std::fprintf(stderr, "%s failed: %s\n", qPrintable(executable), process.readAllStandardError().constData());
+		return std::nullopt;
+	}
+	const StartupProbe::Report report = StartupProbe::read(process.readAllStandardOutput());
+	if (!report.marksNs.contains("first frame")) return std::nullopt;
+	QMap<QByteArray, double> marksMs;
+	for (auto it = report.marksNs.cbegin(); it != report.marksNs.cend(); ++it)
+		marksMs[it.key()] = (it.value() - start) / 1e6;
+	return marksMs;
+}
+
+// The shows of the pages, "page <name> <first|again>" -> ms from the click to the first frame, in
+// the order the walk clicked them.
+QList<QPair<QByteArray, double>> pageShows(const StartupProbe::Report &report) {
+	QList<QPair<qint64, QByteArray>> clicks;
+	for (auto it = report.marksNs.cbegin(); it != report.marksNs.cend(); ++it)
+		if (it.key().startsWith("page ") && it.key().endsWith(" click"))
+			clicks << qMakePair(it.value(), it.key().chopped(int(qstrlen(" click"))));
+	std::sort(clicks.begin(), clicks.end());
+	QList<QPair<QByteArray, double>> shows;
+	for (const auto &[at, show] : clicks) {
+		const qint64 drawn = report.marksNs.value(show + " drawn", -1);
+		if (drawn >= at) shows << qMakePair(show, (drawn - at) / 1e6);
+	}
+	return shows;
+}
+
+double median(const QList<QMap<QByteArray, double>> &runs, const QByteArray &stage) {
+	QList<double> values;
+	for (const auto &run : runs)
+		if (run.contains(stage)) values << run.value(stage);
+	return StartupProbe::median(values);
+}
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -123,8 +215,12 @@ int main(int argc, char *argv[]) {
 	QCommandLineParser parser;
 	parser.addHelpOption();
 	parser.addOption({"runs", "Launches of each side (medians).", "n", "5"});
+	parser.addOption({"members", "Team members.", "n", QString::number(DefaultMembers)});
+	parser.addOption({"rooms", "Rooms, each with 50 messages.", "n", QString::number(DefaultRooms)});
 	parser.process(app);
 	const int runs = qMax(1, parser.value("runs").toInt());
+	Members = qMax(MembersPerRoom, parser.value("members").toInt());
+	Rooms = qMax(1, parser.value("rooms").toInt());
 
 	QTemporaryDir home;
 	const bool display = !qEnvironmentVariableIsEmpty("DISPLAY");
@@ -150,6 +246,9 @@ int main(int argc, char *argv[]) {
 	const QDir here(QCoreApplication::applicationDirPath());
 	const QString bare = here.filePath("bench_bare_window"), ours = here.filePath("bench_program_signedin");
 	QList<double> bareKb, oursKb, loadMs;
+	// Page shows in the walk's order, with each run's time.
+	QList<QByteArray> showOrder;
+	QMap<QByteArray, QList<double>> showMs;
 	// The first launch of each is not counted: a start after the first one, as users meet it most.
 	for (int run = -1; run < runs; ++run) {
 		const auto plain = launch(bare, environment);
@@ -159,6 +258,31 @@ int main(int argc, char *argv[]) {
 		bareKb << plain->rssKb;
 		oursKb << signedIn->rssKb;
 		loadMs << (signedIn->marksNs.value("messages loaded") - signedIn->marksNs.value("sign-in sent")) / 1e6;
+		for (const auto &[show, ms] : pageShows(*signedIn)) {
+			if (!showOrder.contains(show)) showOrder << show;
+			showMs[show] << ms;
+		}
+	}
+
+	// A restored session: one walk leaves its session in a kept keyring, then the launches restore it.
+	const QString keyringHome = QDir(home.path()).filePath("keyring");
+	QDir().mkpath(keyringHome);
+	KeyringSession keyring(keyringHome, environment);
+	QProcessEnvironment restoring = keyring.environment(environment);
+	QList<QMap<QByteArray, double>> restoredRuns, bareRuns;
+	// That walk signs in with the session remembered.
+	QProcessEnvironment remembering = restoring;
+	remembering.insert("ORVELLE_BENCH_REMEMBER", "1");
+	if (keyring.isReady() && launchDirect(ours, remembering)) {
+		restoring.insert("ORVELLE_BENCH_RESTORE", "1");
+		for (int run = -1; run < runs; ++run) {
+			const auto plain = launchDirect(bare, restoring);
+			const auto restored = launchDirect(ours, restoring);
+			if (!plain || !restored) break;
+			if (run < 0) continue;
+			bareRuns << *plain;
+			restoredRuns << *restored;
+		}
 	}
 
 	std::printf(
@@ -166,7 +290,37 @@ int main(int argc, char *argv[]) {
 	    Members, Rooms, Rooms * MessagesPerRoom, runs,
 	    display ? "under the display server" : "offscreen: no DISPLAY, run under xvfb-run for the real figure");
 	std::printf("  sign-in to the last room's history: %.0f ms\n", StartupProbe::median(loadMs));
-	printExcess("Resident memory signed in, everything loaded", StartupProbe::median(oursKb),
+	for (const QByteArray &show : showOrder) {
+		const double ms = StartupProbe::median(showMs.value(show));
+		const bool again = show.endsWith(" again");
+		const QByteArray page = show.mid(5, show.lastIndexOf(' ') - 5);
+		char title[96], target[32];
+		std::snprintf(title, sizeof title, "%s show of the %s page (tab click to its first frame)",
+		              again ? "Second" : "First", page.constData());
+		const double ceiling = again ? ShowAgainMs : FirstShowMs;
+		std::snprintf(target, sizeof target, "<= %.0f ms", ceiling);
+		printCeiling(title, humanTime(ms * 1e6), ms, ceiling + 1e-9, target);
+	}
+	printExcess("Resident memory signed in, everything loaded, every page shown", StartupProbe::median(oursKb),
 	            StartupProbe::median(bareKb), SignedInExtraMb);
+
+	if (restoredRuns.isEmpty()) {
+		std::printf("\nSigned in with the session restored: no launch restored the session\n");
+		return 1;
+	}
+	const double restoredMs = median(restoredRuns, "first frame"), bareMs = median(bareRuns, "first frame");
+	std::printf("\nSigned in with the session restored, medians of %lld launches:\n",
+	            static_cast<long long>(restoredRuns.size()));
+	printRatio("Launch to the first frame of the main page (restored session)", humanTime(restoredMs * 1e6),
+	           humanTime(bareMs * 1e6), restoredMs / bareMs, RestoredStartupTarget);
+	std::printf("  split of ours (median ms from launch):");
+	double before = 0;
+	for (const QByteArray stage : {"application", "core started", "engine ready", "window loaded", "first frame"}) {
+		const double at = median(restoredRuns, stage);
+		if (at < 0) continue;
+		std::printf("  %s %.0f (+%.0f)", stage.constData(), at, at - before);
+		before = at;
+	}
+	std::printf("\n");
 	return 0;
 }

@@ -2,27 +2,53 @@
 // sign-in page to the benchmark's fake service, waits until the team and the rooms have come
 // through the messaging channel, then opens every room in turn with its conversation shown, as the
 // messaging page does, so that each room's history comes through the channel too. Once the last
-// room's history is in and a frame of the main page is drawn, it settles, prints its resident
-// memory and quits (StartupProbe). Marks on the way: "sign-in sent", "directory loaded",
-// "messages loaded".
+// room's history is in, it shows each tab's page in turn, twice (see Pages), then once a frame of
+// the main page is drawn, it settles, prints its resident memory and quits (StartupProbe). Marks on
+// the way: "sign-in sent", "directory loaded", "messages loaded", and for each show of a page
+// "page <name> <first|again> click" and "... drawn" (its first frame).
 //
-// ORVELLE_BENCH_EMAIL and ORVELLE_BENCH_PASSWORD sign in; ORVELLE_BENCH_DIRECTORY ("<members>
-// <rooms> <messages per room>") says what the fake holds, hence when everything is loaded.
+// With ORVELLE_BENCH_RESTORE set it signs in no more: the keychain holds the session a walk left,
+// and the first frame of the restored main page is the figure.
+//
+// ORVELLE_BENCH_EMAIL and ORVELLE_BENCH_PASSWORD sign in (remembered with ORVELLE_BENCH_REMEMBER);
+// ORVELLE_BENCH_DIRECTORY ("<members> <rooms> <messages per room>") says what the fake holds, hence when everything is
+// loaded.
 #include "ProgramTestHooks.h"
 #include "ProgramTestService.h"
 #include "StartupProbe.h"
 
 #include "app/App.h"
+#include "app/StartupTimeline.h"
 #include "service/Tovik7Service.h"
 
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTimer>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 // The whole walk, sign-in included, on a loaded machine.
 constexpr int GiveUpMs = 300000;
+// Between two tab clicks, as a user's are apart: what a show queued for later is done by then.
+constexpr int ClickGapMs = 300;
+
+// The main layout's tabs, each shown from the one before; the layout starts on the first. One row
+// per page: its name in the figures, its tab and the page's object name.
+struct Page {
+	const char *name;
+	int tab;
+	const char *objectName;
+};
+const Page Pages[] = {
+    {"team chat", 1, "messagingPage"}, {"SMS", 2, "messagingPage"},     {"social", 3, "socialPage"},
+    {"contacts", 4, "contactsPage"},   {"settings", 5, "settingsPage"}, {"live chat", 6, "liveChatPage"},
+    {"calls", 0, "callsPage"},
+};
+constexpr int Rounds = 2;
 
 QString pageName(QQuickWindow *window) {
 	QVariant page;
@@ -41,15 +67,21 @@ public:
 		connect(service, &Tovik7Service::changed, this, &SignedInWalk::advance);
 		QTimer::singleShot(GiveUpMs, this, [this] {
 			if (mStage == Stage::Done) return;
-			std::fprintf(stderr, "signed-in walk stuck at stage %d, room %lld of %lld, error \"%s\"\n", int(mStage),
-			             static_cast<long long>(mNext), static_cast<long long>(mRooms.size()),
-			             qPrintable(mService->property("error").toString()));
+			std::fprintf(stderr,
+			             "signed-in walk stuck at stage %d, room %lld of %lld, error \"%s\", open \"%s\" with %lld "
+			             "messages, history %s, %s\n",
+			             int(mStage), static_cast<long long>(mNext), static_cast<long long>(mRooms.size()),
+			             qPrintable(mService->property("error").toString()),
+			             qPrintable(mService->property("activeTarget").toString()),
+			             static_cast<long long>(mService->messages().size()),
+			             mService->property("historyReady").toBool() ? "ready" : "not ready",
+			             mService->isConnected() ? "connected" : "not connected");
 			QCoreApplication::exit(2);
 		});
 	}
 
 private:
-	enum class Stage { SignInPage, SigningIn, Rooms, Done };
+	enum class Stage { SignInPage, SigningIn, Rooms, Pages, Done };
 
 	// As a user would: once the sign-in page is on screen.
 	void signInFromPage() {
@@ -58,7 +90,7 @@ private:
 		disconnect(mWindow, &QQuickWindow::afterAnimating, this, &SignedInWalk::signInFromPage);
 		StartupProbe::printMark("sign-in sent", StartupProbe::now());
 		mService->signIn(qEnvironmentVariable("ORVELLE_BENCH_EMAIL"), qEnvironmentVariable("ORVELLE_BENCH_PASSWORD"),
-		                 false);
+		                 qEnvironmentVariableIsSet("ORVELLE_BENCH_REMEMBER"));
 	}
 
 	void advance() {
@@ -97,7 +129,7 @@ private:
 				    mService->openRoom(id, title);
 				    return;
 			    }
-			    mStage = Stage::Done;
+			    mStage = Stage::Pages;
 			    StartupProbe::printMark("messages loaded", StartupProbe::now());
 			    // A figure taken beside a failure (no keychain, a lost channel) would mislead.
 			    const QString error = mService->property("error").toString();
@@ -106,11 +138,45 @@ private:
 				    QCoreApplication::exit(3);
 				    return;
 			    }
-			    StartupProbe::watch(mWindow,
-			                        [window = mWindow] { return pageName(window) == QLatin1String("mainPage"); });
-			    mWindow->update();
+			    QTimer::singleShot(ClickGapMs, this, &SignedInWalk::showNextPage);
 		    },
 		    Qt::QueuedConnection);
+	}
+
+	// Clicks the next tab, as the sidebar does, and marks the first frame that shows its page.
+	void showNextPage() {
+		const qsizetype count = std::size(Pages);
+		if (mShows == Rounds * count) {
+			mStage = Stage::Done;
+			StartupProbe::watch(mWindow, [window = mWindow] { return pageName(window) == QLatin1String("mainPage"); });
+			mWindow->update();
+			return;
+		}
+		const Page &page = Pages[mShows++ % count];
+		QVariant layoutValue;
+		QMetaObject::invokeMethod(mWindow, "mainLayout", Q_RETURN_ARG(QVariant, layoutValue));
+		auto *layout = layoutValue.value<QObject *>();
+		auto *item = layout ? layout->findChild<QQuickItem *>(QLatin1String(page.objectName)) : nullptr;
+		if (!item) {
+			std::fprintf(stderr, "no page %s on the main layout\n", page.objectName);
+			QCoreApplication::exit(2);
+			return;
+		}
+		// The layout starts on the first page: its later shows are all shows again.
+		if (mShown.isEmpty()) mShown << QByteArray(Pages[count - 1].name);
+		const QByteArray stage = QByteArray("page ") + page.name + (mShown.contains(page.name) ? " again" : " first");
+		mShown << QByteArray(page.name);
+		StartupProbe::printMark(stage + " click", StartupProbe::now());
+		layout->setProperty("currentTab", page.tab);
+		StartupProbe::whenDrawn(
+		    mWindow,
+		    [layout = QPointer<QObject>(layout), item = QPointer<QQuickItem>(item), tab = page.tab] {
+			    return layout && item && layout->property("currentTab").toInt() == tab && item->isVisible();
+		    },
+		    [this, stage](qint64 at) {
+			    StartupProbe::printMark(stage + " drawn", at);
+			    QTimer::singleShot(ClickGapMs, this, &SignedInWalk::showNextPage);
+		    });
 	}
 
 	QQuickWindow *mWindow;
@@ -121,12 +187,26 @@ private:
 	QList<QPair<QString, QString>> mRooms;
 	qsizetype mNext = 0;
 	bool mOpening = false;
+	// Pages shown so far, by name, and the count of shows.
+	QSet<QByteArray> mShown;
+	qsizetype mShows = 0;
 };
 } // namespace
 
 void ProgramTestHooks::install(App &app) {
 	StartupProbe::printMark("application", StartupProbe::now());
 	ProgramTestService::install();
+	if (qEnvironmentVariableIsSet("ORVELLE_BENCH_RESTORE")) {
+		QObject::connect(&app, &App::mainWindowChanged, &app, [&app] {
+			if (QQuickWindow *window = app.getMainWindow())
+				StartupProbe::watch(window, [window] { return pageName(window) == QLatin1String("mainPage"); });
+		});
+		QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {
+			for (const auto &[stage, ns] : StartupTimeline::marks())
+				StartupProbe::printMark(stage, ns);
+		});
+		return;
+	}
 	QObject::connect(&app, &App::mainWindowChanged, &app, [&app, walking = false]() mutable {
 		QQuickWindow *window = app.getMainWindow();
 		if (!window || walking) return;

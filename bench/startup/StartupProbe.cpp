@@ -71,6 +71,31 @@ void StartupProbe::watch(QQuickWindow *window, std::function<bool()> ready) {
 	});
 }
 
+void StartupProbe::whenDrawn(QQuickWindow *window, std::function<bool()> ready, std::function<void(qint64)> done) {
+	// Owns the connections: gone with the answer.
+	auto *context = new QObject(window);
+	const auto armed = std::make_shared<std::atomic<bool>>(false);
+	const auto drawn = std::make_shared<std::atomic<bool>>(false);
+	QObject::connect(window, &QQuickWindow::afterAnimating, context, [armed, ready] {
+		if (!*armed && ready()) *armed = true;
+	});
+	QObject::connect(
+	    window, &QQuickWindow::frameSwapped, context,
+	    [armed, drawn, context, done] {
+		    if (!*armed || drawn->exchange(true)) return;
+		    const qint64 at = now();
+		    QMetaObject::invokeMethod(
+		        context,
+		        [context, done, at] {
+			        context->deleteLater();
+			        done(at);
+		        },
+		        Qt::QueuedConnection);
+	    },
+	    Qt::DirectConnection);
+	window->update();
+}
+
 StartupProbe::Report StartupProbe::read(const QByteArray &output) {
 	Report report;
 	for (const QByteArray &line : output.split('\n')) {

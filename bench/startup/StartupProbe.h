@@ -18,6 +18,9 @@ void printMark(const QByteArray &stage, qint64 ns);
 // before each frame is prepared), then lets the process settle, prints its resident memory and
 // quits. Gives up with exit code 2 when nothing is drawn in time.
 void watch(QQuickWindow *window, std::function<bool()> ready);
+// Calls done, on window's thread, with the time of the first frame window swaps once ready()
+// holds before a frame is prepared, and asks for that frame.
+void whenDrawn(QQuickWindow *window, std::function<bool()> ready, std::function<void(qint64)> done);
 
 // What a benchmark reads back from a probed process's standard output.
 struct Report {

@@ -155,7 +155,6 @@ App::App(int &argc, char *argv[])
 	setWindowIcon(QIcon(QString::fromLatin1(Constants::WindowIconPath)));
 	// Keeps the process-wide logger, and with it the message handler, linked into the program.
 	(void)QtLogger::getInstance();
-	initFonts();
 	mOidcTimer.setInterval(OidcTimerInterval);
 	mOidcTimer.setSingleShot(false);
 	mKestrovaThread = new Thread(this);
@@ -211,15 +210,20 @@ void App::init() {
 	createCommandParser();
 	if (const auto status = actOnEndingOptions(*mParser, arguments())) exitInstance(*status);
 
-	if (!mKestrovaThread->isRunning()) {
+	// The fonts and the translations load while the core thread comes up: by the time the wait
+	// polls, the thread mostly runs, and no poll interval is slept.
+	const bool starting = !mKestrovaThread->isRunning();
+	if (starting) {
 		qInfo().noquote() << log().arg("Starting Thread");
 		mKestrovaThread->start(QThread::InheritPriority);
-		while (!mKestrovaThread->getThreadId())
-			QThread::msleep(100);
 	}
+	initFonts();
 	mTranslator = new DefaultTranslatorCore(this);
 	mDefaultTranslator = new DefaultTranslatorCore(this);
 	initLocale();
+	if (starting)
+		while (!mKestrovaThread->getThreadId())
+			QThread::msleep(100);
 	qInfo().noquote() << log().arg("Display server : %1").arg(platformName());
 }
 

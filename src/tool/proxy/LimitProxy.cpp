@@ -23,13 +23,13 @@ void LimitProxy::setSourceModels(SortFilterProxy *inner) {
 	if (QAbstractItemModel *list = inner->sourceModel()) {
 		const auto listChanging = [this] { mListChanging = true; };
 		mInnerConnections << connect(list, &QAbstractItemModel::rowsAboutToBeInserted, this, listChanging)
-						  << connect(list, &QAbstractItemModel::rowsAboutToBeRemoved, this, listChanging)
-						  << connect(list, &QAbstractItemModel::rowsInserted, this, &LimitProxy::onAdded)
-						  << connect(list, &QAbstractItemModel::rowsRemoved, this, &LimitProxy::onRemoved)
-						  << connect(list, &QAbstractItemModel::modelReset, this, &LimitProxy::invalidate);
+		                  << connect(list, &QAbstractItemModel::rowsAboutToBeRemoved, this, listChanging)
+		                  << connect(list, &QAbstractItemModel::rowsInserted, this, &LimitProxy::onAdded)
+		                  << connect(list, &QAbstractItemModel::rowsRemoved, this, &LimitProxy::onRemoved)
+		                  << connect(list, &QAbstractItemModel::modelReset, this, &LimitProxy::invalidate);
 	}
 	mInnerConnections << connect(inner, &SortFilterProxy::filterTextChanged, this, &LimitProxy::filterTextChanged)
-					  << connect(inner, &SortFilterProxy::filterTypeChanged, this, &LimitProxy::filterTypeChanged);
+	                  << connect(inner, &SortFilterProxy::filterTypeChanged, this, &LimitProxy::filterTypeChanged);
 	if (SortFilterProxy *previous = getInner()) {
 		inner->setFilterType(previous->getFilterType());
 		inner->setFilterText(previous->getFilterText());
@@ -40,7 +40,7 @@ void LimitProxy::setSourceModels(SortFilterProxy *inner) {
 		if (!mListChanging) fitWindow();
 	};
 	mInnerConnections << connect(inner, &QAbstractItemModel::rowsInserted, this, innerChanged)
-					  << connect(inner, &QAbstractItemModel::rowsRemoved, this, innerChanged);
+	                  << connect(inner, &QAbstractItemModel::rowsRemoved, this, innerChanged);
 }
 
 bool LimitProxy::filterAcceptsRow(int sourceRow, const QModelIndex &) const {
@@ -121,7 +121,8 @@ void LimitProxy::setMaxDisplayItems(int maxDisplayItems) {
 	}
 	emit maxDisplayItemsChanged();
 	// Re-filter only when the number of shown rows changes.
-	if (getInner() && getDisplayCount(count) != before) invalidateFilter();
+	const int after = getDisplayCount(count);
+	if (getInner() && after != before) refilterBetween(before, after);
 }
 
 int LimitProxy::getDisplayItemsStep() const {
@@ -178,12 +179,28 @@ int LimitProxy::innerCount() const {
 	return inner ? inner->rowCount() : 0;
 }
 
+void LimitProxy::refilterBetween(int before, int after) {
+	// Only the inner rows between the two ends of the window change sides. A data change of
+	// those rows makes the base re-filter them alone, so a step costs the rows it shows and not
+	// the whole inner list. That holds while the window shows exactly the inner rows under its
+	// old end; anything else (gaps an inner change left, a subclass's own filter) is filtered
+	// whole again.
+	const int shown = rowCount();
+	const bool exact = shown == before && (shown == 0 || mapToSource(index(shown - 1, 0)).row() == shown - 1);
+	SortFilterProxy *inner = getInner();
+	if (!exact || !dynamicSortFilter()) {
+		invalidateFilter();
+		return;
+	}
+	emit inner->dataChanged(inner->index(qMin(before, after), 0), inner->index(qMax(before, after) - 1, 0));
+}
+
 void LimitProxy::fitWindow() {
 	if (mMaxDisplayItems < 0 || !getInner()) return;
 	// The view keeps the inner order, so it shows exactly inner rows 0..shown-1 when the last
 	// shown row is inner row shown-1.
 	const int shown = rowCount();
 	const bool exact =
-		shown == getDisplayCount(innerCount()) && (shown == 0 || mapToSource(index(shown - 1, 0)).row() == shown - 1);
+	    shown == getDisplayCount(innerCount()) && (shown == 0 || mapToSource(index(shown - 1, 0)).row() == shown - 1);
 	if (!exact) invalidateFilter();
 }

@@ -12,7 +12,7 @@ class LimitProxy : public QSortFilterProxyModel {
 	Q_OBJECT
 	Q_PROPERTY(int count READ getCount NOTIFY countChanged)
 	Q_PROPERTY(int initialDisplayItems READ getInitialDisplayItems WRITE setInitialDisplayItems NOTIFY
-				   initialDisplayItemsChanged)
+	               initialDisplayItemsChanged)
 	Q_PROPERTY(int maxDisplayItems READ getMaxDisplayItems WRITE setMaxDisplayItems NOTIFY maxDisplayItemsChanged)
 	Q_PROPERTY(int displayItemsStep READ getDisplayItemsStep WRITE setDisplayItemsStep NOTIFY displayItemsStepChanged)
 	Q_PROPERTY(bool haveMore READ getHaveMore NOTIFY haveMoreChanged)
@@ -79,6 +79,8 @@ protected:
 
 private:
 	int innerCount() const;
+	// Moves the window's end from before to after shown rows.
+	void refilterBetween(int before, int after);
 	// Re-applies the window when the inner proxy's own changes left it with gaps or too many rows.
 	void fitWindow();
 

@@ -57,7 +57,7 @@ struct Paged {
 			haveMoreWasRight &= view.getHaveMore() == (view.getCount() < inner->getCount());
 		});
 		QObject::connect(&view, &LimitProxy::countChanged, &view,
-						 [this] { haveMoreWasRight &= haveMoreSignals == ++countSignals; });
+		                 [this] { haveMoreWasRight &= haveMoreSignals == ++countSignals; });
 		log.watch(&view, &LimitProxy::initialDisplayItemsChanged, "initial");
 		log.watch(&view, &LimitProxy::maxDisplayItemsChanged, "max");
 		log.watch(&view, &LimitProxy::displayItemsStepChanged, "step");
@@ -104,42 +104,42 @@ private slots:
 		const QStringList none;
 		// rows, initial, max, step | op, arg | initial, max, count shown | signals in order
 		QTest::newRow("initial size sets the limit") << 30 << -1 << -1 << 5 << Op::SetInitial << 20 << 20 << 20 << 20
-													 << QStringList{"max", "removed 20-29", "count", "initial"};
+		                                             << QStringList{"max", "removed 20-29", "count", "initial"};
 		QTest::newRow("initial size under the limit")
-			<< 30 << -1 << 40 << 5 << Op::SetInitial << 20 << 20 << 40 << 30 << QStringList{"initial"};
+		    << 30 << -1 << 40 << 5 << Op::SetInitial << 20 << 20 << 40 << 30 << QStringList{"initial"};
 		QTest::newRow("growth to the end") << 50 << 20 << 20 << 30 << Op::DisplayMore << 0 << 20 << 50 << 50
-										   << QStringList{"max", "inserted 20-49", "count"};
+		                                   << QStringList{"max", "inserted 20-49", "count"};
 		QTest::newRow("growth by a step") << 50 << 20 << 20 << 10 << Op::DisplayMore << 0 << 20 << 30 << 30
-										  << QStringList{"max", "inserted 20-29", "count"};
+		                                  << QStringList{"max", "inserted 20-29", "count"};
 		QTest::newRow("growth with all shown")
-			<< 50 << 50 << 50 << 10 << Op::DisplayMore << 0 << 50 << 50 << 50 << none;
+		    << 50 << 50 << 50 << 10 << Op::DisplayMore << 0 << 50 << 50 << 50 << none;
 		QTest::newRow("growth of an empty view") << 0 << 20 << 20 << 5 << Op::DisplayMore << 0 << 20 << 20 << 0 << none;
 		// Guards against an unlimited view shrinking to one step.
 		QTest::newRow("growth without a limit")
-			<< 30 << -1 << -1 << 5 << Op::DisplayMore << 0 << -1 << -1 << 30 << none;
+		    << 30 << -1 << -1 << 5 << Op::DisplayMore << 0 << -1 << -1 << 30 << none;
 		QTest::newRow("limit under the initial size") << 30 << 20 << 20 << 5 << Op::SetMax << 10 << 10 << 10 << 10
-													  << QStringList{"initial", "max", "removed 10-19", "count"};
+		                                              << QStringList{"initial", "max", "removed 10-19", "count"};
 		QTest::newRow("limit -1") << 30 << 20 << 20 << 5 << Op::SetMax << -1 << -1 << -1 << 30
-								  << QStringList{"initial", "max", "inserted 20-29", "count"};
+		                          << QStringList{"initial", "max", "inserted 20-29", "count"};
 		QTest::newRow("limit above the rows")
-			<< 30 << -1 << 40 << 5 << Op::SetMax << 50 << -1 << 50 << 30 << QStringList{"max"};
+		    << 30 << -1 << 40 << 5 << Op::SetMax << 50 << -1 << 50 << 30 << QStringList{"max"};
 		QTest::newRow("limit 0") << 30 << -1 << -1 << 5 << Op::SetMax << 0 << -1 << 0 << 0
-								 << QStringList{"max", "removed 0-29", "count"};
+		                         << QStringList{"max", "removed 0-29", "count"};
 		QTest::newRow("step 0 refused") << 30 << -1 << -1 << 5 << Op::SetStep << 0 << -1 << -1 << 30 << none;
 		QTest::newRow("step -3 refused") << 30 << -1 << -1 << 5 << Op::SetStep << -3 << -1 << -1 << 30 << none;
 		QTest::newRow("step 7") << 30 << -1 << -1 << 5 << Op::SetStep << 7 << -1 << -1 << 30 << QStringList{"step"};
 		QTest::newRow("limit 0 ignores insertions") << 30 << -1 << 0 << 5 << Op::Append << 0 << -1 << 0 << 0 << none;
 		QTest::newRow("append to a full window") << 30 << 20 << 20 << 5 << Op::Append << 0 << 20 << 21 << 21
-												 << QStringList{"max", "inserted 20-20", "count"};
+		                                         << QStringList{"max", "inserted 20-20", "count"};
 		QTest::newRow("prepend to a full window")
-			<< 30 << 20 << 20 << 5 << Op::Prepend << 0 << 20 << 21 << 21 << QStringList{"inserted 0-0", "count", "max"};
+		    << 30 << 20 << 20 << 5 << Op::Prepend << 0 << 20 << 21 << 21 << QStringList{"inserted 0-0", "count", "max"};
 		QTest::newRow("append under the limit")
-			<< 10 << 20 << 20 << 5 << Op::Append << 0 << 20 << 20 << 11 << QStringList{"inserted 10-10", "count"};
+		    << 10 << 20 << 20 << 5 << Op::Append << 0 << 20 << 20 << 11 << QStringList{"inserted 10-10", "count"};
 		QTest::newRow("remove a shown row") << 30 << 20 << 20 << 5 << Op::Remove << 5 << 20 << 20 << 20
-											<< QStringList{"removed 5-5", "count", "inserted 19-19", "count"};
+		                                    << QStringList{"removed 5-5", "count", "inserted 19-19", "count"};
 		QTest::newRow("remove a hidden row") << 30 << 20 << 20 << 5 << Op::Remove << 25 << 20 << 20 << 20 << none;
 		QTest::newRow("remove under the limit")
-			<< 10 << 20 << 20 << 5 << Op::Remove << 0 << 20 << 20 << 9 << QStringList{"removed 0-0", "count"};
+		    << 10 << 20 << 20 << 5 << Op::Remove << 0 << 20 << 20 << 9 << QStringList{"removed 0-0", "count"};
 	}
 	void window() {
 		QFETCH(int, rows);
@@ -191,6 +191,42 @@ private slots:
 		QCOMPARE(view.getHaveMore(), view.getCount() < paged.inner->getCount());
 		QVERIFY(paged.isWindowExact());
 		if (op == Op::SetStep) QCOMPARE(view.getDisplayItemsStep(), arg >= 1 ? arg : step);
+	}
+
+	// Guards against a step re-filtering the whole inner list: paging a long list must cost the
+	// rows that enter or leave the window, not the rows behind it.
+	void stepFiltersOnlyItsOwnRows_data() {
+		QTest::addColumn<int>("max");
+		QTest::addColumn<int>("firstTouched");
+		QTest::addColumn<int>("lastTouched");
+		QTest::newRow("grow by a step") << 30 << 20 << 29;
+		QTest::newRow("shrink") << 5 << 5 << 19;
+		QTest::newRow("grow past the end") << 5000 << 20 << 999;
+	}
+	void stepFiltersOnlyItsOwnRows() {
+		class CountingView : public LimitProxy {
+		public:
+			bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override {
+				touched << sourceRow;
+				return LimitProxy::filterAcceptsRow(sourceRow, sourceParent);
+			}
+			mutable QSet<int> touched;
+		};
+		VariantList list(numbers(0, 1000));
+		CountingView view;
+		view.setSourceModels(new NumberFilter(&list));
+		view.setInitialDisplayItems(20);
+		QCOMPARE(view.getCount(), 20);
+		view.touched.clear();
+
+		QFETCH(int, max);
+		view.setMaxDisplayItems(max);
+		QFETCH(int, firstTouched);
+		QFETCH(int, lastTouched);
+		QVERIFY(!view.touched.isEmpty());
+		QCOMPARE(*std::min_element(view.touched.cbegin(), view.touched.cend()), firstTouched);
+		QCOMPARE(*std::max_element(view.touched.cbegin(), view.touched.cend()), lastTouched);
+		QCOMPARE(view.getAll(), numbers(0, LimitProxy::getDisplayCount(1000, max)));
 	}
 
 	// Guards against the window keeping stale rows (or gaps) when the inner filter changes.
