@@ -340,15 +340,6 @@ bool Tovik7SocialService::terminal(const QString &state) {
 	return state == u"sent" || state == u"confirmed_sent" || state == u"failed" || state == u"confirmed_unsent";
 }
 
-// Hidden messages: kept in memory for the context.
-void Tovik7SocialService::suppress(const QString &threadId, const QSet<QString> &ids) {
-	if (!threadId.isEmpty()) mHiddenMessages[threadId].unite(ids);
-}
-
-QSet<QString> Tovik7SocialService::suppressed(const QString &threadId) const {
-	return mHiddenMessages.value(threadId);
-}
-
 void Tovik7SocialService::tidyCache() {
 }
 

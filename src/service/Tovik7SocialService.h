@@ -48,6 +48,8 @@ public:
 	// again only swaps the closure; another one, the empty one included, starts from nothing.
 	void setContext(const QString &scope, const QString &storageDir, RequestFunction requestFunction);
 
+	// Starts "read" or "delete" over the selected conversations, one at a time, on the batch.
+	Q_INVOKABLE void conversationAction(const QVariantList &ids, const QString &action);
 	Q_INVOKABLE void setVisible(bool visible);
 	Q_INVOKABLE void filters(QString search, const QString &platform, const QString &account);
 	Q_INVOKABLE void refresh();
@@ -69,6 +71,10 @@ public:
 	Q_INVOKABLE void retryReaction(const QString &messageId);
 	// Drops the saved reaction of a message whose outcome stays open, so that it can be chosen anew.
 	Q_INVOKABLE void discardReaction(const QString &messageId);
+	// Hides 1 to 200 loaded messages of the open thread for the user.
+	Q_INVOKABLE void hideMessages(const QVariantList &ids);
+	// Deletes the open conversation for the user; a retry sends the saved request unchanged.
+	Q_INVOKABLE void deleteConversation();
 	Q_INVOKABLE void clearError();
 
 	QObject *getConversationBatch() {
@@ -119,7 +125,7 @@ public:
 	void finishPending(const QString &kind, const QString &key);
 	void submitReaction(const QJsonObject &body, const QString &key, bool retry);
 
-	// Hidden message ids per thread.
+	// Hidden message ids per thread, kept in the settings store; the set only grows.
 	void suppress(const QString &threadId, const QSet<QString> &ids);
 	QSet<QString> suppressed(const QString &threadId) const;
 	// The media cache and the attachment upload (the continuation gets "" without attachment,
@@ -162,6 +168,7 @@ private:
 	QString draftHash(const QString &text, const QVariant &file) const;
 	bool readOnly() const;
 	void confirmRead(int status, const QJsonObject &reply, const QString &threadId);
+	void runAction(const QString &conversationId, const QString &action, OrvelleConversationBatch::Done done);
 	void previewChecked(const QString &threadId, int epoch, int status, const QJsonObject &reply,
 	                    const QJsonArray &items, const QJsonArray &ids);
 
