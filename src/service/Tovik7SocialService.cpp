@@ -339,10 +339,3 @@ QString Tovik7SocialService::uid() {
 bool Tovik7SocialService::terminal(const QString &state) {
 	return state == u"sent" || state == u"confirmed_sent" || state == u"failed" || state == u"confirmed_unsent";
 }
-
-void Tovik7SocialService::tidyCache() {
-}
-
-void Tovik7SocialService::upload(std::function<void(const QString &)> done) {
-	done(QString());
-}

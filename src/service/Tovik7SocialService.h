@@ -62,6 +62,8 @@ public:
 	Q_INVOKABLE void draft(const QString &text);
 	Q_INVOKABLE void replyTo(const QString &id);
 	Q_INVOKABLE void clearQuote();
+	Q_INVOKABLE void chooseFile(const QUrl &url);
+	Q_INVOKABLE void removeFile();
 	Q_INVOKABLE void send();
 	Q_INVOKABLE void checkDelivery();
 	Q_INVOKABLE void setMuted(bool muted);
@@ -75,6 +77,13 @@ public:
 	Q_INVOKABLE void hideMessages(const QVariantList &ids);
 	// Deletes the open conversation for the user; a retry sends the saved request unchanged.
 	Q_INVOKABLE void deleteConversation();
+	Q_INVOKABLE void attachment(const QString &messageId, int index, const QString &action = QStringLiteral("open"));
+	Q_INVOKABLE void thumbnail(const QString &messageId, int index);
+	Q_INVOKABLE void copyImage(const QUrl &source);
+	Q_INVOKABLE void requestSave(const QUrl &source, QString name = QString());
+	Q_INVOKABLE void saveFile(const QUrl &source, const QUrl &destination);
+	Q_INVOKABLE void forwardTo(const QString &destination, const QVariantList &ids);
+	Q_INVOKABLE void loadForwardTargets(QString search, bool more = false);
 	Q_INVOKABLE void clearError();
 
 	QObject *getConversationBatch() {
@@ -128,10 +137,20 @@ public:
 	// Hidden message ids per thread, kept in the settings store; the set only grows.
 	void suppress(const QString &threadId, const QSet<QString> &ids);
 	QSet<QString> suppressed(const QString &threadId) const;
-	// The media cache and the attachment upload (the continuation gets "" without attachment,
-	// "!error" after a refusal, else the asset id).
+	// Media: one attachment's local copy (an empty URL on failure), the cache emptied (files a
+	// composer holds are kept), the attachment upload (the continuation gets "" without
+	// attachment, "!error" after a failure, else the asset id).
+	using DownloadDone = std::function<void(const QUrl &file, const QString &mime)>;
+	static constexpr qint64 TransferLimit = 26214400;
+	static constexpr qint64 CacheLimit = 104857600;
+	static constexpr qint64 TiktokLimit = 3145728;
+	static constexpr int TransferTimeoutMs = 90000;
+	void download(const QString &threadId, const QString &messageId, int index, DownloadDone done);
 	void tidyCache();
 	void upload(std::function<void(const QString &mediaId)> done);
+	static QString mediaMime(const QString &path);
+	static bool safeMedia(const QUrl &url);
+	bool allowedFile(const QUrl &url) const;
 
 	static QString uid();
 	static QString title(const QJsonObject &thread);
@@ -161,6 +180,8 @@ public:
 
 signals:
 	void changed();
+	void previewReady(QUrl url, QString mime, QString name);
+	void saveReady(QUrl source, QUrl suggestion);
 
 private:
 	friend struct Tovik7SocialServiceTestAccess;
@@ -168,6 +189,9 @@ private:
 	QString draftHash(const QString &text, const QVariant &file) const;
 	bool readOnly() const;
 	void confirmRead(int status, const QJsonObject &reply, const QString &threadId);
+	void boundCache(const QString &stored);
+	QSet<QString> composerFiles() const;
+	void transfer(const QString &key, const QUrl &url, int generation, DownloadDone done);
 	void runAction(const QString &conversationId, const QString &action, OrvelleConversationBatch::Done done);
 	void previewChecked(const QString &threadId, int epoch, int status, const QJsonObject &reply,
 	                    const QJsonArray &items, const QJsonArray &ids);

@@ -21,6 +21,23 @@ struct Tovik7SocialServiceTestAccess {
 		service.mComposers[service.threadKey()]["file"] = file;
 		service.update();
 	}
+	// A file in the media cache, as a download of the attachment key would have left it.
+	static void cache(Tovik7SocialService &service, const QString &key, const QString &path) {
+		service.mMediaOrder.append(path);
+		if (!key.isEmpty()) service.mMediaFiles.insert(key, QUrl::fromLocalFile(path));
+	}
+	static void boundCache(Tovik7SocialService &service, const QString &stored) {
+		service.boundCache(stored);
+	}
+	static const QStringList &mediaOrder(const Tovik7SocialService &service) {
+		return service.mMediaOrder;
+	}
+	static void setStorage(Tovik7SocialService &service, const QString &folder) {
+		service.mStorageDir = folder;
+	}
+	static void setHidden(Tovik7SocialService &service, const QString &threadId, const QSet<QString> &ids) {
+		service.mHiddenMessages[threadId] = ids;
+	}
 	static bool unreadScanning(const Tovik7SocialService &service) {
 		return service.mUnreadScanning;
 	}
