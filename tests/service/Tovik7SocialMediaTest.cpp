@@ -346,6 +346,41 @@ private slots:
 		QCOMPARE(f.count("media-prepare"), 0);
 	}
 
+	// Destinations: repliable, not hidden, paged and merged by id; a search is trimmed and cut.
+	void forwardTargets() {
+		f.social->loadForwardTargets("   ");
+		SocialCall page = f.good(
+		    "inbox", {{"items", QJsonArray{socialThread("b", replyable()), socialThread("a", {{"canReply", true}}),
+		                                   socialThread("h", replyable())}},
+		              {"next", "p2"}});
+		QVERIFY(!page.query.hasQueryItem("search"));
+		f.threadsVisible({"h"});
+		QVariantList targets = f.state().value("forwardTargets").toList();
+		QCOMPARE(targets.size(), 1);
+		QCOMPARE(targets.first().toMap().value("title").toString(), "Social conversation");
+		QCOMPARE(f.state().value("forwardMore").toBool(), true);
+		f.social->loadForwardTargets(" " + QString(250, 's'), true);
+		page = f.good(
+		    "inbox",
+		    {{"items",
+		      QJsonArray{socialThread("c", replyable()),
+		                 socialThread("b", {{"name", "Bee"}, {"canReply", true}, {"connectionCurrent", true}})}}});
+		QCOMPARE(page.item("search"), QString(200, 's'));
+		QCOMPARE(page.item("before"), "p2");
+		f.threadsVisible();
+		targets = f.state().value("forwardTargets").toList();
+		QCOMPARE(targets.size(), 2);
+		QCOMPARE(targets.first().toMap().value("id").toString(), "b");
+		QCOMPARE(f.state().value("forwardBusy").toBool(), false);
+		// A hidden id the service did not clear fails the page.
+		f.social->loadForwardTargets("");
+		f.good("inbox", {{"items", QJsonArray{socialThread("x", replyable())}}});
+		f.good("inbox-conversation-visibility",
+		       visibilityAck({{"conversationIds", QJsonArray{"x"}}, {"hiddenConversationIds", QJsonArray{"x"}}}));
+		QCOMPARE(f.error(), "Could not connect to Social. Check your connection and try again.");
+		QCOMPARE(f.state().value("forwardTargets").toList().size(), 2);
+	}
+
 	void forward_data() {
 		QTest::addColumn<QVariantList>("ids");
 		QTest::addColumn<QString>("draft");
