@@ -50,6 +50,9 @@ Tovik7SocialService::Tovik7SocialService(QObject *parent)
 }
 
 Tovik7SocialService::~Tovik7SocialService() {
+	// Transfers still running end with the network object, after the members they report to.
+	for (QNetworkReply *reply : mNetwork.findChildren<QNetworkReply *>())
+		disconnect(reply, nullptr, this, nullptr);
 	tidyCache();
 }
 

@@ -216,7 +216,7 @@ private:
 	QHash<QString, QString> mPreviews;
 	QHash<QString, qint64> mPreviewRequestedAt;
 	QSet<QString> mPreviewsLoading;
-	QHash<QString, QSet<QString>> mHiddenMessages;
+	mutable QHash<QString, QSet<QString>> mHiddenMessages; // read through from the settings store
 	QHash<QString, QUrl> mMediaFiles;
 	QSet<QString> mDownloading;
 	QSet<QString> mThumbnailRequests;

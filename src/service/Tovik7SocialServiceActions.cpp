@@ -27,7 +27,7 @@ QSet<QString> Tovik7SocialService::suppressed(const QString &threadId) const {
 	if (mAccountScope.isEmpty() || threadId.isEmpty()) return {};
 	const QStringList stored = QSettings().value(hiddenKey(mAccountScope, threadId)).toStringList();
 	const QSet<QString> ids(stored.begin(), stored.end());
-	const_cast<Tovik7SocialService *>(this)->mHiddenMessages.insert(threadId, ids);
+	mHiddenMessages.insert(threadId, ids);
 	return ids;
 }
 
