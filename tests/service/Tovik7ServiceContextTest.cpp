@@ -280,12 +280,13 @@ private slots:
 
 		// The same context again keeps the sub-services' state; another line starts them afresh.
 		QSignalSpy liveReset(liveChat(), &Tovik7LiveChatService::contextChanged);
-		QSignalSpy socialReset(social(), &Tovik7SocialService::contextChanged);
+		QSignalSpy socialReset(social(), &Tovik7SocialService::changed);
 		mService->setProperty("error", "something");
 		QCOMPARE(liveReset.size() + socialReset.size(), 0);
 		mService->setProperty("lineIdentity", "sip:other@sip.tovik7.example");
 		QCOMPARE(liveReset.size(), 1);
 		QVERIFY(social()->getScopeKey() != key);
+		QVERIFY(!socialReset.isEmpty());
 
 		mService->signOut();
 		QVERIFY(liveChat()->getScopeKey().isEmpty() && !liveChat()->getTransport());
@@ -446,7 +447,11 @@ private slots:
 		QVERIFY(fresh);
 		const FakeRequest request = mServer->requests("POST", pass).first();
 		QCOMPARE(request.json(), QJsonObject({{"device", mService->getDeviceId()}, {"access", "all"}}));
-		QCOMPARE(mServer->requests().size(), 1);
+		// Nothing else but the social inbox's own unread count, which a new sign-in starts.
+		const auto others = std::count_if(mServer->requests().begin(), mServer->requests().end(), [](auto &r) {
+			return !r.path.startsWith("/app/ad-manager/api/social-posting/");
+		});
+		QCOMPARE(others, 1);
 
 		assistant->forgetPass(true);
 		QTRY_COMPARE(mServer->count("POST", pass + "/end"), 1);
