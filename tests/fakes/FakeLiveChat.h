@@ -1,0 +1,40 @@
+// The live chat of the fake Tovik7 service: the agent's operations under
+// "/app/api/v2/mobile/livechat/" on the CRM host ("capabilities", "sites", "list",
+// "availability", "presence", "preferences"), answered from the members below in the service's
+// envelope, failures with "error" {"code"}. Requests without the account's current access token
+// get 401. A test changes the members between requests, or overrides a route on the server.
+#pragma once
+
+#include "FakeTovik7Account.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace orvelle::test {
+
+class FakeLiveChat {
+public:
+	static constexpr char Path[] = "/app/api/v2/mobile/livechat/";
+
+	FakeLiveChat(FakeTovik7Server &server, FakeTovik7Account &account);
+
+	// "data" of "capabilities": version 2, category "livechat", these operations.
+	QJsonArray operations{"list", "presence", "availability", "preferences"};
+	QJsonArray sites;
+	// Per-site {"siteId", "push", "email"}; "preferences" replaces a site's entry.
+	QJsonArray preferences;
+	// Newest first. "list" pages them ("limit", "before"/"beforeId" = the "updated_at" and "id"
+	// of the last one shown) and filters by "siteId" and "unread".
+	QJsonArray conversations;
+	// Answer of "availability", whatever the site.
+	QJsonObject availability{{"online", true}, {"withinHours", true}, {"agents", QJsonArray{}}};
+
+	static QString path(const QString &operation) {
+		return Path + operation;
+	}
+
+private:
+	FakeReply list(const FakeRequest &request) const;
+};
+
+} // namespace orvelle::test
