@@ -410,37 +410,7 @@ void Tovik7LiveChatService::clearError() {
 	update();
 }
 
-// The open conversation. Opening one loads its history with the conversation view; until then
-// the service only remembers which one it is, with its list entry.
-
-void Tovik7LiveChatService::openThread(const QString &uuid) {
-	closeConversation();
-	mThread = QJsonObject{{"id", uuid}};
-	for (const QJsonValue &entry : std::as_const(mThreads))
-		if (text(entry.toObject().value("id")) == uuid) mThread = entry.toObject();
-	update();
-}
-
-void Tovik7LiveChatService::closeConversation() {
-	++mThreadGeneration;
-	mThread = {};
-	mMessages = {};
-	mSiteAvailability = {};
-	mHasMoreMessages = mHistoryBusy = mSending = mActionBusy = mReadBusy = false;
-	mOldestBefore = mNewestMessageId = mReadUpTo = mLastTypingAt = 0;
-	tidyMedia();
-}
-
-void Tovik7LiveChatService::clearThread(bool dropDraft) {
-	if (dropDraft) {
-		mDrafts.remove(id());
-		mOutboxCache.remove(id());
-	}
-	closeConversation();
-}
-
-void Tovik7LiveChatService::history(bool) {
-}
+// The conversation side not yet here: replies and their outbox, and media.
 
 QJsonObject Tovik7LiveChatService::pending(const QString &conversationId) const {
 	return mOutboxCache.value(conversationId);
@@ -452,14 +422,6 @@ void Tovik7LiveChatService::clearOutbox() {
 void Tovik7LiveChatService::tidyMedia() {
 	mMediaLoading.clear();
 	mMediaRefreshed.clear();
-}
-
-bool Tovik7LiveChatService::typingAllowed() const {
-	return false;
-}
-
-bool Tovik7LiveChatService::receiptsAllowed() const {
-	return false;
 }
 
 // The muted conversations of the scope, kept on this computer.

@@ -49,9 +49,12 @@ public:
 	Q_INVOKABLE void setAway(bool away);
 	Q_INVOKABLE void refresh();
 	Q_INVOKABLE void filters(QString search, const QString &site, const QString &status, bool mine, bool unread);
-	// Makes the conversation the open one.
-	Q_INVOKABLE void openThread(const QString &uuid);
+	Q_INVOKABLE void openThread(QString uuid);
+	Q_INVOKABLE void closeThread();
 	Q_INVOKABLE void moreThreads();
+	Q_INVOKABLE void moreMessages();
+	// The newest message the page shows completely.
+	Q_INVOKABLE void markDisplayed(const QString &messageId);
 	Q_INVOKABLE void setMuted(bool muted);
 	Q_INVOKABLE QVariantList visitorDetails(const QVariantMap &context, const QString &timestamp) const;
 	Q_INVOKABLE void preferences(const QString &siteId, bool push, bool email);
@@ -81,9 +84,12 @@ public:
 	QString id() const;
 	QJsonObject site() const;
 
-	// The conversation side: history, the outbox and media come with the conversation view.
 	void history(bool older);
+	void historyPage(QUrlQuery query, QJsonArray collected, qint64 after, bool older, int generation);
+	void mergeMessages(const QJsonArray &page);
 	void clearThread(bool dropDraft);
+	// Replies and media come with the composer.
+
 	QJsonObject pending(const QString &conversationId) const;
 	void clearOutbox();
 	void tidyMedia();

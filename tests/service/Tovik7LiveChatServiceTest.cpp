@@ -99,6 +99,22 @@ QJsonObject siteList(const QStringList &ids, const QJsonArray &preferences = {})
 		sites.append(QJsonObject{{"id", id}, {"name", id == SiteA ? "Shop" : "Blog"}});
 	return {{"sites", sites}, {"preferences", preferences}};
 }
+
+QJsonObject message(const QJsonValue &id, const QString &conversation = ConvA, const QString &direction = "incoming") {
+	return {{"id", id}, {"conversation_id", conversation}, {"direction", direction}, {"content", "hi"}};
+}
+
+// A "messages" page of the conversation.
+QJsonObject history(const QJsonArray &messages, const QJsonValue &nextBefore = 0, bool hasMore = false,
+                    const QJsonObject &record = {}, const QJsonArray &hidden = {}) {
+	QJsonObject conversation = record;
+	if (!conversation.contains("id")) conversation.insert("id", ConvA);
+	return {{"conversation", conversation},
+	        {"messages", messages},
+	        {"hiddenMessageIds", hidden},
+	        {"nextBefore", nextBefore},
+	        {"hasMore", hasMore}};
+}
 } // namespace
 
 // The live chat's object: its state map, capabilities, failures, presence, the list and its
@@ -181,7 +197,7 @@ private slots:
 		QDir().mkpath(mDir->path() + '/' + OtherScope);
 		{
 			QSettings file(mDir->path() + '/' + OtherScope + "/preferences.ini", QSettings::IniFormat);
-			file.setValue("muted", QStringList{ConvA.toUpper(), "../etc", "42"});
+			file.setValue("muted", QStringList{ConvA, "../etc", "42"});
 		}
 		bind();
 		QCOMPARE(mRecorder.operations(), QStringList{"capabilities"});
@@ -559,6 +575,7 @@ private slots:
 		QFETCH(QString, query);
 		ready();
 		mLive->openThread(ConvA);
+		mRecorder.clear();
 		mLive->filters(search, site, status, true, true);
 		if (query.isEmpty()) {
 			QVERIFY(mRecorder.calls.isEmpty());
@@ -686,7 +703,7 @@ private slots:
 	}
 
 	void stateMap() {
-		ready({"list", "send", "assign"},
+		ready({"list", "messages", "send", "assign"},
 		      QJsonObject{{"sites", QJsonArray{QJsonObject{
 		                                {"id", SiteA},
 		                                {"capabilities",
@@ -709,6 +726,220 @@ private slots:
 		qputenv("TOVIK7_LIVECHAT_VALIDATE_READ_ONLY", "");
 		mLive->setAway(false);
 		QVERIFY(state("readOnlyValidation").toBool());
+	}
+
+	void openingAndHistory() {
+		ready();
+		mLive->inbox(false);
+		mRecorder.answer("list", 200, page({conversation(ConvA, SiteA, 9, true, "Ann")}));
+		mRecorder.clear();
+		// Refused: not an id, or messages not permitted.
+		mLive->openThread("nope");
+		QVERIFY(mRecorder.calls.isEmpty());
+		// An upper-case id opens the lower-case one, with its list entry at once.
+		mLive->openThread(ConvA.toUpper());
+		QCOMPARE(state("thread").toMap().value("name").toString(), "Ann");
+		QVERIFY(state("historyBusy").toBool() && !state("historyReady").toBool());
+		QCOMPARE(mRecorder.next("messages")->query.toString(), "id=" + ConvA);
+		mRecorder.answer("messages", 200,
+		                 history({message(10), message(9), message("8"), message(0), message(-3), message("x"),
+		                          message(7, ConvB), message(57, ConvA, "activity")},
+		                         5, true,
+		                         {{"id", ConvA}, {"name", "Ann B."}, {"site", QJsonObject{{"name", "Shop"}}}}));
+		QCOMPARE(state("thread").toMap().value("name").toString(), "Ann B.");
+		QCOMPARE(state("thread").toMap().value("site_name").toString(), "Shop");
+		const auto ids = [this] {
+			QStringList list;
+			for (const QVariant &entry : state("messages").toList())
+				list << entry.toMap().value("id").toString();
+			return list;
+		};
+		QCOMPARE(ids(), (QStringList{"8", "9", "10"}));
+		QVERIFY(state("moreMessages").toBool());
+		// The activity entry is not shown but counts: newer messages start after 56.
+		mLive->openThread(ConvA);
+		QCOMPARE(mRecorder.next("messages")->query.toString(), "id=" + ConvA + "&after=56");
+		QJsonObject edited = message(9);
+		edited.insert("content", "edited");
+		mRecorder.answer("messages", 200, history({edited, message(58)}, 0, false, {}, {"10"}));
+		QCOMPARE(ids(), (QStringList{"8", "9", "58"}));
+		QCOMPARE(state("messages").toList().at(1).toMap().value("content").toString(), "edited");
+		QVERIFY(state("moreMessages").toBool()); // a newer-messages load keeps the older cursor
+		// Older pages on demand, below the last cursor.
+		mLive->moreMessages();
+		QCOMPARE(mRecorder.next("messages")->query.toString(), "id=" + ConvA + "&before=5");
+		mRecorder.answer("messages", 200, history({message(4)}, 0, false));
+		QCOMPARE(ids().first(), "4");
+		mLive->moreMessages();
+		QCOMPARE(mRecorder.waiting("messages"), 0);
+		// Another conversation's record is no answer.
+		mLive->openThread(ConvA);
+		mRecorder.answer("messages", 200, history({}, 0, false, {{"id", ConvB}}));
+		QCOMPARE(state("error").toString(), "Could not connect to Live Chat. Your draft is still saved.");
+		QCOMPARE(ids().size(), 4);
+	}
+
+	void newestPageCursor_data() {
+		QTest::addColumn<int>("newest");
+		QTest::addColumn<QString>("query");
+		QTest::newRow("none") << 0 << "id=" + ConvA;
+		QTest::newRow("one") << 1 << "id=" + ConvA;
+		QTest::newRow("two") << 2 << "id=" + ConvA + "&after=1";
+		QTest::newRow("57") << 57 << "id=" + ConvA + "&after=56";
+	}
+	void newestPageCursor() {
+		QFETCH(int, newest);
+		ready();
+		mLive->openThread(ConvA);
+		mRecorder.answer("messages", 200, history(newest > 0 ? QJsonArray{message(newest)} : QJsonArray{}));
+		mLive->refresh();
+		QTEST(mRecorder.next("messages")->query.toString(), "query");
+	}
+
+	void newerMessagesWalk_data() {
+		QTest::addColumn<QJsonArray>("cursors"); // "nextBefore" of each page, hasMore on all but the last
+		QTest::addColumn<bool>("merged");
+		QTest::newRow("walks down") << QJsonArray{40, 30} << true;
+		QTest::newRow("not below its own before") << QJsonArray{40, 40} << false;
+		QTest::newRow("not above after") << QJsonArray{20} << false;
+	}
+	void newerMessagesWalk() {
+		QFETCH(QJsonArray, cursors);
+		QFETCH(bool, merged);
+		ready();
+		mLive->openThread(ConvA);
+		mRecorder.answer("messages", 200, history({message(21)}));
+		mLive->openThread(ConvA); // after 20
+		for (qsizetype i = 0; i < cursors.size(); ++i) {
+			const auto call = mRecorder.next("messages");
+			QVERIFY(call);
+			QCOMPARE(call->query.queryItemValue("before"),
+			         i == 0 ? QString() : QString::number(cursors.at(i - 1).toInt()));
+			mRecorder.answer("messages", 200, history({message(50 - i)}, cursors.at(i), true));
+		}
+		if (merged) {
+			mRecorder.answer("messages", 200, history({message(25)}, 22, false));
+			QCOMPARE(state("messages").toList().size(), 4);
+			QVERIFY(state("error").toString().isEmpty());
+		} else {
+			QCOMPARE(state("error").toString(), "Could not connect to Live Chat. Your draft is still saved.");
+			QCOMPARE(state("messages").toList().size(), 1);
+			QCOMPARE(mRecorder.waiting("messages"), 0);
+		}
+		QVERIFY(!state("historyBusy").toBool());
+	}
+
+	void goneConversation() {
+		ready();
+		mLive->inbox(false);
+		mRecorder.answer("list", 200, page({conversation(ConvA, SiteA, 1), conversation(ConvB, SiteA, 2)}));
+		mLive->openThread(ConvA);
+		mRecorder.answer("messages", 404);
+		QVERIFY(state("thread").toMap().isEmpty());
+		QCOMPARE(state("threads").toList().size(), 1);
+		QVERIFY(mLive->isReady());
+		mRecorder.clear();
+		mLive->openThread(ConvA);
+		QVERIFY(mRecorder.calls.isEmpty());
+		mLive->openThread(ConvB);
+		QCOMPARE(mRecorder.count("messages"), 1);
+	}
+
+	void readMarks() {
+		ready({"list", "messages", "read"});
+		mLive->inbox(false);
+		mRecorder.answer("list", 200, page({conversation(ConvA, SiteA, 44)}));
+		mLive->openThread(ConvA);
+		mRecorder.answer("messages", 200,
+		                 history({message(41), message(42)}, 0, false, conversation(ConvA, SiteA, 44)));
+		mLive->setVisible(true);
+		while (mRecorder.answer("list", 200, page({conversation(ConvA, SiteA, 44)}))) {
+		}
+		mRecorder.answer("messages", 200, history({}, 0, false, conversation(ConvA, SiteA, 44)));
+		mRecorder.answer("sites", 200, siteList({SiteA}));
+		mRecorder.clear();
+		// Not a shown message, or the application inactive: nothing.
+		mLive->markDisplayed("43");
+		mLive->markDisplayed("forty-two");
+		mLive->setActive(false);
+		mLive->markDisplayed("42");
+		mLive->setActive(true);
+		while (mRecorder.answer("list", 200, page({conversation(ConvA, SiteA, 44)}))) {
+		}
+		mRecorder.answer("messages", 200, history({}, 0, false, conversation(ConvA, SiteA, 44)));
+		mRecorder.answer("sites", 200, siteList({SiteA}));
+		QCOMPARE(mRecorder.count("read"), 0);
+		mRecorder.clear();
+		mLive->markDisplayed("42");
+		mLive->markDisplayed("42"); // one at a time
+		QCOMPARE(mRecorder.count("read"), 1);
+		QCOMPARE(mRecorder.next("read")->body, QJsonObject({{"id", ConvA}, {"messageId", 42}}));
+		mRecorder.answer("read", 200, QJsonObject{{"read", true}});
+		// Below the conversation's last message it stays unread; the list and the scan reload.
+		QVERIFY(state("thread").toMap().value("unread").toBool());
+		QVERIFY(state("threads").toList().first().toMap().value("unread").toBool());
+		QCOMPARE(mRecorder.waiting("list"), 2);
+		mLive->markDisplayed("42");
+		mLive->markDisplayed("41");
+		QCOMPARE(mRecorder.count("read"), 1);
+		// A read that is not confirmed moves nothing; the same id may go again.
+		mLive->openThread(ConvA);
+		mRecorder.answer("messages", 200, history({message(44)}, 0, false, conversation(ConvA, SiteA, 44)));
+		mLive->markDisplayed("44");
+		mRecorder.answer("read", 200, QJsonObject{{"read", false}});
+		mLive->markDisplayed("44");
+		QCOMPARE(mRecorder.count("read"), 3);
+		mRecorder.answer("read", 200, QJsonObject{{"read", true}});
+		QVERIFY(!state("thread").toMap().value("unread").toBool());
+		QCOMPARE(state("thread").toMap().value("unreadCount").toInt(), 0);
+	}
+
+	void typingAndReceipts_data() {
+		QTest::addColumn<QJsonObject>("settings"); // the conversation's site settings; empty: none
+		QTest::addColumn<QJsonObject>("siteCapabilities");
+		QTest::addColumn<bool>("typing");
+		QTest::addColumn<bool>("receipts");
+		QTest::newRow("nothing said") << QJsonObject() << QJsonObject() << true << true;
+		QTest::newRow("capabilities") << QJsonObject() << QJsonObject{{"typing", false}, {"readState", false}} << false
+		                              << false;
+		QTest::newRow("settings first") << QJsonObject{{"typingIndicators", false}, {"readReceipts", true}}
+		                                << QJsonObject{{"typing", true}, {"readState", false}} << false << true;
+		QTest::newRow("settings not boolean")
+		    << QJsonObject{{"typingIndicators", "yes"}, {"readReceipts", 1}} << QJsonObject() << false << false;
+	}
+	void typingAndReceipts() {
+		QFETCH(QJsonObject, settings);
+		QFETCH(QJsonObject, siteCapabilities);
+		ready(AllOperations,
+		      QJsonObject{{"sites", QJsonArray{QJsonObject{{"id", SiteA}, {"capabilities", siteCapabilities}}}}});
+		mLive->inbox(false);
+		mRecorder.answer("list", 200, page({conversation(ConvA, SiteA, 1)}));
+		mLive->openThread(ConvA);
+		QJsonObject record = conversation(ConvA, SiteA, 1);
+		if (!settings.isEmpty()) record.insert("site", QJsonObject{{"settings", settings}});
+		mRecorder.answer("messages", 200, history({}, 0, false, record));
+		QTEST(mLive->typingAllowed(), "typing");
+		QTEST(state("readReceipts").toBool(), "receipts");
+	}
+
+	void visitorTyping() {
+		ready();
+		mLive->inbox(false);
+		mRecorder.answer("list", 200, page({conversation(ConvA, SiteA, 1)}));
+		mLive->openThread(ConvA);
+		QJsonObject record = conversation(ConvA, SiteA, 1);
+		record.insert("visitor_typing_until",
+		              QDateTime::fromMSecsSinceEpoch(mNow + 1500, Qt::UTC).toString(Qt::ISODateWithMs));
+		mRecorder.answer("messages", 200, history({}, 0, false, record));
+		QVERIFY(state("visitorTyping").toBool());
+		QSignalSpy changed(mLive.get(), &Tovik7LiveChatService::changed);
+		mNow += 1000;
+		mLive->secondTick();
+		QCOMPARE(changed.size(), 0); // nothing new, nothing published
+		mNow += 1000;
+		mLive->secondTick();
+		QCOMPARE(changed.size(), 1);
+		QVERIFY(!state("visitorTyping").toBool());
 	}
 
 	void visitorDetails_data() {
