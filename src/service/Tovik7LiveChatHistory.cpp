@@ -77,7 +77,7 @@ void Tovik7LiveChatService::closeConversation() {
 void Tovik7LiveChatService::clearThread(bool dropDraft) {
 	if (dropDraft) {
 		mDrafts.remove(id());
-		mOutboxCache.remove(id());
+		finishPending(id());
 	}
 	closeConversation();
 }

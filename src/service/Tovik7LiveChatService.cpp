@@ -410,14 +410,7 @@ void Tovik7LiveChatService::clearError() {
 	update();
 }
 
-// The conversation side not yet here: replies and their outbox, and media.
-
-QJsonObject Tovik7LiveChatService::pending(const QString &conversationId) const {
-	return mOutboxCache.value(conversationId);
-}
-
-void Tovik7LiveChatService::clearOutbox() {
-}
+// Media come with the attachment viewer.
 
 void Tovik7LiveChatService::tidyMedia() {
 	mMediaLoading.clear();

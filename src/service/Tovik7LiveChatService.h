@@ -55,6 +55,13 @@ public:
 	Q_INVOKABLE void moreMessages();
 	// The newest message the page shows completely.
 	Q_INVOKABLE void markDisplayed(const QString &messageId);
+	Q_INVOKABLE void draft(QString text);
+	Q_INVOKABLE void chooseFile(const QUrl &url);
+	Q_INVOKABLE void removeFile();
+	// Saves the reply in the outbox, then sends it.
+	Q_INVOKABLE void send();
+	// Sends the saved reply again, unchanged.
+	Q_INVOKABLE void retrySend();
 	Q_INVOKABLE void setMuted(bool muted);
 	Q_INVOKABLE QVariantList visitorDetails(const QVariantMap &context, const QString &timestamp) const;
 	Q_INVOKABLE void preferences(const QString &siteId, bool push, bool email);
@@ -88,10 +95,18 @@ public:
 	void historyPage(QUrlQuery query, QJsonArray collected, qint64 after, bool older, int generation);
 	void mergeMessages(const QJsonArray &page);
 	void clearThread(bool dropDraft);
-	// Replies and media come with the composer.
-
+	// The outbox: one saved reply per conversation, on disk until the service settles it.
+	QString journal(const QString &conversationId) const;
 	QJsonObject pending(const QString &conversationId) const;
+	bool savePending(const QString &conversationId, const QJsonObject &record);
+	void finishPending(const QString &conversationId);
 	void clearOutbox();
+	void submit(const QJsonObject &record);
+	// Attachments: the four types taken, a name fit for the disk, the type the bytes show.
+	static bool acceptedMime(const QString &mime);
+	static QString safeName(const QString &name);
+	static QString fileMime(const QByteArray &bytes);
+	// Media come with the attachment viewer.
 	void tidyMedia();
 	bool typingAllowed() const;
 	bool receiptsAllowed() const;
@@ -192,8 +207,8 @@ private:
 	QJsonArray mMessages;
 	QJsonArray mNotificationPreferences;
 	QHash<QString, QVariantMap> mDrafts;
-	QHash<QString, QJsonObject> mOutboxCache;
-	QSet<QString> mOutboxChecked;
+	mutable QHash<QString, QJsonObject> mOutboxCache;
+	mutable QSet<QString> mOutboxChecked;
 	QHash<QString, QString> mLastSeenMessage;
 	QHash<QString, int> mUnreadCounts;
 	QHash<QString, int> mScanCounts;

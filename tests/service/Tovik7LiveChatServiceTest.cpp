@@ -3,6 +3,7 @@
 #include "service/Tovik7LiveChatService.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -892,6 +893,212 @@ private slots:
 		mRecorder.answer("read", 200, QJsonObject{{"read", true}});
 		QVERIFY(!state("thread").toMap().value("unread").toBool());
 		QCOMPARE(state("thread").toMap().value("unreadCount").toInt(), 0);
+	}
+
+	// A conversation open on a site that takes text and the given attachment types; the page
+	// visible in the active application.
+	void composing(const QJsonArray &types = {"image/png", "application/pdf"}) {
+		QJsonArray operations = AllOperations;
+		operations.append("typing");
+		ready(operations,
+		      QJsonObject{{"sites", QJsonArray{QJsonObject{
+		                                {"id", SiteA},
+		                                {"capabilities", QJsonObject{{"text", true}, {"attachments", types}}}}}}});
+		mLive->inbox(false);
+		mRecorder.answer("list", 200, page({conversation(ConvA, SiteA, 1), conversation(ConvB, SiteA, 2)}));
+		mLive->openThread(ConvA);
+		mRecorder.answer("messages", 200, history({}, 0, false, conversation(ConvA, SiteA, 1)));
+		mLive->setVisible(true);
+		mRecorder.clear();
+	}
+	QUrl file(const QString &name, const QByteArray &bytes) {
+		QFile out(mDir->filePath(name));
+		out.open(QIODevice::WriteOnly);
+		out.write(bytes);
+		return QUrl::fromLocalFile(out.fileName());
+	}
+	QString outbox(const QString &conversation = ConvA) const {
+		return mDir->path() + '/' + Scope + "/outbox/" + conversation + ".json";
+	}
+
+	void draftAndTyping() {
+		composing();
+		QString long_ = QString(10001, 'x');
+		mLive->draft(long_);
+		QCOMPARE(state("draft").toString().size(), 10000);
+		// A pair of surrogates is never cut in two.
+		mLive->draft(QString(9999, 'x') + QString::fromUtf8("\xF0\x9F\x98\x80") + "y");
+		QCOMPARE(state("draft").toString(), QString(9999, 'x'));
+		QCOMPARE(mRecorder.count("typing"), 1);
+		QCOMPARE(mRecorder.next("typing")->body, QJsonObject({{"id", ConvA}}));
+		// Typing every second: one notice per three seconds.
+		for (int second = 1; second <= 6; ++second) {
+			mNow += 1000;
+			mLive->draft(QString("typing %1").arg(second));
+		}
+		QCOMPARE(mRecorder.count("typing"), 3);
+		mNow += 3000;
+		mLive->draft("   \n");
+		mLive->setVisible(false);
+		mLive->draft("hidden");
+		mLive->setVisible(true);
+		mLive->setActive(false);
+		mLive->draft("inactive");
+		QCOMPARE(mRecorder.count("typing"), 3);
+		QCOMPARE(state("draft").toString(), "inactive");
+	}
+
+	void chooseFiles_data() {
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<QByteArray>("bytes");
+		QTest::addColumn<QString>("mime"); // empty: refused
+		QTest::addColumn<QString>("error");
+		const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+		const QString tooLarge = "Choose a PNG, JPEG, WebP or PDF up to 5 MB.";
+		const QString unsupported = "This website does not support that attachment type.";
+		QTest::newRow("png named .pdf") << "photo.pdf" << png << "image/png"
+		                                << "";
+		QTest::newRow("text named .png") << "photo.png" << QByteArray("just some words\n") << "" << unsupported;
+		QTest::newRow("jpeg the site does not take")
+		    << "a.jpg" << QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11) << "" << unsupported;
+		QTest::newRow("5 MB") << "big.png" << png + QByteArray(5242880 - png.size(), 'a') << "image/png"
+		                      << "";
+		QTest::newRow("one byte more") << "big.png" << png + QByteArray(5242881 - png.size(), 'a') << "" << tooLarge;
+		QTest::newRow("empty") << "empty.png" << QByteArray() << "" << tooLarge;
+	}
+	void chooseFiles() {
+		QFETCH(QString, name);
+		QFETCH(QByteArray, bytes);
+		QFETCH(QString, mime);
+		composing();
+		mLive->chooseFile(file(name, bytes));
+		QTEST(state("error").toString(), "error");
+		QCOMPARE(state("fileMime").toString(), mime);
+		QCOMPARE(state("canSend").toBool(), !mime.isEmpty());
+		if (!mime.isEmpty()) QCOMPARE(state("fileName").toString(), name);
+	}
+
+	void safeNames_data() {
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<QString>("safe");
+		QTest::newRow("windows path") << "C:\\Users\\ann\\report.pdf"
+		                              << "report.pdf";
+		QTest::newRow("unix path") << "../../etc/passwd"
+		                           << "passwd";
+		QTest::newRow("reserved only") << "<>:\"|?*\x01"
+		                               << "attachment";
+		QTest::newRow("long") << QString(200, 'n') << QString(180, 'n');
+	}
+	void safeNames() {
+		QFETCH(QString, name);
+		QTEST(Tovik7LiveChatService::safeName(name), "safe");
+	}
+
+	void sendAndRetry() {
+		composing();
+		const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+		const QUrl picture = file("shot.png", png);
+		mLive->draft("Hello there");
+		mLive->chooseFile(picture);
+		QVERIFY(state("canSend").toBool());
+		mLive->send();
+		// The outbox file is written before the reply leaves.
+		const auto first = mRecorder.next("send");
+		QVERIFY(first);
+		QFile saved(outbox());
+		QVERIFY(saved.open(QIODevice::ReadOnly));
+		const QJsonObject record = QJsonDocument::fromJson(saved.readAll()).object();
+		QCOMPARE(first->body, record);
+		QCOMPARE(record.value("text").toString(), "Hello there");
+		QVERIFY(Tovik7LiveChatService::validId(record.value("requestId").toString()));
+		QCOMPARE(record.value("file").toObject(),
+		         QJsonObject({{"name", "shot.png"}, {"mime", "image/png"}, {"base64", QString(png.toBase64())}}));
+		QVERIFY(state("sending").toBool() && state("pending").toBool() && !state("composerEnabled").toBool());
+		// Unconfirmed: kept, frozen, and retried with the very same record.
+		mRecorder.answer("send", 409);
+		QCOMPARE(state("error").toString(),
+		         "Delivery is unconfirmed. Retry uses the same saved reply and cannot create a second copy.");
+		mLive->draft("changed");
+		mLive->removeFile();
+		QCOMPARE(state("draft").toString(), "Hello there");
+		QVERIFY(!state("canSend").toBool());
+		mLive->retrySend();
+		QCOMPARE(mRecorder.next("send")->body, record);
+		// Rejected: the saved reply goes, the draft stays.
+		mRecorder.answer("send", 422);
+		QCOMPARE(state("error").toString(),
+		         "The reply was rejected. Review the text and attachment before sending again.");
+		QVERIFY(!QFile::exists(outbox()));
+		QCOMPARE(state("draft").toString(), "Hello there");
+		QVERIFY(state("canSend").toBool());
+		// Confirmed: the message joins the conversation, the draft is gone.
+		mLive->send();
+		const QJsonObject sent = mRecorder.next("send")->body;
+		QVERIFY(sent.value("requestId") != record.value("requestId"));
+		mRecorder.answer(
+		    "send", 200,
+		    QJsonObject{{"message", QJsonObject{{"id", 90}, {"conversation_id", ConvA}, {"direction", "outgoing"}}}});
+		QVERIFY(!QFile::exists(outbox()));
+		QVERIFY(state("draft").toString().isEmpty());
+		QCOMPARE(state("messages").toList().last().toMap().value("id").toInt(), 90);
+		QVERIFY(state("error").toString().isEmpty());
+	}
+
+	void fileChangedBeforeSending() {
+		composing();
+		const QUrl picture = file("shot.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+		mLive->chooseFile(picture);
+		file("shot.png", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+		mLive->send();
+		QCOMPARE(state("error").toString(), "The file changed. Choose it again.");
+		QCOMPARE(mRecorder.count("send"), 0);
+		QVERIFY(!QFile::exists(outbox()));
+	}
+
+	void lateReplies() {
+		composing();
+		mLive->draft("to A");
+		mLive->send();
+		// Another conversation opened meanwhile: a confirmation still settles A's reply.
+		mLive->openThread(ConvB);
+		mRecorder.answer("send", 200, QJsonObject{{"message", QJsonObject{{"id", "7"}, {"conversation_id", ConvA}}}});
+		QVERIFY(!QFile::exists(outbox()));
+		QVERIFY(!state("sending").toBool());
+		mLive->openThread(ConvA);
+		QVERIFY(state("draft").toString().isEmpty());
+		// A late failure leaves the saved reply for a retry, shown in the draft when reopened.
+		mRecorder.answer("messages", 200, history({}, 0, false, conversation(ConvA, SiteA, 1)));
+		mLive->draft("again");
+		mLive->send();
+		mLive->openThread(ConvB);
+		mRecorder.answer("send", 500);
+		QVERIFY(QFile::exists(outbox()));
+		QVERIFY(state("error").toString().isEmpty());
+		mLive->openThread(ConvA);
+		QVERIFY(state("pending").toBool());
+		QCOMPARE(state("draft").toString(), "again");
+	}
+
+	void outboxFiles() {
+		composing();
+		const QString folder = mDir->path() + '/' + Scope + "/outbox/";
+		QDir().mkpath(folder);
+		const auto write = [&](const QString &name, const QJsonObject &record) {
+			QFile out(folder + name);
+			out.open(QIODevice::WriteOnly);
+			out.write(QJsonDocument(record).toJson());
+		};
+		const QString requestId = "0f8fad5b-d9cb-469f-a165-70867728950e";
+		write(ConvB + ".json", {{"id", ConvA}, {"text", "x"}, {"requestId", requestId}}); // another conversation's
+		write(ConvC + ".json", {{"id", ConvC}, {"text", "x"}, {"requestId", "42"}});
+		write("notes.json", {{"id", "x"}});
+		write(ConvA + ".json.bak", {{"id", ConvA}});
+		QVERIFY(mLive->pending(ConvB).isEmpty());
+		QVERIFY(mLive->pending(ConvC).isEmpty());
+		// Another scope clears the old scope's saved replies, and only those.
+		mLive->setContext(OtherScope, QUrl("https://app.tovik7.example"), "device-1", mDir->path(),
+		                  mRecorder.transport());
+		QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{ConvA + ".json.bak", "notes.json"}));
 	}
 
 	void typingAndReceipts_data() {
