@@ -44,6 +44,7 @@ public:
 	// The final "away" at sign-out and quit.
 	void leave();
 
+	Q_INVOKABLE void conversationAction(const QVariantList &ids, const QString &action);
 	Q_INVOKABLE void setVisible(bool visible);
 	Q_INVOKABLE void setActive(bool active);
 	Q_INVOKABLE void setAway(bool away);
@@ -62,6 +63,9 @@ public:
 	Q_INVOKABLE void send();
 	// Sends the saved reply again, unchanged.
 	Q_INVOKABLE void retrySend();
+	Q_INVOKABLE void setStatus(const QString &status);
+	// An agent id (number or decimal text), or null or empty text for nobody.
+	Q_INVOKABLE void assign(const QVariant &actor);
 	Q_INVOKABLE void setMuted(bool muted);
 	Q_INVOKABLE QVariantList visitorDetails(const QVariantMap &context, const QString &timestamp) const;
 	Q_INVOKABLE void preferences(const QString &siteId, bool push, bool email);
@@ -102,6 +106,8 @@ public:
 	void finishPending(const QString &conversationId);
 	void clearOutbox();
 	void submit(const QJsonObject &record);
+	// Sends an operation about the open conversation, then reloads it and the list.
+	void action(const QString &operation, QJsonObject body);
 	// Attachments: the four types taken, a name fit for the disk, the type the bytes show.
 	static bool acceptedMime(const QString &mime);
 	static QString safeName(const QString &name);
@@ -170,6 +176,9 @@ private:
 	void request(const QString &operation, const QUrlQuery &query, const QJsonObject &body, bool write,
 	             Tovik7TransportDone done);
 	void applicationStateChange(Qt::ApplicationState state);
+	void bulkRead(const QString &conversation, const QHash<QString, qint64> &lastMessages,
+	              OrvelleConversationBatch::Done done);
+	void bulkDelete(const QString &conversation, OrvelleConversationBatch::Done done);
 	void changeActive(bool active);
 	void sendPresence(const QString &status);
 	QString desiredPresence() const;

@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "service/OrvelleConversationCommand.h"
 #include "service/Tovik7LiveChatService.h"
 
 #include <QJsonArray>
@@ -1099,6 +1100,121 @@ private slots:
 		mLive->setContext(OtherScope, QUrl("https://app.tovik7.example"), "device-1", mDir->path(),
 		                  mRecorder.transport());
 		QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{ConvA + ".json.bak", "notes.json"}));
+	}
+
+	void statusAndAssignment_data() {
+		QTest::addColumn<QString>("call"); // "status" or "assign"
+		QTest::addColumn<QVariant>("value");
+		QTest::addColumn<QJsonObject>("body"); // empty: nothing sent
+		QTest::newRow("resolved") << "status" << QVariant("resolved")
+		                          << QJsonObject{{"status", "resolved"}, {"id", ConvA}};
+		QTest::newRow("open") << "status" << QVariant("open") << QJsonObject{{"status", "open"}, {"id", ConvA}};
+		QTest::newRow("Open") << "status" << QVariant("Open") << QJsonObject();
+		QTest::newRow("RESOLVED") << "status" << QVariant("RESOLVED") << QJsonObject();
+		QTest::newRow("agent 42") << "assign" << QVariant(42) << QJsonObject{{"actorId", 42}, {"id", ConvA}};
+		QTest::newRow("agent \"42\"") << "assign" << QVariant("42") << QJsonObject{{"actorId", 42}, {"id", ConvA}};
+		QTest::newRow("unknown agent") << "assign" << QVariant(7) << QJsonObject();
+		QTest::newRow("not a number") << "assign" << QVariant("x") << QJsonObject();
+		QTest::newRow("nobody: null") << "assign" << QVariant::fromValue(nullptr)
+		                              << QJsonObject{{"actorId", QJsonValue::Null}, {"id", ConvA}};
+		QTest::newRow("nobody: empty") << "assign" << QVariant("")
+		                               << QJsonObject{{"actorId", QJsonValue::Null}, {"id", ConvA}};
+	}
+	void statusAndAssignment() {
+		QFETCH(QString, call);
+		QFETCH(QVariant, value);
+		QFETCH(QJsonObject, body);
+		QJsonArray operations = AllOperations;
+		operations.append("status");
+		operations.append("assign");
+		ready(operations, siteList({SiteA}));
+		mLive->inbox(false);
+		mRecorder.answer("list", 200, page({conversation(ConvA, SiteA, 1)}));
+		mLive->openThread(ConvA);
+		mRecorder.answer("messages", 200, history({}, 0, false, conversation(ConvA, SiteA, 1)));
+		mRecorder.answer("availability", 200,
+		                 QJsonObject{{"agents", QJsonArray{QJsonObject{{"id", "42"}, {"name", "Bo"}}}}});
+		mRecorder.clear();
+		const auto act = [&] {
+			if (call == "status")
+				mLive->setStatus(value.toString());
+			else
+				mLive->assign(value);
+		};
+		act();
+		if (body.isEmpty()) {
+			QVERIFY(mRecorder.calls.isEmpty());
+			return;
+		}
+		QCOMPARE(mRecorder.operations(), QStringList{call});
+		QCOMPARE(mRecorder.next(call)->body, body);
+		act(); // one at a time
+		QCOMPARE(mRecorder.count(call), 1);
+		// Done: the conversation and the list load again.
+		mRecorder.answer(call, 200);
+		QCOMPARE(mRecorder.operations(), (QStringList{call, "messages", "list"}));
+		QVERIFY(!state("actionBusy").toBool());
+		act();
+		mRecorder.answer(call, 404);
+		QVERIFY(state("thread").toMap().isEmpty());
+	}
+
+	void bulkActions() {
+		QJsonArray operations = AllOperations;
+		operations.append("read");
+		operations.append("conversation-visibility");
+		ready(operations);
+		mLive->inbox(false);
+		mRecorder.answer(
+		    "list", 200,
+		    page({conversation(ConvA, SiteA, 0), conversation(ConvB, SiteA, "12"), conversation(ConvC, SiteA, 3)}));
+		mRecorder.clear();
+		auto *batch = qobject_cast<OrvelleConversationBatch *>(mLive->getConversationBatch());
+		QSignalSpy finished(batch, &OrvelleConversationBatch::finished);
+		// Read: nothing to send for a conversation without messages; a number for the rest; an
+		// unlisted one stops the run.
+		const QString unlisted = "c0000000-0000-4000-8000-0000000000ff";
+		mLive->conversationAction({ConvA, ConvB, unlisted, ConvC}, "read");
+		QCOMPARE(mRecorder.operations(), QStringList{"read"});
+		QCOMPARE(mRecorder.next("read")->body, QJsonObject({{"id", ConvB}, {"messageId", 12}}));
+		mRecorder.answer("read", 200, QJsonObject{{"read", true}});
+		QTRY_COMPARE(finished.size(), 1); // the batch goes on in the next turn
+		QCOMPARE(finished.first().at(1).toList(), (QVariantList{ConvA, ConvB}));
+		QCOMPARE(finished.first().at(2).toList(), (QVariantList{unlisted, ConvC}));
+		QCOMPARE(batch->state().value("error").toString(), "Refresh the conversation list and try again.");
+		QCOMPARE(mRecorder.waiting("list"), 2); // the scan and the first page again
+
+		// Delete: an unconfirmed deletion keeps its request id for the retry.
+		while (mRecorder.answer("list", 200, page({conversation(ConvB, SiteA, "12"), conversation(ConvC, SiteA, 3)}))) {
+		}
+		mLive->openThread(ConvC);
+		mRecorder.clear();
+		mLive->conversationAction({ConvB}, "delete");
+		const QJsonObject first = mRecorder.next("conversation-visibility")->body;
+		QCOMPARE(first.value("conversationIds").toArray(), QJsonArray{ConvB});
+		QVERIFY(first.value("hide").toBool());
+		mRecorder.answer("conversation-visibility", 200, QJsonObject{{"state", "succeeded"}});
+		QTRY_COMPARE(finished.size(), 2);
+		QCOMPARE(batch->state().value("error").toString(),
+		         "Deletion was not confirmed. Retry checks the saved request.");
+		mLive->conversationAction({ConvB}, "delete");
+		const QJsonObject again = mRecorder.next("conversation-visibility")->body;
+		QCOMPARE(again.value("requestId"), first.value("requestId"));
+		mRecorder.answer("conversation-visibility", 200,
+		                 QJsonObject{{"scope", "user"},
+		                             {"channel", "livechat"},
+		                             {"state", "succeeded"},
+		                             {"requestId", first.value("requestId")},
+		                             {"conversationIds", QJsonArray{ConvB}},
+		                             {"clearedConversationIds", QJsonArray{ConvB}},
+		                             {"hiddenConversationIds", QJsonArray{}}});
+		QTRY_COMPARE(finished.size(), 3);
+		QCOMPARE(batch->state().value("completed").toInt(), 1);
+		QCOMPARE(state("threads").toList().size(), 1);
+		QCOMPARE(state("thread").toMap().value("id").toString(), ConvC); // another one stays open
+		mLive->conversationAction({ConvB}, "delete");
+		QVERIFY(mRecorder.next("conversation-visibility")->body.value("requestId") != first.value("requestId"));
+		QSettings().remove(OrvelleConversationCommand::key(Scope, "livechat", ConvB));
 	}
 
 	void typingAndReceipts_data() {
