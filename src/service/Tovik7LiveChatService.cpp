@@ -410,13 +410,6 @@ void Tovik7LiveChatService::clearError() {
 	update();
 }
 
-// Media come with the attachment viewer.
-
-void Tovik7LiveChatService::tidyMedia() {
-	mMediaLoading.clear();
-	mMediaRefreshed.clear();
-}
-
 // The muted conversations of the scope, kept on this computer.
 
 void Tovik7LiveChatService::readMuted() {

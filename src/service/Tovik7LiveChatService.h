@@ -69,6 +69,11 @@ public:
 	Q_INVOKABLE void setMuted(bool muted);
 	Q_INVOKABLE QVariantList visitorDetails(const QVariantMap &context, const QString &timestamp) const;
 	Q_INVOKABLE void preferences(const QString &siteId, bool push, bool email);
+	// Fetches an attachment of the open conversation, then "thumbnail", "preview", "save" or "copy".
+	Q_INVOKABLE void attachment(const QString &message, int index, const QString &action = QStringLiteral("preview"));
+	Q_INVOKABLE void saveFile(const QUrl &source, const QUrl &destination);
+	Q_INVOKABLE void copyImage(const QUrl &source);
+	Q_INVOKABLE void openFile(const QUrl &source);
 	Q_INVOKABLE void clearError();
 
 	QObject *getConversationBatch() const {
@@ -112,7 +117,9 @@ public:
 	static bool acceptedMime(const QString &mime);
 	static QString safeName(const QString &name);
 	static QString fileMime(const QByteArray &bytes);
-	// Media come with the attachment viewer.
+	// Media: a cached file of this service, and what an action does with it.
+	bool owned(const QUrl &url) const;
+	void deliverMedia(const QUrl &file, const QString &mime, const QString &name, const QString &action);
 	void tidyMedia();
 	bool typingAllowed() const;
 	bool receiptsAllowed() const;
@@ -170,6 +177,9 @@ signals:
 	void changed();
 	// A new visitor message that deserves a desktop notification.
 	void notification(QString conversation, QString title, QString messageId);
+	void previewReady(QUrl source, QString mime, QString name);
+	// suggestion: a file in the user's download folder.
+	void saveReady(QUrl source, QUrl suggestion);
 
 private:
 	void update();
@@ -179,6 +189,7 @@ private:
 	void bulkRead(const QString &conversation, const QHash<QString, qint64> &lastMessages,
 	              OrvelleConversationBatch::Done done);
 	void bulkDelete(const QString &conversation, OrvelleConversationBatch::Done done);
+	void refreshMessage(const QString &message, int index, const QString &action);
 	void changeActive(bool active);
 	void sendPresence(const QString &status);
 	QString desiredPresence() const;

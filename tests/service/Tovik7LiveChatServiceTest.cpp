@@ -1,12 +1,20 @@
+#include "FakeTovik7Server.h"
 #include "TestRegistry.h"
 
 #include "service/OrvelleConversationCommand.h"
 #include "service/Tovik7LiveChatService.h"
 
+#include <QBuffer>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -117,7 +125,19 @@ QJsonObject history(const QJsonArray &messages, const QJsonValue &nextBefore = 0
 	        {"nextBefore", nextBefore},
 	        {"hasMore", hasMore}};
 }
+// Stands in for the desktop's default application.
+class Opener : public QObject {
+	Q_OBJECT
+public:
+	QList<QUrl> opened;
+public slots:
+	void open(const QUrl &url) {
+		opened << url;
+	}
+};
 } // namespace
+
+using namespace orvelle::test;
 
 // The live chat's object: its state map, capabilities, failures, presence, the list and its
 // filters, the alert scan and the visitor's details, over a recording transport and a set clock.
@@ -1215,6 +1235,200 @@ private slots:
 		mLive->conversationAction({ConvB}, "delete");
 		QVERIFY(mRecorder.next("conversation-visibility")->body.value("requestId") != first.value("requestId"));
 		QSettings().remove(OrvelleConversationCommand::key(Scope, "livechat", ConvB));
+	}
+
+	// The open conversation's message 5 with these attachments.
+	void withAttachments(const QJsonArray &attachments) {
+		ready();
+		mLive->inbox(false);
+		mRecorder.answer("list", 200, page({conversation(ConvA, SiteA, 5)}));
+		mLive->openThread(ConvA);
+		QJsonObject five = message(5);
+		five.insert("attachments", attachments);
+		mRecorder.answer("messages", 200, history({five}, 0, false, conversation(ConvA, SiteA, 5)));
+		mRecorder.clear();
+	}
+	static QJsonObject attached(const QString &mime, const QString &link, const QString &name = "a.png") {
+		return {{"mime", mime}, {"name", name}, {"data_url", link}};
+	}
+	static QByteArray png(int size = 64) {
+		const QByteArray head("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+		return head + QByteArray(qMax(0, size - int(head.size())), 'p');
+	}
+
+	void mediaLinks_data() {
+		QTest::addColumn<QString>("link");
+		QTest::addColumn<bool>("fetched");
+		QTest::newRow("the file path") << "/sms_chat_api/livechat/file/1/a.png" << true;
+		QTest::newRow("relative to the base") << "sms_chat_api/livechat/file/1/a.png" << true;
+		QTest::newRow("absolute") << "https://app.tovik7.example/sms_chat_api/livechat/file/1/a.png" << false;
+		QTest::newRow("network path") << "//app.tovik7.example/sms_chat_api/livechat/file/1/a.png" << false;
+		QTest::newRow("fragment") << "/sms_chat_api/livechat/file/1/a.png#x" << false;
+		QTest::newRow("another path") << "/sms_chat_api/livechat/other/1/a.png" << false;
+		QTest::newRow("climbing out") << "/sms_chat_api/livechat/file/../../app/a.png" << false;
+	}
+	void mediaLinks() {
+		QFETCH(QString, link);
+		QFETCH(bool, fetched);
+		FakeTovik7Server server;
+		server.on("GET", "/*", FakeReply::raw(200, png(), "image/png"));
+		withAttachments({attached("image/png", link)});
+		mLive->attachment("5", 0, "thumbnail");
+		if (fetched) {
+			QTRY_VERIFY(!state("media").toMap().isEmpty());
+			QVERIFY(!server.requests().first().hasHeader("Authorization"));
+			QVERIFY(!server.requests().first().hasHeader("Cookie"));
+		} else {
+			QTest::qWait(100);
+			QCOMPARE(server.requests().size(), 0);
+		}
+		QVERIFY(state("error").toString().isEmpty());
+	}
+
+	void mediaDownloads_data() {
+		QTest::addColumn<int>("status");
+		QTest::addColumn<QString>("mime");
+		QTest::addColumn<int>("size");
+		QTest::addColumn<bool>("stored");
+		QTest::newRow("5 MB") << 200 << "image/png" << 5242880 << true;
+		QTest::newRow("one byte more") << 200 << "image/png" << 5242881 << false;
+		QTest::newRow("201") << 201 << "image/png" << 64 << false;
+		QTest::newRow("302") << 302 << "image/png" << 64 << false;
+		QTest::newRow("declared jpeg") << 200 << "image/jpeg" << 64 << false;
+		QTest::newRow("not accepted") << 200 << "image/gif" << 64 << false;
+	}
+	void mediaDownloads() {
+		QFETCH(int, status);
+		QFETCH(QString, mime);
+		QFETCH(int, size);
+		QFETCH(bool, stored);
+		FakeTovik7Server server;
+		server.on("GET", "/sms_chat_api/livechat/file/*",
+		          status == 302 ? FakeReply::redirect("/sms_chat_api/livechat/file/2/b.png")
+		                        : FakeReply::raw(status, png(size), "image/png"));
+		withAttachments({attached(mime, "/sms_chat_api/livechat/file/1/a.png")});
+		mLive->attachment("5", 0, "thumbnail");
+		if (mime == "image/gif") {
+			QTest::qWait(100);
+			QCOMPARE(server.requests().size(), 0);
+			return;
+		}
+		if (stored) {
+			QTRY_COMPARE(state("media").toMap().size(), 1);
+			const QString path = state("media").toMap().value("5:0").toUrl().toLocalFile();
+			QCOMPARE(QFileInfo(path).size(), size);
+			QVERIFY(path.startsWith(mDir->path() + '/' + Scope + "/media/") && path.endsWith(".png"));
+		} else {
+			QTRY_COMPARE(state("error").toString(), "Could not load this attachment. Try again.");
+			QVERIFY(state("media").toMap().isEmpty());
+		}
+		QCOMPARE(server.count("GET", "/sms_chat_api/livechat/file/2/b.png"), 0);
+	}
+
+	void mediaRefusedLink() {
+		FakeTovik7Server server;
+		server.on("GET", "/sms_chat_api/livechat/file/*", FakeReply::raw(403, "expired", "text/plain"));
+		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/1/a.png")});
+		mLive->attachment("5", 0, "preview");
+		// Refused: the message comes again with a fresh link, which is refused as well.
+		QTRY_COMPARE(mRecorder.waiting("messages"), 1);
+		QCOMPARE(mRecorder.next("messages")->query.toString(), "id=" + ConvA + "&before=6&after=4");
+		QJsonObject fresh = message(5);
+		fresh.insert("attachments", QJsonArray{attached("image/png", "/sms_chat_api/livechat/file/2/a.png")});
+		mRecorder.answer("messages", 200, history({fresh}));
+		QTRY_COMPARE(state("error").toString(),
+		             "This attachment is unavailable. Refresh the conversation and try again.");
+		QCOMPARE(server.count("GET", "/sms_chat_api/livechat/file/2/a.png"), 1);
+		QCOMPARE(mRecorder.waiting("messages"), 0);
+	}
+
+	void mediaCacheAndActions() {
+		FakeTovik7Server server;
+		server.on("GET", "/sms_chat_api/livechat/file/*", FakeReply::raw(200, png(), "image/png"));
+		server.on("GET", "/sms_chat_api/livechat/file/doc.pdf",
+		          FakeReply::raw(200, "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n", "application/pdf"));
+		QJsonArray files;
+		for (int i = 0; i < 21; ++i)
+			files.append(
+			    attached("image/png", QString("/sms_chat_api/livechat/file/%1.png").arg(i), "C:\\x\\shot?.png"));
+		files.append(attached("application/pdf", "/sms_chat_api/livechat/file/doc.pdf", "doc.pdf"));
+		withAttachments(files);
+		for (int i = 0; i < 20; ++i)
+			mLive->attachment("5", i, "thumbnail");
+		QTRY_COMPARE(state("media").toMap().size(), 20);
+		// The 21st file takes the place of the one stored first, entry and file alike.
+		const QVariantMap before = state("media").toMap();
+		QDir media(mDir->path() + '/' + Scope + "/media");
+		QCOMPARE(media.entryList(QDir::Files).size(), 20);
+		mLive->attachment("5", 20, "thumbnail");
+		QTRY_VERIFY(state("media").toMap().contains("5:20"));
+		QCOMPARE(state("media").toMap().size(), 20);
+		QCOMPARE(media.entryList(QDir::Files).size(), 20);
+		QStringList evicted;
+		for (auto entry = before.cbegin(); entry != before.cend(); ++entry)
+			if (!state("media").toMap().contains(entry.key())) evicted << entry.value().toUrl().toLocalFile();
+		QCOMPARE(evicted.size(), 1);
+		QVERIFY(!QFile::exists(evicted.first()));
+
+		// Preview of an image, save into the download folder, and a document opened outside.
+		QSignalSpy previews(mLive.get(), &Tovik7LiveChatService::previewReady);
+		QSignalSpy saves(mLive.get(), &Tovik7LiveChatService::saveReady);
+		const QUrl cached = state("media").toMap().value("5:20").toUrl();
+		mLive->attachment("5", 20);
+		QCOMPARE(previews.size(), 1);
+		QCOMPARE(previews.first(), (QVariantList{cached, "image/png", "shot.png"}));
+		mLive->attachment("5", 20, "save");
+		const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+		QCOMPARE(saves.first(),
+		         (QVariantList{cached, QUrl::fromLocalFile(QDir(downloads).absoluteFilePath("shot.png"))}));
+		const QString copy = mDir->filePath("copy.png");
+		mLive->saveFile(cached, QUrl::fromLocalFile(copy));
+		QCOMPARE(QFileInfo(copy).size(), 64);
+		mLive->saveFile(QUrl::fromLocalFile(copy), QUrl::fromLocalFile(mDir->filePath("again.png")));
+		QVERIFY(!QFile::exists(mDir->filePath("again.png"))); // not a cached file
+
+		Opener opener;
+		QDesktopServices::setUrlHandler("file", &opener, "open");
+		const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("file"); });
+		mLive->attachment("5", 21, "preview");
+		QTRY_COMPARE(opener.opened.size(), 1);
+		QVERIFY(opener.opened.first().toLocalFile().endsWith(".pdf"));
+		QCOMPARE(previews.size(), 1);
+		mLive->openFile(QUrl::fromLocalFile(copy));
+		QCOMPARE(opener.opened.size(), 1);
+
+		// Another conversation: the cache goes.
+		mLive->openThread(ConvB);
+		QVERIFY(state("media").toMap().isEmpty());
+		QCOMPARE(media.entryList(QDir::Files).size(), 0);
+	}
+
+	void copyLimits() {
+		FakeTovik7Server server;
+		QImage wide(20000, 100, QImage::Format_RGB32);
+		wide.fill(Qt::white);
+		QByteArray bytes;
+		QBuffer buffer(&bytes);
+		buffer.open(QIODevice::WriteOnly);
+		wide.save(&buffer, "PNG");
+		server.on("GET", "/sms_chat_api/livechat/file/*", FakeReply::raw(200, bytes, "image/png"));
+		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/w.png")});
+		QGuiApplication::clipboard()->setText("before");
+		mLive->attachment("5", 0, "copy");
+		QTRY_COMPARE(state("media").toMap().size(), 1);
+		QCOMPARE(QGuiApplication::clipboard()->text(), "before");
+	}
+
+	void destroyedMidDownload() {
+		FakeTovik7Server server;
+		server.on("GET", "/sms_chat_api/livechat/file/*", FakeReply::raw(200, png(), "image/png").hold());
+		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/1.png")});
+		mLive->attachment("5", 0, "thumbnail");
+		QTRY_COMPARE(server.heldCount(), 1);
+		QSignalSpy changed(mLive.get(), &Tovik7LiveChatService::changed);
+		mLive.reset();
+		QCOMPARE(changed.size(), 0);
+		server.release();
 	}
 
 	void typingAndReceipts_data() {
