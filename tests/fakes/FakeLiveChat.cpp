@@ -32,6 +32,55 @@ FakeLiveChat::FakeLiveChat(FakeTovik7Server &server, FakeTovik7Account &account)
 		preferences.append(body);
 		return FakeReply::envelope(body);
 	});
+	route("GET", "messages", [this](const FakeRequest &request) {
+		const QString id = request.query.queryItemValue("id");
+		QJsonObject record{{"id", id}};
+		for (const QJsonValue &entry : std::as_const(conversations))
+			if (entry.toObject().value("id") == QJsonValue(id)) record = entry.toObject();
+		return FakeReply::envelope(QJsonObject{{"conversation", record},
+		                                       {"messages", messages.value(id)},
+		                                       {"hiddenMessageIds", QJsonArray{}},
+		                                       {"nextBefore", 0},
+		                                       {"hasMore", false}});
+	});
+	route("POST", "read", [](const FakeRequest &) { return FakeReply::envelope(QJsonObject{{"read", true}}); });
+	route("POST", "typing", [](const FakeRequest &) { return FakeReply::envelope(QJsonObject{}); });
+	for (const char *operation : {"status", "assign"})
+		route("POST", operation, [](const FakeRequest &) { return FakeReply::envelope(QJsonObject{}); });
+	route("POST", "send", [this](const FakeRequest &request) {
+		const QJsonObject body = request.json();
+		const QString requestId = body.value("requestId").toString();
+		const QString text = body.value("text").toString();
+		if (sent.contains(requestId)) {
+			if (sent.value(requestId).value("content").toString() != text)
+				return FakeReply::failure(409, "request_conflict");
+			return FakeReply::envelope(QJsonObject{{"message", sent.value(requestId)}});
+		}
+		if (sendStatus != 200) return FakeReply::failure(sendStatus, "rejected");
+		QJsonArray &thread = messages[body.value("id").toString()];
+		const int id = thread.isEmpty() ? 1 : thread.last().toObject().value("id").toInt() + 1;
+		const QJsonObject message{
+		    {"id", id}, {"conversation_id", body.value("id")}, {"direction", "outgoing"}, {"content", text}};
+		thread.append(message);
+		sent.insert(requestId, message);
+		return FakeReply::envelope(QJsonObject{{"message", message}});
+	});
+	route("POST", "conversation-visibility", [](const FakeRequest &request) {
+		const QJsonObject body = request.json();
+		const QJsonArray ids = body.value("conversationIds").toArray();
+		return FakeReply::envelope(QJsonObject{{"scope", "user"},
+		                                       {"channel", "livechat"},
+		                                       {"state", "succeeded"},
+		                                       {"requestId", body.value("requestId")},
+		                                       {"conversationIds", ids},
+		                                       {"clearedConversationIds", ids},
+		                                       {"hiddenConversationIds", ids}});
+	});
+	server.on("GET", QString(FilePath) + '*', [this](const FakeRequest &request) {
+		const QString name = request.path.mid(qsizetype(strlen(FilePath)));
+		if (!files.contains(name)) return FakeReply::raw(404, "gone", "text/plain");
+		return FakeReply::raw(200, files.value(name), "application/octet-stream");
+	});
 }
 
 FakeReply FakeLiveChat::list(const FakeRequest &request) const {

@@ -24,7 +24,9 @@ private slots:
 		const QString site = "5a1e0000-0000-4000-8000-00000000000a";
 		const QString first = "c0000000-0000-4000-8000-00000000000a";
 		const QString second = "c0000000-0000-4000-8000-00000000000b";
-		live.sites = {QJsonObject{{"id", site}, {"name", "Shop"}}};
+		live.sites = {QJsonObject{{"id", site}, {"name", "Shop"}, {"capabilities", QJsonObject{{"text", true}}}}};
+		live.operations.append("messages");
+		live.operations.append("send");
 		live.conversations = {QJsonObject{{"id", first},
 		                                  {"site_id", site},
 		                                  {"site_name", "Shop"},
@@ -72,6 +74,28 @@ private slots:
 		QTRY_COMPARE(chat->getState().value("unreadCount").toInt(), 3);
 		QCOMPARE(notified.size(), 1);
 		QCOMPARE(notified.first(), (QVariantList{second, "Ann · Shop", "livechat-4"}));
+
+		// A conversation opened from the list, a reply sent, an attachment fetched without a token.
+		QJsonObject incoming{
+		    {"id", 1},
+		    {"conversation_id", first},
+		    {"direction", "incoming"},
+		    {"attachments", QJsonArray{QJsonObject{{"mime", "application/pdf"},
+		                                           {"name", "plan.pdf"},
+		                                           {"data_url", "/sms_chat_api/livechat/file/plan.pdf"}}}}};
+		live.messages.insert(first, QJsonArray{incoming});
+		live.files.insert("plan.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+		chat->openThread(first);
+		QTRY_COMPARE(chat->getState().value("messages").toList().size(), 1);
+		chat->attachment("1", 0, "thumbnail");
+		QTRY_COMPARE(chat->getState().value("media").toMap().size(), 1);
+		QVERIFY(!server.requests("GET", "/sms_chat_api/livechat/file/plan.pdf").first().hasHeader("Authorization"));
+		chat->draft("Thanks, have a look at page 2.");
+		chat->send();
+		QTRY_COMPARE(chat->getState().value("messages").toList().size(), 2);
+		QCOMPARE(live.sent.size(), 1);
+		QVERIFY(chat->getState().value("draft").toString().isEmpty());
+		QVERIFY(!chat->getState().value("pending").toBool());
 
 		// Signing out says "away" once more.
 		service.signOut();
