@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
@@ -337,6 +338,14 @@ private slots:
 		QFETCH(QString, channel);
 		QFETCH(QString, target);
 		QFETCH(QString, signal);
+		// The live chat opens a conversation once it knows it may read messages.
+		FakeTovik7Server server;
+		const QString livePath = "/app/api/v2/mobile/livechat/";
+		server.on("GET", livePath + "capabilities",
+		          FakeReply::envelope(
+		              QJsonObject{{"version", 2}, {"category", "livechat"}, {"operations", QJsonArray{"messages"}}}));
+		server.on("GET", livePath + "sites", FakeReply::envelope(QJsonObject{{"sites", QJsonArray{}}}));
+		server.on("GET", livePath + "messages", FakeReply::envelope(QJsonObject{}).hold());
 		Tovik7Service service;
 		MemoryKeychain keychain;
 		Tovik7ServiceTestAccess::setKeychain(service, keychain.backend());
@@ -350,6 +359,8 @@ private slots:
 		QCOMPARE(scope, sha256("{\"api\":\"https://app.tovik7.example\",\"identity\":\"sip:ada@sip.tovik7.example\","
 		                       "\"user\":\"42\"}"));
 		mAdapter->context(scope);
+		const auto *live = qobject_cast<Tovik7LiveChatService *>(service.getLiveChat());
+		QTRY_VERIFY(live->isReady());
 
 		QStringList emitted;
 		connect(&service, &Tovik7Service::openMessagingRequested, this,
@@ -362,7 +373,6 @@ private slots:
 		click(mFake->shown.first().id);
 		QTRY_COMPARE(emitted, QStringList{signal});
 		QTEST(service.property("activeTarget").toString(), "activeTarget");
-		const auto *live = qobject_cast<Tovik7LiveChatService *>(service.getLiveChat());
 		QCOMPARE(live->getOpenThread(), channel == "live" ? target : QString());
 		QCOMPARE(mFake->shown.size(), 1);
 

@@ -61,6 +61,16 @@ class Tovik7ServiceContextTest : public QObject {
 			answer.data = data;
 		};
 	}
+	// What reached the server, without what a sign-in starts on its own: the live chat's
+	// discovery and the social inbox's unread count.
+	QList<FakeRequest> sent() const {
+		QList<FakeRequest> requests = mServer->requests();
+		requests.removeIf([](const FakeRequest &request) {
+			return request.path == QLatin1String("/app/api/v2/mobile/livechat/capabilities") ||
+			       request.path.startsWith(QLatin1String("/app/ad-manager/api/social-posting/"));
+		});
+		return requests;
+	}
 	// The request under way whose URL path ends with path.
 	QNetworkReply *running(const QString &path) const {
 		for (QNetworkReply *reply : Tovik7ServiceTestAccess::replies(*mService))
@@ -137,14 +147,14 @@ private slots:
 			QCOMPARE(answer.calls, 1); // at once
 			QCOMPARE(answer.status, 400);
 			QVERIFY(answer.data.isEmpty());
-			QCOMPARE(mServer->requests().size(), 0);
+			QCOMPARE(sent().size(), 0);
 			return;
 		}
 		QTRY_COMPARE(answer.calls, 1);
 		QCOMPARE(answer.status, 200);
 		QCOMPARE(answer.data.value("path").toString(), FakeTovik7Account::apiPath("assistant/" + path));
-		QCOMPARE(mServer->requests().first().method, "POST");
-		QCOMPARE(mServer->requests().first().bearer(), mAccount->accessToken());
+		QCOMPARE(sent().first().method, "POST");
+		QCOMPARE(sent().first().bearer(), mAccount->accessToken());
 	}
 
 	void assistantReplies_data() {
@@ -250,14 +260,14 @@ private slots:
 		if (url.isEmpty()) {
 			QCOMPARE(answer.calls, 1); // at once
 			QCOMPARE(answer.status, 403);
-			QVERIFY(mServer->requests().isEmpty());
+			QVERIFY(sent().isEmpty());
 			return;
 		}
 		QTRY_COMPARE(answer.calls, 1);
 		QCOMPARE(answer.status, 201);
 		// The envelope is the sub-service's to judge.
 		QCOMPARE(answer.data, QJsonObject({{"success", false}, {"n", 1}}));
-		const FakeRequest request = mServer->requests().first();
+		const FakeRequest request = sent().first();
 		QCOMPARE("https://" + request.host + request.path + '?' + request.query.toString(), url);
 		QCOMPARE(request.json(), QJsonObject({{"text", "hi"}}));
 		QCOMPARE(request.bearer(), mAccount->accessToken());
@@ -279,12 +289,13 @@ private slots:
 		QCOMPARE(social()->getCacheFolder(), Paths::getAppLocalDirPath() + "social-media");
 
 		// The same context again keeps the sub-services' state; another line starts them afresh.
-		QSignalSpy liveReset(liveChat(), &Tovik7LiveChatService::contextChanged);
+		QSignalSpy liveReset(liveChat(), &Tovik7LiveChatService::changed);
 		QSignalSpy socialReset(social(), &Tovik7SocialService::changed);
 		mService->setProperty("error", "something");
 		QCOMPARE(liveReset.size() + socialReset.size(), 0);
 		mService->setProperty("lineIdentity", "sip:other@sip.tovik7.example");
-		QCOMPARE(liveReset.size(), 1);
+		QVERIFY(!liveReset.isEmpty());
+		QVERIFY(liveChat()->getScopeKey() != key);
 		QVERIFY(social()->getScopeKey() != key);
 		QVERIFY(!socialReset.isEmpty());
 
@@ -447,11 +458,7 @@ private slots:
 		QVERIFY(fresh);
 		const FakeRequest request = mServer->requests("POST", pass).first();
 		QCOMPARE(request.json(), QJsonObject({{"device", mService->getDeviceId()}, {"access", "all"}}));
-		// Nothing else but the social inbox's own unread count, which a new sign-in starts.
-		const auto others = std::count_if(mServer->requests().begin(), mServer->requests().end(), [](auto &r) {
-			return !r.path.startsWith("/app/ad-manager/api/social-posting/");
-		});
-		QCOMPARE(others, 1);
+		QCOMPARE(sent().size(), 1);
 
 		assistant->forgetPass(true);
 		QTRY_COMPARE(mServer->count("POST", pass + "/end"), 1);

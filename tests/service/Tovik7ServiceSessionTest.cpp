@@ -9,6 +9,7 @@
 #include "service/Tovik7LiveChatService.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QScopeGuard>
 #include <QSettings>
@@ -278,6 +279,17 @@ private slots:
 			core->addAuthInfo(kestrova::Factory::get()->createAuthInfo("bob", "", "pw", "", "elsewhere.example",
 			                                                           "elsewhere.example", ""));
 		});
+		// The live chat may publish a presence; its "available" stays under way.
+		const QString presence = "/app/api/v2/mobile/livechat/presence";
+		mServer->on("GET", "/app/api/v2/mobile/livechat/capabilities",
+		            FakeReply::envelope(
+		                QJsonObject{{"version", 2}, {"category", "livechat"}, {"operations", QJsonArray{"presence"}}}));
+		mServer->on("GET", "/app/api/v2/mobile/livechat/sites",
+		            FakeReply::envelope(QJsonObject{{"sites", QJsonArray{}}, {"preferences", QJsonArray{}}}));
+		mServer->on("POST", presence, FakeReply::envelope(QJsonObject{}).hold());
+		auto *liveChat = qobject_cast<Tovik7LiveChatService *>(mService->getLiveChat());
+		liveChat->setApplicationState([] { return Qt::ApplicationActive; });
+		liveChat->setActive(true);
 		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
 		mService->signIn(mAccount->email, mAccount->password, true);
 		QTRY_COMPARE(authenticated.size(), 1);
@@ -285,16 +297,13 @@ private slots:
 		QTRY_VERIFY(read("connected").toBool());
 		QCOMPARE(readCore().accounts.size(), 2);
 
-		// A pass held by the agent runner, the live chat's presence published, a request under way.
+		// A pass held by the agent runner, the live chat's presence under way, a request under way.
 		auto *assistant = qobject_cast<Tovik7Assistant *>(mService->getAssistant());
 		assistant->setEnabled(true);
 		assistant->requestPass([](bool) {});
 		QTRY_VERIFY(assistant->passFresh());
-		auto *liveChat = qobject_cast<Tovik7LiveChatService *>(mService->getLiveChat());
 		QVERIFY(!liveChat->getScopeKey().isEmpty());
-		liveChat->setPresenceSent("available");
-		const QString presence = "/app/api/v2/mobile/livechat/presence";
-		mServer->on("POST", presence, FakeReply::envelope(QJsonObject{}).hold());
+		QTRY_COMPARE(mServer->count("POST", presence), 1);
 		mServer->hold("POST", FakeTovik7Account::apiPath("mobile/assistant/pass/end"));
 		mServer->on("GET", FakeTovik7Account::apiPath("slow"), FakeReply::envelope(QJsonObject{}).hold());
 		int late = 0;
@@ -324,10 +333,12 @@ private slots:
 		const auto *supervisor = qobject_cast<OrvelleSupervisor *>(mService->getSupervisor());
 		QVERIFY(supervisor->getBase().isEmpty() && supervisor->getIdentity().isEmpty() && !supervisor->isAuthorized());
 
-		// The final "away" and the pass's end reach the service; the other request was cut off.
-		QTRY_COMPARE(mServer->count("POST", presence), 1);
+		// The final "away" and the pass's end reach the service; the other requests, the
+		// "available" among them, were cut off.
+		QTRY_COMPARE(mServer->count("POST", presence), 2);
 		QTRY_COMPARE(mServer->count("POST", FakeTovik7Account::apiPath("mobile/assistant/pass/end")), 1);
-		QCOMPARE(mServer->requests("POST", presence).first().json(),
+		QCOMPARE(mServer->requests("POST", presence).first().json().value("status").toString(), "available");
+		QCOMPARE(mServer->requests("POST", presence).last().json(),
 		         QJsonObject({{"deviceId", mService->getDeviceId()}, {"status", "away"}}));
 		const auto running = Tovik7ServiceTestAccess::replies(*mService);
 		QCOMPARE(
