@@ -16,5 +16,6 @@ Tovik7Endpoints Tovik7Endpoints::fromSettings() {
 	endpoints.secondWebHost = read(SecondWebHostKey, DefaultSecondWebHost);
 	endpoints.accountHost = read(AccountHostKey, DefaultAccountHost);
 	endpoints.storageDomain = read(StorageDomainKey, DefaultStorageDomain);
+	endpoints.mediaHost = read(MediaHostKey, DefaultMediaHost);
 	return endpoints;
 }

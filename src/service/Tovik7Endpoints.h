@@ -1,7 +1,8 @@
 // Where the service lives: its own domain (every host the service layer may contact lies in it),
 // the provisioning web service's host, the SIP proxy of the provisioned lines, the two web hosts
 // of the CRM that the live chat may be served from, the web account site and the domain of the
-// object store that holds message attachments. Deployment
+// object store that holds message attachments, and the host that publishes the Assistant's
+// shared media. Deployment
 // values: read from the platform settings under "tovik7/", with the product's values as defaults.
 #pragma once
 
@@ -15,6 +16,7 @@ struct Tovik7Endpoints {
 	static constexpr char DefaultSecondWebHost[] = "crm.tovik7.example";
 	static constexpr char DefaultAccountHost[] = "account.tovik7.example";
 	static constexpr char DefaultStorageDomain[] = "tovik7-storage.example";
+	static constexpr char DefaultMediaHost[] = "media.tovik7.example";
 
 	static constexpr char DomainKey[] = "tovik7/domain";
 	static constexpr char ProvisioningHostKey[] = "tovik7/provisioningHost";
@@ -23,6 +25,7 @@ struct Tovik7Endpoints {
 	static constexpr char SecondWebHostKey[] = "tovik7/secondWebHost";
 	static constexpr char AccountHostKey[] = "tovik7/accountHost";
 	static constexpr char StorageDomainKey[] = "tovik7/storageDomain";
+	static constexpr char MediaHostKey[] = "tovik7/mediaHost";
 
 	QString domain = DefaultDomain;
 	QString provisioningHost = DefaultProvisioningHost;
@@ -31,6 +34,7 @@ struct Tovik7Endpoints {
 	QString secondWebHost = DefaultSecondWebHost;
 	QString accountHost = DefaultAccountHost;
 	QString storageDomain = DefaultStorageDomain;
+	QString mediaHost = DefaultMediaHost;
 
 	// The values of the platform settings store, lower-cased; a missing or empty key keeps its default.
 	static Tovik7Endpoints fromSettings();
