@@ -61,6 +61,14 @@ class Tovik7ServiceContextTest : public QObject {
 			answer.data = data;
 		};
 	}
+	// The requests of the server but those of the Assistant chat, which opens at every sign-in.
+	QList<FakeRequest> serviceRequests() const {
+		QList<FakeRequest> requests = mServer->requests();
+		requests.removeIf([](const FakeRequest &request) {
+			return request.path.startsWith(FakeTovik7Account::apiPath("assistant/"));
+		});
+		return requests;
+	}
 	// The request under way whose URL path ends with path.
 	QNetworkReply *running(const QString &path) const {
 		for (QNetworkReply *reply : Tovik7ServiceTestAccess::replies(*mService))
@@ -129,7 +137,7 @@ private slots:
 		QFETCH(QString, path);
 		QFETCH(bool, allowed);
 		signIn();
-		QVERIFY(supervisor()->isAuthorized());
+		QVERIFY(supervisor()->isAvailable());
 		QCOMPARE(supervisor()->getIdentity(), "42");
 		Answer answer;
 		supervisor()->getRequester()(path, {{"q", 1}}, true, recorder(answer));
@@ -137,14 +145,17 @@ private slots:
 			QCOMPARE(answer.calls, 1); // at once
 			QCOMPARE(answer.status, 400);
 			QVERIFY(answer.data.isEmpty());
-			QCOMPARE(mServer->requests().size(), 0);
+			// (The Assistant's own opening asks with GET.)
+			QVERIFY(std::none_of(mServer->requests().begin(), mServer->requests().end(),
+			                     [](const FakeRequest &request) { return request.method == "POST"; }));
 			return;
 		}
 		QTRY_COMPARE(answer.calls, 1);
 		QCOMPARE(answer.status, 200);
 		QCOMPARE(answer.data.value("path").toString(), FakeTovik7Account::apiPath("assistant/" + path));
-		QCOMPARE(mServer->requests().first().method, "POST");
-		QCOMPARE(mServer->requests().first().bearer(), mAccount->accessToken());
+		const QList<FakeRequest> posted = mServer->requests("POST", FakeTovik7Account::apiPath("assistant/" + path));
+		QCOMPARE(posted.size(), 1);
+		QCOMPARE(posted.first().bearer(), mAccount->accessToken());
 	}
 
 	void assistantReplies_data() {
@@ -250,14 +261,14 @@ private slots:
 		if (url.isEmpty()) {
 			QCOMPARE(answer.calls, 1); // at once
 			QCOMPARE(answer.status, 403);
-			QVERIFY(mServer->requests().isEmpty());
+			QVERIFY(serviceRequests().isEmpty());
 			return;
 		}
 		QTRY_COMPARE(answer.calls, 1);
 		QCOMPARE(answer.status, 201);
 		// The envelope is the sub-service's to judge.
 		QCOMPARE(answer.data, QJsonObject({{"success", false}, {"n", 1}}));
-		const FakeRequest request = mServer->requests().first();
+		const FakeRequest request = serviceRequests().first();
 		QCOMPARE("https://" + request.host + request.path + '?' + request.query.toString(), url);
 		QCOMPARE(request.json(), QJsonObject({{"text", "hi"}}));
 		QCOMPARE(request.bearer(), mAccount->accessToken());
@@ -290,7 +301,7 @@ private slots:
 		mService->signOut();
 		QVERIFY(liveChat()->getScopeKey().isEmpty() && !liveChat()->getTransport());
 		QVERIFY(social()->getScopeKey().isEmpty() && !social()->getTransport());
-		QVERIFY(!supervisor()->isAuthorized());
+		QVERIFY(!supervisor()->isAvailable());
 	}
 
 	void profileFetch_data() {
@@ -318,11 +329,11 @@ private slots:
 			user.remove("role");
 			document.insert("user", user);
 		});
-		QVERIFY(!supervisor()->isAuthorized());
+		QVERIFY(!supervisor()->isAvailable());
 		const QString profile = FakeTovik7Account::apiPath("profile");
 		QTRY_COMPARE(mServer->count("GET", profile), 1);
 		if (taken) {
-			QTRY_VERIFY(supervisor()->isAuthorized()); // the profile says "client"
+			QTRY_VERIFY(supervisor()->isAvailable()); // the profile says "client"
 			const QJsonObject crm = Tovik7ServiceTestAccess::session(*mService).value("crm").toObject();
 			QCOMPARE(crm.value("user_id"), QJsonValue("42"));
 			QCOMPARE(crm.value("role"), QJsonValue("client"));
@@ -334,7 +345,7 @@ private slots:
 		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
 		QCOMPARE(mServer->count("GET", profile), 1);
 		if (!taken) {
-			QVERIFY(!supervisor()->isAuthorized());
+			QVERIFY(!supervisor()->isAvailable());
 			QCOMPARE(Tovik7ServiceTestAccess::session(*mService).value("crm").toObject().value("user_id"), sessionUser);
 		}
 	}
@@ -436,7 +447,7 @@ private slots:
 		QTRY_VERIFY(assistant->hasPass());
 		const FakeRequest request = mServer->requests("POST", pass).first();
 		QCOMPARE(request.json(), QJsonObject({{"device", mService->getDeviceId()}, {"access", "all"}}));
-		QCOMPARE(mServer->requests().size(), 1);
+		QCOMPARE(serviceRequests().size(), 1);
 
 		assistant->forgetPass(true);
 		QTRY_COMPARE(mServer->count("POST", pass + "/end"), 1);

@@ -320,7 +320,7 @@ private slots:
 		QVERIFY(!assistant->hasPass());
 		QVERIFY(liveChat->getScopeKey().isEmpty());
 		const auto *supervisor = qobject_cast<OrvelleSupervisor *>(mService->getSupervisor());
-		QVERIFY(supervisor->getBase().isEmpty() && supervisor->getIdentity().isEmpty() && !supervisor->isAuthorized());
+		QVERIFY(supervisor->getBase().isEmpty() && supervisor->getIdentity().isEmpty() && !supervisor->isAvailable());
 
 		// The final "away" and the pass's end reach the service; the other request was cut off.
 		QTRY_COMPARE(mServer->count("POST", presence), 1);
