@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "service/OrvelleSupervisor.h"
+#include "service/OrvelleSupervisorTransfer.h"
 
 #include <QtTest>
 
@@ -56,6 +57,20 @@ private slots:
 		QTRY_COMPARE(supervisor()->getUnread(), 1);
 		QCOMPARE(supervisor()->getUnreadConversations(), (QVariantMap{{conversation, 2}}));
 		QCOMPARE(mAssistant->notificationBodies(), (QList<QJsonObject>{QJsonObject{{"action", "status"}}}));
+
+		// The next status follows the service: the conversation was read elsewhere.
+		mAssistant->unread = {};
+		++mAssistant->revision;
+		supervisor()->notificationRequest({{"action", "status"}});
+		QTRY_COMPARE(supervisor()->getUnread(), 0);
+		QVERIFY(supervisor()->getUnreadConversations().isEmpty());
+
+		// The service's work phase of the open conversation.
+		mAssistant->phase = "thinking";
+		supervisor()->setProperty("conversationReady", true);
+		supervisor()->transfer()->setProperty("replyStatus", true);
+		supervisor()->refreshWorkStatus();
+		QTRY_COMPARE(supervisor()->getWorkPhase(), "thinking");
 	}
 
 	void anotherUserIsRefused() {

@@ -177,11 +177,11 @@ private slots:
 
 	void draftBeforeRebindGoesUnderTheOldKey() {
 		Harness harness;
+		harness.supervisor.setIntervals(60000, 4000, 30000); // the debounce cannot end first
 		harness.open();
 		const QString oldKey = harness.supervisor.storageKey();
 		harness.supervisor.setDraft("typed just now");
 		QVERIFY(harness.writes.isEmpty()); // the save waits for more typing
-		QTest::qWait(100);
 		harness.bind(Base, "43");
 		QCOMPARE(harness.writes.size(), 1);
 		QCOMPARE(harness.writes.first().first, oldKey);
