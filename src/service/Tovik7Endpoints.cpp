@@ -17,5 +17,7 @@ Tovik7Endpoints Tovik7Endpoints::fromSettings() {
 	endpoints.accountHost = read(AccountHostKey, DefaultAccountHost);
 	endpoints.storageDomain = read(StorageDomainKey, DefaultStorageDomain);
 	endpoints.mediaHost = read(MediaHostKey, DefaultMediaHost);
+	endpoints.assistantStoreHost = read(AssistantStoreHostKey, DefaultAssistantStoreHost);
+	endpoints.assistantBucket = read(AssistantBucketKey, DefaultAssistantBucket);
 	return endpoints;
 }

@@ -2,7 +2,7 @@
 // the provisioning web service's host, the SIP proxy of the provisioned lines, the two web hosts
 // of the CRM that the live chat may be served from, the web account site and the domain of the
 // object store that holds message attachments, and the host that publishes the Assistant's
-// shared media. Deployment
+// shared media, and the object store and bucket of the Assistant's attachments. Deployment
 // values: read from the platform settings under "tovik7/", with the product's values as defaults.
 #pragma once
 
@@ -17,6 +17,8 @@ struct Tovik7Endpoints {
 	static constexpr char DefaultAccountHost[] = "account.tovik7.example";
 	static constexpr char DefaultStorageDomain[] = "tovik7-storage.example";
 	static constexpr char DefaultMediaHost[] = "media.tovik7.example";
+	static constexpr char DefaultAssistantStoreHost[] = "s3.eu-1.tovik7-storage.example";
+	static constexpr char DefaultAssistantBucket[] = "orvelle-assistant";
 
 	static constexpr char DomainKey[] = "tovik7/domain";
 	static constexpr char ProvisioningHostKey[] = "tovik7/provisioningHost";
@@ -26,6 +28,8 @@ struct Tovik7Endpoints {
 	static constexpr char AccountHostKey[] = "tovik7/accountHost";
 	static constexpr char StorageDomainKey[] = "tovik7/storageDomain";
 	static constexpr char MediaHostKey[] = "tovik7/mediaHost";
+	static constexpr char AssistantStoreHostKey[] = "tovik7/assistantStoreHost";
+	static constexpr char AssistantBucketKey[] = "tovik7/assistantBucket";
 
 	QString domain = DefaultDomain;
 	QString provisioningHost = DefaultProvisioningHost;
@@ -35,6 +39,13 @@ struct Tovik7Endpoints {
 	QString accountHost = DefaultAccountHost;
 	QString storageDomain = DefaultStorageDomain;
 	QString mediaHost = DefaultMediaHost;
+	QString assistantStoreHost = DefaultAssistantStoreHost;
+	QString assistantBucket = DefaultAssistantBucket;
+
+	// The bucket's virtual host: "<bucket>.<store host>".
+	QString assistantVirtualHost() const {
+		return assistantBucket + '.' + assistantStoreHost;
+	}
 
 	// The values of the platform settings store, lower-cased; a missing or empty key keeps its default.
 	static Tovik7Endpoints fromSettings();
