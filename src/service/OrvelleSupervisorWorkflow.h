@@ -1,10 +1,14 @@
-// The Assistant's workflow hand-off to the CRM's web builder: which pages the builder's window
-// may show.
+// The Assistant's workflow plans and their hand-off to the CRM's web builder: which designs make a
+// plan, and which pages the builder's window may show.
 #pragma once
 
+#include <QJsonObject>
 #include <QUrl>
 
 namespace OrvelleSupervisorWorkflow {
+// The plan of a workflow design from an Assistant reply, with its lists checked and its steps
+// rebuilt; an empty object when any rule fails (there is no partial plan).
+QJsonObject parse(const QJsonObject &design);
 // https on port 443 without user information, on the origin's host or the service's web account
 // site, and no "api" segment anywhere in the decoded path (any case).
 bool browserURL(const QUrl &url, const QUrl &origin);

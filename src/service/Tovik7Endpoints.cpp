@@ -17,5 +17,8 @@ Tovik7Endpoints Tovik7Endpoints::fromSettings() {
 	endpoints.accountHost = read(AccountHostKey, DefaultAccountHost);
 	endpoints.storageDomain = read(StorageDomainKey, DefaultStorageDomain);
 	endpoints.passPrefix = read(PassPrefixKey, DefaultPassPrefix);
+	endpoints.mediaHost = read(MediaHostKey, DefaultMediaHost);
+	endpoints.assistantStoreHost = read(AssistantStoreHostKey, DefaultAssistantStoreHost);
+	endpoints.assistantBucket = read(AssistantBucketKey, DefaultAssistantBucket);
 	return endpoints;
 }

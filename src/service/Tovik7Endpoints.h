@@ -1,7 +1,8 @@
 // Where the service lives: its own domain (every host the service layer may contact lies in it),
 // the provisioning web service's host, the SIP proxy of the provisioned lines, the two web hosts
 // of the CRM that the live chat may be served from, the web account site and the domain of the
-// object store that holds message attachments. Deployment
+// object store that holds message attachments, and the host that publishes the Assistant's
+// shared media, and the object store and bucket of the Assistant's attachments. Deployment
 // values: read from the platform settings under "tovik7/", with the product's values as defaults.
 #pragma once
 
@@ -17,6 +18,9 @@ struct Tovik7Endpoints {
 	static constexpr char DefaultStorageDomain[] = "tovik7-storage.example";
 	// The two letters that begin every token the service issues (the agent runner's pass among them).
 	static constexpr char DefaultPassPrefix[] = "tk";
+	static constexpr char DefaultMediaHost[] = "media.tovik7.example";
+	static constexpr char DefaultAssistantStoreHost[] = "s3.eu-1.tovik7-storage.example";
+	static constexpr char DefaultAssistantBucket[] = "orvelle-assistant";
 
 	static constexpr char DomainKey[] = "tovik7/domain";
 	static constexpr char ProvisioningHostKey[] = "tovik7/provisioningHost";
@@ -26,6 +30,9 @@ struct Tovik7Endpoints {
 	static constexpr char AccountHostKey[] = "tovik7/accountHost";
 	static constexpr char StorageDomainKey[] = "tovik7/storageDomain";
 	static constexpr char PassPrefixKey[] = "tovik7/passPrefix";
+	static constexpr char MediaHostKey[] = "tovik7/mediaHost";
+	static constexpr char AssistantStoreHostKey[] = "tovik7/assistantStoreHost";
+	static constexpr char AssistantBucketKey[] = "tovik7/assistantBucket";
 
 	QString domain = DefaultDomain;
 	QString provisioningHost = DefaultProvisioningHost;
@@ -35,6 +42,14 @@ struct Tovik7Endpoints {
 	QString accountHost = DefaultAccountHost;
 	QString storageDomain = DefaultStorageDomain;
 	QString passPrefix = DefaultPassPrefix;
+	QString mediaHost = DefaultMediaHost;
+	QString assistantStoreHost = DefaultAssistantStoreHost;
+	QString assistantBucket = DefaultAssistantBucket;
+
+	// The bucket's virtual host: "<bucket>.<store host>".
+	QString assistantVirtualHost() const {
+		return assistantBucket + '.' + assistantStoreHost;
+	}
 
 	// The values of the platform settings store, lower-cased; a missing or empty key keeps its default.
 	static Tovik7Endpoints fromSettings();

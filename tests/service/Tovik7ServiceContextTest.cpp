@@ -62,12 +62,13 @@ class Tovik7ServiceContextTest : public QObject {
 		};
 	}
 	// What reached the server, without what a sign-in starts on its own: the live chat's
-	// discovery and the social inbox's unread count.
+	// discovery, the social inbox's unread count and the Assistant chat's opening.
 	QList<FakeRequest> sent() const {
 		QList<FakeRequest> requests = mServer->requests();
 		requests.removeIf([](const FakeRequest &request) {
 			return request.path == QLatin1String("/app/api/v2/mobile/livechat/capabilities") ||
-			       request.path.startsWith(QLatin1String("/app/ad-manager/api/social-posting/"));
+			       request.path.startsWith(QLatin1String("/app/ad-manager/api/social-posting/")) ||
+			       request.path.startsWith(FakeTovik7Account::apiPath("assistant/"));
 		});
 		return requests;
 	}
@@ -139,7 +140,7 @@ private slots:
 		QFETCH(QString, path);
 		QFETCH(bool, allowed);
 		signIn();
-		QVERIFY(supervisor()->isAuthorized());
+		QVERIFY(supervisor()->isAvailable());
 		QCOMPARE(supervisor()->getIdentity(), "42");
 		Answer answer;
 		supervisor()->getRequester()(path, {{"q", 1}}, true, recorder(answer));
@@ -147,14 +148,17 @@ private slots:
 			QCOMPARE(answer.calls, 1); // at once
 			QCOMPARE(answer.status, 400);
 			QVERIFY(answer.data.isEmpty());
-			QCOMPARE(sent().size(), 0);
+			// (The Assistant's own opening asks with GET.)
+			QVERIFY(std::none_of(mServer->requests().begin(), mServer->requests().end(),
+			                     [](const FakeRequest &request) { return request.method == "POST"; }));
 			return;
 		}
 		QTRY_COMPARE(answer.calls, 1);
 		QCOMPARE(answer.status, 200);
 		QCOMPARE(answer.data.value("path").toString(), FakeTovik7Account::apiPath("assistant/" + path));
-		QCOMPARE(sent().first().method, "POST");
-		QCOMPARE(sent().first().bearer(), mAccount->accessToken());
+		const QList<FakeRequest> posted = mServer->requests("POST", FakeTovik7Account::apiPath("assistant/" + path));
+		QCOMPARE(posted.size(), 1);
+		QCOMPARE(posted.first().bearer(), mAccount->accessToken());
 	}
 
 	void assistantReplies_data() {
@@ -302,7 +306,7 @@ private slots:
 		mService->signOut();
 		QVERIFY(liveChat()->getScopeKey().isEmpty() && !liveChat()->getTransport());
 		QVERIFY(social()->getScopeKey().isEmpty() && !social()->getTransport());
-		QVERIFY(!supervisor()->isAuthorized());
+		QVERIFY(!supervisor()->isAvailable());
 	}
 
 	void profileFetch_data() {
@@ -330,11 +334,11 @@ private slots:
 			user.remove("role");
 			document.insert("user", user);
 		});
-		QVERIFY(!supervisor()->isAuthorized());
+		QVERIFY(!supervisor()->isAvailable());
 		const QString profile = FakeTovik7Account::apiPath("profile");
 		QTRY_COMPARE(mServer->count("GET", profile), 1);
 		if (taken) {
-			QTRY_VERIFY(supervisor()->isAuthorized()); // the profile says "client"
+			QTRY_VERIFY(supervisor()->isAvailable()); // the profile says "client"
 			const QJsonObject crm = Tovik7ServiceTestAccess::session(*mService).value("crm").toObject();
 			QCOMPARE(crm.value("user_id"), QJsonValue("42"));
 			QCOMPARE(crm.value("role"), QJsonValue("client"));
@@ -346,7 +350,7 @@ private slots:
 		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
 		QCOMPARE(mServer->count("GET", profile), 1);
 		if (!taken) {
-			QVERIFY(!supervisor()->isAuthorized());
+			QVERIFY(!supervisor()->isAvailable());
 			QCOMPARE(Tovik7ServiceTestAccess::session(*mService).value("crm").toObject().value("user_id"), sessionUser);
 		}
 	}

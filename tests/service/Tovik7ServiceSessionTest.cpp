@@ -331,7 +331,7 @@ private slots:
 		QVERIFY(!assistant->passFresh());
 		QVERIFY(liveChat->getScopeKey().isEmpty());
 		const auto *supervisor = qobject_cast<OrvelleSupervisor *>(mService->getSupervisor());
-		QVERIFY(supervisor->getBase().isEmpty() && supervisor->getIdentity().isEmpty() && !supervisor->isAuthorized());
+		QVERIFY(supervisor->getBase().isEmpty() && supervisor->getIdentity().isEmpty() && !supervisor->isAvailable());
 
 		// The final "away" and the pass's end reach the service; the other requests, the
 		// "available" among them, were cut off.

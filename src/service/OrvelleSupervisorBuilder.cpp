@@ -1,0 +1,7 @@
+#include "OrvelleSupervisorBuilder.h"
+
+OrvelleSupervisorBuilder::OrvelleSupervisorBuilder(QObject *parent) : QObject(parent) {
+}
+
+void OrvelleSupervisorBuilder::close() {
+}
