@@ -60,7 +60,11 @@ private slots:
 		QCOMPARE(presence.first().json(), QJsonObject({{"deviceId", service.getDeviceId()}, {"status", "available"}}));
 		QCOMPARE(presence.first().host, "app.tovik7.example");
 		QCOMPARE(server.count("GET", FakeLiveChat::path("sites")), 1);
-		QCOMPARE(server.requests("GET", FakeLiveChat::path("list")).first().query.toString(), "limit=50");
+		// The first page, beside the alert scan's unread page, in whichever order they went.
+		QStringList lists;
+		for (const FakeRequest &request : server.requests("GET", FakeLiveChat::path("list")))
+			lists << request.query.toString();
+		QVERIFY2(lists.contains("limit=50"), qPrintable(lists.join(' ')));
 
 		// A visitor writes in the second conversation: the next scan announces it and counts it.
 		QSignalSpy notified(chat, &Tovik7LiveChatService::notification);

@@ -235,7 +235,11 @@ private slots:
 		mService->clearAttachmentStatus();
 		QCOMPARE(suggestions.count(), 0);
 		QCOMPARE(status(), "Downloading…");
-		QCOMPARE(Tovik7ServiceTestAccess::replies(*mService).size(), 1);
+		// The one transfer under way (the sign-in's own requests aside).
+		const auto transfers = Tovik7ServiceTestAccess::replies(*mService);
+		QCOMPARE(std::count_if(transfers.begin(), transfers.end(),
+		                       [](QNetworkReply *reply) { return reply->url().path() == StartPath; }),
+		         1);
 		QVERIFY(!QFile::exists(mFolder->filePath("b.bin")));
 	}
 

@@ -271,7 +271,11 @@ private slots:
 		QCOMPARE(answer.status, 201);
 		// The envelope is the sub-service's to judge.
 		QCOMPARE(answer.data, QJsonObject({{"success", false}, {"n", 1}}));
-		const FakeRequest request = sent().first();
+		// The one request of the test, among those the sign-in started.
+		QList<FakeRequest> requests = mServer->requests();
+		requests.removeIf([](const FakeRequest &request) { return !request.path.endsWith("/messages"); });
+		QCOMPARE(requests.size(), 1);
+		const FakeRequest request = requests.first();
 		QCOMPARE("https://" + request.host + request.path + '?' + request.query.toString(), url);
 		QCOMPARE(request.json(), QJsonObject({{"text", "hi"}}));
 		QCOMPARE(request.bearer(), mAccount->accessToken());

@@ -362,7 +362,11 @@ TestCase {
 		const holder = form.groupChatObj
 		verify(holder && !holder.value, "the core has not answered yet")
 		mainWindow.cancelLoading()
-		tryVerify(() => !!holder.value && page._abandonedGroups.indexOf(identifierOf(holder.value)) !== -1, 5000)
+		// The room is named as abandoned when it arrives (its handle is the engine's to collect:
+		// the holder is not read again here).
+		tryVerify(() => page._abandonedGroups.length === 1, 5000)
+		verify(page._abandonedGroups[0].length > 0)
+		verify(page._abandonedGroups[0] !== identifierOf(shown))
 		compare(identifierOf(page.selectedChatGui), identifierOf(shown))
 		compare(page.listStackView.currentItem.objectName, "groupChatItem", "the form stays")
 		// The core keeps no such room: a search for it, read from the core, finds nothing.

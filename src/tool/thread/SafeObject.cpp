@@ -9,25 +9,34 @@ SafeObject::SafeObject(QObject *) : QObject(nullptr) {
 }
 
 SafeObject::SafeObject(const QVariant &defaultValue, QObject *) : QObject(nullptr), mValue(defaultValue) {
+	followHandle();
 }
 
 SafeObject::~SafeObject() {
-	if (!mValueRead) discardUnreadHandle(mValue);
+	if (!mValueRead && (!mHoldsObject || mHandle)) discardUnreadHandle(mValue);
 }
 
 QVariant SafeObject::getValue() const {
 	mValueRead = true;
+	if (mHoldsObject && !mHandle) return QVariant(mValue.metaType());
 	return mValue;
 }
 
 void SafeObject::setDefaultValue(const QVariant &value) {
 	mValue = value;
+	followHandle();
+}
+
+void SafeObject::followHandle() {
+	mHoldsObject = bool(mValue.metaType().flags() & QMetaType::PointerToQObject);
+	mHandle = mHoldsObject ? mValue.value<QObject *>() : nullptr;
 }
 
 void SafeObject::onSetValue(const QVariant &value) {
 	if (value == mValue) return;
-	if (!mValueRead) discardUnreadHandle(mValue);
+	if (!mValueRead && (!mHoldsObject || mHandle)) discardUnreadHandle(mValue);
 	mValue = value;
+	followHandle();
 	mValueRead = false;
 	emit valueChanged(mValue);
 }

@@ -4,6 +4,7 @@
 #include "tool/AbstractObject.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <atomic>
 
@@ -33,8 +34,14 @@ signals:
 	void valueChanged(QVariant value);
 
 private:
+	// Follows an object held in mValue: a handle the engine owns goes with its garbage collection,
+	// and a read afterwards must give null rather than a dangling pointer.
+	void followHandle();
+
 	std::atomic<bool> mDeleted{false};
 	QVariant mValue;
+	QPointer<QObject> mHandle;
+	bool mHoldsObject = false;
 	// Whether mValue has been read since it was set (defaults count as read: they are not ours).
 	mutable bool mValueRead = true;
 	DECLARE_ABSTRACT_OBJECT

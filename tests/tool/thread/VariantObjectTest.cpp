@@ -168,6 +168,25 @@ private slots:
 		}
 	}
 
+	// A handle QML has read is the engine's: once collected, the answer reads as null, never as
+	// the pointer it held.
+	void collectedHandleReadsAsNull() {
+		auto *object = new VariantObject("test");
+		object->makeRequest([]() -> QVariant {
+			auto *handle = new QObject();
+			QmlHandle::adopt(handle);
+			return QVariant::fromValue(handle);
+		});
+		QSignalSpy spy(object, &VariantObject::valueChanged);
+		object->requestValue();
+		QTRY_COMPARE(spy.count(), 1);
+		delete object->getValue().value<QObject *>(); // as the garbage collector does
+		const QVariant after = object->getValue();
+		QCOMPARE(after.metaType(), QMetaType::fromType<QObject *>());
+		QCOMPARE(after.value<QObject *>(), nullptr);
+		delete object; // and nothing is freed twice
+	}
+
 	// Handed to QML without a parent: the JavaScript engine must own it, or each one leaks.
 	void callbackHelperBelongsToJavaScript() {
 		std::unique_ptr<CallbackHelper> helper(new CallbackHelper());
