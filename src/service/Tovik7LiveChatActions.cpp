@@ -8,14 +8,6 @@
 #include <QSettings>
 
 namespace {
-bool ok(int status, const QJsonObject &reply) {
-	return status >= 200 && status <= 299 && reply.value("success") == QJsonValue(true);
-}
-
-QString text(const QJsonValue &value) {
-	return value.isString() ? value.toString() : QString();
-}
-
 // An id from a number or decimal text; 0 when it is neither.
 qint64 integer(const QVariant &value) {
 	if (value.typeId() == QMetaType::QString) {

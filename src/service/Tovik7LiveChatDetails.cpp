@@ -11,10 +11,6 @@
 #include <QTimeZone>
 
 namespace {
-QString text(const QJsonValue &value) {
-	return value.isString() ? value.toString() : QString();
-}
-
 // The web address without query, fragment and user information; empty unless http or https.
 QString cleaned(const QString &address) {
 	const QUrl url(address, QUrl::TolerantMode);

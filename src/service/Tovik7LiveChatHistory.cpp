@@ -6,14 +6,6 @@
 #include <map>
 
 namespace {
-bool ok(int status, const QJsonObject &reply) {
-	return status >= 200 && status <= 299 && reply.value("success") == QJsonValue(true);
-}
-
-QString text(const QJsonValue &value) {
-	return value.isString() ? value.toString() : QString();
-}
-
 // A message id from a number or from decimal text; 0 when it is neither.
 qint64 number(const QJsonValue &value) {
 	if (value.isDouble()) {

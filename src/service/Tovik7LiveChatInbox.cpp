@@ -6,14 +6,6 @@
 #include <QJsonValue>
 
 namespace {
-bool ok(int status, const QJsonObject &reply) {
-	return status >= 200 && status <= 299 && reply.value("success") == QJsonValue(true);
-}
-
-QString text(const QJsonValue &value) {
-	return value.isString() ? value.toString() : QString();
-}
-
 constexpr int MaxScanPages = 1000;
 constexpr qsizetype MaxSearch = 200;
 } // namespace

@@ -18,14 +18,6 @@
 #include <QUuid>
 
 namespace {
-bool ok(int status, const QJsonObject &reply) {
-	return status >= 200 && status <= 299 && reply.value("success") == QJsonValue(true);
-}
-
-QString text(const QJsonValue &value) {
-	return value.isString() ? value.toString() : QString();
-}
-
 constexpr qint64 MaxDownload = 5242880;
 constexpr int MaxCached = 20;
 constexpr int DownloadTimeoutMs = 20000;

@@ -14,14 +14,6 @@
 #include <QUuid>
 
 namespace {
-bool ok(int status, const QJsonObject &reply) {
-	return status >= 200 && status <= 299 && reply.value("success") == QJsonValue(true);
-}
-
-QString text(const QJsonValue &value) {
-	return value.isString() ? value.toString() : QString();
-}
-
 constexpr int MaxDraft = 10000;
 constexpr qint64 MaxFile = 5242880;
 constexpr qint64 MaxSaved = 8388608;

@@ -14,13 +14,6 @@
 namespace {
 const char ReadOnlyVariable[] = "TOVIK7_LIVECHAT_VALIDATE_READ_ONLY";
 
-bool ok(int status, const QJsonObject &reply) {
-	return status >= 200 && status <= 299 && reply.value("success") == QJsonValue(true);
-}
-
-QString text(const QJsonValue &value) {
-	return value.isString() ? value.toString() : QString();
-}
 } // namespace
 
 Tovik7LiveChatService::Tovik7LiveChatService(QObject *parent)
@@ -423,4 +416,12 @@ void Tovik7LiveChatService::writeMuted() {
 	QSettings file(mStorageDir + '/' + mScopeKey + "/preferences.ini", QSettings::IniFormat);
 	file.setValue("muted", QStringList(mMutedConversations.cbegin(), mMutedConversations.cend()));
 	file.sync();
+}
+
+bool Tovik7LiveChatService::ok(int status, const QJsonObject &reply) {
+	return status >= 200 && status <= 299 && reply.value("success") == QJsonValue(true);
+}
+
+QString Tovik7LiveChatService::text(const QJsonValue &value) {
+	return value.isString() ? value.toString() : QString();
 }

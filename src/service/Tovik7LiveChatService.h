@@ -182,6 +182,10 @@ signals:
 	void saveReady(QUrl source, QUrl suggestion);
 
 private:
+	// A reply the service accepted: a 2xx status with "success" true.
+	static bool ok(int status, const QJsonObject &reply);
+	// A string field of a reply, or empty.
+	static QString text(const QJsonValue &value);
 	void update();
 	void request(const QString &operation, const QUrlQuery &query, const QJsonObject &body, bool write,
 	             Tovik7TransportDone done);
