@@ -29,6 +29,7 @@
 #include "model/tool/ToolModel.h"
 #include "tool/TranslatedText.h"
 #include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -80,12 +81,12 @@ QString uriOnly(const std::shared_ptr<const kestrova::Address> &address) {
 // Runs fn in the core thread, after what was posted before it.
 void inCoreThread(std::function<void()> fn) {
 	if (const auto driver = CoreModel::getInstance())
-		QMetaObject::invokeMethod(driver.get(), std::move(fn), Qt::QueuedConnection);
+		ThreadHandoff::post(driver.get(), std::move(fn), Qt::QueuedConnection);
 }
 
 // Runs fn in the UI thread.
 void inUiThread(std::function<void()> fn) {
-	if (App *app = App::getInstance()) QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+	if (App *app = App::getInstance()) ThreadHandoff::post(app, std::move(fn), Qt::QueuedConnection);
 }
 
 // Core thread: answers with a handle on the room's mirror: the chat list's own when it lists the

@@ -8,6 +8,7 @@
 #include "model/tool/ToolModel.h"
 #include "tool/Paths.h"
 #include "tool/providers/AvatarProvider.h"
+#include "tool/thread/ThreadHandoff.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -117,9 +118,9 @@ QString Utils::createAvatar(const QUrl &fileUrl) {
 void Utils::openContactAtAddress(const QString &address) {
 	const auto driver = CoreModel::getInstance();
 	if (!driver) return;
-	QMetaObject::invokeMethod(driver.get(), [address] {
+	ThreadHandoff::post(driver.get(), [address] {
 		const bool known = ToolModel::findFriendByAddress(address) != nullptr;
-		QMetaObject::invokeMethod(App::getInstance(), [address, known] {
+		ThreadHandoff::post(App::getInstance(), [address, known] {
 			QQuickWindow *window = getMainWindow();
 			if (!window) return;
 			if (known)

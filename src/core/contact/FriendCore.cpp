@@ -5,6 +5,7 @@
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -43,7 +44,7 @@ FriendCore::FriendCore(const std::shared_ptr<kestrova::Friend> &contact, bool is
 		const QString note = FriendModel::getPresenceNote(contact);
 		QPointer<FriendCore> guarded(this);
 		if (QCoreApplication *app = QCoreApplication::instance())
-			QMetaObject::invokeMethod(app, [guarded, presence, note] {
+			ThreadHandoff::post(app, [guarded, presence, note] {
 				if (guarded) guarded->setPresence(presence, note);
 			});
 		mPictureUri = UtilsBase::coreStringToAppString(contact->getPhoto());
