@@ -196,6 +196,7 @@ void CallHistoryCore::remove() {
 	const auto connection = mHistoryModelConnection;
 	connection->invokeToModel([connection] {
 		connection->mModel->removeCallHistory();
-		emit connection->mCore->removed();
+		// The mirror is the UI thread's: its listeners hear of the removal there.
+		connection->invokeToCore([connection] { emit connection->mCore->removed(); });
 	});
 }
