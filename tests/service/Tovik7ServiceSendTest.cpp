@@ -209,8 +209,9 @@ private slots:
 		QCOMPARE(this->error(), error);
 		const QList<QVariantList> expected{{Party, true, "hi there"}};
 		QCOMPARE(mSent, sent ? expected : QList<QVariantList>());
+		// The message list is published after the sending flag: wait for it to settle.
+		QTRY_COMPARE(entry(read("messages").toList(), id).value("pending").toBool(), false);
 		const QVariantMap settled = entry(read("messages").toList(), id);
-		QCOMPARE(settled.value("pending").toBool(), false);
 		QCOMPARE(settled.value("unconfirmed").toBool(), unconfirmed);
 	}
 
