@@ -378,7 +378,7 @@ TestCase {
 				  && page.chatListView.count === 0, 5000)
 	}
 
-	// Given up after it arrived (the spec'd cancel), the group is deleted at once.
+	// Given up after it arrived (the cancel on "Chat room is being created..."), the group is deleted at once.
 	function test_groupCancelledAfterArrival() {
 		TestProbe.addRegisteredAccount("sip:me@example.org")
 		const page = pageWith([])
