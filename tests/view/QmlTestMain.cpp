@@ -26,7 +26,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QQuickView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
 
@@ -95,6 +97,20 @@ public slots:
 		// As the program's engine has it (the dial-pad popup asks it how focus last moved).
 		engine->rootContext()->setContextProperty("FocusNavigator", new FocusNavigator(engine));
 		ShellContext::setProperties(engine->rootContext());
+		// Qt's software scene graph (offscreen) deletes the textures of released pictures on its
+		// next frame only, never with the window: once the test file's items are gone, purge the
+		// picture cache and draw once more, so the leak check at exit holds every picture to
+		// account. The file's view is made after its engine: look it up once the run has begun.
+		QTimer::singleShot(0, engine, [engine] {
+			for (QWindow *window : QGuiApplication::topLevelWindows()) {
+				auto *view = qobject_cast<QQuickView *>(window);
+				if (!view || view->engine() != engine || !view->rootObject()) continue;
+				QObject::connect(view->rootObject(), &QObject::destroyed, view, [view] {
+					view->releaseResources();
+					view->grabWindow();
+				});
+			}
+		});
 	}
 };
 
