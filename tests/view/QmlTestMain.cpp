@@ -23,6 +23,7 @@
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -98,14 +99,20 @@ public slots:
 		engine->rootContext()->setContextProperty("FocusNavigator", new FocusNavigator(engine));
 		ShellContext::setProperties(engine->rootContext());
 		// Qt's software scene graph (offscreen) deletes the textures of released pictures on its
-		// next frame only, never with the window: once the test file's items are gone, purge the
-		// picture cache and draw once more, so the leak check at exit holds every picture to
-		// account. The file's view is made after its engine: look it up once the run has begun.
+		// next frame only, never with the window. When the test file's root goes, its items (which
+		// would go right after) are let go first; then the picture cache is purged and the window
+		// draws once more, so the leak check at exit holds every picture to account. The file's
+		// view is made after its engine: it is looked up once the run has begun.
 		QTimer::singleShot(0, engine, [engine] {
 			for (QWindow *window : QGuiApplication::topLevelWindows()) {
 				auto *view = qobject_cast<QQuickView *>(window);
 				if (!view || view->engine() != engine || !view->rootObject()) continue;
-				QObject::connect(view->rootObject(), &QObject::destroyed, view, [view] {
+				QObject::connect(view->rootObject(), &QObject::destroyed, view, [view](QObject *root) {
+					QList<QPointer<QObject>> children;
+					for (QObject *child : root->children())
+						children << child;
+					for (const QPointer<QObject> &child : children)
+						delete child.data();
 					view->releaseResources();
 					view->grabWindow();
 				});
