@@ -258,6 +258,28 @@ private slots:
 		QCOMPARE(mAssistant->transportBodies("status").size(), statuses + 3);
 	}
 
+	// Through the service's requester: a busy service is asked again, a deleted conversation
+	// pauses the transfer without a message.
+	void busyThenDeleted() {
+		mAssistant->busy = 3;
+		stage();
+		mAssistant->busy = 2;
+		sendAndWait("", "received");
+		QCOMPARE(mAssistant->transportBodies("start").size(), 3);
+
+		transfer()->select(QUrl::fromLocalFile(mFile));
+		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "selected", 30000);
+		mAssistant->deletedConversations << Conversation;
+		QSignalSpy deleted(transfer(), &OrvelleSupervisorTransfer::conversationDeleted);
+		const int before = puts().size();
+		transfer()->send("");
+		QTRY_COMPARE(deleted.size(), 1);
+		QCOMPARE(transfer()->getState(), "paused");
+		QCOMPARE(transfer()->getError(), "");
+		QVERIFY(transfer()->isSelected());
+		QCOMPARE(puts().size(), before);
+	}
+
 	// A private copy that lost bytes is found before anything reaches the service.
 	void truncatedCopy() {
 		stage();
