@@ -11,6 +11,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -155,6 +157,15 @@ private slots:
 			                                : "s3.test-1.tovik7-storage.example");
 		}
 		QCOMPARE(mStore->parts.last().body.size(), FileSize - 2 * 8388608);
+
+		// The store serves the object it assembled.
+		QNetworkAccessManager network;
+		std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(
+		    "https://s3.test-1.tovik7-storage.example/orvelle-test/orvelle-supervisor/v1/app.tovik7.example/7/42/" +
+		    mAssistant->uploads.begin().key()))));
+		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+		QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+		QCOMPARE(reply->readAll(), mContent);
 	}
 
 	// The service's list decides: parts 1 and 3 held, only part 2 goes; an empty caption sends no
