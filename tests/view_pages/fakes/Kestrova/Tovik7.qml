@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import "../../../view/fakes"
+import "service"
 
 // The service singleton as the pages read it: plain properties a test sets, requests recorded.
 Recorder {
@@ -98,11 +99,8 @@ Recorder {
 		signal finished(string action, var succeeded, var remaining)
 	}
 
-	property QtObject social: QtObject {
-		property var state: ({})
-		function refresh() {
-			service.record("social.refresh", []);
-		}
+	property QtObject social: FakeSocial {
+		recorder: service
 	}
 	property QtObject liveChat: QtObject {
 		property var state: ({})
@@ -491,7 +489,7 @@ Recorder {
 		attachmentStatus = "";
 		attachmentBusy = false;
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
-		social.state = {};
+		social.reset();
 		liveChat.state = {};
 		supervisor.available = false;
 		supervisor.unread = 0;
