@@ -157,6 +157,8 @@ int main(int argc, char *argv[]) {
 	                 [&app] { app.setAutoStart(app.getSettings()->getAutoStart()); });
 	QmlTestSetup setup;
 	const int status = quick_test_main_with_setup(argc, argv, "view", QUICK_TEST_SOURCE_DIR, &setup);
+	// The display's GL driver (xvfb runs) is unloaded with the application: kept for the leak check.
+	orvelle::test::keepLibrariesLoaded();
 	app.setSettings(nullptr);
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	return status;
