@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import "../../../view/fakes"
+import "service"
 
 // The service singleton as the pages read it: plain properties a test sets, requests recorded.
 Recorder {
@@ -98,10 +99,11 @@ Recorder {
 		signal finished(string action, var succeeded, var remaining)
 	}
 
-	property QtObject social: QtObject {
-		property var state: ({})
-		function refresh() {
-			service.record("social.refresh", []);
+	property QtObject social: FakeSocialConversation {
+		// The main layout's refresh button is seen among the singleton's requests.
+		onRecorded: (name, args) => {
+			if (name === "refresh")
+				service.record("social.refresh", args);
 		}
 	}
 	property QtObject liveChat: QtObject {
@@ -273,6 +275,14 @@ Recorder {
 	function messageDay(time) {
 		const date = messageDate(time);
 		return date === "" ? "" : date.split(" · ")[0];
+	}
+	// A provider's delivery status as a receipt label; "" for a status without one.
+	function providerReceipt(status) {
+		const labels = { read: "Read", seen: "Read", delivered: "Delivered", accepted: "Sent", sent: "Sent",
+			confirmed_sent: "Sent", failed: "Failed", undelivered: "Failed", queued: "Pending", pending: "Pending",
+			unknown: "Unconfirmed", unconfirmed: "Unconfirmed" };
+		const label = labels[String(status === undefined || status === null ? "" : status).trim().toLowerCase()];
+		return label === undefined ? "" : label;
 	}
 	function receiptStatus(status, sms) {
 		switch (Number(status)) {
@@ -491,7 +501,7 @@ Recorder {
 		attachmentStatus = "";
 		attachmentBusy = false;
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
-		social.state = {};
+		social.reset();
 		liveChat.state = {};
 		supervisor.available = false;
 		supervisor.unread = 0;
