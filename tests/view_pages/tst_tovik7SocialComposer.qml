@@ -42,6 +42,15 @@ TestCase {
 		}
 	}
 
+	// The service stores a draft and publishes it at once.
+	Connections {
+		target: Tovik7
+		function onRecorded(name, args) {
+			if (name === "social.draft")
+				testCase.update({ draft: args[0] });
+		}
+	}
+
 	function init() {
 		Tovik7.reset();
 		dialogs.attach = 0;
@@ -52,8 +61,12 @@ TestCase {
 	function cleanup() {
 		Tovik7.reset();
 	}
+	// Some keys of the service's state changed, the others kept, announced as the service does.
+	function update(values) {
+		Tovik7.social.publish(Object.assign({}, Tovik7.social.state, values));
+	}
 	function show(values) {
-		Tovik7.social.show(Object.assign({ thread: { id: "t1", platform: "instagram" }, historyReady: true, composerEnabled: true }, values || {}));
+		Tovik7.social.publish(Object.assign({ thread: { id: "t1", platform: "instagram" }, historyReady: true, composerEnabled: true }, values || {}));
 	}
 	function make(values) {
 		show(values);
@@ -67,7 +80,7 @@ TestCase {
 	}
 
 	function test_hiddenWithoutConversation() {
-		Tovik7.social.show({});
+		Tovik7.social.publish({});
 		const composer = createTemporaryObject(composerComponent, testCase);
 		verify(!composer.visible);
 		show();
@@ -90,9 +103,9 @@ TestCase {
 		const area = part(composer, "socialComposer");
 		area.forceActiveFocus();
 		area.cursorPosition = area.length;
-		Tovik7.social.clear();
+		Tovik7.clear();
 		keyClick(data.key, data.modifiers);
-		compare(Tovik7.social.count("send"), data.sends);
+		compare(Tovik7.count("social.send"), data.sends);
 		// A sent text stays until the service clears the draft.
 		compare(area.text, data.text);
 	}
@@ -103,23 +116,23 @@ TestCase {
 		area.forceActiveFocus();
 		keyClick(Qt.Key_A);
 		keyClick(Qt.Key_B);
-		compare(Tovik7.social.requests.filter(r => r.name === "draft").map(r => r.args), [["a"], ["ab"]]);
+		compare(Tovik7.requests.filter(r => r.name === "social.draft").map(r => r.args), [["a"], ["ab"]]);
 		// New states with the stored draft, or another conversation's draft, are not sent back.
-		Tovik7.social.update({ sending: false });
+		update({ sending: false });
 		show({ thread: { id: "t2", platform: "facebook" }, draft: "Other draft" });
 		compare(area.text, "Other draft");
 		show({ thread: { id: "t2", platform: "facebook" }, draft: "" });
 		compare(area.text, "");
-		compare(Tovik7.social.count("draft"), 2);
+		compare(Tovik7.count("social.draft"), 2);
 	}
 
 	function test_textBoxHeight() {
 		const composer = make({ draft: "" });
 		const frame = part(composer, "socialComposerFrame");
 		compare(frame.height, 82);
-		Tovik7.social.update({ draft: "One more line\n".repeat(4) });
-		tryVerify(() => frame.height > 82 && frame.height < 160, 1000, frame.height);
-		Tovik7.social.update({ draft: "One more line\n".repeat(30) });
+		update({ draft: "One more line\n".repeat(4) });
+		tryVerify(() => frame.height > 82 && frame.height < 160, 1000, String(frame.height));
+		update({ draft: "One more line\n".repeat(30) });
 		tryCompare(frame, "height", 160);
 	}
 
@@ -152,7 +165,7 @@ TestCase {
 		if (!data.check)
 			return;
 		mouseClick(part(composer, "socialCheckDelivery"));
-		compare(Tovik7.social.count("checkDelivery"), 1);
+		compare(Tovik7.count("social.checkDelivery"), 1);
 	}
 
 	function test_whileSending() {
@@ -163,7 +176,7 @@ TestCase {
 		verify(!part(composer, "socialUploadProgress").visible);
 		compare(part(composer, "socialSend").text, "Send");
 
-		Tovik7.social.update({ sending: true, unresolved: true, canSend: false });
+		update({ sending: true, unresolved: true, canSend: false });
 		const progress = part(composer, "socialUploadProgress");
 		verify(progress.visible);
 		compare(progress.value, 0.25);
@@ -174,12 +187,12 @@ TestCase {
 		const cancel = part(composer, "socialCancelReply");
 		verify(cancel.enabled);
 		mouseClick(cancel);
-		compare(Tovik7.social.count("clearQuote"), 1);
+		compare(Tovik7.count("social.clearQuote"), 1);
 
 		// A photo shows its thumbnail; text alone shows no progress.
-		Tovik7.social.update({ file: "file:///tmp/a.png", fileName: "a.png" });
+		update({ file: "file:///tmp/a.png", fileName: "a.png" });
 		verify(part(composer, "socialAttachmentThumbnail").visible);
-		Tovik7.social.update({ file: "", fileName: "" });
+		update({ file: "", fileName: "" });
 		verify(!part(composer, "socialUploadProgress").visible);
 	}
 
@@ -202,6 +215,6 @@ TestCase {
 		compare(dialogs.emoji, [""]);
 		compare(part(composer, "socialComposerEmoji").Accessible.name, "Choose emoji");
 		mouseClick(part(composer, "socialSend"));
-		compare(Tovik7.social.count("send"), 1);
+		compare(Tovik7.count("social.send"), 1);
 	}
 }

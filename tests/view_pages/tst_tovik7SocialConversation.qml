@@ -47,16 +47,21 @@ TestCase {
 		stubPage.compact = false;
 		stubPage.showConversation = true;
 		stubPage.platformConnected = true;
+		stubPage.readTimer.stop();
 	}
 	function cleanup() {
 		Tovik7.reset();
+	}
+	// Some keys of the service's state changed, the others kept, announced as the service does.
+	function update(values) {
+		Tovik7.social.publish(Object.assign({}, Tovik7.social.state, values));
 	}
 	function messages(count, from) {
 		return Array.from({ length: count }, (_, i) => ({ id: (from || 0) + i + 1, direction: i % 2 ? "outgoing" : "incoming",
 			text: "Message " + ((from || 0) + i + 1), createdAt: "2026-03-04T10:00:00" }));
 	}
 	function open(values) {
-		Tovik7.social.show(Object.assign({ thread: { id: "t1", platform: "instagram", accountHandle: "@studio" }, title: "Grace Hopper",
+		Tovik7.social.publish(Object.assign({ thread: { id: "t1", platform: "instagram", accountHandle: "@studio" }, title: "Grace Hopper",
 			historyReady: true, messages: messages(3) }, values || {}));
 	}
 	function make(values, properties) {
@@ -73,6 +78,14 @@ TestCase {
 	}
 	function part(pane, name) {
 		return findChild(pane, name);
+	}
+	// The user drags the list up until it rests at its end.
+	function dragToEnd(list) {
+		for (let i = 0; i < 30 && !list.atYEnd; ++i) {
+			mouseDrag(list, list.width / 2, list.height - 20, 0, -(list.height - 60));
+			tryVerify(() => !list.moving, 5000);
+		}
+		verify(list.atYEnd);
 	}
 	function entry(menu, key) {
 		return menu.actions.find(item => item.key === key);
@@ -93,7 +106,7 @@ TestCase {
 		compare(part(pane, "socialConversationSubline").text, data.subline);
 		compare(part(pane, "socialConversationTitle").text, "Grace Hopper");
 		compare(part(pane, "socialBannerText").text, "Could not refresh the connected account. Showing saved messages.");
-		Tovik7.social.update({ error: "This conversation is no longer available." });
+		update({ error: "This conversation is no longer available." });
 		compare(part(pane, "socialBannerText").text, "This conversation is no longer available.");
 		verify(!part(pane, "socialBack").visible);
 		stubPage.compact = true;
@@ -103,7 +116,7 @@ TestCase {
 
 	function test_welcomeState() {
 		const pane = make(null, { filterPlatform: "tiktok" });
-		Tovik7.social.show({ error: "Could not connect to Social. Check your connection and try again." });
+		Tovik7.social.publish({ error: "Could not connect to Social. Check your connection and try again." });
 		verify(part(pane, "socialWelcome").visible);
 		verify(!part(pane, "socialConversationHeader").visible);
 		verify(!part(pane, "socialMessages").visible);
@@ -121,11 +134,11 @@ TestCase {
 		compare(list.count, 0);
 		verify(part(pane, "socialHistoryBusy").visible);
 		verify(!part(pane, "socialNoMessages").visible);
-		Tovik7.social.update({ historyReady: true, historyBusy: false, messages: [] });
+		update({ historyReady: true, historyBusy: false, messages: [] });
 		verify(!part(pane, "socialHistoryBusy").visible);
 		verify(part(pane, "socialNoMessages").visible);
 		// Neither ready nor loading: neither shows.
-		Tovik7.social.update({ historyReady: false });
+		update({ historyReady: false });
 		verify(!part(pane, "socialNoMessages").visible);
 		verify(!part(pane, "socialHistoryBusy").visible);
 	}
@@ -137,15 +150,16 @@ TestCase {
 		compare(list.count, 3);
 		const first = list.itemAtIndex(0);
 		compare(first.mid, "11");
-		Tovik7.social.update({ messages: messages(2, 8).concat(messages(4, 10)) });
+		update({ messages: messages(2, 8).concat(messages(4, 10)) });
 		compare(list.count, 6);
-		compare(list.itemAtIndex(2), first);
+		tryVerify(() => list.itemAtIndex(2) === first);
+		compare(list.itemAtIndex(0).mid, "9");
 		// A hidden message leaves; the others keep their items and the records follow.
 		const records = messages(2, 8).concat(messages(4, 10)).filter(record => record.id !== 12);
 		records[2] = Object.assign({}, records[2], { text: "Edited" });
-		Tovik7.social.update({ messages: records });
+		update({ messages: records });
 		compare(list.count, 5);
-		compare(list.itemAtIndex(2), first);
+		tryVerify(() => list.itemAtIndex(2) === first);
 		compare(first.modelData.text, "Edited");
 	}
 
@@ -159,37 +173,36 @@ TestCase {
 		verify(!stubPage.followLatest);
 		const y = list.contentY;
 		verify(!list.atYEnd);
-		Tovik7.social.update({ messages: messages(45) });
+		update({ messages: messages(45) });
 		wait(50);
 		verify(!stubPage.followLatest);
 		compare(list.contentY, y);
 
 		// A movement that ends at the end follows again and restarts the read timer.
 		stubPage.readTimer.stop();
-		list.flick(0, -20000);
-		tryVerify(() => !list.moving && list.atYEnd);
+		dragToEnd(list);
 		verify(stubPage.followLatest);
 		verify(stubPage.readTimer.running);
-		Tovik7.social.update({ messages: messages(50) });
+		update({ messages: messages(50) });
 		tryVerify(() => list.atYEnd);
 
 		// "Load older messages" stops following before it asks.
 		let followingWhenAsked = true;
 		const watch = (name) => {
-			if (name === "moreMessages")
+			if (name === "social.moreMessages")
 				followingWhenAsked = stubPage.followLatest;
 		};
-		Tovik7.social.recorded.connect(watch);
+		Tovik7.recorded.connect(watch);
 		list.positionViewAtBeginning();
 		const older = part(pane, "socialOlderMessages");
 		tryVerify(() => older.visible && older.enabled);
 		mouseClick(older);
-		Tovik7.social.recorded.disconnect(watch);
-		compare(Tovik7.social.count("moreMessages"), 1);
+		Tovik7.recorded.disconnect(watch);
+		compare(Tovik7.count("social.moreMessages"), 1);
 		verify(!followingWhenAsked);
-		Tovik7.social.update({ historyBusy: true });
+		update({ historyBusy: true });
 		verify(!older.enabled);
-		Tovik7.social.update({ hasMoreMessages: false });
+		update({ hasMoreMessages: false });
 		compare(list.headerItem.height, 0);
 	}
 
@@ -198,8 +211,7 @@ TestCase {
 		const list = part(pane, "socialMessages");
 		tryVerify(() => list.atYEnd);
 		mouseDrag(list, list.width / 2, 100, 0, 300);
-		list.flick(0, -20000);
-		tryVerify(() => !list.moving && list.atYEnd);
+		dragToEnd(list);
 		verify(stubPage.followLatest);
 		verify(!stubPage.readTimer.running);
 	}
@@ -234,8 +246,8 @@ TestCase {
 		pane.conversationMenu.close();
 		choose(pane.conversationMenu, "refresh");
 		choose(pane.conversationMenu, "mute");
-		compare(Tovik7.social.names(), ["refreshProvider", "setMuted"]);
-		compare(Tovik7.social.last("setMuted"), [false]);
+		compare(Tovik7.names(), ["social.refreshProvider", "social.setMuted"]);
+		compare(Tovik7.last("social.setMuted"), [false]);
 		stubPage.selected = ["4"];
 		choose(pane.conversationMenu, "select");
 		compare([stubPage.selecting, stubPage.selected], [true, []]);
@@ -269,7 +281,7 @@ TestCase {
 		stubPage.actionMessage = { id: 42, text: "Copy <me>" };
 		const menu = pane.messageMenu;
 		choose(menu, "reply");
-		compare(Tovik7.social.last("replyTo"), ["42"]);
+		compare(Tovik7.last("social.replyTo"), ["42"]);
 		Tovik7.clear();
 		choose(menu, "copy");
 		compare(Tovik7.last("copyText"), ["Copy <me>"]);
@@ -283,7 +295,7 @@ TestCase {
 		compare(forward.count, 1);
 		mouseClick(part(pane, "socialDeleteSelected"));
 		compare(deleteMessages.count, 1);
-		Tovik7.social.update({ actionBusy: true });
+		update({ actionBusy: true });
 		verify(!part(pane, "socialForwardSelected").enabled);
 		verify(!part(pane, "socialDeleteSelected").enabled);
 		mouseClick(part(pane, "socialCancelSelection"));
@@ -312,11 +324,11 @@ TestCase {
 		compare([stubPage.imageMessage, stubPage.imageIndex], ["70", 1]);
 		compare([menu.itemAt(0).text, menu.itemAt(1).text, menu.itemAt(2).text], ["Open image", "Save image as…", "Copy image"]);
 		compare([menu.itemAt(0).objectName, menu.itemAt(1).objectName, menu.itemAt(2).objectName], ["socialImageOpen", "socialImageSave", "socialImageCopy"]);
-		Tovik7.social.clear();
+		Tovik7.clear();
 		menu.itemAt(0).triggered();
 		menu.itemAt(1).triggered();
 		menu.itemAt(2).triggered();
-		compare(Tovik7.social.requests.map(r => r.args), [["70", 1], ["70", 1, "save"], ["70", 1, "copy"]]);
+		compare(Tovik7.requests.filter(r => r.name === "social.attachment").map(r => r.args), [["70", 1], ["70", 1, "save"], ["70", 1, "copy"]]);
 		menu.close();
 	}
 }

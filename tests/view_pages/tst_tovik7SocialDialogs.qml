@@ -50,18 +50,22 @@ TestCase {
 	function cleanup() {
 		Tovik7.reset();
 	}
+	// Some keys of the service's state changed, the others kept, announced as the service does.
+	function update(values) {
+		Tovik7.social.publish(Object.assign({}, Tovik7.social.state, values));
+	}
 	function openForward(properties) {
-		Tovik7.social.show({ thread: { id: "t1", platform: "instagram" } });
+		Tovik7.social.publish({ thread: { id: "t1", platform: "instagram" } });
 		const dialog = createTemporaryObject(forwardComponent, testCase, properties || {});
 		dialog.open();
 		tryVerify(() => dialog.opened);
 		return dialog;
 	}
 	function loadTargets(list, extra) {
-		Tovik7.social.update(Object.assign({ forwardTargets: list, forwardBusy: false }, extra || {}));
+		update(Object.assign({ forwardTargets: list, forwardBusy: false }, extra || {}));
 	}
 	function forwardCalls() {
-		return Tovik7.social.requests.filter(r => r.name === "loadForwardTargets").map(r => r.args);
+		return Tovik7.requests.filter(r => r.name === "social.loadForwardTargets").map(r => r.args);
 	}
 
 	function test_forwardOpensFresh() {
@@ -70,7 +74,7 @@ TestCase {
 		compare(forwardCalls(), [[""]]);
 		compare(dialog.choice.count, 0);
 		// Loading: no empty text yet; loaded empty: the text and no draft to prepare.
-		Tovik7.social.update({ forwardBusy: true });
+		update({ forwardBusy: true });
 		verify(!findChild(dialog.contentItem, "socialForwardEmpty").visible);
 		loadTargets([]);
 		verify(findChild(dialog.contentItem, "socialForwardEmpty").visible);
@@ -90,13 +94,14 @@ TestCase {
 
 	function test_forwardSearchDebounce() {
 		const dialog = openForward({ searchDelay: 200 });
-		Tovik7.social.clear();
+		Tovik7.clear();
 		dialog.search.forceActiveFocus();
 		keyClick(Qt.Key_A);
 		keyClick(Qt.Key_N);
 		keyClick(Qt.Key_A);
 		compare(forwardCalls(), []);
-		tryCompare(Tovik7.social, "requests", [{ name: "loadForwardTargets", args: ["ana"] }], 2000);
+		tryVerify(() => forwardCalls().length > 0, 2000);
+		compare(forwardCalls(), [["ana"]]);
 		wait(300);
 		compare(forwardCalls(), [["ana"]]);
 	}
@@ -110,10 +115,10 @@ TestCase {
 		verify(more.visible && more.enabled);
 		dialog.search.text = "a";
 		mouseClick(more);
-		compare(Tovik7.social.last("loadForwardTargets"), ["a", true]);
-		Tovik7.social.update({ forwardBusy: true });
+		compare(Tovik7.last("social.loadForwardTargets"), ["a", true]);
+		update({ forwardBusy: true });
 		verify(!more.enabled);
-		Tovik7.social.update({ forwardMore: false });
+		update({ forwardMore: false });
 		verify(!more.visible);
 	}
 
@@ -121,6 +126,7 @@ TestCase {
 		const dialog = openForward();
 		loadTargets(targets, { forwardMore: true });
 		compare(dialog.choice.currentValue, "a");
+		dialog.choice.currentIndex = 1;
 		dialog.choice.activated(1);
 		compare(dialog.choice.currentValue, "b");
 		// More destinations arrive, one of them ahead of the chosen one: the choice stays on "b".
@@ -128,11 +134,11 @@ TestCase {
 		compare(dialog.choice.currentValue, "b");
 		compare(dialog.choice.currentText, "Bo · Facebook");
 		const prepare = findChild(dialog.contentItem, "socialForwardPrepare");
-		Tovik7.social.update({ actionBusy: true });
+		update({ actionBusy: true });
 		verify(!prepare.enabled);
-		Tovik7.social.update({ actionBusy: false });
+		update({ actionBusy: false });
 		mouseClick(prepare);
-		compare(Tovik7.social.last("forwardTo"), ["b", ["11", "12"]]);
+		compare(Tovik7.last("social.forwardTo"), ["b", ["11", "12"]]);
 		tryVerify(() => !dialog.visible);
 		compare([stubPage.selecting, stubPage.selected], [true, ["11", "12"]]);
 		// A list without the chosen one falls back to what it shows first.
@@ -156,7 +162,7 @@ TestCase {
 		verify(!findChild(preview.contentItem, "socialPreviewSeek").visible);
 		mouseClick(findChild(preview.contentItem, "socialPreviewCopy"));
 		mouseClick(findChild(preview.contentItem, "socialPreviewSave"));
-		compare(Tovik7.social.requests.map(r => [r.name].concat(r.args)), [["copyImage", String(picture)], ["requestSave", String(picture), ""]]);
+		compare(Tovik7.requests.map(r => [r.name].concat(r.args)), [["social.copyImage", String(picture)], ["social.requestSave", String(picture), ""]]);
 		mouseClick(findChild(preview.contentItem, "socialPreviewClose"));
 		tryVerify(() => !preview.visible);
 		compare(String(preview.url), "");

@@ -65,9 +65,13 @@ TestCase {
 	function cleanup() {
 		Tovik7.reset();
 	}
+	// Some keys of the service's state changed, the others kept, announced as the service does.
+	function update(values) {
+		Tovik7.social.publish(Object.assign({}, Tovik7.social.state, values));
+	}
 	// The state of an open Instagram conversation holding these messages.
 	function open(messages, extra) {
-		Tovik7.social.show(Object.assign({ thread: { id: "t1", platform: "instagram" }, title: "Grace Hopper",
+		Tovik7.social.publish(Object.assign({ thread: { id: "t1", platform: "instagram" }, title: "Grace Hopper",
 			historyReady: true, messages: messages }, extra || {}));
 	}
 	function make(record, properties, index) {
@@ -181,7 +185,7 @@ TestCase {
 		const row = make(record);
 		compare(part(row, "socialMessageText").text, "Content unavailable");
 		verify(!part(row, "socialInlinePhoto"));
-		compare(Tovik7.social.count("thumbnail"), 0);
+		compare(Tovik7.count("social.thumbnail"), 0);
 		verify(!part(row, "socialReact").visible);
 		verify(part(row, "socialMessageOptions").visible);
 		mouseClick(part(row, "socialMessageOptions"));
@@ -221,8 +225,8 @@ TestCase {
 		if (!own)
 			return;
 		mouseClick(own);
-		compare(Tovik7.social.last("react"), ["12", "👍"]);
-		Tovik7.social.update({ actionBusy: true });
+		compare(Tovik7.last("social.react"), ["12", "👍"]);
+		update({ actionBusy: true });
 		verify(!own.enabled);
 	}
 
@@ -239,17 +243,17 @@ TestCase {
 
 		// A saved, unsettled reaction: no new one, a check of the saved one.
 		Tovik7.social.pendingReactions = ["21"];
-		Tovik7.social.update({});
+		update({});
 		verify(!react.enabled);
 		verify(check.visible && check.enabled);
 		mouseClick(check);
-		compare(Tovik7.social.last("retryReaction"), ["21"]);
-		Tovik7.social.update({ actionBusy: true });
+		compare(Tovik7.last("social.retryReaction"), ["21"]);
+		update({ actionBusy: true });
 		verify(!check.enabled);
 
 		// TikTok takes no reactions.
 		Tovik7.social.pendingReactions = [];
-		Tovik7.social.update({ actionBusy: false, thread: { id: "t1", platform: "tiktok" } });
+		update({ actionBusy: false, thread: { id: "t1", platform: "tiktok" } });
 		verify(!react.visible);
 	}
 
@@ -259,7 +263,7 @@ TestCase {
 		open([record], { attachmentBusy: true });
 		const row = make(record);
 		// Each item asks for its thumbnail once made, whatever its kind.
-		compare(Tovik7.social.requests.filter(r => r.name === "thumbnail").map(r => r.args), [["30", 4], ["30", 5], ["30", 6]]);
+		compare(Tovik7.requests.filter(r => r.name === "social.thumbnail").map(r => r.args), [["30", 4], ["30", 5], ["30", 6]]);
 		const file = part(row, "socialAttachmentFile");
 		compare([file.text, file.Accessible.name, file.enabled, file.height], ["Attachment", "Preview attachment", false, 42]);
 		compare(part(row, "socialInlineVideo").height, 190);
@@ -267,10 +271,10 @@ TestCase {
 		// Tiles still open while an attachment is fetched.
 		mouseClick(part(row, "socialInlinePhoto"));
 		mouseClick(part(row, "socialInlineVideo"));
-		compare(Tovik7.social.requests.filter(r => r.name === "attachment").map(r => r.args), [["30", 4], ["30", 5]]);
-		Tovik7.social.update({ attachmentBusy: false });
+		compare(Tovik7.requests.filter(r => r.name === "social.attachment").map(r => r.args), [["30", 4], ["30", 5]]);
+		update({ attachmentBusy: false });
 		mouseClick(file);
-		compare(Tovik7.social.last("attachment"), ["30", 6]);
+		compare(Tovik7.last("social.attachment"), ["30", 6]);
 	}
 
 	function test_photoTimeoutAndLateImage() {
@@ -286,21 +290,21 @@ TestCase {
 		compare(part(row, "socialPhotoRetry").text, "Photo unavailable\nTap to retry");
 
 		// Each new state without the image asks again; the service decides whether to fetch.
-		Tovik7.social.update({ sending: false });
-		compare(Tovik7.social.count("thumbnail"), 2);
+		update({ sending: false });
+		compare(Tovik7.count("social.thumbnail"), 2);
 		// A tap asks for the file, not for the thumbnail.
 		mouseClick(tile);
-		compare(Tovik7.social.last("attachment"), ["40", 0]);
-		compare(Tovik7.social.count("thumbnail"), 2);
+		compare(Tovik7.last("social.attachment"), ["40", 0]);
+		compare(Tovik7.count("social.thumbnail"), 2);
 
 		// The image arrives late: the retry text goes and the tile takes the image's shape.
 		const picture = TestProbe.writePicture("late.png", "#4053C8", 400, 100);
-		Tovik7.social.update({ media: { "t1/40/0": picture } });
+		update({ media: { "t1/40/0": picture } });
 		tryVerify(() => !part(row, "socialPhotoRetry").visible);
 		fuzzyCompare(tile.height, tile.width / 4, 1);
-		compare(Tovik7.social.count("thumbnail"), 2);
+		compare(Tovik7.count("social.thumbnail"), 2);
 		// Another conversation's image under the same message id is not this one's.
-		Tovik7.social.update({ thread: { id: "t2", platform: "instagram" } });
+		update({ thread: { id: "t2", platform: "instagram" } });
 		tryCompare(tile, "height", 220);
 	}
 
@@ -330,7 +334,7 @@ TestCase {
 		const row = make(record);
 		mouseClick(part(row, "socialInlinePhoto"), 10, 10, Qt.RightButton);
 		compare([fakeImageMenu.popups.length, stubPage.imageMessage, stubPage.imageIndex], [1, "51", 3]);
-		compare(Tovik7.social.count("attachment"), 0);
+		compare(Tovik7.count("social.attachment"), 0);
 	}
 
 	function test_selectionCheckbox() {

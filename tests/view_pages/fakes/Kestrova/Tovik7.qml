@@ -99,12 +99,8 @@ Recorder {
 		signal finished(string action, var succeeded, var remaining)
 	}
 
-	property QtObject social: FakeSocialConversation {
-		// The main layout's refresh button is seen among the singleton's requests.
-		onRecorded: (name, args) => {
-			if (name === "refresh")
-				service.record("social.refresh", args);
-		}
+	property QtObject social: FakeSocial {
+		recorder: service
 	}
 	property QtObject liveChat: QtObject {
 		property var state: ({})

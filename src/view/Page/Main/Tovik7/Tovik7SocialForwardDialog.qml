@@ -18,25 +18,38 @@ Tovik7SocialModal {
 
 	readonly property var service: host ? host.service : null
 	readonly property var serviceState: host && host.state ? host.state : ({})
-	readonly property var targets: Array.prototype.map.call(serviceState.forwardTargets || [], target => ({
-		title: text(target.title) + " · " + (host ? host.platformName(target.platform) : "Social"),
-		value: text(target.id),
-		platform: text(target.platform)
-	}))
+	readonly property var targets: rows(serviceState.forwardTargets)
 	// The destination the user picked, by id, so that a renewed list of destinations (more
 	// loaded, a new search) keeps it wherever it moved; the first one until the user picks.
 	property string destination: ""
-	readonly property int chosenIndex: {
-		const at = targets.findIndex(target => target.value === destination);
-		return at >= 0 ? at : (targets.length > 0 ? 0 : -1);
-	}
-	readonly property string chosen: chosenIndex >= 0 ? targets[chosenIndex].value : ""
+	readonly property string chosen: forwardChoice.currentIndex >= 0 && forwardChoice.currentIndex < targets.length
+		? targets[forwardChoice.currentIndex].value : ""
 
+	// The choice's rows: "<title> · <platform>", valued by the conversation's id.
+	function rows(list) {
+		return Array.prototype.map.call(list || [], target => ({
+			title: text(target.title) + " · " + (host ? host.platformName(target.platform) : "Social"),
+			value: text(target.id),
+			platform: text(target.platform)
+		}));
+	}
+	// New rows, then the choice put back on the chosen destination, or on the first row when it
+	// is gone (the combo box alone would go back to its first row).
+	function renew() {
+		const list = rows(serviceState.forwardTargets);
+		const at = list.findIndex(target => target.value === destination);
+		forwardChoice.model = list;
+		// Through -1, so that the current value is read again also when the index is the same.
+		forwardChoice.currentIndex = -1;
+		forwardChoice.currentIndex = at >= 0 ? at : (list.length > 0 ? 0 : -1);
+	}
 	function text(value) {
 		return value === undefined || value === null ? "" : String(value);
 	}
 
 	objectName: "socialForwardDialog"
+	onTargetsChanged: renew()
+	Component.onCompleted: renew()
 	title: qsTr("Forward to a conversation")
 	onAboutToShow: {
 		searchTimer.stop();
@@ -81,15 +94,10 @@ Tovik7SocialModal {
 			id: forwardChoice
 			objectName: "socialForwardChoice"
 			Layout.fillWidth: true
-			model: mainItem.targets
 			textRole: "title"
 			valueRole: "value"
 			Accessible.name: qsTr("Destination")
-			currentIndex: mainItem.chosenIndex
-			onActivated: index => {
-				mainItem.destination = mainItem.targets[index].value;
-				currentIndex = Qt.binding(() => mainItem.chosenIndex);
-			}
+			onActivated: index => mainItem.destination = mainItem.targets[index].value
 		}
 		Tovik7SocialButton {
 			objectName: "socialForwardMore"

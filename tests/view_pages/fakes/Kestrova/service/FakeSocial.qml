@@ -1,29 +1,67 @@
 import QtQuick
-import "../../../../view/fakes"
 
-// The social inbox as the open conversation reads it: the state map a test sets (`show()` sets it
-// and announces it), the requests of the message list, the composer and the dialogs recorded.
-Recorder {
+// The social inbox service (Tovik7.social) as the Social page reads it: a test sets `state` (or
+// calls publish()) and emits the signals; every operation is recorded on `recorder` as
+// "social.<name>" and changes nothing by itself, as a real reply would come later.
+QtObject {
 	id: social
 
+	// The recorder the calls are written to (the fake Tovik7).
+	property var recorder: null
 	property var state: ({})
 	// Ids (text) of the messages whose reaction request is saved and unsettled.
 	property var pendingReactions: []
+
+	// The bulk runner of conversation actions.
+	property QtObject conversationBatch: QtObject {
+		property var state: ({ busy: false, action: "", total: 0, completed: 0, succeeded: [], remaining: [], error: "" })
+		signal changed
+		signal finished(string action, var succeeded, var remaining)
+	}
 
 	signal changed
 	signal previewReady(url url, string mime, string name)
 	signal saveReady(url source, url suggestion)
 
-	// A new state, announced as the service does after every rebuild.
-	function show(value) {
+	function record(name, args) {
+		if (recorder)
+			recorder.record("social." + name, args);
+	}
+	// A new state and its `changed`, as the service announces a rebuild.
+	function publish(value) {
 		state = value;
 		changed();
 	}
-	// Some keys of the state changed, the rest kept.
-	function update(values) {
-		show(Object.assign({}, state, values));
+
+	function setVisible(visible) {
+		record("setVisible", [visible]);
+	}
+	function refresh() {
+		record("refresh", []);
+	}
+	function filters(search, platform, account) {
+		record("filters", [search, platform, account]);
+	}
+	function moreThreads() {
+		record("moreThreads", []);
+	}
+	function loadPreview(threadId) {
+		record("loadPreview", [threadId]);
+	}
+	function openThread(id) {
+		record("openThread", [id]);
+	}
+	function markVisibleRead(visibleIds) {
+		record("markVisibleRead", [Array.prototype.slice.call(visibleIds || [])]);
+	}
+	function conversationAction(ids, action) {
+		record("conversationAction", [Array.prototype.slice.call(ids || []), action]);
+	}
+	function draft(text) {
+		record("draft", [text]);
 	}
 
+	// The open conversation: its history, menus, bubbles, composer and dialogs.
 	function moreMessages() {
 		record("moreMessages", []);
 	}
@@ -42,10 +80,10 @@ Recorder {
 	function thumbnail(messageId, index) {
 		record("thumbnail", [messageId, index]);
 	}
-	// The service's rule over the fixture's records: a connected Facebook or Instagram
-	// conversation and a message that allows adding a reaction.
+	// The service's rule over the fixture's records: a Facebook or Instagram conversation and a
+	// message that allows adding a reaction.
 	function canReact(message) {
-		const thread = state.thread || {};
+		const thread = state && state.thread ? state.thread : {};
 		const capability = message && message.reactionCapabilities ? message.reactionCapabilities : {};
 		return (thread.platform === "facebook" || thread.platform === "instagram") && !!message && message.unavailable !== true
 			&& capability.supported === true && capability.textFallback !== true && capability.scope === "provider"
@@ -59,11 +97,6 @@ Recorder {
 	}
 	function retryReaction(id) {
 		record("retryReaction", [id]);
-	}
-	// Stored and published at once, as the service does.
-	function draft(text) {
-		record("draft", [text]);
-		update({ draft: text });
 	}
 	function checkDelivery() {
 		record("checkDelivery", []);
@@ -98,16 +131,10 @@ Recorder {
 	function requestSave(url, name) {
 		record("requestSave", [String(url), name]);
 	}
-	function conversationAction(ids, action) {
-		record("conversationAction", [Array.prototype.slice.call(ids || []), action]);
-	}
-	function refresh() {
-		record("refresh", []);
-	}
 
 	function reset() {
 		state = {};
 		pendingReactions = [];
-		clear();
+		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: [], remaining: [], error: "" };
 	}
 }
