@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Layouts
+import Kestrova
+import OrvelleTest
+import "../../../view_pages"
+import "../fixtures/socialConversation.js" as Fixture
+
+// An Instagram conversation of the Social tab: a day separator, white incoming and blue outgoing
+// bubbles with "· Read", a photo, reaction chips and the composer with its limits and Send.
+Rectangle {
+	id: scene
+
+	width: 800
+	height: 1000
+	color: "white"
+
+	Component.onCompleted: Tovik7.social.publish(Fixture.state(""))
+	// The photo is drawn here and saved, then handed over as the service's cached thumbnail.
+	function prepare(test) {
+		let ready = false;
+		const file = String(TestProbe.writePicture("social-corner.png", "#C9B79C", 640, 300)).replace("file://", "");
+		photo.grabToImage(result => {
+			result.saveToFile(file);
+			Tovik7.social.publish(Fixture.state("file://" + file));
+			ready = true;
+		});
+		const list = test.findChild(conversation, "socialMessages");
+		return () => ready && test.findChild(list, "socialInlinePhoto") !== null
+			&& test.findChild(list, "socialInlinePhoto").ready;
+	}
+
+	SocialStubPage {
+		id: stub
+	}
+	// The corner of a room, as the customer photographed it.
+	Rectangle {
+		id: photo
+		// Beside the scene, where it is drawn but not seen.
+		x: scene.width
+		width: 640
+		height: 300
+		gradient: Gradient {
+			GradientStop { position: 0; color: "#E9E1D3" }
+			GradientStop { position: 0.62; color: "#D8CCB8" }
+			GradientStop { position: 0.63; color: "#A98C67" }
+			GradientStop { position: 1; color: "#8C7153" }
+		}
+		Rectangle {
+			x: 380; y: 70; width: 130; height: 150
+			color: "#F6F2EA"
+			border.color: "#CDBFA8"
+		}
+		Rectangle {
+			x: 120; y: 170; width: 160; height: 50
+			radius: 25
+			color: "#5E7F6B"
+		}
+	}
+
+	ColumnLayout {
+		anchors.fill: parent
+		spacing: 0
+
+		Tovik7SocialConversation {
+			id: conversation
+			Layout.fillWidth: true
+			Layout.fillHeight: true
+			host: stub
+			platformLogo: Component {
+				Rectangle {
+					property string platform: ""
+					implicitWidth: 40
+					implicitHeight: 40
+					radius: 12
+					color: "#FBEAF4"
+					Image {
+						anchors.centerIn: parent
+						width: 22
+						height: 22
+						source: "image://internal/social-instagram.svg?color=%23C13584"
+						sourceSize.width: 28
+						sourceSize.height: 28
+					}
+				}
+			}
+		}
+		Tovik7SocialComposer {
+			Layout.fillWidth: true
+			Layout.margins: 16
+			host: stub
+		}
+	}
+}
