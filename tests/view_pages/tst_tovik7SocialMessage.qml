@@ -208,7 +208,7 @@ TestCase {
 		const record = { id: 12, direction: "incoming", text: "Hi", reactions: data.reactions };
 		open([record]);
 		const row = make(record);
-		const actions = part(row, "socialMessageActions");
+		const actions = part(row, "socialMessageActionRow");
 		const chips = [];
 		for (let i = 0; i < actions.children.length; ++i) {
 			const item = actions.children[i];

@@ -6182,20 +6182,36 @@ Tippen, um es erneut zu versuchen</translation>
         <translation>Verbinden Sie ein Social-Media-Konto im Web-Posteingang von Tovik7, um Ihre Unterhaltungen hier zu sehen.</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
+        <source>Choose a photo or video</source>
+        <translation>Foto oder Video auswählen</translation>
     </message>
     <message>
-        <source>Every conversation, connected.</source>
-        <translation>Alle Unterhaltungen an einem Ort.</translation>
+        <source>Photos (*.jpg *.jpeg *.png)</source>
+        <translation>Fotos (*.jpg *.jpeg *.png)</translation>
     </message>
     <message>
-        <source>Choose a conversation from your social inbox.</source>
-        <translation>Wählen Sie eine Unterhaltung aus Ihrem sozialen Posteingang.</translation>
+        <source>Photos and video (*.jpg *.jpeg *.png *.mp4)</source>
+        <translation>Fotos und Videos (*.jpg *.jpeg *.png *.mp4)</translation>
     </message>
     <message>
-        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
-        <translation>Verbinden Sie ein %1-Konto im Web-Posteingang von Tovik7, um Ihre Unterhaltungen hier zu sehen.</translation>
+        <source>Save attachment as</source>
+        <translation>Anhang speichern unter</translation>
+    </message>
+    <message>
+        <source>Delete for you?</source>
+        <translation>Für Sie löschen?</translation>
+    </message>
+    <message>
+        <source>These messages will be hidden from your Tovik7 inbox. They will remain visible to the other participant.</source>
+        <translation>Diese Nachrichten werden in Ihrem Tovik7-Posteingang ausgeblendet. Für die andere Person bleiben sie sichtbar.</translation>
+    </message>
+    <message>
+        <source>Delete this conversation for you?</source>
+        <translation>Diese Unterhaltung für Sie löschen?</translation>
+    </message>
+    <message>
+        <source>This clears your current conversation history. New messages can bring the conversation back. Nothing is unsent.</source>
+        <translation>Dadurch wird der aktuelle Verlauf der Unterhaltung geleert. Neue Nachrichten können die Unterhaltung zurückbringen. Nichts wird zurückgezogen.</translation>
     </message>
 </context>
 <context>

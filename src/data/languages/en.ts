@@ -6182,20 +6182,36 @@ Tap to retry</translation>
         <translation>Connect a social account in Tovik7’s web inbox to see conversations here.</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <source>Choose a photo or video</source>
+        <translation>Choose a photo or video</translation>
     </message>
     <message>
-        <source>Every conversation, connected.</source>
-        <translation>Every conversation, connected.</translation>
+        <source>Photos (*.jpg *.jpeg *.png)</source>
+        <translation>Photos (*.jpg *.jpeg *.png)</translation>
     </message>
     <message>
-        <source>Choose a conversation from your social inbox.</source>
-        <translation>Choose a conversation from your social inbox.</translation>
+        <source>Photos and video (*.jpg *.jpeg *.png *.mp4)</source>
+        <translation>Photos and video (*.jpg *.jpeg *.png *.mp4)</translation>
     </message>
     <message>
-        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
-        <translation>Connect a %1 account in Tovik7’s web inbox to see conversations here.</translation>
+        <source>Save attachment as</source>
+        <translation>Save attachment as</translation>
+    </message>
+    <message>
+        <source>Delete for you?</source>
+        <translation>Delete for you?</translation>
+    </message>
+    <message>
+        <source>These messages will be hidden from your Tovik7 inbox. They will remain visible to the other participant.</source>
+        <translation>These messages will be hidden from your Tovik7 inbox. They will remain visible to the other participant.</translation>
+    </message>
+    <message>
+        <source>Delete this conversation for you?</source>
+        <translation>Delete this conversation for you?</translation>
+    </message>
+    <message>
+        <source>This clears your current conversation history. New messages can bring the conversation back. Nothing is unsent.</source>
+        <translation>This clears your current conversation history. New messages can bring the conversation back. Nothing is unsent.</translation>
     </message>
 </context>
 <context>

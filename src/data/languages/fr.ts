@@ -6182,20 +6182,36 @@ Touchez pour réessayer</translation>
         <translation>Connectez un compte de réseau social dans la boîte de réception web de Tovik7 pour voir vos conversations ici.</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Retour</translation>
+        <source>Choose a photo or video</source>
+        <translation>Choisir une photo ou une vidéo</translation>
     </message>
     <message>
-        <source>Every conversation, connected.</source>
-        <translation>Toutes vos conversations, réunies.</translation>
+        <source>Photos (*.jpg *.jpeg *.png)</source>
+        <translation>Photos (*.jpg *.jpeg *.png)</translation>
     </message>
     <message>
-        <source>Choose a conversation from your social inbox.</source>
-        <translation>Choisissez une conversation dans votre boîte de réception sociale.</translation>
+        <source>Photos and video (*.jpg *.jpeg *.png *.mp4)</source>
+        <translation>Photos et vidéos (*.jpg *.jpeg *.png *.mp4)</translation>
     </message>
     <message>
-        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
-        <translation>Connectez un compte %1 dans la boîte de réception web de Tovik7 pour voir vos conversations ici.</translation>
+        <source>Save attachment as</source>
+        <translation>Enregistrer la pièce jointe sous</translation>
+    </message>
+    <message>
+        <source>Delete for you?</source>
+        <translation>Supprimer pour vous ?</translation>
+    </message>
+    <message>
+        <source>These messages will be hidden from your Tovik7 inbox. They will remain visible to the other participant.</source>
+        <translation>Ces messages seront masqués de votre boîte Tovik7. Ils resteront visibles pour l’autre participant.</translation>
+    </message>
+    <message>
+        <source>Delete this conversation for you?</source>
+        <translation>Supprimer cette conversation pour vous ?</translation>
+    </message>
+    <message>
+        <source>This clears your current conversation history. New messages can bring the conversation back. Nothing is unsent.</source>
+        <translation>Cela efface l’historique actuel de la conversation. De nouveaux messages peuvent la faire revenir. Rien n’est retiré chez l’autre participant.</translation>
     </message>
 </context>
 <context>

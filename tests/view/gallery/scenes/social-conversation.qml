@@ -66,23 +66,6 @@ Rectangle {
 			Layout.fillWidth: true
 			Layout.fillHeight: true
 			host: stub
-			platformLogo: Component {
-				Rectangle {
-					property string platform: ""
-					implicitWidth: 40
-					implicitHeight: 40
-					radius: 12
-					color: "#FBEAF4"
-					Image {
-						anchors.centerIn: parent
-						width: 22
-						height: 22
-						source: "image://internal/social-instagram.svg?color=%23C13584"
-						sourceSize.width: 28
-						sourceSize.height: 28
-					}
-				}
-			}
 		}
 		Tovik7SocialComposer {
 			Layout.fillWidth: true

@@ -27,6 +27,6 @@ Button {
 		color: !mainItem.enabled ? (mainItem.primary ? "#8794BB" : "#F0F3F8")
 			: mainItem.primary ? (mainItem.down ? "#2A3CA5" : "#4053C8")
 			: mainItem.hovered ? "#E7EDF8" : "white"
-		border.color: mainItem.primary ? "transparent" : mainItem.activeFocus ? "#4053C8" : "#D3DCEC"
+		border.color: mainItem.primary ? "transparent" : mainItem.visualFocus ? "#4053C8" : "#D3DCEC"
 	}
 }

@@ -4,7 +4,7 @@ import Kestrova
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
-// A confirmation of the Social page: a sentence, qsTr("Cancel") and the primary qsTr("Delete for me").
+// A confirmation of the Social page: a sentence, "Cancel" and the primary "Delete for me".
 Tovik7SocialModal {
 	id: mainItem
 

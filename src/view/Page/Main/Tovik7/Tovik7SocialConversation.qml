@@ -3,6 +3,7 @@ import Kestrova
 // After the module: its own controls of the same names must not stand in for the plain ones.
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import "OrvelleListSync.js" as ListSync
 
 // The open social conversation above the composer: the header with its actions, the banner, the
 // bar of the message selection, the welcome state and the message list, with the image, the
@@ -18,10 +19,11 @@ ColumnLayout {
 	property string filterPlatform: ""
 	// A bulk run of the conversation list is busy.
 	property bool batchBusy: false
-	// The page's platform tile, given the property `platform`.
-	property Component platformLogo: null
 	property var emojiPicker: null
 	property int photoTimeout: 15000
+	// The rows of the list, a ListModel of message ids ("key") that the host keeps in step with
+	// its state; without one the column keeps its own.
+	property var rowModel: null
 
 	readonly property alias messages: list
 	readonly property alias imageMenu: imageMenu
@@ -46,36 +48,11 @@ ColumnLayout {
 	function platformName(value) {
 		return host ? host.platformName(value) : "Social";
 	}
-	// The service hands over a whole new list at each change; the rows follow it by message id,
-	// inserted, moved and removed in place, so that a new state neither rebuilds every row nor
-	// moves the view.
+	// The rows follow each new list of the service in place, so that a new state neither
+	// rebuilds every row nor moves the view.
 	function syncRows() {
-		const list = serviceState.historyReady === true ? (serviceState.messages || []) : [];
-		const wanted = Array.prototype.map.call(list, record => text(record.id));
-		const kept = {};
-		for (const key of wanted)
-			kept[key] = true;
-		for (let i = rows.count - 1; i >= 0; --i) {
-			if (kept[rows.get(i).key] !== true)
-				rows.remove(i);
-		}
-		for (let i = 0; i < wanted.length; ++i) {
-			if (i < rows.count && rows.get(i).key === wanted[i])
-				continue;
-			let found = -1;
-			for (let j = i + 1; j < rows.count; ++j) {
-				if (rows.get(j).key === wanted[i]) {
-					found = j;
-					break;
-				}
-			}
-			if (found >= 0)
-				rows.move(found, i, 1);
-			else
-				rows.insert(i, { key: wanted[i] });
-		}
-		if (rows.count > wanted.length)
-			rows.remove(wanted.length, rows.count - wanted.length);
+		if (!rowModel)
+			ListSync.sync(rows, serviceState.historyReady === true ? serviceState.messages : []);
 	}
 	// Scrolls to the end once the list has taken its rows, while the list follows the newest.
 	function followEnd() {
@@ -109,9 +86,8 @@ ColumnLayout {
 				text: qsTr("Back")
 				onClicked: mainItem.host.showConversation = false
 			}
-			Loader {
-				sourceComponent: mainItem.platformLogo
-				onLoaded: item.platform = Qt.binding(() => mainItem.text(mainItem.thread.platform))
+			Tovik7SocialPlatformLogo {
+				platform: mainItem.text(mainItem.thread.platform)
 			}
 			ColumnLayout {
 				Layout.fillWidth: true
@@ -259,7 +235,7 @@ ColumnLayout {
 			visible: mainItem.open
 			clip: true
 			spacing: 14
-			model: rows
+			model: mainItem.rowModel ? mainItem.rowModel : rows
 			ScrollBar.vertical: ScrollBar {}
 
 			header: Item {
@@ -343,6 +319,7 @@ ColumnLayout {
 
 	OrvelleActionMenu {
 		id: conversationMenu
+		objectName: "socialConversationActions"
 		heading: qsTr("Conversation actions")
 		actions: [
 			{ key: "refresh", label: qsTr("Refresh"), icon: "arrow-clockwise", enabled: !(mainItem.host && mainItem.host.readOnlyValidation) },
@@ -372,6 +349,7 @@ ColumnLayout {
 
 	OrvelleActionMenu {
 		id: messageMenu
+		objectName: "socialMessageActions"
 
 		readonly property bool usable: mainItem.actionMessage.unavailable !== true
 		readonly property string messageText: mainItem.text(mainItem.actionMessage.text)

@@ -4,7 +4,7 @@ import Kestrova
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
-// qsTr("Forward to a conversation"): a searchable list of the conversations that take replies. The
+// "Forward to a conversation": a searchable list of the conversations that take replies. The
 // chosen one gets a draft of the selected messages; nothing is sent from here.
 Tovik7SocialModal {
 	id: mainItem
@@ -18,42 +18,24 @@ Tovik7SocialModal {
 
 	readonly property var service: host ? host.service : null
 	readonly property var serviceState: host && host.state ? host.state : ({})
-	readonly property var targets: rows(serviceState.forwardTargets)
-	// The destination the user picked, by id, so that a renewed list of destinations (more
-	// loaded, a new search) keeps it wherever it moved; the first one until the user picks.
-	property string destination: ""
-	readonly property string chosen: forwardChoice.currentIndex >= 0 && forwardChoice.currentIndex < targets.length
-		? targets[forwardChoice.currentIndex].value : ""
+	// The destinations as rows of the choice: "<title> · <platform>", valued by the conversation's id.
+	// The choice keeps the destination picked by its value when the rows are renewed (more
+	// loaded), so that the draft goes where the user chose.
+	readonly property var targets: Array.prototype.map.call(serviceState.forwardTargets || [], target => ({
+		title: text(target.title) + " · " + (host ? host.platformName(target.platform) : "Social"),
+		value: text(target.id),
+		platform: text(target.platform)
+	}))
 
-	// The choice's rows: "<title> · <platform>", valued by the conversation's id.
-	function rows(list) {
-		return Array.prototype.map.call(list || [], target => ({
-			title: text(target.title) + " · " + (host ? host.platformName(target.platform) : "Social"),
-			value: text(target.id),
-			platform: text(target.platform)
-		}));
-	}
-	// New rows, then the choice put back on the chosen destination, or on the first row when it
-	// is gone (the combo box alone would go back to its first row).
-	function renew() {
-		const list = rows(serviceState.forwardTargets);
-		const at = list.findIndex(target => target.value === destination);
-		forwardChoice.model = list;
-		// Through -1, so that the current value is read again also when the index is the same.
-		forwardChoice.currentIndex = -1;
-		forwardChoice.currentIndex = at >= 0 ? at : (list.length > 0 ? 0 : -1);
-	}
 	function text(value) {
 		return value === undefined || value === null ? "" : String(value);
 	}
 
 	objectName: "socialForwardDialog"
-	onTargetsChanged: renew()
-	Component.onCompleted: renew()
 	title: qsTr("Forward to a conversation")
 	onAboutToShow: {
 		searchTimer.stop();
-		destination = "";
+		forwardChoice.chosen = "";
 		forwardSearch.clear();
 		service.loadForwardTargets("");
 	}
@@ -90,14 +72,12 @@ Tovik7SocialModal {
 				border.color: "#CCD7E9"
 			}
 		}
-		ComboBox {
+		Tovik7SocialChoice {
 			id: forwardChoice
 			objectName: "socialForwardChoice"
 			Layout.fillWidth: true
-			textRole: "title"
-			valueRole: "value"
+			rows: mainItem.targets
 			Accessible.name: qsTr("Destination")
-			onActivated: index => mainItem.destination = mainItem.targets[index].value
 		}
 		Tovik7SocialButton {
 			objectName: "socialForwardMore"
@@ -109,7 +89,7 @@ Tovik7SocialModal {
 		Tovik7SocialLabel {
 			objectName: "socialForwardEmpty"
 			Layout.fillWidth: true
-			visible: mainItem.serviceState.forwardBusy !== true && forwardChoice.count === 0
+			visible: mainItem.serviceState.forwardBusy !== true && forwardChoice.shownRows.length === 0
 			text: qsTr("No available conversations match.")
 			color: "#62748D"
 			font.pixelSize: 12
@@ -129,10 +109,10 @@ Tovik7SocialModal {
 			Tovik7SocialButton {
 				objectName: "socialForwardPrepare"
 				primary: true
-				enabled: mainItem.chosen !== "" && mainItem.serviceState.actionBusy !== true
+				enabled: forwardChoice.value !== "" && mainItem.serviceState.actionBusy !== true
 				text: qsTr("Prepare draft")
 				onClicked: {
-					mainItem.service.forwardTo(mainItem.chosen, Array.prototype.slice.call(mainItem.host.selected || []));
+					mainItem.service.forwardTo(forwardChoice.value, Array.prototype.slice.call(mainItem.host.selected || []));
 					mainItem.close();
 				}
 			}

@@ -159,7 +159,7 @@ Column {
 	}
 
 	Row {
-		objectName: "socialMessageActions"
+		objectName: "socialMessageActionRow"
 		x: mainItem.outgoing ? parent.width - width : 0
 		spacing: 6
 
