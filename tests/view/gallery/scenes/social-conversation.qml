@@ -1,20 +1,23 @@
 import QtQuick
-import QtQuick.Layouts
 import Kestrova
 import OrvelleTest
-import "../../../view_pages"
 import "../fixtures/socialConversation.js" as Fixture
 
-// An Instagram conversation of the Social tab: a day separator, white incoming and blue outgoing
-// bubbles with "· Read", a photo, reaction chips and the composer with its limits and Send.
+// An Instagram conversation on the Social tab: a day separator, white incoming and blue outgoing
+// bubbles ending "· Read", a photo, reaction chips and the composer with its limits and Send.
 Rectangle {
 	id: scene
 
-	width: 800
+	property Item page
+
+	width: 1300
 	height: 1000
 	color: "white"
 
-	Component.onCompleted: Tovik7.social.publish(Fixture.state(""))
+	Component.onCompleted: {
+		Tovik7.social.publish(Fixture.state(""));
+		page = pageComponent.createObject(this, { width: width, height: height });
+	}
 	// The photo is drawn here and saved, then handed over as the service's cached thumbnail.
 	function prepare(test) {
 		let ready = false;
@@ -24,18 +27,15 @@ Rectangle {
 			Tovik7.social.publish(Fixture.state("file://" + file));
 			ready = true;
 		});
-		const list = test.findChild(conversation, "socialMessages");
-		return () => ready && test.findChild(list, "socialInlinePhoto") !== null
-			&& test.findChild(list, "socialInlinePhoto").ready;
+		return () => {
+			const tile = test.findChild(page, "socialInlinePhoto");
+			return ready && tile !== null && tile.ready;
+		};
 	}
 
-	SocialStubPage {
-		id: stub
-	}
-	// The corner of a room, as the customer photographed it.
+	// The corner of a room, as the customer photographed it; beside the scene, drawn but not seen.
 	Rectangle {
 		id: photo
-		// Beside the scene, where it is drawn but not seen.
 		x: scene.width
 		width: 640
 		height: 300
@@ -57,20 +57,8 @@ Rectangle {
 		}
 	}
 
-	ColumnLayout {
-		anchors.fill: parent
-		spacing: 0
-
-		Tovik7SocialConversation {
-			id: conversation
-			Layout.fillWidth: true
-			Layout.fillHeight: true
-			host: stub
-		}
-		Tovik7SocialComposer {
-			Layout.fillWidth: true
-			Layout.margins: 16
-			host: stub
-		}
+	Component {
+		id: pageComponent
+		Tovik7SocialPage {}
 	}
 }

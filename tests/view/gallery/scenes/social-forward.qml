@@ -1,24 +1,26 @@
 import QtQuick
 import Kestrova
-import "../../../view_pages"
 import "../fixtures/socialConversation.js" as Fixture
 
-// The forward dialog of the Social tab: its destinations, the chosen one, and "Load more
-// destinations" while another page exists.
+// The forward dialog of the Social tab over the open conversation: its destinations listed, the
+// first one chosen, and "Load more destinations" while another page exists.
 Rectangle {
 	id: scene
 
+	property Item page
+
 	width: 1600
 	height: 1000
-	color: "#FAFBFE"
+	color: "white"
 
 	Component.onCompleted: {
 		Tovik7.social.publish(Fixture.state(""));
-		stub.selected = ["103"];
+		page = pageComponent.createObject(this, { width: width, height: height });
 	}
 	function prepare(test) {
-		dialog.open();
+		page.forward(["103"]);
 		Tovik7.social.publish(Object.assign(Fixture.state(""), { forwardTargets: Fixture.forwardTargets(), forwardMore: true }));
+		const dialog = test.findChild(page, "socialForwardDialog");
 		return () => {
 			if (dialog.opened && dialog.choice.count === 3 && !dialog.choice.popup.visible)
 				dialog.choice.popup.open();
@@ -26,11 +28,8 @@ Rectangle {
 		};
 	}
 
-	SocialStubPage {
-		id: stub
-	}
-	Tovik7SocialForwardDialog {
-		id: dialog
-		host: stub
+	Component {
+		id: pageComponent
+		Tovik7SocialPage {}
 	}
 }

@@ -1,39 +1,38 @@
 import QtQuick
 import Kestrova
 import OrvelleTest
-import "../../../view_pages"
 import "../fixtures/socialConversation.js" as Fixture
 
-// A photo of a social conversation in the media preview: its name as the title, the picture
-// fitted, "Copy image", "Save as" and "Close".
+// A photo of a social conversation in the Social tab's media preview: its name as the title, the
+// picture fitted, "Copy image", "Save as" and "Close".
 Rectangle {
 	id: scene
 
+	property Item page
+
 	width: 1600
 	height: 1000
-	color: "#FAFBFE"
+	color: "white"
 
-	Component.onCompleted: Tovik7.social.publish(Fixture.state(""))
+	Component.onCompleted: {
+		Tovik7.social.publish(Fixture.state(""));
+		page = pageComponent.createObject(this, { width: width, height: height });
+	}
 	function prepare(test) {
 		let ready = false;
 		const file = String(TestProbe.writePicture("social-preview.png", "#C9B79C", 900, 600)).replace("file://", "");
 		photo.grabToImage(result => {
 			result.saveToFile(file);
-			preview.url = "file://" + file;
-			preview.mime = "image/png";
-			preview.fileName = "corner.jpg";
-			preview.open();
+			Tovik7.social.previewReady("file://" + file, "image/png", "corner.jpg");
 			ready = true;
 		});
+		const preview = test.findChild(page, "socialMediaPreview");
 		return () => ready && preview.opened && test.findChild(preview.contentItem, "socialPreviewImage").status === Image.Ready;
 	}
 
-	SocialStubPage {
-		id: stub
-	}
+	// Beside the scene, drawn but not seen.
 	Rectangle {
 		id: photo
-		// Beside the scene, where it is drawn but not seen.
 		x: scene.width
 		width: 900
 		height: 600
@@ -54,8 +53,9 @@ Rectangle {
 			color: "#5E7F6B"
 		}
 	}
-	Tovik7SocialMediaPreview {
-		id: preview
-		host: stub
+
+	Component {
+		id: pageComponent
+		Tovik7SocialPage {}
 	}
 }

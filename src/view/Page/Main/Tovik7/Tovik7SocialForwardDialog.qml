@@ -60,6 +60,8 @@ Tovik7SocialModal {
 			id: forwardSearch
 			objectName: "socialForwardSearch"
 			Layout.fillWidth: true
+			Layout.preferredHeight: 40
+			leftPadding: 12
 			placeholderText: qsTr("Find a destination")
 			color: "#142B50"
 			selectByMouse: true
