@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kestrova
+import "fakes"
 
 // The composer of the open social conversation over the recording `Tovik7.social`: the Return
 // rules, the draft handed back once per edit and never echoed, the text box's height, the notices,
@@ -13,7 +14,7 @@ TestCase {
 	width: 700
 	height: 600
 
-	SocialStubPage {
+	FakeSocialPage {
 		id: stubPage
 	}
 	QtObject {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kestrova
+import "fakes"
 
 // The open social conversation over the recording `Tovik7.social`: the header, banner, welcome
 // state and message list, following the newest message, the rows kept in place, and the entries
@@ -13,7 +14,7 @@ TestCase {
 	width: 800
 	height: 700
 
-	SocialStubPage {
+	FakeSocialPage {
 		id: stubPage
 	}
 	Component {

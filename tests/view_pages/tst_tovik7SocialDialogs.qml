@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kestrova
+import "fakes"
 import OrvelleTest
 
 // The forward dialog, the media preview and the confirmations of the Social page over the
@@ -19,7 +20,7 @@ TestCase {
 		{ id: "c", title: "Cy", platform: "other" }
 	]
 
-	SocialStubPage {
+	FakeSocialPage {
 		id: stubPage
 	}
 	Component {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kestrova
+import "fakes"
 import OrvelleTest
 
 // One row of the social message list over the recording `Tovik7.social`: the bubble's width
@@ -16,7 +17,7 @@ TestCase {
 
 	readonly property var capability: ({ supported: true, scope: "provider", recipientVisible: true, canAdd: true })
 
-	SocialStubPage {
+	FakeSocialPage {
 		id: stubPage
 	}
 	// Stand in for the image menu, the message menu and the emoji picker: they record their use.
