@@ -20,9 +20,12 @@ Popup {
 		anchorItem = item;
 		open();
 	}
-	// Under the anchor's bottom-left corner, or centred, kept 12 px inside the window.
+	// Under the anchor's bottom-left corner, or centred, kept 12 px inside the window; placed as
+	// the menu is about to show, never while it is open.
 	function place() {
 		const area = parent;
+		if (!area)
+			return;
 		const w = width;
 		const h = height;
 		let point = Qt.point((area.width - w) / 2, (area.height - h) / 2);
@@ -115,6 +118,11 @@ Popup {
 							wrapMode: Text.WordWrap
 							maximumLineCount: 2
 							elide: Text.ElideRight
+						}
+						// The rest of the cell, so that the icons of a row line up whether their
+						// labels take one line or two.
+						Item {
+							Layout.fillHeight: true
 						}
 					}
 				}
