@@ -431,7 +431,7 @@ Rectangle {
 	}
 	MediaPlayer {
 		id: draftAudio
-		source: root.service.transfer.stagedAudio
+		source: root.service.transfer.stagedAudio || ""
 		audioOutput: AudioOutput {}
 	}
 	Popup {
