@@ -321,6 +321,10 @@ TestCase {
 		compare(page.reportId, "a1");
 		reply.actionMenu.chosen("copy");
 		compare(Tovik7.last("copyText"), ["Hello"]);
+		reply.actionMenu.chosen("select");
+		const text = findChild(reply, "assistantRichText-a1");
+		verify(text.activeFocus);
+		compare(text.selectedText, "Hello");
 	}
 
 	// Texts of a plan come from the AI: never read as markup.

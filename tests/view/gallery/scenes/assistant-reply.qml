@@ -7,7 +7,7 @@ import "../fixtures/assistant.js" as Fixture
 // file tile, a link tile, "Review proposed settings" and a workflow plan, then the user's bubble
 // (markup shown as typed) while it is sent.
 Rectangle {
-	width: 820
+	width: 720
 	height: 1000
 	color: "white"
 
