@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import Kestrova
 import OrvelleTest
@@ -277,6 +278,26 @@ TestCase {
 		compare(transfer.downloading, shown.id);
 		preview.close();
 		compare(transfer.count("cancelPreview"), 1);
+	}
+
+	// A save request remembers the record and asks where; a page that goes while the dialog is
+	// open takes the dialog with it, so the window stays usable.
+	function test_saveDialogGoesWithThePage() {
+		const page = makePage({ authorized: true });
+		const overlay = T.Overlay.overlay;
+		const openPopups = () => {
+			let count = 0;
+			for (let i = 0; i < overlay.children.length; ++i)
+				count += overlay.children[i].visible ? 1 : 0;
+			return count;
+		};
+		compare(openPopups(), 0);
+		page.saveFile({ id: "4f7c8a52-3c1e-4b8f-9a51-0d7f2c6e1b90", name: "report.pdf" });
+		compare(page.exportFile.name, "report.pdf");
+		tryVerify(() => openPopups() === 1);
+		page.destroy();
+		tryVerify(() => openPopups() === 0);
+		compare(service.last("setVisible"), [false]);
 	}
 
 	function test_actionReady() {

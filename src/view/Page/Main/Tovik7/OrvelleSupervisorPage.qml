@@ -142,6 +142,8 @@ Rectangle {
 	Component.onDestruction: {
 		if (service)
 			service.setVisible(false);
+		// A file dialog drawn in the window would outlive the page and keep the window modal.
+		saveAttachment.close();
 	}
 
 	Connections {
