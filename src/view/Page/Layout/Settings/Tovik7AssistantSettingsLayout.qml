@@ -246,6 +246,8 @@ AbstractSettingsLayout {
 							Layout.fillWidth: true
 							text: qsTr("Answer my assistant chat on this computer")
 							wrapMode: Text.WordWrap
+							// Centred beside the switch also while a wrapped height is still being settled.
+							verticalAlignment: Text.AlignVCenter
 							color: "#142B50"
 							font.pixelSize: 15
 							font.weight: Font.DemiBold
@@ -294,6 +296,8 @@ AbstractSettingsLayout {
 							Layout.fillWidth: true
 							text: qsTr("Keep this computer awake while answering is on")
 							wrapMode: Text.WordWrap
+							// Centred beside the switch also while a wrapped height is still being settled.
+							verticalAlignment: Text.AlignVCenter
 							color: "#142B50"
 							font.pixelSize: 14
 						}
