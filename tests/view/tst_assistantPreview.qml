@@ -86,12 +86,20 @@ TestCase {
 		compare(transfer.count("cancelPreview"), 0);
 		compare(transfer.downloading, otherId);
 
-		// The same file being saved: nothing cancels it either.
+		// The same file being saved: nothing cancels it either, and once the save ends (it files
+		// no preview) the open dialog asks for its preview.
 		preview.userDownload = imageId;
 		transfer.publish({ downloading: imageId, mediaError: "" });
 		transfer.clear();
 		preview.showFile(image());
 		verify(preview.downloading);
+		compare(transfer.count("cancelPreview"), 0);
+		transfer.finish("", "");
+		preview.userDownload = "";
+		compare(transfer.count("previewFile"), 2);
+		verify(preview.downloading);
+		transfer.finish("qrc:/data/image/orvelle-mark.png", "image");
+		compare(transfer.count("previewFile"), 2);
 		preview.close();
 		compare(transfer.count("cancelPreview"), 0);
 	}

@@ -27,6 +27,8 @@ Dialog {
 		: image.status === Image.Error ? qsTr("This image could not be displayed. Try opening the file.")
 		: player.error !== MediaPlayer.NoError ? qsTr("This media format could not be played. Try opening the file.") : ""
 
+	property bool afterUserDownload: false
+
 	signal save(var file)
 	signal openLink(string url)
 	// An Open file fetch the dialog started runs under that key.
@@ -41,6 +43,8 @@ Dialog {
 			transfer.cancelPreview();
 		file = value;
 		open();
+		// The user's own fetch of this very file files no preview: ask again once it ends.
+		afterUserDownload = mediaKey !== "" && mediaKey === userDownload && transfer.downloading === mediaKey;
 		transfer.previewFile(value);
 	}
 	function duration(value) {
@@ -66,6 +70,18 @@ Dialog {
 	title: Media.text(file ? file.name : "") !== "" ? String(file.name) : qsTr("Media preview")
 
 	onFileChanged: player.stop()
+	onClosed: afterUserDownload = false
+
+	Connections {
+		target: mainItem.transfer
+		function onMediaChanged() {
+			if (mainItem.afterUserDownload && mainItem.transfer.downloading !== mainItem.mediaKey) {
+				mainItem.afterUserDownload = false;
+				if (mainItem.opened && mainItem.localSource === "")
+					mainItem.transfer.previewFile(mainItem.file);
+			}
+		}
+	}
 	onAboutToHide: {
 		player.stop();
 		if (downloading && previewRunning())
