@@ -108,10 +108,8 @@ Recorder {
 			service.record("liveChat.refresh", []);
 		}
 	}
-	property QtObject supervisor: QtObject {
-		property bool available: false
-		property int unread: 0
-	}
+	property FakeSupervisor supervisor: FakeSupervisor {}
+	property FakeAssistant assistant: FakeAssistant {}
 
 	signal changed
 	signal authenticated
@@ -499,8 +497,8 @@ Recorder {
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
 		social.reset();
 		liveChat.state = {};
-		supervisor.available = false;
-		supervisor.unread = 0;
+		supervisor.reset();
+		assistant.reset();
 		clear();
 	}
 }
