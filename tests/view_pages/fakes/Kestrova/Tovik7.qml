@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import "../../../view/fakes"
+import "service"
 
 // The service singleton as the pages read it: plain properties a test sets, requests recorded.
 Recorder {
@@ -110,10 +111,7 @@ Recorder {
 			service.record("liveChat.refresh", []);
 		}
 	}
-	property QtObject supervisor: QtObject {
-		property bool available: false
-		property int unread: 0
-	}
+	property FakeSupervisor supervisor: FakeSupervisor {}
 
 	signal changed
 	signal authenticated
@@ -493,8 +491,7 @@ Recorder {
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
 		social.state = {};
 		liveChat.state = {};
-		supervisor.available = false;
-		supervisor.unread = 0;
+		supervisor.reset();
 		clear();
 	}
 }
