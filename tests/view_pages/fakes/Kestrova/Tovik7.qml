@@ -99,11 +99,8 @@ Recorder {
 		signal finished(string action, var succeeded, var remaining)
 	}
 
-	property QtObject social: QtObject {
-		property var state: ({})
-		function refresh() {
-			service.record("social.refresh", []);
-		}
+	property QtObject social: FakeSocial {
+		recorder: service
 	}
 	property QtObject liveChat: QtObject {
 		property var state: ({})
@@ -489,7 +486,7 @@ Recorder {
 		attachmentStatus = "";
 		attachmentBusy = false;
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
-		social.state = {};
+		social.reset();
 		liveChat.state = {};
 		supervisor.reset();
 		clear();
