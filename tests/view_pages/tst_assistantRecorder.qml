@@ -167,9 +167,10 @@ TestCase {
 		compare(dialog.duration(12000), "0:12")
 		compare(dialog.duration(4500000), "75:00")
 		let footnote = ""
-		for (const item of dialog.contentItem.children)
-			if (item.text && item.text.indexOf("48 kHz") >= 0)
-				footnote = item.text
+		const items = dialog.contentItem.children
+		for (let i = 0; i < items.length; ++i)
+			if (items[i].text && items[i].text.indexOf("48 kHz") >= 0)
+				footnote = items[i].text
 		compare(footnote, "High quality · 48 kHz WAV · Stays on this computer until Send")
 		dialog.close()
 	}

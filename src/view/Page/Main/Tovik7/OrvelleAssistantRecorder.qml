@@ -54,11 +54,18 @@ Dialog {
 				mainItem.close();
 		}
 	}
+	// Plays the finished take. It gets the take's file at the first Play, so nothing opens the
+	// audio output before the user asks to listen, and loses it when the take goes.
 	MediaPlayer {
 		id: playback
 		objectName: "assistantRecordPlayback"
-		source: mainItem.recorderState === "ready" && mainItem.recorder.file ? mainItem.recorder.file : ""
 		audioOutput: AudioOutput {}
+	}
+	onRecorderStateChanged: {
+		if (recorderState !== "ready") {
+			playback.stop();
+			playback.source = "";
+		}
 	}
 
 	background: Rectangle {
@@ -145,10 +152,13 @@ Dialog {
 				glyph: mainItem.playing ? "pause" : "play"
 				label: mainItem.playing ? qsTr("Pause preview") : qsTr("Play recording")
 				onClicked: {
-					if (mainItem.playing)
+					if (mainItem.playing) {
 						playback.pause();
-					else
-						playback.play();
+						return;
+					}
+					if (String(playback.source) !== String(mainItem.recorder.file))
+						playback.source = mainItem.recorder.file;
+					playback.play();
 				}
 			}
 			Item {
