@@ -12,7 +12,8 @@ Rectangle {
 
 	function prepare(test) {
 		recorder.open();
-		return () => recorder.opened;
+		// The bars grow to the level in a short animation.
+		return () => recorder.opened && test.findChild(recorder.contentItem, "assistantRecordMeter").children[11].height > 70;
 	}
 
 	Component.onCompleted: {

@@ -36,6 +36,8 @@ Dialog {
 	focus: true
 	padding: 22
 	title: qsTr("Voice")
+	// The standard header in the dialog's own colour, inside its rounded corners.
+	palette.window: "#F4F6FC"
 	onAboutToShow: attaching = false
 	onAboutToHide: {
 		playback.stop();
