@@ -144,6 +144,8 @@ table=(
 	"image/sign-out.svg|regular|sign-out|24|"
 	"emoji/icons/search.svg|regular|magnifying-glass|24|"
 	"emoji/icons/close.svg|regular|x|24|"
+	# Assistant page: its voice-mode button in voice mode.
+	"image/chat-text.svg|regular|chat-text|24|"
 )
 # The emoji picker's category icons: a plain form and the selected ("-blue") form.
 for pair in smiley:smiley people:user animal:paw-print food:hamburger activity:basketball \

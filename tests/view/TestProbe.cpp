@@ -7,11 +7,15 @@
 #include "core/conference/ConferenceInfoList.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
+#include "service/OrvelleSupervisorMessages.h"
 #include "tool/Constants.h"
 #include "tool/Tovik7Ringtone.h"
 #include "tool/desktop/DesktopTools.h"
 #include "tool/desktop/ScreenSaverInhibitor.h"
 #include "tool/desktop/WindowSystem.h"
+#include <QDebug>
+#include <QJSValue>
+#include <QLocale>
 
 #include <fluxwane/media_file.h>
 #include <fluxwane/sim.h>
@@ -685,4 +689,25 @@ void TestProbe::useFilledVideoRenderers(const QColor &colour) {
 	kestrova::sim::setVideoRendererFactory([colour] {
 		return static_cast<void *>(static_cast<QQuickFramebufferObject::Renderer *>(new FilledRenderer(colour)));
 	});
+}
+
+void TestProbe::setDefaultLocale(const QString &name) {
+	QLocale::setDefault(QLocale(name));
+}
+
+QObject *TestProbe::supervisorMessages() {
+	return new OrvelleSupervisorMessages(this);
+}
+
+void TestProbe::replaceSupervisorMessages(QObject *list, const QVariantList &rows) {
+	auto *messages = qobject_cast<OrvelleSupervisorMessages *>(list);
+	if (!messages) {
+		qWarning() << "replaceSupervisorMessages: not an Assistant message list";
+		return;
+	}
+	// Nested lists and maps arrive from QML as QJSValue wrappers: plain variants, as the service has.
+	QVariantList plain;
+	for (const QVariant &row : rows)
+		plain.append(row.canConvert<QJSValue>() ? row.value<QJSValue>().toVariant() : row);
+	messages->replace(plain);
 }

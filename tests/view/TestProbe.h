@@ -215,6 +215,13 @@ public:
 	// A file of exactly that many bytes (sparse: nothing is written) under the probe's folder;
 	// its path.
 	Q_INVOKABLE QString writeSizedFile(const QString &path, qint64 bytes);
+	// The application's default locale (what Qt.locale() gives QML); a test restores the name it
+	// read before.
+	Q_INVOKABLE void setDefaultLocale(const QString &name);
+	// A new Assistant message list (role "message") owned by the probe, for the fake service.
+	Q_INVOKABLE QObject *supervisorMessages();
+	// Makes the rows of such a list equal to rows, as the service updates it (in place, by id).
+	Q_INVOKABLE void replaceSupervisorMessages(QObject *list, const QVariantList &rows);
 
 public slots:
 	void openUrl(const QUrl &url);

@@ -4372,6 +4372,120 @@ Ablauf: %1</translation>
     </message>
 </context>
 <context>
+    <name>OrvelleAssistantMedia</name>
+    <message>
+        <source>Preview unavailable</source>
+        <translation>Vorschau nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Loading video…</source>
+        <translation>Video wird geladen…</translation>
+    </message>
+    <message>
+        <source>Loading media…</source>
+        <translation>Medium wird geladen…</translation>
+    </message>
+    <message>
+        <source>Loading audio…</source>
+        <translation>Audio wird geladen…</translation>
+    </message>
+    <message>
+        <source>Loading image…</source>
+        <translation>Bild wird geladen…</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>This media could not be displayed. Try opening the file.</source>
+        <translation>Dieses Medium konnte nicht angezeigt werden. Versuchen Sie, die Datei zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>Retry preview</source>
+        <translation>Vorschau erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Website öffnen</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantMessage</name>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Review proposed settings</source>
+        <translation>Vorgeschlagene Einstellungen prüfen</translation>
+    </message>
+    <message>
+        <source>Workflow plan</source>
+        <translation>Workflow-Plan</translation>
+    </message>
+    <message>
+        <source> · Setup required</source>
+        <translation> · Einrichtung erforderlich</translation>
+    </message>
+    <message>
+        <source>Open workflow draft</source>
+        <translation>Workflow-Entwurf öffnen</translation>
+    </message>
+    <message>
+        <source>Open agent setup</source>
+        <translation>Agent-Einrichtung öffnen</translation>
+    </message>
+    <message>
+        <source>Saving and activation are separate.</source>
+        <translation>Speichern und Aktivieren sind getrennte Schritte.</translation>
+    </message>
+    <message>
+        <source>Copy message</source>
+        <translation>Nachricht kopieren</translation>
+    </message>
+    <message>
+        <source>Select message text</source>
+        <translation>Nachrichtentext auswählen</translation>
+    </message>
+    <message>
+        <source>Message actions</source>
+        <translation>Nachrichtenaktionen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Melden</translation>
+    </message>
+</context>
+<context>
     <name>OrvelleAssistantOptions</name>
     <message>
         <source>Conversation actions</source>
@@ -4392,6 +4506,61 @@ Ablauf: %1</translation>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantPreview</name>
+    <message>
+        <source>This image could not be displayed. Try opening the file.</source>
+        <translation>Dieses Bild konnte nicht angezeigt werden. Versuchen Sie, die Datei zu öffnen.</translation>
+    </message>
+    <message>
+        <source>This media format could not be played. Try opening the file.</source>
+        <translation>Dieses Medienformat konnte nicht abgespielt werden. Versuchen Sie, die Datei zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Media preview</source>
+        <translation>Medienvorschau</translation>
+    </message>
+    <message>
+        <source>Audio preview</source>
+        <translation>Audiovorschau</translation>
+    </message>
+    <message>
+        <source>Press Play to watch</source>
+        <translation>Zum Ansehen auf Abspielen tippen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Retry preview</source>
+        <translation>Vorschau erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Website öffnen</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Cancel preview</source>
+        <translation>Vorschau abbrechen</translation>
+    </message>
+    <message>
+        <source>Close preview</source>
+        <translation>Vorschau schließen</translation>
     </message>
 </context>
 <context>
@@ -4730,6 +4899,65 @@ Ablauf: %1</translation>
     <message>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleSupervisorPage</name>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>AI sharing</source>
+        <translation>KI-Freigabe</translation>
+    </message>
+    <message>
+        <source>Refresh conversation</source>
+        <translation>Unterhaltung aktualisieren</translation>
+    </message>
+    <message>
+        <source>Delete conversation</source>
+        <translation>Unterhaltung löschen</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Aktionen der Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>Connect Assistant</source>
+        <translation>Assistent verbinden</translation>
+    </message>
+    <message>
+        <source>Load older messages</source>
+        <translation>Ältere Nachrichten laden</translation>
+    </message>
+    <message>
+        <source>How can I help with your business?</source>
+        <translation>Wie kann ich Ihrem Unternehmen helfen?</translation>
+    </message>
+    <message>
+        <source>↓ Latest messages</source>
+        <translation>↓ Neueste Nachrichten</translation>
+    </message>
+    <message>
+        <source>Save Assistant attachment</source>
+        <translation>Anhang des Assistenten speichern</translation>
     </message>
 </context>
 <context>
@@ -5614,6 +5842,157 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7AssistantSettingsLayout</name>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the command</source>
+        <translation>Befehl kopieren</translation>
+    </message>
+    <message>
+        <source>Opus</source>
+        <translation>Opus</translation>
+    </message>
+    <message>
+        <source>Sonnet</source>
+        <translation>Sonnet</translation>
+    </message>
+    <message>
+        <source>My Claude default</source>
+        <translation>Mein Claude-Standard</translation>
+    </message>
+    <message>
+        <source>Whichever is connected</source>
+        <translation>Das verbundene Programm</translation>
+    </message>
+    <message>
+        <source>Claude</source>
+        <translation>Claude</translation>
+    </message>
+    <message>
+        <source>ChatGPT (Codex)</source>
+        <translation>ChatGPT (Codex)</translation>
+    </message>
+    <message>
+        <source>Choose codex</source>
+        <translation>codex auswählen</translation>
+    </message>
+    <message>
+        <source>Choose claude</source>
+        <translation>claude auswählen</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Use Claude or ChatGPT to answer messages in your assistant chat from this computer, using your existing subscription. When enabled, your AI tool can use the connected business products available to your account.</source>
+        <translation>Beantworten Sie Nachrichten in Ihrem Assistenten-Chat von diesem Computer aus mit Claude oder ChatGPT und Ihrem bestehenden Abonnement. Wenn aktiviert, kann Ihr KI-Werkzeug die verbundenen Geschäftsprodukte Ihres Kontos nutzen.</translation>
+    </message>
+    <message>
+        <source>Answer my assistant chat on this computer</source>
+        <translation>Meinen Assistenten-Chat auf diesem Computer beantworten</translation>
+    </message>
+    <message>
+        <source>Stop these runs</source>
+        <translation>Diese Ausführungen beenden</translation>
+    </message>
+    <message>
+        <source>Stop this run</source>
+        <translation>Diese Ausführung beenden</translation>
+    </message>
+    <message>
+        <source>Keep this computer awake while answering is on</source>
+        <translation>Diesen Computer wach halten, solange das Beantworten aktiv ist</translation>
+    </message>
+    <message>
+        <source>Looking…</source>
+        <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <source> · answering your chat</source>
+        <translation> · beantwortet Ihren Chat</translation>
+    </message>
+    <message>
+        <source>Find again</source>
+        <translation>Erneut suchen</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Details ausblenden</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Install takes you to the install page of %1. Install it, then choose Find again.</source>
+        <translation>Installieren führt Sie zur Installationsseite von %1. Installieren Sie es und wählen Sie dann Erneut suchen.</translation>
+    </message>
+    <message>
+        <source>Sign in opens a terminal window and your browser. Sign in with the account that has your %1, then come back here.</source>
+        <translation>Anmelden öffnet ein Terminalfenster und Ihren Browser. Melden Sie sich mit dem Konto an, zu dem Ihr %1 gehört, und kehren Sie dann hierher zurück.</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Claude model %1</source>
+        <translation>Claude-Modell %1</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> unter </translation>
+    </message>
+    <message>
+        <source>Choose another file…</source>
+        <translation>Andere Datei auswählen…</translation>
+    </message>
+    <message>
+        <source>It is installed: choose the file…</source>
+        <translation>Es ist installiert: Datei auswählen…</translation>
+    </message>
+    <message>
+        <source>Find it automatically</source>
+        <translation>Automatisch finden</translation>
+    </message>
+    <message>
+        <source>To install from a terminal window with the maker&apos;s own installer:</source>
+        <translation>Zum Installieren in einem Terminalfenster mit dem Installationsprogramm des Herstellers:</translation>
+    </message>
+    <message>
+        <source>To sign in from a terminal yourself:</source>
+        <translation>Um sich selbst in einem Terminal anzumelden:</translation>
+    </message>
+    <message>
+        <source>Connect the assistant to your workspace once. Use the same account you use in this app.</source>
+        <translation>Verbinden Sie den Assistenten einmalig mit Ihrem Arbeitsbereich. Verwenden Sie dasselbe Konto wie in dieser App.</translation>
+    </message>
+    <message>
+        <source>Connect workspace</source>
+        <translation>Arbeitsbereich verbinden</translation>
+    </message>
+    <message>
+        <source>Answer with</source>
+        <translation>Antworten mit</translation>
+    </message>
+    <message>
+        <source>Answer with %1</source>
+        <translation>Antworten mit %1</translation>
+    </message>
+    <message>
+        <source>The assistant uses your connected workspace account. Keep this app open and signed in, and your computer awake, to receive replies. Requests sent while it is unavailable stay saved for when it returns. Your AI provider’s subscription limits apply.</source>
+        <translation>Der Assistent verwendet Ihr verbundenes Arbeitsbereichskonto. Lassen Sie diese App geöffnet und angemeldet und Ihren Computer wach, um Antworten zu erhalten. Anfragen, die gesendet werden, während er nicht verfügbar ist, bleiben gespeichert, bis er zurückkehrt. Es gelten die Abonnementgrenzen Ihres KI-Anbieters.</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7AttachmentViewer</name>
     <message>
         <source>This media could not be played. Open the file to try your default app.</source>
@@ -6201,6 +6580,73 @@ Eine Verbindung.</translation>
     <message>
         <source>Save attachment</source>
         <translation>Anhang speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialPage</name>
+    <message>
+        <source>Social</source>
+        <translation>Social Media</translation>
+    </message>
+    <message>
+        <source>Your connected conversations</source>
+        <translation>Ihre verbundenen Unterhaltungen</translation>
+    </message>
+    <message>
+        <source>Find a conversation</source>
+        <translation>Unterhaltung suchen</translation>
+    </message>
+    <message>
+        <source>Social platform</source>
+        <translation>Soziale Plattform</translation>
+    </message>
+    <message>
+        <source>All platforms</source>
+        <translation>Alle Plattformen</translation>
+    </message>
+    <message>
+        <source>Connected account</source>
+        <translation>Verbundenes Konto</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>Alle Konten</translation>
+    </message>
+    <message>
+        <source>Select conversation</source>
+        <translation>Unterhaltung auswählen</translation>
+    </message>
+    <message>
+        <source>Load more conversations</source>
+        <translation>Weitere Unterhaltungen laden</translation>
+    </message>
+    <message>
+        <source>No %1 account connected.</source>
+        <translation>Kein %1-Konto verbunden.</translation>
+    </message>
+    <message>
+        <source>No conversations match these filters.</source>
+        <translation>Keine Unterhaltung entspricht diesen Filtern.</translation>
+    </message>
+    <message>
+        <source>Connect a social account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Verbinden Sie ein Social-Media-Konto im Web-Posteingang von Tovik7, um Ihre Unterhaltungen hier zu sehen.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Every conversation, connected.</source>
+        <translation>Alle Unterhaltungen an einem Ort.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation from your social inbox.</source>
+        <translation>Wählen Sie eine Unterhaltung aus Ihrem sozialen Posteingang.</translation>
+    </message>
+    <message>
+        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Verbinden Sie ein %1-Konto im Web-Posteingang von Tovik7, um Ihre Unterhaltungen hier zu sehen.</translation>
     </message>
 </context>
 <context>

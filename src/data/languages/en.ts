@@ -4372,6 +4372,120 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>OrvelleAssistantMedia</name>
+    <message>
+        <source>Preview unavailable</source>
+        <translation>Preview unavailable</translation>
+    </message>
+    <message>
+        <source>Loading video…</source>
+        <translation>Loading video…</translation>
+    </message>
+    <message>
+        <source>Loading media…</source>
+        <translation>Loading media…</translation>
+    </message>
+    <message>
+        <source>Loading audio…</source>
+        <translation>Loading audio…</translation>
+    </message>
+    <message>
+        <source>Loading image…</source>
+        <translation>Loading image…</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>This media could not be displayed. Try opening the file.</source>
+        <translation>This media could not be displayed. Try opening the file.</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Retry preview</source>
+        <translation>Retry preview</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Open website</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantMessage</name>
+    <message>
+        <source>You</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Review proposed settings</source>
+        <translation>Review proposed settings</translation>
+    </message>
+    <message>
+        <source>Workflow plan</source>
+        <translation>Workflow plan</translation>
+    </message>
+    <message>
+        <source> · Setup required</source>
+        <translation> · Setup required</translation>
+    </message>
+    <message>
+        <source>Open workflow draft</source>
+        <translation>Open workflow draft</translation>
+    </message>
+    <message>
+        <source>Open agent setup</source>
+        <translation>Open agent setup</translation>
+    </message>
+    <message>
+        <source>Saving and activation are separate.</source>
+        <translation>Saving and activation are separate.</translation>
+    </message>
+    <message>
+        <source>Copy message</source>
+        <translation>Copy message</translation>
+    </message>
+    <message>
+        <source>Select message text</source>
+        <translation>Select message text</translation>
+    </message>
+    <message>
+        <source>Message actions</source>
+        <translation>Message actions</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+</context>
+<context>
     <name>OrvelleAssistantOptions</name>
     <message>
         <source>Conversation actions</source>
@@ -4392,6 +4506,61 @@ Expiration : %1</translation>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantPreview</name>
+    <message>
+        <source>This image could not be displayed. Try opening the file.</source>
+        <translation>This image could not be displayed. Try opening the file.</translation>
+    </message>
+    <message>
+        <source>This media format could not be played. Try opening the file.</source>
+        <translation>This media format could not be played. Try opening the file.</translation>
+    </message>
+    <message>
+        <source>Media preview</source>
+        <translation>Media preview</translation>
+    </message>
+    <message>
+        <source>Audio preview</source>
+        <translation>Audio preview</translation>
+    </message>
+    <message>
+        <source>Press Play to watch</source>
+        <translation>Press Play to watch</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Retry preview</source>
+        <translation>Retry preview</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Open website</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Cancel preview</source>
+        <translation>Cancel preview</translation>
+    </message>
+    <message>
+        <source>Close preview</source>
+        <translation>Close preview</translation>
     </message>
 </context>
 <context>
@@ -4730,6 +4899,65 @@ Expiration : %1</translation>
     <message>
         <source>Refresh</source>
         <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleSupervisorPage</name>
+    <message>
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>AI sharing</source>
+        <translation>AI sharing</translation>
+    </message>
+    <message>
+        <source>Refresh conversation</source>
+        <translation>Refresh conversation</translation>
+    </message>
+    <message>
+        <source>Delete conversation</source>
+        <translation>Delete conversation</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Conversation actions</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Connect Assistant</source>
+        <translation>Connect Assistant</translation>
+    </message>
+    <message>
+        <source>Load older messages</source>
+        <translation>Load older messages</translation>
+    </message>
+    <message>
+        <source>How can I help with your business?</source>
+        <translation>How can I help with your business?</translation>
+    </message>
+    <message>
+        <source>↓ Latest messages</source>
+        <translation>↓ Latest messages</translation>
+    </message>
+    <message>
+        <source>Save Assistant attachment</source>
+        <translation>Save Assistant attachment</translation>
     </message>
 </context>
 <context>
@@ -5614,6 +5842,157 @@ To enable them, please contact your provider.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7AssistantSettingsLayout</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy the command</source>
+        <translation>Copy the command</translation>
+    </message>
+    <message>
+        <source>Opus</source>
+        <translation>Opus</translation>
+    </message>
+    <message>
+        <source>Sonnet</source>
+        <translation>Sonnet</translation>
+    </message>
+    <message>
+        <source>My Claude default</source>
+        <translation>My Claude default</translation>
+    </message>
+    <message>
+        <source>Whichever is connected</source>
+        <translation>Whichever is connected</translation>
+    </message>
+    <message>
+        <source>Claude</source>
+        <translation>Claude</translation>
+    </message>
+    <message>
+        <source>ChatGPT (Codex)</source>
+        <translation>ChatGPT (Codex)</translation>
+    </message>
+    <message>
+        <source>Choose codex</source>
+        <translation>Choose codex</translation>
+    </message>
+    <message>
+        <source>Choose claude</source>
+        <translation>Choose claude</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Use Claude or ChatGPT to answer messages in your assistant chat from this computer, using your existing subscription. When enabled, your AI tool can use the connected business products available to your account.</source>
+        <translation>Use Claude or ChatGPT to answer messages in your assistant chat from this computer, using your existing subscription. When enabled, your AI tool can use the connected business products available to your account.</translation>
+    </message>
+    <message>
+        <source>Answer my assistant chat on this computer</source>
+        <translation>Answer my assistant chat on this computer</translation>
+    </message>
+    <message>
+        <source>Stop these runs</source>
+        <translation>Stop these runs</translation>
+    </message>
+    <message>
+        <source>Stop this run</source>
+        <translation>Stop this run</translation>
+    </message>
+    <message>
+        <source>Keep this computer awake while answering is on</source>
+        <translation>Keep this computer awake while answering is on</translation>
+    </message>
+    <message>
+        <source>Looking…</source>
+        <translation>Looking…</translation>
+    </message>
+    <message>
+        <source> · answering your chat</source>
+        <translation> · answering your chat</translation>
+    </message>
+    <message>
+        <source>Find again</source>
+        <translation>Find again</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Hide details</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Install takes you to the install page of %1. Install it, then choose Find again.</source>
+        <translation>Install takes you to the install page of %1. Install it, then choose Find again.</translation>
+    </message>
+    <message>
+        <source>Sign in opens a terminal window and your browser. Sign in with the account that has your %1, then come back here.</source>
+        <translation>Sign in opens a terminal window and your browser. Sign in with the account that has your %1, then come back here.</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Claude model %1</source>
+        <translation>Claude model %1</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> at </translation>
+    </message>
+    <message>
+        <source>Choose another file…</source>
+        <translation>Choose another file…</translation>
+    </message>
+    <message>
+        <source>It is installed: choose the file…</source>
+        <translation>It is installed: choose the file…</translation>
+    </message>
+    <message>
+        <source>Find it automatically</source>
+        <translation>Find it automatically</translation>
+    </message>
+    <message>
+        <source>To install from a terminal window with the maker&apos;s own installer:</source>
+        <translation>To install from a terminal window with the maker&apos;s own installer:</translation>
+    </message>
+    <message>
+        <source>To sign in from a terminal yourself:</source>
+        <translation>To sign in from a terminal yourself:</translation>
+    </message>
+    <message>
+        <source>Connect the assistant to your workspace once. Use the same account you use in this app.</source>
+        <translation>Connect the assistant to your workspace once. Use the same account you use in this app.</translation>
+    </message>
+    <message>
+        <source>Connect workspace</source>
+        <translation>Connect workspace</translation>
+    </message>
+    <message>
+        <source>Answer with</source>
+        <translation>Answer with</translation>
+    </message>
+    <message>
+        <source>Answer with %1</source>
+        <translation>Answer with %1</translation>
+    </message>
+    <message>
+        <source>The assistant uses your connected workspace account. Keep this app open and signed in, and your computer awake, to receive replies. Requests sent while it is unavailable stay saved for when it returns. Your AI provider’s subscription limits apply.</source>
+        <translation>The assistant uses your connected workspace account. Keep this app open and signed in, and your computer awake, to receive replies. Requests sent while it is unavailable stay saved for when it returns. Your AI provider’s subscription limits apply.</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7AttachmentViewer</name>
     <message>
         <source>This media could not be played. Open the file to try your default app.</source>
@@ -6201,6 +6580,73 @@ One connection.</translation>
     <message>
         <source>Save attachment</source>
         <translation>Save attachment</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialPage</name>
+    <message>
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
+    <message>
+        <source>Your connected conversations</source>
+        <translation>Your connected conversations</translation>
+    </message>
+    <message>
+        <source>Find a conversation</source>
+        <translation>Find a conversation</translation>
+    </message>
+    <message>
+        <source>Social platform</source>
+        <translation>Social platform</translation>
+    </message>
+    <message>
+        <source>All platforms</source>
+        <translation>All platforms</translation>
+    </message>
+    <message>
+        <source>Connected account</source>
+        <translation>Connected account</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>All accounts</translation>
+    </message>
+    <message>
+        <source>Select conversation</source>
+        <translation>Select conversation</translation>
+    </message>
+    <message>
+        <source>Load more conversations</source>
+        <translation>Load more conversations</translation>
+    </message>
+    <message>
+        <source>No %1 account connected.</source>
+        <translation>No %1 account connected.</translation>
+    </message>
+    <message>
+        <source>No conversations match these filters.</source>
+        <translation>No conversations match these filters.</translation>
+    </message>
+    <message>
+        <source>Connect a social account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Connect a social account in Tovik7’s web inbox to see conversations here.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Every conversation, connected.</source>
+        <translation>Every conversation, connected.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation from your social inbox.</source>
+        <translation>Choose a conversation from your social inbox.</translation>
+    </message>
+    <message>
+        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Connect a %1 account in Tovik7’s web inbox to see conversations here.</translation>
     </message>
 </context>
 <context>

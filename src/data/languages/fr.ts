@@ -4372,6 +4372,120 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>OrvelleAssistantMedia</name>
+    <message>
+        <source>Preview unavailable</source>
+        <translation>Aperçu indisponible</translation>
+    </message>
+    <message>
+        <source>Loading video…</source>
+        <translation>Chargement de la vidéo…</translation>
+    </message>
+    <message>
+        <source>Loading media…</source>
+        <translation>Chargement du média…</translation>
+    </message>
+    <message>
+        <source>Loading audio…</source>
+        <translation>Chargement de l’audio…</translation>
+    </message>
+    <message>
+        <source>Loading image…</source>
+        <translation>Chargement de l’image…</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>This media could not be displayed. Try opening the file.</source>
+        <translation>Ce média n’a pas pu être affiché. Essayez d’ouvrir le fichier.</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+    <message>
+        <source>Retry preview</source>
+        <translation>Réessayer l’aperçu</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Ouvrir le site web</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantMessage</name>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Review proposed settings</source>
+        <translation>Examiner les réglages proposés</translation>
+    </message>
+    <message>
+        <source>Workflow plan</source>
+        <translation>Plan du workflow</translation>
+    </message>
+    <message>
+        <source> · Setup required</source>
+        <translation> · Configuration requise</translation>
+    </message>
+    <message>
+        <source>Open workflow draft</source>
+        <translation>Ouvrir le brouillon du workflow</translation>
+    </message>
+    <message>
+        <source>Open agent setup</source>
+        <translation>Ouvrir la configuration de l’agent</translation>
+    </message>
+    <message>
+        <source>Saving and activation are separate.</source>
+        <translation>L’enregistrement et l’activation sont distincts.</translation>
+    </message>
+    <message>
+        <source>Copy message</source>
+        <translation>Copier le message</translation>
+    </message>
+    <message>
+        <source>Select message text</source>
+        <translation>Sélectionner le texte du message</translation>
+    </message>
+    <message>
+        <source>Message actions</source>
+        <translation>Actions du message</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Signaler</translation>
+    </message>
+</context>
+<context>
     <name>OrvelleAssistantOptions</name>
     <message>
         <source>Conversation actions</source>
@@ -4392,6 +4506,61 @@ Expiration&#xa0;: %1</translation>
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantPreview</name>
+    <message>
+        <source>This image could not be displayed. Try opening the file.</source>
+        <translation>Cette image n’a pas pu être affichée. Essayez d’ouvrir le fichier.</translation>
+    </message>
+    <message>
+        <source>This media format could not be played. Try opening the file.</source>
+        <translation>Ce format de média n’a pas pu être lu. Essayez d’ouvrir le fichier.</translation>
+    </message>
+    <message>
+        <source>Media preview</source>
+        <translation>Aperçu du média</translation>
+    </message>
+    <message>
+        <source>Audio preview</source>
+        <translation>Aperçu audio</translation>
+    </message>
+    <message>
+        <source>Press Play to watch</source>
+        <translation>Appuyez sur Lire pour regarder</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Retry preview</source>
+        <translation>Réessayer l’aperçu</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Ouvrir le site web</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Cancel preview</source>
+        <translation>Annuler l’aperçu</translation>
+    </message>
+    <message>
+        <source>Close preview</source>
+        <translation>Fermer l’aperçu</translation>
     </message>
 </context>
 <context>
@@ -4730,6 +4899,65 @@ Expiration&#xa0;: %1</translation>
     <message>
         <source>Refresh</source>
         <translation>Actualiser</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleSupervisorPage</name>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>AI sharing</source>
+        <translation>Partage avec l’IA</translation>
+    </message>
+    <message>
+        <source>Refresh conversation</source>
+        <translation>Actualiser la conversation</translation>
+    </message>
+    <message>
+        <source>Delete conversation</source>
+        <translation>Supprimer la conversation</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Actions de la conversation</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>Connect Assistant</source>
+        <translation>Connecter l’Assistant</translation>
+    </message>
+    <message>
+        <source>Load older messages</source>
+        <translation>Charger les messages plus anciens</translation>
+    </message>
+    <message>
+        <source>How can I help with your business?</source>
+        <translation>Comment puis-je aider votre entreprise ?</translation>
+    </message>
+    <message>
+        <source>↓ Latest messages</source>
+        <translation>↓ Derniers messages</translation>
+    </message>
+    <message>
+        <source>Save Assistant attachment</source>
+        <translation>Enregistrer la pièce jointe de l’Assistant</translation>
     </message>
 </context>
 <context>
@@ -5614,6 +5842,157 @@ Pour les activer, contactez votre fournisseur.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7AssistantSettingsLayout</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy the command</source>
+        <translation>Copier la commande</translation>
+    </message>
+    <message>
+        <source>Opus</source>
+        <translation>Opus</translation>
+    </message>
+    <message>
+        <source>Sonnet</source>
+        <translation>Sonnet</translation>
+    </message>
+    <message>
+        <source>My Claude default</source>
+        <translation>Mon réglage Claude par défaut</translation>
+    </message>
+    <message>
+        <source>Whichever is connected</source>
+        <translation>Celui qui est connecté</translation>
+    </message>
+    <message>
+        <source>Claude</source>
+        <translation>Claude</translation>
+    </message>
+    <message>
+        <source>ChatGPT (Codex)</source>
+        <translation>ChatGPT (Codex)</translation>
+    </message>
+    <message>
+        <source>Choose codex</source>
+        <translation>Choisir codex</translation>
+    </message>
+    <message>
+        <source>Choose claude</source>
+        <translation>Choisir claude</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Use Claude or ChatGPT to answer messages in your assistant chat from this computer, using your existing subscription. When enabled, your AI tool can use the connected business products available to your account.</source>
+        <translation>Utilisez Claude ou ChatGPT pour répondre depuis cet ordinateur aux messages de votre discussion avec l’assistant, avec votre abonnement existant. Une fois activé, votre outil d’IA peut utiliser les produits professionnels connectés disponibles pour votre compte.</translation>
+    </message>
+    <message>
+        <source>Answer my assistant chat on this computer</source>
+        <translation>Répondre à ma discussion avec l’assistant sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Stop these runs</source>
+        <translation>Arrêter ces exécutions</translation>
+    </message>
+    <message>
+        <source>Stop this run</source>
+        <translation>Arrêter cette exécution</translation>
+    </message>
+    <message>
+        <source>Keep this computer awake while answering is on</source>
+        <translation>Garder cet ordinateur éveillé tant que les réponses sont activées</translation>
+    </message>
+    <message>
+        <source>Looking…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source> · answering your chat</source>
+        <translation> · répond à votre discussion</translation>
+    </message>
+    <message>
+        <source>Find again</source>
+        <translation>Rechercher à nouveau</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Masquer les détails</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Install takes you to the install page of %1. Install it, then choose Find again.</source>
+        <translation>Installer ouvre la page d’installation de %1. Installez-le, puis choisissez Rechercher à nouveau.</translation>
+    </message>
+    <message>
+        <source>Sign in opens a terminal window and your browser. Sign in with the account that has your %1, then come back here.</source>
+        <translation>Se connecter ouvre une fenêtre de terminal et votre navigateur. Connectez-vous avec le compte qui possède votre %1, puis revenez ici.</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Claude model %1</source>
+        <translation>Modèle Claude %1</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> dans </translation>
+    </message>
+    <message>
+        <source>Choose another file…</source>
+        <translation>Choisir un autre fichier…</translation>
+    </message>
+    <message>
+        <source>It is installed: choose the file…</source>
+        <translation>Il est installé : choisir le fichier…</translation>
+    </message>
+    <message>
+        <source>Find it automatically</source>
+        <translation>Le trouver automatiquement</translation>
+    </message>
+    <message>
+        <source>To install from a terminal window with the maker&apos;s own installer:</source>
+        <translation>Pour installer depuis une fenêtre de terminal avec l’installateur de l’éditeur :</translation>
+    </message>
+    <message>
+        <source>To sign in from a terminal yourself:</source>
+        <translation>Pour vous connecter vous-même depuis un terminal :</translation>
+    </message>
+    <message>
+        <source>Connect the assistant to your workspace once. Use the same account you use in this app.</source>
+        <translation>Connectez l’assistant à votre espace de travail une seule fois. Utilisez le même compte que dans cette application.</translation>
+    </message>
+    <message>
+        <source>Connect workspace</source>
+        <translation>Connecter l’espace de travail</translation>
+    </message>
+    <message>
+        <source>Answer with</source>
+        <translation>Répondre avec</translation>
+    </message>
+    <message>
+        <source>Answer with %1</source>
+        <translation>Répondre avec %1</translation>
+    </message>
+    <message>
+        <source>The assistant uses your connected workspace account. Keep this app open and signed in, and your computer awake, to receive replies. Requests sent while it is unavailable stay saved for when it returns. Your AI provider’s subscription limits apply.</source>
+        <translation>L’assistant utilise votre compte d’espace de travail connecté. Gardez cette application ouverte et connectée, et votre ordinateur éveillé, pour recevoir des réponses. Les demandes envoyées pendant son indisponibilité restent enregistrées jusqu’à son retour. Les limites de l’abonnement de votre fournisseur d’IA s’appliquent.</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7AttachmentViewer</name>
     <message>
         <source>This media could not be played. Open the file to try your default app.</source>
@@ -6201,6 +6580,73 @@ Une seule connexion.</translation>
     <message>
         <source>Save attachment</source>
         <translation>Enregistrer la pièce jointe</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialPage</name>
+    <message>
+        <source>Social</source>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>Your connected conversations</source>
+        <translation>Vos conversations connectées</translation>
+    </message>
+    <message>
+        <source>Find a conversation</source>
+        <translation>Rechercher une conversation</translation>
+    </message>
+    <message>
+        <source>Social platform</source>
+        <translation>Réseau social</translation>
+    </message>
+    <message>
+        <source>All platforms</source>
+        <translation>Toutes les plateformes</translation>
+    </message>
+    <message>
+        <source>Connected account</source>
+        <translation>Compte connecté</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>Tous les comptes</translation>
+    </message>
+    <message>
+        <source>Select conversation</source>
+        <translation>Sélectionner la conversation</translation>
+    </message>
+    <message>
+        <source>Load more conversations</source>
+        <translation>Charger plus de conversations</translation>
+    </message>
+    <message>
+        <source>No %1 account connected.</source>
+        <translation>Aucun compte %1 connecté.</translation>
+    </message>
+    <message>
+        <source>No conversations match these filters.</source>
+        <translation>Aucune conversation ne correspond à ces filtres.</translation>
+    </message>
+    <message>
+        <source>Connect a social account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Connectez un compte de réseau social dans la boîte de réception web de Tovik7 pour voir vos conversations ici.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Every conversation, connected.</source>
+        <translation>Toutes vos conversations, réunies.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation from your social inbox.</source>
+        <translation>Choisissez une conversation dans votre boîte de réception sociale.</translation>
+    </message>
+    <message>
+        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Connectez un compte %1 dans la boîte de réception web de Tovik7 pour voir vos conversations ici.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,7 @@ Recorder {
 		}
 	}
 	property FakeSupervisor supervisor: FakeSupervisor {}
+	property FakeAssistant assistant: FakeAssistant {}
 
 	signal changed
 	signal authenticated
@@ -489,6 +490,7 @@ Recorder {
 		social.reset();
 		liveChat.state = {};
 		supervisor.reset();
+		assistant.reset();
 		clear();
 	}
 }

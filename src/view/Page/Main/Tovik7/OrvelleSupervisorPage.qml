@@ -1,12 +1,456 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import QtMultimedia
+import Kestrova as K
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
-// The Assistant tab; its content comes with its own page.
-Item {
-	Label {
-		anchors.centerIn: parent
-		text: "Assistant"
-		color: "#66738B"
-		font.pixelSize: 16
+// The Assistant tab: the conversation sidebar, and a main column with the header, the status
+// rows, the transcript (or the voice panel) and the composer, over the Assistant chat service.
+// The page never waits on the service: outcomes arrive as its properties, its error sentence or
+// its signals.
+Rectangle {
+	id: root
+
+	property var service: K.Tovik7.supervisor
+	property bool followLatest: true
+	property bool voiceMode: false
+	property int composerCursor: 0
+	readonly property int draftBytes: service ? service.textBytes(composer.text) : 0
+	readonly property string conversationTitle: titleOf(service ? service.conversations : [], service ? service.conversationId : "")
+	property var selectedCard: ({})
+	property string deleteId: ""
+	property string reportId: ""
+	property var exportFile: ({})
+	// Set at creation, then only by the reaction to the service's changed: a binding could follow
+	// the new id before that reaction sees the switch.
+	property string displayedConversation: ""
+	// Key of the Open file or Save as fetch the user started, until the transfer stops naming it:
+	// a preview leaves that fetch running.
+	property string userDownload: ""
+
+	component ActionButton: OrvelleAssistantActionButton {}
+
+	color: "white"
+
+	// "999 B", "1.5 KB", "500.0 MB"; empty for 0 or what is not a number.
+	function fileSize(bytes) {
+		const value = Number(bytes);
+		if (bytes === undefined || bytes === null || bytes === "" || !isFinite(value) || value === 0)
+			return "";
+		if (value < 1000)
+			return value + " B";
+		if (value < 1000000)
+			return (value / 1000).toFixed(1) + " KB";
+		return (value / 1000000).toFixed(1) + " MB";
+	}
+	// A conversation row's time in US English: the time today, "Yesterday", the weekday within a
+	// week, else the month and day (and year when not the reference one).
+	function historyDate(value, now) {
+		const date = new Date(value === undefined || value === null ? NaN : value);
+		if (value === undefined || value === null || value === "" || isNaN(date.getTime()))
+			return "";
+		const reference = now === undefined || now === null ? new Date() : new Date(now);
+		const midnight = day => new Date(day.getFullYear(), day.getMonth(), day.getDate()).getTime();
+		const days = Math.round((midnight(reference) - midnight(date)) / 86400000);
+		const english = Qt.locale("en_US");
+		if (days === 0)
+			return date.toLocaleTimeString(english, "h:mm AP");
+		if (days === 1)
+			return qsTr("Yesterday");
+		if (days >= 2 && days <= 6)
+			return date.toLocaleDateString(english, "dddd");
+		return date.toLocaleDateString(english, date.getFullYear() === reference.getFullYear() ? "MMMM d" : "MMMM d, yyyy");
+	}
+	// Rich text that shows the text as typed: markup escaped, line breaks and runs of spaces kept.
+	function plainBody(text) {
+		const escaped = Utils.escapeRichText(text === undefined || text === null ? "" : String(text));
+		return "<p style=\"white-space:pre-wrap\">" + escaped.replace(/\r\n|\r|\n|\u2028|\u2029/g, "<br>") + "</p>";
+	}
+	function titleOf(conversations, id) {
+		for (const row of conversations || []) {
+			if (row && row.id === id) {
+				const title = row.title === undefined || row.title === null ? "" : String(row.title);
+				return title !== "" ? title : qsTr("Assistant");
+			}
+		}
+		return qsTr("Assistant");
+	}
+	function mediaKeyOf(file) {
+		if (!file)
+			return "";
+		const id = file.id === undefined || file.id === null ? "" : String(file.id);
+		return id !== "" ? id : file.url === undefined || file.url === null ? "" : String(file.url);
+	}
+	function scrollToLatest() {
+		if (followLatest && !transcript.moving)
+			scrollToEnd();
+	}
+	// The newest message with the list's bottom margin under it (positionViewAtEnd leaves the
+	// margin out).
+	function scrollToEnd() {
+		transcript.positionViewAtEnd();
+		const end = transcript.originY + transcript.contentHeight + transcript.bottomMargin - transcript.height;
+		if (end > transcript.contentY)
+			transcript.contentY = end;
+	}
+	function showPreview(file) {
+		mediaPreview.showFile(file);
+	}
+	function saveFile(file) {
+		exportFile = file;
+		saveAttachment.open();
+	}
+	function openReport(id) {
+		reportId = id;
+		reportDialog.open();
+	}
+	// Fetches a record for the user (Save as with a destination, Open file without) and keeps its
+	// key while that fetch runs.
+	function downloadFile(file, destination) {
+		const transfer = service.transfer;
+		const before = transfer.downloading;
+		if (destination === undefined)
+			transfer.downloadFile(file);
+		else
+			transfer.downloadFile(file, destination);
+		noteDownload(mediaKeyOf(file), before);
+	}
+	function noteDownload(key, before) {
+		if (key !== "" && before === "" && service.transfer.downloading === key)
+			userDownload = key;
+	}
+
+	onVisibleChanged: {
+		service.setVisible(visible);
+		if (!visible) {
+			mediaPreview.close();
+			draftAudio.stop();
+			recordingDialog.close();
+		}
+	}
+	onVoiceModeChanged: {
+		if (voiceMode)
+			mediaPreview.close();
+	}
+	Component.onCompleted: {
+		displayedConversation = service.conversationId;
+		composer.text = service.draft;
+		service.setVisible(visible);
+	}
+	Component.onDestruction: {
+		if (service)
+			service.setVisible(false);
+	}
+
+	Connections {
+		target: root.service
+		function onDraftChanged() {
+			if (composer.text !== root.service.draft)
+				composer.text = root.service.draft;
+		}
+		function onSent() {
+			if (root.followLatest)
+				Qt.callLater(root.scrollToLatest);
+		}
+		function onChanged() {
+			if (root.displayedConversation !== root.service.conversationId || !root.service.authorized) {
+				mediaPreview.close();
+				recordingDialog.close();
+				root.displayedConversation = root.service.conversationId;
+			}
+		}
+		function onActionReady(value) {
+			root.selectedCard = value;
+			actionDialog.open();
+		}
+	}
+	Connections {
+		target: root.service ? root.service.transfer : null
+		function onMediaChanged() {
+			if (root.userDownload !== "" && root.service.transfer.downloading !== root.userDownload)
+				root.userDownload = "";
+		}
+	}
+
+	RowLayout {
+		anchors.fill: parent
+		spacing: 0
+
+		// The conversation sidebar.
+		Rectangle {
+			id: sidebar
+			Layout.preferredWidth: root.width < 900 ? 290 : 340
+			Layout.fillHeight: true
+			color: "#F1F4FB"
+
+			QtObject {
+				id: conversationSelection
+				readonly property var batch: root.service && root.service.conversationBatch ? root.service.conversationBatch.state : ({})
+			}
+		}
+		Rectangle {
+			Layout.preferredWidth: 1
+			Layout.fillHeight: true
+			color: "#E0E5EF"
+		}
+		ColumnLayout {
+			id: mainColumn
+			Layout.fillWidth: true
+			Layout.fillHeight: true
+			spacing: 0
+
+			Rectangle {
+				objectName: "supervisorHeader"
+				Layout.fillWidth: true
+				Layout.preferredHeight: 62
+				color: "white"
+
+				RowLayout {
+					anchors.fill: parent
+					anchors.margins: 14
+					spacing: 6
+
+					Label {
+						text: "AI"
+						color: "#4053C8"
+						font.bold: true
+						font.pixelSize: 18
+						padding: 10
+						background: Rectangle {
+							radius: 22
+							color: "#EEF0FF"
+						}
+					}
+					Label {
+						objectName: "supervisorTitle"
+						Layout.fillWidth: true
+						text: root.conversationTitle
+						textFormat: Text.PlainText
+						elide: Text.ElideRight
+						color: "#142B50"
+						font.pixelSize: 19
+						font.bold: true
+					}
+					OrvelleIconButton {
+						objectName: "supervisorVoiceMode"
+						glyph: root.voiceMode ? "chat-text" : "microphone"
+						label: root.voiceMode ? qsTr("Chat") : qsTr("Voice")
+						enabled: root.voiceMode || (root.service.authorized && !root.service.conversationUnavailable)
+						onClicked: {
+							if (root.voiceMode)
+								root.service.stopVoice();
+							root.voiceMode = !root.voiceMode;
+						}
+					}
+					OrvelleIconButton {
+						glyph: "shield-warning"
+						label: qsTr("AI sharing")
+						onClicked: sharing.open()
+					}
+					OrvelleIconButton {
+						glyph: "arrow-clockwise"
+						label: qsTr("Refresh conversation")
+						enabled: root.service.authorized && !root.service.busy
+						onClicked: root.service.refresh(false)
+					}
+					OrvelleIconButton {
+						glyph: "trash-simple"
+						danger: true
+						label: qsTr("Delete conversation")
+						enabled: root.service.authorized && !root.service.pending && !root.service.busy
+							&& !(conversationSelection.batch && conversationSelection.batch.busy === true)
+						onClicked: {
+							root.deleteId = root.service.conversationId;
+							deletion.open();
+						}
+					}
+					OrvelleIconButton {
+						id: optionsButton
+						glyph: "dots-three-vertical"
+						label: qsTr("Conversation actions")
+						onClicked: options.showFor(optionsButton)
+					}
+				}
+			}
+			Label {
+				objectName: "supervisorError"
+				Layout.fillWidth: true
+				visible: root.service.error !== ""
+				text: root.service.error
+				textFormat: Text.PlainText
+				wrapMode: Text.Wrap
+				padding: 12
+				color: "#90374A"
+				background: Rectangle {
+					color: "#FFF0F2"
+				}
+			}
+			BusyIndicator {
+				objectName: "supervisorLoading"
+				Layout.alignment: Qt.AlignHCenter
+				Layout.preferredHeight: 28
+				visible: root.service.authorized && !root.service.conversationReady && root.service.error === ""
+				running: visible
+			}
+			ActionButton {
+				objectName: "supervisorConnect"
+				Layout.alignment: Qt.AlignHCenter
+				visible: !root.service.authorized
+				enabled: !root.service.busy
+				text: root.service.busy ? qsTr("Connecting…") : qsTr("Connect Assistant")
+				onClicked: root.service.enter()
+			}
+			ActionButton {
+				objectName: "supervisorOlder"
+				Layout.alignment: Qt.AlignHCenter
+				visible: root.service.hasOlder
+				text: qsTr("Load older messages")
+				onClicked: {
+					root.followLatest = false;
+					root.service.refresh(true);
+				}
+			}
+
+			ListView {
+				id: transcript
+				objectName: "supervisorTranscript"
+				Layout.fillWidth: true
+				Layout.fillHeight: true
+				visible: !root.voiceMode
+				clip: true
+				spacing: 18
+				leftMargin: 20
+				rightMargin: 20
+				topMargin: 20
+				bottomMargin: 20
+				reuseItems: true
+				model: root.service.conversationReady ? root.service.messages : null
+				ScrollBar.vertical: ScrollBar {}
+
+				delegate: OrvelleAssistantMessage {
+					page: root
+					list: transcript
+				}
+
+				onMovementStarted: root.followLatest = false
+				onMovementEnded: root.followLatest = atYEnd || originY + contentHeight - (contentY + height) < 100
+				onContentHeightChanged: {
+					if (root.followLatest && !moving)
+						followTimer.restart();
+				}
+				onHeightChanged: {
+					if (root.followLatest && !moving)
+						followTimer.restart();
+				}
+				onCountChanged: {
+					if (root.followLatest)
+						Qt.callLater(root.scrollToLatest);
+				}
+
+				Timer {
+					id: followTimer
+					interval: 0
+					onTriggered: root.scrollToLatest()
+				}
+				// Reports the rows whose bottom edge lies in the viewport (1 px of slack below).
+				Timer {
+					id: readTimer
+					objectName: "supervisorReadTimer"
+					interval: 700
+					repeat: true
+					running: root.visible && transcript.visible
+					onTriggered: {
+						const ids = [];
+						const top = transcript.contentY;
+						for (let row = 0; row < transcript.count; ++row) {
+							const item = transcript.itemAtIndex(row);
+							if (!item)
+								continue;
+							const bottom = item.y + item.height;
+							if (bottom > top && bottom <= top + transcript.height + 1)
+								ids.push(String(item.message.id));
+						}
+						if (ids.length > 0)
+							root.service.markDisplayed(ids);
+					}
+				}
+
+				Label {
+					objectName: "supervisorEmpty"
+					anchors.centerIn: parent
+					visible: transcript.count === 0 && root.service.authorized && root.service.conversationReady && !root.service.busy
+					text: qsTr("How can I help with your business?")
+					color: "#71809A"
+					font.pixelSize: 19
+				}
+			}
+			ActionButton {
+				objectName: "assistantLatest"
+				Layout.alignment: Qt.AlignHCenter
+				flat: true
+				visible: !root.voiceMode && !root.followLatest
+				text: qsTr("↓ Latest messages")
+				onClicked: {
+					root.followLatest = true;
+					root.scrollToEnd();
+				}
+			}
+
+			// The voice panel.
+			Item {
+				id: voicePanel
+				Layout.fillWidth: true
+				Layout.fillHeight: true
+				visible: root.voiceMode
+			}
+			// The composer area.
+			TextArea {
+				id: composer
+				Layout.fillWidth: true
+				visible: false
+			}
+		}
+	}
+
+	// Page-level windows.
+	OrvelleAssistantPreview {
+		id: mediaPreview
+		transfer: root.service.transfer
+		userDownload: root.userDownload
+		onSave: file => root.saveFile(file)
+		onOpenLink: url => root.service.openLink(url)
+		onDownloadStarted: key => root.userDownload = key
+	}
+	FileDialog {
+		id: saveAttachment
+		title: qsTr("Save Assistant attachment")
+		fileMode: FileDialog.SaveFile
+		onAccepted: root.downloadFile(root.exportFile, selectedFile)
+	}
+	MediaPlayer {
+		id: draftAudio
+		source: root.service.transfer.stagedAudio
+		audioOutput: AudioOutput {}
+	}
+	Popup {
+		id: recordingDialog
+	}
+	Dialog {
+		id: sharing
+	}
+	OrvelleActionMenu {
+		id: options
+		heading: qsTr("Conversation actions")
+	}
+	Dialog {
+		id: deletion
+	}
+	Dialog {
+		id: reportDialog
+	}
+	Dialog {
+		id: actionDialog
 	}
 }

@@ -1,30 +1,29 @@
 import QtQuick
+import OrvelleTest
 import "../../../../view/fakes"
 
-// The Assistant chat service as the Assistant page reads it: plain properties a test sets, every
-// request recorded on `recorder` (the Tovik7 fake) as "supervisor.<name>", and its transfer,
-// live voice, voice-note recorder and bulk runner as children of the same kind.
+// The Assistant chat service as the Assistant page reads it: plain properties a test sets,
+// requests recorded. Its message list is a real one, filled with setMessages().
 Recorder {
 	id: supervisor
 
 	property bool available: false
 	property int unread: 0
-
+	property var conversations: []
+	property bool historyMore: false
+	property bool historyBusy: false
+	property var unreadConversations: ({})
+	property string conversationId: ""
+	property string draft: ""
 	property bool authorized: false
 	property bool loaded: false
 	property bool busy: false
 	property bool pending: false
-	property bool consent: false
-	property var conversations: []
-	property string conversationId: ""
-	property bool historyMore: false
-	property bool historyBusy: false
-	property var unreadConversations: ({})
-	property string draft: ""
 	property bool conversationReady: false
 	property bool conversationUnavailable: false
 	property bool hasOlder: false
 	property string error: ""
+	property bool consent: false
 	property bool notificationsReady: false
 	property bool notificationsEnabled: false
 	property bool textRequestPending: false
@@ -36,56 +35,17 @@ Recorder {
 	property string workPhase: "idle"
 	property string replyLabel: ""
 	property var reportableMessages: []
+	// formatReply's links of a text, keyed by the text; no links for any other.
+	property var replyLinks: ({})
+	readonly property QtObject messages: TestProbe.supervisorMessages()
 
-	property QtObject transfer: Recorder {
-		property bool enabled: false
-		property bool audioRecording: false
-		property bool busy: false
-		property bool selected: false
-		property string name: ""
-		property double bytes: 0
-		property string state: "idle"
-		property string error: ""
-		property real progress: 0
-		property url stagedAudio: ""
-		property var previews: ({})
-		property var posters: ({})
-		property var mediaKinds: ({})
-		property string downloading: ""
-		property real downloadProgress: 0
-		property string mediaError: ""
-
-		signal changed
-		signal mediaChanged
-		signal staged
-
-		function select(file) {
-			record("select", [file]);
-		}
-		function pause() {
-			record("pause", []);
-		}
-		function remove() {
-			record("remove", []);
-		}
-		function previewFile(file) {
-			record("previewFile", [file]);
-		}
-		function downloadFile(file, destination) {
-			record("downloadFile", destination === undefined ? [file] : [file, destination]);
-		}
-		function cancelPreview() {
-			record("cancelPreview", []);
-		}
-	}
-	property QtObject voice: Recorder {
+	readonly property FakeSupervisorTransfer transfer: FakeSupervisorTransfer {}
+	readonly property QtObject voice: Recorder {
 		property string phase: "idle"
 		property bool muted: false
 		property real level: 0
 		property string error: ""
-
 		signal changed
-
 		function mute() {
 			record("mute", []);
 		}
@@ -96,15 +56,16 @@ Recorder {
 			record("stop", []);
 		}
 	}
-	property QtObject recording: Recorder {
+	readonly property QtObject recording: Recorder {
 		property string state: "idle"
 		property string error: ""
 		property url file: ""
 		property real level: 0
 		property int duration: 0
-
 		signal changed
-
+		function start(folder) {
+			record("start", [folder]);
+		}
 		function stop() {
 			record("stop", []);
 		}
@@ -112,7 +73,7 @@ Recorder {
 			record("cancel", []);
 		}
 	}
-	property QtObject conversationBatch: QtObject {
+	readonly property QtObject conversationBatch: QtObject {
 		property var state: ({ busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" })
 		signal changed
 		signal finished(string action, var succeeded, var remaining)
@@ -123,9 +84,33 @@ Recorder {
 	signal sent
 	signal actionReady(var card)
 
-	// UTF-8 length, as the service counts its limits.
+	// The rows of the message list, updated in place by id as the service does.
+	function setMessages(rows) {
+		TestProbe.replaceSupervisorMessages(messages, rows);
+	}
+	// Sets properties as the service publishes them, recording nothing, then emits changed.
+	function publish(values) {
+		for (const name in values)
+			supervisor[name] = values[name];
+		changed();
+	}
+
 	function textBytes(text) {
-		return unescape(encodeURIComponent(String(text === undefined || text === null ? "" : text))).length;
+		return unescape(encodeURIComponent(String(text))).length;
+	}
+	function formatReply(text) {
+		const value = String(text === undefined || text === null ? "" : text);
+		const html = value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/\n/g, "<br>");
+		return { html: html, links: replyLinks[value] || [], plainText: value };
+	}
+	function setVisible(value) {
+		record("setVisible", [value]);
+	}
+	function enter() {
+		record("enter", []);
+	}
+	function refresh(older) {
+		record("refresh", [older === true]);
 	}
 	function history(query, channel) {
 		record("history", [query, channel]);
@@ -140,7 +125,13 @@ Recorder {
 		record("openConversation", [id]);
 	}
 	function conversationAction(ids, action) {
-		record("conversationAction", [Array.prototype.slice.call(ids), action]);
+		record("conversationAction", [Array.prototype.slice.call(ids || []), action]);
+	}
+	function allowAI(value) {
+		record("allowAI", [value]);
+	}
+	function setNotifications(enabled) {
+		record("setNotifications", [enabled]);
 	}
 	function setDraft(value) {
 		record("setDraft", [value]);
@@ -148,11 +139,8 @@ Recorder {
 	function send() {
 		record("send", []);
 	}
-	function allowAI(value) {
-		record("allowAI", [value]);
-	}
-	function setNotifications(enabled) {
-		record("setNotifications", [enabled]);
+	function retryQueuedMessages() {
+		record("retryQueuedMessages", []);
 	}
 	function startVoice() {
 		record("startVoice", []);
@@ -166,43 +154,46 @@ Recorder {
 	function attachRecording() {
 		record("attachRecording", []);
 	}
-	function retryQueuedMessages() {
-		record("retryQueuedMessages", []);
-	}
 	function deleteConversation(id) {
 		record("deleteConversation", [id]);
 	}
 	function report(messageId, reason, details) {
 		record("report", [messageId, reason, details]);
 	}
+	function action(id) {
+		record("action", [id]);
+	}
 	function approveAction(id, digest) {
 		record("approveAction", [id, digest]);
 	}
-	function refresh(older) {
-		record("refresh", [older === true]);
+	function workflow(messageId, target) {
+		record("workflow", [messageId, target]);
+	}
+	function markDisplayed(ids) {
+		record("markDisplayed", [Array.prototype.slice.call(ids || [])]);
 	}
 	function openLink(url) {
-		record("openLink", [url]);
+		record("openLink", [String(url)]);
 	}
 
 	function reset() {
 		available = false;
 		unread = 0;
+		conversations = [];
+		historyMore = false;
+		historyBusy = false;
+		unreadConversations = {};
+		conversationId = "";
+		draft = "";
 		authorized = false;
 		loaded = false;
 		busy = false;
 		pending = false;
-		consent = false;
-		conversations = [];
-		conversationId = "";
-		historyMore = false;
-		historyBusy = false;
-		unreadConversations = {};
-		draft = "";
 		conversationReady = false;
 		conversationUnavailable = false;
 		hasOlder = false;
 		error = "";
+		consent = false;
 		notificationsReady = false;
 		notificationsEnabled = false;
 		textRequestPending = false;
@@ -214,35 +205,21 @@ Recorder {
 		workPhase = "idle";
 		replyLabel = "";
 		reportableMessages = [];
-		transfer.enabled = false;
-		transfer.audioRecording = false;
-		transfer.busy = false;
-		transfer.selected = false;
-		transfer.name = "";
-		transfer.bytes = 0;
-		transfer.state = "idle";
-		transfer.error = "";
-		transfer.progress = 0;
-		transfer.stagedAudio = "";
-		transfer.previews = {};
-		transfer.posters = {};
-		transfer.mediaKinds = {};
-		transfer.downloading = "";
-		transfer.downloadProgress = 0;
-		transfer.mediaError = "";
+		replyLinks = {};
+		setMessages([]);
+		transfer.reset();
 		voice.phase = "idle";
 		voice.muted = false;
 		voice.level = 0;
 		voice.error = "";
+		voice.clear();
 		recording.state = "idle";
 		recording.error = "";
 		recording.file = "";
 		recording.level = 0;
 		recording.duration = 0;
-		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
-		transfer.clear();
-		voice.clear();
 		recording.clear();
+		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
 		clear();
 	}
 }

@@ -1,0 +1,42 @@
+.pragma library
+
+// What the Assistant's media tile and preview derive from a file or link record. Pure functions.
+
+function text(value) {
+	return value === undefined || value === null ? "" : String(value)
+}
+
+// The key the transfer files a record under: its id, else its address.
+function mediaKey(file) {
+	if (!file)
+		return ""
+	const id = text(file.id)
+	return id !== "" ? id : text(file.url)
+}
+
+// The kind to show: the transfer's resolved kind for the key, the record's own, then its MIME type.
+function kind(mediaKinds, file) {
+	const key = mediaKey(file)
+	const resolved = key !== "" && mediaKinds ? text(mediaKinds[key]) : ""
+	if (resolved !== "")
+		return resolved
+	const own = file ? text(file.kind) : ""
+	if (own !== "")
+		return own
+	const mime = file ? text(file.mime) : ""
+	if (mime.startsWith("image/"))
+		return "image"
+	if (mime.startsWith("video/"))
+		return "video"
+	if (mime.startsWith("audio/"))
+		return "audio"
+	return "file"
+}
+
+// Milliseconds as unpadded minutes and two-digit seconds: 65000 reads 1:05, an hour 60:00.
+function duration(value) {
+	const number = Number(value)
+	const seconds = Math.floor((isFinite(number) && number > 0 ? number : 0) / 1000)
+	const rest = seconds % 60
+	return Math.floor(seconds / 60) + ":" + (rest < 10 ? "0" : "") + rest
+}
