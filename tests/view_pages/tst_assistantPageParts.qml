@@ -121,9 +121,11 @@ TestCase {
 		const chooser = named(page, "supervisorChooseAttachment")
 		compare(chooser.title, "Choose an Assistant attachment")
 		compare(chooser.nameFilters, ["Supported files (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)"])
-		chooser.selectedFile = "file:///tmp/plan.pdf"
+		// The dialog takes only a file that exists: this test's own.
+		const file = Qt.resolvedUrl("tst_assistantPageParts.qml")
+		chooser.selectedFile = file
 		chooser.accepted()
-		compare(String(supervisor.transfer.last("select")[0]), "file:///tmp/plan.pdf")
+		compare(String(supervisor.transfer.last("select")[0]), String(file))
 	}
 
 	function test_voicePanelChatLeavesVoiceMode() {

@@ -4959,6 +4959,14 @@ Expiration&#xa0;: %1</translation>
         <source>Save Assistant attachment</source>
         <translation>Enregistrer la pièce jointe de l’Assistant</translation>
     </message>
+    <message>
+        <source>Choose an Assistant attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supported files (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)</source>
+        <translation>Fichiers pris en charge (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)</translation>
+    </message>
 </context>
 <context>
     <name>ParticipantListView</name>
