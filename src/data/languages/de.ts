@@ -4961,7 +4961,7 @@ Ablauf: %1</translation>
     </message>
     <message>
         <source>Choose an Assistant attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhang für den Assistenten auswählen</translation>
     </message>
     <message>
         <source>Supported files (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)</source>

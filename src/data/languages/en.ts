@@ -4961,63 +4961,7 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>Choose an Assistant attachment</source>
-        <translation>Yesterday&lt;/source&gt;
-        &lt;translation&gt;Yesterday&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Assistant&lt;/source&gt;
-        &lt;translation&gt;Assistant&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Chat&lt;/source&gt;
-        &lt;translation&gt;Chat&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Voice&lt;/source&gt;
-        &lt;translation&gt;Voice&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;AI sharing&lt;/source&gt;
-        &lt;translation&gt;AI sharing&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Refresh conversation&lt;/source&gt;
-        &lt;translation&gt;Refresh conversation&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Delete conversation&lt;/source&gt;
-        &lt;translation&gt;Delete conversation&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Conversation actions&lt;/source&gt;
-        &lt;translation&gt;Conversation actions&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Connecting…&lt;/source&gt;
-        &lt;translation&gt;Connecting…&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Connect Assistant&lt;/source&gt;
-        &lt;translation&gt;Connect Assistant&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Load older messages&lt;/source&gt;
-        &lt;translation&gt;Load older messages&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;How can I help with your business?&lt;/source&gt;
-        &lt;translation&gt;How can I help with your business?&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;↓ Latest messages&lt;/source&gt;
-        &lt;translation&gt;↓ Latest messages&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Save Assistant attachment&lt;/source&gt;
-        &lt;translation&gt;Save Assistant attachment&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Choose an Assistant attachment</translation>
+        <translation>Choose an Assistant attachment</translation>
     </message>
     <message>
         <source>Supported files (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)</source>

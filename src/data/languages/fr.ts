@@ -4961,7 +4961,7 @@ Expiration&#xa0;: %1</translation>
     </message>
     <message>
         <source>Choose an Assistant attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une pièce jointe pour l&apos;Assistant</translation>
     </message>
     <message>
         <source>Supported files (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)</source>
