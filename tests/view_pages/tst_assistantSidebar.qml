@@ -102,7 +102,10 @@ TestCase {
 		compare(bar.selected, [], "emptied before any request")
 		verify(!bar.selecting)
 		compare(supervisor.count("history"), 0)
-		// Losing the connection changes the scope too.
+		// So do another signed-in line and the loss of the connection.
+		bar.toggle(first)
+		Tovik7.lineIdentity = "sip:desk@example.com"
+		compare(bar.selected, [])
 		bar.toggle(first)
 		supervisor.authorized = false
 		compare(bar.selected, [])

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Kestrova
+import Kestrova as K
 
 // The Assistant's conversation list: search (one request per pause in typing), channel filter,
 // new conversation, bulk selection and paging. It keeps no list of its own: every request goes to
@@ -21,7 +21,7 @@ Rectangle {
 	readonly property alias conversationSelection: conversationSelection
 	readonly property alias historyList: historyList
 	// Any change resets the selection: the signed-in line, the connection and the filters.
-	readonly property string scope: Tovik7.lineIdentity + ":" + (!!service && service.authorized === true ? "true" : "false")
+	readonly property string scope: K.Tovik7.lineIdentity + ":" + (!!service && service.authorized === true ? "true" : "false")
 		+ ":" + search.text + ":" + (channel.currentValue === undefined ? "" : channel.currentValue)
 
 	// A conversation is about to be opened from the list (the page then follows its newest message).
