@@ -156,6 +156,22 @@ TestCase {
 		dialog.close()
 	}
 
+	function test_replyTitlesAreListedAsWritten() {
+		supervisor.reportableMessages = [{ id: newest, text: "<b>Bold</b> claim", title: "<b>Bold</b> claim" }]
+		const dialog = createTemporaryObject(reportComponent, testCase)
+		dialog.open()
+		tryCompare(dialog, "opened", true)
+		const reply = findChild(dialog.contentItem, "supervisorReportReply")
+		compare(reply.displayText, "<b>Bold</b> claim")
+		reply.popup.open()
+		tryCompare(reply.popup, "opened", true)
+		const entry = findChild(reply.popup.contentItem, "supervisorReportReplyEntry0")
+		compare(entry.contentItem.text, "<b>Bold</b> claim")
+		compare(entry.contentItem.textFormat, Text.PlainText)
+		reply.popup.close()
+		dialog.close()
+	}
+
 	function test_reportResetsOnEachOpening() {
 		const dialog = createTemporaryObject(reportComponent, testCase, { reportId: older })
 		dialog.open()
@@ -254,7 +270,8 @@ TestCase {
 		const dialog = createTemporaryObject(actionComponent, testCase, { card: card })
 		dialog.open()
 		tryCompare(dialog, "opened", true)
-		const title = findChild(dialog.header, "supervisorActionTitle") || dialog.header
+		const title = dialog.header
+		compare(title.objectName, "supervisorActionTitle")
 		compare(title.text, "<b>x</b>")
 		compare(title.textFormat, Text.PlainText)
 		const texts = [

@@ -71,6 +71,20 @@ Dialog {
 			model: mainItem.replies
 			textRole: "title"
 			valueRole: "id"
+			// A reply's opening words are the AI's text: listed as written, never as markup.
+			delegate: ItemDelegate {
+				required property var modelData
+				required property int index
+				objectName: "supervisorReportReplyEntry" + index
+				width: ListView.view ? ListView.view.width : implicitWidth
+				highlighted: reportReply.highlightedIndex === index
+				contentItem: Label {
+					text: modelData && modelData.title !== undefined ? String(modelData.title) : ""
+					textFormat: Text.PlainText
+					elide: Text.ElideRight
+					verticalAlignment: Text.AlignVCenter
+				}
+			}
 		}
 		Label {
 			objectName: "supervisorReportPreview"
