@@ -128,6 +128,7 @@ TestCase {
 		const retry = byLabel(preview.contentItem, "Retry preview");
 		verify(retry.visible);
 		transfer.clear();
+		waitForRendering(preview.contentItem);
 		mouseClick(retry);
 		compare(transfer.names(), ["previewFile"]);
 	}
@@ -153,8 +154,15 @@ TestCase {
 		const preview = makePreview();
 		preview.transfer.fetches = false;
 		preview.showFile(data.file);
-		verify(byLabel(preview.contentItem, data.open).visible);
-		compare(byLabel(preview.contentItem, "Save as").visible, data.save);
+		const open = byLabel(preview.contentItem, data.open);
+		const save = byLabel(preview.contentItem, "Save as");
+		verify(open.visible);
+		compare(save.visible, data.save);
+		// The buttons that show with the record stand side by side, not over each other.
+		if (data.save) {
+			waitForRendering(preview.contentItem);
+			verify(save.mapToItem(open, 0, 0).x >= open.width);
+		}
 		compare(findChild(preview.contentItem, "assistantPlayMedia").parent.visible, data.player);
 		compare(preview.title, data.file.name || "Media preview");
 		if (data.player) {
@@ -177,10 +185,12 @@ TestCase {
 		preview.downloadStarted.connect(key => started.push(key));
 		const saved = [];
 		preview.save.connect(file => saved.push(file.id));
+		waitForRendering(preview.contentItem);
 		mouseClick(byLabel(preview.contentItem, "Open file"));
 		compare(transfer.last("downloadFile"), [{ id: imageId, name: "report.pdf", mime: "application/pdf" }]);
 		compare(started, [imageId]);
 		transfer.finish("", "");
+		waitForRendering(preview.contentItem);
 		mouseClick(byLabel(preview.contentItem, "Save as"));
 		compare(saved, [imageId]);
 		compare(findChild(preview.contentItem, "assistantMediaStatus").text, "");

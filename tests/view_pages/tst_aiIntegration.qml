@@ -51,6 +51,7 @@ TestCase {
 		const page = createTemporaryObject(pageComponent, testCase);
 		verify(page);
 		tryVerify(() => findChild(page, "tovik7AssistantEnabled") !== null);
+		waitForRendering(page);
 		return page;
 	}
 	function withKind(row, kind) {
@@ -132,6 +133,7 @@ TestCase {
 		verify(!findChild(page, "tovik7AiDetailsBlock_claude").visible);
 		mouseClick(details);
 		verify(findChild(page, "tovik7AiDetailsBlock_claude").visible);
+		waitForRendering(page);
 		compare(details.text, "Hide details");
 		compare(findChild(page, "tovik7AiLocation_claude").text, "Claude Code at /usr/local/bin/claude");
 		verify(findChild(page, "tovik7AiAutomatic_claude").visible);
@@ -157,6 +159,7 @@ TestCase {
 	function test_copy() {
 		const page = makePage({ checked: true, programs: [missing] });
 		mouseClick(findChild(page, "tovik7AiDetails_codex"));
+		waitForRendering(page);
 		const box = findChild(page, "tovik7AiInstallCommand_codex");
 		const copy = findChild(box, "tovik7AiCopy");
 		compare(copy.text, "Copy");
@@ -255,20 +258,24 @@ TestCase {
 	// The program-file dialog names the card's kind and hands the accepted file to the runner.
 	function test_fileDialog() {
 		const page = makePage({ checked: true, programs: [signedOut, missing] });
-		const dialog = findChild(page, "tovik7AssistantFileDialog");
+		const dialog = findChild(page, "tovik7AssistantContent").programDialog;
 		verify(dialog);
 		mouseClick(findChild(page, "tovik7AiDetails_codex"));
+		waitForRendering(page);
 		const choose = findChild(page, "tovik7AiChoose_codex");
 		compare(choose.text, "It is installed: choose the file…");
 		mouseClick(choose);
 		compare(dialog.title, "Choose codex");
-		dialog.close();
+		dialog.reject();
 		compare(runner.count("choosePath"), 0);
-		dialog.selectedFile = "file:///opt/codex/bin/codex";
-		dialog.accepted();
-		compare(runner.last("choosePath"), ["codex", "file:///opt/codex/bin/codex"]);
+		dialog.open();
+		dialog.accept();
+		compare(runner.count("choosePath"), 1);
+		compare(runner.last("choosePath")[0], "codex");
+		compare(runner.last("choosePath")[1], String(dialog.selectedFile));
 
 		mouseClick(findChild(page, "tovik7AiDetails_claude"));
+		waitForRendering(page);
 		mouseClick(findChild(page, "tovik7AiChoose_claude"));
 		compare(dialog.title, "Choose claude");
 		dialog.close();

@@ -8,13 +8,13 @@ import "../fixtures/assistant.js" as Fixture
 Rectangle {
 	id: scene
 
-	width: 1200
-	height: 900
+	width: 1600
+	height: 1000
 	color: "#D8DEEA"
 
 	function prepare(test) {
 		preview.showFile({ id: Fixture.imageId, name: "opening-hours.png", mime: "image/png" });
-		transfer.finish("qrc:/data/image/orvelle-mark.png", "image");
+		transfer.finish("qrc:/data/image/welcome-logo.svg", "image");
 		return () => preview.opened && test.findChild(preview.contentItem, "assistantFullImage").status === Image.Ready;
 	}
 

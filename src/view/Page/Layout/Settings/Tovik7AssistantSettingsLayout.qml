@@ -138,9 +138,11 @@ AbstractSettingsLayout {
 
 		ColumnLayout {
 			id: content
+			objectName: "tovik7AssistantContent"
 
 			readonly property var assistant: K.Tovik7.assistant
 			property string pickFor: ""
+			readonly property alias programDialog: programDialog
 			readonly property var models: [
 				{ value: "opus", name: qsTr("Opus") },
 				{ value: "sonnet", name: qsTr("Sonnet") },

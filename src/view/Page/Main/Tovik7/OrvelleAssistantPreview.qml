@@ -189,37 +189,42 @@ Dialog {
 				color: "#526482"
 			}
 		}
-		RowLayout {
+		// A positioner rather than a layout: the buttons show and hide with the record.
+		Item {
 			Layout.fillWidth: true
+			implicitHeight: closeButton.implicitHeight
 
-			OrvelleIconButton {
-				objectName: "assistantRetryMedia"
-				visible: mainItem.transfer !== null && Media.text(mainItem.transfer.mediaError) !== ""
-				enabled: !mainItem.downloading
-				glyph: "arrow-clockwise"
-				label: qsTr("Retry preview")
-				onClicked: mainItem.transfer.previewFile(mainItem.file)
+			Row {
+				spacing: 5
+
+				OrvelleIconButton {
+					objectName: "assistantRetryMedia"
+					visible: mainItem.transfer !== null && Media.text(mainItem.transfer.mediaError) !== ""
+					enabled: !mainItem.downloading
+					glyph: "arrow-clockwise"
+					label: qsTr("Retry preview")
+					onClicked: mainItem.transfer.previewFile(mainItem.file)
+				}
+				OrvelleIconButton {
+					objectName: "assistantOpenMedia"
+					enabled: !mainItem.downloading
+					glyph: "arrow-square-out"
+					label: mainItem.hasId ? qsTr("Open file") : qsTr("Open website")
+					onClicked: mainItem.openFile()
+				}
+				OrvelleIconButton {
+					objectName: "assistantSaveMedia"
+					visible: mainItem.hasId || mainItem.kind !== "file"
+					enabled: !mainItem.downloading
+					glyph: "download-simple"
+					label: qsTr("Save as")
+					onClicked: mainItem.save(mainItem.file)
+				}
 			}
 			OrvelleIconButton {
-				objectName: "assistantOpenMedia"
-				enabled: !mainItem.downloading
-				glyph: "arrow-square-out"
-				label: mainItem.hasId ? qsTr("Open file") : qsTr("Open website")
-				onClicked: mainItem.openFile()
-			}
-			OrvelleIconButton {
-				objectName: "assistantSaveMedia"
-				visible: mainItem.hasId || mainItem.kind !== "file"
-				enabled: !mainItem.downloading
-				glyph: "download-simple"
-				label: qsTr("Save as")
-				onClicked: mainItem.save(mainItem.file)
-			}
-			Item {
-				Layout.fillWidth: true
-			}
-			OrvelleIconButton {
+				id: closeButton
 				objectName: "assistantCloseMedia"
+				anchors.right: parent.right
 				glyph: "x"
 				label: mainItem.downloading ? qsTr("Cancel preview") : qsTr("Close preview")
 				onClicked: mainItem.close()
