@@ -4799,7 +4799,7 @@ Expiration&#xa0;: %1</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation>Couper le micro</translation>
+        <translation>Muet</translation>
     </message>
     <message>
         <source>End voice</source>
