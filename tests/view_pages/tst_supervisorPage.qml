@@ -250,6 +250,35 @@ TestCase {
 		tryVerify(() => !preview.visible);
 	}
 
+	// A Save as the user started keeps running when a preview opens or closes; once the transfer
+	// no longer names it, previews cancel what runs again.
+	function test_saveSurvivesPreview() {
+		const page = makePage({ authorized: true, conversationReady: true, conversationId: "c1" });
+		const transfer = service.transfer;
+		const saved = { id: "4f7c8a52-3c1e-4b8f-9a51-0d7f2c6e1b90", name: "report.pdf", mime: "application/pdf" };
+		const shown = { id: "9b2d7e10-6a4c-4d3b-8f21-5c0e9a7b6d43", name: "photo.png", mime: "image/png" };
+		// What the save dialog does once the user chose where.
+		page.downloadFile(saved, "file:///tmp/report.pdf");
+		compare(transfer.last("downloadFile"), [saved, "file:///tmp/report.pdf"]);
+		compare(page.userDownload, saved.id);
+
+		page.showPreview(shown);
+		const preview = findChild(page, "assistantMediaPreview");
+		compare(transfer.count("cancelPreview"), 0);
+		compare(transfer.downloading, saved.id);
+		compare(findChild(preview.contentItem, "assistantMediaError").text,
+			"Another file is downloading. Cancel it before opening a different preview.");
+		preview.close();
+		compare(transfer.count("cancelPreview"), 0);
+
+		transfer.finish("", "");
+		compare(page.userDownload, "");
+		page.showPreview(shown);
+		compare(transfer.downloading, shown.id);
+		preview.close();
+		compare(transfer.count("cancelPreview"), 1);
+	}
+
 	function test_actionReady() {
 		const page = makePage({ authorized: true });
 		service.actionReady({ id: "card-1", title: "Business hours", canApply: true });

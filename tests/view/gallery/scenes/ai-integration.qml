@@ -30,7 +30,7 @@ Rectangle {
 				connectCommand: "codex mcp add tovik7 --url https://mcp.tovik7.example/mcp", needsConnect: false
 			}]
 		});
-		page = pageComponent.createObject(this, { width: width, height: height });
+		page = pageComponent.createObject(this);
 	}
 	function prepare(test) {
 		return () => {
@@ -45,6 +45,9 @@ Rectangle {
 
 	Component {
 		id: pageComponent
-		Tovik7AssistantSettingsLayout {}
+		Tovik7AssistantSettingsLayout {
+			anchors.fill: parent
+			titleText: "AI Integration"
+		}
 	}
 }

@@ -274,7 +274,8 @@ AbstractSettingsLayout {
 							Layout.fillWidth: true
 							text: content.assistant.status
 							textFormat: Text.PlainText
-							wrapMode: Text.WordWrap
+							// One line: a wrapped label here kept a stale height beside the dot.
+							elide: Text.ElideRight
 							color: "#142B50"
 							font.pixelSize: 14
 						}

@@ -451,7 +451,7 @@ Rectangle {
 	}
 	MediaPlayer {
 		id: draftAudio
-		source: root.service.transfer.stagedAudio
+		source: root.service.transfer.stagedAudio || ""
 		audioOutput: AudioOutput {}
 	}
 	Tovik7EmojiPicker {
