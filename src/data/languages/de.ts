@@ -4275,6 +4275,103 @@ Ablauf: %1</translation>
     </message>
 </context>
 <context>
+    <name>OrvelleAssistantActionDialog</name>
+    <message>
+        <source>Review settings</source>
+        <translation>Einstellungen prüfen</translation>
+    </message>
+    <message>
+        <source>Apply reviewed settings</source>
+        <translation>Geprüfte Einstellungen anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantComposer</name>
+    <message>
+        <source>Review AI sharing to send messages or use voice.</source>
+        <translation>Prüfen Sie die KI-Freigabe, um Nachrichten zu senden oder Sprache zu nutzen.</translation>
+    </message>
+    <message>
+        <source>Pause recording</source>
+        <translation>Aufnahme pausieren</translation>
+    </message>
+    <message>
+        <source>Play recording</source>
+        <translation>Aufnahme abspielen</translation>
+    </message>
+    <message>
+        <source>Pause upload</source>
+        <translation>Hochladen pausieren</translation>
+    </message>
+    <message>
+        <source>Remove attachment</source>
+        <translation>Anhang entfernen</translation>
+    </message>
+    <message>
+        <source>Downloading file…</source>
+        <translation>Datei wird heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Write to Assistant…</source>
+        <translation>An den Assistenten schreiben…</translation>
+    </message>
+    <message>
+        <source>Choose emoji</source>
+        <translation>Emoji auswählen</translation>
+    </message>
+    <message>
+        <source>Add to Assistant</source>
+        <translation>Zum Assistenten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Datei auswählen…</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Sprachnachricht</translation>
+    </message>
+    <message>
+        <source>Up to 500 MB · one file</source>
+        <translation>Bis zu 500 MB · eine Datei</translation>
+    </message>
+    <message>
+        <source>Record a voice message</source>
+        <translation>Sprachnachricht aufnehmen</translation>
+    </message>
+    <message>
+        <source>Enter to send · Shift+Enter for new line</source>
+        <translation>Eingabe zum Senden · Umschalt+Eingabe für neue Zeile</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Send to Assistant</source>
+        <translation>An den Assistenten senden</translation>
+    </message>
+    <message>
+        <source>Message is too long. </source>
+        <translation>Die Nachricht ist zu lang. </translation>
+    </message>
+    <message>
+        <source>%1 / 8,000 bytes · AI can make mistakes. Review proposed changes.</source>
+        <translation>%1 / 8.000 Bytes · KI kann Fehler machen. Prüfen Sie vorgeschlagene Änderungen.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantDeletion</name>
+    <message>
+        <source>Delete this conversation?</source>
+        <translation>Diese Unterhaltung löschen?</translation>
+    </message>
+</context>
+<context>
     <name>OrvelleAssistantMedia</name>
     <message>
         <source>Preview unavailable</source>
@@ -4389,6 +4486,29 @@ Ablauf: %1</translation>
     </message>
 </context>
 <context>
+    <name>OrvelleAssistantOptions</name>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Aktionen der Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Retry unsent</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Melden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>OrvelleAssistantPreview</name>
     <message>
         <source>This image could not be displayed. Try opening the file.</source>
@@ -4441,6 +4561,253 @@ Ablauf: %1</translation>
     <message>
         <source>Close preview</source>
         <translation>Vorschau schließen</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantRecorder</name>
+    <message>
+        <source>Voice</source>
+        <translation>Sprachnachricht</translation>
+    </message>
+    <message>
+        <source>Record up to 5 minutes. Preview before attaching.</source>
+        <translation>Nehmen Sie bis zu 5 Minuten auf. Hören Sie vor dem Anhängen hinein.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Allow microphone…</source>
+        <translation>Mikrofon erlauben…</translation>
+    </message>
+    <message>
+        <source>Record again</source>
+        <translation>Neu aufnehmen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Pause preview</source>
+        <translation>Vorschau pausieren</translation>
+    </message>
+    <message>
+        <source>Play recording</source>
+        <translation>Aufnahme abspielen</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Anhängen</translation>
+    </message>
+    <message>
+        <source>High quality · 48 kHz WAV · Stays on this computer until Send</source>
+        <translation>Hohe Qualität · 48-kHz-WAV · Bleibt bis zum Senden auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantReportDialog</name>
+    <message>
+        <source>Report Assistant reply</source>
+        <translation>Antwort des Assistenten melden</translation>
+    </message>
+    <message>
+        <source>Choose the reply and tell us what needs attention.</source>
+        <translation>Wählen Sie die Antwort und sagen Sie uns, was nicht stimmt.</translation>
+    </message>
+    <message>
+        <source>Reply to report</source>
+        <translation>Zu meldende Antwort</translation>
+    </message>
+    <message>
+        <source>Report reason</source>
+        <translation>Grund der Meldung</translation>
+    </message>
+    <message>
+        <source>Incorrect answer</source>
+        <translation>Falsche Antwort</translation>
+    </message>
+    <message>
+        <source>Unsafe content</source>
+        <translation>Gefährlicher Inhalt</translation>
+    </message>
+    <message>
+        <source>Inappropriate content</source>
+        <translation>Unangemessener Inhalt</translation>
+    </message>
+    <message>
+        <source>Privacy concern</source>
+        <translation>Datenschutzbedenken</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Details (optional)</source>
+        <translation>Details (optional)</translation>
+    </message>
+    <message>
+        <source>%1 / 2000 bytes</source>
+        <translation>%1 / 2000 Bytes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Send report</source>
+        <translation>Meldung senden</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantSharing</name>
+    <message>
+        <source>AI sharing</source>
+        <translation>KI-Freigabe</translation>
+    </message>
+    <message>
+        <source>Assistant shares your messages and relevant CRM information with OpenRouter&apos;s AI providers, and voice audio with Google Gemini, to answer and perform requested tasks. AI credit may be charged. Files you send are stored in this chat and shared with your connected Assistant to prepare a reply. Review results before applying changes.</source>
+        <translation>Der Assistent teilt Ihre Nachrichten und relevante CRM-Informationen mit den KI-Anbietern von OpenRouter und Sprachaudio mit Google Gemini, um zu antworten und angeforderte Aufgaben auszuführen. Dabei können KI-Guthaben berechnet werden. Von Ihnen gesendete Dateien werden in diesem Chat gespeichert und mit Ihrem verbundenen Assistenten geteilt, um eine Antwort vorzubereiten. Prüfen Sie die Ergebnisse, bevor Sie Änderungen anwenden.</translation>
+    </message>
+    <message>
+        <source>You can turn sharing off at any time. Requests already sent may still finish.</source>
+        <translation>Sie können die Freigabe jederzeit ausschalten. Bereits gesendete Anfragen werden möglicherweise noch abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Assistant notifications</source>
+        <translation>Benachrichtigungen des Assistenten</translation>
+    </message>
+    <message>
+        <source>Turn off AI sharing</source>
+        <translation>KI-Freigabe ausschalten</translation>
+    </message>
+    <message>
+        <source>Allow AI sharing</source>
+        <translation>KI-Freigabe erlauben</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantSidebar</name>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Your business conversations with AI</source>
+        <translation>Ihre geschäftlichen Unterhaltungen mit KI</translation>
+    </message>
+    <message>
+        <source>Search conversations</source>
+        <translation>Unterhaltungen durchsuchen</translation>
+    </message>
+    <message>
+        <source>+ New conversation</source>
+        <translation>+ Neue Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Conversation type</source>
+        <translation>Art der Unterhaltung</translation>
+    </message>
+    <message>
+        <source>All conversations</source>
+        <translation>Alle Unterhaltungen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Select conversation</source>
+        <translation>Unterhaltung auswählen</translation>
+    </message>
+    <message>
+        <source>Voice conversation</source>
+        <translation>Sprachunterhaltung</translation>
+    </message>
+    <message>
+        <source>Assistant conversation</source>
+        <translation>Unterhaltung mit dem Assistenten</translation>
+    </message>
+    <message>
+        <source>unread replies</source>
+        <translation>ungelesene Antworten</translation>
+    </message>
+    <message>
+        <source>No matching conversations</source>
+        <translation>Keine passenden Unterhaltungen</translation>
+    </message>
+    <message>
+        <source>Your conversations will appear here</source>
+        <translation>Ihre Unterhaltungen erscheinen hier</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>Load more conversations</source>
+        <translation>Weitere Unterhaltungen laden</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantVoicePanel</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>Start voice</source>
+        <translation>Sprache starten</translation>
+    </message>
+    <message>
+        <source>Interrupt</source>
+        <translation>Unterbrechen</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>Hört zu</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Mikrofon stumm</translation>
+    </message>
+    <message>
+        <source>Tap to connect</source>
+        <translation>Zum Verbinden tippen</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>End voice</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>
@@ -4591,6 +4958,14 @@ Ablauf: %1</translation>
     <message>
         <source>Save Assistant attachment</source>
         <translation>Anhang des Assistenten speichern</translation>
+    </message>
+    <message>
+        <source>Choose an Assistant attachment</source>
+        <translation>Anhang für den Assistenten auswählen</translation>
+    </message>
+    <message>
+        <source>Supported files (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)</source>
+        <translation>Unterstützte Dateien (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)</translation>
     </message>
 </context>
 <context>

@@ -4275,6 +4275,103 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>OrvelleAssistantActionDialog</name>
+    <message>
+        <source>Review settings</source>
+        <translation>Review settings</translation>
+    </message>
+    <message>
+        <source>Apply reviewed settings</source>
+        <translation>Apply reviewed settings</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantComposer</name>
+    <message>
+        <source>Review AI sharing to send messages or use voice.</source>
+        <translation>Review AI sharing to send messages or use voice.</translation>
+    </message>
+    <message>
+        <source>Pause recording</source>
+        <translation>Pause recording</translation>
+    </message>
+    <message>
+        <source>Play recording</source>
+        <translation>Play recording</translation>
+    </message>
+    <message>
+        <source>Pause upload</source>
+        <translation>Pause upload</translation>
+    </message>
+    <message>
+        <source>Remove attachment</source>
+        <translation>Remove attachment</translation>
+    </message>
+    <message>
+        <source>Downloading file…</source>
+        <translation>Downloading file…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Write to Assistant…</source>
+        <translation>Write to Assistant…</translation>
+    </message>
+    <message>
+        <source>Choose emoji</source>
+        <translation>Choose emoji</translation>
+    </message>
+    <message>
+        <source>Add to Assistant</source>
+        <translation>Add to Assistant</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Choose file…</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Up to 500 MB · one file</source>
+        <translation>Up to 500 MB · one file</translation>
+    </message>
+    <message>
+        <source>Record a voice message</source>
+        <translation>Record a voice message</translation>
+    </message>
+    <message>
+        <source>Enter to send · Shift+Enter for new line</source>
+        <translation>Enter to send · Shift+Enter for new line</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Send to Assistant</source>
+        <translation>Send to Assistant</translation>
+    </message>
+    <message>
+        <source>Message is too long. </source>
+        <translation>Message is too long. </translation>
+    </message>
+    <message>
+        <source>%1 / 8,000 bytes · AI can make mistakes. Review proposed changes.</source>
+        <translation>%1 / 8,000 bytes · AI can make mistakes. Review proposed changes.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantDeletion</name>
+    <message>
+        <source>Delete this conversation?</source>
+        <translation>Delete this conversation?</translation>
+    </message>
+</context>
+<context>
     <name>OrvelleAssistantMedia</name>
     <message>
         <source>Preview unavailable</source>
@@ -4389,6 +4486,29 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>OrvelleAssistantOptions</name>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Conversation actions</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Retry unsent</source>
+        <translation>Retry unsent</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>OrvelleAssistantPreview</name>
     <message>
         <source>This image could not be displayed. Try opening the file.</source>
@@ -4441,6 +4561,253 @@ Expiration : %1</translation>
     <message>
         <source>Close preview</source>
         <translation>Close preview</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantRecorder</name>
+    <message>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Record up to 5 minutes. Preview before attaching.</source>
+        <translation>Record up to 5 minutes. Preview before attaching.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Allow microphone…</source>
+        <translation>Allow microphone…</translation>
+    </message>
+    <message>
+        <source>Record again</source>
+        <translation>Record again</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Pause preview</source>
+        <translation>Pause preview</translation>
+    </message>
+    <message>
+        <source>Play recording</source>
+        <translation>Play recording</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Preparing…</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source>High quality · 48 kHz WAV · Stays on this computer until Send</source>
+        <translation>High quality · 48 kHz WAV · Stays on this computer until Send</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantReportDialog</name>
+    <message>
+        <source>Report Assistant reply</source>
+        <translation>Report Assistant reply</translation>
+    </message>
+    <message>
+        <source>Choose the reply and tell us what needs attention.</source>
+        <translation>Choose the reply and tell us what needs attention.</translation>
+    </message>
+    <message>
+        <source>Reply to report</source>
+        <translation>Reply to report</translation>
+    </message>
+    <message>
+        <source>Report reason</source>
+        <translation>Report reason</translation>
+    </message>
+    <message>
+        <source>Incorrect answer</source>
+        <translation>Incorrect answer</translation>
+    </message>
+    <message>
+        <source>Unsafe content</source>
+        <translation>Unsafe content</translation>
+    </message>
+    <message>
+        <source>Inappropriate content</source>
+        <translation>Inappropriate content</translation>
+    </message>
+    <message>
+        <source>Privacy concern</source>
+        <translation>Privacy concern</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Details (optional)</source>
+        <translation>Details (optional)</translation>
+    </message>
+    <message>
+        <source>%1 / 2000 bytes</source>
+        <translation>%1 / 2000 bytes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Send report</source>
+        <translation>Send report</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantSharing</name>
+    <message>
+        <source>AI sharing</source>
+        <translation>AI sharing</translation>
+    </message>
+    <message>
+        <source>Assistant shares your messages and relevant CRM information with OpenRouter&apos;s AI providers, and voice audio with Google Gemini, to answer and perform requested tasks. AI credit may be charged. Files you send are stored in this chat and shared with your connected Assistant to prepare a reply. Review results before applying changes.</source>
+        <translation>Assistant shares your messages and relevant CRM information with OpenRouter&apos;s AI providers, and voice audio with Google Gemini, to answer and perform requested tasks. AI credit may be charged. Files you send are stored in this chat and shared with your connected Assistant to prepare a reply. Review results before applying changes.</translation>
+    </message>
+    <message>
+        <source>You can turn sharing off at any time. Requests already sent may still finish.</source>
+        <translation>You can turn sharing off at any time. Requests already sent may still finish.</translation>
+    </message>
+    <message>
+        <source>Assistant notifications</source>
+        <translation>Assistant notifications</translation>
+    </message>
+    <message>
+        <source>Turn off AI sharing</source>
+        <translation>Turn off AI sharing</translation>
+    </message>
+    <message>
+        <source>Allow AI sharing</source>
+        <translation>Allow AI sharing</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantSidebar</name>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Your business conversations with AI</source>
+        <translation>Your business conversations with AI</translation>
+    </message>
+    <message>
+        <source>Search conversations</source>
+        <translation>Search conversations</translation>
+    </message>
+    <message>
+        <source>+ New conversation</source>
+        <translation>+ New conversation</translation>
+    </message>
+    <message>
+        <source>Conversation type</source>
+        <translation>Conversation type</translation>
+    </message>
+    <message>
+        <source>All conversations</source>
+        <translation>All conversations</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <source>Select conversation</source>
+        <translation>Select conversation</translation>
+    </message>
+    <message>
+        <source>Voice conversation</source>
+        <translation>Voice conversation</translation>
+    </message>
+    <message>
+        <source>Assistant conversation</source>
+        <translation>Assistant conversation</translation>
+    </message>
+    <message>
+        <source>unread replies</source>
+        <translation>unread replies</translation>
+    </message>
+    <message>
+        <source>No matching conversations</source>
+        <translation>No matching conversations</translation>
+    </message>
+    <message>
+        <source>Your conversations will appear here</source>
+        <translation>Your conversations will appear here</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Load more conversations</source>
+        <translation>Load more conversations</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantVoicePanel</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Start voice</source>
+        <translation>Start voice</translation>
+    </message>
+    <message>
+        <source>Interrupt</source>
+        <translation>Interrupt</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>Listening</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Microphone muted</translation>
+    </message>
+    <message>
+        <source>Tap to connect</source>
+        <translation>Tap to connect</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>End voice</source>
+        <translation>End voice</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>
@@ -4591,6 +4958,14 @@ Expiration : %1</translation>
     <message>
         <source>Save Assistant attachment</source>
         <translation>Save Assistant attachment</translation>
+    </message>
+    <message>
+        <source>Choose an Assistant attachment</source>
+        <translation>Choose an Assistant attachment</translation>
+    </message>
+    <message>
+        <source>Supported files (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)</source>
+        <translation>Supported files (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)</translation>
     </message>
 </context>
 <context>

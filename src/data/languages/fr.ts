@@ -4275,6 +4275,103 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>OrvelleAssistantActionDialog</name>
+    <message>
+        <source>Review settings</source>
+        <translation>Vérifier les réglages</translation>
+    </message>
+    <message>
+        <source>Apply reviewed settings</source>
+        <translation>Appliquer les réglages vérifiés</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantComposer</name>
+    <message>
+        <source>Review AI sharing to send messages or use voice.</source>
+        <translation>Vérifiez le partage avec l&apos;IA pour envoyer des messages ou utiliser la voix.</translation>
+    </message>
+    <message>
+        <source>Pause recording</source>
+        <translation>Mettre l&apos;enregistrement en pause</translation>
+    </message>
+    <message>
+        <source>Play recording</source>
+        <translation>Lire l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Pause upload</source>
+        <translation>Suspendre l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Remove attachment</source>
+        <translation>Retirer la pièce jointe</translation>
+    </message>
+    <message>
+        <source>Downloading file…</source>
+        <translation>Téléchargement du fichier…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Write to Assistant…</source>
+        <translation>Écrire à l&apos;Assistant…</translation>
+    </message>
+    <message>
+        <source>Choose emoji</source>
+        <translation>Choisir un emoji</translation>
+    </message>
+    <message>
+        <source>Add to Assistant</source>
+        <translation>Ajouter pour l&apos;Assistant</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Message vocal</translation>
+    </message>
+    <message>
+        <source>Up to 500 MB · one file</source>
+        <translation>Jusqu&apos;à 500 Mo · un fichier</translation>
+    </message>
+    <message>
+        <source>Record a voice message</source>
+        <translation>Enregistrer un message vocal</translation>
+    </message>
+    <message>
+        <source>Enter to send · Shift+Enter for new line</source>
+        <translation>Entrée pour envoyer · Maj+Entrée pour une nouvelle ligne</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Send to Assistant</source>
+        <translation>Envoyer à l&apos;Assistant</translation>
+    </message>
+    <message>
+        <source>Message is too long. </source>
+        <translation>Le message est trop long. </translation>
+    </message>
+    <message>
+        <source>%1 / 8,000 bytes · AI can make mistakes. Review proposed changes.</source>
+        <translation>%1 / 8 000 octets · L&apos;IA peut se tromper. Vérifiez les modifications proposées.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantDeletion</name>
+    <message>
+        <source>Delete this conversation?</source>
+        <translation>Supprimer cette conversation ?</translation>
+    </message>
+</context>
+<context>
     <name>OrvelleAssistantMedia</name>
     <message>
         <source>Preview unavailable</source>
@@ -4389,6 +4486,29 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>OrvelleAssistantOptions</name>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Actions de la conversation</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Retry unsent</source>
+        <translation>Renvoyer</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Signaler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>OrvelleAssistantPreview</name>
     <message>
         <source>This image could not be displayed. Try opening the file.</source>
@@ -4441,6 +4561,253 @@ Expiration&#xa0;: %1</translation>
     <message>
         <source>Close preview</source>
         <translation>Fermer l’aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantRecorder</name>
+    <message>
+        <source>Voice</source>
+        <translation>Message vocal</translation>
+    </message>
+    <message>
+        <source>Record up to 5 minutes. Preview before attaching.</source>
+        <translation>Enregistrez jusqu&apos;à 5 minutes. Écoutez avant de joindre.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Allow microphone…</source>
+        <translation>Autoriser le micro…</translation>
+    </message>
+    <message>
+        <source>Record again</source>
+        <translation>Réenregistrer</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Pause preview</source>
+        <translation>Mettre l&apos;écoute en pause</translation>
+    </message>
+    <message>
+        <source>Play recording</source>
+        <translation>Lire l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Préparation…</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Joindre</translation>
+    </message>
+    <message>
+        <source>High quality · 48 kHz WAV · Stays on this computer until Send</source>
+        <translation>Haute qualité · WAV 48 kHz · Reste sur cet ordinateur jusqu&apos;à l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantReportDialog</name>
+    <message>
+        <source>Report Assistant reply</source>
+        <translation>Signaler une réponse de l&apos;Assistant</translation>
+    </message>
+    <message>
+        <source>Choose the reply and tell us what needs attention.</source>
+        <translation>Choisissez la réponse et dites-nous ce qui pose problème.</translation>
+    </message>
+    <message>
+        <source>Reply to report</source>
+        <translation>Réponse à signaler</translation>
+    </message>
+    <message>
+        <source>Report reason</source>
+        <translation>Motif du signalement</translation>
+    </message>
+    <message>
+        <source>Incorrect answer</source>
+        <translation>Réponse incorrecte</translation>
+    </message>
+    <message>
+        <source>Unsafe content</source>
+        <translation>Contenu dangereux</translation>
+    </message>
+    <message>
+        <source>Inappropriate content</source>
+        <translation>Contenu inapproprié</translation>
+    </message>
+    <message>
+        <source>Privacy concern</source>
+        <translation>Problème de confidentialité</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Details (optional)</source>
+        <translation>Détails (facultatif)</translation>
+    </message>
+    <message>
+        <source>%1 / 2000 bytes</source>
+        <translation>%1 / 2000 octets</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Send report</source>
+        <translation>Envoyer le signalement</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantSharing</name>
+    <message>
+        <source>AI sharing</source>
+        <translation>Partage avec l&apos;IA</translation>
+    </message>
+    <message>
+        <source>Assistant shares your messages and relevant CRM information with OpenRouter&apos;s AI providers, and voice audio with Google Gemini, to answer and perform requested tasks. AI credit may be charged. Files you send are stored in this chat and shared with your connected Assistant to prepare a reply. Review results before applying changes.</source>
+        <translation>L&apos;Assistant partage vos messages et les informations CRM utiles avec les fournisseurs d&apos;IA d&apos;OpenRouter, et l&apos;audio vocal avec Google Gemini, pour répondre et effectuer les tâches demandées. Des crédits d&apos;IA peuvent être facturés. Les fichiers que vous envoyez sont conservés dans cette discussion et partagés avec votre Assistant connecté pour préparer une réponse. Vérifiez les résultats avant d&apos;appliquer des modifications.</translation>
+    </message>
+    <message>
+        <source>You can turn sharing off at any time. Requests already sent may still finish.</source>
+        <translation>Vous pouvez désactiver le partage à tout moment. Les demandes déjà envoyées peuvent encore aboutir.</translation>
+    </message>
+    <message>
+        <source>Assistant notifications</source>
+        <translation>Notifications de l&apos;Assistant</translation>
+    </message>
+    <message>
+        <source>Turn off AI sharing</source>
+        <translation>Désactiver le partage avec l&apos;IA</translation>
+    </message>
+    <message>
+        <source>Allow AI sharing</source>
+        <translation>Autoriser le partage avec l&apos;IA</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantSidebar</name>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Your business conversations with AI</source>
+        <translation>Vos conversations professionnelles avec l&apos;IA</translation>
+    </message>
+    <message>
+        <source>Search conversations</source>
+        <translation>Rechercher des conversations</translation>
+    </message>
+    <message>
+        <source>+ New conversation</source>
+        <translation>+ Nouvelle conversation</translation>
+    </message>
+    <message>
+        <source>Conversation type</source>
+        <translation>Type de conversation</translation>
+    </message>
+    <message>
+        <source>All conversations</source>
+        <translation>Toutes les conversations</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <source>Select conversation</source>
+        <translation>Sélectionner la conversation</translation>
+    </message>
+    <message>
+        <source>Voice conversation</source>
+        <translation>Conversation vocale</translation>
+    </message>
+    <message>
+        <source>Assistant conversation</source>
+        <translation>Conversation avec l&apos;Assistant</translation>
+    </message>
+    <message>
+        <source>unread replies</source>
+        <translation>réponses non lues</translation>
+    </message>
+    <message>
+        <source>No matching conversations</source>
+        <translation>Aucune conversation correspondante</translation>
+    </message>
+    <message>
+        <source>Your conversations will appear here</source>
+        <translation>Vos conversations apparaîtront ici</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
+        <source>Load more conversations</source>
+        <translation>Charger plus de conversations</translation>
+    </message>
+</context>
+<context>
+    <name>OrvelleAssistantVoicePanel</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>Start voice</source>
+        <translation>Démarrer la voix</translation>
+    </message>
+    <message>
+        <source>Interrupt</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>À l&apos;écoute</translation>
+    </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Micro coupé</translation>
+    </message>
+    <message>
+        <source>Tap to connect</source>
+        <translation>Touchez pour vous connecter</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Réactiver</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>End voice</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Discussion</translation>
     </message>
 </context>
 <context>
@@ -4591,6 +4958,14 @@ Expiration&#xa0;: %1</translation>
     <message>
         <source>Save Assistant attachment</source>
         <translation>Enregistrer la pièce jointe de l’Assistant</translation>
+    </message>
+    <message>
+        <source>Choose an Assistant attachment</source>
+        <translation>Choisir une pièce jointe pour l&apos;Assistant</translation>
+    </message>
+    <message>
+        <source>Supported files (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)</source>
+        <translation>Fichiers pris en charge (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)</translation>
     </message>
 </context>
 <context>

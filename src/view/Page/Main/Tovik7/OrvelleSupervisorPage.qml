@@ -17,6 +17,11 @@ Rectangle {
 	property bool followLatest: true
 	property bool voiceMode: false
 	property int composerCursor: 0
+	// The pieces the page's parts share: the composer's text area and the sidebar's selection bar,
+	// whose bulk run holds the header's delete, Send and the menu's Delete.
+	readonly property Item composer: composerArea.composer
+	readonly property Item conversationSelection: sidebar.conversationSelection
+	readonly property bool batchBusy: !!conversationSelection && !!conversationSelection.batch && conversationSelection.batch.busy === true
 	readonly property int draftBytes: service ? service.textBytes(composer.text) : 0
 	readonly property string conversationTitle: titleOf(service ? service.conversations : [], service ? service.conversationId : "")
 	property var selectedCard: ({})
@@ -180,17 +185,12 @@ Rectangle {
 		anchors.fill: parent
 		spacing: 0
 
-		// The conversation sidebar.
-		Rectangle {
+		OrvelleAssistantSidebar {
 			id: sidebar
-			Layout.preferredWidth: root.width < 900 ? 290 : 340
-			Layout.fillHeight: true
-			color: "#F1F4FB"
-
-			QtObject {
-				id: conversationSelection
-				readonly property var batch: root.service && root.service.conversationBatch ? root.service.conversationBatch.state : ({})
-			}
+			service: root.service
+			pageWidth: root.width
+			dateText: value => root.historyDate(value)
+			onOpening: root.followLatest = true
 		}
 		Rectangle {
 			Layout.preferredWidth: 1
@@ -262,7 +262,7 @@ Rectangle {
 						danger: true
 						label: qsTr("Delete conversation")
 						enabled: root.service.authorized && !root.service.pending && !root.service.busy
-							&& !(conversationSelection.batch && conversationSelection.batch.busy === true)
+							&& !root.batchBusy
 						onClicked: {
 							root.deleteId = root.service.conversationId;
 							deletion.open();
@@ -400,18 +400,38 @@ Rectangle {
 				}
 			}
 
-			// The voice panel.
-			Item {
+			OrvelleAssistantVoicePanel {
 				id: voicePanel
+				objectName: "supervisorVoicePanel"
 				Layout.fillWidth: true
 				Layout.fillHeight: true
 				visible: root.voiceMode
+				service: root.service
+				onSharingRequested: sharing.open()
+				onChatRequested: root.voiceMode = false
 			}
-			// The composer area.
-			TextArea {
-				id: composer
+			OrvelleAssistantReplyStatus {
 				Layout.fillWidth: true
-				visible: false
+				service: root.service
+			}
+			OrvelleAssistantComposer {
+				id: composerArea
+				Layout.fillWidth: true
+				visible: !root.voiceMode
+				service: root.service
+				batchBusy: root.batchBusy
+				player: draftAudio
+				previewOpen: mediaPreview.opened
+				sizeText: bytes => root.fileSize(bytes)
+				durationText: ms => recordingDialog.duration(ms)
+				onSharingRequested: sharing.open()
+				onSending: root.followLatest = true
+				onEmojiRequested: cursor => {
+					root.composerCursor = cursor;
+					emojiPicker.showFor("");
+				}
+				onChooseFileRequested: chooseAttachment.open()
+				onRecordRequested: recordingDialog.open()
 			}
 		}
 	}
@@ -436,23 +456,51 @@ Rectangle {
 		source: root.service.transfer.stagedAudio || ""
 		audioOutput: AudioOutput {}
 	}
-	Popup {
+	Tovik7EmojiPicker {
+		id: emojiPicker
+		objectName: "supervisorEmojiPicker"
+		onChosen: emoji => composerArea.insertEmoji(emoji, root.composerCursor)
+	}
+	FileDialog {
+		id: chooseAttachment
+		objectName: "supervisorChooseAttachment"
+		title: qsTr("Choose an Assistant attachment")
+		fileMode: FileDialog.OpenFile
+		nameFilters: [qsTr("Supported files (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)")]
+		onAccepted: root.service.transfer.select(selectedFile)
+	}
+	OrvelleAssistantRecorder {
 		id: recordingDialog
+		service: root.service
 	}
-	Dialog {
+	OrvelleAssistantSharing {
 		id: sharing
+		service: root.service
 	}
-	OrvelleActionMenu {
+	OrvelleAssistantOptions {
 		id: options
-		heading: qsTr("Conversation actions")
+		objectName: "supervisorOptions"
+		service: root.service
+		batchBusy: root.batchBusy
+		onDeleteRequested: {
+			root.deleteId = root.service.conversationId;
+			deletion.open();
+		}
+		onReportRequested: root.openReport("")
 	}
-	Dialog {
+	OrvelleAssistantDeletion {
 		id: deletion
+		service: root.service
+		conversationId: root.deleteId
 	}
-	Dialog {
+	OrvelleAssistantReportDialog {
 		id: reportDialog
+		service: root.service
+		reportId: root.reportId
 	}
-	Dialog {
+	OrvelleAssistantActionDialog {
 		id: actionDialog
+		service: root.service
+		card: root.selectedCard
 	}
 }

@@ -1,0 +1,200 @@
+import QtQuick
+import QtTest
+import Kestrova
+
+// The pieces of the Assistant page as the page joins them: the sidebar's width and opening, the
+// composer's Send and Return with and without AI sharing, the emoji insertion, the page windows
+// (sharing, file choice), the conversation dialogs opened from the header's menu and the
+// service's cards, and the voice panel's way back to the transcript.
+TestCase {
+	id: testCase
+	name: "AssistantPageParts"
+	when: windowShown
+	visible: true
+	width: 1300
+	height: 860
+
+	readonly property var supervisor: Tovik7.supervisor
+	readonly property string first: "7b0c1f0e-52a1-4c59-9a55-0c4f2b3b0001"
+	readonly property string second: "7b0c1f0e-52a1-4c59-9a55-0c4f2b3b0002"
+
+	Component {
+		id: pageComponent
+		OrvelleSupervisorPage {
+			width: 1300
+			height: 860
+		}
+	}
+
+	function init() {
+		Tovik7.reset()
+		supervisor.authorized = true
+		supervisor.loaded = true
+		supervisor.consent = true
+		supervisor.conversationReady = true
+		supervisor.conversations = [{ id: first, title: "Plans" }, { id: second, title: "Leads" }]
+		supervisor.conversationId = first
+		supervisor.reportableMessages = [{ id: "0d3e2a61-8c7a-4f07-8d43-3b5f3c1a0002", text: "Newest", title: "Newest" }]
+	}
+	function cleanup() {
+		Tovik7.reset()
+	}
+	function makePage(properties) {
+		const page = createTemporaryObject(pageComponent, testCase, properties || {})
+		waitForRendering(page)
+		return page
+	}
+	function named(page, name) {
+		const item = findChild(page, name)
+		verify(item, "no " + name)
+		return item
+	}
+
+	function test_sidebarWidth_data() {
+		return [
+			{ tag: "899", width: 899, sidebar: 290 },
+			{ tag: "900", width: 900, sidebar: 340 }
+		]
+	}
+	function test_sidebarWidth(data) {
+		const page = makePage({ width: data.width })
+		tryCompare(named(page, "supervisorSidebar"), "width", data.sidebar)
+	}
+
+	function test_openingARowFollowsItsNewestMessage() {
+		const page = makePage()
+		page.followLatest = false
+		mouseClick(named(page, "supervisorConversation-" + second))
+		verify(page.followLatest)
+		compare(supervisor.last("openConversation"), [second])
+	}
+
+	function test_sendingWithAndWithoutSharing_data() {
+		return [
+			{ tag: "Send", consent: true, key: false },
+			{ tag: "Return", consent: true, key: true },
+			{ tag: "Send without sharing", consent: false, key: false },
+			{ tag: "Return without sharing", consent: false, key: true }
+		]
+	}
+	function test_sendingWithAndWithoutSharing(data) {
+		supervisor.consent = data.consent
+		const page = makePage()
+		page.followLatest = false
+		const composer = named(page, "supervisorComposer")
+		composer.forceActiveFocus()
+		composer.text = "Which leads went quiet?"
+		if (data.key)
+			keyClick(Qt.Key_Return)
+		else
+			mouseClick(named(page, "supervisorSend"))
+		const sharing = named(page, "supervisorSharing")
+		compare(sharing.visible, !data.consent)
+		compare(supervisor.count("send"), data.consent ? 1 : 0)
+		compare(page.followLatest, data.consent)
+		compare(composer.text, "Which leads went quiet?", "nothing typed is lost")
+		sharing.close()
+	}
+
+	function test_emojiGoesWhereTheCaretWas() {
+		const page = makePage()
+		const composer = named(page, "supervisorComposer")
+		composer.text = "hello world"
+		composer.cursorPosition = 5
+		mouseClick(named(page, "supervisorEmoji"))
+		compare(page.composerCursor, 5)
+		const picker = named(page, "supervisorEmojiPicker")
+		tryCompare(picker, "opened", true)
+		picker.chosen("🙂")
+		picker.close()
+		compare(composer.text, "hello🙂 world")
+		compare(supervisor.last("setDraft"), ["hello🙂 world"])
+		// A text that became shorter meanwhile gets it at its end.
+		page.composerCursor = 40
+		composer.text = "hi"
+		picker.chosen("🙂")
+		compare(composer.text, "hi🙂")
+	}
+
+	function test_chooseAttachment() {
+		const page = makePage()
+		const chooser = named(page, "supervisorChooseAttachment")
+		compare(chooser.title, "Choose an Assistant attachment")
+		compare(chooser.nameFilters, ["Supported files (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)"])
+		// The dialog takes only a file that exists: this test's own.
+		const file = Qt.resolvedUrl("tst_assistantPageParts.qml")
+		chooser.selectedFile = file
+		chooser.accepted()
+		compare(String(supervisor.transfer.last("select")[0]), String(file))
+	}
+
+	function test_voicePanelChatLeavesVoiceMode() {
+		const page = makePage()
+		page.voiceMode = true
+		const panel = named(page, "supervisorVoicePanel")
+		verify(panel.visible)
+		verify(!named(page, "supervisorComposer").visible)
+		mouseClick(named(page, "supervisorVoiceChat"))
+		compare(supervisor.count("stopVoice"), 1)
+		verify(!page.voiceMode)
+		verify(!panel.visible)
+		// Without sharing the central button asks for it.
+		supervisor.consent = false
+		page.voiceMode = true
+		waitForRendering(page)
+		mouseClick(named(page, "supervisorVoiceButton"))
+		const sharing = named(page, "supervisorSharing")
+		tryCompare(sharing, "opened", true)
+		compare(supervisor.count("startVoice"), 0)
+		sharing.close()
+	}
+
+	function test_conversationMenuOpensItsDialogs() {
+		const page = makePage()
+		const options = named(page, "supervisorOptions")
+		page.reportId = "something"
+		options.chosen("report")
+		const report = named(page, "supervisorReportDialog")
+		tryCompare(report, "opened", true)
+		compare(page.reportId, "", "the newest reply")
+		report.close()
+		options.chosen("delete")
+		compare(page.deleteId, first)
+		const deletion = named(page, "supervisorDeletion")
+		tryCompare(deletion, "opened", true)
+		deletion.accept()
+		compare(supervisor.last("deleteConversation"), [first])
+	}
+
+	function test_cardsOpenAndRefreshTheReview() {
+		const page = makePage()
+		supervisor.actionReady({ id: "card-1", title: "Front desk hours", canApply: true, digest: "d".repeat(64) })
+		const dialog = named(page, "supervisorActionDialog")
+		tryCompare(dialog, "opened", true)
+		compare(dialog.title, "Front desk hours")
+		supervisor.actionReady({ id: "card-1", title: "Front desk hours", state: "APPLIED", canApply: false })
+		verify(dialog.opened)
+		compare(named(page, "supervisorActionStatus").text, "APPLIED")
+		dialog.close()
+	}
+
+	function test_bulkActionHoldsSend() {
+		const page = makePage()
+		named(page, "supervisorComposer").text = "hi"
+		const send = named(page, "supervisorSend")
+		verify(send.enabled)
+		supervisor.conversationBatch.state = { busy: true, action: "read", error: "" }
+		verify(!send.enabled)
+	}
+
+	function test_hidingThePageDiscardsTheTake() {
+		supervisor.transfer.audioRecording = true
+		const page = makePage()
+		const recorder = named(page, "assistantRecorder")
+		mouseClick(named(page, "assistantRecord"))
+		tryCompare(recorder, "opened", true)
+		page.visible = false
+		tryCompare(recorder, "visible", false)
+		verify(supervisor.recording.count("cancel") >= 1)
+	}
+}
