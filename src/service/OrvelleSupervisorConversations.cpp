@@ -3,7 +3,7 @@
 // open one is gone on the service.
 #include "OrvelleSupervisor.h"
 
-// TEMP113 #include "service/OrvelleAssistantDraftRecovery.h"
+#include "service/OrvelleAssistantDraftRecovery.h"
 #include "service/OrvelleSupervisorBuilder.h"
 #include "service/OrvelleSupervisorProtocol.h"
 #include "service/OrvelleSupervisorTransfer.h"
@@ -230,7 +230,7 @@ void OrvelleSupervisor::finishDeletedRecovery() {
 	QPointer<OrvelleSupervisor> self(this);
 	const quint64 generation = mRequestGeneration;
 	const quint64 outbox = mOutboxGeneration;
-	/* TEMP113 */ [](auto, auto, auto, auto, auto, auto, auto, auto, auto done) { done(true); }(
+	OrvelleAssistantDraftRecovery::move(
 	    storageKey(), mBase, QDir(mMediaFolder).filePath(storageKey()), from, to, mKeychainReader, mKeychainWriter,
 	    [self, generation] { return self && self->mRequestGeneration == generation; },
 	    [this, outbox, from, to](bool moved) {

@@ -49,7 +49,7 @@ void OrvelleSupervisor::send() {
 	if (mBatch.busy() || mAcceptingMessage) return;
 	if (!writable(true)) return;
 	if (mTransfer->isSelected()) {
-		// TEMP113 mTransfer->send(mDraft);
+		mTransfer->send(mDraft);
 		return;
 	}
 	const QString text = mDraft.trimmed();

@@ -44,7 +44,7 @@ void FakeAssistant::installConversations() {
 		const QJsonObject body = r.json();
 		const QString conversation = body.value("conversationId").toString();
 		const QString requestId = body.value("requestId").toString();
-		if (deleted.contains(conversation)) return refusal(404, "conversation_deleted");
+		if (deletedConversations.contains(conversation)) return refusal(404, "conversation_deleted");
 		const bool stores = (chatStatus >= 200 && chatStatus <= 299) || chatStatus >= 500 || chatSilent;
 		if (!stores) return refusal(chatStatus, chatError.isEmpty() ? QStringLiteral("refused") : chatError);
 
@@ -97,7 +97,7 @@ void FakeAssistant::installConversations() {
 			    {"items", page}, {"nextCursor", next < matching.size() ? "p" + QString::number(next) : QString()}});
 		}
 		if (action == u"read") {
-			if (deleted.contains(id)) return refusal(404, "conversation_deleted");
+			if (deletedConversations.contains(id)) return refusal(404, "conversation_deleted");
 			if (!messages.contains(id)) return refusal(404, "not_found");
 			const QJsonArray all = messages.value(id);
 			const int end = body.contains("before") ? body.value("before").toString().mid(1).toInt() : int(all.size());
@@ -113,7 +113,7 @@ void FakeAssistant::installConversations() {
 		if (action == u"delete") {
 			const bool confirms = deleteConfirms && !refusedDeletes.contains(id);
 			if (confirms) {
-				deleted.insert(id);
+				deletedConversations.insert(id);
 				conversations.erase(std::remove_if(conversations.begin(), conversations.end(),
 				                                   [&id](const QJsonObject &c) { return c.value("id") == QJsonValue(id); }),
 				                    conversations.end());

@@ -171,7 +171,7 @@ private slots:
 		QFETCH(int, chats);
 		const QString open = id(1);
 		const QString read = opening ? id(opening) : open;
-		if (reason == u"conversation_deleted") f.assistant->deleted.insert(read);
+		if (reason == u"conversation_deleted") f.assistant->deletedConversations.insert(read);
 		f.save(SupervisorFixture::record(open, saved));
 		if (opening) {
 			f.assistant->messages.insert(open, QJsonArray());
