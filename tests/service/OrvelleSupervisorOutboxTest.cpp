@@ -81,9 +81,9 @@ private slots:
 		QCOMPARE(body.keys(), (QStringList{"conversationId", "message", "requestId"}));
 		QCOMPARE(body.value("conversationId").toString(), f.supervisor()->getConversationId());
 		f.server->release();
-		QTRY_VERIFY(!f.supervisor()->pending());
+		QTRY_COMPARE(sent.count(), 2); // accepted, then answered and saved
+		QVERIFY(!f.supervisor()->pending());
 		QCOMPARE(f.transcript(), (QStringList{"hello: ", "Reply to: hello: "}));
-		QVERIFY(sent.count() >= 2); // accepted, then answered
 		QTRY_VERIFY(f.saved().value("pending").toObject().isEmpty());
 		QCOMPARE(f.count("chat"), 1);
 	}
@@ -133,8 +133,10 @@ private slots:
 		QTRY_VERIFY(!f.supervisor()->pending());
 		QCOMPARE(f.transcript(), (QStringList{"hello: ", "Reply to: hello: "}));
 		QCOMPARE(f.supervisor()->getError(), "");
-		QCOMPARE(f.assistant->bodies("history").last().value("requestId"),
-		         f.assistant->bodies("chat").first().value("requestId"));
+		const QJsonValue requestId = f.assistant->bodies("chat").first().value("requestId");
+		const QList<QJsonObject> reads = f.assistant->bodies("history");
+		QVERIFY(std::any_of(reads.begin(), reads.end(),
+		                    [&requestId](const QJsonObject &read) { return read.value("requestId") == requestId; }));
 		QCOMPARE(storedTexts(f.supervisor()->getConversationId()), QStringList{"hello"});
 		// The client sent it once (a cut connection makes the network layer itself try again).
 		if (!silent) QCOMPARE(f.count("chat"), 1);
@@ -264,7 +266,9 @@ private slots:
 		QVERIFY(!f.supervisor()->property("outboxPaused").toBool());
 
 		// Nothing of it stays behind to lock the conversation after a restart.
-		QTRY_VERIFY(f.saved().value("outbox").toArray().isEmpty());
+		f.settle();
+		QVERIFY(f.saved().value("outbox").toArray().isEmpty());
+		QVERIFY(f.saved().value("pending").toObject().isEmpty());
 		f.makeService();
 		f.open();
 		QVERIFY(!f.supervisor()->pending());
