@@ -520,6 +520,110 @@ private slots:
 		QCOMPARE(harness.transfer.getState(), "idle");
 	}
 
+	// The upload's steps in order, each answer judged against the draft: a step that fails names
+	// itself, and the draft and its copy stay for the next send. Steps are "action:status:reply".
+	void uploadSteps_data() {
+		QTest::addColumn<QStringList>("steps");
+		QTest::addColumn<QString>("error");
+		const QStringList toComplete{"start:200:uploading", "status:200:all"};
+		QTest::newRow("received") << toComplete + QStringList{"complete:200:validating", "status:200:ready",
+		                                                      "attach:200:receipt"}
+		                          << "";
+		QTest::newRow("start refused") << QStringList{"start:500:"}
+		                               << "The server could not reserve this file. Tap Resume to check it.";
+		QTest::newRow("start of another upload")
+		    << QStringList{"start:200:other-id"} << "The server could not reserve this file. Tap Resume to check it.";
+		QTest::newRow("status failed") << QStringList{"start:200:uploading", "status:0:"}
+		                               << "Upload interrupted. Tap Resume to continue.";
+		QTest::newRow("status of another size") << QStringList{"start:200:uploading", "status:200:other-size"}
+		                                        << "The upload response did not match this file.";
+		QTest::newRow("closed") << QStringList{"start:200:uploading", "status:200:aborted"}
+		                        << "This upload is closed. Remove it and choose the file again.";
+		QTest::newRow("parts failed") << QStringList{"start:200:uploading", "status:200:uploading", "parts:500:"}
+		                              << "The upload ticket did not match this file.";
+		QTest::newRow("complete failed") << toComplete + QStringList{"complete:500:"}
+		                                 << "Verification interrupted. Tap Resume to check it.";
+		QTest::newRow("poll failed") << toComplete + QStringList{"complete:200:validating", "status:502:"}
+		                             << "Verification interrupted. Tap Resume to check it.";
+		QTest::newRow("receipt of another conversation")
+		    << toComplete + QStringList{"complete:200:ready", "attach:200:other-conversation"}
+		    << "The chat receipt was not confirmed. Tap Resume to check it.";
+	}
+	void uploadSteps() {
+		QFETCH(QStringList, steps);
+		QFETCH(QString, error);
+		Harness harness;
+		harness.enable();
+		harness.select(makeFile(harness.dir, "note.pdf", 10));
+		const QJsonObject draft = harness.transfer.getDraft();
+		const QJsonObject file = draft.value("file").toObject();
+		const auto reply = [&](const QString &kind) -> QJsonObject {
+			if (kind.isEmpty()) return {};
+			if (kind == u"receipt" || kind == u"other-conversation")
+				return {{"id", draft.value("id")},
+				        {"conversationId", kind == u"receipt" ? Conversation : Upload},
+				        {"received", true}};
+			QJsonObject status{
+			    {"version", 1},
+			    {"id", kind == u"other-id" ? QJsonValue(Upload) : draft.value("id")},
+			    {"conversationId", Conversation},
+			    {"size", kind == u"other-size" ? 11 : 10},
+			    {"sha256", file.value("sha256")},
+			    {"partSize", 8388608},
+			    {"partCount", 1},
+			    {"uploaded", kind == u"all" ? QJsonArray{QJsonObject{{"number", 1}, {"size", 10}}} : QJsonArray{}},
+			    {"state", kind == u"all" || kind.startsWith("other") ? "uploading" : kind}};
+			if (kind == u"ready")
+				status.insert("attachment", QJsonObject{{"id", draft.value("id")},
+				                                        {"name", file.value("name")},
+				                                        {"size", 10},
+				                                        {"mime", file.value("mime")},
+				                                        {"sha256", file.value("sha256")}});
+			return status;
+		};
+		QSignalSpy received(&harness.transfer, &OrvelleSupervisorTransfer::received);
+		harness.transfer.send("");
+		for (const QString &step : steps) {
+			QTRY_COMPARE(harness.sent.size(), 1);
+			QCOMPARE(harness.action(), step.section(':', 0, 0));
+			QCOMPARE(harness.sent.first().body.value("id"), draft.value("id"));
+			if (step.startsWith("attach")) QVERIFY(!harness.sent.first().body.contains("text"));
+			QVERIFY(harness.answer(step.section(':', 1, 1).toInt(), reply(step.section(':', 2))));
+		}
+		QVERIFY(harness.sent.isEmpty());
+		QVERIFY(!harness.transfer.isBusy());
+		QCOMPARE(harness.transfer.getError(), error);
+		QCOMPARE(harness.transfer.getState(), error.isEmpty() ? "received" : "error");
+		QCOMPARE(received.size(), error.isEmpty() ? 1 : 0);
+		QCOMPARE(harness.transfer.isSelected(), !error.isEmpty());
+		QCOMPARE(harness.keychain.contains(Key), !error.isEmpty());
+		QCOMPARE(harness.files().size(), error.isEmpty() ? 0 : 1);
+	}
+
+	// A caption the service cannot take stops the send before anything is saved or sent.
+	void captionRefused_data() {
+		QTest::addColumn<bool>("textWithAttachment");
+		QTest::addColumn<QString>("caption");
+		QTest::addColumn<bool>("refused");
+		QTest::newRow("8000 bytes") << true << QString(8000, 'c') << false;
+		QTest::newRow("8001 bytes") << true << QString(8001, 'c') << true;
+		QTest::newRow("text not taken") << false << "words" << true;
+		QTest::newRow("blank, text not taken") << false << " \n " << false;
+	}
+	void captionRefused() {
+		QFETCH(bool, textWithAttachment);
+		QFETCH(QString, caption);
+		QFETCH(bool, refused);
+		Harness harness;
+		harness.enable(capabilitiesReply([&](QJsonObject &r) { r.insert("textWithAttachment", textWithAttachment); }));
+		harness.select(makeFile(harness.dir, "note.pdf", 10));
+		harness.transfer.send(caption);
+		QCOMPARE(harness.transfer.getError(),
+		         refused ? "Text with this file is unavailable, or the caption exceeds 8,000 bytes." : "");
+		QCOMPARE(harness.sent.size(), refused ? 0 : 1);
+		QCOMPARE(QJsonDocument::fromJson(harness.keychain.value(Key)).object().contains("caption"), !refused);
+	}
+
 	// A keychain that refuses the draft: no draft and no copy remain.
 	void copyNotSaved() {
 		Harness harness;
