@@ -93,8 +93,7 @@ void OrvelleSupervisor::conversationAction(const QVariantList &ids, const QStrin
 	if (!mAuthorized || mBusy || pending() || mVoiceStarting || mVoice->active()) return;
 	QPointer<OrvelleSupervisor> self(this);
 	const auto runner = [self](const QString &id, const QString &action, OrvelleConversationBatch::Done done) {
-		static const QRegularExpression Uuid(
-		    QStringLiteral("^[a-fA-F0-9]{8}(?:-[a-fA-F0-9]{4}){3}-[a-fA-F0-9]{12}$"));
+		static const QRegularExpression Uuid(QStringLiteral("^[a-fA-F0-9]{8}(?:-[a-fA-F0-9]{4}){3}-[a-fA-F0-9]{12}$"));
 		if (!self) return;
 		if (!Uuid.match(id).hasMatch()) {
 			done(false, QStringLiteral("Invalid conversation."));
@@ -113,32 +112,31 @@ void OrvelleSupervisor::conversationAction(const QVariantList &ids, const QStrin
 		}
 		const quint64 run = self->mBatch.run();
 		const auto current = [self, run] { return self && self->mBatch.busy() && self->mBatch.run() == run; };
-		self->request("notifications", {{"action", "status"}}, true,
-		              [self, id, done, current](int status, const QJsonObject &data) {
-			              if (!current()) return;
-			              static const QRegularExpression Through(QStringLiteral("^[0-9]{1,18}$"));
-			              const QJsonValue through = data.value("readThrough");
-			              if (!succeeded(status) || !through.isString() ||
-			                  !Through.match(through.toString()).hasMatch()) {
-				              done(false, QStringLiteral("Could not load the unread snapshot."));
-				              return;
-			              }
-			              self->request(
-			                  "notifications",
-			                  {{"action", "read_conversations"}, {"conversationIds", QJsonArray{id}}, {"through", through}},
-			                  true, [done, current](int status, const QJsonObject &data) {
-				                  if (!current()) return;
-				                  const bool accepted = succeeded(status) && data.value("enabled").isBool() &&
-				                                        data.value("conversations").isObject() &&
-				                                        data.value("unread").isDouble() &&
-				                                        data.value("unread").toDouble() >= 0 &&
-				                                        data.value("revision").isString();
-				                  if (accepted)
-					                  done(true, QString());
-				                  else
-					                  done(false, QStringLiteral("Mark as read was not confirmed."));
-			                  });
-		              });
+		self->request(
+		    "notifications", {{"action", "status"}}, true,
+		    [self, id, done, current](int status, const QJsonObject &data) {
+			    if (!current()) return;
+			    static const QRegularExpression Through(QStringLiteral("^[0-9]{1,18}$"));
+			    const QJsonValue through = data.value("readThrough");
+			    if (!succeeded(status) || !through.isString() || !Through.match(through.toString()).hasMatch()) {
+				    done(false, QStringLiteral("Could not load the unread snapshot."));
+				    return;
+			    }
+			    self->request(
+			        "notifications",
+			        {{"action", "read_conversations"}, {"conversationIds", QJsonArray{id}}, {"through", through}}, true,
+			        [done, current](int status, const QJsonObject &data) {
+				        if (!current()) return;
+				        const bool accepted = succeeded(status) && data.value("enabled").isBool() &&
+				                              data.value("conversations").isObject() &&
+				                              data.value("unread").isDouble() && data.value("unread").toDouble() >= 0 &&
+				                              data.value("revision").isString();
+				        if (accepted)
+					        done(true, QString());
+				        else
+					        done(false, QStringLiteral("Mark as read was not confirmed."));
+			        });
+		    });
 	};
 	mBatch.start(ids, action, runner, action == u"delete" ? DeleteParallel : 1);
 }
@@ -267,8 +265,8 @@ void OrvelleSupervisor::finishDeletedRecovery() {
 			    mConversationUnavailable = false;
 			    mConversationReady = true;
 			    if (mOutboxPaused)
-				    mError = QStringLiteral(
-				        "Your unsent messages are saved in this new chat. Use Retry unsent in the chat menu when ready.");
+				    mError = QStringLiteral("Your unsent messages are saved in this new chat. Use Retry unsent in the "
+				                            "chat menu when ready.");
 			    else
 				    mError.clear();
 			    mLastReadBody.clear();

@@ -103,8 +103,7 @@ void OrvelleSupervisor::readConversation(const QString &id, bool older, bool ope
 	});
 }
 
-void OrvelleSupervisor::readAnswered(const QString &id, bool older, bool opening, int status,
-                                     const QJsonObject &data) {
+void OrvelleSupervisor::readAnswered(const QString &id, bool older, bool opening, int status, const QJsonObject &data) {
 	mReading = false;
 	if (mRefreshAgain) {
 		mRefreshAgain = false;

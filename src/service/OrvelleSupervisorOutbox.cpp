@@ -62,14 +62,12 @@ void OrvelleSupervisor::send() {
 		        General);
 		return;
 	}
-	const QJsonObject message{{"id", newId()},
-	                          {"role", "user"},
-	                          {"parts", QJsonArray{QJsonObject{{"type", "text"}, {"text", text}}}}};
-	const QJsonObject entry{
-	    {"conversationId", mConversationId},
-	    {"requestId", newId()},
-	    {"message", message},
-	    {"queuedAt", QDateTime::fromMSecsSinceEpoch(now(), Qt::UTC).toString(Qt::ISODateWithMs)}};
+	const QJsonObject message{
+	    {"id", newId()}, {"role", "user"}, {"parts", QJsonArray{QJsonObject{{"type", "text"}, {"text", text}}}}};
+	const QJsonObject entry{{"conversationId", mConversationId},
+	                        {"requestId", newId()},
+	                        {"message", message},
+	                        {"queuedAt", QDateTime::fromMSecsSinceEpoch(now(), Qt::UTC).toString(Qt::ISODateWithMs)}};
 	const QString typed = mDraft;
 
 	mAcceptingMessage = true;
@@ -104,11 +102,10 @@ void OrvelleSupervisor::withdraw(const QJsonObject &entry, const QString &text) 
 		if (requestIdOf(mOutbox.at(i)) == requestId) mOutbox.removeAt(i);
 	const QString messageId = messageIdOf(entry);
 	QList<QVariant> rows = mMessages.rows();
-	rows.erase(std::remove_if(rows.begin(), rows.end(),
-	                          [&messageId](const QVariant &row) {
-		                          return row.toMap().value("id").toString() == messageId;
-	                          }),
-	           rows.end());
+	rows.erase(
+	    std::remove_if(rows.begin(), rows.end(),
+	                   [&messageId](const QVariant &row) { return row.toMap().value("id").toString() == messageId; }),
+	    rows.end());
 	mMessages.replace(withOutbox(rows));
 	if (mDraft.isEmpty()) {
 		setDraft(text);
@@ -157,9 +154,8 @@ QList<QVariant> OrvelleSupervisor::withOutbox(const QList<QVariant> &list) const
 	}
 	QList<qsizetype> order(rows.size());
 	std::iota(order.begin(), order.end(), 0);
-	std::stable_sort(order.begin(), order.end(), [&instants](qsizetype a, qsizetype b) {
-		return instants.at(a) < instants.at(b);
-	});
+	std::stable_sort(order.begin(), order.end(),
+	                 [&instants](qsizetype a, qsizetype b) { return instants.at(a) < instants.at(b); });
 	QList<QVariant> sorted;
 	sorted.reserve(rows.size());
 	for (qsizetype i : order)
@@ -271,8 +267,8 @@ void OrvelleSupervisor::chatAnswered(const QJsonObject &entry, int status, const
 	} else {
 		mMessages.replace(withOutbox(mMessages.rows()));
 		persist();
-		notice = QStringLiteral(
-		    "Delivery is not confirmed yet. Your messages are saved; checking automatically without sending duplicates.");
+		notice = QStringLiteral("Delivery is not confirmed yet. Your messages are saved; checking automatically "
+		                        "without sending duplicates.");
 	}
 	failure(notice, Delivery);
 	if (mVisible) mReplyPollTimer.start();

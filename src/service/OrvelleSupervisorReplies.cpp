@@ -52,8 +52,9 @@ QVariantMap card(const QJsonObject &action, const QString &id) {
 	result.insert("id", id);
 	result.insert("state", state.isString() ? state.toString() : QString());
 	result.insert("digest", digest.isString() ? digest.toString() : QString());
-	result.insert("canApply", state == QJsonValue("PENDING_APPROVAL") && action.value("summaryOnly") != QJsonValue(true) &&
-	                              digest.isString() && Digest.match(digest.toString()).hasMatch());
+	result.insert("canApply", state == QJsonValue("PENDING_APPROVAL") &&
+	                              action.value("summaryOnly") != QJsonValue(true) && digest.isString() &&
+	                              Digest.match(digest.toString()).hasMatch());
 	return result;
 }
 } // namespace
@@ -99,8 +100,12 @@ void OrvelleSupervisor::report(const QString &messageId, const QString &reason, 
 		reportId = newId();
 		mReportIds.insert(key, reportId);
 	}
-	const QJsonObject body{{"conversationId", mConversationId}, {"messageId", messageId}, {"reason", reason},
-	                       {"details", trimmed},                {"text", text},           {"reportId", reportId}};
+	const QJsonObject body{{"conversationId", mConversationId},
+	                       {"messageId", messageId},
+	                       {"reason", reason},
+	                       {"details", trimmed},
+	                       {"text", text},
+	                       {"reportId", reportId}};
 	request("reports", body, true, [this, reportId](int status, const QJsonObject &data) {
 		const bool confirmed = succeeded(status) && data.value("accepted") == QJsonValue(true) &&
 		                       data.value("reportId") == QJsonValue(reportId);

@@ -60,9 +60,9 @@ void FakeAssistant::installConversations() {
 		QJsonObject metadata = message.value("metadata").toObject();
 		metadata.insert("createdAt", now());
 		message.insert("metadata", metadata);
-		const bool known = std::any_of(conversations.begin(), conversations.end(), [&conversation](const QJsonObject &c) {
-			return c.value("id") == QJsonValue(conversation);
-		});
+		const bool known =
+		    std::any_of(conversations.begin(), conversations.end(),
+		                [&conversation](const QJsonObject &c) { return c.value("id") == QJsonValue(conversation); });
 		if (!known)
 			conversations.prepend(
 			    {{"id", conversation}, {"title", textOf(message).left(40)}, {"channel", "text"}, {"updatedAt", now()}});
@@ -76,60 +76,65 @@ void FakeAssistant::installConversations() {
 		return FakeReply::envelope(answer);
 	}));
 
-	mServer.on("POST", FakeTovik7Account::apiPath("assistant/history"), mAccount.authorized([this](const FakeRequest &r) {
-		const QJsonObject body = r.json();
-		const QString action = body.value("action").toString();
-		const QString id = body.value("conversationId").toString();
-		if (action == u"list") {
-			const QString query = body.value("query").toString();
-			const QString channel = body.value("channel").toString();
-			QJsonArray matching;
-			for (const QJsonObject &item : std::as_const(conversations))
-				if (item.value("title").toString().contains(query, Qt::CaseInsensitive) &&
-				    (channel == u"all" || item.value("channel").toString() == channel))
-					matching.append(item);
-			const int from = body.value("before").toString().mid(1).toInt();
-			QJsonArray page;
-			for (int i = from; i < matching.size() && page.size() < listPage; ++i)
-				page.append(matching.at(i));
-			const int next = from + int(page.size());
-			return FakeReply::envelope(QJsonObject{
-			    {"items", page}, {"nextCursor", next < matching.size() ? "p" + QString::number(next) : QString()}});
-		}
-		if (action == u"read") {
-			if (deletedConversations.contains(id)) return refusal(404, "conversation_deleted");
-			if (!messages.contains(id)) return refusal(404, "not_found");
-			const QJsonArray all = messages.value(id);
-			const int end = body.contains("before") ? body.value("before").toString().mid(1).toInt() : int(all.size());
-			const int start = qMax(0, end - readPage);
-			QJsonObject data{{"id", id},
-			                 {"messages", QJsonArray::fromVariantList(all.toVariantList().mid(start, end - start))},
-			                 {"olderCursor", start > 0 ? "m" + QString::number(start) : QString()},
-			                 {"pending", replyPending}};
-			if (accepted.contains(body.value("requestId").toString()))
-				data.insert("confirmedRequestId", body.value("requestId"));
-			return FakeReply::envelope(data);
-		}
-		if (action == u"delete") {
-			const bool confirms = deleteConfirms && !refusedDeletes.contains(id);
-			if (confirms) {
-				deletedConversations.insert(id);
-				conversations.erase(std::remove_if(conversations.begin(), conversations.end(),
-				                                   [&id](const QJsonObject &c) { return c.value("id") == QJsonValue(id); }),
-				                    conversations.end());
-			}
-			FakeReply reply = FakeReply::envelope(QJsonObject{{"deleted", confirms}, {"id", id}});
-			if (heldDeletes.contains(id)) reply.hold();
-			return reply;
-		}
-		return refusal(400, "unknown_action");
-	}));
+	mServer.on(
+	    "POST", FakeTovik7Account::apiPath("assistant/history"), mAccount.authorized([this](const FakeRequest &r) {
+		    const QJsonObject body = r.json();
+		    const QString action = body.value("action").toString();
+		    const QString id = body.value("conversationId").toString();
+		    if (action == u"list") {
+			    const QString query = body.value("query").toString();
+			    const QString channel = body.value("channel").toString();
+			    QJsonArray matching;
+			    for (const QJsonObject &item : std::as_const(conversations))
+				    if (item.value("title").toString().contains(query, Qt::CaseInsensitive) &&
+				        (channel == u"all" || item.value("channel").toString() == channel))
+					    matching.append(item);
+			    const int from = body.value("before").toString().mid(1).toInt();
+			    QJsonArray page;
+			    for (int i = from; i < matching.size() && page.size() < listPage; ++i)
+				    page.append(matching.at(i));
+			    const int next = from + int(page.size());
+			    return FakeReply::envelope(QJsonObject{
+			        {"items", page}, {"nextCursor", next < matching.size() ? "p" + QString::number(next) : QString()}});
+		    }
+		    if (action == u"read") {
+			    if (deletedConversations.contains(id)) return refusal(404, "conversation_deleted");
+			    if (!messages.contains(id)) return refusal(404, "not_found");
+			    const QJsonArray all = messages.value(id);
+			    const int end =
+			        body.contains("before") ? body.value("before").toString().mid(1).toInt() : int(all.size());
+			    const int start = qMax(0, end - readPage);
+			    QJsonObject data{{"id", id},
+			                     {"messages", QJsonArray::fromVariantList(all.toVariantList().mid(start, end - start))},
+			                     {"olderCursor", start > 0 ? "m" + QString::number(start) : QString()},
+			                     {"pending", replyPending}};
+			    if (accepted.contains(body.value("requestId").toString()))
+				    data.insert("confirmedRequestId", body.value("requestId"));
+			    return FakeReply::envelope(data);
+		    }
+		    if (action == u"delete") {
+			    const bool confirms = deleteConfirms && !refusedDeletes.contains(id);
+			    if (confirms) {
+				    deletedConversations.insert(id);
+				    conversations.erase(
+				        std::remove_if(conversations.begin(), conversations.end(),
+				                       [&id](const QJsonObject &c) { return c.value("id") == QJsonValue(id); }),
+				        conversations.end());
+			    }
+			    FakeReply reply = FakeReply::envelope(QJsonObject{{"deleted", confirms}, {"id", id}});
+			    if (heldDeletes.contains(id)) reply.hold();
+			    return reply;
+		    }
+		    return refusal(400, "unknown_action");
+	    }));
 
-	mServer.on("POST", FakeTovik7Account::apiPath("assistant/reports"), mAccount.authorized([this](const FakeRequest &r) {
-		const QJsonObject body = r.json();
-		return FakeReply::envelope(QJsonObject{
-		    {"accepted", reportAccepted}, {"reportId", reportId.isUndefined() ? body.value("reportId") : reportId}});
-	}));
+	mServer.on("POST", FakeTovik7Account::apiPath("assistant/reports"),
+	           mAccount.authorized([this](const FakeRequest &r) {
+		           const QJsonObject body = r.json();
+		           return FakeReply::envelope(
+		               QJsonObject{{"accepted", reportAccepted},
+		                           {"reportId", reportId.isUndefined() ? body.value("reportId") : reportId}});
+	           }));
 
 	const QString actionsPath = FakeTovik7Account::apiPath("assistant/actions/");
 	mServer.on("GET", actionsPath + "*", mAccount.authorized([this, actionsPath](const FakeRequest &r) {

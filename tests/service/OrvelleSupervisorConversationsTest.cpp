@@ -24,9 +24,13 @@ QJsonObject draftOf(const QString &draftId, const QString &conversation, bool ca
 	    {"mime", "application/pdf"},
 	    {"size", Content.size()},
 	    {"sha256", QString::fromLatin1(QCryptographicHash::hash(Content, QCryptographicHash::Sha256).toHex())},
-	    {"partMD5", QJsonArray{QString::fromLatin1(QCryptographicHash::hash(Content, QCryptographicHash::Md5).toBase64())}}};
-	QJsonObject draft{
-	    {"version", 1}, {"id", draftId}, {"conversationId", conversation}, {"origin", "app.tovik7.example"}, {"file", file}};
+	    {"partMD5",
+	     QJsonArray{QString::fromLatin1(QCryptographicHash::hash(Content, QCryptographicHash::Md5).toBase64())}}};
+	QJsonObject draft{{"version", 1},
+	                  {"id", draftId},
+	                  {"conversationId", conversation},
+	                  {"origin", "app.tovik7.example"},
+	                  {"file", file}};
 	if (caption) draft.insert("caption", "see attached");
 	return draft;
 }
@@ -251,13 +255,33 @@ private slots:
 		QCOMPARE(f.saved().value("conversationId").toString(), to);
 	}
 
+	// A recovery left pending at the last run is finished at the start; the message that was then
+	// in flight goes with the messages it already carried instead of being dropped.
+	void pendingRecoveryAtStart() {
+		const QString from = id(1);
+		const QString to = id(2);
+		const QJsonObject carried = SupervisorFixture::entry(from, 1, "carried");
+		const QJsonObject inFlight = SupervisorFixture::entry(from, 2, "in flight");
+		f.save(SupervisorFixture::record(
+		    from, {{"deleted", QJsonArray{from}},
+		           {"recovery", QJsonObject{{"from", from}, {"to", to}, {"outbox", QJsonArray{carried}}}},
+		           {"pending", inFlight}}));
+		f.open();
+		QCOMPARE(f.supervisor()->getConversationId(), to);
+		QCOMPARE(f.outbox(), (QStringList{"carried", "in flight"}));
+		QVERIFY(f.supervisor()->property("outboxPaused").toBool());
+		QCOMPARE(f.supervisor()->getError(), QString(Moved));
+		QCOMPARE(f.saved().value("outbox").toArray().size(), 2);
+		QCOMPARE(f.count("chat"), 0);
+	}
+
 	// Six deleted four at a time: a failure starts nothing more, and what failed or never started
 	// remains selected.
 	void bulkDelete() {
 		listConversations(6);
 		f.openOn(id(7), {});
-		OrvelleConversationBatch *batch = qobject_cast<OrvelleConversationBatch *>(
-		    f.supervisor()->property("conversationBatch").value<QObject *>());
+		OrvelleConversationBatch *batch =
+		    qobject_cast<OrvelleConversationBatch *>(f.supervisor()->property("conversationBatch").value<QObject *>());
 		QSignalSpy finished(batch, &OrvelleConversationBatch::finished);
 		f.assistant->refusedDeletes = {id(1)};
 		f.assistant->heldDeletes = {id(2), id(3), id(4)};
@@ -287,8 +311,8 @@ private slots:
 		f.openOn(id(7), {});
 		f.assistant->unread = {{id(1), 2}, {id(2), 1}};
 		f.assistant->readThrough = "1234";
-		OrvelleConversationBatch *batch = qobject_cast<OrvelleConversationBatch *>(
-		    f.supervisor()->property("conversationBatch").value<QObject *>());
+		OrvelleConversationBatch *batch =
+		    qobject_cast<OrvelleConversationBatch *>(f.supervisor()->property("conversationBatch").value<QObject *>());
 		QSignalSpy finished(batch, &OrvelleConversationBatch::finished);
 		f.supervisor()->conversationAction({id(1), id(2)}, "read");
 		QTRY_COMPARE(finished.size(), 1);
@@ -297,9 +321,9 @@ private slots:
 		for (const QJsonObject &body : f.assistant->notificationBodies())
 			if (body.value("action") == QJsonValue("read_conversations")) reads << body;
 		QCOMPARE(reads.size(), 2);
-		QCOMPARE(reads.first(), (QJsonObject{{"action", "read_conversations"},
-		                                     {"conversationIds", QJsonArray{id(1)}},
-		                                     {"through", "1234"}}));
+		QCOMPARE(reads.first(),
+		         (QJsonObject{
+		             {"action", "read_conversations"}, {"conversationIds", QJsonArray{id(1)}}, {"through", "1234"}}));
 		QTRY_COMPARE(f.supervisor()->getUnread(), 0);
 
 		// A snapshot that arrives after the batch was abandoned asks nothing further.

@@ -136,11 +136,11 @@ private slots:
 
 	// What a 404 to a read means, by what the conversation shows.
 	void notFound_data() {
-		QTest::addColumn<QJsonObject>("saved");    // keys added to the saved state of id(1)
-		QTest::addColumn<int>("opening");          // 0: the open conversation is read again, else the id opened
-		QTest::addColumn<QString>("reason");       // the 404's error
-		QTest::addColumn<QString>("outcome");      // ready, unavailable, unreadable, recovered, remembered
-		QTest::addColumn<int>("chats");            // chat requests after it
+		QTest::addColumn<QJsonObject>("saved"); // keys added to the saved state of id(1)
+		QTest::addColumn<int>("opening");       // 0: the open conversation is read again, else the id opened
+		QTest::addColumn<QString>("reason");    // the 404's error
+		QTest::addColumn<QString>("outcome");   // ready, unavailable, unreadable, recovered, remembered
+		QTest::addColumn<int>("chats");         // chat requests after it
 
 		const QJsonObject shown{
 		    {"messages", QJsonArray{QJsonObject{{"id", id(7)}, {"role", "assistant"}, {"text", "earlier"}}}}};
@@ -221,7 +221,8 @@ private slots:
 		QTRY_COMPARE(f.supervisor()->getError(), "The saved reply could not be read.");
 		QCOMPARE(texts(), (QStringList{"question", "answer"}));
 		f.assistant->messages[conversation].removeLast();
-		f.assistant->messages[conversation].append(QJsonObject{{"id", id(12)}, {"role", "system"}, {"parts", QJsonArray()}});
+		f.assistant->messages[conversation].append(
+		    QJsonObject{{"id", id(12)}, {"role", "system"}, {"parts", QJsonArray()}});
 		f.supervisor()->refresh();
 		QTRY_VERIFY(!f.supervisor()->isReading());
 		QCOMPARE(f.supervisor()->getError(), "The saved reply could not be read.");
@@ -233,7 +234,8 @@ private slots:
 		const QString conversation = id(1);
 		QJsonArray messages;
 		for (int i = 1; i <= 5; ++i)
-			messages.append(SupervisorFixture::message(id(100 + i), i % 2 ? "user" : "assistant", QString::number(i), i));
+			messages.append(
+			    SupervisorFixture::message(id(100 + i), i % 2 ? "user" : "assistant", QString::number(i), i));
 		f.assistant->readPage = 2;
 		f.openOn(conversation, messages);
 		QCOMPARE(texts(), (QStringList{"4", "5"}));

@@ -101,8 +101,10 @@ private slots:
 		const QString smile = QString::fromUtf8("\xf0\x9f\x98\x80");
 		QTest::newRow("8000 three-byte characters") << euro.repeated(8000) << euro.repeated(5000);
 		QTest::newRow("a pair cut at 8000") << "a" + smile.repeated(4000) << "a" + smile.repeated(3999);
-		QTest::newRow("a pair cut by a step") << euro.repeated(3) + smile.repeated(4500) << euro.repeated(3) + smile.repeated(3748);
-		QTest::newRow("short") << "fine" << "fine";
+		QTest::newRow("a pair cut by a step")
+		    << euro.repeated(3) + smile.repeated(4500) << euro.repeated(3) + smile.repeated(3748);
+		QTest::newRow("short") << "fine"
+		                       << "fine";
 	}
 	void reportText() {
 		QFETCH(QString, text);
@@ -143,9 +145,9 @@ private slots:
 		f.supervisor()->report(id(11), "other", "why");
 		f.supervisor()->report(id(11), "other", "why");
 		f.supervisor()->report(id(11), "other", " why ");
-		f.supervisor()->report(id(11), "Other", "why");    // not a reason
-		f.supervisor()->report(id(10), "other", "why");    // the user's own message
-		f.supervisor()->report(id(12), "other", "why");    // not in the conversation
+		f.supervisor()->report(id(11), "Other", "why"); // not a reason
+		f.supervisor()->report(id(10), "other", "why"); // the user's own message
+		f.supervisor()->report(id(12), "other", "why"); // not in the conversation
 		QTRY_COMPARE(f.count("reports"), 3);
 		const QList<QJsonObject> bodies = f.assistant->bodies("reports");
 		QCOMPARE(bodies.at(0).value("reportId"), bodies.at(1).value("reportId"));
@@ -158,7 +160,7 @@ private slots:
 		QTest::addColumn<QJsonObject>("action");
 		QTest::addColumn<bool>("loads");
 		QTest::addColumn<bool>("canApply");
-		const auto with = [](const std::function<void(QJsonObject &recap, QJsonObject &action)> &change) {
+		const auto with = [](const std::function<void(QJsonObject & recap, QJsonObject & action)> &change) {
 			QJsonObject action = actionOf();
 			QJsonObject recap = action.value("recap").toObject();
 			change(recap, action);
@@ -171,24 +173,30 @@ private slots:
 				list.append(QJsonObject{{"label", QString(label, 'l')}, {"value", QString(value, 'v')}});
 			return list;
 		};
-		QTest::newRow("200 fields") << with([&](QJsonObject &r, QJsonObject &) { r.insert("fields", fields(200, 5, 5)); })
-		                            << true << true;
-		QTest::newRow("201 fields") << with([&](QJsonObject &r, QJsonObject &) { r.insert("fields", fields(201, 5, 5)); })
-		                            << false << false;
+		QTest::newRow("200 fields") << with([&](QJsonObject &r, QJsonObject &) {
+			r.insert("fields", fields(200, 5, 5));
+		}) << true << true;
+		QTest::newRow("201 fields") << with([&](QJsonObject &r, QJsonObject &) {
+			r.insert("fields", fields(201, 5, 5));
+		}) << false << false;
 		QTest::newRow("no fields") << with([&](QJsonObject &r, QJsonObject &) { r.insert("fields", QJsonArray()); })
 		                           << true << true;
 		QTest::newRow("title 300") << with([](QJsonObject &r, QJsonObject &) { r.insert("title", QString(300, 't')); })
 		                           << true << true;
 		QTest::newRow("title 301") << with([](QJsonObject &r, QJsonObject &) { r.insert("title", QString(301, 't')); })
 		                           << false << false;
-		QTest::newRow("label 500") << with([&](QJsonObject &r, QJsonObject &) { r.insert("fields", fields(1, 500, 5)); })
-		                           << true << true;
-		QTest::newRow("label 501") << with([&](QJsonObject &r, QJsonObject &) { r.insert("fields", fields(1, 501, 5)); })
-		                           << false << false;
-		QTest::newRow("value 8000")
-		    << with([&](QJsonObject &r, QJsonObject &) { r.insert("fields", fields(1, 5, 8000)); }) << true << true;
-		QTest::newRow("value 8001")
-		    << with([&](QJsonObject &r, QJsonObject &) { r.insert("fields", fields(1, 5, 8001)); }) << false << false;
+		QTest::newRow("label 500") << with([&](QJsonObject &r, QJsonObject &) {
+			r.insert("fields", fields(1, 500, 5));
+		}) << true << true;
+		QTest::newRow("label 501") << with([&](QJsonObject &r, QJsonObject &) {
+			r.insert("fields", fields(1, 501, 5));
+		}) << false << false;
+		QTest::newRow("value 8000") << with([&](QJsonObject &r, QJsonObject &) {
+			r.insert("fields", fields(1, 5, 8000));
+		}) << true << true;
+		QTest::newRow("value 8001") << with([&](QJsonObject &r, QJsonObject &) {
+			r.insert("fields", fields(1, 5, 8001));
+		}) << false << false;
 		QTest::newRow("a field not an object")
 		    << with([](QJsonObject &r, QJsonObject &) { r.insert("fields", QJsonArray{"label: value"}); }) << false
 		    << false;
@@ -201,17 +209,15 @@ private slots:
 		QTest::newRow("upper-case digest")
 		    << with([](QJsonObject &, QJsonObject &a) { a.insert("approvalDigest", QString(64, 'A')); }) << true
 		    << false;
-		QTest::newRow("63 digits")
-		    << with([](QJsonObject &, QJsonObject &a) { a.insert("approvalDigest", QString(63, 'a')); }) << true
-		    << false;
+		QTest::newRow("63 digits") << with([](QJsonObject &, QJsonObject &a) {
+			a.insert("approvalDigest", QString(63, 'a'));
+		}) << true << false;
 		QTest::newRow("state in other letters")
 		    << with([](QJsonObject &, QJsonObject &a) { a.insert("state", "pending_approval"); }) << true << false;
-		QTest::newRow("recap claims it can apply")
-		    << with([](QJsonObject &r, QJsonObject &a) {
-			       r.insert("canApply", true);
-			       a.insert("state", "APPLIED");
-		       })
-		    << true << false;
+		QTest::newRow("recap claims it can apply") << with([](QJsonObject &r, QJsonObject &a) {
+			r.insert("canApply", true);
+			a.insert("state", "APPLIED");
+		}) << true << false;
 	}
 	void card() {
 		QFETCH(QJsonObject, action);
@@ -231,7 +237,8 @@ private slots:
 		QCOMPARE(card.value("canApply").toBool(), canApply);
 		QCOMPARE(card.value("id").toString(), Action);
 		QCOMPARE(card.value("title"), action.value("recap").toObject().value("title").toVariant());
-		QCOMPARE(card.value("fields").toList().size(), action.value("recap").toObject().value("fields").toArray().size());
+		QCOMPARE(card.value("fields").toList().size(),
+		         action.value("recap").toObject().value("fields").toArray().size());
 		QCOMPARE(card.value("digest").toString(), action.value("approvalDigest").toString());
 		QCOMPARE(f.supervisor()->getError(), "");
 	}

@@ -122,7 +122,7 @@ struct SupervisorFixture {
 		        {"role", role},
 		        {"parts", QJsonArray{QJsonObject{{"type", "text"}, {"text", text}}}},
 		        {"metadata", QJsonObject{{"createdAt", QDateTime::fromSecsSinceEpoch(1767225600 + second, Qt::UTC)
-		                                                    .toString(Qt::ISODateWithMs)}}}};
+		                                                   .toString(Qt::ISODateWithMs)}}}};
 	}
 	// An outbox entry of the conversation.
 	static QJsonObject entry(const QString &conversation, int n, const QString &text) {
