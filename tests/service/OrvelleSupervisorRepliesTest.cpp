@@ -149,10 +149,14 @@ private slots:
 		f.supervisor()->report(id(10), "other", "why"); // the user's own message
 		f.supervisor()->report(id(12), "other", "why"); // not in the conversation
 		QTRY_COMPARE(f.count("reports"), 3);
-		const QList<QJsonObject> bodies = f.assistant->bodies("reports");
-		QCOMPARE(bodies.at(0).value("reportId"), bodies.at(1).value("reportId"));
-		QVERIFY(bodies.at(2).value("reportId") != bodies.at(0).value("reportId"));
-		QCOMPARE(bodies.at(2).value("details"), bodies.at(0).value("details"));
+		// The three go out at once and may arrive in any order: two carry one id, one another.
+		QHash<QString, int> ids;
+		for (const QJsonObject &body : f.assistant->bodies("reports")) {
+			QCOMPARE(body.value("details").toString(), "why");
+			++ids[body.value("reportId").toString()];
+		}
+		QCOMPARE(ids.size(), 2);
+		QCOMPARE(QList<int>(ids.begin(), ids.end()).contains(2), true);
 	}
 
 	// What the review dialog is given, by the rules of the service's object.
