@@ -477,8 +477,11 @@ bool OrvelleSupervisor::restoreRecord(const QJsonObject &record) {
 		mInFlight = inFlight;
 	}
 
+	// The in-flight entry takes a place of the outbox: it goes back to its head when it is refused,
+	// and the outbox written then must still be read back.
 	if (record.contains("outbox") &&
-	    (!record.value("outbox").isArray() || record.value("outbox").toArray().size() > OutboxLimit))
+	    (!record.value("outbox").isArray() ||
+	     record.value("outbox").toArray().size() + (mInFlight.isEmpty() ? 0 : 1) > OutboxLimit))
 		return refuse(OutboxRecovery);
 	QSet<QString> requestIds;
 	QSet<QString> messageIds;
@@ -784,24 +787,7 @@ void OrvelleSupervisor::openLink(const QString &url) {
 	QDesktopServices::openUrl(target);
 }
 
-// The conversation work, the outbox, voice, reports, actions and workflows arrive with their own
-// changes; until then these do nothing.
-
-void OrvelleSupervisor::readConversation(const QString &, bool, bool) {
-}
-
-void OrvelleSupervisor::recoverDeleted() {
-}
-
-QList<QVariant> OrvelleSupervisor::withOutbox(const QList<QVariant> &list) const {
-	return list;
-}
-
-void OrvelleSupervisor::drainOutbox() {
-}
-
-void OrvelleSupervisor::conversationAction(const QVariantList &, const QString &) {
-}
+// Voice, voice notes and workflows arrive with their own changes; until then these do nothing.
 
 void OrvelleSupervisor::startRecording() {
 }
@@ -813,39 +799,6 @@ void OrvelleSupervisor::startVoice() {
 }
 
 void OrvelleSupervisor::stopVoice() {
-}
-
-void OrvelleSupervisor::moreHistory() {
-}
-
-void OrvelleSupervisor::markDisplayed(const QVariantList &) {
-}
-
-void OrvelleSupervisor::send() {
-}
-
-void OrvelleSupervisor::retryQueuedMessages() {
-}
-
-void OrvelleSupervisor::history(const QString &, const QString &) {
-}
-
-void OrvelleSupervisor::openConversation(const QString &) {
-}
-
-void OrvelleSupervisor::newConversation() {
-}
-
-void OrvelleSupervisor::deleteConversation(const QString &) {
-}
-
-void OrvelleSupervisor::report(const QString &, const QString &, const QString &) {
-}
-
-void OrvelleSupervisor::action(const QString &) {
-}
-
-void OrvelleSupervisor::approveAction(const QString &, const QString &) {
 }
 
 void OrvelleSupervisor::workflow(const QString &, const QString &) {

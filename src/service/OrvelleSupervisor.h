@@ -172,9 +172,18 @@ public:
 	void beginReply();
 
 	// The members of the conversation work.
+	// One page of a conversation: its latest, an older one, or the first of one being opened.
 	void readConversation(const QString &id, bool older, bool opening);
+	// One page of the conversation list, the next one when more.
+	void historyPage(bool more);
+	// The id joins the deleted conversations, leaves the list, the unread counts and the queue.
+	void rememberDeleted(const QString &id);
+	// The open conversation is gone on the service: its unsent work moves to a new conversation.
 	void recoverDeleted();
+	void finishDeletedRecovery();
+	// The rows with the in-flight and queued messages merged in, each with its delivery state.
 	QList<QVariant> withOutbox(const QList<QVariant> &list) const;
+	// Sends the head of the outbox when nothing else runs.
 	void drainOutbox();
 
 	OrvelleSupervisorTransfer *transfer() const {
@@ -212,6 +221,15 @@ public:
 	}
 	QSet<QString> getDeletedConversations() const {
 		return mDeleted;
+	}
+	QJsonObject getRecoveryRecord() const {
+		return mRecoveryRecord;
+	}
+	QVariantList getConversations() const {
+		return mConversations;
+	}
+	bool isReading() const {
+		return mReading;
 	}
 	int getUnread() const {
 		return mUnread;
@@ -275,9 +293,7 @@ private:
 	QAbstractItemModel *getMessages() {
 		return &mMessages;
 	}
-	QVariantList getReportableMessages() const {
-		return {};
-	}
+	QVariantList getReportableMessages() const;
 	QObject *getRecordingObject() const;
 	QObject *getVoiceObject() const;
 	QObject *getTransferObject() const;
@@ -305,6 +321,22 @@ private:
 	void attachmentReceived(const QString &caption);
 	void notificationTick();
 	void pollTick();
+	// The chat request of the in-flight entry, and its reply.
+	void sendChat();
+	void chatAnswered(const QJsonObject &entry, int status, const QJsonObject &data);
+	// A message that was not sent leaves the outbox and the transcript; its text goes back to the
+	// composer, before what the user typed since.
+	void withdraw(const QJsonObject &entry, const QString &text);
+	// Every unsent message: the outbox, the in-flight entry and a pending recovery's messages.
+	int unsentCount() const;
+	void listAnswered(bool more, const QString &before, int status, const QJsonObject &data);
+	void readAnswered(const QString &id, bool older, bool opening, int status, const QJsonObject &data);
+	void readMissing(const QString &id, bool opening, const QJsonObject &data);
+	// The work phase goes back to idle, and a reply-status answer on its way is dropped.
+	void resetWorkStatus();
+	// The delete request; done learns whether the service confirmed it.
+	void deleteRequest(const QString &id, std::function<void(bool confirmed)> done);
+	void deleted(const QString &id);
 
 	OrvelleConversationBatch mBatch;
 	OrvelleSupervisorMessages mMessages;

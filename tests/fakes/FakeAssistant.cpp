@@ -34,19 +34,26 @@ FakeAssistant::FakeAssistant(FakeTovik7Server &server, FakeTovik7Account &accoun
 		          } else if (action == u"read") {
 			          if (unread.contains(body.value("conversationId").toString())) ++revision;
 			          unread.remove(body.value("conversationId").toString());
+		          } else if (action == u"read_conversations") {
+			          for (const QJsonValue &id : body.value("conversationIds").toArray())
+				          unread.remove(id.toString());
+			          ++revision;
 		          } else if (action != u"status") {
 			          return FakeReply::failure(400, "unknown_action");
 		          }
 		          int total = 0;
 		          for (const QJsonValue &count : unread)
 			          total += count.toInt();
-		          return FakeReply::envelope(QJsonObject{{"enabled", notificationsEnabled},
-		                                                 {"revision", QString::number(revision)},
-		                                                 {"unread", total},
-		                                                 {"conversations", unread}});
+		          QJsonObject state{{"enabled", notificationsEnabled},
+		                            {"revision", QString::number(revision)},
+		                            {"unread", total},
+		                            {"conversations", unread}};
+		          if (action == u"status") state.insert("readThrough", readThrough);
+		          return FakeReply::envelope(state);
 	          }));
 	server.on("POST", FakeTovik7Account::apiPath("assistant/transport"),
 	          account.authorized([this](const FakeRequest &request) { return transport(request.json()); }));
+	installConversations();
 }
 
 QJsonObject FakeAssistant::defaultCapabilities() {
@@ -151,10 +158,14 @@ QList<QJsonObject> FakeAssistant::transportBodies(const QString &action) const {
 }
 
 QList<QJsonObject> FakeAssistant::notificationBodies() const {
-	QList<QJsonObject> bodies;
-	for (const FakeRequest &request : mServer.requests("POST", FakeTovik7Account::apiPath("assistant/notifications")))
-		bodies << request.json();
-	return bodies;
+	return bodies("notifications");
+}
+
+QList<QJsonObject> FakeAssistant::bodies(const QString &path) const {
+	QList<QJsonObject> found;
+	for (const FakeRequest &request : mServer.requests("POST", FakeTovik7Account::apiPath("assistant/" + path)))
+		found << request.json();
+	return found;
 }
 
 } // namespace orvelle::test

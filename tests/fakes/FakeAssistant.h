@@ -71,7 +71,50 @@ public:
 	// A status reply of the upload.
 	static QJsonObject statusOf(const QString &id, const FakeUpload &upload);
 
+	// The conversations. Items of the list in its order ({"id", "title", "channel", "updatedAt"},
+	// or anything a test wants listed) and their messages oldest first; the chat and the history
+	// answer 404 "conversation_deleted" for the deletedConversations too.
+	QList<QJsonObject> conversations;
+	QHash<QString, QJsonArray> messages;
+	// POST "assistant/history": pages of the "list" and of a "read", and the "pending" of a read.
+	int listPage = 50;
+	int readPage = 50;
+	bool replyPending = false;
+	// "delete" answers {"deleted": deleteConfirms, "id"}; ids in refusedDeletes answer
+	// {"deleted": false}, those in heldDeletes only once the test releases the server's replies.
+	bool deleteConfirms = true;
+	QSet<QString> refusedDeletes;
+	QSet<QString> heldDeletes;
+	// POST "assistant/chat". A status from 200 to 299 or from 500 on stores the message and its
+	// reply (so a read confirms it), and then answers it or that failure; chatSilent stores it and
+	// cuts the connection; any other status refuses it with chatError. A deleted conversation
+	// answers 404 "conversation_deleted". A request id stored before gets its reply again and stores
+	// nothing. replyConversation, when set, is the one the reply names.
+	int chatStatus = 200;
+	QString chatError;
+	bool chatSilent = false;
+	QString replyConversation;
+	// The request ids of the messages stored.
+	QSet<QString> accepted;
+	// POST "assistant/notifications" "status" carries readThrough; "read_conversations" clears the
+	// unread replies of its conversations.
+	QString readThrough = QStringLiteral("100");
+	// POST "assistant/reports": {"accepted": reportAccepted, "reportId": the request's, or
+	// reportId when it is not undefined}.
+	bool reportAccepted = true;
+	QJsonValue reportId = QJsonValue::Undefined;
+	// GET "assistant/actions/<id>": the action object (404 when absent); POST ".../decision" marks
+	// it "APPLIED".
+	QHash<QString, QJsonObject> actions;
+
+	// The bodies of the POST requests to "assistant/<path>", in order.
+	QList<QJsonObject> bodies(const QString &path) const;
+	// An assistant reply to text, as the service stores it.
+	static QJsonObject reply(const QString &id, const QString &text, const QString &requestId = {},
+	                         const QString &conversationId = {});
+
 private:
+	void installConversations();
 	FakeReply transport(const QJsonObject &body);
 
 	FakeTovik7Server &mServer;

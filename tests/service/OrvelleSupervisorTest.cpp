@@ -326,6 +326,14 @@ private slots:
 			r.insert("outbox", outbox);
 		})) << "Saved outgoing messages need recovery."
 		                            << 1 << 1 << true;
+		QTest::newRow("20 entries and one in flight") << bytesOf(saved([](QJsonObject &r) {
+			QJsonArray outbox;
+			for (int i = 0; i < 20; ++i)
+				outbox.append(entry(i + 2, uuidOf(1)));
+			r.insert("pending", entry(1, uuidOf(1)));
+			r.insert("outbox", outbox);
+		})) << "Saved outgoing messages need recovery."
+		                                              << 1 << 1 << true;
 		QTest::newRow("outbox repeats the in-flight message") << bytesOf(saved([](QJsonObject &r) {
 			r.insert("pending", entry(1, uuidOf(1)));
 			r.insert("outbox", QJsonArray{entry(2, uuidOf(1), 1)});
@@ -365,8 +373,8 @@ private slots:
 		if (messages == 120) QCOMPARE(harness.supervisor.messageList()->rows().first().toMap().value("id"), "m10");
 	}
 
-	// A conversation known deleted opens unavailable; its unconfirmed message waits, paused, at the
-	// head of the outbox instead of being lost.
+	// A conversation known deleted is recovered at once: its unconfirmed message is not lost but
+	// goes, paused, at the head of the messages moved to the new conversation.
 	void restoreDeletedConversation() {
 		Harness harness;
 		harness.open(saved([](QJsonObject &r) {
@@ -375,14 +383,19 @@ private slots:
 			r.insert("outbox", QJsonArray{entry(2, uuidOf(1))});
 		}));
 		QVERIFY(harness.supervisor.isLoaded());
-		QVERIFY(harness.supervisor.property("conversationUnavailable").toBool());
-		QCOMPARE(harness.supervisor.messageList()->rowCount(), 0);
+		const QString to = harness.supervisor.getConversationId();
+		QVERIFY(to != uuidOf(1));
+		QVERIFY(!harness.supervisor.property("conversationUnavailable").toBool());
 		QVERIFY(harness.supervisor.getInFlight().isEmpty());
-		QCOMPARE(harness.supervisor.getOutbox(), (QJsonArray{entry(1, uuidOf(1)), entry(2, uuidOf(1))}));
+		QCOMPARE(harness.supervisor.getOutbox(), (QJsonArray{entry(1, to), entry(2, to)}));
 		QVERIFY(harness.supervisor.property("outboxPaused").toBool());
-		harness.supervisor.persist();
+		QCOMPARE(harness.supervisor.getError(),
+		         "Your unsent messages are saved in this new chat. Use Retry unsent in the chat menu when ready.");
+		QCOMPARE(harness.supervisor.messageList()->rowCount(), 2);
 		QCOMPARE(harness.lastWrite().value("outbox").toArray().size(), 2);
 		QCOMPARE(harness.lastWrite().value("pending").toObject(), QJsonObject());
+		QCOMPARE(harness.lastWrite().value("recovery").toObject(), QJsonObject());
+		QCOMPARE(harness.count("chat"), 0);
 	}
 
 	void persistKeepsTheNewestMessages_data() {
@@ -435,6 +448,9 @@ private slots:
 		QFETCH(QString, error);
 		Harness harness;
 		harness.open(saved());
+		// The list and the conversation's read that the opening started.
+		QVERIFY(harness.answer("history", 200, {{"items", QJsonArray()}}));
+		QVERIFY(harness.answer("history", 200, {{"id", uuidOf(1)}, {"messages", QJsonArray()}}));
 		harness.supervisor.setProperty("conversationReady", true);
 		for (auto it = state.begin(); it != state.end(); ++it)
 			QVERIFY(harness.supervisor.setProperty(it.key().toUtf8(), it.value()));

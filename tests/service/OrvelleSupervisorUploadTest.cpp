@@ -270,7 +270,7 @@ private slots:
 	}
 
 	// Through the service's requester: a busy service is asked again, a deleted conversation
-	// pauses the transfer without a message.
+	// pauses the transfer without a message and the staged file follows the new conversation.
 	void busyThenDeleted() {
 		mAssistant->busy = 3;
 		stage();
@@ -285,9 +285,12 @@ private slots:
 		const int before = puts().size();
 		transfer()->send("");
 		QTRY_COMPARE(deleted.size(), 1);
-		QCOMPARE(transfer()->getState(), "paused");
+		// The controller carries the staged file over to the conversation that replaces it.
+		QTRY_VERIFY(supervisor()->getConversationId() != Conversation);
+		QVERIFY(supervisor()->getDeletedConversations().contains(Conversation));
+		QTRY_COMPARE(transfer()->getConversationId(), supervisor()->getConversationId());
+		QTRY_VERIFY(transfer()->isSelected());
 		QCOMPARE(transfer()->getError(), "");
-		QVERIFY(transfer()->isSelected());
 		QCOMPARE(puts().size(), before);
 	}
 

@@ -1,0 +1,373 @@
+#include "SupervisorFixture.h"
+#include "TestRegistry.h"
+
+#include "service/OrvelleSupervisorTransfer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+using namespace orvelle::test;
+
+namespace {
+const char Moved[] = "Your unsent messages are saved in this new chat. Use Retry unsent in the chat menu when ready.";
+const QByteArray Content = "the quarterly figures, as staged";
+
+QString id(int n) {
+	return SupervisorFixture::uuidOf(n);
+}
+
+// A staged attachment's draft record in the conversation.
+QJsonObject draftOf(const QString &draftId, const QString &conversation, bool caption = true) {
+	const QJsonObject file{
+	    {"name", "figures.pdf"},
+	    {"mime", "application/pdf"},
+	    {"size", Content.size()},
+	    {"sha256", QString::fromLatin1(QCryptographicHash::hash(Content, QCryptographicHash::Sha256).toHex())},
+	    {"partMD5",
+	     QJsonArray{QString::fromLatin1(QCryptographicHash::hash(Content, QCryptographicHash::Md5).toBase64())}}};
+	QJsonObject draft{{"version", 1},
+	                  {"id", draftId},
+	                  {"conversationId", conversation},
+	                  {"origin", "app.tovik7.example"},
+	                  {"file", file}};
+	if (caption) draft.insert("caption", "see attached");
+	return draft;
+}
+} // namespace
+
+// Conversations against the fake service: opening, starting and deleting them, bulk actions, and
+// the recovery that carries the user's unsent work to a new conversation when the open one is
+// gone.
+class OrvelleSupervisorConversationsTest : public QObject {
+	Q_OBJECT
+	SupervisorFixture f;
+
+	QStringList listed() const {
+		QStringList ids;
+		for (const QVariant &item : f.supervisor()->getConversations())
+			ids << item.toMap().value("id").toString();
+		return ids;
+	}
+	QString folder() const {
+		return QDir(f.supervisor()->getMediaFolder()).filePath(f.stateKey());
+	}
+	// Stages an attachment in the conversation: its draft record and its private copy.
+	void stage(const QString &draftId, const QString &conversation, bool caption = true) {
+		f.keychain->setItem(f.stateKey() + "-transport-" + conversation,
+		                    QJsonDocument(draftOf(draftId, conversation, caption)).toJson(QJsonDocument::Compact));
+		QVERIFY(QDir().mkpath(folder()));
+		QFile copy(QDir(folder()).filePath(draftId + ".media"));
+		QVERIFY(copy.open(QIODevice::WriteOnly));
+		copy.write(Content);
+	}
+	int deletes() const {
+		int n = 0;
+		for (const QJsonObject &body : f.assistant->bodies("history"))
+			n += body.value("action") == QJsonValue("delete");
+		return n;
+	}
+	void listConversations(int count) {
+		for (int i = 1; i <= count; ++i) {
+			f.assistant->conversations.append(
+			    {{"id", id(i)}, {"title", QString("Chat %1").arg(i)}, {"channel", "text"}, {"updatedAt", ""}});
+			f.assistant->messages.insert(id(i), {SupervisorFixture::message(id(100 + i), "assistant", "hi", i)});
+		}
+	}
+
+private slots:
+	void init() {
+		f.start();
+	}
+	void cleanup() {
+		f.stop();
+	}
+
+	void openConversation() {
+		listConversations(2);
+		f.openOn(id(1), f.assistant->messages.value(id(1)));
+		f.supervisor()->setDraft("unsent in one");
+		const int reads = f.count("history");
+
+		// The open one, and one known deleted, change nothing and say nothing.
+		f.supervisor()->rememberDeleted(id(3));
+		f.supervisor()->openConversation(id(1));
+		f.supervisor()->openConversation(id(3).toUpper());
+		QCOMPARE(f.count("history"), reads);
+		QCOMPARE(f.supervisor()->getError(), "");
+
+		f.supervisor()->openConversation(id(2));
+		QTRY_COMPARE(f.supervisor()->getConversationId(), id(2));
+		QCOMPARE(f.rows().size(), 1);
+		QCOMPARE(f.rows().first().value("id"), id(102));
+		QCOMPARE(f.supervisor()->getDraft(), "");
+		f.supervisor()->openConversation(id(1));
+		QTRY_COMPARE(f.supervisor()->getConversationId(), id(1));
+		QCOMPARE(f.supervisor()->getDraft(), "unsent in one");
+	}
+
+	void openWhileQueued() {
+		listConversations(2);
+		f.openOn(id(1), f.assistant->messages.value(id(1)));
+		f.assistant->chatStatus = 409;
+		f.assistant->chatError = "dadiziz_avera_busy";
+		f.send("waiting");
+		QTRY_VERIFY(f.supervisor()->property("outboxPaused").toBool());
+		const int reads = f.count("history");
+		f.supervisor()->openConversation(id(2));
+		QCOMPARE(f.supervisor()->getError(), "Check the current reply before changing conversations.");
+		QCOMPARE(f.supervisor()->getConversationId(), id(1));
+		QCOMPARE(f.count("history"), reads);
+		// Nor can it be deleted or left for a new one.
+		f.supervisor()->deleteConversation(id(1));
+		f.supervisor()->newConversation();
+		QCOMPARE(f.supervisor()->getConversationId(), id(1));
+		QCOMPARE(f.count("history"), reads);
+	}
+
+	// A new conversation exists only here until its first message.
+	void newConversation() {
+		listConversations(1);
+		f.openOn(id(1), f.assistant->messages.value(id(1)));
+		const int requests = f.count("history");
+		f.supervisor()->newConversation();
+		const QString fresh = f.supervisor()->getConversationId();
+		QVERIFY(fresh != id(1));
+		QVERIFY(f.rows().isEmpty());
+		QVERIFY(f.supervisor()->property("conversationReady").toBool());
+		QCOMPARE(f.count("history"), requests);
+		QCOMPARE(listed(), QStringList{id(1)});
+		f.send("first words");
+		QTRY_VERIFY(!f.supervisor()->pending());
+		QCOMPARE(f.assistant->bodies("chat").first().value("conversationId"), fresh);
+		QTRY_COMPARE(listed(), (QStringList{fresh, id(1)})); // listed once the service knows it
+	}
+
+	void deleteAnother() {
+		listConversations(3);
+		f.openOn(id(1), f.assistant->messages.value(id(1)));
+		f.supervisor()->history("Chat", "text");
+		QTRY_COMPARE(listed().size(), 3);
+		f.assistant->unread = {{id(2), 1}};
+		f.supervisor()->deleteConversation(id(2));
+		QVERIFY(f.supervisor()->isBusy());
+		QTRY_VERIFY(!f.supervisor()->isBusy());
+		QCOMPARE(f.supervisor()->getConversationId(), id(1));
+		QVERIFY(f.supervisor()->getDeletedConversations().contains(id(2)));
+		QCOMPARE(deletes(), 1);
+		// The list restarts unfiltered.
+		QTRY_VERIFY(!f.supervisor()->property("historyBusy").toBool());
+		const QJsonObject list = f.assistant->bodies("history").last();
+		QCOMPARE(list, (QJsonObject{{"action", "list"}, {"query", ""}, {"channel", "all"}}));
+		QCOMPARE(listed(), (QStringList{id(1), id(3)}));
+		QTRY_COMPARE(f.assistant->notificationBodies().last(), (QJsonObject{{"action", "status"}}));
+
+		// A reply that names another id does not count.
+		f.server->once("POST", f.path("history"), FakeReply::envelope(QJsonObject{{"deleted", true}, {"id", id(9)}}));
+		f.supervisor()->deleteConversation(id(3));
+		QTRY_COMPARE(f.supervisor()->getError(), "Deletion was not confirmed. Try again.");
+		QVERIFY(!f.supervisor()->getDeletedConversations().contains(id(3)));
+		QVERIFY(listed().contains(id(3)));
+	}
+
+	// The open conversation deleted on the service, by a read or by a send: the draft, the
+	// attachment, the message in flight and the queue go to a new conversation, paused, and reach
+	// the service from there once each.
+	void recovery_data() {
+		QTest::addColumn<bool>("bySend");
+		QTest::newRow("found by a read") << false;
+		QTest::newRow("found by a send") << true;
+	}
+	void recovery() {
+		QFETCH(bool, bySend);
+		const QString from = id(1);
+		const QString draftId = id(50);
+		f.openOn(from, {SupervisorFixture::message(id(101), "assistant", "earlier", 1)});
+		if (bySend) {
+			f.assistant->deletedConversations.insert(from);
+			f.send("in flight");
+		} else {
+			f.assistant->chatStatus = 500;
+			f.send("in flight");
+			QTRY_VERIFY(!f.supervisor()->getInFlight().isEmpty() && !f.supervisor()->isBusy());
+			f.send("queued");
+			QTRY_COMPARE(f.supervisor()->getOutbox().size(), 1);
+			f.supervisor()->setDraft("half typed");
+			stage(draftId, from);
+			f.assistant->deletedConversations.insert(from);
+			f.supervisor()->refresh();
+		}
+		QTRY_VERIFY(f.supervisor()->getConversationId() != from);
+		f.settle();
+		const QString to = f.supervisor()->getConversationId();
+		QCOMPARE(f.supervisor()->getError(), QString(Moved));
+		QVERIFY(f.supervisor()->property("outboxPaused").toBool());
+		QVERIFY(f.supervisor()->getInFlight().isEmpty());
+		const QStringList moved = bySend ? QStringList{"in flight"} : QStringList{"in flight", "queued"};
+		QCOMPARE(f.outbox(), moved);
+		for (const QJsonValue &entry : f.supervisor()->getOutbox())
+			QCOMPARE(entry.toObject().value("conversationId").toString(), to);
+		QCOMPARE(f.supervisor()->getDraft(), bySend ? QString() : QString("half typed"));
+		QVERIFY(f.supervisor()->getDeletedConversations().contains(from));
+		QVERIFY(f.supervisor()->getRecoveryRecord().isEmpty());
+		QVERIFY(f.saved().value("recovery").toObject().isEmpty());
+		if (!bySend) {
+			// The attachment went along, under a new identity.
+			QVERIFY(!f.keychain->hasItem(f.stateKey() + "-transport-" + from));
+			const QJsonObject draft =
+			    QJsonDocument::fromJson(f.keychain->item(f.stateKey() + "-transport-" + to)).object();
+			QCOMPARE(draft.value("conversationId").toString(), to);
+			QVERIFY(draft.value("id").toString() != draftId);
+			QCOMPARE(draft.value("file"), draftOf(draftId, from).value("file"));
+			QVERIFY(!QFile::exists(QDir(folder()).filePath(draftId + ".media")));
+		}
+
+		// Retry unsent sends each moved message once, into the new conversation.
+		const int chats = f.count("chat");
+		f.assistant->chatStatus = 200;
+		f.supervisor()->retryQueuedMessages();
+		QTRY_VERIFY(!f.supervisor()->pending());
+		QCOMPARE(f.count("chat"), chats + int(moved.size()));
+		QStringList stored;
+		for (const QJsonValue &message : f.assistant->messages.value(to))
+			if (message.toObject().value("role") == QJsonValue("user"))
+				stored << message.toObject().value("parts").toArray().first().toObject().value("text").toString();
+		QCOMPARE(stored, moved);
+	}
+
+	// A recovery whose last save fails is resumed later towards the same new conversation.
+	void recoveryResumes() {
+		f.openOn(id(1), {SupervisorFixture::message(id(101), "assistant", "earlier", 1)});
+		f.assistant->deletedConversations.insert(id(1));
+		f.stateWrites->store(1); // the recovery's first save, not its second
+		f.supervisor()->refresh();
+		QTRY_VERIFY(!f.supervisor()->getRecoveryRecord().isEmpty() && !f.supervisor()->isBusy());
+		const QString to = f.supervisor()->getRecoveryRecord().value("to").toString();
+		QCOMPARE(f.supervisor()->getError(), "Assistant could not save securely. Your draft has been kept.");
+		QVERIFY(f.supervisor()->property("conversationUnavailable").toBool());
+
+		f.stateWrites->store(-1);
+		f.supervisor()->refresh();
+		QTRY_VERIFY(f.supervisor()->getRecoveryRecord().isEmpty());
+		f.settle();
+		QCOMPARE(f.supervisor()->getConversationId(), to);
+		QVERIFY(!f.supervisor()->property("conversationUnavailable").toBool());
+		QCOMPARE(f.saved().value("conversationId").toString(), to);
+	}
+
+	// A recovery left pending at the last run is finished at the start; the message that was then
+	// in flight goes with the messages it already carried instead of being dropped.
+	void pendingRecoveryAtStart() {
+		const QString from = id(1);
+		const QString to = id(2);
+		const QJsonObject carried = SupervisorFixture::entry(from, 1, "carried");
+		const QJsonObject inFlight = SupervisorFixture::entry(from, 2, "in flight");
+		f.save(SupervisorFixture::record(
+		    from, {{"deleted", QJsonArray{from}},
+		           {"recovery", QJsonObject{{"from", from}, {"to", to}, {"outbox", QJsonArray{carried}}}},
+		           {"pending", inFlight}}));
+		f.open();
+		QCOMPARE(f.supervisor()->getConversationId(), to);
+		QCOMPARE(f.outbox(), (QStringList{"carried", "in flight"}));
+		QVERIFY(f.supervisor()->property("outboxPaused").toBool());
+		QCOMPARE(f.supervisor()->getError(), QString(Moved));
+		QCOMPARE(f.saved().value("outbox").toArray().size(), 2);
+		QCOMPARE(f.count("chat"), 0);
+	}
+
+	// Six deleted four at a time: a failure starts nothing more, and what failed or never started
+	// remains selected.
+	void bulkDelete() {
+		listConversations(6);
+		f.openOn(id(7), {});
+		OrvelleConversationBatch *batch =
+		    qobject_cast<OrvelleConversationBatch *>(f.supervisor()->property("conversationBatch").value<QObject *>());
+		QSignalSpy finished(batch, &OrvelleConversationBatch::finished);
+		f.assistant->refusedDeletes = {id(1)};
+		f.assistant->heldDeletes = {id(2), id(3), id(4)};
+		QVariantList ids;
+		for (int i = 1; i <= 6; ++i)
+			ids << id(i);
+		f.supervisor()->conversationAction(ids, "delete");
+		QVERIFY(batch->state().value("busy").toBool());
+		QTRY_COMPARE(f.server->heldCount(), 3);
+		QTRY_COMPARE(batch->state().value("error").toString(), "Deletion was not confirmed. Try again.");
+		f.server->release();
+		QTRY_COMPARE(finished.size(), 1);
+		QCOMPARE(deletes(), 4);
+		QCOMPARE(finished.first().at(1).toList().size(), 3);
+		QCOMPARE(finished.first().at(2).toList(), (QVariantList{id(1), id(5), id(6)}));
+		for (int i = 2; i <= 4; ++i)
+			QVERIFY(f.supervisor()->getDeletedConversations().contains(id(i)));
+		QCOMPARE(f.supervisor()->getConversationId(), id(7));
+		QVERIFY(!f.supervisor()->isBusy());
+		// The list restarts and the unread counts are asked again.
+		QTRY_COMPARE(f.assistant->notificationBodies().last(), (QJsonObject{{"action", "status"}}));
+	}
+
+	// Marking a selection read asks for the unread snapshot first and reads through it.
+	void bulkRead() {
+		listConversations(2);
+		f.openOn(id(7), {});
+		f.assistant->unread = {{id(1), 2}, {id(2), 1}};
+		f.assistant->readThrough = "1234";
+		OrvelleConversationBatch *batch =
+		    qobject_cast<OrvelleConversationBatch *>(f.supervisor()->property("conversationBatch").value<QObject *>());
+		QSignalSpy finished(batch, &OrvelleConversationBatch::finished);
+		f.supervisor()->conversationAction({id(1), id(2)}, "read");
+		QTRY_COMPARE(finished.size(), 1);
+		QCOMPARE(finished.first().at(2).toList(), QVariantList());
+		QList<QJsonObject> reads;
+		for (const QJsonObject &body : f.assistant->notificationBodies())
+			if (body.value("action") == QJsonValue("read_conversations")) reads << body;
+		QCOMPARE(reads.size(), 2);
+		QCOMPARE(reads.first(),
+		         (QJsonObject{
+		             {"action", "read_conversations"}, {"conversationIds", QJsonArray{id(1)}}, {"through", "1234"}}));
+		QTRY_COMPARE(f.supervisor()->getUnread(), 0);
+
+		// A snapshot that arrives after the batch was abandoned asks nothing further.
+		f.server->hold("POST", f.path("notifications"));
+		f.supervisor()->conversationAction({id(1)}, "read");
+		QTRY_COMPARE(f.server->heldCount(), 1);
+		batch->reset();
+		f.server->release();
+		QTest::qWait(100);
+		int after = 0;
+		for (const QJsonObject &body : f.assistant->notificationBodies())
+			after += body.value("action") == QJsonValue("read_conversations");
+		QCOMPARE(after, 2);
+	}
+
+	// The remembered deleted ids stay at 256, never losing the open conversation's.
+	void deletedBound() {
+		f.open();
+		const QString open = f.supervisor()->getConversationId();
+		f.supervisor()->rememberDeleted(open.toUpper());
+		for (int i = 1; i <= 256; ++i)
+			f.supervisor()->rememberDeleted(id(1000 + i));
+		QCOMPARE(f.supervisor()->getDeletedConversations().size(), 256);
+		QVERIFY(f.supervisor()->getDeletedConversations().contains(open));
+	}
+
+	// A file is staged: the text goes with it as its caption, not as a message.
+	void sendWithAFile() {
+		const QString conversation = id(1);
+		stage(id(50), conversation, false);
+		f.openOn(conversation, {});
+		QTRY_VERIFY(f.supervisor()->transfer()->isSelected());
+		f.send("  about these figures  ");
+		QTRY_VERIFY(!f.assistant->transportBodies("start").isEmpty());
+		QCOMPARE(QJsonDocument::fromJson(f.keychain->item(f.stateKey() + "-transport-" + conversation))
+		             .object()
+		             .value("caption")
+		             .toString(),
+		         "about these figures");
+		QCOMPARE(f.count("chat"), 0);
+		QVERIFY(f.supervisor()->getOutbox().isEmpty());
+		QCOMPARE(f.supervisor()->getDraft(), "  about these figures  ");
+	}
+};
+
+ORVELLE_TEST(OrvelleSupervisorConversationsTest)
+#include "OrvelleSupervisorConversationsTest.moc"
