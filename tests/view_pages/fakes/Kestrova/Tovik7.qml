@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import "../../../view/fakes"
+import "service"
 
 // The service singleton as the pages read it: plain properties a test sets, requests recorded.
 Recorder {
@@ -104,11 +105,8 @@ Recorder {
 			service.record("social.refresh", []);
 		}
 	}
-	property QtObject liveChat: QtObject {
-		property var state: ({})
-		function refresh() {
-			service.record("liveChat.refresh", []);
-		}
+	property FakeLiveChat liveChat: FakeLiveChat {
+		recorder: service
 	}
 	property QtObject supervisor: QtObject {
 		property bool available: false
@@ -273,6 +271,13 @@ Recorder {
 	function messageDay(time) {
 		const date = messageDate(time);
 		return date === "" ? "" : date.split(" · ")[0];
+	}
+	// A provider's delivery status as a receipt label; "" for anything else.
+	function providerReceipt(status) {
+		const labels = { read: "Read", seen: "Read", delivered: "Delivered", accepted: "Sent", sent: "Sent", confirmed_sent: "Sent",
+			failed: "Failed", undelivered: "Failed", queued: "Pending", pending: "Pending", unknown: "Unconfirmed", unconfirmed: "Unconfirmed" };
+		const key = String(status).trim().toLowerCase();
+		return Object.prototype.hasOwnProperty.call(labels, key) ? labels[key] : "";
 	}
 	function receiptStatus(status, sms) {
 		switch (Number(status)) {
@@ -492,7 +497,7 @@ Recorder {
 		attachmentBusy = false;
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
 		social.state = {};
-		liveChat.state = {};
+		liveChat.reset();
 		supervisor.available = false;
 		supervisor.unread = 0;
 		clear();
