@@ -99,11 +99,8 @@ Recorder {
 		signal finished(string action, var succeeded, var remaining)
 	}
 
-	property QtObject social: QtObject {
-		property var state: ({})
-		function refresh() {
-			service.record("social.refresh", []);
-		}
+	property QtObject social: FakeSocial {
+		recorder: service
 	}
 	property FakeLiveChat liveChat: FakeLiveChat {
 		recorder: service
@@ -496,7 +493,7 @@ Recorder {
 		attachmentStatus = "";
 		attachmentBusy = false;
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
-		social.state = {};
+		social.reset();
 		liveChat.reset();
 		supervisor.available = false;
 		supervisor.unread = 0;

@@ -20,9 +20,12 @@ Popup {
 		anchorItem = item;
 		open();
 	}
-	// Under the anchor's bottom-left corner, or centred, kept 12 px inside the window.
+	// Under the anchor's bottom-left corner, or centred, kept 12 px inside the window; placed as
+	// the menu is about to show, never while it is open.
 	function place() {
 		const area = parent;
+		if (!area)
+			return;
 		const w = width;
 		const h = height;
 		let point = Qt.point((area.width - w) / 2, (area.height - h) / 2);

@@ -13,6 +13,8 @@ ColumnLayout {
 	property var selected: []
 	property bool selecting: false
 	property bool available: true
+	// Compact entry: while not selecting, a "⋯" button with the list's menu replaces select mode.
+	property bool menuEntry: false
 	property string scope: ""
 	property bool moreAvailable: false
 	property var controller: null
@@ -55,11 +57,15 @@ ColumnLayout {
 			selected = kept;
 	}
 
+	// What a run could not do stays selected, but only where the list still shows it: after a
+	// filter change during the run, the ids it no longer lists must not be selected (and then
+	// deleted) unseen.
 	Connections {
 		target: mainItem.controller
 		ignoreUnknownSignals: true
 		function onFinished(action, succeeded, remaining) {
-			mainItem.selected = Array.prototype.slice.call(remaining || []).map(id => String(id));
+			const listed = (mainItem.ids || []).map(id => String(id));
+			mainItem.selected = Array.prototype.slice.call(remaining || []).map(id => String(id)).filter(id => listed.indexOf(id) >= 0);
 			mainItem.selecting = mainItem.selected.length > 0;
 		}
 	}
@@ -70,6 +76,7 @@ ColumnLayout {
 
 		OrvelleIconButton {
 			objectName: "conversationSelectMode"
+			visible: !mainItem.menuEntry || mainItem.selecting
 			glyph: mainItem.selecting ? "x" : "check-square-offset"
 			label: mainItem.selecting ? qsTr("Finish selecting") : qsTr("Select conversations")
 			enabled: !mainItem.busy
@@ -78,6 +85,31 @@ ColumnLayout {
 					mainItem.reset();
 				else
 					mainItem.selecting = true;
+			}
+		}
+		ToolButton {
+			id: listMenuButton
+			objectName: "conversationListMenu"
+			visible: mainItem.menuEntry && !mainItem.selecting
+			enabled: !mainItem.busy
+			implicitWidth: 32
+			implicitHeight: 32
+			padding: 0
+			Accessible.name: qsTr("Conversation list actions")
+			onClicked: listMenu.showFor(listMenuButton)
+
+			contentItem: Text {
+				text: "⋯"
+				font.pixelSize: 23
+				color: "#4053C8"
+				horizontalAlignment: Text.AlignHCenter
+				verticalAlignment: Text.AlignVCenter
+			}
+			background: Rectangle {
+				radius: 16
+				color: "white"
+				border.width: 1
+				border.color: listMenuButton.activeFocus ? "#4053C8" : "#E1E6F0"
 			}
 		}
 		OrvelleIconButton {
@@ -141,6 +173,26 @@ ColumnLayout {
 		wrapMode: Text.Wrap
 	}
 
+	OrvelleActionMenu {
+		id: listMenu
+		objectName: "conversationListActions"
+		heading: qsTr("Conversations")
+		actions: [
+			{ key: "select", label: qsTr("Select conversations"), icon: "check-square-offset", enabled: (mainItem.ids || []).length > 0 },
+			{ key: "all", label: mainItem.moreAvailable ? qsTr("Select all loaded") : qsTr("Select all"), icon: "squares-four", enabled: (mainItem.ids || []).length > 0 },
+			{ key: "refresh", label: qsTr("Refresh"), icon: "arrow-clockwise" }
+		]
+		onChosen: key => {
+			if (key === "refresh") {
+				mainItem.refreshRequested();
+				return;
+			}
+			if (key === "all")
+				mainItem.selected = (mainItem.ids || []).map(id => String(id));
+			mainItem.selecting = true;
+		}
+	}
+
 	Dialog {
 		id: confirmation
 		objectName: "conversationDeleteConfirmation"
@@ -148,12 +200,16 @@ ColumnLayout {
 		x: parent ? Math.round((parent.width - width) / 2) : 0
 		y: parent ? Math.round((parent.height - height) / 2) : 0
 		modal: true
+		focus: true
 		closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 		width: parent ? Math.min(420, parent.width - 32) : 420
 		padding: 20
 		title: mainItem.selected.length === 1 ? qsTr("Delete 1 conversation?")
 			: qsTr("Delete %1 conversations?").arg(mainItem.selected.length)
 
+		T.Overlay.modal: Rectangle {
+			color: "#16142B50"
+		}
 		background: Rectangle {
 			color: "white"
 			radius: 14
@@ -179,13 +235,13 @@ ColumnLayout {
 			Item {
 				Layout.fillWidth: true
 			}
-			Button {
+			OrvelleAssistantButton {
 				objectName: "conversationDeleteCancel"
 				Layout.bottomMargin: 20
 				text: qsTr("Cancel")
 				onClicked: confirmation.close()
 			}
-			Button {
+			OrvelleAssistantButton {
 				objectName: "conversationDeleteConfirm"
 				Layout.rightMargin: 20
 				Layout.bottomMargin: 20

@@ -37,6 +37,7 @@ ToolButton {
 	}
 
 	K.ToolTip {
+		objectName: "iconButtonToolTip"
 		visible: mainItem.hovered && mainItem.label !== ""
 		delay: 450
 		text: mainItem.label
