@@ -17,10 +17,15 @@ Rectangle {
 	Component.onCompleted: {
 		Fixture.conversation(Tovik7);
 		page = pageComponent.createObject(this, { width: width, height: height });
+		// As the service announces the history it loaded: the list moves to its end.
+		Tovik7.liveChat.changed();
 	}
 	function prepare(test) {
 		const list = test.findChild(page, "livechatMessages");
-		return () => list.count === 4 && list.atYEnd;
+		return () => {
+			const photo = test.findChild(list, "livechatPhoto");
+			return list.count === 4 && list.atYEnd && !!photo && photo.contentItem.status === Image.Ready;
+		};
 	}
 
 	Component {

@@ -81,6 +81,17 @@ Item {
 		save.selectedFile = LiveChat.fileIn(downloadFolder, name);
 		save.open();
 	}
+	function keepLatest() {
+		if (followLatest && !messages.moving)
+			Qt.callLater(toLatest);
+	}
+	// The end of the list, its bottom margin included, which the view's own move leaves out.
+	function toLatest() {
+		messages.positionViewAtEnd();
+		const end = messages.originY + messages.contentHeight - messages.height + messages.bottomMargin;
+		if (end > messages.contentY)
+			messages.contentY = end;
+	}
 	function reportVisible() {
 		if (service)
 			service.setVisible(visible);
@@ -126,8 +137,7 @@ Item {
 		target: chatPage.service
 		ignoreUnknownSignals: true
 		function onChanged() {
-			if (chatPage.followLatest)
-				Qt.callLater(messages.positionViewAtEnd);
+			chatPage.keepLatest();
 		}
 		function onPreviewReady(source, mime, name) {
 			preview.source = source;
@@ -454,6 +464,10 @@ Item {
 					clip: true
 					model: messageRows
 					ScrollBar.vertical: ScrollBar {}
+					// Rows are laid out after the state that brought them: while following, the end
+					// is kept as they settle.
+					onContentHeightChanged: chatPage.keepLatest()
+					onHeightChanged: chatPage.keepLatest()
 					onMovementStarted: chatPage.followLatest = false
 					onMovementEnded: {
 						chatPage.followLatest = atYEnd;
