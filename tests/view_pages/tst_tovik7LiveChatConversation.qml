@@ -549,6 +549,13 @@ TestCase {
 		verify(!part(page, "livechatSend").enabled);
 		Tovik7.liveChat.update({ visitorTyping: true });
 		verify(part(page, "livechatTyping").visible);
+		// The text area is 64 high empty, grows with its text up to 140, then scrolls.
+		const scroller = part(page, "livechatComposerScroll");
+		compare(scroller.height, 64);
+		Tovik7.liveChat.update({ draft: "line\n".repeat(3) });
+		tryVerify(() => scroller.height > 64 && scroller.height < 140);
+		Tovik7.liveChat.update({ draft: "line\n".repeat(30) });
+		tryCompare(scroller, "height", 140);
 	}
 
 	// A template goes where the cursor was when the library opened, or at the end of a text that

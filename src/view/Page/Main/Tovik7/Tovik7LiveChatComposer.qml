@@ -100,7 +100,7 @@ Rectangle {
 			}
 		}
 		ScrollView {
-			id: scroller
+			objectName: "livechatComposerScroll"
 			Layout.fillWidth: true
 			Layout.preferredHeight: Math.max(64, Math.min(140, composer.implicitHeight))
 			clip: true

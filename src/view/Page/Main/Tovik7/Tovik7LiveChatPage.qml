@@ -97,20 +97,27 @@ Item {
 			service.setVisible(visible);
 	}
 
+	function syncThreads() {
+		threadById = LiveChat.byId(threadList);
+		LiveChat.syncKeys(threadRows, LiveChat.ids(threadList));
+	}
+	function syncMessages() {
+		messageById = LiveChat.byId(messageList);
+		LiveChat.syncKeys(messageRows, LiveChat.ids(messageList));
+	}
+
 	onVisibleChanged: reportVisible()
-	Component.onCompleted: reportVisible()
+	Component.onCompleted: {
+		syncThreads();
+		syncMessages();
+		reportVisible();
+	}
 	Component.onDestruction: {
 		if (service)
 			service.setVisible(false);
 	}
-	onThreadListChanged: {
-		threadById = LiveChat.byId(threadList);
-		LiveChat.syncKeys(threadRows, LiveChat.ids(threadList));
-	}
-	onMessageListChanged: {
-		messageById = LiveChat.byId(messageList);
-		LiveChat.syncKeys(messageRows, LiveChat.ids(messageList));
-	}
+	onThreadListChanged: syncThreads()
+	onMessageListChanged: syncMessages()
 	onThreadIdChanged: {
 		followLatest = true;
 		details.close();
