@@ -270,8 +270,10 @@ TestCase {
 		verify(!part(page, "livechatMine").checked);
 		verify(!part(page, "livechatUnread").checked);
 		tryVerify(() => !preferences.visible);
-		// Not even the search typed just before.
-		wait(400);
+		// Not even the search typed just before: its delay no longer runs.
+		const delays = Array.prototype.filter.call(page.data, child => child.interval === 350);
+		compare(delays.length, 1);
+		verify(!delays[0].running);
 		compare(Tovik7.count("liveChat.filters"), 0);
 	}
 

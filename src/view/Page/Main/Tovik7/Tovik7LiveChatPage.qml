@@ -251,7 +251,7 @@ Item {
 						Layout.fillWidth: true
 						text: parent.available ? qsTr("Available on this device") : qsTr("Away on this device")
 						font.pixelSize: 12
-						elide: Text.ElideRight
+						wrapMode: Text.Wrap
 					}
 					Tovik7LiveChatButton {
 						objectName: "livechatAway"
