@@ -55,6 +55,19 @@ TestCase {
 		compare(findChild(layout, "messagingPage").sms, data.tab === 2)
 	}
 
+	// The Social page is the real one: it tells its service whether its tab shows, so that the
+	// inbox polls only then.
+	function test_socialPageReportsItsTab() {
+		const layout = make()
+		// The service ignores a repeated value: what counts is the last one after each switch.
+		const shown = () => Tovik7.last("social.setVisible")[0]
+		compare(shown(), false)
+		layout.currentTab = 3
+		compare(shown(), true)
+		layout.currentTab = 4
+		compare(shown(), false)
+	}
+
 	function test_entriesSetTheirTab_data() {
 		return [
 			{ tag: "Calls", entry: "tabEntry0", tab: 0 },

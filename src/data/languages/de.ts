@@ -6252,6 +6252,73 @@ Eine Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7SocialPage</name>
+    <message>
+        <source>Social</source>
+        <translation>Social Media</translation>
+    </message>
+    <message>
+        <source>Your connected conversations</source>
+        <translation>Ihre verbundenen Unterhaltungen</translation>
+    </message>
+    <message>
+        <source>Find a conversation</source>
+        <translation>Unterhaltung suchen</translation>
+    </message>
+    <message>
+        <source>Social platform</source>
+        <translation>Soziale Plattform</translation>
+    </message>
+    <message>
+        <source>All platforms</source>
+        <translation>Alle Plattformen</translation>
+    </message>
+    <message>
+        <source>Connected account</source>
+        <translation>Verbundenes Konto</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>Alle Konten</translation>
+    </message>
+    <message>
+        <source>Select conversation</source>
+        <translation>Unterhaltung auswählen</translation>
+    </message>
+    <message>
+        <source>Load more conversations</source>
+        <translation>Weitere Unterhaltungen laden</translation>
+    </message>
+    <message>
+        <source>No %1 account connected.</source>
+        <translation>Kein %1-Konto verbunden.</translation>
+    </message>
+    <message>
+        <source>No conversations match these filters.</source>
+        <translation>Keine Unterhaltung entspricht diesen Filtern.</translation>
+    </message>
+    <message>
+        <source>Connect a social account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Verbinden Sie ein Social-Media-Konto im Web-Posteingang von Tovik7, um Ihre Unterhaltungen hier zu sehen.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Every conversation, connected.</source>
+        <translation>Alle Unterhaltungen an einem Ort.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation from your social inbox.</source>
+        <translation>Wählen Sie eine Unterhaltung aus Ihrem sozialen Posteingang.</translation>
+    </message>
+    <message>
+        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Verbinden Sie ein %1-Konto im Web-Posteingang von Tovik7, um Ihre Unterhaltungen hier zu sehen.</translation>
+    </message>
+</context>
+<context>
     <name>UnreadNotification</name>
     <message>
         <source>unread</source>

@@ -6252,6 +6252,73 @@ One connection.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7SocialPage</name>
+    <message>
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
+    <message>
+        <source>Your connected conversations</source>
+        <translation>Your connected conversations</translation>
+    </message>
+    <message>
+        <source>Find a conversation</source>
+        <translation>Find a conversation</translation>
+    </message>
+    <message>
+        <source>Social platform</source>
+        <translation>Social platform</translation>
+    </message>
+    <message>
+        <source>All platforms</source>
+        <translation>All platforms</translation>
+    </message>
+    <message>
+        <source>Connected account</source>
+        <translation>Connected account</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>All accounts</translation>
+    </message>
+    <message>
+        <source>Select conversation</source>
+        <translation>Select conversation</translation>
+    </message>
+    <message>
+        <source>Load more conversations</source>
+        <translation>Load more conversations</translation>
+    </message>
+    <message>
+        <source>No %1 account connected.</source>
+        <translation>No %1 account connected.</translation>
+    </message>
+    <message>
+        <source>No conversations match these filters.</source>
+        <translation>No conversations match these filters.</translation>
+    </message>
+    <message>
+        <source>Connect a social account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Connect a social account in Tovik7’s web inbox to see conversations here.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Every conversation, connected.</source>
+        <translation>Every conversation, connected.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation from your social inbox.</source>
+        <translation>Choose a conversation from your social inbox.</translation>
+    </message>
+    <message>
+        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Connect a %1 account in Tovik7’s web inbox to see conversations here.</translation>
+    </message>
+</context>
+<context>
     <name>UnreadNotification</name>
     <message>
         <source>unread</source>

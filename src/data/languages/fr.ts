@@ -6252,6 +6252,73 @@ Une seule connexion.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7SocialPage</name>
+    <message>
+        <source>Social</source>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>Your connected conversations</source>
+        <translation>Vos conversations connectées</translation>
+    </message>
+    <message>
+        <source>Find a conversation</source>
+        <translation>Rechercher une conversation</translation>
+    </message>
+    <message>
+        <source>Social platform</source>
+        <translation>Réseau social</translation>
+    </message>
+    <message>
+        <source>All platforms</source>
+        <translation>Toutes les plateformes</translation>
+    </message>
+    <message>
+        <source>Connected account</source>
+        <translation>Compte connecté</translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation>Tous les comptes</translation>
+    </message>
+    <message>
+        <source>Select conversation</source>
+        <translation>Sélectionner la conversation</translation>
+    </message>
+    <message>
+        <source>Load more conversations</source>
+        <translation>Charger plus de conversations</translation>
+    </message>
+    <message>
+        <source>No %1 account connected.</source>
+        <translation>Aucun compte %1 connecté.</translation>
+    </message>
+    <message>
+        <source>No conversations match these filters.</source>
+        <translation>Aucune conversation ne correspond à ces filtres.</translation>
+    </message>
+    <message>
+        <source>Connect a social account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Connectez un compte de réseau social dans la boîte de réception web de Tovik7 pour voir vos conversations ici.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Every conversation, connected.</source>
+        <translation>Toutes vos conversations, réunies.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation from your social inbox.</source>
+        <translation>Choisissez une conversation dans votre boîte de réception sociale.</translation>
+    </message>
+    <message>
+        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Connectez un compte %1 dans la boîte de réception web de Tovik7 pour voir vos conversations ici.</translation>
+    </message>
+</context>
+<context>
     <name>UnreadNotification</name>
     <message>
         <source>unread</source>

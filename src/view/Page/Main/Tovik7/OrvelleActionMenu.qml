@@ -119,6 +119,11 @@ Popup {
 							maximumLineCount: 2
 							elide: Text.ElideRight
 						}
+						// The rest of the cell, so that the icons of a row line up whether their
+						// labels take one line or two.
+						Item {
+							Layout.fillHeight: true
+						}
 					}
 				}
 			}

@@ -1,12 +1,828 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as B
+import QtQuick.Templates as T
+import Kestrova as K
+import "OrvelleListSync.js" as ListSync
 
-// The Social tab; its content comes with its own page.
+// The Social tab: the direct messages of the user's connected Facebook, Instagram and TikTok
+// accounts. A view over Tovik7.social: everything shown comes from its state map, re-read at each
+// `changed`; the page keeps view state only (the column shown, the selected messages, what a menu
+// acts on, whether the message list follows its end).
 Item {
-	Label {
+	id: page
+
+	property QtObject service: K.Tovik7.social ? K.Tovik7.social : null
+	property var state: service && service.state ? service.state : ({})
+	readonly property var thread: state.thread ? state.thread : ({})
+	readonly property string threadId: thread.id !== undefined && thread.id !== null ? String(thread.id) : ""
+	readonly property string accountScope: state.accountScope ? String(state.accountScope) : ""
+	// Ids (text) of the messages selected for forwarding or deleting.
+	property var selected: []
+	property var actionMessage: ({})
+	property string imageMessage: ""
+	property int imageIndex: -1
+	property bool selecting: false
+	property bool followLatest: true
+	readonly property bool readOnlyValidation: state.readOnlyValidation === true
+	readonly property bool compact: width < 920
+	// A binding until first assigned, then a stored value (a row click, "Back", a change of
+	// conversation).
+	property bool showConversation: !compact || threadId !== ""
+	// The compact layout shows the conversation alone only while there is one to show: a
+	// conversation closed in the wide layout must not leave the narrowed page without its list.
+	readonly property bool conversationShown: showConversation && threadId !== ""
+	readonly property bool platformConnected: {
+		const platform = platforms.value;
+		return platform === "" || (state.accounts || []).some(account => account && account.platform === platform);
+	}
+	property int composerCursor: 0
+	readonly property var threadsByKey: ListSync.byKey(state.threads)
+	readonly property var messageList: state.historyReady === true && state.messages ? state.messages : []
+	readonly property var messagesByKey: ListSync.byKey(messageList)
+
+	// Inserts a template's text at the composer's saved cursor and keeps the whole text as draft.
+	function insertTemplate(content) {
+		const text = content === undefined || content === null ? "" : String(content);
+		const position = Math.max(0, Math.min(composerCursor, composer.length));
+		composer.insert(position, text);
+		composer.cursorPosition = position + text.length;
+		service.draft(composer.text);
+		composer.forceActiveFocus();
+	}
+	function platformName(platform) {
+		switch (platform) {
+		case "facebook":
+			return "Facebook";
+		case "instagram":
+			return "Instagram";
+		case "tiktok":
+			return "TikTok";
+		}
+		return "Social";
+	}
+	// Toggles a message in the selection, which holds at most 200.
+	function pick(id) {
+		const key = String(id);
+		if (selected.indexOf(key) >= 0)
+			selected = selected.filter(value => value !== key);
+		else if (selected.length < 200)
+			selected = selected.concat([key]);
+	}
+	// The reaction badges of a message: the user's own first, then the other party's.
+	function activeReactions(message) {
+		const reactions = message && message.reactions ? message.reactions : {};
+		const result = [];
+		for (const key of ["self", "participant"]) {
+			const entry = reactions[key];
+			if (entry && entry.action === "added" && entry.emoji && entry.fromMe === (key === "self"))
+				result.push({ emoji: String(entry.emoji), mine: key === "self" });
+		}
+		return result;
+	}
+	function forward(ids) {
+		selected = Array.prototype.slice.call(ids || []).map(id => String(id));
+		forwardDialog.open();
+	}
+	function reportVisible(shown) {
+		if (service)
+			service.setVisible(shown);
+	}
+	// The message rows the user sees: those whose bottom edge lies in the viewport (1 px slack).
+	function reportSeen() {
+		if (!page.visible || !messages.visible)
+			return;
+		const ids = [];
+		for (let index = 0; index < messages.count; ++index) {
+			const row = messages.itemAtIndex(index);
+			if (!row)
+				continue;
+			const bottom = row.y + row.height;
+			if (bottom > messages.contentY && bottom <= messages.contentY + messages.height + 1)
+				ids.push(String(messageRows.get(index).key));
+		}
+		if (ids.length > 0)
+			service.markVisibleRead(ids);
+	}
+	function followEnd() {
+		messages.positionViewAtEnd();
+	}
+	function applyFilters() {
+		service.filters(search.text, platforms.value, accounts.value);
+	}
+	function unreadOf(thread) {
+		const present = thread.unreadCount !== undefined && thread.unreadCount !== null;
+		const raw = present ? thread.unreadCount : thread.unread;
+		const count = Number(raw === true ? 1 : raw || 0);
+		return isFinite(count) && count > 0 ? Math.floor(count) : 0;
+	}
+	function chooseThread(id) {
+		if (conversationSelection.selecting) {
+			conversationSelection.toggle(id);
+			return;
+		}
+		showConversation = true;
+		service.openThread(id);
+	}
+	function askPreview(id) {
+		if (service && typeof service.loadPreview === "function")
+			service.loadPreview(id);
+	}
+
+	onStateChanged: {
+		ListSync.sync(threadRows, state.threads);
+		ListSync.sync(messageRows, messageList);
+	}
+	onThreadIdChanged: {
+		selected = [];
+		selecting = false;
+		actionMessage = {};
+		imageMessage = "";
+		imageIndex = -1;
+		followLatest = true;
+		showConversation = !compact || threadId !== "";
+		readTimer.stop();
+		for (const popup of [mediaPreview, imageMenu, messageMenu, conversationMenu, emoji, forwardDialog, deleteMessages, deleteThread, chooseAttachment, saveAttachment])
+			popup.close();
+		saveAttachment.source = "";
+	}
+	// A new scope drops the filters with the old one: the fields go back without asking for any.
+	onAccountScopeChanged: {
+		searchDelay.stop();
+		search.clear();
+		platforms.choose(0);
+		accounts.choose(0);
+		selected = [];
+		selecting = false;
+		mediaPreview.close();
+		saveAttachment.close();
+		saveAttachment.source = "";
+		imageMenu.close();
+		emoji.close();
+	}
+	onVisibleChanged: reportVisible(visible)
+	Component.onCompleted: {
+		ListSync.sync(threadRows, state.threads);
+		ListSync.sync(messageRows, messageList);
+		reportVisible(visible);
+	}
+	Component.onDestruction: reportVisible(false)
+
+	Connections {
+		target: page.service
+		ignoreUnknownSignals: true
+		function onChanged() {
+			// After the list has taken the rows of this change.
+			if (page.followLatest)
+				Qt.callLater(page.followEnd);
+			if (page.visible && page.state.historyReady === true && !page.readOnlyValidation)
+				readTimer.restart();
+		}
+		function onPreviewReady(url, mime, name) {
+			mediaPreview.url = url;
+			mediaPreview.mime = mime;
+			mediaPreview.fileName = name;
+			mediaPreview.open();
+		}
+		function onSaveReady(source, suggestion) {
+			saveAttachment.source = source;
+			saveAttachment.selectedFile = suggestion;
+			saveAttachment.open();
+		}
+	}
+
+	Timer {
+		id: readTimer
+		objectName: "socialReadTimer"
+		interval: 700
+		repeat: true
+		running: page.visible && !page.readOnlyValidation
+		onTriggered: page.reportSeen()
+	}
+	Timer {
+		id: searchDelay
+		objectName: "socialSearchDelay"
+		interval: 350
+		onTriggered: page.applyFilters()
+	}
+	ListModel {
+		id: threadRows
+	}
+	ListModel {
+		id: messageRows
+	}
+
+	// Page-local controls, shared by every part of the page.
+	component Label: B.Label {
+		color: "#142B50"
+		font.pixelSize: 14
+		textFormat: Text.PlainText
+	}
+	component Button: B.Button {
+		id: button
+
+		property bool primary: false
+
+		implicitHeight: 38
+		leftPadding: 14
+		rightPadding: 14
+		hoverEnabled: true
+		Accessible.name: text
+
+		contentItem: Label {
+			text: button.text
+			horizontalAlignment: Text.AlignHCenter
+			verticalAlignment: Text.AlignVCenter
+			elide: Text.ElideRight
+			font.pixelSize: 12
+			font.weight: Font.DemiBold
+			color: button.primary ? "white" : "#243C62"
+		}
+		background: Rectangle {
+			radius: 8
+			color: !button.enabled ? (button.primary ? "#8794BB" : "#F0F3F8")
+				: button.primary ? (button.down ? "#2A3CA5" : "#4053C8")
+				: button.hovered ? "#E7EDF8" : "white"
+			border.color: button.primary ? "transparent" : button.visualFocus ? "#4053C8" : "#D3DCEC"
+		}
+	}
+	// A combo box over records {title, value, platform}. A recomputed list of rows that holds the
+	// same rows changes nothing; a changed one finds the row chosen before by its value.
+	component Choice: B.ComboBox {
+		id: box
+
+		property bool showPlatformLogo: false
+		property var rows: []
+		property var shownRows: []
+		// The value last chosen; "" for the first row.
+		property string chosen: ""
+		readonly property var currentRow: currentIndex >= 0 && currentIndex < shownRows.length ? shownRows[currentIndex] : null
+		// The current row's value as text, "" without one.
+		readonly property string value: currentRow && currentRow.value !== undefined && currentRow.value !== null ? String(currentRow.value) : ""
+		readonly property string selectedPlatform: currentRow && currentRow.platform ? String(currentRow.platform) : ""
+
+		function showRows() {
+			const next = Array.prototype.slice.call(rows || []);
+			if (JSON.stringify(next) === JSON.stringify(shownRows))
+				return;
+			shownRows = next;
+			// By value: the box's own lookup may not know the new rows yet.
+			const index = next.findIndex(row => String(row.value) === chosen);
+			if (index < 0)
+				chosen = "";
+			currentIndex = index >= 0 ? index : (next.length > 0 ? 0 : -1);
+		}
+		function choose(index) {
+			currentIndex = index;
+			chosen = value;
+		}
+
+		model: shownRows
+		textRole: "title"
+		valueRole: "value"
+		implicitHeight: 40
+		leftPadding: 12
+		rightPadding: 28
+		onRowsChanged: showRows()
+		onActivated: chosen = value
+		Component.onCompleted: showRows()
+
+		contentItem: RowLayout {
+			spacing: 9
+			PlatformGlyph {
+				objectName: "selectedAccountLogo"
+				platform: box.selectedPlatform
+				visible: box.showPlatformLogo && platform !== ""
+			}
+			Label {
+				Layout.fillWidth: true
+				text: box.displayText
+				elide: Text.ElideRight
+				verticalAlignment: Text.AlignVCenter
+				font.pixelSize: 12
+			}
+		}
+		indicator: Image {
+			x: box.width - 24
+			y: 12
+			width: 16
+			height: 16
+			source: "qrc:/data/tovik7-emoji/chevron.svg"
+		}
+		background: Rectangle {
+			color: "white"
+			radius: 9
+			border.color: box.activeFocus ? "#4053C8" : "#CCD7E9"
+		}
+		delegate: B.ItemDelegate {
+			id: option
+
+			required property var modelData
+			required property int index
+
+			width: box.width
+			height: 42
+			highlighted: box.highlightedIndex === index
+			contentItem: RowLayout {
+				spacing: 9
+				PlatformGlyph {
+					objectName: "accountOptionLogo"
+					platform: option.modelData.platform ? String(option.modelData.platform) : ""
+					visible: box.showPlatformLogo && platform !== ""
+				}
+				Label {
+					Layout.fillWidth: true
+					text: option.modelData.title
+					elide: Text.ElideRight
+					verticalAlignment: Text.AlignVCenter
+					font.pixelSize: 12
+				}
+			}
+			background: Rectangle {
+				radius: 6
+				color: option.highlighted ? "#E7EDF8" : "white"
+			}
+		}
+		popup: B.Popup {
+			y: box.height + 4
+			width: box.width
+			padding: 4
+			height: Math.min(optionList.contentHeight + 8, 300)
+			background: Rectangle {
+				color: "white"
+				radius: 8
+				border.color: "#CCD7E9"
+			}
+			contentItem: ListView {
+				id: optionList
+				clip: true
+				// Rows only while the list is open.
+				model: box.popup.visible ? box.delegateModel : null
+				currentIndex: box.highlightedIndex
+				B.ScrollBar.vertical: B.ScrollBar {}
+			}
+		}
+	}
+	// The mark of a platform, tinted by the image provider; nothing for an unknown platform.
+	component PlatformGlyph: Image {
+		property string platform: ""
+		readonly property string markColor: platform === "facebook" ? "#1877F2" : platform === "instagram" ? "#C13584" : "#142B50"
+
+		width: 20
+		height: 20
+		Layout.preferredWidth: width
+		Layout.preferredHeight: height
+		sourceSize.width: 32
+		sourceSize.height: 32
+		fillMode: Image.PreserveAspectFit
+		source: ["facebook", "instagram", "tiktok"].indexOf(platform) >= 0
+			? "image://internal/social-" + platform + ".svg?color=" + encodeURIComponent(markColor) : ""
+	}
+	component PlatformLogo: Rectangle {
+		id: logo
+
+		property string platform: ""
+
+		implicitWidth: 40
+		implicitHeight: 40
+		radius: 12
+		color: platform === "facebook" ? "#E7F0FF" : platform === "instagram" ? "#FBEAF4" : "#EDF0F6"
+		PlatformGlyph {
+			anchors.centerIn: parent
+			width: 22
+			height: 22
+			sourceSize.width: 28
+			sourceSize.height: 28
+			platform: logo.platform
+		}
+	}
+	component Modal: B.Dialog {
+		id: modal
+
+		parent: T.Overlay.overlay
 		anchors.centerIn: parent
-		text: "Social"
-		color: "#66738B"
-		font.pixelSize: 16
+		modal: true
+		focus: true
+		closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutside
+		padding: 22
+		width: parent ? Math.min(480, parent.width - 32) : 480
+		T.Overlay.modal: Rectangle {
+			color: "#66142B50"
+		}
+		background: Rectangle {
+			color: "white"
+			radius: 16
+			border.color: "#D1DBEC"
+		}
+		header: Label {
+			text: modal.title
+			padding: 22
+			bottomPadding: 6
+			font.pixelSize: 20
+			font.weight: Font.DemiBold
+			elide: Text.ElideRight
+		}
+	}
+
+	RowLayout {
+		anchors.fill: parent
+		spacing: 0
+
+		// The conversation list.
+		Rectangle {
+			id: listPane
+			objectName: "socialListPane"
+			Layout.fillHeight: true
+			Layout.fillWidth: page.compact
+			Layout.preferredWidth: page.compact ? page.width : 330
+			visible: !page.compact || !page.conversationShown
+			color: "#F4F7FC"
+
+			ColumnLayout {
+				anchors.fill: parent
+				anchors.margins: 18
+				spacing: 12
+
+				RowLayout {
+					Layout.fillWidth: true
+					Label {
+						Layout.fillWidth: true
+						text: qsTr("Social")
+						font.pixelSize: 24
+						font.weight: Font.DemiBold
+					}
+					B.BusyIndicator {
+						objectName: "socialBusy"
+						Layout.preferredWidth: 24
+						Layout.preferredHeight: 24
+						running: page.state.inboxBusy === true
+						visible: running
+					}
+				}
+				Label {
+					Layout.fillWidth: true
+					Layout.bottomMargin: 4
+					text: qsTr("Your connected conversations")
+					font.pixelSize: 12
+					color: "#62748D"
+				}
+				B.TextField {
+					id: search
+					objectName: "socialSearch"
+					Layout.fillWidth: true
+					Layout.preferredHeight: 42
+					leftPadding: 12
+					placeholderText: qsTr("Find a conversation")
+					placeholderTextColor: "#697B94"
+					color: "#142B50"
+					selectByMouse: true
+					Accessible.name: placeholderText
+					// User edits only; clearing the field for a new scope sends nothing.
+					onTextEdited: searchDelay.restart()
+					background: Rectangle {
+						radius: 9
+						color: "white"
+						border.color: search.activeFocus ? "#4053C8" : "#CCD7E9"
+					}
+				}
+				Choice {
+					id: platforms
+					objectName: "socialPlatformFilter"
+					Layout.fillWidth: true
+					Accessible.name: qsTr("Social platform")
+					rows: [
+						{ title: qsTr("All platforms"), value: "" },
+						{ title: "Facebook", value: "facebook" },
+						{ title: "Instagram", value: "instagram" },
+						{ title: "TikTok", value: "tiktok" }
+					]
+					onActivated: {
+						accounts.choose(0);
+						page.applyFilters();
+					}
+				}
+				Choice {
+					id: accounts
+					objectName: "socialAccountFilter"
+					Layout.fillWidth: true
+					Accessible.name: qsTr("Connected account")
+					showPlatformLogo: true
+					rows: {
+						const platform = platforms.value;
+						const result = [{ title: qsTr("All accounts"), value: "" }];
+						for (const account of page.state.accounts || []) {
+							if (!account || (platform !== "" && account.platform !== platform))
+								continue;
+							const name = String(account.name || "").trim() !== "" ? String(account.name)
+								: String(account.username || "").trim() !== "" ? String(account.username) : page.platformName(account.platform);
+							result.push({ title: name, value: String(account.id), platform: String(account.platform || "") });
+						}
+						return result;
+					}
+					onActivated: page.applyFilters()
+				}
+				K.OrvelleConversationSelection {
+					id: conversationSelection
+					Layout.fillWidth: true
+					available: page.state.signedIn === true && page.state.actionBusy !== true && page.state.sending !== true
+					ids: ListSync.keys(page.state.threads)
+					scope: [page.accountScope, search.text, platforms.chosen, accounts.chosen].join(":")
+					moreAvailable: page.state.hasMoreThreads === true
+					controller: page.service && page.service.conversationBatch ? page.service.conversationBatch : null
+					batch: controller && controller.state ? controller.state : { busy: false, error: "" }
+					onRequested: (action, ids) => page.service.conversationAction(ids, action)
+					onRefreshRequested: page.service.refresh()
+				}
+				Item {
+					Layout.fillWidth: true
+					Layout.fillHeight: true
+
+					ListView {
+						id: threads
+						objectName: "socialThreads"
+						anchors.fill: parent
+						spacing: 8
+						clip: true
+						model: threadRows
+						boundsBehavior: Flickable.StopAtBounds
+						B.ScrollBar.vertical: B.ScrollBar {}
+
+						delegate: B.AbstractButton {
+							id: row
+
+							required property string key
+							readonly property var thread: page.threadsByKey[key] || ({})
+							readonly property string platform: thread.platform ? String(thread.platform) : ""
+							readonly property string title: thread.title ? String(thread.title) : ""
+							readonly property bool open: page.threadId === key
+
+							objectName: "socialThread-" + key
+							width: threads.width
+							height: 94
+							leftPadding: 12
+							rightPadding: 12
+							hoverEnabled: true
+							Accessible.role: Accessible.Button
+							Accessible.name: title + ", " + page.platformName(platform)
+							onClicked: page.chooseThread(key)
+							Component.onCompleted: page.askPreview(key)
+
+							Connections {
+								target: page.service
+								ignoreUnknownSignals: true
+								function onChanged() {
+									page.askPreview(row.key);
+								}
+							}
+							background: Rectangle {
+								radius: 12
+								color: row.open ? "#E4EBFA" : row.hovered ? "#EAF0F9" : "white"
+								border.color: row.open ? "#A1B3E5" : "#DEE6F1"
+							}
+							contentItem: RowLayout {
+								spacing: 10
+								B.CheckBox {
+									objectName: "socialThreadCheck"
+									Layout.preferredWidth: 26
+									Layout.preferredHeight: 28
+									padding: 0
+									visible: conversationSelection.selecting
+									// The bar's selection decides the tick, not the click.
+									checkable: false
+									checked: conversationSelection.selected.indexOf(row.key) >= 0
+									enabled: !conversationSelection.busy
+									Accessible.name: qsTr("Select conversation")
+									onClicked: conversationSelection.toggle(row.key)
+								}
+								PlatformLogo {
+									platform: row.platform
+								}
+								ColumnLayout {
+									Layout.fillWidth: true
+									spacing: 4
+									RowLayout {
+										Layout.fillWidth: true
+										Layout.rightMargin: 12
+										Label {
+											Layout.fillWidth: true
+											text: row.title
+											elide: Text.ElideRight
+											font.weight: Font.DemiBold
+										}
+										K.OrvelleUnreadBadge {
+											objectName: "socialUnread"
+											count: page.unreadOf(row.thread)
+										}
+									}
+									Label {
+										objectName: "socialPreview"
+										Layout.fillWidth: true
+										Layout.rightMargin: 12
+										text: row.thread.preview ? String(row.thread.preview) : ""
+										maximumLineCount: 1
+										elide: Text.ElideRight
+										font.pixelSize: 12
+										color: "#61728C"
+									}
+									Label {
+										objectName: "socialActivity"
+										Layout.fillWidth: true
+										text: page.platformName(row.platform) + " · " + (row.thread.activityAt ? K.Tovik7.messageDate(String(row.thread.activityAt)) : "")
+										elide: Text.ElideRight
+										font.pixelSize: 10
+										color: "#73829A"
+									}
+								}
+							}
+						}
+						footer: Item {
+							width: threads.width
+							height: loadMore.visible ? 48 : 0
+							Button {
+								id: loadMore
+								objectName: "socialLoadMore"
+								anchors.bottom: parent.bottom
+								width: parent.width
+								height: 40
+								visible: page.state.hasMoreThreads === true
+								enabled: page.state.inboxBusy !== true
+								text: qsTr("Load more conversations")
+								onClicked: page.service.moreThreads()
+							}
+						}
+					}
+					Label {
+						objectName: "socialEmptyLabel"
+						anchors.centerIn: parent
+						width: parent.width - 20
+						visible: threads.count === 0 && page.state.inboxBusy !== true
+						horizontalAlignment: Text.AlignHCenter
+						wrapMode: Text.Wrap
+						color: "#64758D"
+						text: !page.platformConnected ? qsTr("No %1 account connected.").arg(page.platformName(platforms.value))
+							: (page.state.accounts || []).length > 0 ? qsTr("No conversations match these filters.")
+							: qsTr("Connect a social account in Tovik7’s web inbox to see conversations here.")
+					}
+				}
+			}
+		}
+		Rectangle {
+			objectName: "socialDivider"
+			Layout.fillHeight: true
+			Layout.preferredWidth: 1
+			visible: !page.compact
+			color: "#E0E7F2"
+		}
+
+		// The open conversation. Its header, messages, composer and dialogs are plain stand-ins
+		// under the ids the page reaches.
+		ColumnLayout {
+			id: conversationColumn
+			objectName: "socialConversationColumn"
+			Layout.fillWidth: true
+			Layout.fillHeight: true
+			visible: !page.compact || page.conversationShown
+			spacing: 0
+
+			RowLayout {
+				Layout.fillWidth: true
+				Layout.margins: 18
+				visible: page.threadId !== ""
+				spacing: 12
+				Button {
+					objectName: "socialBack"
+					visible: page.compact
+					text: qsTr("Back")
+					onClicked: page.showConversation = false
+				}
+				PlatformLogo {
+					platform: page.thread.platform ? String(page.thread.platform) : ""
+				}
+				Label {
+					Layout.fillWidth: true
+					text: page.state.title ? String(page.state.title) : ""
+					font.pixelSize: 18
+					font.weight: Font.DemiBold
+					elide: Text.ElideRight
+				}
+			}
+			Rectangle {
+				Layout.fillWidth: true
+				Layout.fillHeight: true
+				color: "#FAFBFE"
+
+				ColumnLayout {
+					objectName: "socialWelcome"
+					anchors.centerIn: parent
+					width: Math.min(420, parent.width - 48)
+					visible: page.threadId === ""
+					spacing: 18
+					Image {
+						Layout.alignment: Qt.AlignHCenter
+						Layout.preferredWidth: 72
+						Layout.preferredHeight: 72
+						sourceSize.width: 72
+						sourceSize.height: 72
+						source: "image://internal/orvelle-app-icon.svg"
+					}
+					Label {
+						objectName: "socialEmptyTitle"
+						Layout.fillWidth: true
+						horizontalAlignment: Text.AlignHCenter
+						wrapMode: Text.Wrap
+						font.pixelSize: 22
+						font.weight: Font.DemiBold
+						text: page.platformConnected ? qsTr("Every conversation, connected.")
+							: qsTr("No %1 account connected.").arg(page.platformName(platforms.value))
+					}
+					Label {
+						Layout.fillWidth: true
+						horizontalAlignment: Text.AlignHCenter
+						wrapMode: Text.Wrap
+						color: "#65758E"
+						text: page.platformConnected ? qsTr("Choose a conversation from your social inbox.")
+							: qsTr("Connect a %1 account in Tovik7’s web inbox to see conversations here.").arg(page.platformName(platforms.value))
+					}
+				}
+				ListView {
+					id: messages
+					objectName: "socialMessages"
+					anchors.fill: parent
+					anchors.margins: 18
+					visible: page.threadId !== ""
+					clip: true
+					spacing: 8
+					model: messageRows
+					B.ScrollBar.vertical: B.ScrollBar {}
+
+					delegate: Label {
+						required property string key
+						readonly property var message: page.messagesByKey[key] || ({})
+
+						width: messages.width
+						wrapMode: Text.Wrap
+						text: message.text ? String(message.text) : ""
+					}
+				}
+			}
+			B.TextArea {
+				id: composer
+				objectName: "socialComposer"
+				Layout.fillWidth: true
+				Layout.margins: 18
+				visible: page.threadId !== ""
+				wrapMode: TextEdit.Wrap
+				enabled: page.state.composerEnabled === true
+			}
+		}
+	}
+
+	B.Menu {
+		id: imageMenu
+		objectName: "socialImageMenu"
+	}
+	K.OrvelleActionMenu {
+		id: messageMenu
+		objectName: "socialMessageActions"
+	}
+	K.OrvelleActionMenu {
+		id: conversationMenu
+		objectName: "socialConversationActions"
+	}
+	B.Popup {
+		id: emoji
+		objectName: "socialEmojiPicker"
+		parent: T.Overlay.overlay
+	}
+	Modal {
+		id: forwardDialog
+		objectName: "socialForwardDialog"
+	}
+	Modal {
+		id: deleteMessages
+		objectName: "socialDeleteMessages"
+	}
+	Modal {
+		id: deleteThread
+		objectName: "socialDeleteThread"
+	}
+	Modal {
+		id: chooseAttachment
+		objectName: "socialChooseAttachment"
+	}
+	Modal {
+		id: saveAttachment
+		objectName: "socialSaveAttachment"
+
+		property url source
+		property url selectedFile
+	}
+	Modal {
+		id: mediaPreview
+		objectName: "socialMediaPreview"
+
+		property url url
+		property string mime: ""
+		property string fileName: ""
 	}
 }
