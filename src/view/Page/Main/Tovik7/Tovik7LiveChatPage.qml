@@ -6,6 +6,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Dialogs
 import "Tovik7LiveChat.js" as LiveChat
+import "OrvelleListSync.js" as ListSync
 
 // The Live Chat tab: the agent's desk for the website live chat. Everything shown comes from the
 // live chat service's state; the page calls the service's operations and keeps view values only.
@@ -98,12 +99,12 @@ Item {
 	}
 
 	function syncThreads() {
-		threadById = LiveChat.byId(threadList);
-		LiveChat.syncKeys(threadRows, LiveChat.ids(threadList));
+		threadById = ListSync.byKey(threadList);
+		ListSync.sync(threadRows, threadList);
 	}
 	function syncMessages() {
-		messageById = LiveChat.byId(messageList);
-		LiveChat.syncKeys(messageRows, LiveChat.ids(messageList));
+		messageById = ListSync.byKey(messageList);
+		ListSync.sync(messageRows, messageList);
 	}
 
 	onVisibleChanged: reportVisible()
@@ -321,7 +322,7 @@ Item {
 					objectName: "livechatSelection"
 					Layout.fillWidth: true
 					available: chatPage.state.ready === true && chatPage.state.actionBusy !== true && chatPage.state.sending !== true
-					ids: LiveChat.ids(chatPage.threadList)
+					ids: ListSync.keys(chatPage.threadList)
 					scope: LiveChat.scope(chatPage.accountScope, search.text, sites.currentValue, statuses.currentValue, mine.checked, unread.checked)
 					moreAvailable: chatPage.state.moreThreads === true
 					controller: chatPage.service ? chatPage.service.conversationBatch : null
