@@ -267,6 +267,11 @@ TestCase {
 		compare(part(row, "livechatContext").textFormat, Text.PlainText);
 		compare(part(row, "livechatIp").text, "IP 198.51.100.7");
 		compare(part(row, "livechatEntryPage").text, "Entry page: https://shop.example/<script>");
+		// A poll brings the same message again: a selection the agent made stays.
+		text.select(3, 7);
+		Tovik7.liveChat.update({ messages: [Object.assign({}, Tovik7.liveChat.state.messages[0])] });
+		compare(messageRow(page, 0), row);
+		compare(text.selectedText, "bold");
 	}
 
 	// The place label: location, else the summary, else "Visitor"; the IP and entry page only when set.
