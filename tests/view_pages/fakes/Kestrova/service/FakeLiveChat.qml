@@ -1,8 +1,8 @@
 import QtQuick
 
-// The live chat service as the Live Chat page reads it: a state map a test sets (whole with
-// `state`, or a few keys at a time with `update()`, which also announces the change as the service
-// does), and every request recorded on the service singleton's recorder as "liveChat.<name>".
+// The live chat service as the Live Chat page reads it: a state map a test sets (`state`, or
+// `publish()` and `update()`, which also announce the change as the service does), and every
+// request recorded on the service singleton's recorder as "liveChat.<name>".
 QtObject {
 	id: liveChat
 
@@ -27,7 +27,12 @@ QtObject {
 		if (recorder)
 			recorder.record("liveChat." + name, args);
 	}
-	// Sets the given keys over the current state and announces it, as a rebuild of the service.
+	// Sets the whole state and announces it, as a rebuild of the service.
+	function publish(next) {
+		state = next;
+		changed();
+	}
+	// Sets the given keys over the current state and announces it.
 	function update(keys) {
 		const next = Object.assign({}, state);
 		for (const key in keys)
