@@ -55,20 +55,22 @@ ComboBox {
 		border.color: mainItem.visualFocus ? "#4053C8" : "#CCD7E9"
 	}
 	delegate: ItemDelegate {
+		id: entry
+
 		required property var modelData
 		required property int index
 
 		width: mainItem.width
 		height: 42
-		highlighted: mainItem.highlightedIndex === index
+		highlighted: mainItem.highlightedIndex === entry.index
 		contentItem: Tovik7LiveChatLabel {
-			text: modelData.title
+			text: entry.modelData.title
 			font.pixelSize: 12
 			elide: Text.ElideRight
 			verticalAlignment: Text.AlignVCenter
 		}
 		background: Rectangle {
-			color: highlighted ? "#E7EDF8" : "white"
+			color: entry.highlighted ? "#E7EDF8" : "white"
 		}
 	}
 	popup: Popup {

@@ -70,12 +70,13 @@ Dialog {
 					objectName: "livechatDetailRows"
 					model: dialog.rows
 					Column {
+						id: detailRow
 						required property var modelData
 						width: parent.width
 						spacing: 3
 						Tovik7LiveChatLabel {
 							width: parent.width
-							text: String(modelData.label)
+							text: String(detailRow.modelData.label)
 							color: "#71829D"
 							font.pixelSize: 11
 							wrapMode: Text.Wrap
@@ -83,7 +84,7 @@ Dialog {
 						TextEdit {
 							objectName: "livechatDetailValue"
 							width: parent.width
-							text: String(modelData.value)
+							text: String(detailRow.modelData.value)
 							textFormat: TextEdit.PlainText
 							readOnly: true
 							selectByMouse: true
