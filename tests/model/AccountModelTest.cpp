@@ -63,6 +63,13 @@ class AccountModelTest : public QObject {
 		mModel = modelOf(mAccount);
 		mSignals = std::make_unique<SignalRecorder>(mModel.get());
 	}
+	// The signals of the server's address and transport only: a changed server registers the
+	// account again, whose state signals come in the core's later turns, sooner on a slow run.
+	QStringList addressSignals() {
+		QStringList taken = mSignals->take();
+		taken.removeIf([](const QString &name) { return name != "registrarUriChanged" && name != "transportChanged"; });
+		return taken;
+	}
 	void onModel(const std::function<void(AccountModel &)> &fn) {
 		runInCoreThread([&] { fn(*mModel); });
 	}
@@ -325,17 +332,17 @@ private slots:
 		start();
 		mSignals->take();
 		onModel([](AccountModel &m) { m.setTransport(kestrova::TransportType::Tls, true); });
-		QCOMPARE(mSignals->take(), QStringList());
+		QCOMPARE(addressSignals(), QStringList());
 
 		onModel([](AccountModel &m) { m.setRegistrarUri("sip:sip.example.org;transport=tcp"); });
-		QCOMPARE(mSignals->take(), (QStringList{"registrarUriChanged", "transportChanged"}));
+		QCOMPARE(addressSignals(), (QStringList{"registrarUriChanged", "transportChanged"}));
 		QCOMPARE(params()->getTransport(), kestrova::TransportType::Tcp);
 		QStringList registrars;
 		connect(
 		    mModel.get(), &AccountModel::registrarUriChanged, this, [&](const QString &uri) { registrars << uri; },
 		    Qt::DirectConnection);
 		onModel([](AccountModel &m) { m.setTransport(kestrova::TransportType::Tls, false); });
-		QCOMPARE(mSignals->take(), (QStringList{"transportChanged", "registrarUriChanged"}));
+		QCOMPARE(addressSignals(), (QStringList{"transportChanged", "registrarUriChanged"}));
 		QCOMPARE(registrars, QStringList{"sip:sip.example.org;transport=tls"});
 		QCOMPARE(params()->getTransport(), kestrova::TransportType::Tcp); // not applied
 		onModel([](AccountModel &m) { m.setTransport(kestrova::TransportType::Tls, true); });

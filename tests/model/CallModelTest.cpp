@@ -271,9 +271,12 @@ private slots:
 		QCOMPARE(signalsSoFar(false), (QStringList{"errorMessageChanged", "stateChanged", "stateChanged"}));
 		// Nothing of the clock after End, while the microphone keeps sampling past its second.
 		auto ticks = std::make_shared<std::atomic<int>>(0); // outlives the test for a late tick
-		connect(
-		    mModel.get(), &CallModel::microphoneVolumeChanged, mReceiver.get(), [ticks] { ++*ticks; },
-		    Qt::DirectConnection);
+		// Connected in the core thread, where the model emits: no tick can meet a half-made slot.
+		runInCoreThread([&] {
+			connect(
+			    mModel.get(), &CallModel::microphoneVolumeChanged, mReceiver.get(), [ticks] { ++*ticks; },
+			    Qt::DirectConnection);
+		});
 		QTRY_VERIFY_WITH_TIMEOUT(*ticks >= 30, 20000); // 1.5 s of 50 ms samples
 		const QStringList later = signalsSoFar();
 		QVERIFY2(!later.contains("durationChanged") && !later.contains("qualityUpdated"), qPrintable(later.join(',')));
@@ -282,9 +285,12 @@ private slots:
 	void aCallThatNeverStreamsHasNoClock() {
 		follow(incomingCall());
 		auto ticks = std::make_shared<std::atomic<int>>(0); // outlives the test for a late tick
-		connect(
-		    mModel.get(), &CallModel::microphoneVolumeChanged, mReceiver.get(), [ticks] { ++*ticks; },
-		    Qt::DirectConnection);
+		// Connected in the core thread, where the model emits: no tick can meet a half-made slot.
+		runInCoreThread([&] {
+			connect(
+			    mModel.get(), &CallModel::microphoneVolumeChanged, mReceiver.get(), [ticks] { ++*ticks; },
+			    Qt::DirectConnection);
+		});
 		QTRY_VERIFY_WITH_TIMEOUT(*ticks >= 30, 20000); // 1.5 s of 50 ms samples
 		const QStringList emitted = signalsSoFar();
 		QVERIFY2(!emitted.contains("durationChanged") && !emitted.contains("qualityUpdated"),

@@ -246,6 +246,8 @@ private slots:
 	void answersHaveASizeLimit() {
 		QFETCH(int, photoBytes);
 		QFETCH(QString, expected);
+		// Building the large answer takes the sanitized server a while before its first byte.
+		mCore->getConfig()->setInt("carddav", "transfer_timeout_ms", 120000);
 		mServer->putCard("ann.vcf", Ann);
 		mServer->putCard("big.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:big\r\nFN:Big\r\nIMPP:sip:big@example.org\r\n"
 		                            "PHOTO:data:image/png;base64," +

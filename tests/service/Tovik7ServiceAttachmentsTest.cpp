@@ -152,7 +152,8 @@ private slots:
 		mService->saveAttachment(QUrl(Start), QUrl::fromLocalFile(destination));
 		QVERIFY(read("attachmentBusy").toBool());
 		QCOMPARE(status(), "Downloading…");
-		waitIdle(60000);
+		// The 50 MB rows take the thread sanitizer's run minutes through TLS.
+		waitIdle(240000);
 		QCOMPARE(status(), saved.isEmpty() ? Unfinished : QString("Saved."));
 		QCOMPARE(contents(destination), saved.isEmpty() ? QByteArray("old") : saved);
 		if (!saved.isEmpty()) QVERIFY(ownerOnly(destination));

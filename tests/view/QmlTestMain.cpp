@@ -23,10 +23,13 @@
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QQuickView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
 
@@ -95,6 +98,26 @@ public slots:
 		// As the program's engine has it (the dial-pad popup asks it how focus last moved).
 		engine->rootContext()->setContextProperty("FocusNavigator", new FocusNavigator(engine));
 		ShellContext::setProperties(engine->rootContext());
+		// Qt's software scene graph (offscreen) deletes the textures of released pictures on its
+		// next frame only, never with the window. When the test file's root goes, its items (which
+		// would go right after) are let go first; then the picture cache is purged and the window
+		// draws once more, so the leak check at exit holds every picture to account. The file's
+		// view is made after its engine: it is looked up once the run has begun.
+		QTimer::singleShot(0, engine, [engine] {
+			for (QWindow *window : QGuiApplication::topLevelWindows()) {
+				auto *view = qobject_cast<QQuickView *>(window);
+				if (!view || view->engine() != engine || !view->rootObject()) continue;
+				QObject::connect(view->rootObject(), &QObject::destroyed, view, [view](QObject *root) {
+					QList<QPointer<QObject>> children;
+					for (QObject *child : root->children())
+						children << child;
+					for (const QPointer<QObject> &child : children)
+						delete child.data();
+					view->releaseResources();
+					view->grabWindow();
+				});
+			}
+		});
 	}
 };
 

@@ -134,7 +134,9 @@ TestCase {
 		tryCompare(list, "loading", false, 5000)
 		compare(list.currentIndex, 0, "the first row is selected")
 		tryVerify(() => !!page.selectedRowHistoryGui)
-		tryCompare(page.rightPanelStackView.currentItem, "objectName", "contactDetail")
+		// The panel's item is read at each try: the detail may replace an item still in place
+		// when the wait starts.
+		tryVerify(() => page.rightPanelStackView.currentItem && page.rightPanelStackView.currentItem.objectName === "contactDetail")
 		compare(page.rightPanelStackView.currentItem.contactDetail.callHistoryGui, page.selectedRowHistoryGui)
 
 		const S = KestrovaEnums.CallStatus

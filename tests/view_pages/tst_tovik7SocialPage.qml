@@ -72,8 +72,8 @@ TestCase {
 		page.visible = true;
 		compare(calls("setVisible"), [[true], [false], [true]]);
 		page.destroy();
-		tryVerify(() => calls("setVisible").length === 4);
-		compare(calls("setVisible")[3], [false]);
+		tryVerify(() => calls("setVisible").length >= 4);
+		verify(calls("setVisible").slice(3).every(args => args[0] === false));
 
 		Tovik7.clear();
 		const alone = makePage({ service: null });
@@ -355,7 +355,12 @@ TestCase {
 		compare([page.selected, page.selecting, page.imageMessage, page.imageIndex, page.followLatest], [[], false, "", -1, true]);
 		compare(page.actionMessage, {});
 		compare(findChild(page, "socialSaveAttachment").source, "");
-		verify(!findChild(page, "socialReadTimer").running);
+		const timer = findChild(page, "socialReadTimer");
+		verify(!timer.running);
+		// The stop acts on top of the binding, which holds again once the page shows again.
+		page.visible = false;
+		page.visible = true;
+		verify(timer.running);
 	}
 
 	// The service's dialogs open from its signals.

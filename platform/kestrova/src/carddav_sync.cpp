@@ -4,6 +4,7 @@
 #include "directory_store.h"
 #include "kestrova/address.h"
 #include "kestrova/auth_info.h"
+#include "kestrova/config.h"
 #include "kestrova/core.h"
 #include "kestrova/friend.h"
 #include "kestrova/logging.h"
@@ -74,6 +75,9 @@ carddav::Settings settingsOf(const Core &core) {
 	carddav::Settings settings;
 	settings.credentials = core.getAuthInfoList();
 	settings.caFile = core.getRootCa();
+	// How long a request may go without a byte before it is given up.
+	if (const auto config = core.getConfig())
+		settings.timeoutMs = config->getInt("carddav", "transfer_timeout_ms", settings.timeoutMs);
 	return settings;
 }
 

@@ -15,8 +15,9 @@ void handToQml(ConferenceInfoGui *gui) {
 }
 } // namespace
 
+// Made by QML (a new meeting's form): the engine owns it already, and an ownership set here would
+// be data of the engine's own that it then replaces and leaks.
 ConferenceInfoGui::ConferenceInfoGui(QObject *parent) : QObject(parent), mCore(ConferenceInfoCore::create(nullptr)) {
-	handToQml(this);
 }
 
 ConferenceInfoGui::ConferenceInfoGui(QSharedPointer<ConferenceInfoCore> core) : mCore(std::move(core)) {

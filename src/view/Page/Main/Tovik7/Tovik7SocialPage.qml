@@ -24,7 +24,7 @@ Item {
 	property int imageIndex: -1
 	property bool selecting: false
 	property bool followLatest: true
-	readonly property bool readOnlyValidation: state.readOnlyValidation === true
+	readonly property bool readOnlyValidation: Boolean(state.readOnlyValidation)
 	readonly property bool compact: width < 920
 	// A binding until first assigned, then a stored value (a row click, "Back", a change of
 	// conversation).
@@ -38,8 +38,7 @@ Item {
 	}
 	property int composerCursor: 0
 	readonly property var threadsByKey: ListSync.byKey(state.threads)
-	readonly property var messageList: state.historyReady === true && state.messages ? state.messages : []
-	readonly property var messagesByKey: ListSync.byKey(messageList)
+	readonly property var messagesByKey: ListSync.byKey(messagesOf(state))
 
 	// Inserts a template's text at the composer's saved cursor and keeps the whole text as draft.
 	function insertTemplate(content) {
@@ -124,15 +123,22 @@ Item {
 		showConversation = true;
 		service.openThread(id);
 	}
+	// The messages the list shows: none until the history is loaded.
+	function messagesOf(value) {
+		return value && value.historyReady === true && value.messages ? value.messages : [];
+	}
+	// The rows follow the state read here, not the page's bindings, which may not have seen
+	// this change yet.
+	function syncRows(value) {
+		ListSync.sync(threadRows, value ? value.threads : []);
+		ListSync.sync(messageRows, messagesOf(value));
+	}
 	function askPreview(id) {
 		if (service && typeof service.loadPreview === "function")
 			service.loadPreview(id);
 	}
 
-	onStateChanged: {
-		ListSync.sync(threadRows, state.threads);
-		ListSync.sync(messageRows, messageList);
-	}
+	onStateChanged: syncRows(state)
 	onThreadIdChanged: {
 		selected = [];
 		selecting = false;
@@ -162,8 +168,7 @@ Item {
 	}
 	onVisibleChanged: reportVisible(visible)
 	Component.onCompleted: {
-		ListSync.sync(threadRows, state.threads);
-		ListSync.sync(messageRows, messageList);
+		syncRows(state);
 		reportVisible(visible);
 	}
 	Component.onDestruction: reportVisible(false)
@@ -172,10 +177,13 @@ Item {
 		target: page.service
 		ignoreUnknownSignals: true
 		function onChanged() {
+			// The service's own state: this handler may run before the page's bindings saw the
+			// change.
+			const current = page.service.state || {};
 			// After the list has taken the rows of this change.
 			if (page.followLatest)
 				Qt.callLater(page.followEnd);
-			if (page.visible && page.state.historyReady === true && !page.readOnlyValidation)
+			if (page.visible && current.historyReady === true && !current.readOnlyValidation)
 				readTimer.restart();
 		}
 		function onPreviewReady(url, mime, name) {
@@ -773,6 +781,11 @@ Item {
 				visible: page.threadId !== ""
 				wrapMode: TextEdit.Wrap
 				enabled: page.state.composerEnabled === true
+				background: Rectangle {
+					radius: 9
+					color: "white"
+					border.color: composer.activeFocus ? "#4053C8" : "#CCD7E9"
+				}
 			}
 		}
 	}
