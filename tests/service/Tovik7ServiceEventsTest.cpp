@@ -359,7 +359,13 @@ private slots:
 		mChat->onResult("markSmsMessagesReadV2",
 		                object(R"({"channel":"sms","target":"15550100199","readIds":["i1"]})"));
 		open("15550100199", true);
-		const int rooms = calls("getAllRooms");
+		// The event's own refresh of the rooms may still be on its way on a slow run: counted once
+		// the count has held still for longer than the refresh's debounce.
+		int rooms = -1;
+		while (rooms != calls("getAllRooms")) {
+			rooms = calls("getAllRooms");
+			QTest::qWait(Tovik7Service::RefreshDebounceMs * 2);
+		}
 		mService->markDisplayed({"i1", "o1"});
 		QTRY_COMPARE(calls("getAllRooms"), rooms + 1);
 		QCOMPARE(mChat->calls("markSmsMessagesReadV2").first().value("params").toArray(),

@@ -153,10 +153,14 @@ int main(int argc, char *argv[]) {
 		app.initLocale(QLocale(qEnvironmentVariable("ORVELLE_TEST_LANGUAGE")), Constants::LanguagePath);
 	app.setSettings(startSettings(QDir(home.path()).filePath("kestrovarc")));
 	// As the program's start-up wires it: each save hands the auto-start value to the application.
-	QObject::connect(app.getSettings().get(), &SettingsCore::autoStartChanged, &app,
-	                 [&app] { app.setAutoStart(app.getSettings()->getAutoStart()); });
+	QObject::connect(app.getSettings().get(), &SettingsCore::autoStartChanged, &app, [&app] {
+		// A save handed over as the run ends may come once the settings are let go.
+		if (const auto settings = app.getSettings()) app.setAutoStart(settings->getAutoStart());
+	});
 	QmlTestSetup setup;
 	const int status = quick_test_main_with_setup(argc, argv, "view", QUICK_TEST_SOURCE_DIR, &setup);
+	// The display's GL driver (xvfb runs) is unloaded with the application: kept for the leak check.
+	orvelle::test::keepLibrariesLoaded();
 	app.setSettings(nullptr);
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	return status;

@@ -340,7 +340,7 @@ TestCase {
 		page.imageMessage = "1";
 		page.imageIndex = 0;
 		page.followLatest = false;
-		const names = ["socialImageMenu", "socialMessageActions", "socialConversationActions", "socialEmojiPicker", "socialForwardDialog",
+		const names = ["socialImageMenu", "socialMessageActions", "socialConversationActions", "tovik7EmojiPicker", "socialForwardDialog",
 			"socialDeleteMessages", "socialDeleteThread", "socialChooseAttachment", "socialSaveAttachment", "socialMediaPreview"];
 		for (const name of names) {
 			findChild(page, name).open();
@@ -373,7 +373,7 @@ TestCase {
 		preview.close();
 		Tovik7.social.saveReady("file:///tmp/a.jpg", "file:///tmp/Saved images/a.jpg");
 		const save = findChild(page, "socialSaveAttachment");
-		tryCompare(save, "opened", true);
+		tryCompare(save, "visible", true);
 		compare([String(save.source), String(save.selectedFile)], ["file:///tmp/a.jpg", "file:///tmp/Saved images/a.jpg"]);
 	}
 
@@ -423,10 +423,10 @@ TestCase {
 		];
 	}
 	function test_insertTemplate(data) {
-		publish({ accountScope: "s1", thread: { id: "t1" }, historyReady: true, composerEnabled: true });
+		publish({ accountScope: "s1", thread: { id: "t1" }, historyReady: true, composerEnabled: true, draft: "abcdef" });
 		const page = makePage();
 		const composer = findChild(page, "socialComposer");
-		composer.text = "abcdef";
+		compare(composer.text, "abcdef");
 		page.composerCursor = data.cursor;
 		page.insertTemplate("XY");
 		compare(composer.text, data.result);

@@ -6252,6 +6252,301 @@ Eine Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7SocialAttachment</name>
+    <message>
+        <source>Open photo</source>
+        <translation>Foto öffnen</translation>
+    </message>
+    <message>
+        <source>Photo unavailable
+Tap to retry</source>
+        <translation>Foto nicht verfügbar
+Tippen, um es erneut zu versuchen</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Video abspielen</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>Preview %1</source>
+        <translation>Vorschau von %1</translation>
+    </message>
+    <message>
+        <source>attachment</source>
+        <translation>Anhang</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialComposer</name>
+    <message>
+        <source>Delivery is unconfirmed. Check before sending again.</source>
+        <translation>Die Zustellung ist nicht bestätigt. Prüfen Sie sie, bevor Sie erneut senden.</translation>
+    </message>
+    <message>
+        <source>Check delivery</source>
+        <translation>Zustellung prüfen</translation>
+    </message>
+    <message>
+        <source>Replying to %1</source>
+        <translation>Antwort auf %1</translation>
+    </message>
+    <message>
+        <source>Cancel reply</source>
+        <translation>Antwort abbrechen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Write a message…</source>
+        <translation>Nachricht schreiben…</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Anhängen</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Choose emoji</source>
+        <translation>Emoji auswählen</translation>
+    </message>
+    <message>
+        <source>JPG / PNG · 3 MB</source>
+        <translation>JPG / PNG · 3 MB</translation>
+    </message>
+    <message>
+        <source>JPG / PNG / MP4 · 25 MB</source>
+        <translation>JPG / PNG / MP4 · 25 MB</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wird gesendet…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Für mich löschen</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialConversation</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Connected account</source>
+        <translation>Verbundenes Konto</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Unterhaltungsaktionen</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Weiterleiten</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Für mich löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Every conversation, connected.</source>
+        <translation>Alle Unterhaltungen, verbunden.</translation>
+    </message>
+    <message>
+        <source>No %1 account connected.</source>
+        <translation>Kein %1-Konto verbunden.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation from your social inbox.</source>
+        <translation>Wählen Sie eine Unterhaltung aus Ihrem Social-Posteingang.</translation>
+    </message>
+    <message>
+        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Verbinden Sie ein %1-Konto im Web-Posteingang von Tovik7, um hier Unterhaltungen zu sehen.</translation>
+    </message>
+    <message>
+        <source>Load older messages</source>
+        <translation>Ältere Nachrichten laden</translation>
+    </message>
+    <message>
+        <source>No saved messages</source>
+        <translation>Keine gespeicherten Nachrichten</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Save image as…</source>
+        <translation>Bild speichern unter…</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Nachrichten auswählen</translation>
+    </message>
+    <message>
+        <source>Message actions</source>
+        <translation>Nachrichtenaktionen</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialForwardDialog</name>
+    <message>
+        <source>Forward to a conversation</source>
+        <translation>An eine Unterhaltung weiterleiten</translation>
+    </message>
+    <message>
+        <source>Choose a destination. You can review the draft before sending.</source>
+        <translation>Wählen Sie ein Ziel. Sie können den Entwurf vor dem Senden prüfen.</translation>
+    </message>
+    <message>
+        <source>Find a destination</source>
+        <translation>Ziel suchen</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Load more destinations</source>
+        <translation>Weitere Ziele laden</translation>
+    </message>
+    <message>
+        <source>No available conversations match.</source>
+        <translation>Keine verfügbare Unterhaltung passt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Prepare draft</source>
+        <translation>Entwurf vorbereiten</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialMediaPreview</name>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>▶ Play</source>
+        <translation>▶ Abspielen</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialMessage</name>
+    <message>
+        <source>Select message</source>
+        <translation>Nachricht auswählen</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>Content unavailable</source>
+        <translation>Inhalt nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>React to message</source>
+        <translation>Auf Nachricht reagieren</translation>
+    </message>
+    <message>
+        <source>Message options</source>
+        <translation>Nachrichtenoptionen</translation>
+    </message>
+    <message>
+        <source>Your reaction</source>
+        <translation>Ihre Reaktion</translation>
+    </message>
+    <message>
+        <source>Participant reaction</source>
+        <translation>Reaktion des Teilnehmers</translation>
+    </message>
+    <message>
+        <source>Check saved reaction</source>
+        <translation>Gespeicherte Reaktion prüfen</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7SocialPage</name>
     <message>
         <source>Social</source>
@@ -6302,20 +6597,36 @@ Eine Verbindung.</translation>
         <translation>Verbinden Sie ein Social-Media-Konto im Web-Posteingang von Tovik7, um Ihre Unterhaltungen hier zu sehen.</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
+        <source>Choose a photo or video</source>
+        <translation>Foto oder Video auswählen</translation>
     </message>
     <message>
-        <source>Every conversation, connected.</source>
-        <translation>Alle Unterhaltungen an einem Ort.</translation>
+        <source>Photos (*.jpg *.jpeg *.png)</source>
+        <translation>Fotos (*.jpg *.jpeg *.png)</translation>
     </message>
     <message>
-        <source>Choose a conversation from your social inbox.</source>
-        <translation>Wählen Sie eine Unterhaltung aus Ihrem sozialen Posteingang.</translation>
+        <source>Photos and video (*.jpg *.jpeg *.png *.mp4)</source>
+        <translation>Fotos und Videos (*.jpg *.jpeg *.png *.mp4)</translation>
     </message>
     <message>
-        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
-        <translation>Verbinden Sie ein %1-Konto im Web-Posteingang von Tovik7, um Ihre Unterhaltungen hier zu sehen.</translation>
+        <source>Save attachment as</source>
+        <translation>Anhang speichern unter</translation>
+    </message>
+    <message>
+        <source>Delete for you?</source>
+        <translation>Für Sie löschen?</translation>
+    </message>
+    <message>
+        <source>These messages will be hidden from your Tovik7 inbox. They will remain visible to the other participant.</source>
+        <translation>Diese Nachrichten werden in Ihrem Tovik7-Posteingang ausgeblendet. Für die andere Person bleiben sie sichtbar.</translation>
+    </message>
+    <message>
+        <source>Delete this conversation for you?</source>
+        <translation>Diese Unterhaltung für Sie löschen?</translation>
+    </message>
+    <message>
+        <source>This clears your current conversation history. New messages can bring the conversation back. Nothing is unsent.</source>
+        <translation>Dadurch wird der aktuelle Verlauf der Unterhaltung geleert. Neue Nachrichten können die Unterhaltung zurückbringen. Nichts wird zurückgezogen.</translation>
     </message>
 </context>
 <context>

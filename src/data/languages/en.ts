@@ -6252,6 +6252,301 @@ One connection.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7SocialAttachment</name>
+    <message>
+        <source>Open photo</source>
+        <translation>Open photo</translation>
+    </message>
+    <message>
+        <source>Photo unavailable
+Tap to retry</source>
+        <translation>Photo unavailable
+Tap to retry</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Play video</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Preview %1</source>
+        <translation>Preview %1</translation>
+    </message>
+    <message>
+        <source>attachment</source>
+        <translation>attachment</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialComposer</name>
+    <message>
+        <source>Delivery is unconfirmed. Check before sending again.</source>
+        <translation>Delivery is unconfirmed. Check before sending again.</translation>
+    </message>
+    <message>
+        <source>Check delivery</source>
+        <translation>Check delivery</translation>
+    </message>
+    <message>
+        <source>Replying to %1</source>
+        <translation>Replying to %1</translation>
+    </message>
+    <message>
+        <source>Cancel reply</source>
+        <translation>Cancel reply</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Write a message…</source>
+        <translation>Write a message…</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Choose emoji</source>
+        <translation>Choose emoji</translation>
+    </message>
+    <message>
+        <source>JPG / PNG · 3 MB</source>
+        <translation>JPG / PNG · 3 MB</translation>
+    </message>
+    <message>
+        <source>JPG / PNG / MP4 · 25 MB</source>
+        <translation>JPG / PNG / MP4 · 25 MB</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Sending…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Delete for me</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialConversation</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Connected account</source>
+        <translation>Connected account</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Conversation actions</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Delete for me</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Every conversation, connected.</source>
+        <translation>Every conversation, connected.</translation>
+    </message>
+    <message>
+        <source>No %1 account connected.</source>
+        <translation>No %1 account connected.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation from your social inbox.</source>
+        <translation>Choose a conversation from your social inbox.</translation>
+    </message>
+    <message>
+        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Connect a %1 account in Tovik7’s web inbox to see conversations here.</translation>
+    </message>
+    <message>
+        <source>Load older messages</source>
+        <translation>Load older messages</translation>
+    </message>
+    <message>
+        <source>No saved messages</source>
+        <translation>No saved messages</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Open image</translation>
+    </message>
+    <message>
+        <source>Save image as…</source>
+        <translation>Save image as…</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copy image</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Select messages</translation>
+    </message>
+    <message>
+        <source>Message actions</source>
+        <translation>Message actions</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Reply</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialForwardDialog</name>
+    <message>
+        <source>Forward to a conversation</source>
+        <translation>Forward to a conversation</translation>
+    </message>
+    <message>
+        <source>Choose a destination. You can review the draft before sending.</source>
+        <translation>Choose a destination. You can review the draft before sending.</translation>
+    </message>
+    <message>
+        <source>Find a destination</source>
+        <translation>Find a destination</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Load more destinations</source>
+        <translation>Load more destinations</translation>
+    </message>
+    <message>
+        <source>No available conversations match.</source>
+        <translation>No available conversations match.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Prepare draft</source>
+        <translation>Prepare draft</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialMediaPreview</name>
+    <message>
+        <source>Attachment</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>▶ Play</source>
+        <translation>▶ Play</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copy image</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialMessage</name>
+    <message>
+        <source>Select message</source>
+        <translation>Select message</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Content unavailable</source>
+        <translation>Content unavailable</translation>
+    </message>
+    <message>
+        <source>React to message</source>
+        <translation>React to message</translation>
+    </message>
+    <message>
+        <source>Message options</source>
+        <translation>Message options</translation>
+    </message>
+    <message>
+        <source>Your reaction</source>
+        <translation>Your reaction</translation>
+    </message>
+    <message>
+        <source>Participant reaction</source>
+        <translation>Participant reaction</translation>
+    </message>
+    <message>
+        <source>Check saved reaction</source>
+        <translation>Check saved reaction</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7SocialPage</name>
     <message>
         <source>Social</source>
@@ -6302,20 +6597,36 @@ One connection.</translation>
         <translation>Connect a social account in Tovik7’s web inbox to see conversations here.</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <source>Choose a photo or video</source>
+        <translation>Choose a photo or video</translation>
     </message>
     <message>
-        <source>Every conversation, connected.</source>
-        <translation>Every conversation, connected.</translation>
+        <source>Photos (*.jpg *.jpeg *.png)</source>
+        <translation>Photos (*.jpg *.jpeg *.png)</translation>
     </message>
     <message>
-        <source>Choose a conversation from your social inbox.</source>
-        <translation>Choose a conversation from your social inbox.</translation>
+        <source>Photos and video (*.jpg *.jpeg *.png *.mp4)</source>
+        <translation>Photos and video (*.jpg *.jpeg *.png *.mp4)</translation>
     </message>
     <message>
-        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
-        <translation>Connect a %1 account in Tovik7’s web inbox to see conversations here.</translation>
+        <source>Save attachment as</source>
+        <translation>Save attachment as</translation>
+    </message>
+    <message>
+        <source>Delete for you?</source>
+        <translation>Delete for you?</translation>
+    </message>
+    <message>
+        <source>These messages will be hidden from your Tovik7 inbox. They will remain visible to the other participant.</source>
+        <translation>These messages will be hidden from your Tovik7 inbox. They will remain visible to the other participant.</translation>
+    </message>
+    <message>
+        <source>Delete this conversation for you?</source>
+        <translation>Delete this conversation for you?</translation>
+    </message>
+    <message>
+        <source>This clears your current conversation history. New messages can bring the conversation back. Nothing is unsent.</source>
+        <translation>This clears your current conversation history. New messages can bring the conversation back. Nothing is unsent.</translation>
     </message>
 </context>
 <context>

@@ -6252,6 +6252,301 @@ Une seule connexion.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7SocialAttachment</name>
+    <message>
+        <source>Open photo</source>
+        <translation>Ouvrir la photo</translation>
+    </message>
+    <message>
+        <source>Photo unavailable
+Tap to retry</source>
+        <translation>Photo indisponible
+Touchez pour réessayer</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Lire la vidéo</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+    <message>
+        <source>Preview %1</source>
+        <translation>Aperçu de %1</translation>
+    </message>
+    <message>
+        <source>attachment</source>
+        <translation>pièce jointe</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialComposer</name>
+    <message>
+        <source>Delivery is unconfirmed. Check before sending again.</source>
+        <translation>La remise n’est pas confirmée. Vérifiez avant de renvoyer.</translation>
+    </message>
+    <message>
+        <source>Check delivery</source>
+        <translation>Vérifier la remise</translation>
+    </message>
+    <message>
+        <source>Replying to %1</source>
+        <translation>Réponse à %1</translation>
+    </message>
+    <message>
+        <source>Cancel reply</source>
+        <translation>Annuler la réponse</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Write a message…</source>
+        <translation>Écrire un message…</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Joindre</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Choose emoji</source>
+        <translation>Choisir un emoji</translation>
+    </message>
+    <message>
+        <source>JPG / PNG · 3 MB</source>
+        <translation>JPG / PNG · 3 Mo</translation>
+    </message>
+    <message>
+        <source>JPG / PNG / MP4 · 25 MB</source>
+        <translation>JPG / PNG / MP4 · 25 Mo</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Supprimer pour moi</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialConversation</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Connected account</source>
+        <translation>Compte connecté</translation>
+    </message>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Actions de la conversation</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Supprimer pour moi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Every conversation, connected.</source>
+        <translation>Toutes vos conversations, réunies.</translation>
+    </message>
+    <message>
+        <source>No %1 account connected.</source>
+        <translation>Aucun compte %1 connecté.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation from your social inbox.</source>
+        <translation>Choisissez une conversation dans votre boîte sociale.</translation>
+    </message>
+    <message>
+        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
+        <translation>Connectez un compte %1 dans la boîte web de Tovik7 pour voir ses conversations ici.</translation>
+    </message>
+    <message>
+        <source>Load older messages</source>
+        <translation>Charger les messages plus anciens</translation>
+    </message>
+    <message>
+        <source>No saved messages</source>
+        <translation>Aucun message enregistré</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Ouvrir l’image</translation>
+    </message>
+    <message>
+        <source>Save image as…</source>
+        <translation>Enregistrer l’image sous…</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Réactiver les notifications</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Désactiver les notifications</translation>
+    </message>
+    <message>
+        <source>Select messages</source>
+        <translation>Sélectionner des messages</translation>
+    </message>
+    <message>
+        <source>Message actions</source>
+        <translation>Actions du message</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialForwardDialog</name>
+    <message>
+        <source>Forward to a conversation</source>
+        <translation>Transférer vers une conversation</translation>
+    </message>
+    <message>
+        <source>Choose a destination. You can review the draft before sending.</source>
+        <translation>Choisissez une destination. Vous pourrez relire le brouillon avant l’envoi.</translation>
+    </message>
+    <message>
+        <source>Find a destination</source>
+        <translation>Trouver une destination</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Load more destinations</source>
+        <translation>Charger plus de destinations</translation>
+    </message>
+    <message>
+        <source>No available conversations match.</source>
+        <translation>Aucune conversation disponible ne correspond.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Prepare draft</source>
+        <translation>Préparer le brouillon</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialMediaPreview</name>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>▶ Play</source>
+        <translation>▶ Lire</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SocialMessage</name>
+    <message>
+        <source>Select message</source>
+        <translation>Sélectionner le message</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Content unavailable</source>
+        <translation>Contenu indisponible</translation>
+    </message>
+    <message>
+        <source>React to message</source>
+        <translation>Réagir au message</translation>
+    </message>
+    <message>
+        <source>Message options</source>
+        <translation>Options du message</translation>
+    </message>
+    <message>
+        <source>Your reaction</source>
+        <translation>Votre réaction</translation>
+    </message>
+    <message>
+        <source>Participant reaction</source>
+        <translation>Réaction du participant</translation>
+    </message>
+    <message>
+        <source>Check saved reaction</source>
+        <translation>Vérifier la réaction enregistrée</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7SocialPage</name>
     <message>
         <source>Social</source>
@@ -6302,20 +6597,36 @@ Une seule connexion.</translation>
         <translation>Connectez un compte de réseau social dans la boîte de réception web de Tovik7 pour voir vos conversations ici.</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Retour</translation>
+        <source>Choose a photo or video</source>
+        <translation>Choisir une photo ou une vidéo</translation>
     </message>
     <message>
-        <source>Every conversation, connected.</source>
-        <translation>Toutes vos conversations, réunies.</translation>
+        <source>Photos (*.jpg *.jpeg *.png)</source>
+        <translation>Photos (*.jpg *.jpeg *.png)</translation>
     </message>
     <message>
-        <source>Choose a conversation from your social inbox.</source>
-        <translation>Choisissez une conversation dans votre boîte de réception sociale.</translation>
+        <source>Photos and video (*.jpg *.jpeg *.png *.mp4)</source>
+        <translation>Photos et vidéos (*.jpg *.jpeg *.png *.mp4)</translation>
     </message>
     <message>
-        <source>Connect a %1 account in Tovik7’s web inbox to see conversations here.</source>
-        <translation>Connectez un compte %1 dans la boîte de réception web de Tovik7 pour voir vos conversations ici.</translation>
+        <source>Save attachment as</source>
+        <translation>Enregistrer la pièce jointe sous</translation>
+    </message>
+    <message>
+        <source>Delete for you?</source>
+        <translation>Supprimer pour vous ?</translation>
+    </message>
+    <message>
+        <source>These messages will be hidden from your Tovik7 inbox. They will remain visible to the other participant.</source>
+        <translation>Ces messages seront masqués de votre boîte Tovik7. Ils resteront visibles pour l’autre participant.</translation>
+    </message>
+    <message>
+        <source>Delete this conversation for you?</source>
+        <translation>Supprimer cette conversation pour vous ?</translation>
+    </message>
+    <message>
+        <source>This clears your current conversation history. New messages can bring the conversation back. Nothing is unsent.</source>
+        <translation>Cela efface l’historique actuel de la conversation. De nouveaux messages peuvent la faire revenir. Rien n’est retiré chez l’autre participant.</translation>
     </message>
 </context>
 <context>

@@ -269,12 +269,13 @@ Recorder {
 		const date = messageDate(time);
 		return date === "" ? "" : date.split(" · ")[0];
 	}
-	// A provider's delivery status as a receipt label; "" for anything else.
+	// A provider's delivery status as a receipt label; "" for a status without one.
 	function providerReceipt(status) {
-		const labels = { read: "Read", seen: "Read", delivered: "Delivered", accepted: "Sent", sent: "Sent", confirmed_sent: "Sent",
-			failed: "Failed", undelivered: "Failed", queued: "Pending", pending: "Pending", unknown: "Unconfirmed", unconfirmed: "Unconfirmed" };
-		const key = String(status).trim().toLowerCase();
-		return Object.prototype.hasOwnProperty.call(labels, key) ? labels[key] : "";
+		const labels = { read: "Read", seen: "Read", delivered: "Delivered", accepted: "Sent", sent: "Sent",
+			confirmed_sent: "Sent", failed: "Failed", undelivered: "Failed", queued: "Pending", pending: "Pending",
+			unknown: "Unconfirmed", unconfirmed: "Unconfirmed" };
+		const label = labels[String(status === undefined || status === null ? "" : status).trim().toLowerCase()];
+		return label === undefined ? "" : label;
 	}
 	function receiptStatus(status, sms) {
 		switch (Number(status)) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as B
 import QtQuick.Templates as T
+import QtQuick.Dialogs
 import Kestrova as K
 import "OrvelleListSync.js" as ListSync
 
@@ -37,6 +38,12 @@ Item {
 		return platform === "" || (state.accounts || []).some(account => account && account.platform === platform);
 	}
 	property int composerCursor: 0
+	// The elements of the conversation column the page reaches.
+	readonly property Item messages: conversation.messages
+	readonly property Item composer: composerBlock.textArea
+	readonly property var imageMenu: conversation.imageMenu
+	readonly property var messageMenu: conversation.messageMenu
+	readonly property var conversationMenu: conversation.conversationMenu
 	readonly property var threadsByKey: ListSync.byKey(state.threads)
 	readonly property var messagesByKey: ListSync.byKey(messagesOf(state))
 
@@ -44,9 +51,9 @@ Item {
 	function insertTemplate(content) {
 		const text = content === undefined || content === null ? "" : String(content);
 		const position = Math.max(0, Math.min(composerCursor, composer.length));
+		// The composer hands the whole text to the service as the draft, once.
 		composer.insert(position, text);
 		composer.cursorPosition = position + text.length;
-		service.draft(composer.text);
 		composer.forceActiveFocus();
 	}
 	function platformName(platform) {
@@ -220,217 +227,13 @@ Item {
 		id: messageRows
 	}
 
-	// Page-local controls, shared by every part of the page.
-	component Label: B.Label {
-		color: "#142B50"
-		font.pixelSize: 14
-		textFormat: Text.PlainText
-	}
-	component Button: B.Button {
-		id: button
-
-		property bool primary: false
-
-		implicitHeight: 38
-		leftPadding: 14
-		rightPadding: 14
-		hoverEnabled: true
-		Accessible.name: text
-
-		contentItem: Label {
-			text: button.text
-			horizontalAlignment: Text.AlignHCenter
-			verticalAlignment: Text.AlignVCenter
-			elide: Text.ElideRight
-			font.pixelSize: 12
-			font.weight: Font.DemiBold
-			color: button.primary ? "white" : "#243C62"
-		}
-		background: Rectangle {
-			radius: 8
-			color: !button.enabled ? (button.primary ? "#8794BB" : "#F0F3F8")
-				: button.primary ? (button.down ? "#2A3CA5" : "#4053C8")
-				: button.hovered ? "#E7EDF8" : "white"
-			border.color: button.primary ? "transparent" : button.visualFocus ? "#4053C8" : "#D3DCEC"
-		}
-	}
-	// A combo box over records {title, value, platform}. A recomputed list of rows that holds the
-	// same rows changes nothing; a changed one finds the row chosen before by its value.
-	component Choice: B.ComboBox {
-		id: box
-
-		property bool showPlatformLogo: false
-		property var rows: []
-		property var shownRows: []
-		// The value last chosen; "" for the first row.
-		property string chosen: ""
-		readonly property var currentRow: currentIndex >= 0 && currentIndex < shownRows.length ? shownRows[currentIndex] : null
-		// The current row's value as text, "" without one.
-		readonly property string value: currentRow && currentRow.value !== undefined && currentRow.value !== null ? String(currentRow.value) : ""
-		readonly property string selectedPlatform: currentRow && currentRow.platform ? String(currentRow.platform) : ""
-
-		function showRows() {
-			const next = Array.prototype.slice.call(rows || []);
-			if (JSON.stringify(next) === JSON.stringify(shownRows))
-				return;
-			shownRows = next;
-			// By value: the box's own lookup may not know the new rows yet.
-			const index = next.findIndex(row => String(row.value) === chosen);
-			if (index < 0)
-				chosen = "";
-			currentIndex = index >= 0 ? index : (next.length > 0 ? 0 : -1);
-		}
-		function choose(index) {
-			currentIndex = index;
-			chosen = value;
-		}
-
-		model: shownRows
-		textRole: "title"
-		valueRole: "value"
-		implicitHeight: 40
-		leftPadding: 12
-		rightPadding: 28
-		onRowsChanged: showRows()
-		onActivated: chosen = value
-		Component.onCompleted: showRows()
-
-		contentItem: RowLayout {
-			spacing: 9
-			PlatformGlyph {
-				objectName: "selectedAccountLogo"
-				platform: box.selectedPlatform
-				visible: box.showPlatformLogo && platform !== ""
-			}
-			Label {
-				Layout.fillWidth: true
-				text: box.displayText
-				elide: Text.ElideRight
-				verticalAlignment: Text.AlignVCenter
-				font.pixelSize: 12
-			}
-		}
-		indicator: Image {
-			x: box.width - 24
-			y: 12
-			width: 16
-			height: 16
-			source: "qrc:/data/tovik7-emoji/chevron.svg"
-		}
-		background: Rectangle {
-			color: "white"
-			radius: 9
-			border.color: box.activeFocus ? "#4053C8" : "#CCD7E9"
-		}
-		delegate: B.ItemDelegate {
-			id: option
-
-			required property var modelData
-			required property int index
-
-			width: box.width
-			height: 42
-			highlighted: box.highlightedIndex === index
-			contentItem: RowLayout {
-				spacing: 9
-				PlatformGlyph {
-					objectName: "accountOptionLogo"
-					platform: option.modelData.platform ? String(option.modelData.platform) : ""
-					visible: box.showPlatformLogo && platform !== ""
-				}
-				Label {
-					Layout.fillWidth: true
-					text: option.modelData.title
-					elide: Text.ElideRight
-					verticalAlignment: Text.AlignVCenter
-					font.pixelSize: 12
-				}
-			}
-			background: Rectangle {
-				radius: 6
-				color: option.highlighted ? "#E7EDF8" : "white"
-			}
-		}
-		popup: B.Popup {
-			y: box.height + 4
-			width: box.width
-			padding: 4
-			height: Math.min(optionList.contentHeight + 8, 300)
-			background: Rectangle {
-				color: "white"
-				radius: 8
-				border.color: "#CCD7E9"
-			}
-			contentItem: ListView {
-				id: optionList
-				clip: true
-				// Rows only while the list is open.
-				model: box.popup.visible ? box.delegateModel : null
-				currentIndex: box.highlightedIndex
-				B.ScrollBar.vertical: B.ScrollBar {}
-			}
-		}
-	}
-	// The mark of a platform, tinted by the image provider; nothing for an unknown platform.
-	component PlatformGlyph: Image {
-		property string platform: ""
-		readonly property string markColor: platform === "facebook" ? "#1877F2" : platform === "instagram" ? "#C13584" : "#142B50"
-
-		width: 20
-		height: 20
-		Layout.preferredWidth: width
-		Layout.preferredHeight: height
-		sourceSize.width: 32
-		sourceSize.height: 32
-		fillMode: Image.PreserveAspectFit
-		source: ["facebook", "instagram", "tiktok"].indexOf(platform) >= 0
-			? "image://internal/social-" + platform + ".svg?color=" + encodeURIComponent(markColor) : ""
-	}
-	component PlatformLogo: Rectangle {
-		id: logo
-
-		property string platform: ""
-
-		implicitWidth: 40
-		implicitHeight: 40
-		radius: 12
-		color: platform === "facebook" ? "#E7F0FF" : platform === "instagram" ? "#FBEAF4" : "#EDF0F6"
-		PlatformGlyph {
-			anchors.centerIn: parent
-			width: 22
-			height: 22
-			sourceSize.width: 28
-			sourceSize.height: 28
-			platform: logo.platform
-		}
-	}
-	component Modal: B.Dialog {
-		id: modal
-
-		parent: T.Overlay.overlay
-		anchors.centerIn: parent
-		modal: true
-		focus: true
-		closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutside
-		padding: 22
-		width: parent ? Math.min(480, parent.width - 32) : 480
-		T.Overlay.modal: Rectangle {
-			color: "#66142B50"
-		}
-		background: Rectangle {
-			color: "white"
-			radius: 16
-			border.color: "#D1DBEC"
-		}
-		header: Label {
-			text: modal.title
-			padding: 22
-			bottomPadding: 6
-			font.pixelSize: 20
-			font.weight: Font.DemiBold
-			elide: Text.ElideRight
-		}
-	}
+	// Page-local controls, shared by every part of the page (and by its pieces in their own files).
+	component Label: Tovik7SocialLabel {}
+	component Button: Tovik7SocialButton {}
+	component Choice: Tovik7SocialChoice {}
+	component PlatformGlyph: Tovik7SocialPlatformGlyph {}
+	component PlatformLogo: Tovik7SocialPlatformLogo {}
+	component Modal: Tovik7SocialModal {}
 
 	RowLayout {
 		anchors.fill: parent
@@ -682,8 +485,7 @@ Item {
 			color: "#E0E7F2"
 		}
 
-		// The open conversation. Its header, messages, composer and dialogs are plain stand-ins
-		// under the ids the page reaches.
+		// The open conversation: its header, banner, messages and menus, then the composer.
 		ColumnLayout {
 			id: conversationColumn
 			objectName: "socialConversationColumn"
@@ -692,150 +494,105 @@ Item {
 			visible: !page.compact || page.conversationShown
 			spacing: 0
 
-			RowLayout {
-				Layout.fillWidth: true
-				Layout.margins: 18
-				visible: page.threadId !== ""
-				spacing: 12
-				Button {
-					objectName: "socialBack"
-					visible: page.compact
-					text: qsTr("Back")
-					onClicked: page.showConversation = false
-				}
-				PlatformLogo {
-					platform: page.thread.platform ? String(page.thread.platform) : ""
-				}
-				Label {
-					Layout.fillWidth: true
-					text: page.state.title ? String(page.state.title) : ""
-					font.pixelSize: 18
-					font.weight: Font.DemiBold
-					elide: Text.ElideRight
-				}
-			}
-			Rectangle {
+			Tovik7SocialConversation {
+				id: conversation
 				Layout.fillWidth: true
 				Layout.fillHeight: true
-				color: "#FAFBFE"
-
-				ColumnLayout {
-					objectName: "socialWelcome"
-					anchors.centerIn: parent
-					width: Math.min(420, parent.width - 48)
-					visible: page.threadId === ""
-					spacing: 18
-					Image {
-						Layout.alignment: Qt.AlignHCenter
-						Layout.preferredWidth: 72
-						Layout.preferredHeight: 72
-						sourceSize.width: 72
-						sourceSize.height: 72
-						source: "image://internal/orvelle-app-icon.svg"
-					}
-					Label {
-						objectName: "socialEmptyTitle"
-						Layout.fillWidth: true
-						horizontalAlignment: Text.AlignHCenter
-						wrapMode: Text.Wrap
-						font.pixelSize: 22
-						font.weight: Font.DemiBold
-						text: page.platformConnected ? qsTr("Every conversation, connected.")
-							: qsTr("No %1 account connected.").arg(page.platformName(platforms.value))
-					}
-					Label {
-						Layout.fillWidth: true
-						horizontalAlignment: Text.AlignHCenter
-						wrapMode: Text.Wrap
-						color: "#65758E"
-						text: page.platformConnected ? qsTr("Choose a conversation from your social inbox.")
-							: qsTr("Connect a %1 account in Tovik7’s web inbox to see conversations here.").arg(page.platformName(platforms.value))
-					}
-				}
-				ListView {
-					id: messages
-					objectName: "socialMessages"
-					anchors.fill: parent
-					anchors.margins: 18
-					visible: page.threadId !== ""
-					clip: true
-					spacing: 8
-					model: messageRows
-					B.ScrollBar.vertical: B.ScrollBar {}
-
-					delegate: Label {
-						required property string key
-						readonly property var message: page.messagesByKey[key] || ({})
-
-						width: messages.width
-						wrapMode: Text.Wrap
-						text: message.text ? String(message.text) : ""
-					}
-				}
+				host: page
+				rowModel: messageRows
+				filterPlatform: platforms.value
+				batchBusy: conversationSelection.batch.busy === true
+				emojiPicker: emoji
+				onForwardRequested: forwardDialog.open()
+				onDeleteMessagesRequested: deleteMessages.open()
+				onDeleteThreadRequested: deleteThread.open()
 			}
-			B.TextArea {
-				id: composer
-				objectName: "socialComposer"
+			Tovik7SocialComposer {
+				id: composerBlock
 				Layout.fillWidth: true
-				Layout.margins: 18
-				visible: page.threadId !== ""
-				wrapMode: TextEdit.Wrap
-				enabled: page.state.composerEnabled === true
-				background: Rectangle {
-					radius: 9
-					color: "white"
-					border.color: composer.activeFocus ? "#4053C8" : "#CCD7E9"
-				}
+				Layout.margins: 16
+				host: page
+				attachDialog: chooseAttachment
+				templatesDialog: templates
+				emojiPicker: emoji
 			}
 		}
 	}
 
-	B.Menu {
-		id: imageMenu
-		objectName: "socialImageMenu"
+	Tovik7TemplatesDialog {
+		id: templates
+		contextKey: page.accountScope + ":" + page.threadId
+		contextActive: page.visible
+		onChosen: content => page.insertTemplate(content)
 	}
-	K.OrvelleActionMenu {
-		id: messageMenu
-		objectName: "socialMessageActions"
-	}
-	K.OrvelleActionMenu {
-		id: conversationMenu
-		objectName: "socialConversationActions"
-	}
-	B.Popup {
+	Tovik7EmojiPicker {
 		id: emoji
-		objectName: "socialEmojiPicker"
-		parent: T.Overlay.overlay
+		socialReaction: true
+		reactionService: page.service
+		onChosen: value => {
+			if (messageId !== "") {
+				page.service.react(messageId, value);
+				return;
+			}
+			composer.insert(composer.cursorPosition, value);
+			composer.forceActiveFocus();
+		}
 	}
-	Modal {
-		id: forwardDialog
-		objectName: "socialForwardDialog"
-	}
-	Modal {
-		id: deleteMessages
-		objectName: "socialDeleteMessages"
-	}
-	Modal {
-		id: deleteThread
-		objectName: "socialDeleteThread"
-	}
-	Modal {
+	FileDialog {
 		id: chooseAttachment
 		objectName: "socialChooseAttachment"
+		title: qsTr("Choose a photo or video")
+		fileMode: FileDialog.OpenFile
+		nameFilters: page.thread.platform === "tiktok" ? [qsTr("Photos (*.jpg *.jpeg *.png)")] : [qsTr("Photos and video (*.jpg *.jpeg *.png *.mp4)")]
+		onAccepted: page.service.chooseFile(selectedFile)
 	}
-	Modal {
+	FileDialog {
 		id: saveAttachment
 		objectName: "socialSaveAttachment"
 
-		property url source
-		property url selectedFile
-	}
-	Modal {
-		id: mediaPreview
-		objectName: "socialMediaPreview"
+		// The service's copy of the attachment; the proposed file is the dialog's selectedFile.
+		property url source: ""
 
-		property url url
-		property string mime: ""
-		property string fileName: ""
+		title: qsTr("Save attachment as")
+		fileMode: FileDialog.SaveFile
+		onAccepted: {
+			page.service.saveFile(source, selectedFile);
+			source = "";
+		}
+		onRejected: source = ""
+	}
+	Tovik7SocialConfirmDialog {
+		id: deleteMessages
+		objectName: "socialDeleteMessages"
+		title: qsTr("Delete for you?")
+		message: qsTr("These messages will be hidden from your Tovik7 inbox. They will remain visible to the other participant.")
+		// The service ignores a hiding while another action runs: the selection is kept until it can.
+		confirmEnabled: page.state.actionBusy !== true
+		onConfirmed: {
+			page.service.hideMessages(page.selected);
+			page.selected = [];
+			page.selecting = false;
+			close();
+		}
+	}
+	Tovik7SocialConfirmDialog {
+		id: deleteThread
+		objectName: "socialDeleteThread"
+		title: qsTr("Delete this conversation for you?")
+		message: qsTr("This clears your current conversation history. New messages can bring the conversation back. Nothing is unsent.")
+		// Likewise, the service takes no conversation action while another action or a send runs.
+		confirmEnabled: page.state.actionBusy !== true && page.state.sending !== true && conversationSelection.batch.busy !== true
+		onConfirmed: {
+			page.service.conversationAction([page.threadId], "delete");
+			close();
+		}
+	}
+	Tovik7SocialForwardDialog {
+		id: forwardDialog
+		host: page
+	}
+	Tovik7SocialMediaPreview {
+		id: mediaPreview
+		host: page
 	}
 }

@@ -9,6 +9,8 @@ QtObject {
 	// The recorder the calls are written to (the fake Tovik7).
 	property var recorder: null
 	property var state: ({})
+	// Ids (text) of the messages whose reaction request is saved and unsettled.
+	property var pendingReactions: []
 
 	// The bulk runner of conversation actions.
 	property QtObject conversationBatch: QtObject {
@@ -59,8 +61,80 @@ QtObject {
 		record("draft", [text]);
 	}
 
+	// The open conversation: its history, menus, bubbles, composer and dialogs.
+	function moreMessages() {
+		record("moreMessages", []);
+	}
+	function refreshProvider() {
+		record("refreshProvider", []);
+	}
+	function setMuted(muted) {
+		record("setMuted", [muted]);
+	}
+	function replyTo(id) {
+		record("replyTo", [id]);
+	}
+	function attachment(messageId, index, action) {
+		record("attachment", action === undefined ? [messageId, index] : [messageId, index, action]);
+	}
+	function thumbnail(messageId, index) {
+		record("thumbnail", [messageId, index]);
+	}
+	// The service's rule over the fixture's records: a Facebook or Instagram conversation and a
+	// message that allows adding a reaction.
+	function canReact(message) {
+		const thread = state && state.thread ? state.thread : {};
+		const capability = message && message.reactionCapabilities ? message.reactionCapabilities : {};
+		return (thread.platform === "facebook" || thread.platform === "instagram") && !!message && message.unavailable !== true
+			&& capability.supported === true && capability.textFallback !== true && capability.scope === "provider"
+			&& capability.recipientVisible === true && capability.canAdd === true;
+	}
+	function reactionPending(id) {
+		return pendingReactions.indexOf(String(id)) >= 0;
+	}
+	function react(id, emoji) {
+		record("react", [id, emoji]);
+	}
+	function retryReaction(id) {
+		record("retryReaction", [id]);
+	}
+	function checkDelivery() {
+		record("checkDelivery", []);
+	}
+	function clearQuote() {
+		record("clearQuote", []);
+	}
+	function removeFile() {
+		record("removeFile", []);
+	}
+	function send() {
+		record("send", []);
+	}
+	function chooseFile(url) {
+		record("chooseFile", [String(url)]);
+	}
+	function saveFile(source, destination) {
+		record("saveFile", [String(source), String(destination)]);
+	}
+	function hideMessages(ids) {
+		record("hideMessages", [Array.prototype.slice.call(ids || [])]);
+	}
+	function loadForwardTargets(search, more) {
+		record("loadForwardTargets", more === undefined ? [search] : [search, more]);
+	}
+	function forwardTo(destination, ids) {
+		record("forwardTo", [destination, Array.prototype.slice.call(ids || [])]);
+	}
+	function copyImage(url) {
+		record("copyImage", [String(url)]);
+	}
+	function requestSave(url, name) {
+		record("requestSave", [String(url), name]);
+	}
+
 	function reset() {
 		state = {};
+		pendingReactions = [];
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: [], remaining: [], error: "" };
 	}
 }

@@ -1,0 +1,214 @@
+import QtQuick
+import QtTest
+import Kestrova
+import OrvelleTest
+
+// The open conversation on the Social page over the recording service: the confirmations, the
+// forward dialog, the emoji picker, the save and attach dialogs and the media preview as the page
+// wires them, and following the newest message on the page.
+TestCase {
+	id: testCase
+	name: "Tovik7SocialConversationPage"
+	when: windowShown
+	visible: true
+	width: 1200
+	height: 800
+
+	readonly property var capability: ({ supported: true, scope: "provider", recipientVisible: true, canAdd: true })
+
+	Component {
+		id: pageComponent
+		Tovik7SocialPage {
+			width: 1200
+			height: 760
+		}
+	}
+
+	function init() {
+		Tovik7.reset();
+	}
+	function cleanup() {
+		Tovik7.reset();
+	}
+	function messageList(count) {
+		return Array.from({ length: count }, (_, i) => ({ id: i + 1, direction: i % 2 ? "inbound" : "outbound", text: "Message " + (i + 1),
+			createdAt: "2026-12-14T09:" + (10 + i % 50) + ":00", reactionCapabilities: capability }));
+	}
+	function publish(values) {
+		Tovik7.social.publish(Object.assign({ accountScope: "s1", signedIn: true, thread: { id: "t1", platform: "instagram" }, title: "Ana",
+			historyReady: true, composerEnabled: true, messages: messageList(3) }, values || {}));
+	}
+	function update(values) {
+		Tovik7.social.publish(Object.assign({}, Tovik7.social.state, values));
+	}
+	function makePage() {
+		const page = createTemporaryObject(pageComponent, testCase);
+		verify(page);
+		waitForRendering(page);
+		return page;
+	}
+	function calls(name) {
+		return Tovik7.requests.filter(request => request.name === "social." + name).map(request => request.args);
+	}
+	function inside(popup, name) {
+		return findChild(popup.contentItem, name);
+	}
+
+	// Confirming hides the selection first, then leaves selection mode; the confirmation waits
+	// while another action runs, as the service would ignore the request then.
+	function test_deleteForYou() {
+		publish();
+		const page = makePage();
+		page.selecting = true;
+		page.selected = ["1", "3"];
+		const dialog = findChild(page, "socialDeleteMessages");
+		let seen = null;
+		const watch = name => {
+			if (name === "social.hideMessages")
+				seen = { selected: page.selected.slice(), selecting: page.selecting, open: dialog.visible };
+		};
+		Tovik7.recorded.connect(watch);
+		mouseClick(findChild(page, "socialDeleteSelected"));
+		tryVerify(() => dialog.opened);
+		compare(dialog.title, "Delete for you?");
+		const confirm = inside(dialog, "socialConfirmDelete");
+		update({ actionBusy: true });
+		verify(!confirm.enabled);
+		mouseClick(confirm);
+		compare(calls("hideMessages"), []);
+		compare([page.selecting, page.selected], [true, ["1", "3"]]);
+		update({ actionBusy: false });
+		verify(confirm.enabled);
+		mouseClick(confirm);
+		Tovik7.recorded.disconnect(watch);
+		compare(calls("hideMessages"), [[["1", "3"]]]);
+		compare(seen, { selected: ["1", "3"], selecting: true, open: true });
+		compare([page.selecting, page.selected], [false, []]);
+		tryVerify(() => !dialog.visible);
+	}
+
+	function test_deleteThread() {
+		publish();
+		const page = makePage();
+		page.conversationMenu.chosen("delete");
+		const dialog = findChild(page, "socialDeleteThread");
+		tryVerify(() => dialog.opened);
+		compare(dialog.title, "Delete this conversation for you?");
+		const confirm = inside(dialog, "socialConfirmDelete");
+		update({ sending: true });
+		verify(!confirm.enabled);
+		update({ sending: false });
+		mouseClick(confirm);
+		compare(calls("conversationAction"), [[["t1"], "delete"]]);
+		tryVerify(() => !dialog.visible);
+	}
+
+	// "Forward" of a message: that message alone, a fresh list of destinations, and the draft
+	// prepared for the chosen one with the selection kept.
+	function test_forwardFromMessageMenu() {
+		publish();
+		const page = makePage();
+		page.actionMessage = { id: 2, text: "Message 2" };
+		page.messageMenu.chosen("forward");
+		const dialog = findChild(page, "socialForwardDialog");
+		tryVerify(() => dialog.opened);
+		compare(page.selected, ["2"]);
+		compare(calls("loadForwardTargets"), [[""]]);
+		update({ forwardTargets: [{ id: "t7", title: "Bo", platform: "facebook" }, { id: "t8", title: "Cy", platform: "tiktok" }] });
+		const choice = inside(dialog, "socialForwardChoice");
+		choice.choose(1);
+		update({ forwardTargets: [{ id: "t6", title: "Al", platform: "instagram" }, { id: "t7", title: "Bo", platform: "facebook" }, { id: "t8", title: "Cy", platform: "tiktok" }] });
+		compare(choice.value, "t8");
+		mouseClick(inside(dialog, "socialForwardPrepare"));
+		compare(calls("forwardTo"), [["t8", ["2"]]]);
+		compare(page.selected, ["2"]);
+		tryVerify(() => !dialog.visible);
+	}
+
+	// The picker reacts to a message, or writes into the composer at its caret.
+	function test_emoji() {
+		publish({ draft: "Hi there" });
+		const page = makePage();
+		const picker = findChild(page, "tovik7EmojiPicker");
+		const composer = findChild(page, "socialComposer");
+		composer.cursorPosition = 2;
+		mouseClick(findChild(page, "socialComposerEmoji"));
+		tryVerify(() => picker.opened);
+		compare(picker.messageId, "");
+		picker.choose("👍");
+		tryVerify(() => !picker.visible);
+		compare(composer.text, "Hi👍 there");
+		verify(composer.activeFocus);
+		compare(calls("draft"), [["Hi👍 there"]]);
+		compare(calls("react"), []);
+
+		// From a message: a reaction, the composer untouched.
+		const list = findChild(page, "socialMessages");
+		tryVerify(() => list.itemAtIndex(0) !== null);
+		mouseClick(findChild(list.itemAtIndex(0), "socialReact"));
+		tryVerify(() => picker.opened);
+		compare(picker.messageId, "1");
+		picker.choose("🎉");
+		compare(calls("react"), [["1", "🎉"]]);
+		compare(composer.text, "Hi👍 there");
+	}
+
+	function test_attachAndSaveDialogs() {
+		publish({ thread: { id: "t1", platform: "tiktok" } });
+		const page = makePage();
+		const attach = findChild(page, "socialChooseAttachment");
+		compare(attach.nameFilters, ["Photos (*.jpg *.jpeg *.png)"]);
+		update({ thread: { id: "t1", platform: "facebook" } });
+		compare(attach.nameFilters, ["Photos and video (*.jpg *.jpeg *.png *.mp4)"]);
+		const photo = TestProbe.writePicture("attach.png", "#4053C8", 8, 8);
+		attach.selectedFile = photo;
+		attach.accepted();
+		compare(calls("chooseFile"), [[String(photo)]]);
+
+		// The service's copy is forgotten after either answer.
+		const save = findChild(page, "socialSaveAttachment");
+		Tovik7.social.saveReady("file:///tmp/cache/a.png", "file:///tmp/Saved images/a.png");
+		tryVerify(() => save.visible);
+		compare(String(save.selectedFile), "file:///tmp/Saved images/a.png");
+		save.accepted();
+		compare(calls("saveFile"), [["file:///tmp/cache/a.png", "file:///tmp/Saved images/a.png"]]);
+		compare(String(save.source), "");
+		save.close();
+		Tovik7.social.saveReady("file:///tmp/cache/b.png", "file:///tmp/Saved images/b.png");
+		tryVerify(() => save.visible);
+		save.rejected();
+		compare(String(save.source), "");
+		compare(calls("saveFile").length, 1);
+		save.close();
+	}
+
+	function test_previewCloseLetsTheFileGo() {
+		publish();
+		const page = makePage();
+		const preview = findChild(page, "socialMediaPreview");
+		Tovik7.social.previewReady("file:///tmp/cache/a.png", "image/png", "a.png");
+		tryVerify(() => preview.opened);
+		compare(preview.title, "a.png");
+		mouseClick(inside(preview, "socialPreviewCopy"));
+		compare(calls("copyImage"), [["file:///tmp/cache/a.png"]]);
+		keyClick(Qt.Key_Escape);
+		tryVerify(() => !preview.visible);
+		compare(String(preview.url), "");
+	}
+
+	// On the page too: a user's drag stops the following, new messages leave the view alone.
+	function test_followLatestOnPage() {
+		publish({ messages: messageList(40) });
+		const page = makePage();
+		const list = findChild(page, "socialMessages");
+		tryVerify(() => list.atYEnd);
+		mouseDrag(list, list.width / 2, 100, 0, 300);
+		tryVerify(() => !list.moving);
+		verify(!page.followLatest);
+		const y = list.contentY;
+		update({ messages: messageList(44) });
+		wait(50);
+		compare(list.contentY, y);
+		verify(!page.followLatest);
+	}
+}
