@@ -30,7 +30,8 @@ QString Tovik7LiveChatService::safeName(const QString &name) {
 	QString result = QString(name).replace('\\', '/');
 	result = result.mid(result.lastIndexOf('/') + 1);
 	result.remove(reserved);
-	if (result.isEmpty()) return QStringLiteral("attachment");
+	// "." and ".." name folders, not a file a visitor sent.
+	if (result.isEmpty() || result == u"." || result == u"..") return QStringLiteral("attachment");
 	return result.left(MaxNameLength);
 }
 

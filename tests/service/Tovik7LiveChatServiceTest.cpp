@@ -1009,6 +1009,14 @@ private slots:
 		QTest::newRow("reserved only") << "<>:\"|?*\x01"
 		                               << "attachment";
 		QTest::newRow("long") << QString(200, 'n') << QString(180, 'n');
+		QTest::newRow("parent folder") << ".."
+		                               << "attachment";
+		QTest::newRow("parent folder after a path") << "files/.."
+		                                            << "attachment";
+		QTest::newRow("this folder") << "."
+		                             << "attachment";
+		QTest::newRow("dotted name") << "..notes"
+		                             << "..notes";
 	}
 	void safeNames() {
 		QFETCH(QString, name);

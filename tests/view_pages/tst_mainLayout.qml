@@ -150,6 +150,18 @@ TestCase {
 		compare(Tovik7.names(), ["refreshLineNumber", data.call])
 	}
 
+	// The Live Chat tab holds the page, which tells the service whether it shows.
+	function test_liveChatPage() {
+		const layout = make()
+		const page = findChild(layout, "liveChatPage")
+		verify(findChild(page, "livechatThreads"))
+		compare(Tovik7.last("liveChat.setVisible"), [false])
+		layout.currentTab = 6
+		compare(Tovik7.last("liveChat.setVisible"), [true])
+		layout.currentTab = 1
+		compare(Tovik7.last("liveChat.setVisible"), [false])
+	}
+
 	function test_openMessagingRequested() {
 		// An SMS conversation is open: the SMS tab shows it.
 		Tovik7.activeTarget = "15550102000"

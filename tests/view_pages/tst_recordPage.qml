@@ -92,8 +92,10 @@ TestCase {
 		compare(page.recordList.currentIndex, 0, "and selects nothing else")
 		// A search without a match hides the list but keeps the field.
 		search.textField.text = "nobody"
-		// Emptied while the search runs, the list still shows its busy indicator: wait for the end.
-		tryVerify(() => !page.recordList.loading && page.recordList.count === 0, 5000)
+		// The search starts once the field's pause has passed, and the list shows its busy
+		// indicator while it runs: wait for both to end.
+		const pause = findChild(search, "delayTimer")
+		tryVerify(() => !pause.running && !page.recordList.loading && page.recordList.count === 0, 5000)
 		verify(search.visible)
 		verify(!page.recordList.visible)
 		compare(findChild(page, "emptyText").text, "No result…")

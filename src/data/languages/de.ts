@@ -6152,6 +6152,421 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7LiveChatComposer</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Sending your saved reply…</source>
+        <translation>Ihre gespeicherte Antwort wird gesendet …</translation>
+    </message>
+    <message>
+        <source>Delivery unconfirmed</source>
+        <translation>Zustellung nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Retry saved reply</source>
+        <translation>Gespeicherte Antwort erneut senden</translation>
+    </message>
+    <message>
+        <source>Reply to this visitor…</source>
+        <translation>Diesem Besucher antworten …</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Anhängen</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Choose emoji</source>
+        <translation>Emoji auswählen</translation>
+    </message>
+    <message>
+        <source>PNG, JPEG, WebP or PDF · up to 5 MB</source>
+        <translation>PNG, JPEG, WebP oder PDF · bis 5 MB</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wird gesendet …</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatDetails</name>
+    <message>
+        <source>Visitor details</source>
+        <translation>Besucherdetails</translation>
+    </message>
+    <message>
+        <source>Location is approximate. VPNs and mobile networks can show a different city.</source>
+        <translation>Der Standort ist ungefähr. VPNs und Mobilfunknetze können eine andere Stadt anzeigen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatHeader</name>
+    <message>
+        <source>Unassigned</source>
+        <translation>Nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>Outside website hours</source>
+        <translation>Außerhalb der Website-Zeiten</translation>
+    </message>
+    <message>
+        <source>Team available</source>
+        <translation>Team verfügbar</translation>
+    </message>
+    <message>
+        <source>Team away</source>
+        <translation>Team abwesend</translation>
+    </message>
+    <message>
+        <source>Back to Live Chat</source>
+        <translation>Zurück zum Live-Chat</translation>
+    </message>
+    <message>
+        <source>Website visitor</source>
+        <translation>Website-Besucher</translation>
+    </message>
+    <message>
+        <source>Live Chat · %1</source>
+        <translation>Live-Chat · %1</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Unmute notifications</source>
+        <translation>Benachrichtigungen einschalten</translation>
+    </message>
+    <message>
+        <source>Mute notifications</source>
+        <translation>Benachrichtigungen stummschalten</translation>
+    </message>
+    <message>
+        <source>Refresh conversation</source>
+        <translation>Unterhaltung aktualisieren</translation>
+    </message>
+    <message>
+        <source>Delete conversation for me</source>
+        <translation>Unterhaltung für mich löschen</translation>
+    </message>
+    <message>
+        <source>Reopen conversation</source>
+        <translation>Unterhaltung wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Resolve conversation</source>
+        <translation>Unterhaltung als gelöst markieren</translation>
+    </message>
+    <message>
+        <source>Assigned to</source>
+        <translation>Zugewiesen an</translation>
+    </message>
+    <message>
+        <source>Transfer conversation</source>
+        <translation>Unterhaltung übertragen</translation>
+    </message>
+    <message>
+        <source>Visitor details</source>
+        <translation>Besucherdetails</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatMessage</name>
+    <message>
+        <source>Private note</source>
+        <translation>Private Notiz</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Open image %1</source>
+        <translation>Bild %1 öffnen</translation>
+    </message>
+    <message>
+        <source>Loading image…</source>
+        <translation>Bild wird geladen …</translation>
+    </message>
+    <message>
+        <source>Open document</source>
+        <translation>Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>Besucher</translation>
+    </message>
+    <message>
+        <source>IP %1</source>
+        <translation>IP %1</translation>
+    </message>
+    <message>
+        <source>Entry page: %1</source>
+        <translation>Einstiegsseite: %1</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy message</source>
+        <translation>Nachricht kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatPage</name>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Live Chat</source>
+        <translation>Live-Chat</translation>
+    </message>
+    <message>
+        <source>Live Chat preferences</source>
+        <translation>Live-Chat-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Conversations from your websites</source>
+        <translation>Unterhaltungen von Ihren Websites</translation>
+    </message>
+    <message>
+        <source>Available on this device</source>
+        <translation>Auf diesem Gerät verfügbar</translation>
+    </message>
+    <message>
+        <source>Away on this device</source>
+        <translation>Auf diesem Gerät abwesend</translation>
+    </message>
+    <message>
+        <source>Go available</source>
+        <translation>Verfügbar werden</translation>
+    </message>
+    <message>
+        <source>Set away</source>
+        <translation>Abwesend setzen</translation>
+    </message>
+    <message>
+        <source>Find a visitor or message</source>
+        <translation>Besucher oder Nachricht suchen</translation>
+    </message>
+    <message>
+        <source>All websites</source>
+        <translation>Alle Websites</translation>
+    </message>
+    <message>
+        <source>All conversations</source>
+        <translation>Alle Unterhaltungen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Resolved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Assigned to me</source>
+        <translation>Mir zugewiesen</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Ungelesen</translation>
+    </message>
+    <message>
+        <source>Load older conversations</source>
+        <translation>Ältere Unterhaltungen laden</translation>
+    </message>
+    <message>
+        <source>Loading conversations…</source>
+        <translation>Unterhaltungen werden geladen …</translation>
+    </message>
+    <message>
+        <source>No conversations match these filters.</source>
+        <translation>Keine Unterhaltung entspricht diesen Filtern.</translation>
+    </message>
+    <message>
+        <source>No websites are connected to this account.</source>
+        <translation>Mit diesem Konto ist keine Website verbunden.</translation>
+    </message>
+    <message>
+        <source>Live Chat is unavailable. Use Refresh to try again.</source>
+        <translation>Der Live-Chat ist nicht verfügbar. Mit „Aktualisieren“ erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Welcome your website visitors.</source>
+        <translation>Begrüßen Sie die Besucher Ihrer Websites.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation to reply, share a file or see visitor details.</source>
+        <translation>Wählen Sie eine Unterhaltung, um zu antworten, eine Datei zu teilen oder Besucherdetails zu sehen.</translation>
+    </message>
+    <message>
+        <source>Load older messages</source>
+        <translation>Ältere Nachrichten laden</translation>
+    </message>
+    <message>
+        <source>Visitor is typing…</source>
+        <translation>Besucher schreibt …</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Choose an attachment</source>
+        <translation>Anhang auswählen</translation>
+    </message>
+    <message>
+        <source>Images and PDF (*.png *.jpg *.jpeg *.webp *.pdf)</source>
+        <translation>Bilder und PDF (*.png *.jpg *.jpeg *.webp *.pdf)</translation>
+    </message>
+    <message>
+        <source>Save attachment</source>
+        <translation>Anhang speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatPreferences</name>
+    <message>
+        <source>Live Chat notifications</source>
+        <translation>Live-Chat-Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Choose a website to manage your notification preferences.</source>
+        <translation>Wählen Sie eine Website, um Ihre Benachrichtigungseinstellungen zu verwalten.</translation>
+    </message>
+    <message>
+        <source>Desktop and mobile notifications</source>
+        <translation>Desktop- und Mobil-Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Email notifications</source>
+        <translation>E-Mail-Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatPreview</name>
+    <message>
+        <source>Copy image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatThreadRow</name>
+    <message>
+        <source>Website visitor</source>
+        <translation>Website-Besucher</translation>
+    </message>
+    <message>
+        <source>Live Chat</source>
+        <translation>Live-Chat</translation>
+    </message>
+    <message>
+        <source>Select conversation</source>
+        <translation>Unterhaltung auswählen</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatTransfer</name>
+    <message>
+        <source>Transfer conversation</source>
+        <translation>Unterhaltung übertragen</translation>
+    </message>
+    <message>
+        <source>Choose a teammate who has access to this website.</source>
+        <translation>Wählen Sie ein Teammitglied mit Zugriff auf diese Website.</translation>
+    </message>
+    <message>
+        <source>Unassigned</source>
+        <translation>Nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Abwesend</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Übertragen</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7LoginPage</name>
     <message>
         <source>Sending…</source>

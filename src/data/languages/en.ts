@@ -6152,6 +6152,421 @@ To enable them, please contact your provider.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7LiveChatComposer</name>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Sending your saved reply…</source>
+        <translation>Sending your saved reply…</translation>
+    </message>
+    <message>
+        <source>Delivery unconfirmed</source>
+        <translation>Delivery unconfirmed</translation>
+    </message>
+    <message>
+        <source>Retry saved reply</source>
+        <translation>Retry saved reply</translation>
+    </message>
+    <message>
+        <source>Reply to this visitor…</source>
+        <translation>Reply to this visitor…</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Choose emoji</source>
+        <translation>Choose emoji</translation>
+    </message>
+    <message>
+        <source>PNG, JPEG, WebP or PDF · up to 5 MB</source>
+        <translation>PNG, JPEG, WebP or PDF · up to 5 MB</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Sending…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatDetails</name>
+    <message>
+        <source>Visitor details</source>
+        <translation>Visitor details</translation>
+    </message>
+    <message>
+        <source>Location is approximate. VPNs and mobile networks can show a different city.</source>
+        <translation>Location is approximate. VPNs and mobile networks can show a different city.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatHeader</name>
+    <message>
+        <source>Unassigned</source>
+        <translation>Unassigned</translation>
+    </message>
+    <message>
+        <source>Outside website hours</source>
+        <translation>Outside website hours</translation>
+    </message>
+    <message>
+        <source>Team available</source>
+        <translation>Team available</translation>
+    </message>
+    <message>
+        <source>Team away</source>
+        <translation>Team away</translation>
+    </message>
+    <message>
+        <source>Back to Live Chat</source>
+        <translation>Back to Live Chat</translation>
+    </message>
+    <message>
+        <source>Website visitor</source>
+        <translation>Website visitor</translation>
+    </message>
+    <message>
+        <source>Live Chat · %1</source>
+        <translation>Live Chat · %1</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Unmute notifications</source>
+        <translation>Unmute notifications</translation>
+    </message>
+    <message>
+        <source>Mute notifications</source>
+        <translation>Mute notifications</translation>
+    </message>
+    <message>
+        <source>Refresh conversation</source>
+        <translation>Refresh conversation</translation>
+    </message>
+    <message>
+        <source>Delete conversation for me</source>
+        <translation>Delete conversation for me</translation>
+    </message>
+    <message>
+        <source>Reopen conversation</source>
+        <translation>Reopen conversation</translation>
+    </message>
+    <message>
+        <source>Resolve conversation</source>
+        <translation>Resolve conversation</translation>
+    </message>
+    <message>
+        <source>Assigned to</source>
+        <translation>Assigned to</translation>
+    </message>
+    <message>
+        <source>Transfer conversation</source>
+        <translation>Transfer conversation</translation>
+    </message>
+    <message>
+        <source>Visitor details</source>
+        <translation>Visitor details</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatMessage</name>
+    <message>
+        <source>Private note</source>
+        <translation>Private note</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Open image %1</source>
+        <translation>Open image %1</translation>
+    </message>
+    <message>
+        <source>Loading image…</source>
+        <translation>Loading image…</translation>
+    </message>
+    <message>
+        <source>Open document</source>
+        <translation>Open document</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copy image</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>Visitor</translation>
+    </message>
+    <message>
+        <source>IP %1</source>
+        <translation>IP %1</translation>
+    </message>
+    <message>
+        <source>Entry page: %1</source>
+        <translation>Entry page: %1</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>Copy message</source>
+        <translation>Copy message</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatPage</name>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Live Chat</source>
+        <translation>Live Chat</translation>
+    </message>
+    <message>
+        <source>Live Chat preferences</source>
+        <translation>Live Chat preferences</translation>
+    </message>
+    <message>
+        <source>Conversations from your websites</source>
+        <translation>Conversations from your websites</translation>
+    </message>
+    <message>
+        <source>Available on this device</source>
+        <translation>Available on this device</translation>
+    </message>
+    <message>
+        <source>Away on this device</source>
+        <translation>Away on this device</translation>
+    </message>
+    <message>
+        <source>Go available</source>
+        <translation>Go available</translation>
+    </message>
+    <message>
+        <source>Set away</source>
+        <translation>Set away</translation>
+    </message>
+    <message>
+        <source>Find a visitor or message</source>
+        <translation>Find a visitor or message</translation>
+    </message>
+    <message>
+        <source>All websites</source>
+        <translation>All websites</translation>
+    </message>
+    <message>
+        <source>All conversations</source>
+        <translation>All conversations</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Resolved</source>
+        <translation>Resolved</translation>
+    </message>
+    <message>
+        <source>Assigned to me</source>
+        <translation>Assigned to me</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Unread</translation>
+    </message>
+    <message>
+        <source>Load older conversations</source>
+        <translation>Load older conversations</translation>
+    </message>
+    <message>
+        <source>Loading conversations…</source>
+        <translation>Loading conversations…</translation>
+    </message>
+    <message>
+        <source>No conversations match these filters.</source>
+        <translation>No conversations match these filters.</translation>
+    </message>
+    <message>
+        <source>No websites are connected to this account.</source>
+        <translation>No websites are connected to this account.</translation>
+    </message>
+    <message>
+        <source>Live Chat is unavailable. Use Refresh to try again.</source>
+        <translation>Live Chat is unavailable. Use Refresh to try again.</translation>
+    </message>
+    <message>
+        <source>Welcome your website visitors.</source>
+        <translation>Welcome your website visitors.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation to reply, share a file or see visitor details.</source>
+        <translation>Choose a conversation to reply, share a file or see visitor details.</translation>
+    </message>
+    <message>
+        <source>Load older messages</source>
+        <translation>Load older messages</translation>
+    </message>
+    <message>
+        <source>Visitor is typing…</source>
+        <translation>Visitor is typing…</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copy image</translation>
+    </message>
+    <message>
+        <source>Choose an attachment</source>
+        <translation>Choose an attachment</translation>
+    </message>
+    <message>
+        <source>Images and PDF (*.png *.jpg *.jpeg *.webp *.pdf)</source>
+        <translation>Images and PDF (*.png *.jpg *.jpeg *.webp *.pdf)</translation>
+    </message>
+    <message>
+        <source>Save attachment</source>
+        <translation>Save attachment</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatPreferences</name>
+    <message>
+        <source>Live Chat notifications</source>
+        <translation>Live Chat notifications</translation>
+    </message>
+    <message>
+        <source>Choose a website to manage your notification preferences.</source>
+        <translation>Choose a website to manage your notification preferences.</translation>
+    </message>
+    <message>
+        <source>Desktop and mobile notifications</source>
+        <translation>Desktop and mobile notifications</translation>
+    </message>
+    <message>
+        <source>Email notifications</source>
+        <translation>Email notifications</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatPreview</name>
+    <message>
+        <source>Copy image</source>
+        <translation>Copy image</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatThreadRow</name>
+    <message>
+        <source>Website visitor</source>
+        <translation>Website visitor</translation>
+    </message>
+    <message>
+        <source>Live Chat</source>
+        <translation>Live Chat</translation>
+    </message>
+    <message>
+        <source>Select conversation</source>
+        <translation>Select conversation</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatTransfer</name>
+    <message>
+        <source>Transfer conversation</source>
+        <translation>Transfer conversation</translation>
+    </message>
+    <message>
+        <source>Choose a teammate who has access to this website.</source>
+        <translation>Choose a teammate who has access to this website.</translation>
+    </message>
+    <message>
+        <source>Unassigned</source>
+        <translation>Unassigned</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7LoginPage</name>
     <message>
         <source>Sending…</source>

@@ -6152,6 +6152,421 @@ Pour les activer, contactez votre fournisseur.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7LiveChatComposer</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Sending your saved reply…</source>
+        <translation>Envoi de votre réponse enregistrée…</translation>
+    </message>
+    <message>
+        <source>Delivery unconfirmed</source>
+        <translation>Remise non confirmée</translation>
+    </message>
+    <message>
+        <source>Retry saved reply</source>
+        <translation>Renvoyer la réponse enregistrée</translation>
+    </message>
+    <message>
+        <source>Reply to this visitor…</source>
+        <translation>Répondre à ce visiteur…</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Joindre</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Choose emoji</source>
+        <translation>Choisir un emoji</translation>
+    </message>
+    <message>
+        <source>PNG, JPEG, WebP or PDF · up to 5 MB</source>
+        <translation>PNG, JPEG, WebP ou PDF · 5 Mo maximum</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatDetails</name>
+    <message>
+        <source>Visitor details</source>
+        <translation>Détails du visiteur</translation>
+    </message>
+    <message>
+        <source>Location is approximate. VPNs and mobile networks can show a different city.</source>
+        <translation>La position est approximative. Un VPN ou un réseau mobile peut indiquer une autre ville.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatHeader</name>
+    <message>
+        <source>Unassigned</source>
+        <translation>Non attribuée</translation>
+    </message>
+    <message>
+        <source>Outside website hours</source>
+        <translation>En dehors des horaires du site</translation>
+    </message>
+    <message>
+        <source>Team available</source>
+        <translation>Équipe disponible</translation>
+    </message>
+    <message>
+        <source>Team away</source>
+        <translation>Équipe absente</translation>
+    </message>
+    <message>
+        <source>Back to Live Chat</source>
+        <translation>Retour au Live Chat</translation>
+    </message>
+    <message>
+        <source>Website visitor</source>
+        <translation>Visiteur du site</translation>
+    </message>
+    <message>
+        <source>Live Chat · %1</source>
+        <translation>Live Chat · %1</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Unmute notifications</source>
+        <translation>Réactiver les notifications</translation>
+    </message>
+    <message>
+        <source>Mute notifications</source>
+        <translation>Couper les notifications</translation>
+    </message>
+    <message>
+        <source>Refresh conversation</source>
+        <translation>Actualiser la conversation</translation>
+    </message>
+    <message>
+        <source>Delete conversation for me</source>
+        <translation>Supprimer la conversation pour moi</translation>
+    </message>
+    <message>
+        <source>Reopen conversation</source>
+        <translation>Rouvrir la conversation</translation>
+    </message>
+    <message>
+        <source>Resolve conversation</source>
+        <translation>Résoudre la conversation</translation>
+    </message>
+    <message>
+        <source>Assigned to</source>
+        <translation>Attribuée à</translation>
+    </message>
+    <message>
+        <source>Transfer conversation</source>
+        <translation>Transférer la conversation</translation>
+    </message>
+    <message>
+        <source>Visitor details</source>
+        <translation>Détails du visiteur</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatMessage</name>
+    <message>
+        <source>Private note</source>
+        <translation>Note privée</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
+    <message>
+        <source>Open image %1</source>
+        <translation>Ouvrir l&apos;image %1</translation>
+    </message>
+    <message>
+        <source>Loading image…</source>
+        <translation>Chargement de l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Open document</source>
+        <translation>Ouvrir le document</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>Visiteur</translation>
+    </message>
+    <message>
+        <source>IP %1</source>
+        <translation>IP %1</translation>
+    </message>
+    <message>
+        <source>Entry page: %1</source>
+        <translation>Page d&apos;entrée : %1</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Copy message</source>
+        <translation>Copier le message</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatPage</name>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Live Chat</source>
+        <translation>Live Chat</translation>
+    </message>
+    <message>
+        <source>Live Chat preferences</source>
+        <translation>Préférences du Live Chat</translation>
+    </message>
+    <message>
+        <source>Conversations from your websites</source>
+        <translation>Conversations de vos sites web</translation>
+    </message>
+    <message>
+        <source>Available on this device</source>
+        <translation>Disponible sur cet appareil</translation>
+    </message>
+    <message>
+        <source>Away on this device</source>
+        <translation>Absent sur cet appareil</translation>
+    </message>
+    <message>
+        <source>Go available</source>
+        <translation>Se rendre disponible</translation>
+    </message>
+    <message>
+        <source>Set away</source>
+        <translation>Passer absent</translation>
+    </message>
+    <message>
+        <source>Find a visitor or message</source>
+        <translation>Trouver un visiteur ou un message</translation>
+    </message>
+    <message>
+        <source>All websites</source>
+        <translation>Tous les sites web</translation>
+    </message>
+    <message>
+        <source>All conversations</source>
+        <translation>Toutes les conversations</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvertes</translation>
+    </message>
+    <message>
+        <source>Resolved</source>
+        <translation>Résolues</translation>
+    </message>
+    <message>
+        <source>Assigned to me</source>
+        <translation>Attribuées à moi</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Non lues</translation>
+    </message>
+    <message>
+        <source>Load older conversations</source>
+        <translation>Charger des conversations plus anciennes</translation>
+    </message>
+    <message>
+        <source>Loading conversations…</source>
+        <translation>Chargement des conversations…</translation>
+    </message>
+    <message>
+        <source>No conversations match these filters.</source>
+        <translation>Aucune conversation ne correspond à ces filtres.</translation>
+    </message>
+    <message>
+        <source>No websites are connected to this account.</source>
+        <translation>Aucun site web n&apos;est relié à ce compte.</translation>
+    </message>
+    <message>
+        <source>Live Chat is unavailable. Use Refresh to try again.</source>
+        <translation>Le Live Chat n&apos;est pas disponible. Utilisez Actualiser pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Welcome your website visitors.</source>
+        <translation>Accueillez les visiteurs de vos sites.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation to reply, share a file or see visitor details.</source>
+        <translation>Choisissez une conversation pour répondre, partager un fichier ou voir les détails du visiteur.</translation>
+    </message>
+    <message>
+        <source>Load older messages</source>
+        <translation>Charger des messages plus anciens</translation>
+    </message>
+    <message>
+        <source>Visitor is typing…</source>
+        <translation>Le visiteur écrit…</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Choose an attachment</source>
+        <translation>Choisir une pièce jointe</translation>
+    </message>
+    <message>
+        <source>Images and PDF (*.png *.jpg *.jpeg *.webp *.pdf)</source>
+        <translation>Images et PDF (*.png *.jpg *.jpeg *.webp *.pdf)</translation>
+    </message>
+    <message>
+        <source>Save attachment</source>
+        <translation>Enregistrer la pièce jointe</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatPreferences</name>
+    <message>
+        <source>Live Chat notifications</source>
+        <translation>Notifications du Live Chat</translation>
+    </message>
+    <message>
+        <source>Choose a website to manage your notification preferences.</source>
+        <translation>Choisissez un site web pour gérer vos préférences de notification.</translation>
+    </message>
+    <message>
+        <source>Desktop and mobile notifications</source>
+        <translation>Notifications sur ordinateur et mobile</translation>
+    </message>
+    <message>
+        <source>Email notifications</source>
+        <translation>Notifications par e-mail</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatPreview</name>
+    <message>
+        <source>Copy image</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatThreadRow</name>
+    <message>
+        <source>Website visitor</source>
+        <translation>Visiteur du site</translation>
+    </message>
+    <message>
+        <source>Live Chat</source>
+        <translation>Live Chat</translation>
+    </message>
+    <message>
+        <source>Select conversation</source>
+        <translation>Sélectionner la conversation</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7LiveChatTransfer</name>
+    <message>
+        <source>Transfer conversation</source>
+        <translation>Transférer la conversation</translation>
+    </message>
+    <message>
+        <source>Choose a teammate who has access to this website.</source>
+        <translation>Choisissez un coéquipier qui a accès à ce site web.</translation>
+    </message>
+    <message>
+        <source>Unassigned</source>
+        <translation>Non attribuée</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transférer</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7LoginPage</name>
     <message>
         <source>Sending…</source>

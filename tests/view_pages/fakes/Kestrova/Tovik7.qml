@@ -102,11 +102,8 @@ Recorder {
 	property QtObject social: FakeSocial {
 		recorder: service
 	}
-	property QtObject liveChat: QtObject {
-		property var state: ({})
-		function refresh() {
-			service.record("liveChat.refresh", []);
-		}
+	property FakeLiveChat liveChat: FakeLiveChat {
+		recorder: service
 	}
 	property FakeSupervisor supervisor: FakeSupervisor {}
 	property FakeAssistant assistant: FakeAssistant {}
@@ -496,7 +493,7 @@ Recorder {
 		attachmentBusy = false;
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
 		social.reset();
-		liveChat.state = {};
+		liveChat.reset();
 		supervisor.reset();
 		assistant.reset();
 		clear();

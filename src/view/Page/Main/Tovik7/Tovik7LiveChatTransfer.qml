@@ -1,0 +1,86 @@
+import QtQuick
+import Kestrova
+// After the module: its own controls of the same names must not stand in for the plain ones.
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import "Tovik7LiveChat.js" as LiveChat
+
+// Hands the open conversation to a teammate, or to nobody. The pick starts at the current
+// assignee when the dialog opens and then stays the agent's own: a poll does not undo it.
+Dialog {
+	id: dialog
+
+	property var page: null
+	readonly property var chat: page ? page.state : ({})
+	readonly property var agents: chat.availability && chat.availability.agents ? chat.availability.agents : []
+
+	objectName: "livechatTransferDialog"
+	title: qsTr("Transfer conversation")
+	modal: true
+	x: parent ? Math.round((parent.width - width) / 2) : 0
+	y: parent ? Math.round((parent.height - height) / 2) : 0
+	width: page ? Math.min(440, page.width - 32) : 440
+	padding: 20
+	closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+	onAboutToShow: {
+		const assignee = page ? page.thread.assignee_id : undefined;
+		const at = assignee === undefined || assignee === null ? 0 : assigneeChoice.indexOfValue(String(assignee));
+		assigneeChoice.currentIndex = Math.max(0, at);
+	}
+
+	background: Rectangle {
+		radius: 12
+		color: "white"
+		border.color: "#CCD7E9"
+	}
+	header: Tovik7LiveChatLabel {
+		text: dialog.title
+		padding: 20
+		bottomPadding: 0
+		font.pixelSize: 17
+		font.weight: Font.DemiBold
+		elide: Text.ElideRight
+	}
+	contentItem: ColumnLayout {
+		spacing: 12
+		Tovik7LiveChatLabel {
+			Layout.fillWidth: true
+			text: qsTr("Choose a teammate who has access to this website.")
+			color: "#60718C"
+			wrapMode: Text.Wrap
+		}
+		Tovik7LiveChatChoice {
+			id: assigneeChoice
+			objectName: "livechatAssignee"
+			Layout.fillWidth: true
+			entries: [{ title: qsTr("Unassigned"), value: "" }].concat(Array.prototype.map.call(dialog.agents, agent => ({
+				title: qsTr("%1 · %2").arg(LiveChat.text(agent.name)).arg(agent.status === "online" ? qsTr("Available")
+					: agent.status === "away" ? qsTr("Away") : qsTr("Offline")),
+				value: LiveChat.text(agent.id)
+			})))
+		}
+		RowLayout {
+			Layout.fillWidth: true
+			spacing: 8
+			Item {
+				Layout.fillWidth: true
+			}
+			Tovik7LiveChatButton {
+				objectName: "livechatTransferCancel"
+				text: qsTr("Cancel")
+				onClicked: dialog.close()
+			}
+			Tovik7LiveChatButton {
+				objectName: "livechatTransferConfirm"
+				primary: true
+				text: qsTr("Transfer")
+				enabled: dialog.chat.canAssign === true && dialog.chat.actionBusy !== true
+				onClicked: {
+					const value = LiveChat.text(assigneeChoice.currentValue);
+					dialog.page.service.assign(value === "" ? null : value);
+					dialog.close();
+				}
+			}
+		}
+	}
+}
