@@ -1,5 +1,6 @@
 // The service's Assistant on the fake: the owner's identity, the Assistant's enablement, the
-// unread replies behind "notifications" and the reply status of the "transport" path. Each member
+// unread replies behind "notifications", the reply status of the "transport" path and the live
+// voice's ticket. Each member
 // is read when a request arrives, so a test changes the answers between requests; the server
 // records every request.
 #pragma once
@@ -28,6 +29,11 @@ public:
 	QJsonObject unread; // conversation id → unread replies
 	// POST "assistant/transport" with the action "replyStatus".
 	QString phase = QStringLiteral("idle");
+	// POST "assistant/voice/ticket": this status and ticket (a valid one; tests break a rule).
+	static constexpr char VoiceTicket[] = "Vt0123456789abcdefghijklmnopqrstuvwxyzAB_-x";
+	static QJsonObject validVoiceTicket();
+	int voiceTicketStatus = 200;
+	QJsonObject voiceTicket = validVoiceTicket();
 
 	// The bodies of the notifications requests, in order.
 	QList<QJsonObject> notificationBodies() const;
