@@ -625,7 +625,7 @@ void OrvelleSupervisor::shutDown() {
 void OrvelleSupervisor::rebindTransfer() {
 	const bool bound =
 	    mAuthorized && mLoaded && mConversationReady && !mConversationUnavailable && !mMediaFolder.isEmpty();
-	const QString keyPrefix = bound ? storageKey() + "-transport-" + mConversationId : QString();
+	const QString key = bound ? storageKey() + "-transport-" + mConversationId : QString();
 	QPointer<OrvelleSupervisor> self(this);
 	const auto transferRequester = [self](const QString &path, const QJsonObject &body, bool hasBody,
 	                                      RequestDone done) {
@@ -636,7 +636,7 @@ void OrvelleSupervisor::rebindTransfer() {
 		}
 		self->request(path, body, hasBody, std::move(done));
 	};
-	mTransfer->context(keyPrefix, mBase, mConversationId, QDir(mMediaFolder).filePath(storageKey()), transferRequester,
+	mTransfer->context(key, mBase, mConversationId, QDir(mMediaFolder).filePath(storageKey()), transferRequester,
 	                   mKeychainReader, mKeychainWriter);
 }
 

@@ -39,13 +39,7 @@ FakeAssistant::FakeAssistant(FakeTovik7Server &server, FakeTovik7Account &accoun
 		                                                 {"conversations", unread}});
 	          }));
 	server.on("POST", FakeTovik7Account::apiPath("assistant/transport"),
-	          account.authorized([this](const FakeRequest &request) {
-		          const QJsonObject body = request.json();
-		          if (body.value("action") != QJsonValue("replyStatus"))
-			          return FakeReply::failure(400, "unknown_action");
-		          return FakeReply::envelope(
-		              QJsonObject{{"version", 1}, {"conversationId", body.value("conversationId")}, {"phase", phase}});
-	          }));
+	          account.authorized([this](const FakeRequest &request) { return transport(request.json()); }));
 	server.on("POST", FakeTovik7Account::apiPath("assistant/voice/ticket"),
 	          account.authorized([this](const FakeRequest &) {
 		          if (voiceTicketStatus < 200 || voiceTicketStatus > 299)
@@ -61,6 +55,107 @@ QJsonObject FakeAssistant::validVoiceTicket() {
 	        {"inputAudio", QJsonObject{{"encoding", "pcm_s16le"}, {"sampleRate", 16000}, {"channels", 1}}},
 	        {"outputAudio", QJsonObject{{"encoding", "pcm_s16le"}, {"sampleRate", 24000}, {"channels", 1}}},
 	        {"expiresInSeconds", 60}};
+}
+
+QJsonObject FakeAssistant::defaultCapabilities() {
+	return {
+	    {"version", 1},
+	    {"enabled", true},
+	    {"mode", "transport"},
+	    {"maxBytes", 500000000},
+	    {"partSize", 8388608},
+	    {"types", QJsonArray{"image/jpeg", "image/png", "image/heic", "application/pdf", "text/plain", "audio/wav"}},
+	    {"replyStatus", false},
+	    {"textWithAttachment", true}};
+}
+
+QJsonObject FakeAssistant::statusOf(const QString &id, const FakeUpload &upload) {
+	QJsonArray uploaded;
+	for (auto it = upload.uploaded.begin(); it != upload.uploaded.end(); ++it)
+		uploaded.append(QJsonObject{{"number", it.key()}, {"size", it.value()}});
+	QJsonObject reply{{"version", 1},
+	                  {"id", id},
+	                  {"conversationId", upload.conversationId},
+	                  {"size", upload.file.value("size")},
+	                  {"sha256", upload.file.value("sha256")},
+	                  {"partSize", 8388608},
+	                  {"partCount", upload.file.value("partMD5").toArray().size()},
+	                  {"uploaded", uploaded},
+	                  {"state", upload.state}};
+	if (upload.state == u"ready") {
+		QJsonObject attachment{{"id", id}};
+		for (const char *key : {"name", "size", "mime", "sha256"})
+			attachment.insert(key, upload.file.value(key));
+		reply.insert("attachment", attachment);
+	}
+	return reply;
+}
+
+FakeReply FakeAssistant::transport(const QJsonObject &body) {
+	const QString action = body.value("action").toString();
+	const QString id = body.value("id").toString();
+	if (busy > 0) {
+		--busy;
+		return FakeReply::failure(409, "busy");
+	}
+	if (action != u"abort" && deletedConversations.contains(body.value("conversationId").toString()))
+		return FakeReply::failure(404, "conversation_deleted");
+	if (refusals.contains(action)) return FakeReply::failure(refusals.value(action), action);
+	if (action == u"replyStatus")
+		return FakeReply::envelope(
+		    QJsonObject{{"version", 1}, {"conversationId", body.value("conversationId")}, {"phase", phase}});
+	if (action == u"capabilities") return FakeReply::envelope(capabilities);
+	if (action == u"start") {
+		FakeUpload &upload = uploads[id]; // a resumed upload keeps its parts
+		upload.conversationId = body.value("conversationId").toString();
+		for (const char *key : {"name", "mime", "size", "sha256", "partMD5"})
+			upload.file.insert(key, body.value(key));
+		return FakeReply::envelope(statusOf(id, upload));
+	}
+	if (!uploads.contains(id) || uploads.value(id).conversationId != body.value("conversationId").toString())
+		return FakeReply::failure(404, "not_found");
+	FakeUpload &upload = uploads[id];
+	if (action == u"status") {
+		if (upload.state == u"completing" || upload.state == u"validating") {
+			upload.state = upload.validatingLeft > 0 ? "validating" : "ready";
+			if (upload.validatingLeft > 0) --upload.validatingLeft;
+		}
+		return FakeReply::envelope(statusOf(id, upload));
+	}
+	if (action == u"parts") {
+		QJsonArray tickets;
+		for (const QJsonValue &number : body.value("parts").toArray())
+			if (ticket) tickets.append(ticket(id, upload, number.toInt()));
+		QJsonObject reply{{"version", 1}, {"id", id}, {"parts", tickets}};
+		if (editParts) editParts(reply);
+		return FakeReply::envelope(reply);
+	}
+	if (action == u"complete") {
+		if (upload.uploaded.size() != upload.file.value("partMD5").toArray().size())
+			return FakeReply::failure(400, "parts_missing");
+		upload.state = "completing";
+		upload.validatingLeft = validating;
+		return FakeReply::envelope(statusOf(id, upload));
+	}
+	if (action == u"attach") {
+		if (upload.state != u"ready") return FakeReply::failure(400, "not_ready");
+		upload.attached = true;
+		upload.text = body.value("text");
+		return FakeReply::envelope(
+		    QJsonObject{{"id", id}, {"conversationId", upload.conversationId}, {"received", true}});
+	}
+	if (action == u"abort") {
+		upload.state = "aborted";
+		return FakeReply::envelope(statusOf(id, upload));
+	}
+	return FakeReply::failure(400, "unknown_action");
+}
+
+QList<QJsonObject> FakeAssistant::transportBodies(const QString &action) const {
+	QList<QJsonObject> bodies;
+	for (const FakeRequest &request : mServer.requests("POST", FakeTovik7Account::apiPath("assistant/transport")))
+		if (action.isEmpty() || request.json().value("action") == QJsonValue(action)) bodies << request.json();
+	return bodies;
 }
 
 QList<QJsonObject> FakeAssistant::notificationBodies() const {

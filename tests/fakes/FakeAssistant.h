@@ -1,17 +1,33 @@
 // The service's Assistant on the fake: the owner's identity, the Assistant's enablement, the
-// unread replies behind "notifications", the reply status of the "transport" path and the live
-// voice's ticket. Each member
-// is read when a request arrives, so a test changes the answers between requests; the server
-// records every request.
+// unread replies behind "notifications", the "transport" path: the reply status and the
+// attachment uploads ("capabilities", "start", "status", "parts", "complete", "attach", "abort"),
+// and the live voice's ticket. Each member is read when a request arrives, so a test changes the
+// answers between requests; the server records every request.
 #pragma once
 
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
 
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QMap>
+#include <QSet>
 #include <QString>
+#include <functional>
 
 namespace orvelle::test {
+
+// One upload of the transport, by its id.
+struct FakeUpload {
+	QString conversationId;
+	QJsonObject file; // "name", "mime", "size", "sha256", "partMD5"
+	QString state = QStringLiteral("uploading");
+	QMap<int, qint64> uploaded; // part number → bytes the store holds
+	int validatingLeft = 0;     // "status" answers still "validating" after "complete"
+	bool attached = false;
+	QJsonValue text; // the caption "attach" carried (undefined: none)
+};
 
 class FakeAssistant {
 public:
@@ -35,10 +51,34 @@ public:
 	int voiceTicketStatus = 200;
 	QJsonObject voiceTicket = validVoiceTicket();
 
+	// "capabilities" answers this object.
+	QJsonObject capabilities = defaultCapabilities();
+	static QJsonObject defaultCapabilities();
+	// The next this many transport requests are answered 409 "busy".
+	int busy = 0;
+	// Every action on these conversations but "abort" is answered 404 "conversation_deleted".
+	QSet<QString> deletedConversations;
+	// An action answered with this status (and its name as the error code) instead.
+	QHash<QString, int> refusals;
+	// After "complete", "status" answers "validating" this many times before "ready".
+	int validating = 0;
+	// The uploads by id; a test may script one's "uploaded" parts before the client starts it.
+	QHash<QString, FakeUpload> uploads;
+	// The upload ticket of a part, made by the object store.
+	std::function<QJsonObject(const QString &id, const FakeUpload &upload, int number)> ticket;
+	// Changes the "parts" reply before it goes out (two tickets, another part…).
+	std::function<void(QJsonObject &reply)> editParts;
+
 	// The bodies of the notifications requests, in order.
 	QList<QJsonObject> notificationBodies() const;
+	// The bodies of the transport requests with the action (all when empty), in order.
+	QList<QJsonObject> transportBodies(const QString &action = {}) const;
+	// A status reply of the upload.
+	static QJsonObject statusOf(const QString &id, const FakeUpload &upload);
 
 private:
+	FakeReply transport(const QJsonObject &body);
+
 	FakeTovik7Server &mServer;
 	FakeTovik7Account &mAccount;
 };

@@ -108,6 +108,12 @@ struct Harness {
 			}
 		return false;
 	}
+	// The conversation is ready: the transfer binds to it and asks the service's capabilities,
+	// answered here without any, so that it stays disabled.
+	void ready() {
+		supervisor.setProperty("conversationReady", true);
+		QVERIFY(answer("transport", 503, {}));
+	}
 	QJsonObject lastWrite() const {
 		return writes.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(writes.last().second).object();
 	}
@@ -518,7 +524,7 @@ private slots:
 	void workPhaseAfterAttachment() {
 		Harness harness;
 		harness.open(saved([](QJsonObject &r) { r.insert("drafts", QJsonObject{{uuidOf(1), " caption "}}); }));
-		harness.supervisor.setProperty("conversationReady", true);
+		harness.ready();
 		harness.supervisor.transfer()->setProperty("replyStatus", true);
 		emit harness.supervisor.transfer()->received("caption");
 		QCOMPARE(harness.supervisor.getWorkPhase(), "waiting");
@@ -558,7 +564,7 @@ private slots:
 		QFETCH(QJsonObject, data);
 		Harness harness;
 		harness.open(saved());
-		harness.supervisor.setProperty("conversationReady", true);
+		harness.ready();
 		harness.supervisor.refreshWorkStatus();
 		QCOMPARE(harness.count("transport"), 0); // the service offers no reply status
 		harness.supervisor.transfer()->setProperty("replyStatus", true);
@@ -684,10 +690,11 @@ private slots:
 		Harness harness;
 		harness.open(saved([](QJsonObject &r) { r.insert("consent", ""); }));
 		OrvelleSupervisorTransfer *transfer = harness.supervisor.transfer();
-		QCOMPARE(transfer->getKeyPrefix(), "");
-		harness.supervisor.setProperty("conversationReady", true);
-		QCOMPARE(transfer->getKeyPrefix(), harness.supervisor.storageKey() + "-transport-" + uuidOf(1));
-		QCOMPARE(transfer->getFolder(), QDir::tempPath() + "/assistant-media/" + harness.supervisor.storageKey());
+		QCOMPARE(transfer->getKey(), "");
+		harness.ready();
+		QCOMPARE(transfer->getKey(), harness.supervisor.storageKey() + "-transport-" + uuidOf(1));
+		QCOMPARE(transfer->getMediaDirectory(),
+		         QDir::tempPath() + "/assistant-media/" + harness.supervisor.storageKey());
 		int status = 0;
 		transfer->getRequester()("transport", {{"action", "start"}}, true,
 		                         [&status](int s, const QJsonObject &) { status = s; });

@@ -1,0 +1,54 @@
+// The object store that holds the Assistant's attachments. It signs the tickets the fake
+// Assistant hands out for "parts": pre-signed PUT URLs of the upload's object
+// "orvelle-supervisor/v1/<service host>/<tenant>/<user>/<upload id>", in path style on Host
+// ("/<Bucket>/…") or in virtual-host style on "<Bucket>.<Host>", signed on the store's clock for
+// 600 s. A PUT must carry a signature the store made, still valid, and a Content-Length and
+// Content-MD5 matching its body; the store then records the part and tells the Assistant. A GET
+// of the object serves its parts joined. The Assistant's attachments are not the messaging
+// attachments of FakeObjectStore.
+#pragma once
+
+#include "FakeAssistant.h"
+
+#include <deque>
+
+namespace orvelle::test {
+
+class FakeAssistantStore {
+public:
+	static constexpr char Host[] = "s3.test-1.tovik7-storage.example";
+	static constexpr char Bucket[] = "orvelle-test";
+
+	FakeAssistantStore(FakeTovik7Server &server, FakeAssistant &assistant);
+	// Points the client's store host and bucket (the platform settings) at this store; the
+	// destructor removes them again.
+	~FakeAssistantStore();
+
+	// Tickets on "<Bucket>.<Host>" instead of path style.
+	bool virtualHost = false;
+	// The signing time, ms since the epoch (the current time while empty).
+	std::function<qint64()> clock;
+	// The next PUTs get these replies (a 403, a redirect…) and store nothing.
+	std::deque<FakeReply> putReplies;
+
+	struct Part {
+		QString host;
+		int number = 0;
+		HeaderList headers;
+		QByteArray body;
+	};
+	// The parts stored, in order.
+	QList<Part> parts;
+	// The upload's object: its latest parts joined in order.
+	QByteArray object(const QString &id) const;
+
+private:
+	QJsonObject ticket(const QString &id, const FakeUpload &upload, int number) const;
+	FakeReply put(const FakeRequest &request);
+	FakeReply get(const FakeRequest &request) const;
+
+	FakeAssistant &mAssistant;
+	QHash<QString, QMap<int, QByteArray>> mObjects;
+};
+
+} // namespace orvelle::test

@@ -1,0 +1,275 @@
+#include "FakeAssistant.h"
+#include "FakeAssistantStore.h"
+#include "FakeTovik7Account.h"
+#include "MemoryKeychain.h"
+#include "ServiceTestSupport.h"
+#include "TestRegistry.h"
+
+#include "service/OrvelleSupervisor.h"
+#include "service/OrvelleSupervisorTransfer.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+Q_DECLARE_METATYPE(orvelle::test::FakeReply)
+
+namespace {
+const QString Conversation = "6e1c1a2b-3c4d-4e5f-8a6b-7c8d9e0f1a2b";
+const qint64 FileSize = 20000000; // three parts, the last of 3222784 bytes
+const char FromSavedParts[] = "Upload interrupted. Tap Resume to continue from saved parts.";
+const char TicketRefused[] = "The upload ticket did not match this file.";
+const QString ObjectRoutes = "/orvelle-test/orvelle-supervisor/*";
+} // namespace
+
+// An attachment's way from the user's file to the conversation, against the fake service and
+// object store: the private copy, the parts and their tickets, verification and the receipt,
+// resumed after a pause or a failure from the parts the service holds.
+class OrvelleSupervisorUploadTest : public QObject {
+	Q_OBJECT
+	QTemporaryDir mDir;
+	QString mFile;
+	QByteArray mContent;
+	std::unique_ptr<FakeTovik7Server> mServer;
+	std::unique_ptr<FakeTovik7Account> mAccount;
+	std::unique_ptr<FakeAssistant> mAssistant;
+	std::unique_ptr<FakeAssistantStore> mStore;
+	std::unique_ptr<MemoryKeychain> mKeychain;
+	std::unique_ptr<Tovik7Service> mService;
+
+	OrvelleSupervisor *supervisor() const {
+		return qobject_cast<OrvelleSupervisor *>(mService->getSupervisor());
+	}
+	OrvelleSupervisorTransfer *transfer() const {
+		return supervisor()->transfer();
+	}
+	QString id() const {
+		return transfer()->getDraft().value("id").toString();
+	}
+	// The part numbers of the PUTs that reached the store, accepted or not.
+	QList<int> puts() const {
+		QList<int> numbers;
+		for (const FakeRequest &request : mServer->requests())
+			if (request.method == "PUT") numbers << request.query.queryItemValue("partNumber").toInt();
+		return numbers;
+	}
+	QList<int> ticketsAsked() const {
+		QList<int> numbers;
+		for (const QJsonObject &body : mAssistant->transportBodies("parts"))
+			numbers << body.value("parts").toArray().first().toInt();
+		return numbers;
+	}
+	// Signed in, the conversation open and shared with the AI, the file staged.
+	void stage() {
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->setProperty("lineIdentity", mAccount->sipIdentity);
+		QTRY_VERIFY2(supervisor()->isLoaded(), qPrintable(supervisor()->getError()));
+		supervisor()->allowAI(true);
+		transfer()->setTiming({1, 90, 3});
+		supervisor()->setProperty("conversationId", Conversation);
+		supervisor()->setProperty("conversationReady", true);
+		QTRY_VERIFY(transfer()->isEnabled());
+		transfer()->select(QUrl::fromLocalFile(mFile));
+		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "selected", 30000);
+	}
+	void sendAndWait(const QString &caption, const QString &state) {
+		transfer()->send(caption);
+		QVERIFY(transfer()->isBusy());
+		QTRY_VERIFY_WITH_TIMEOUT(!transfer()->isBusy(), 30000);
+		QCOMPARE(transfer()->getState(), state);
+	}
+
+private slots:
+	void initTestCase() {
+		mFile = mDir.filePath("Quarterly report.pdf");
+		mContent.resize(FileSize);
+		QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(mContent.data()), FileSize / 4);
+		QFile file(mFile);
+		QVERIFY(file.open(QIODevice::WriteOnly));
+		QCOMPARE(file.write(mContent), FileSize);
+	}
+	void init() {
+		mServer = std::make_unique<FakeTovik7Server>();
+		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
+		mAssistant = std::make_unique<FakeAssistant>(*mServer, *mAccount);
+		mStore = std::make_unique<FakeAssistantStore>(*mServer, *mAssistant);
+		mKeychain = std::make_unique<MemoryKeychain>();
+		mService = std::make_unique<Tovik7Service>();
+		Tovik7ServiceTestAccess::setKeychain(*mService, mKeychain->backend());
+	}
+	void cleanup() {
+		const QString media = transfer()->getMediaDirectory();
+		mService.reset();
+		if (!media.isEmpty()) QDir(media).removeRecursively();
+		mKeychain.reset();
+		mStore.reset();
+		mAssistant.reset();
+		mAccount.reset();
+		mServer.reset();
+	}
+
+	void upload_data() {
+		QTest::addColumn<bool>("virtualHost");
+		QTest::newRow("path style") << false;
+		QTest::newRow("virtual host") << true;
+	}
+	void upload() {
+		QFETCH(bool, virtualHost);
+		mStore->virtualHost = virtualHost;
+		stage();
+		const QString key = transfer()->getKey();
+		const QString copy = transfer()->path();
+		QVERIFY(mKeychain->hasItem(key));
+		QSignalSpy received(transfer(), &OrvelleSupervisorTransfer::received);
+		sendAndWait("  Figures for Q3 \n", "received");
+		QCOMPARE(transfer()->getError(), "");
+		QCOMPARE(received.size(), 1);
+		QCOMPARE(received.first().first().toString(), "Figures for Q3");
+		const FakeUpload upload = mAssistant->uploads.begin().value();
+		QVERIFY(upload.attached);
+		QCOMPARE(upload.text, QJsonValue("Figures for Q3"));
+		QCOMPARE(mStore->object(mAssistant->uploads.begin().key()), mContent);
+		QCOMPARE(puts(), (QList<int>{1, 2, 3}));
+		QVERIFY(!mKeychain->hasItem(key));
+		QVERIFY(!QFile::exists(copy));
+		QVERIFY(!transfer()->isSelected());
+
+		// The parts carry their length and digest, and nothing of the session.
+		static const QSet<QByteArray> Transport{"host", "connection", "accept-encoding", "accept-language",
+		                                        "user-agent"};
+		QCOMPARE(mStore->parts.size(), 3);
+		for (const FakeAssistantStore::Part &part : mStore->parts) {
+			QSet<QByteArray> names;
+			for (const auto &header : part.headers)
+				if (!Transport.contains(header.first.toLower())) names << header.first.toLower();
+			QCOMPARE(names, (QSet<QByteArray>{"content-length", "content-md5"}));
+			const QByteArray bytes = mContent.mid(qint64(part.number - 1) * 8388608, 8388608);
+			QCOMPARE(part.body.size(), bytes.size());
+			QCOMPARE(part.host, virtualHost ? "orvelle-test.s3.test-1.tovik7-storage.example"
+			                                : "s3.test-1.tovik7-storage.example");
+		}
+		QCOMPARE(mStore->parts.last().body.size(), FileSize - 2 * 8388608);
+	}
+
+	// The service's list decides: parts 1 and 3 held, only part 2 goes; an empty caption sends no
+	// text, even to a service that takes none.
+	void resumesFromTheServicesParts() {
+		mAssistant->capabilities.insert("textWithAttachment", false);
+		stage();
+		FakeUpload &upload = mAssistant->uploads[id()];
+		upload.uploaded = {{1, 8388608}, {3, FileSize - 2 * 8388608}};
+		sendAndWait("   ", "received");
+		QCOMPARE(puts(), QList<int>{2});
+		QCOMPARE(ticketsAsked(), QList<int>{2});
+		const QList<QJsonObject> attach = mAssistant->transportBodies("attach");
+		QCOMPARE(attach.size(), 1);
+		QVERIFY(!attach.first().contains("text"));
+	}
+
+	// A pause stops the part on its way; the next send sends only the parts still missing, and the
+	// caption of the first send is the one attached.
+	void pauseAndResume() {
+		stage();
+		mAssistant->uploads[id()].uploaded = {{1, 8388608}};
+		mServer->hold("PUT", ObjectRoutes);
+		transfer()->send("first words");
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, 30000);
+		QCOMPARE(transfer()->getState(), "uploading");
+		transfer()->pause();
+		QCOMPARE(transfer()->getState(), "paused");
+		QVERIFY(!transfer()->isBusy());
+		const QMap<int, qint64> held = mAssistant->uploads.value(id()).uploaded;
+		const int before = puts().size();
+
+		sendAndWait("second words", "received");
+		QList<int> missing;
+		for (int number = 1; number <= 3; ++number)
+			if (!held.contains(number)) missing << number;
+		QCOMPARE(puts().mid(before), missing);
+		QCOMPARE(mAssistant->uploads.begin().value().text, QJsonValue("first words"));
+	}
+
+	// A part the store refused or redirected is not followed; the next send asks a new ticket.
+	void refusedPart_data() {
+		QTest::addColumn<FakeReply>("reply");
+		QTest::newRow("403") << FakeReply::raw(403, "<Error><Code>AccessDenied</Code></Error>");
+		QTest::newRow("redirect") << FakeReply::redirect("https://s3.test-1.tovik7-storage.example/elsewhere");
+	}
+	void refusedPart() {
+		QFETCH(FakeReply, reply);
+		stage();
+		mStore->putReplies.push_back(reply);
+		sendAndWait("", "error");
+		QCOMPARE(transfer()->getError(), FromSavedParts);
+		QCOMPARE(puts(), QList<int>{1});
+		QCOMPARE(mServer->count("*", "/elsewhere"), 0);
+		QVERIFY(transfer()->isSelected());
+
+		sendAndWait("", "received");
+		QCOMPARE(ticketsAsked(), (QList<int>{1, 1, 2, 3}));
+		QCOMPARE(puts(), (QList<int>{1, 1, 2, 3}));
+	}
+
+	void ticketRefused_data() {
+		QTest::addColumn<QString>("change");
+		QTest::newRow("two tickets") << "twice";
+		QTest::newRow("a ticket of another part") << "other part";
+		QTest::newRow("expired") << "expired";
+		QTest::newRow("another upload") << "another id";
+	}
+	void ticketRefused() {
+		QFETCH(QString, change);
+		if (change == u"expired") mStore->clock = [] { return QDateTime::currentMSecsSinceEpoch() - 600000; };
+		stage();
+		const QString upload = id();
+		mAssistant->editParts = [this, change, upload](QJsonObject &reply) {
+			QJsonArray parts = reply.value("parts").toArray();
+			if (change == u"twice") parts.append(parts.first());
+			if (change == u"other part") parts = {mAssistant->ticket(upload, mAssistant->uploads.value(upload), 2)};
+			if (change == u"another id") reply.insert("id", Conversation);
+			reply.insert("parts", parts);
+		};
+		sendAndWait("", "error");
+		QCOMPARE(transfer()->getError(), TicketRefused);
+		QVERIFY(puts().isEmpty());
+	}
+
+	// Verification that outlasts the polls stops; the next send checks again without uploading.
+	void longVerification() {
+		mAssistant->validating = 1000;
+		stage();
+		sendAndWait("", "error");
+		QCOMPARE(transfer()->getError(),
+		         "Verification is still running. Tap Resume to check it without uploading again.");
+		QCOMPARE(transfer()->getProgress(), 1.0);
+		const int statuses = mAssistant->transportBodies("status").size();
+		QCOMPARE(puts().size(), 3);
+
+		mAssistant->uploads[id()].validatingLeft = 2;
+		sendAndWait("", "received");
+		QCOMPARE(puts().size(), 3);
+		QCOMPARE(mAssistant->transportBodies("complete").size(), 1);
+		QCOMPARE(mAssistant->transportBodies("status").size(), statuses + 3);
+	}
+
+	// A private copy that lost bytes is found before anything reaches the service.
+	void truncatedCopy() {
+		stage();
+		QFile copy(transfer()->path());
+		QVERIFY(copy.resize(FileSize - 1));
+		const int requests = mAssistant->transportBodies().size();
+		transfer()->send("");
+		QTRY_COMPARE(transfer()->getState(), "error");
+		QCOMPARE(transfer()->getError(), "The private file copy is unavailable. Remove it and choose the file again.");
+		QCOMPARE(mAssistant->transportBodies().size(), requests);
+	}
+};
+
+ORVELLE_TEST(OrvelleSupervisorUploadTest)
+#include "OrvelleSupervisorUploadTest.moc"
