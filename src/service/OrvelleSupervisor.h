@@ -273,8 +273,6 @@ signals:
 	void sent();
 
 private:
-	friend struct OrvelleSupervisorTestAccess;
-
 	QObject *getConversationBatch() {
 		return &mBatch;
 	}

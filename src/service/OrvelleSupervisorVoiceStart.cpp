@@ -23,7 +23,7 @@ void OrvelleSupervisor::setAudioBackend(std::shared_ptr<OrvelleAudioBackend> bac
 void OrvelleSupervisor::startVoice() {
 	const QString recording = mRecording->getState();
 	if (mBatch.busy() || recording == u"recording" || recording == u"requesting" || !writable(false)) return;
-	if (!mVisible || !mVoiceTicketProvider || mCallActive || mTransfer->property("selected").toBool()) {
+	if (!mVisible || !mVoiceTicketProvider || mCallActive || mTransfer->isSelected()) {
 		failure(QString::fromUtf8(CallOrFile), General);
 		return;
 	}
@@ -73,19 +73,18 @@ void OrvelleSupervisor::stopVoice() {
 }
 
 void OrvelleSupervisor::startRecording() {
-	// The transfer's flags are read through its properties: it accepts "audio/wav" and holds nothing.
+	// The service must accept "audio/wav" attachments, and the transfer must hold nothing.
 	if (!mAuthorized || !mConversationReady || mConversationUnavailable || !mVisible || mCallActive || mVoiceStarting ||
-	    mVoice->active() || mTransfer->property("selected").toBool() || mTransfer->property("busy").toBool() ||
-	    !mTransfer->property("audioRecording").toBool() || mBatch.busy())
+	    mVoice->active() || mTransfer->isSelected() || mTransfer->isBusy() || !mTransfer->hasAudioRecording() ||
+	    mBatch.busy())
 		return;
 	mRecording->start(mMediaFolder.isEmpty() ? QString() : QDir(mMediaFolder).filePath(storageKey() + "/recordings"));
 }
 
 void OrvelleSupervisor::attachRecording() {
 	const QUrl file = mRecording->getFile();
-	if (!mAuthorized || !mConversationReady || mConversationUnavailable || mTransfer->property("selected").toBool() ||
-	    file.isEmpty())
+	if (!mAuthorized || !mConversationReady || mConversationUnavailable || mTransfer->isSelected() || file.isEmpty())
 		return;
 	// The transfer makes its own private copy; its staged signal then discards the recorder's take.
-	QMetaObject::invokeMethod(mTransfer, "select", Q_ARG(QUrl, file));
+	mTransfer->select(file);
 }

@@ -36,17 +36,6 @@ struct OrvelleSupervisorVoiceTestAccess {
 	}
 };
 
-struct OrvelleSupervisorTestAccess {
-	// Opened on a conversation that is ready for requests, with the page shown.
-	static void ready(OrvelleSupervisor &supervisor) {
-		supervisor.mConversationReady = true;
-		supervisor.mVisible = true;
-	}
-	static OrvelleConversationBatch &batch(OrvelleSupervisor &supervisor) {
-		return supervisor.mBatch;
-	}
-};
-
 namespace voice_test {
 
 inline const QString Base = QStringLiteral("https://app.tovik7.example/app/api/v2");
