@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 #include "VoiceFixture.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
@@ -392,8 +393,9 @@ private slots:
 	void couldNotConnect() {
 		const QString text = "Voice could not connect. Tap the microphone to try again.";
 		mService->stream.readyOnAuthenticate = false;
-		mVoice->setTimings(100, 1000, 4000);
 		start();
+		QTRY_COMPARE(mService->stream.authenticates, 1);
+		mVoice->setTimings(100, 1000, 4000); // the wait for "ready" starts again, shorter
 		QTRY_COMPARE(phase(), "idle");
 		QCOMPARE(mVoice->getError(), text);
 		mService->account.expireAccessToken();
@@ -518,18 +520,25 @@ private slots:
 		QCOMPARE(mVoice->getError(), "The connection is too slow for voice. Tap the microphone to reconnect.");
 	}
 
-	// No captured audio for longer than allowed ends the session.
+	// No captured audio for longer than allowed ends the session; every buffer puts that off.
 	void watchdog() {
-		mVoice->setTimings(25000, 20, 200);
 		QVERIFY(listen());
-		// Audio that keeps arriving keeps the session.
-		for (int i = 0; i < 15; ++i) {
-			QVERIFY(mService->audio->feed(samples(320)));
-			QTest::qWait(20);
-		}
+		const qint64 past = QDateTime::currentMSecsSinceEpoch() - 4500;
+		Access::setLastInput(*mVoice, past);
+		mVoice->input(samples(320), Access::session(*mVoice));
+		Access::watchdogTick(*mVoice);
 		QCOMPARE(phase(), "listening");
+		Access::setLastInput(*mVoice, past);
+		Access::watchdogTick(*mVoice);
+		QCOMPARE(phase(), "idle");
+		const QString text = "No microphone audio is arriving. Check your input device and reconnect.";
+		QCOMPARE(mVoice->getError(), text);
+
+		// The watchdog runs on its own from "ready".
+		mVoice->setTimings(25000, 20, 100);
+		QVERIFY(listen());
 		QTRY_COMPARE(phase(), "idle");
-		QCOMPARE(mVoice->getError(), "No microphone audio is arriving. Check your input device and reconnect.");
+		QCOMPARE(mVoice->getError(), text);
 	}
 };
 

@@ -176,12 +176,11 @@ private slots:
 		};
 		feed(299);
 		mNow += 299000;
-		QTest::qWait(150);
+		QTRY_COMPARE(mRecording->getDuration(), 299000);
 		QCOMPARE(mRecording->getState(), "recording");
-		QCOMPARE(mRecording->getDuration(), 299000);
-		// More than the rest of the five minutes arrives: the take ends with exactly 300 s.
-		feed(2);
+		// More than the rest of the five minutes arrives at once: the take ends with exactly 300 s.
 		mNow += 800;
+		QVERIFY(mAudio->feed(second + second));
 		QTRY_COMPARE(mRecording->getState(), "ready");
 		QCOMPARE(mRecording->getDuration(), 299800);
 		const QString path = mRecording->getFile().toLocalFile();

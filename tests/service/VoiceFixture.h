@@ -34,6 +34,12 @@ struct OrvelleSupervisorVoiceTestAccess {
 	static QString ticket(OrvelleSupervisorVoice &voice) {
 		return voice.mTicket;
 	}
+	static void setLastInput(OrvelleSupervisorVoice &voice, qint64 ms) {
+		voice.mLastInputTime = ms;
+	}
+	static void watchdogTick(OrvelleSupervisorVoice &voice) {
+		voice.watchdogTick();
+	}
 };
 
 namespace voice_test {
