@@ -131,7 +131,12 @@ private:
 	}
 
 	void read(QIODevice *input) {
-		const QByteArray samples = toInt16(input->readAll(), mFormat.sampleFormat());
+		// Whole frames only: a frame cut in two would swap the channels of everything after it.
+		mInputRest += input->readAll();
+		const qsizetype frameBytes = qMax(1, mFormat.bytesPerFrame());
+		const qsizetype whole = mInputRest.size() - mInputRest.size() % frameBytes;
+		const QByteArray samples = toInt16(mInputRest.left(whole), mFormat.sampleFormat());
+		mInputRest.remove(0, whole);
 		const qsizetype step = TapFrames * 2 * qMax(1, mFormat.channelCount());
 		for (qsizetype offset = 0; offset < samples.size(); offset += step)
 			if (mEvents.captured) mEvents.captured(samples.mid(offset, step));
@@ -145,12 +150,14 @@ private:
 			if (written > 0) {
 				if (mEvents.rendered) mEvents.rendered(mPending.left(written));
 				mPending.remove(0, written);
+				mPlayedSinceWrite = false;
 			}
 		}
-		// What the sink has taken from us so far, in bytes; once all is written and the sink ran
-		// dry, everything has been played.
+		// What the sink has played of ours so far, in bytes; and once it ran dry after playing what
+		// was last written, everything has been played.
+		if (mSink->state() == QAudio::ActiveState) mPlayedSinceWrite = true;
 		const qint64 processed = mSink->processedUSecs() * OutputRate * 2 / 1000000;
-		const bool drained = mPending.isEmpty() && mSink->state() == QAudio::IdleState;
+		const bool drained = mPending.isEmpty() && mPlayedSinceWrite && mSink->state() == QAudio::IdleState;
 		while (!mChunks.empty() && (drained || mChunks.front().end <= processed)) {
 			Chunk chunk = std::move(mChunks.front());
 			mChunks.pop_front();
@@ -180,8 +187,10 @@ private:
 	std::unique_ptr<QAudioSource> mSource;
 	std::unique_ptr<QAudioSink> mSink;
 	QIODevice *mOutputIo = nullptr;
+	QByteArray mInputRest;
 	QByteArray mPending;
 	qint64 mQueuedBytes = 0;
+	bool mPlayedSinceWrite = false;
 	std::deque<Chunk> mChunks;
 };
 } // namespace
