@@ -2,6 +2,13 @@
 
 namespace orvelle::test {
 
+namespace {
+// The Assistant's refusal: its code as the "error" text, as the service writes it.
+FakeReply refused(int status, const QString &code) {
+	return FakeReply::json(status, QJsonObject{{"success", false}, {"error", code}});
+}
+} // namespace
+
 FakeAssistant::FakeAssistant(FakeTovik7Server &server, FakeTovik7Account &account)
     : mServer(server), mAccount(account) {
 	server.on("GET", FakeTovik7Account::apiPath("assistant/identity"), account.authorized([this](const FakeRequest &) {
@@ -96,11 +103,11 @@ FakeReply FakeAssistant::transport(const QJsonObject &body) {
 	const QString id = body.value("id").toString();
 	if (busy > 0) {
 		--busy;
-		return FakeReply::failure(409, "busy");
+		return refused(409, "busy");
 	}
 	if (action != u"abort" && deletedConversations.contains(body.value("conversationId").toString()))
-		return FakeReply::failure(404, "conversation_deleted");
-	if (refusals.contains(action)) return FakeReply::failure(refusals.value(action), action);
+		return refused(404, "conversation_deleted");
+	if (refusals.contains(action)) return refused(refusals.value(action), action);
 	if (action == u"replyStatus")
 		return FakeReply::envelope(
 		    QJsonObject{{"version", 1}, {"conversationId", body.value("conversationId")}, {"phase", phase}});
@@ -113,7 +120,7 @@ FakeReply FakeAssistant::transport(const QJsonObject &body) {
 		return FakeReply::envelope(statusOf(id, upload));
 	}
 	if (!uploads.contains(id) || uploads.value(id).conversationId != body.value("conversationId").toString())
-		return FakeReply::failure(404, "not_found");
+		return refused(404, "not_found");
 	FakeUpload &upload = uploads[id];
 	if (action == u"status") {
 		if (upload.state == u"completing" || upload.state == u"validating") {
@@ -132,13 +139,13 @@ FakeReply FakeAssistant::transport(const QJsonObject &body) {
 	}
 	if (action == u"complete") {
 		if (upload.uploaded.size() != upload.file.value("partMD5").toArray().size())
-			return FakeReply::failure(400, "parts_missing");
+			return refused(400, "parts_missing");
 		upload.state = "completing";
 		upload.validatingLeft = validating;
 		return FakeReply::envelope(statusOf(id, upload));
 	}
 	if (action == u"attach") {
-		if (upload.state != u"ready") return FakeReply::failure(400, "not_ready");
+		if (upload.state != u"ready") return refused(400, "not_ready");
 		upload.attached = true;
 		upload.text = body.value("text");
 		return FakeReply::envelope(
@@ -148,7 +155,7 @@ FakeReply FakeAssistant::transport(const QJsonObject &body) {
 		upload.state = "aborted";
 		return FakeReply::envelope(statusOf(id, upload));
 	}
-	return FakeReply::failure(400, "unknown_action");
+	return refused(400, "unknown_action");
 }
 
 QList<QJsonObject> FakeAssistant::transportBodies(const QString &action) const {

@@ -11,6 +11,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -155,6 +157,15 @@ private slots:
 			                                : "s3.test-1.tovik7-storage.example");
 		}
 		QCOMPARE(mStore->parts.last().body.size(), FileSize - 2 * 8388608);
+
+		// The store serves the object it assembled.
+		QNetworkAccessManager network;
+		std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(
+		    "https://s3.test-1.tovik7-storage.example/orvelle-test/orvelle-supervisor/v1/app.tovik7.example/7/42/" +
+		    mAssistant->uploads.begin().key()))));
+		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+		QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+		QCOMPARE(reply->readAll(), mContent);
 	}
 
 	// The service's list decides: parts 1 and 3 held, only part 2 goes; an empty caption sends no
@@ -256,6 +267,28 @@ private slots:
 		QCOMPARE(puts().size(), 3);
 		QCOMPARE(mAssistant->transportBodies("complete").size(), 1);
 		QCOMPARE(mAssistant->transportBodies("status").size(), statuses + 3);
+	}
+
+	// Through the service's requester: a busy service is asked again, a deleted conversation
+	// pauses the transfer without a message.
+	void busyThenDeleted() {
+		mAssistant->busy = 3;
+		stage();
+		mAssistant->busy = 2;
+		sendAndWait("", "received");
+		QCOMPARE(mAssistant->transportBodies("start").size(), 3);
+
+		transfer()->select(QUrl::fromLocalFile(mFile));
+		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "selected", 30000);
+		mAssistant->deletedConversations << Conversation;
+		QSignalSpy deleted(transfer(), &OrvelleSupervisorTransfer::conversationDeleted);
+		const int before = puts().size();
+		transfer()->send("");
+		QTRY_COMPARE(deleted.size(), 1);
+		QCOMPARE(transfer()->getState(), "paused");
+		QCOMPARE(transfer()->getError(), "");
+		QVERIFY(transfer()->isSelected());
+		QCOMPARE(puts().size(), before);
 	}
 
 	// A private copy that lost bytes is found before anything reaches the service.
