@@ -18,7 +18,7 @@ packages=(
   libxcb1-dev dbus-daemon gnome-keyring libsecret-1-0
   sox librsvg2-bin desktop-file-utils appstream dpkg-dev file
   libldap-dev slapd radicale
-  gstreamer1.0-plugins-good gstreamer1.0-libav pulseaudio
+  gstreamer1.0-plugins-good gstreamer1.0-libav pulseaudio libspeexdsp-dev
 )
 
 missing=()

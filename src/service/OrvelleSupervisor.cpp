@@ -88,6 +88,8 @@ OrvelleSupervisor::OrvelleSupervisor(QObject *parent)
       mTransfer(new OrvelleSupervisorTransfer(this)) {
 	if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
 		mApplicationState = application->applicationState();
+	mVoice->setApplicationState(mApplicationState);
+	mRecording->setApplicationState(mApplicationState);
 
 	connect(mVoice, &OrvelleSupervisorVoice::historyChanged, this, [this] {
 		if (mAuthorized && !mConversationUnavailable && !mBusy) refresh(false);
@@ -131,12 +133,23 @@ qint64 OrvelleSupervisor::now() const {
 
 void OrvelleSupervisor::setApplicationState(Qt::ApplicationState state) {
 	mApplicationState = state;
+	mVoice->setApplicationState(state);
+	mRecording->setApplicationState(state);
 	if (state == Qt::ApplicationActive && mVisible && mAuthorized) refresh(false);
 }
 
 void OrvelleSupervisor::setCallActive(bool active) {
 	mCallActive = active;
+	if (!active) {
+		emit changed();
+		return;
+	}
+	// A phone call takes the microphone: live voice ends, a voice note is finished and kept.
+	++mVoiceGeneration;
+	mVoiceStarting = false;
+	mVoice->stop();
 	emit changed();
+	mRecording->stop();
 }
 
 void OrvelleSupervisor::setMediaFolder(const QString &folder) {
@@ -787,19 +800,7 @@ void OrvelleSupervisor::openLink(const QString &url) {
 	QDesktopServices::openUrl(target);
 }
 
-// Voice, voice notes and workflows arrive with their own changes; until then these do nothing.
-
-void OrvelleSupervisor::startRecording() {
-}
-
-void OrvelleSupervisor::attachRecording() {
-}
-
-void OrvelleSupervisor::startVoice() {
-}
-
-void OrvelleSupervisor::stopVoice() {
-}
+// Workflows arrive with their own change; until then this does nothing.
 
 void OrvelleSupervisor::workflow(const QString &, const QString &) {
 }

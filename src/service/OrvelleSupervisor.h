@@ -18,7 +18,9 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
+class OrvelleAudioBackend;
 class OrvelleSupervisorBuilder;
 class OrvelleSupervisorTransfer;
 class OrvelleSupervisorVoice;
@@ -87,8 +89,10 @@ public:
 	bool isCallActive() const {
 		return mCallActive;
 	}
-	// Emits changed in every case.
+	// Emits changed in every case. A call that starts ends live voice and finishes a voice note.
 	void setCallActive(bool active);
+	// The sound devices of live voice and voice notes (the system's when none is set).
+	void setAudioBackend(std::shared_ptr<OrvelleAudioBackend> backend);
 
 	QString getMediaFolder() const {
 		return mMediaFolder;
@@ -337,6 +341,9 @@ private:
 	// The delete request; done learns whether the service confirmed it.
 	void deleteRequest(const QString &id, std::function<void(bool confirmed)> done);
 	void deleted(const QString &id);
+	void voicePermissionAnswered(bool granted, quint64 request, quint64 consent, quint64 voice);
+	void voiceTicketAnswered(int status, const QJsonObject &ticket, const QString &token, quint64 request,
+	                         quint64 consent, quint64 voice);
 
 	OrvelleConversationBatch mBatch;
 	OrvelleSupervisorMessages mMessages;

@@ -22,3 +22,10 @@ Tovik7Endpoints Tovik7Endpoints::fromSettings() {
 	endpoints.assistantBucket = read(AssistantBucketKey, DefaultAssistantBucket);
 	return endpoints;
 }
+
+bool Tovik7Endpoints::trusted(const QUrl &url, const QString &scheme) const {
+	if (!url.isValid() || url.scheme() != scheme || domain.isEmpty()) return false;
+	const QString host = url.host().toLower();
+	if (host != domain && !host.endsWith('.' + domain)) return false;
+	return url.userInfo().isEmpty() && (url.port() == -1 || url.port() == 443);
+}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 struct Tovik7Endpoints {
 	static constexpr char DefaultDomain[] = "tovik7.example";
@@ -50,6 +51,10 @@ struct Tovik7Endpoints {
 	QString assistantVirtualHost() const {
 		return assistantBucket + '.' + assistantStoreHost;
 	}
+
+	// Whether the service may contact url with scheme: the service's own domain or a sub-domain, no
+	// user information, no port but 443.
+	bool trusted(const QUrl &url, const QString &scheme) const;
 
 	// The values of the platform settings store, lower-cased; a missing or empty key keeps its default.
 	static Tovik7Endpoints fromSettings();

@@ -14,10 +14,7 @@ const QString PassEnd = QStringLiteral("/mobile/assistant/pass/end");
 } // namespace
 
 bool Tovik7Service::trusted(const QUrl &url, const QString &scheme) const {
-	if (!url.isValid() || url.scheme() != scheme || mEndpoints.domain.isEmpty()) return false;
-	const QString host = url.host().toLower();
-	if (host != mEndpoints.domain && !host.endsWith('.' + mEndpoints.domain)) return false;
-	return url.userInfo().isEmpty() && (url.port() == -1 || url.port() == 443);
+	return mEndpoints.trusted(url, scheme);
 }
 
 void Tovik7Service::http(const QUrl &url, const QJsonObject &body, bool hasBody, const QString &token, HttpDone done,

@@ -54,6 +54,21 @@ FakeAssistant::FakeAssistant(FakeTovik7Server &server, FakeTovik7Account &accoun
 	server.on("POST", FakeTovik7Account::apiPath("assistant/transport"),
 	          account.authorized([this](const FakeRequest &request) { return transport(request.json()); }));
 	installConversations();
+	server.on("POST", FakeTovik7Account::apiPath("assistant/voice/ticket"),
+	          account.authorized([this](const FakeRequest &) {
+		          if (voiceTicketStatus < 200 || voiceTicketStatus > 299)
+			          return FakeReply::failure(voiceTicketStatus, "refused");
+		          return FakeReply::envelope(voiceTicket);
+	          }));
+}
+
+QJsonObject FakeAssistant::validVoiceTicket() {
+	return {{"authentication", "bearer_header_and_one_use_ticket"},
+	        {"websocketPath", "/app/command-center/voice-stream"},
+	        {"ticket", VoiceTicket},
+	        {"inputAudio", QJsonObject{{"encoding", "pcm_s16le"}, {"sampleRate", 16000}, {"channels", 1}}},
+	        {"outputAudio", QJsonObject{{"encoding", "pcm_s16le"}, {"sampleRate", 24000}, {"channels", 1}}},
+	        {"expiresInSeconds", 60}};
 }
 
 QJsonObject FakeAssistant::defaultCapabilities() {

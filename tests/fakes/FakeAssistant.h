@@ -1,8 +1,8 @@
 // The service's Assistant on the fake: the owner's identity, the Assistant's enablement, the
-// unread replies behind "notifications", and the "transport" path: the reply status and the
-// attachment uploads ("capabilities", "start", "status", "parts", "complete", "attach", "abort").
-// Each member is read when a request arrives, so a test changes the answers between requests; the
-// server records every request.
+// unread replies behind "notifications", the "transport" path: the reply status and the
+// attachment uploads ("capabilities", "start", "status", "parts", "complete", "attach", "abort"),
+// and the live voice's ticket. Each member is read when a request arrives, so a test changes the
+// answers between requests; the server records every request.
 #pragma once
 
 #include "FakeTovik7Account.h"
@@ -45,6 +45,11 @@ public:
 	QJsonObject unread; // conversation id → unread replies
 	// POST "assistant/transport" with the action "replyStatus".
 	QString phase = QStringLiteral("idle");
+	// POST "assistant/voice/ticket": this status and ticket (a valid one; tests break a rule).
+	static constexpr char VoiceTicket[] = "Vt0123456789abcdefghijklmnopqrstuvwxyzAB_-x";
+	static QJsonObject validVoiceTicket();
+	int voiceTicketStatus = 200;
+	QJsonObject voiceTicket = validVoiceTicket();
 
 	// "capabilities" answers this object.
 	QJsonObject capabilities = defaultCapabilities();

@@ -23,6 +23,8 @@ class QSslSocket;
 
 namespace orvelle::test {
 
+class FakeWebSocket;
+
 class FakeChatServer : public QObject {
 	Q_OBJECT
 public:
@@ -80,13 +82,12 @@ signals:
 	void callReceived(const QJsonObject &request);
 
 private:
-	class Socket;
 	void accept(QSslSocket *socket, const FakeRequest &request);
-	void onText(Socket *socket, const QByteArray &text);
+	void onText(FakeWebSocket *socket, const QByteArray &text);
 	FakeReply visibility(const FakeRequest &request);
 	FakeReply conversationVisibility(const FakeRequest &request);
 
-	QList<QPointer<Socket>> mSockets;
+	QList<QPointer<FakeWebSocket>> mSockets;
 	QHash<QString, Handler> mHandlers;
 	QList<QJsonObject> mCalls;
 	QList<QByteArray> mFrames;

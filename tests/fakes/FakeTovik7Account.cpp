@@ -60,7 +60,7 @@ void FakeTovik7Account::expireAccessToken() {
 
 void FakeTovik7Account::issueTokens() {
 	++mSerial;
-	mAccess = QString("access-%1").arg(mSerial);
+	mAccess = QString("access-%1.fake-session-token").arg(mSerial);
 	mRefresh = QString("refresh-%1").arg(mSerial);
 }
 
