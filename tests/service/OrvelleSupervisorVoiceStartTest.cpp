@@ -88,15 +88,25 @@ class OrvelleSupervisorVoiceStartTest : public QObject {
 		QVERIFY(answer("supervisor", 200, {{"enabled", true}}));
 		QVERIFY(supervisor().isLoaded());
 		QVERIFY(supervisor().hasConsent());
+		// The list and the conversation's read that the opening started.
+		QVERIFY(answer("history", 200, {{"items", QJsonArray()}}));
+		QVERIFY(answer("history", 200, {{"id", conversation}, {"messages", QJsonArray()}}));
 		supervisor().setVisible(true);
 		// The conversation is ready: the transfer binds and asks what the service takes.
 		supervisor().setProperty("conversationReady", true);
 		QJsonObject capabilities = orvelle::test::FakeAssistant::defaultCapabilities();
 		QVERIFY(answer("transport", 200, capabilities));
 		QTRY_VERIFY(supervisor().transfer()->hasAudioRecording());
+		// Shown, the page reads the conversation again.
+		answerReads();
 	}
 	void startVoice() {
 		supervisor().startVoice();
+	}
+	// The conversation's reads asked so far (on showing, after a voice session) come back empty.
+	void answerReads() {
+		while (answer("history", 200, {{"id", supervisor().getConversationId()}, {"messages", QJsonArray()}})) {
+		}
 	}
 
 private slots:
@@ -154,6 +164,7 @@ private slots:
 		QTRY_COMPARE(mService->stream.closeCodes, QList<int>{1000});
 		QCOMPARE(mService->stream.stops, 1);
 		// While the call runs, voice is refused with a reason.
+		answerReads();
 		startVoice();
 		QCOMPARE(supervisor().getError(), CallOrFile);
 		supervisor().setCallActive(false);
