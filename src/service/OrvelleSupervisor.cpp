@@ -847,6 +847,3 @@ void OrvelleSupervisor::action(const QString &) {
 
 void OrvelleSupervisor::approveAction(const QString &, const QString &) {
 }
-
-void OrvelleSupervisor::workflow(const QString &, const QString &) {
-}

@@ -305,6 +305,8 @@ private:
 	void attachmentReceived(const QString &caption);
 	void notificationTick();
 	void pollTick();
+	// True while the conversation and its latest plan are still those of the hand-off.
+	std::function<bool()> workflowGuard(const QString &messageId);
 
 	OrvelleConversationBatch mBatch;
 	OrvelleSupervisorMessages mMessages;

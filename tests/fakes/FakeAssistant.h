@@ -1,6 +1,7 @@
 // The service's Assistant on the fake: the owner's identity, the Assistant's enablement, the
 // unread replies behind "notifications", and the "transport" path: the reply status and the
-// attachment uploads ("capabilities", "start", "status", "parts", "complete", "attach", "abort").
+// attachment uploads ("capabilities", "start", "status", "parts", "complete", "attach", "abort")
+// and downloads ("download": a signed link of the object store).
 // Each member is read when a request arrives, so a test changes the answers between requests; the
 // server records every request.
 #pragma once
@@ -63,6 +64,11 @@ public:
 	std::function<QJsonObject(const QString &id, const FakeUpload &upload, int number)> ticket;
 	// Changes the "parts" reply before it goes out (two tickets, another part…).
 	std::function<void(QJsonObject &reply)> editParts;
+	// The signed link of a stored attachment ("id", "url", "expiresAt"), made by the object
+	// store; an empty object for an attachment it does not hold (404 "not_found").
+	std::function<QJsonObject(const QString &id)> downloadLink;
+	// Changes the "download" reply before it goes out (another host, a stale link…).
+	std::function<void(QJsonObject &reply)> editDownload;
 
 	// The bodies of the notifications requests, in order.
 	QList<QJsonObject> notificationBodies() const;
