@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
@@ -396,10 +397,10 @@ private slots:
 
 	// A cancelled fetch leaves nothing, and the next one starts clean.
 	void cancelDuringFetch() {
-		serveWeb("/files/*", FakeReply::raw(200, bytesOf(80), "image/png").stall(40));
+		serveWeb("/files/*", FakeReply::raw(200, bytesOf(2000000), "image/png").trickle(40, 250));
 		const QString url = Media + "/files/a.png";
 		transfer()->previewFile(web(url));
-		QTRY_VERIFY(!mediaFiles().isEmpty()); // the first bytes are being written
+		QTRY_VERIFY(transfer()->property("downloadProgress").toDouble() > 0); // the first bytes are being written
 		transfer()->cancelPreview();
 		QCOMPARE(downloading(), QString());
 		QCOMPARE(transfer()->property("downloadProgress").toDouble(), 0.0);
@@ -408,6 +409,38 @@ private slots:
 		preview(web(url));
 		QCOMPARE(mediaError(), QString());
 		QCOMPARE(QFileInfo(previewPath(url)).size(), 80);
+		QCOMPARE(mediaFiles(), QStringList{previewPath(url)});
+	}
+
+	// A signed link that arrives after a cancel starts no fetch; the same answer in time does.
+	void cancelWhileLinkRequested() {
+		mStore->serve(Attachment, bytesOf(10), "image/png");
+		const QJsonObject link = mAssistant->downloadLink(Attachment);
+		QTemporaryDir dir;
+		const QString media = dir.filePath("media");
+		OrvelleSupervisorTransfer transfer;
+		QList<OrvelleSupervisorTransfer::RequestDone> asked;
+		transfer.context(
+		    "key", QUrl(FakeTovik7Account::apiBase()), Conversation, media,
+		    [&asked](const QString &, const QJsonObject &body, bool, OrvelleSupervisorTransfer::RequestDone done) {
+			    if (body.value("action").toString() == u"download") asked << std::move(done);
+		    },
+		    {}, {});
+		transfer.previewFile(stored(Attachment, "a.png"));
+		QCOMPARE(asked.size(), 1);
+		transfer.cancelPreview();
+		QSignalSpy changes(&transfer, &OrvelleSupervisorTransfer::mediaChanged);
+		asked.takeFirst()(200, link);
+		QCOMPARE(changes.size(), 0);
+		QCOMPARE(transfer.property("mediaError").toString(), QString());
+		QVERIFY(!QFileInfo::exists(media));
+
+		transfer.previewFile(stored(Attachment, "a.png"));
+		asked.takeFirst()(200, link);
+		QCOMPARE(transfer.property("mediaError").toString(), QString());
+		QCOMPARE(transfer.property("downloading").toString(), Attachment);
+		QVERIFY(QFileInfo::exists(media)); // the fetch began with the preview folder
+		transfer.cancelPreview();
 	}
 
 	// Fewer than seven previews stay, and at most the byte cap, evicted in key order with their
