@@ -133,7 +133,10 @@ FakeReply FakeAssistantStore::get(const FakeRequest &request) {
 		return reply;
 	}
 	const QString id = objectId(request.host, request.path);
-	if (request.query.queryItemValue("X-Amz-Signature") != signature(request.host, request.path, request.query))
+	// A stored attachment needs a link the store signed; an upload's object is also served plain.
+	const bool signedLink = request.query.hasQueryItem("X-Amz-Signature");
+	if ((signedLink || mServed.contains(id)) &&
+	    request.query.queryItemValue("X-Amz-Signature") != signature(request.host, request.path, request.query))
 		return FakeReply::raw(403, "<Error><Code>AccessDenied</Code></Error>", "application/xml");
 	if (mServed.contains(id)) return FakeReply::raw(200, mServed.value(id).first, mServed.value(id).second);
 	if (!mObjects.contains(id)) return FakeReply::raw(404, {});

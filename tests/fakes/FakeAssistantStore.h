@@ -4,9 +4,9 @@
 // ("/<Bucket>/…") or in virtual-host style on "<Bucket>.<Host>", signed on the store's clock for
 // 600 s. A PUT must carry a signature the store made, still valid, and a Content-Length and
 // Content-MD5 matching its body; the store then records the part and tells the Assistant. A GET
-// must carry a signature the store made, like the download links it signs for the Assistant's
-// "download" action; it serves an attachment the test put in the store, or an upload's parts
-// joined. The Assistant's attachments are not the messaging attachments of FakeObjectStore.
+// of an attachment the test put in the store must carry a signature the store made, as the
+// download links it signs for the Assistant's "download" action do; an upload's object (its parts
+// joined) is served with such a signature or without. The Assistant's attachments are not the messaging attachments of FakeObjectStore.
 #pragma once
 
 #include "FakeAssistant.h"
