@@ -12,7 +12,8 @@ QPair<QString, QJsonObject> latestPlan(const QList<QVariant> &rows) {
 	QPair<QString, QJsonObject> latest;
 	for (const QVariant &row : rows) {
 		const QVariantMap record = row.toMap();
-		const QJsonObject plan = OrvelleSupervisorWorkflow::parse(QJsonObject::fromVariantMap(record.value("workflow").toMap()));
+		const QJsonObject plan =
+		    OrvelleSupervisorWorkflow::parse(QJsonObject::fromVariantMap(record.value("workflow").toMap()));
 		if (!plan.isEmpty()) latest = {record.value("id").toString(), plan};
 	}
 	return latest;

@@ -80,10 +80,10 @@ struct OrvelleSupervisorTransfer::Fetch {
 
 QString OrvelleSupervisorTransfer::webExtension(const QString &type) {
 	static const QHash<QString, QString> Extensions{
-	    {"image/jpeg", "jpg"},     {"image/png", "png"},       {"image/webp", "webp"},  {"image/gif", "gif"},
-	    {"image/heic", "heic"},    {"image/heif", "heif"},     {"video/mp4", "mp4"},    {"video/quicktime", "mov"},
-	    {"video/webm", "webm"},    {"audio/mpeg", "mp3"},      {"audio/mp4", "m4a"},    {"audio/wav", "wav"},
-	    {"audio/x-wav", "wav"},    {"audio/ogg", "ogg"}};
+	    {"image/jpeg", "jpg"},  {"image/png", "png"},   {"image/webp", "webp"}, {"image/gif", "gif"},
+	    {"image/heic", "heic"}, {"image/heif", "heif"}, {"video/mp4", "mp4"},   {"video/quicktime", "mov"},
+	    {"video/webm", "webm"}, {"audio/mpeg", "mp3"},  {"audio/mp4", "m4a"},   {"audio/wav", "wav"},
+	    {"audio/x-wav", "wav"}, {"audio/ogg", "ogg"}};
 	return Extensions.value(type);
 }
 
@@ -161,7 +161,8 @@ void OrvelleSupervisorTransfer::fetchFile(const QVariantMap &item, const QUrl &d
 	const QString name = item.value("name").toString();
 	const QString url = item.value("url").toString();
 	const QString key = id.isEmpty() ? url : id;
-	if (key.isEmpty() || (!id.isEmpty() && (!OrvelleSupervisorProtocol::uuid(id) || OrvelleSupervisorMedia::mime(name).isEmpty())) ||
+	if (key.isEmpty() ||
+	    (!id.isEmpty() && (!OrvelleSupervisorProtocol::uuid(id) || OrvelleSupervisorMedia::mime(name).isEmpty())) ||
 	    (!destination.isEmpty() && !destination.isLocalFile())) {
 		// A refused item says so; a fetch already running goes on and keeps its place.
 		mMediaError = QString::fromLatin1(CannotOpen);
@@ -201,19 +202,17 @@ void OrvelleSupervisorTransfer::fetchFile(const QVariantMap &item, const QUrl &d
 	}
 	QPointer<OrvelleSupervisorTransfer> self(this);
 	const quint64 transferGeneration = mGeneration;
-	mRequester("transport", {{"action", "download"}, {"id", id}, {"conversationId", mConversationId}}, true,
-	           [self, generation, transferGeneration, item, destination, preview, id](int status,
-	                                                                                   const QJsonObject &reply) {
-		           if (!self || self->mPreviewGeneration != generation || self->mGeneration != transferGeneration)
-			           return;
-		           if (!succeeded(status) ||
-		               !OrvelleSupervisorMedia::download(reply, id, self->originHost(), self->now())) {
-			           self->mediaFailure(QString::fromLatin1(Unavailable));
-			           return;
-		           }
-		           self->fetchURL(item, QUrl(reply.value("url").toString(), QUrl::TolerantMode), destination, preview,
-		                          generation, false);
-	           });
+	mRequester(
+	    "transport", {{"action", "download"}, {"id", id}, {"conversationId", mConversationId}}, true,
+	    [self, generation, transferGeneration, item, destination, preview, id](int status, const QJsonObject &reply) {
+		    if (!self || self->mPreviewGeneration != generation || self->mGeneration != transferGeneration) return;
+		    if (!succeeded(status) || !OrvelleSupervisorMedia::download(reply, id, self->originHost(), self->now())) {
+			    self->mediaFailure(QString::fromLatin1(Unavailable));
+			    return;
+		    }
+		    self->fetchURL(item, QUrl(reply.value("url").toString(), QUrl::TolerantMode), destination, preview,
+		                   generation, false);
+	    });
 }
 
 void OrvelleSupervisorTransfer::fetchURL(const QVariantMap &item, const QUrl &source, const QUrl &destination,
@@ -223,7 +222,8 @@ void OrvelleSupervisorTransfer::fetchURL(const QVariantMap &item, const QUrl &so
 		mediaFailure(QString::fromLatin1(NoFolder));
 		return;
 	}
-	if (!mPreviewFolder) mPreviewFolder = std::make_unique<QTemporaryDir>(QDir(mMediaDirectory).filePath("preview-XXXXXX"));
+	if (!mPreviewFolder)
+		mPreviewFolder = std::make_unique<QTemporaryDir>(QDir(mMediaDirectory).filePath("preview-XXXXXX"));
 	if (!mPreviewFolder->isValid()) {
 		mPreviewFolder.reset(); // the next fetch tries again
 		mediaFailure(QString::fromLatin1(FolderUnavailable));
@@ -238,12 +238,14 @@ void OrvelleSupervisorTransfer::fetchURL(const QVariantMap &item, const QUrl &so
 	fetch->key = item.value("id").toString().isEmpty() ? item.value("url").toString() : item.value("id").toString();
 	// A stored attachment's name passed the type table, so its suffix is one of the table's.
 	fetch->extension = QFileInfo(item.value("name").toString()).suffix().toLower();
-	if (!destination.isEmpty()) fetch->target = destination.toLocalFile();
+	if (!destination.isEmpty())
+		fetch->target = destination.toLocalFile();
 	else if (!webLink)
-		fetch->target = QDir(mPreviewFolder->path())
-		                    .filePath(QString::fromLatin1(
-		                                  QCryptographicHash::hash(fetch->key.toUtf8(), QCryptographicHash::Sha256).toHex()) +
-		                              '.' + fetch->extension);
+		fetch->target =
+		    QDir(mPreviewFolder->path())
+		        .filePath(QString::fromLatin1(
+		                      QCryptographicHash::hash(fetch->key.toUtf8(), QCryptographicHash::Sha256).toHex()) +
+		                  '.' + fetch->extension);
 	// A web link's file is named once its served type is known.
 	if (!fetch->target.isEmpty() && !openTarget(*fetch)) {
 		mediaFailure(QString::fromLatin1(NotSaved));

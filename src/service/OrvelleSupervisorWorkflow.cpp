@@ -222,8 +222,8 @@ QJsonObject handoff(const QJsonObject &design, const QUrl &base, const QString &
 	const auto empty = [&parsed](const char *key) { return parsed.value(key).toArray().isEmpty(); };
 	QString path;
 	if (target == u"workflow") {
-		if (parsed.value("canBuild") != QJsonValue(true) || !plan.value("definition").isObject() || !empty("blockers") ||
-		    !empty("missingTopics") || plan.value("question").isObject())
+		if (parsed.value("canBuild") != QJsonValue(true) || !plan.value("definition").isObject() ||
+		    !empty("blockers") || !empty("missingTopics") || plan.value("question").isObject())
 			return {};
 		path = buyer ? "/app/buyer-workspaces/" + decimal(plan.value("buyerId")) + "/workflow/new"
 		             : QStringLiteral("/app/workflow/new");

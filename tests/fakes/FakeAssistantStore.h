@@ -6,7 +6,8 @@
 // Content-MD5 matching its body; the store then records the part and tells the Assistant. A GET
 // of an attachment the test put in the store must carry a signature the store made, as the
 // download links it signs for the Assistant's "download" action do; an upload's object (its parts
-// joined) is served with such a signature or without. The Assistant's attachments are not the messaging attachments of FakeObjectStore.
+// joined) is served with such a signature or without. The Assistant's attachments are not the messaging attachments of
+// FakeObjectStore.
 #pragma once
 
 #include "FakeAssistant.h"

@@ -210,19 +210,18 @@ private slots:
 		QTest::newRow("no key") << QVariantMap{{"name", "a.png"}} << true << none << CannotOpen;
 		QTest::newRow("not an attachment id") << stored("../../etc/passwd", "a.png") << true << none << CannotOpen;
 		QTest::newRow("type outside the table") << stored(Attachment, "setup.exe") << true << none << CannotOpen;
-		QTest::newRow("destination not a file") << stored(Attachment, "a.png") << false
-		                                        << QUrl("https://elsewhere.example/a.png") << CannotOpen;
-		for (const char *host : {"localhost", "x.local", "10.0.0.5", "169.254.1.1", "224.0.0.1", "0.0.0.0",
-		                         "[::ffff:10.0.0.1]", "127.0.0.1", "100.64.0.1", "[::1]", "[::]", "[fd00::1]",
-		                         "192.168.1.1", "172.16.0.1"})
+		QTest::newRow("destination not a file")
+		    << stored(Attachment, "a.png") << false << QUrl("https://elsewhere.example/a.png") << CannotOpen;
+		for (const char *host :
+		     {"localhost", "x.local", "10.0.0.5", "169.254.1.1", "224.0.0.1", "0.0.0.0", "[::ffff:10.0.0.1]",
+		      "127.0.0.1", "100.64.0.1", "[::1]", "[::]", "[fd00::1]", "192.168.1.1", "172.16.0.1"})
 			QTest::newRow(host) << web(QString("https://%1/a.png").arg(host)) << true << none << NotPreviewable;
 		QTest::newRow("plain http") << web("http://media.elsewhere.example/a.png") << true << none << NotPreviewable;
 		QTest::newRow("image over the preview limit")
 		    << web(Media + "/big.png", "image", OrvelleSupervisorTransfer::ImagePreviewBytes + 1) << true << none
 		    << TooLarge;
-		QTest::newRow("over the download limit")
-		    << web(Media + "/big.mp4", "video", 500000001) << false << QUrl::fromLocalFile(mDir.filePath("big.mp4"))
-		    << TooLarge;
+		QTest::newRow("over the download limit") << web(Media + "/big.mp4", "video", 500000001) << false
+		                                         << QUrl::fromLocalFile(mDir.filePath("big.mp4")) << TooLarge;
 	}
 	// Refused before any request, with the reason.
 	void refused() {
@@ -268,8 +267,8 @@ private slots:
 			});
 		};
 		const QByteArray png = bytesOf(100);
-		QTest::newRow("html page") << web(Media + "/files/page") << served(FakeReply::raw(200, "<html></html>", "text/html"))
-		                           << LinkFailed;
+		QTest::newRow("html page") << web(Media + "/files/page")
+		                           << served(FakeReply::raw(200, "<html></html>", "text/html")) << LinkFailed;
 		QTest::newRow("redirect") << web(Media + "/files/a.png")
 		                          << served(FakeReply::redirect((Media + "/files/b.png").toLatin1())) << LinkFailed;
 		QTest::newRow("image as video") << web(Media + "/files/a.png", "video")
@@ -293,31 +292,41 @@ private slots:
 			});
 		};
 		QTest::newRow("link refused by the service")
-		    << stored(Attachment, "a.png") << storedWith([](FakeTovik7Server &, FakeAssistant &assistant, FakeAssistantStore &) {
+		    << stored(Attachment, "a.png")
+		    << storedWith([](FakeTovik7Server &, FakeAssistant &assistant, FakeAssistantStore &) {
 			       assistant.refusals.insert("download", 500);
-		       }) << Unavailable;
+		       })
+		    << Unavailable;
 		QTest::newRow("link to another host")
-		    << stored(Attachment, "a.png") << storedWith([](FakeTovik7Server &, FakeAssistant &assistant, FakeAssistantStore &) {
+		    << stored(Attachment, "a.png")
+		    << storedWith([](FakeTovik7Server &, FakeAssistant &assistant, FakeAssistantStore &) {
 			       assistant.editDownload = [](QJsonObject &reply) {
 				       QUrl url(reply.value("url").toString());
 				       url.setHost("media.elsewhere.example");
 				       reply["url"] = url.toString();
 			       };
-		       }) << Unavailable;
+		       })
+		    << Unavailable;
 		QTest::newRow("link of another attachment")
-		    << stored(Attachment, "a.png") << storedWith([](FakeTovik7Server &, FakeAssistant &assistant, FakeAssistantStore &) {
+		    << stored(Attachment, "a.png")
+		    << storedWith([](FakeTovik7Server &, FakeAssistant &assistant, FakeAssistantStore &) {
 			       assistant.editDownload = [](QJsonObject &reply) {
 				       reply["url"] = reply.value("url").toString().replace(Attachment, Conversation);
 			       };
-		       }) << Unavailable;
+		       })
+		    << Unavailable;
 		QTest::newRow("store redirect")
-		    << stored(Attachment, "a.png") << storedWith([](FakeTovik7Server &, FakeAssistant &, FakeAssistantStore &store) {
+		    << stored(Attachment, "a.png")
+		    << storedWith([](FakeTovik7Server &, FakeAssistant &, FakeAssistantStore &store) {
 			       store.getReplies.push_back(FakeReply::redirect((Media + "/files/a.png").toLatin1()));
-		       }) << NotCompleted;
+		       })
+		    << NotCompleted;
 		QTest::newRow("store refusal")
-		    << stored(Attachment, "a.png") << storedWith([](FakeTovik7Server &, FakeAssistant &, FakeAssistantStore &store) {
+		    << stored(Attachment, "a.png")
+		    << storedWith([](FakeTovik7Server &, FakeAssistant &, FakeAssistantStore &store) {
 			       store.getReplies.push_back(FakeReply::raw(403, "<Error/>", "application/xml"));
-		       }) << NotCompleted;
+		       })
+		    << NotCompleted;
 	}
 	// A fetch that does not succeed says why and leaves no file behind; a redirect is not followed.
 	void failures() {
@@ -513,7 +522,8 @@ class OrvelleMediaPosterTest : public QObject {
 	Q_OBJECT
 private slots:
 	void poster() {
-		const QImage image = OrvelleMediaPoster::video(QStringLiteral(ORVELLE_SERVICE_FIXTURES "/media/poster-1080p.webm"));
+		const QImage image =
+		    OrvelleMediaPoster::video(QStringLiteral(ORVELLE_SERVICE_FIXTURES "/media/poster-1080p.webm"));
 		QCOMPARE(image.size(), QSize(1280, 720));
 	}
 	void notAVideo() {

@@ -1,3 +1,4 @@
+#include "FakeBuilderWebApp.h"
 #include "TestRegistry.h"
 
 #include "service/OrvelleBuilderController.h"
@@ -6,6 +7,8 @@
 #include "service/OrvelleSupervisorWorkflow.h"
 
 #include <QJSEngine>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 namespace {
@@ -133,25 +136,25 @@ private slots:
 		                               << "workflow" << Base;
 		QTest::newRow("other actor") << Change([](QJsonObject &d, QJsonObject &) { d["actorId"] = 43; }) << "workflow"
 		                             << Base;
-		QTest::newRow("owned by another") << Change([](QJsonObject &d, QJsonObject &) { d["ownerId"] = 7; })
-		                                  << "workflow" << Base;
+		QTest::newRow("owned by another")
+		    << Change([](QJsonObject &d, QJsonObject &) { d["ownerId"] = 7; }) << "workflow" << Base;
 		QTest::newRow("blocker") << Change([](QJsonObject &d, QJsonObject &) { d["blockers"] = QJsonArray{"Phone"}; })
 		                         << "workflow" << Base;
-		QTest::newRow("missing topic")
-		    << Change([](QJsonObject &d, QJsonObject &) { d["missingTopics"] = QJsonArray{"Hours"}; }) << "workflow"
-		    << Base;
-		QTest::newRow("question plan")
-		    << Change([](QJsonObject &, QJsonObject &p) { p["question"] = QJsonObject{{"text", "Which line?"}}; })
-		    << "workflow" << Base;
+		QTest::newRow("missing topic") << Change([](QJsonObject &d, QJsonObject &) {
+			d["missingTopics"] = QJsonArray{"Hours"};
+		}) << "workflow" << Base;
+		QTest::newRow("question plan") << Change([](QJsonObject &, QJsonObject &p) {
+			p["question"] = QJsonObject{{"text", "Which line?"}};
+		}) << "workflow" << Base;
 		QTest::newRow("cannot build") << Change([](QJsonObject &d, QJsonObject &) { d["canBuild"] = false; })
 		                              << "workflow" << Base;
 		QTest::newRow("agent with a buyer") << Change([](QJsonObject &d, QJsonObject &p) {
 			d["ownerId"] = 42;
 			p["buyerId"] = 42;
 		}) << "agent" << Base;
-		QTest::newRow("agent of another mode")
-		    << Change([](QJsonObject &, QJsonObject &p) { p["inbound"] = QJsonObject{{"mode", "existing"}}; })
-		    << "agent" << Base;
+		QTest::newRow("agent of another mode") << Change([](QJsonObject &, QJsonObject &p) {
+			p["inbound"] = QJsonObject{{"mode", "existing"}};
+		}) << "agent" << Base;
 		QTest::newRow("other target") << Change(none) << "Workflow" << Base;
 		QTest::newRow("other base host") << Change(none) << "workflow" << QUrl("https://elsewhere.example/app/api/v2");
 		QTest::newRow("base over http") << Change(none) << "workflow" << QUrl("http://app.tovik7.example/app/api/v2");
@@ -169,13 +172,15 @@ private slots:
 		QTest::addColumn<QString>("target");
 		QTest::addColumn<QString>("url");
 		QTest::addColumn<QString>("title");
-		QTest::newRow("own workflow") << design() << "workflow" << "https://app.tovik7.example/app/workflow/new"
+		QTest::newRow("own workflow") << design() << "workflow"
+		                              << "https://app.tovik7.example/app/workflow/new"
 		                              << "Workflow draft";
 		QTest::newRow("buyer workflow") << design([](QJsonObject &, QJsonObject &p) { p["buyerId"] = 42; })
 		                                << "workflow"
 		                                << "https://app.tovik7.example/app/buyer-workspaces/42/workflow/new"
 		                                << "Workflow draft";
-		QTest::newRow("agent") << design() << "agent" << "https://app.tovik7.example/app/rovozer/wizard"
+		QTest::newRow("agent") << design() << "agent"
+		                       << "https://app.tovik7.example/app/rovozer/wizard"
 		                       << "Agent setup";
 	}
 	void destinations() {
@@ -196,7 +201,8 @@ private slots:
 		const QJsonObject plan = design([&label](QJsonObject &d, QJsonObject &) {
 			d["steps"] = QJsonArray{QJsonObject{{"id", "s1"}, {"label", label}, {"settings", QJsonArray{}}}};
 		});
-		const QString script = OrvelleSupervisorWorkflow::handoff(plan, Base, "42", "workflow").value("script").toString();
+		const QString script =
+		    OrvelleSupervisorWorkflow::handoff(plan, Base, "42", "workflow").value("script").toString();
 		QVERIFY(!script.contains("</script"));
 		QVERIFY(!script.contains(QChar(0x2028)));
 		QVERIFY(script.contains("\\u003c/script>"));
@@ -282,6 +288,31 @@ private slots:
 		QVERIFY(window->controller()->valid());
 		supervisor.setProperty("conversationId", uuidOf(2));
 		QVERIFY(!window->controller()->valid());
+	}
+
+	// The web application the builder window shows: a review needs the session the dashboard
+	// started, and another client (another window's profile) has none.
+	void webApplication() {
+		orvelle::test::FakeTovik7Server server;
+		orvelle::test::FakeBuilderWebApp app(server);
+		app.review = {{"version", 1}};
+		const auto status = [](QNetworkAccessManager &network, const QByteArray &method, const QString &path) {
+			QNetworkRequest request(QUrl("https://app.tovik7.example" + path));
+			request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+			std::unique_ptr<QNetworkReply> reply(method == "GET" ? network.get(request) : network.post(request, "{}"));
+			if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, 10000)) return -1;
+			return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+		};
+		const QString review = "/app/api/v2/mobile/workflows/designer/review";
+		QNetworkAccessManager first;
+		QCOMPARE(status(first, "POST", review), 401);
+		QCOMPARE(status(first, "GET", "/app/dashboard"), 200);
+		QCOMPARE(status(first, "POST", review), 200);
+		QCOMPARE(status(first, "GET", "/app/buyer-workspaces/42/workflow/new"), 200);
+		QNetworkAccessManager second;
+		QCOMPARE(status(second, "POST", review), 401);
+		QCOMPARE(app.reviews(), 1);
+		QCOMPARE(app.sessions().size(), 1);
 	}
 
 	void withoutWebEngine() {
