@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/builder/OrvelleBuilderWindows.h"
 #include "service/platform/OrvelleMacNotifications.h"
 
 #include <QDebug>
@@ -46,6 +47,7 @@ int main(int argc, char *argv[]) {
 
 	// Before anything can show a notification or the desktop bring a click back.
 	OrvelleMacNotifications::instance();
+	OrvelleBuilderWindows::install();
 	qDebug() << "[Main] Initializing core for primary application";
 	QQuickStyle::setStyle("Basic");
 #ifdef ORVELLE_PROGRAM_TEST_HOOKS

@@ -800,7 +800,3 @@ void OrvelleSupervisor::openLink(const QString &url) {
 	QDesktopServices::openUrl(target);
 }
 
-// Workflows arrive with their own change; until then this does nothing.
-
-void OrvelleSupervisor::workflow(const QString &, const QString &) {
-}

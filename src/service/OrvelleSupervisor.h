@@ -344,6 +344,8 @@ private:
 	void voicePermissionAnswered(bool granted, quint64 request, quint64 consent, quint64 voice);
 	void voiceTicketAnswered(int status, const QJsonObject &ticket, const QString &token, quint64 request,
 	                         quint64 consent, quint64 voice);
+	// True while the conversation and its latest plan are still those of the hand-off.
+	std::function<bool()> workflowGuard(const QString &messageId);
 
 	OrvelleConversationBatch mBatch;
 	OrvelleSupervisorMessages mMessages;

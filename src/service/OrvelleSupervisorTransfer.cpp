@@ -14,6 +14,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUuid>
@@ -122,10 +123,12 @@ OrvelleSupervisorTransfer::OrvelleSupervisorTransfer(QObject *parent) : QObject(
 
 OrvelleSupervisorTransfer::~OrvelleSupervisorTransfer() {
 	++mGeneration;
-	if (mPartReply) {
-		mPartReply->disconnect(this);
-		mPartReply->abort();
-	}
+	++mPreviewGeneration;
+	for (QNetworkReply *reply : {mPartReply.data(), mPreviewReply.data()})
+		if (reply) {
+			reply->disconnect(this);
+			reply->abort();
+		}
 }
 
 void OrvelleSupervisorTransfer::setClock(Clock now) {
@@ -626,27 +629,4 @@ void OrvelleSupervisorTransfer::attach() {
 			emit received(kept.value("caption").toString());
 		});
 	});
-}
-
-// Files of replies
-
-void OrvelleSupervisorTransfer::downloadFile(const QVariantMap &, const QUrl &) {
-}
-
-void OrvelleSupervisorTransfer::previewFile(const QVariantMap &) {
-}
-
-void OrvelleSupervisorTransfer::cancelPreview() {
-	++mPreviewGeneration;
-	mDownloading.clear();
-	mMediaError.clear();
-	mDownloadProgress = 0;
-	emit mediaChanged();
-}
-
-void OrvelleSupervisorTransfer::clearPreviews() {
-	mPreviews.clear();
-	mPosters.clear();
-	mMediaKinds.clear();
-	emit mediaChanged();
 }

@@ -20,8 +20,11 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
+class QImage;
 class QNetworkReply;
+class QTemporaryDir;
 class QTimer;
 
 class OrvelleSupervisorTransfer : public QObject {
@@ -65,12 +68,25 @@ public:
 		int polls = 90;
 	};
 
+	// How many previews, and how many bytes of them, the preview folder keeps.
+	struct PreviewLimits {
+		int count = 7;
+		qint64 bytes = 600000000;
+	};
+	// Makes the poster frame of a local video (a null image when it cannot); runs on a pool thread.
+	using PosterMaker = std::function<QImage(const QString &path)>;
+
+	static constexpr qint64 ImagePreviewBytes = 25000000;
+
 	explicit OrvelleSupervisorTransfer(QObject *parent = nullptr);
 	~OrvelleSupervisorTransfer() override;
 
 	// For tests: the clock the upload tickets are judged by (ms since the epoch) and the waits.
 	void setClock(Clock now);
 	void setTiming(const Timing &timing);
+	// For tests: smaller caps of the preview folder and another poster maker.
+	void setPreviewLimits(const PreviewLimits &limits);
+	void setPosterMaker(PosterMaker maker);
 
 	// Binds the transfer to the draft item key (empty: unbound), the service's base URL, the
 	// conversation, the account's private folder and the service's functions. The same key changes
@@ -146,10 +162,21 @@ public:
 	Q_INVOKABLE void pause();
 	// Withdraws the staged file, on the service too.
 	Q_INVOKABLE void remove();
-	// Fetching files of replies arrives with the download side; for now these do nothing.
+	// Files of replies ("id" of a stored attachment, or "url" of a web link; "name", "size",
+	// "kind"): a download saves to the chosen local file, or without one into the preview folder
+	// and opens it with the desktop's application; a preview lands in the preview folder and in
+	// previews. One fetch at a time.
 	Q_INVOKABLE void downloadFile(const QVariantMap &file, const QUrl &destination = QUrl());
 	Q_INVOKABLE void previewFile(const QVariantMap &file);
 	Q_INVOKABLE void cancelPreview();
+	// The item's received name made safe for a "Save as" proposal ("attachment" when none is left).
+	Q_INVOKABLE QString saveName(const QVariantMap &item) const;
+
+	// The served types a web link may have, and the extension its file gets for each.
+	static QString webExtension(const QString &servedType);
+	// Whether a web link's host may be fetched: no local name, no address outside the public
+	// internet. Names are not resolved.
+	static bool publicHost(const QString &host);
 
 	// The outcome of a copy job, handed back to the UI thread.
 	struct Copied;
@@ -171,6 +198,17 @@ private:
 	void uploadPart(int number, const QJsonObject &reply);
 	void attach();
 	void clearPreviews();
+	struct Fetch;
+	void mediaFailure(const QString &text);
+	void fetchFile(const QVariantMap &item, const QUrl &destination, bool preview);
+	void fetchURL(const QVariantMap &item, const QUrl &source, const QUrl &destination, bool preview,
+	              quint64 generation, bool webLink);
+	bool openTarget(Fetch &fetch);
+	bool drain(Fetch &fetch, QNetworkReply *reply);
+	void fetched(const std::shared_ptr<Fetch> &fetch, QNetworkReply *reply);
+	void recordPreview(const QString &key, const QString &target, const QString &kind);
+	void startPoster(const QString &key, const QString &target);
+	void posterMade(const QString &transportKey, const QString &key, const QString &poster);
 	QString originHost() const;
 	qint64 now() const;
 
@@ -207,4 +245,8 @@ private:
 	Timing mTiming;
 	QNetworkAccessManager mNetwork;
 	QPointer<QNetworkReply> mPartReply;
+	QPointer<QNetworkReply> mPreviewReply;
+	std::unique_ptr<QTemporaryDir> mPreviewFolder;
+	PreviewLimits mPreviewLimits;
+	PosterMaker mPosterMaker;
 };

@@ -139,3 +139,105 @@ bool browserURL(const QUrl &url, const QUrl &origin) {
 	return !Api.match(path).hasMatch();
 }
 } // namespace OrvelleSupervisorWorkflow
+
+namespace OrvelleSupervisorWorkflow {
+namespace {
+// Run by "Continue" in the page the builder window shows: the web application reviews the plan
+// in the session the user signed in to, the draft waits in the page's session storage, and the
+// page moves to the builder. Its only way back is the "orvelleBuilder" message handler.
+const char Template[] = R"js((async () => {
+  const h = DATA;
+  if (location.origin !== h.origin || location.pathname === h.url || window.__orvelleWorkflowOpening) return;
+  window.__orvelleWorkflowOpening = true;
+  const tell = (type, message) => window.webkit.messageHandlers.orvelleBuilder.postMessage({ type, message });
+  try {
+    const response = await fetch(h.origin + '/app/api/v2/mobile/workflows/designer/review', {
+      method: 'POST',
+      credentials: 'same-origin',
+      cache: 'no-store',
+      redirect: 'error',
+      headers: { 'Content-Type': 'application/json', 'Accept': 'application/json' },
+      body: JSON.stringify(h.design.plan)
+    });
+    if (response.status < 200 || response.status > 299)
+      throw new Error('Sign in to the matching CRM account, then tap Continue.');
+    const answer = await response.json();
+    const f = answer && answer.success === true ? answer.data : undefined;
+    const buyer = (value) => (value === undefined ? null : value);
+    if (!f || f.version !== 1 || f.ownerId !== h.design.ownerId || f.actorId !== h.design.actorId || !f.plan ||
+        buyer(f.plan.buyerId) !== buyer(h.design.plan.buyerId))
+      throw new Error('This CRM session belongs to a different account. Sign in to the account used in this chat.');
+    if (h.target === 'workflow') {
+      if (!f.canBuild || !f.plan.definition || f.plan.question || (f.blockers && f.blockers.length) ||
+          (f.missingTopics && f.missingTopics.length))
+        throw new Error('This plan needs another review. Return to chat and check its settings.');
+      sessionStorage.setItem('wfai_pending', JSON.stringify(Object.assign({}, f.plan.definition, {
+        status: 'draft',
+        _supervisor_owner: f.ownerId,
+        _supervisor_actor: f.actorId,
+        _supervisor_setup: f.setupTasks === undefined ? [] : f.setupTasks
+      })));
+    } else {
+      if (!f.canPrepareAgent || !f.plan.inbound || f.plan.inbound.mode !== 'new' || f.plan.buyerId !== undefined)
+        throw new Error('Return to chat and finish the agent setup.');
+      sessionStorage.setItem('tovik7_inbound_pending',
+        JSON.stringify({ ownerId: f.ownerId, inbound: f.plan.inbound, answers: f.plan.answers }));
+    }
+    tell('opening', '');
+    location.assign(h.url);
+  } catch (error) {
+    tell('error', (error && error.message) || 'Could not open this draft.');
+    window.__orvelleWorkflowOpening = false;
+  }
+})();
+)js";
+
+QString decimal(const QJsonValue &value) {
+	return value.isDouble() ? QString::number(qint64(value.toDouble())) : QString();
+}
+} // namespace
+
+QString bootstrap(const QJsonObject &data) {
+	QString text = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+	text.replace('<', QLatin1String("\\u003c"));
+	text.replace(QChar(0x2028), QLatin1String("\\u2028"));
+	text.replace(QChar(0x2029), QLatin1String("\\u2029"));
+	return QString::fromUtf8(Template).replace(QLatin1String("DATA"), text);
+}
+
+QJsonObject handoff(const QJsonObject &design, const QUrl &base, const QString &actorId, const QString &target) {
+	const QJsonObject parsed = parse(design);
+	if (parsed.isEmpty()) return {};
+	const QJsonObject plan = parsed.value("plan").toObject();
+	// A plan without an actor is nobody's.
+	if (!parsed.contains("actorId") || decimal(parsed.value("actorId")) != actorId) return {};
+	const bool buyer = plan.contains("buyerId");
+	if (!buyer && decimal(parsed.value("ownerId")) != actorId) return {};
+	if (target != u"workflow" && target != u"agent") return {};
+	const Tovik7Endpoints endpoints = Tovik7Endpoints::fromSettings();
+	const QString host = base.host(QUrl::FullyDecoded);
+	if (base.scheme() != u"https" || (host != endpoints.webHost && host != endpoints.secondWebHost) ||
+	    base.port(443) != 443 || !base.userInfo().isEmpty())
+		return {};
+	const auto empty = [&parsed](const char *key) { return parsed.value(key).toArray().isEmpty(); };
+	QString path;
+	if (target == u"workflow") {
+		if (parsed.value("canBuild") != QJsonValue(true) || !plan.value("definition").isObject() ||
+		    !empty("blockers") || !empty("missingTopics") || plan.value("question").isObject())
+			return {};
+		path = buyer ? "/app/buyer-workspaces/" + decimal(plan.value("buyerId")) + "/workflow/new"
+		             : QStringLiteral("/app/workflow/new");
+	} else {
+		if (buyer || parsed.value("canPrepareAgent") != QJsonValue(true) ||
+		    plan.value("inbound").toObject().value("mode") != QJsonValue("new"))
+			return {};
+		path = QStringLiteral("/app/rovozer/wizard");
+	}
+	const QString origin = "https://" + host;
+	const QString script = bootstrap({{"origin", origin}, {"url", path}, {"design", parsed}, {"target", target}});
+	return {{"origin", origin},
+	        {"url", origin + path},
+	        {"script", script},
+	        {"title", target == u"workflow" ? "Workflow draft" : "Agent setup"}};
+}
+} // namespace OrvelleSupervisorWorkflow

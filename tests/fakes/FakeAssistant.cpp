@@ -119,6 +119,12 @@ FakeReply FakeAssistant::transport(const QJsonObject &body) {
 		return FakeReply::envelope(
 		    QJsonObject{{"version", 1}, {"conversationId", body.value("conversationId")}, {"phase", phase}});
 	if (action == u"capabilities") return FakeReply::envelope(capabilities);
+	if (action == u"download") {
+		QJsonObject reply = downloadLink ? downloadLink(id) : QJsonObject();
+		if (reply.isEmpty()) return refused(404, "not_found");
+		if (editDownload) editDownload(reply);
+		return FakeReply::envelope(reply);
+	}
 	if (action == u"start") {
 		FakeUpload &upload = uploads[id]; // a resumed upload keeps its parts
 		upload.conversationId = body.value("conversationId").toString();

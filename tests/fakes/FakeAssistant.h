@@ -1,8 +1,9 @@
 // The service's Assistant on the fake: the owner's identity, the Assistant's enablement, the
-// unread replies behind "notifications", the "transport" path: the reply status and the
-// attachment uploads ("capabilities", "start", "status", "parts", "complete", "attach", "abort"),
-// and the live voice's ticket. Each member is read when a request arrives, so a test changes the
-// answers between requests; the server records every request.
+// unread replies behind "notifications", the "transport" path: the reply status, the attachment
+// uploads ("capabilities", "start", "status", "parts", "complete", "attach", "abort") and
+// downloads ("download": a signed link of the object store), and the live voice's ticket. Each
+// member is read when a request arrives, so a test changes the answers between requests; the
+// server records every request.
 #pragma once
 
 #include "FakeTovik7Account.h"
@@ -68,6 +69,11 @@ public:
 	std::function<QJsonObject(const QString &id, const FakeUpload &upload, int number)> ticket;
 	// Changes the "parts" reply before it goes out (two tickets, another part…).
 	std::function<void(QJsonObject &reply)> editParts;
+	// The signed link of a stored attachment ("id", "url", "expiresAt"), made by the object
+	// store; an empty object for an attachment it does not hold (404 "not_found").
+	std::function<QJsonObject(const QString &id)> downloadLink;
+	// Changes the "download" reply before it goes out (another host, a stale link…).
+	std::function<void(QJsonObject &reply)> editDownload;
 
 	// The bodies of the notifications requests, in order.
 	QList<QJsonObject> notificationBodies() const;

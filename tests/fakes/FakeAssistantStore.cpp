@@ -38,6 +38,7 @@ FakeAssistantStore::FakeAssistantStore(FakeTovik7Server &server, FakeAssistant &
 	assistant.ticket = [this](const QString &id, const FakeUpload &upload, int number) {
 		return ticket(id, upload, number);
 	};
+	assistant.downloadLink = [this](const QString &id) { return downloadLink(id); };
 	for (const QString &prefix : {'/' + QString(Bucket) + ObjectPrefix, QString(ObjectPrefix)}) {
 		server.on("PUT", prefix + '*', [this](const FakeRequest &request) { return put(request); });
 		server.on("GET", prefix + '*', [this](const FakeRequest &request) { return get(request); });
@@ -46,6 +47,7 @@ FakeAssistantStore::FakeAssistantStore(FakeTovik7Server &server, FakeAssistant &
 
 FakeAssistantStore::~FakeAssistantStore() {
 	mAssistant.ticket = {};
+	mAssistant.downloadLink = {};
 	QSettings settings;
 	settings.remove(Tovik7Endpoints::AssistantStoreHostKey);
 	settings.remove(Tovik7Endpoints::AssistantBucketKey);
@@ -102,8 +104,41 @@ FakeReply FakeAssistantStore::put(const FakeRequest &request) {
 	return FakeReply::raw(200, {}).withHeader("ETag", '"' + md5.toLatin1() + '"');
 }
 
-FakeReply FakeAssistantStore::get(const FakeRequest &request) const {
+QJsonObject FakeAssistantStore::downloadLink(const QString &id) const {
+	if (!mServed.contains(id) && !mObjects.contains(id)) return {};
+	const QString host = virtualHost ? QString(Bucket) + '.' + Host : QString(Host);
+	const QString path = (virtualHost ? QString() : '/' + QString(Bucket)) + ObjectPrefix +
+	                     FakeTovik7Account::apiBase().section('/', 2, 2) + "/7/42/" + id;
+	const qint64 now = clock ? clock() : QDateTime::currentMSecsSinceEpoch();
+	QUrlQuery query;
+	query.setQueryItems({{"X-Amz-Algorithm", "AWS4-HMAC-SHA256"},
+	                     {"X-Amz-Credential", "FAKEKEY/20251215/test-1/s3/aws4_request"},
+	                     {"X-Amz-Date", QDateTime::fromMSecsSinceEpoch(now, Qt::UTC).toString("yyyyMMdd'T'hhmmss'Z'")},
+	                     {"X-Amz-Expires", "600"},
+	                     {"X-Amz-SignedHeaders", "host"}});
+	query.addQueryItem("X-Amz-Signature", signature(host, path, query));
+	return {{"id", id},
+	        {"url", "https://" + host + path + '?' + query.toString(QUrl::FullyEncoded)},
+	        {"expiresAt", now + 600000}};
+}
+
+void FakeAssistantStore::serve(const QString &id, const QByteArray &bytes, const QByteArray &type) {
+	mServed.insert(id, {bytes, type});
+}
+
+FakeReply FakeAssistantStore::get(const FakeRequest &request) {
+	if (!getReplies.empty()) {
+		FakeReply reply = getReplies.front();
+		getReplies.pop_front();
+		return reply;
+	}
 	const QString id = objectId(request.host, request.path);
+	// A stored attachment needs a link the store signed; an upload's object is also served plain.
+	const bool signedLink = request.query.hasQueryItem("X-Amz-Signature");
+	if ((signedLink || mServed.contains(id)) &&
+	    request.query.queryItemValue("X-Amz-Signature") != signature(request.host, request.path, request.query))
+		return FakeReply::raw(403, "<Error><Code>AccessDenied</Code></Error>", "application/xml");
+	if (mServed.contains(id)) return FakeReply::raw(200, mServed.value(id).first, mServed.value(id).second);
 	if (!mObjects.contains(id)) return FakeReply::raw(404, {});
 	return FakeReply::raw(200, object(id), "application/octet-stream");
 }

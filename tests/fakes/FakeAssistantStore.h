@@ -4,8 +4,10 @@
 // ("/<Bucket>/…") or in virtual-host style on "<Bucket>.<Host>", signed on the store's clock for
 // 600 s. A PUT must carry a signature the store made, still valid, and a Content-Length and
 // Content-MD5 matching its body; the store then records the part and tells the Assistant. A GET
-// of the object serves its parts joined. The Assistant's attachments are not the messaging
-// attachments of FakeObjectStore.
+// of an attachment the test put in the store must carry a signature the store made, as the
+// download links it signs for the Assistant's "download" action do; an upload's object (its parts
+// joined) is served with such a signature or without. The Assistant's attachments are not the messaging attachments of
+// FakeObjectStore.
 #pragma once
 
 #include "FakeAssistant.h"
@@ -41,14 +43,20 @@ public:
 	QList<Part> parts;
 	// The upload's object: its latest parts joined in order.
 	QByteArray object(const QString &id) const;
+	// A stored attachment that "download" links to, served with this Content-Type.
+	void serve(const QString &id, const QByteArray &bytes, const QByteArray &type = "application/octet-stream");
+	// The next GETs get these replies (a redirect, an error…) instead.
+	std::deque<FakeReply> getReplies;
 
 private:
 	QJsonObject ticket(const QString &id, const FakeUpload &upload, int number) const;
+	QJsonObject downloadLink(const QString &id) const;
 	FakeReply put(const FakeRequest &request);
-	FakeReply get(const FakeRequest &request) const;
+	FakeReply get(const FakeRequest &request);
 
 	FakeAssistant &mAssistant;
 	QHash<QString, QMap<int, QByteArray>> mObjects;
+	QHash<QString, QPair<QByteArray, QByteArray>> mServed; // id → bytes, type
 };
 
 } // namespace orvelle::test

@@ -1,0 +1,542 @@
+#include "FakeAssistant.h"
+#include "FakeAssistantStore.h"
+#include "FakeTovik7Account.h"
+#include "MemoryKeychain.h"
+#include "ServiceTestSupport.h"
+#include "TestRegistry.h"
+
+#include "service/OrvelleMediaPoster.h"
+#include "service/OrvelleSupervisor.h"
+#include "service/OrvelleSupervisorTransfer.h"
+
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+namespace {
+const QString Conversation = "6e1c1a2b-3c4d-4e5f-8a6b-7c8d9e0f1a2b";
+const QString Attachment = "0b6a3c1e-5d2f-4a7b-9c8d-1e2f3a4b5c6d";
+const QString Media = "https://media.elsewhere.example";
+const char CannotOpen[] = "This attachment cannot be opened safely.";
+const char AnotherFile[] = "Another file is downloading. Cancel it before opening a different preview.";
+const char NotPreviewable[] = "This media address cannot be previewed.";
+const char Unavailable[] = "This attachment is unavailable. Try again.";
+const char TooLarge[] = "This file is too large for a preview. Use Save as instead.";
+const char LinkFailed[] = "This link could not be previewed. Open the website, or try again.";
+const char NotCompleted[] = "The attachment download was not completed. Try again.";
+const QFileDevice::Permissions OwnerOnly =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+
+QVariantMap stored(const QString &id, const QString &name, qint64 size = 0, const QString &kind = {}) {
+	return {{"id", id}, {"name", name}, {"size", size}, {"kind", kind}};
+}
+
+QVariantMap web(const QString &url, const QString &kind = {}, qint64 size = 0) {
+	return {{"url", url}, {"kind", kind}, {"size", size}};
+}
+
+QByteArray bytesOf(int size, char fill = 'x') {
+	return QByteArray(size, fill);
+}
+
+QString sha256(const QString &key) {
+	return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+using Setup = std::function<void(FakeTovik7Server &, FakeAssistant &, FakeAssistantStore &)>;
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+// Stands in for the desktop's default application: records the local files it is asked to open.
+class FileOpener : public QObject {
+	Q_OBJECT
+public:
+	QList<QUrl> opened;
+	FileOpener() {
+		QDesktopServices::setUrlHandler("file", this, "open");
+	}
+	~FileOpener() override {
+		QDesktopServices::unsetUrlHandler("file");
+	}
+public slots:
+	void open(const QUrl &url) {
+		opened << url;
+	}
+};
+
+// The download side of the Assistant's attachments against the fake service, its object store
+// and a web host of its own: previews, downloads, their checks and failures, one fetch at a time,
+// the preview folder's caps and the poster frames of videos.
+class OrvelleSupervisorDownloadTest : public QObject {
+	Q_OBJECT
+	QTemporaryDir mDir;
+	std::unique_ptr<FakeTovik7Server> mServer;
+	std::unique_ptr<FakeTovik7Account> mAccount;
+	std::unique_ptr<FakeAssistant> mAssistant;
+	std::unique_ptr<FakeAssistantStore> mStore;
+	std::unique_ptr<MemoryKeychain> mKeychain;
+	std::unique_ptr<Tovik7Service> mService;
+	std::unique_ptr<FileOpener> mOpener;
+
+	OrvelleSupervisor *supervisor() const {
+		return qobject_cast<OrvelleSupervisor *>(mService->getSupervisor());
+	}
+	OrvelleSupervisorTransfer *transfer() const {
+		return supervisor()->transfer();
+	}
+	QString downloading() const {
+		return transfer()->property("downloading").toString();
+	}
+	QString mediaError() const {
+		return transfer()->property("mediaError").toString();
+	}
+	QVariantMap previews() const {
+		return transfer()->property("previews").toMap();
+	}
+	QString previewPath(const QString &key) const {
+		return QUrl(previews().value(key).toString()).toLocalFile();
+	}
+	// Signed in, the conversation open: the transfer is bound to it.
+	void bind() {
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->setProperty("lineIdentity", mAccount->sipIdentity);
+		QTRY_VERIFY2(supervisor()->isLoaded(), qPrintable(supervisor()->getError()));
+		supervisor()->allowAI(true);
+		supervisor()->setProperty("conversationId", Conversation);
+		supervisor()->setProperty("conversationReady", true);
+		QTRY_VERIFY(transfer()->isEnabled());
+	}
+	// Requests that fetch a file: the object store's and the web host's.
+	int fetches() const {
+		int count = 0;
+		for (const FakeRequest &request : mServer->requests())
+			if (request.method == "GET" && request.host != FakeTovik7Account::apiBase().section('/', 2, 2)) ++count;
+		return count;
+	}
+	void serveWeb(const QString &path, const FakeReply &reply) {
+		mServer->on("GET", path, reply);
+	}
+	// Every file under the account's media folder (previews, posters, partial files).
+	QStringList mediaFiles() const {
+		QStringList files;
+		QDirIterator it(transfer()->getMediaDirectory(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+		while (it.hasNext())
+			files << it.next();
+		return files;
+	}
+	// Previews one item and waits for its end.
+	void preview(const QVariantMap &item) {
+		transfer()->previewFile(item);
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), 20000);
+	}
+
+private slots:
+	void init() {
+		mServer = std::make_unique<FakeTovik7Server>();
+		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
+		mAssistant = std::make_unique<FakeAssistant>(*mServer, *mAccount);
+		mStore = std::make_unique<FakeAssistantStore>(*mServer, *mAssistant);
+		mKeychain = std::make_unique<MemoryKeychain>();
+		mService = std::make_unique<Tovik7Service>();
+		mOpener = std::make_unique<FileOpener>();
+		Tovik7ServiceTestAccess::setKeychain(*mService, mKeychain->backend());
+		bind();
+		mServer->clearRequests();
+	}
+	void cleanup() {
+		const QString media = transfer()->getMediaDirectory();
+		mService.reset();
+		if (!media.isEmpty()) QDir(media).removeRecursively();
+		mOpener.reset();
+		mKeychain.reset();
+		mStore.reset();
+		mAssistant.reset();
+		mAccount.reset();
+		mServer.reset();
+	}
+
+	// A stored attachment: the signed link, then the file, owner-only and named by its key's
+	// digest; a second preview is served from the folder until its file goes; a download
+	// fetches again and opens the file.
+	void storedAttachment() {
+		const QByteArray content = bytesOf(300, 'p');
+		mStore->serve(Attachment, content, "image/png");
+		const QVariantMap item = stored(Attachment, "Photo.PNG", content.size());
+		preview(item);
+		QCOMPARE(mediaError(), QString());
+		const QJsonObject asked{{"action", "download"}, {"id", Attachment}, {"conversationId", Conversation}};
+		QCOMPARE(mAssistant->transportBodies("download"), QList<QJsonObject>{asked});
+		const QString path = previewPath(Attachment);
+		QCOMPARE(QFileInfo(path).fileName(), sha256(Attachment) + ".png");
+		QFile file(path);
+		QVERIFY(file.open(QIODevice::ReadOnly));
+		QCOMPARE(file.readAll(), content);
+		QCOMPARE(QFileInfo(path).permissions(), OwnerOnly);
+		QCOMPARE(QFileInfo(QFileInfo(path).path()).permissions() & 0x0077, QFileDevice::Permissions());
+		QCOMPARE(transfer()->property("mediaKinds").toMap().value(Attachment).toString(), "image");
+		QCOMPARE(transfer()->property("downloadProgress").toDouble(), 1.0);
+
+		transfer()->previewFile(item);
+		QCOMPARE(downloading(), QString());
+		QCOMPARE(mAssistant->transportBodies("download").size(), 1);
+		QCOMPARE(fetches(), 1);
+
+		QVERIFY(QFile::remove(path));
+		preview(item);
+		QCOMPARE(fetches(), 2);
+		QVERIFY(QFileInfo::exists(path));
+
+		transfer()->downloadFile(item);
+		QTRY_COMPARE(mOpener->opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+		QCOMPARE(fetches(), 3);
+	}
+
+	void refused_data() {
+		QTest::addColumn<QVariantMap>("item");
+		QTest::addColumn<bool>("isPreview");
+		QTest::addColumn<QUrl>("destination");
+		QTest::addColumn<QString>("message");
+		const QUrl none;
+		QTest::newRow("no key") << QVariantMap{{"name", "a.png"}} << true << none << CannotOpen;
+		QTest::newRow("not an attachment id") << stored("../../etc/passwd", "a.png") << true << none << CannotOpen;
+		QTest::newRow("type outside the table") << stored(Attachment, "setup.exe") << true << none << CannotOpen;
+		QTest::newRow("destination not a file")
+		    << stored(Attachment, "a.png") << false << QUrl("https://elsewhere.example/a.png") << CannotOpen;
+		for (const char *host :
+		     {"localhost", "x.local", "10.0.0.5", "169.254.1.1", "224.0.0.1", "0.0.0.0", "[::ffff:10.0.0.1]",
+		      "127.0.0.1", "100.64.0.1", "[::1]", "[::]", "[fd00::1]", "192.168.1.1", "172.16.0.1"})
+			QTest::newRow(host) << web(QString("https://%1/a.png").arg(host)) << true << none << NotPreviewable;
+		QTest::newRow("plain http") << web("http://media.elsewhere.example/a.png") << true << none << NotPreviewable;
+		QTest::newRow("image over the preview limit")
+		    << web(Media + "/big.png", "image", OrvelleSupervisorTransfer::ImagePreviewBytes + 1) << true << none
+		    << TooLarge;
+		QTest::newRow("over the download limit") << web(Media + "/big.mp4", "video", 500000001) << false
+		                                         << QUrl::fromLocalFile(mDir.filePath("big.mp4")) << TooLarge;
+	}
+	// Refused before any request, with the reason.
+	void refused() {
+		QFETCH(QVariantMap, item);
+		QFETCH(bool, isPreview);
+		QFETCH(QUrl, destination);
+		QFETCH(QString, message);
+		if (isPreview)
+			transfer()->previewFile(item);
+		else
+			transfer()->downloadFile(item, destination);
+		QCOMPARE(mediaError(), message);
+		QCOMPARE(downloading(), QString());
+		QCOMPARE(mAssistant->transportBodies("download").size(), 0);
+		QCOMPARE(fetches(), 0);
+		QCOMPARE(mediaFiles(), QStringList());
+	}
+
+	// An image too large to preview is still saved where the user asks.
+	void largeImageDownload() {
+		const qint64 size = OrvelleSupervisorTransfer::ImagePreviewBytes + 1;
+		serveWeb("/big.png", FakeReply::raw(200, bytesOf(size), "image/png"));
+		const QVariantMap item = web(Media + "/big.png", "image", size);
+		transfer()->previewFile(item);
+		QCOMPARE(mediaError(), TooLarge);
+		const QString target = mDir.filePath("big.png");
+		transfer()->downloadFile(item, QUrl::fromLocalFile(target));
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), 30000);
+		QCOMPARE(mediaError(), QString());
+		QCOMPARE(QFileInfo(target).size(), size);
+		QCOMPARE(QFileInfo(target).permissions(), OwnerOnly);
+		QVERIFY(mOpener->opened.isEmpty());
+		QFile::remove(target);
+	}
+
+	void failures_data() {
+		QTest::addColumn<QVariantMap>("item");
+		QTest::addColumn<Setup>("setup");
+		QTest::addColumn<QString>("message");
+		const auto served = [](const FakeReply &reply) {
+			return Setup([reply](FakeTovik7Server &server, FakeAssistant &, FakeAssistantStore &) {
+				server.on("GET", "/files/*", reply);
+			});
+		};
+		const QByteArray png = bytesOf(100);
+		QTest::newRow("html page") << web(Media + "/files/page")
+		                           << served(FakeReply::raw(200, "<html></html>", "text/html")) << LinkFailed;
+		QTest::newRow("redirect") << web(Media + "/files/a.png")
+		                          << served(FakeReply::redirect((Media + "/files/b.png").toLatin1())) << LinkFailed;
+		QTest::newRow("image as video") << web(Media + "/files/a.png", "video")
+		                                << served(FakeReply::raw(200, png, "image/png")) << LinkFailed;
+		QTest::newRow("fewer bytes than declared")
+		    << web(Media + "/files/a.png", "image", 101) << served(FakeReply::raw(200, png, "image/png")) << LinkFailed;
+		QTest::newRow("more bytes than declared")
+		    << web(Media + "/files/a.png", "image", 99) << served(FakeReply::raw(200, png, "image/png")) << LinkFailed;
+		QTest::newRow("nothing") << web(Media + "/files/a.png") << served(FakeReply::raw(200, {}, "image/png"))
+		                         << LinkFailed;
+		QTest::newRow("server error") << web(Media + "/files/a.png") << served(FakeReply::raw(500, png, "image/png"))
+		                              << LinkFailed;
+		QTest::newRow("image bytes over the cap of a file preview")
+		    << web(Media + "/files/a.bin", "file")
+		    << served(FakeReply::raw(200, bytesOf(OrvelleSupervisorTransfer::ImagePreviewBytes + 1), "image/png"))
+		    << LinkFailed;
+		const auto storedWith = [png](const Setup &more) {
+			return Setup([png, more](FakeTovik7Server &server, FakeAssistant &assistant, FakeAssistantStore &store) {
+				store.serve(Attachment, png, "image/png");
+				if (more) more(server, assistant, store);
+			});
+		};
+		QTest::newRow("link refused by the service")
+		    << stored(Attachment, "a.png")
+		    << storedWith([](FakeTovik7Server &, FakeAssistant &assistant, FakeAssistantStore &) {
+			       assistant.refusals.insert("download", 500);
+		       })
+		    << Unavailable;
+		QTest::newRow("link to another host")
+		    << stored(Attachment, "a.png")
+		    << storedWith([](FakeTovik7Server &, FakeAssistant &assistant, FakeAssistantStore &) {
+			       assistant.editDownload = [](QJsonObject &reply) {
+				       QUrl url(reply.value("url").toString());
+				       url.setHost("media.elsewhere.example");
+				       reply["url"] = url.toString();
+			       };
+		       })
+		    << Unavailable;
+		QTest::newRow("link of another attachment")
+		    << stored(Attachment, "a.png")
+		    << storedWith([](FakeTovik7Server &, FakeAssistant &assistant, FakeAssistantStore &) {
+			       assistant.editDownload = [](QJsonObject &reply) {
+				       reply["url"] = reply.value("url").toString().replace(Attachment, Conversation);
+			       };
+		       })
+		    << Unavailable;
+		QTest::newRow("store redirect")
+		    << stored(Attachment, "a.png")
+		    << storedWith([](FakeTovik7Server &, FakeAssistant &, FakeAssistantStore &store) {
+			       store.getReplies.push_back(FakeReply::redirect((Media + "/files/a.png").toLatin1()));
+		       })
+		    << NotCompleted;
+		QTest::newRow("store refusal")
+		    << stored(Attachment, "a.png")
+		    << storedWith([](FakeTovik7Server &, FakeAssistant &, FakeAssistantStore &store) {
+			       store.getReplies.push_back(FakeReply::raw(403, "<Error/>", "application/xml"));
+		       })
+		    << NotCompleted;
+	}
+	// A fetch that does not succeed says why and leaves no file behind; a redirect is not followed.
+	void failures() {
+		QFETCH(QVariantMap, item);
+		QFETCH(Setup, setup);
+		QFETCH(QString, message);
+		setup(*mServer, *mAssistant, *mStore);
+		preview(item);
+		QCOMPARE(mediaError(), message);
+		QVERIFY(previews().isEmpty());
+		QCOMPARE(mediaFiles(), QStringList());
+		QCOMPARE(mServer->count("GET", "/files/b.png"), 0);
+	}
+
+	void webLinkKinds_data() {
+		QTest::addColumn<QString>("kind");
+		QTest::newRow("image") << "image";
+		QTest::newRow("file") << "file";
+		QTest::newRow("media") << "media";
+	}
+	// A link's file takes the extension of the type it was served as, never one of the link.
+	void webLinkKinds() {
+		QFETCH(QString, kind);
+		const QByteArray png = bytesOf(120, 'i');
+		serveWeb("/files/*", FakeReply::raw(200, png, "image/png; charset=binary"));
+		const QString url = Media + "/files/x.desktop";
+		preview(web(url, kind));
+		QCOMPARE(mediaError(), QString());
+		QCOMPARE(transfer()->property("mediaKinds").toMap().value(url).toString(), kind == u"media" ? "image" : kind);
+		QCOMPARE(QFileInfo(previewPath(url)).fileName(), sha256(url) + ".png");
+	}
+
+	// "Open file" of a link named like a desktop launcher hands the desktop a ".png" file.
+	void openedDownload() {
+		serveWeb("/files/*", FakeReply::raw(200, bytesOf(64), "image/png"));
+		transfer()->downloadFile(web(Media + "/files/x.desktop", "file"));
+		QTRY_COMPARE(mOpener->opened.size(), 1);
+		const QString path = mOpener->opened.first().toLocalFile();
+		QVERIFY2(path.endsWith(".png"), qPrintable(path));
+		QCOMPARE(QFileInfo(path).permissions(), OwnerOnly);
+		QVERIFY(previews().isEmpty());
+	}
+
+	// An address literal on the public internet passes the host test; its fetch then meets a
+	// certificate that does not name it.
+	void publicAddress() {
+		const QString url = "https://93.184.216.34/a.png";
+		transfer()->previewFile(web(url));
+		QCOMPARE(downloading(), url);
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), 20000);
+		QCOMPARE(mediaError(), LinkFailed);
+	}
+
+	// One fetch at a time: the same item again does nothing, another is refused without
+	// disturbing the running one, and a refused item leaves it running.
+	void oneAtATime() {
+		serveWeb("/files/*", FakeReply::raw(200, bytesOf(80), "image/png"));
+		mServer->hold("GET", "/files/*");
+		const QString first = Media + "/files/a.png";
+		transfer()->previewFile(web(first));
+		QTRY_COMPARE(mServer->heldCount(), 1);
+		transfer()->previewFile(web(first));
+		transfer()->downloadFile(web(first));
+		QCOMPARE(mediaError(), QString());
+		transfer()->previewFile(web(Media + "/files/b.png"));
+		QCOMPARE(mediaError(), AnotherFile);
+		QCOMPARE(downloading(), first);
+		transfer()->previewFile(stored("not-an-id", "a.png"));
+		QCOMPARE(mediaError(), CannotOpen);
+		QCOMPARE(downloading(), first);
+		mServer->release();
+		QTRY_COMPARE(downloading(), QString());
+		QCOMPARE(mediaError(), QString());
+		QVERIFY(QFileInfo::exists(previewPath(first)));
+		QCOMPARE(mServer->count("GET", "/files/*"), 1);
+	}
+
+	// A cancelled fetch leaves nothing, and the next one starts clean.
+	void cancelDuringFetch() {
+		serveWeb("/files/*", FakeReply::raw(200, bytesOf(2000000), "image/png").trickle(40, 250));
+		const QString url = Media + "/files/a.png";
+		transfer()->previewFile(web(url));
+		QTRY_VERIFY(transfer()->property("downloadProgress").toDouble() > 0); // the first bytes are being written
+		transfer()->cancelPreview();
+		QCOMPARE(downloading(), QString());
+		QCOMPARE(transfer()->property("downloadProgress").toDouble(), 0.0);
+		QTRY_COMPARE(mediaFiles(), QStringList());
+		serveWeb("/files/*", FakeReply::raw(200, bytesOf(80), "image/png"));
+		preview(web(url));
+		QCOMPARE(mediaError(), QString());
+		QCOMPARE(QFileInfo(previewPath(url)).size(), 80);
+		QCOMPARE(mediaFiles(), QStringList{previewPath(url)});
+	}
+
+	// A signed link that arrives after a cancel starts no fetch; the same answer in time does.
+	void cancelWhileLinkRequested() {
+		mStore->serve(Attachment, bytesOf(10), "image/png");
+		const QJsonObject link = mAssistant->downloadLink(Attachment);
+		QTemporaryDir dir;
+		const QString media = dir.filePath("media");
+		OrvelleSupervisorTransfer transfer;
+		QList<OrvelleSupervisorTransfer::RequestDone> asked;
+		transfer.context(
+		    "key", QUrl(FakeTovik7Account::apiBase()), Conversation, media,
+		    [&asked](const QString &, const QJsonObject &body, bool, OrvelleSupervisorTransfer::RequestDone done) {
+			    if (body.value("action").toString() == u"download") asked << std::move(done);
+		    },
+		    {}, {});
+		transfer.previewFile(stored(Attachment, "a.png"));
+		QCOMPARE(asked.size(), 1);
+		transfer.cancelPreview();
+		QSignalSpy changes(&transfer, &OrvelleSupervisorTransfer::mediaChanged);
+		asked.takeFirst()(200, link);
+		QCOMPARE(changes.size(), 0);
+		QCOMPARE(transfer.property("mediaError").toString(), QString());
+		QVERIFY(!QFileInfo::exists(media));
+
+		transfer.previewFile(stored(Attachment, "a.png"));
+		asked.takeFirst()(200, link);
+		QCOMPARE(transfer.property("mediaError").toString(), QString());
+		QCOMPARE(transfer.property("downloading").toString(), Attachment);
+		QVERIFY(QFileInfo::exists(media)); // the fetch began with the preview folder
+		transfer.cancelPreview();
+	}
+
+	// Fewer than seven previews stay, and at most the byte cap, evicted in key order with their
+	// files; the newest always stays.
+	void eviction() {
+		serveWeb("/p/*", FakeReply::raw(200, bytesOf(100), "image/png"));
+		QStringList paths;
+		for (int i = 1; i <= 7; ++i) {
+			preview(web(Media + QString("/p/%1.png").arg(i)));
+			paths << previewPath(Media + QString("/p/%1.png").arg(i));
+		}
+		QCOMPARE(previews().size(), 6);
+		QVERIFY(!previews().contains(Media + "/p/1.png"));
+		QVERIFY(!QFileInfo::exists(paths.first()));
+		QVERIFY(QFileInfo::exists(paths.last()));
+
+		transfer()->setPreviewLimits({7, 250});
+		preview(web(Media + "/p/0.png"));
+		QCOMPARE(previews().keys(), (QStringList{Media + "/p/0.png", Media + "/p/7.png"}));
+		for (int i = 1; i < 6; ++i)
+			QVERIFY(!QFileInfo::exists(paths.at(i)));
+		QCOMPARE(transfer()->property("mediaKinds").toMap().size(), 2);
+	}
+
+	// A video preview gets its poster frame beside it.
+	void poster() {
+		QFile fixture(QStringLiteral(ORVELLE_SERVICE_FIXTURES "/media/poster-1080p.webm"));
+		QVERIFY(fixture.open(QIODevice::ReadOnly));
+		serveWeb("/v/*", FakeReply::raw(200, fixture.readAll(), "video/webm"));
+		const QString url = Media + "/v/clip";
+		preview(web(url, "video"));
+		QCOMPARE(mediaError(), QString());
+		QTRY_VERIFY_WITH_TIMEOUT(transfer()->property("posters").toMap().contains(url), 15000);
+		const QString poster = QUrl(transfer()->property("posters").toMap().value(url).toString()).toLocalFile();
+		QCOMPARE(poster, previewPath(url) + ".png");
+		QCOMPARE(QImage(poster).size(), QSize(1280, 720));
+		QCOMPARE(QFileInfo(poster).permissions(), OwnerOnly);
+	}
+
+	// A poster finished after the conversation changed is not kept.
+	void posterAfterConversationChange() {
+		QSemaphore started, release;
+		// The maker never outlives the test, whatever fails.
+		const auto unblock = qScopeGuard([&release] {
+			release.release();
+			QThreadPool::globalInstance()->waitForDone();
+		});
+		transfer()->setPosterMaker([&started, &release](const QString &) {
+			started.release();
+			release.acquire();
+			QImage image(32, 18, QImage::Format_RGB32);
+			image.fill(Qt::blue);
+			return image;
+		});
+		serveWeb("/v/*", FakeReply::raw(200, bytesOf(50), "video/mp4"));
+		preview(web(Media + "/v/clip", "video"));
+		QVERIFY(started.tryAcquire(1, 10000));
+		supervisor()->setProperty("conversationId", Attachment);
+		QVERIFY(previews().isEmpty());
+		release.release();
+		QThreadPool::globalInstance()->waitForDone();
+		QCoreApplication::sendPostedEvents();
+		QVERIFY(transfer()->property("posters").toMap().isEmpty());
+		QCOMPARE(mediaFiles(), QStringList());
+	}
+};
+
+// The poster frame of a local video.
+class OrvelleMediaPosterTest : public QObject {
+	Q_OBJECT
+private slots:
+	void poster() {
+		const QImage image =
+		    OrvelleMediaPoster::video(QStringLiteral(ORVELLE_SERVICE_FIXTURES "/media/poster-1080p.webm"));
+		QCOMPARE(image.size(), QSize(1280, 720));
+	}
+	void notAVideo() {
+		QTemporaryDir dir;
+		QFile text(dir.filePath("notes.webm"));
+		QVERIFY(text.open(QIODevice::WriteOnly));
+		text.write("These are notes, not a video.\n");
+		text.close();
+		QVERIFY(OrvelleMediaPoster::video(text.fileName()).isNull());
+		QVERIFY(OrvelleMediaPoster::video(dir.filePath("missing.webm")).isNull());
+	}
+};
+
+ORVELLE_TEST(OrvelleSupervisorDownloadTest)
+ORVELLE_TEST(OrvelleMediaPosterTest)
+#include "OrvelleSupervisorDownloadTest.moc"
