@@ -330,6 +330,27 @@ void OrvelleSupervisorTransfer::fail(const QString &text) {
 	emit changed();
 }
 
+void OrvelleSupervisorTransfer::dropDraft(const QString &state, bool resetProgress,
+                                          std::function<void(const QJsonObject &)> after) {
+	const QJsonObject kept = mDraft;
+	const QString keptPath = path();
+	mDraft = {};
+	save([this, kept, keptPath, state, resetProgress, after = std::move(after)](bool ok) {
+		if (!ok) {
+			mDraft = kept;
+			emit changed();
+			return;
+		}
+		QFile::remove(keptPath);
+		mBusy = false;
+		mState = state;
+		mError.clear();
+		if (resetProgress) mProgress = 0;
+		emit changed();
+		if (after) after(kept);
+	});
+}
+
 void OrvelleSupervisorTransfer::pause() {
 	++mGeneration;
 	if (mLoading) {
@@ -360,22 +381,7 @@ void OrvelleSupervisorTransfer::remove() {
 			fail(QStringLiteral("Removal was not confirmed. Try again."));
 			return;
 		}
-		const QJsonObject kept = mDraft;
-		const QString keptPath = path();
-		mDraft = {};
-		save([this, kept, keptPath](bool ok) {
-			if (!ok) {
-				mDraft = kept; // the save step reported the failure
-				emit changed();
-				return;
-			}
-			QFile::remove(keptPath);
-			mBusy = false;
-			mState = QStringLiteral("idle");
-			mError.clear();
-			mProgress = 0;
-			emit changed();
-		});
+		dropDraft(QStringLiteral("idle"), true);
 	});
 }
 
@@ -612,21 +618,7 @@ void OrvelleSupervisorTransfer::attach() {
 			fail(QStringLiteral("The chat receipt was not confirmed. Tap Resume to check it."));
 			return;
 		}
-		const QJsonObject kept = mDraft;
-		const QString keptPath = path();
-		mDraft = {};
-		save([this, kept, keptPath](bool ok) {
-			if (!ok) {
-				mDraft = kept; // the save step reported the failure
-				emit changed();
-				return;
-			}
-			QFile::remove(keptPath);
-			mBusy = false;
-			mState = QStringLiteral("received");
-			mError.clear();
-			emit changed();
-			emit received(kept.value("caption").toString());
-		});
+		dropDraft(QStringLiteral("received"), false,
+		          [this](const QJsonObject &kept) { emit received(kept.value("caption").toString()); });
 	});
 }

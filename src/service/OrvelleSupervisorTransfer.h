@@ -110,6 +110,10 @@ public:
 	void request(const QString &action, QJsonObject body, RequestDone done, int attempt = 0);
 	// The step at hand failed: the text goes to error, the draft stays.
 	void fail(const QString &text);
+	// The upload is over (removed or received): the draft leaves the keychain, then its private
+	// copy goes and the transfer rests in state; a failed save keeps the draft (the save step
+	// reported why). after gets the draft that left.
+	void dropDraft(const QString &state, bool resetProgress, std::function<void(const QJsonObject &)> after = {});
 
 	QString getKey() const {
 		return mKey;
