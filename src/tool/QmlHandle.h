@@ -9,12 +9,19 @@
 #include <QSharedPointer>
 #include <QThread>
 
+// Marks the constructor of a handle that QML itself makes (a declaration in a form).
+struct MadeByQml {};
+
 template <class T> class QmlHandle : public QObject {
 public:
 	explicit QmlHandle(QSharedPointer<T> core) : mCore(std::move(core)) {
 		QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
 		const QCoreApplication *app = QCoreApplication::instance();
 		if (app && thread() != app->thread()) moveToThread(app->thread());
+	}
+	// Made by QML, in its own thread: the engine owns it already, and an ownership set here would
+	// be data of the engine's own that it then replaces and leaks.
+	QmlHandle(QSharedPointer<T> core, MadeByQml) : mCore(std::move(core)) {
 	}
 
 	QSharedPointer<T> getCore() const {

@@ -4,7 +4,7 @@
 
 #include <QDebug>
 
-ConferenceGui::ConferenceGui(QObject *parent) : QmlHandle(nullptr) {
+ConferenceGui::ConferenceGui(QObject *parent) : QmlHandle(nullptr, MadeByQml()) {
 	setParent(parent);
 }
 

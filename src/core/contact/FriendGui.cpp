@@ -2,7 +2,7 @@
 
 #include "tool/thread/Thread.h"
 
-FriendGui::FriendGui(QObject *parent) : QmlHandle(FriendCore::create(nullptr, true, 0)) {
+FriendGui::FriendGui(QObject *parent) : QmlHandle(FriendCore::create(nullptr, true, 0), MadeByQml()) {
 	Thread::mustBeInMainThread("FriendGui");
 	setParent(parent);
 	relayIsStored();

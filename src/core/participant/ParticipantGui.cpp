@@ -2,7 +2,7 @@
 
 #include "tool/thread/Thread.h"
 
-ParticipantGui::ParticipantGui(QObject *parent) : QmlHandle(ParticipantCore::create(nullptr)) {
+ParticipantGui::ParticipantGui(QObject *parent) : QmlHandle(ParticipantCore::create(nullptr), MadeByQml()) {
 	setParent(parent);
 }
 
