@@ -1,9 +1,11 @@
 #include "ProgramDriver.h"
 
+#include "DemoSipNetwork.h"
 #include "app/App.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -50,9 +52,21 @@ void ProgramDriver::holdSplash(QQuickWindow *window) {
 	window->setProperty("coreStarted", false);
 }
 
-QQuickItem *ProgramDriver::find(const QString &name) const {
-	QQuickWindow *window = mApp.getMainWindow();
-	return window ? findVisible(window->contentItem(), name) : nullptr;
+QQuickItem *ProgramDriver::find(const QString &path) const {
+	// The main window first, then the program's other windows (calls, alerts) as they came.
+	QList<QQuickWindow *> windows;
+	if (QQuickWindow *main = mApp.getMainWindow()) windows << main;
+	for (QWindow *window : QGuiApplication::topLevelWindows())
+		if (auto *quick = qobject_cast<QQuickWindow *>(window); quick && quick->isVisible() && !windows.contains(quick))
+			windows << quick;
+	const QStringList names = path.split('/');
+	for (QQuickWindow *window : windows) {
+		QQuickItem *item = window->contentItem();
+		for (const QString &name : names)
+			if (!(item = findVisible(item, name))) break;
+		if (item) return item;
+	}
+	return nullptr;
 }
 
 bool ProgramDriver::met(const Await &await) const {
@@ -107,13 +121,27 @@ void ProgramDriver::run(const QString &command) {
 		print((!image.isNull() && image.save(file) ? "shot saved " : "shot failed ") + file);
 		return;
 	}
+	if (verb == "sim") {
+		DemoSipNetwork::command(command.section(' ', 1));
+		print("sim " + command.section(' ', 1));
+		return;
+	}
 	QQuickItem *item = find(name);
-	if (!item || !window) {
+	if (!item || !item->window()) {
 		print("missing " + name);
 		return;
 	}
-	if (verb == "click" || verb == "type") QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
-	if (verb == "click") {
+	// The item's own window: the calls window and the alerts are windows of their own.
+	window = item->window();
+	if (verb == "click" || verb == "type" || verb == "key") {
+		window->requestActivate();
+		QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
+	}
+	if (verb == "key") {
+		const QKeyCombination key = QKeySequence::fromString(rest)[0];
+		QTest::keyClick(window, key.key(), key.keyboardModifiers());
+		print("pressed " + name);
+	} else if (verb == "click") {
 		print("clicked " + name);
 	} else if (verb == "type") {
 		// Key by key, as typed (ASCII: what the tests type).

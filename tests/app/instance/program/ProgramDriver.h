@@ -1,15 +1,20 @@
 // Steers the program's main window from a test that runs the program as a process: commands come
 // one per line on the program's standard input, answers go one per line to its standard output.
-// Items are named by their objectName and found among the visible items of the main window.
+// Items are named by their objectName and found among the visible items of the main window, then
+// of the program's other windows (calls window, alerts); "<outer>/<name>" names the item inside
+// the first visible <outer>.
 //
 //   await <name> [<property>=<value>]  "seen <name>" once such an item is visible (and the text
 //                                       of that property is value); waits as long as it takes
 //   click <name>                       a left click in its middle: "clicked <name>"
 //   type <name> <text>                 a click into it, then the text key by key: "typed <name>"
+//   key <name> <key>                   a click into it, then that key (QKeySequence text, e.g.
+//                                       Return): "pressed <name>"
+//   sim <what>                         the simulated people act (DemoSipNetwork::command): "sim <what>"
 //   shot <file>                        a picture of the window: "shot saved <file>" or "shot failed <file>"
 //   shot-screen <file>                 the same of the whole screen, with every window of the program
 //   release-splash                     the window follows the core again (see holdSplash)
-// A name that no visible item has answers "missing <name>" (click, type).
+// A name that no visible item has answers "missing <name>" (click, type, key).
 #pragma once
 
 #include <QList>
