@@ -8,26 +8,59 @@
 #include <QKeySequence>
 #include <QPixmap>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 constexpr int PollMs = 50;
+// An item in place has kept its position for three looks 80 ms apart (an animation may start a
+// frame late); it gets three seconds at most to get there.
+constexpr int SettleMs = 80;
+constexpr int StableChecks = 3;
+constexpr int MaxSettleChecks = 40;
 
 void print(const QString &line) {
 	std::printf("%s\n", qPrintable(line));
 	std::fflush(stdout);
 }
 
+// A popup is no item: the one of that name declared in item stands for the content it shows,
+// once it is open (its content lives in the window's overlay).
+QQuickItem *openPopup(const QQuickItem *item, const QString &name) {
+	for (QObject *child : item->children()) {
+		if (child->isQuickItemType() || child->objectName() != name || !child->property("opened").toBool()) continue;
+		if (auto *content = child->property("contentItem").value<QQuickItem *>(); content && content->isVisible())
+			return content;
+	}
+	return nullptr;
+}
+
+// Every item of that name that is visible with all its ancestors, depth first.
+void findAllVisible(QQuickItem *item, const QString &name, QList<QQuickItem *> &found, bool first = false) {
+	if (!item || !item->isVisible()) return;
+	if (item->objectName() == name) found << item;
+	if (QQuickItem *popup = openPopup(item, name)) found << popup;
+	for (QQuickItem *child : item->childItems()) {
+		if (first && !found.isEmpty()) return;
+		findAllVisible(child, name, found, first);
+	}
+}
+
 // The first item of that name, depth first, that is visible with all its ancestors.
 QQuickItem *findVisible(QQuickItem *item, const QString &name) {
-	if (!item || !item->isVisible()) return nullptr;
-	if (item->objectName() == name) return item;
-	for (QQuickItem *child : item->childItems())
-		if (QQuickItem *found = findVisible(child, name)) return found;
-	return nullptr;
+	QList<QQuickItem *> found;
+	findAllVisible(item, name, found, true);
+	return found.isEmpty() ? nullptr : found.first();
+}
+
+bool descendsFrom(const QObject *object, const char *className) {
+	for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass())
+		if (qstrcmp(meta->className(), className) == 0) return true;
+	return false;
 }
 
 QPoint centreOf(const QQuickItem *item) {
@@ -41,7 +74,7 @@ ProgramDriver::ProgramDriver(App &app) : QObject(&app), mApp(app) {
 }
 
 void ProgramDriver::prefill(const QString &name, const QString &text, const QString &unless) {
-	mAwaits << Await{name, {}, {}, text, unless};
+	mAwaits << Await{name, {}, {}, false, text, unless};
 	mPoll.start();
 	checkAwaits();
 }
@@ -52,26 +85,53 @@ void ProgramDriver::holdSplash(QQuickWindow *window) {
 	window->setProperty("coreStarted", false);
 }
 
-QQuickItem *ProgramDriver::find(const QString &path) const {
-	// The main window first, then the program's other windows (calls, alerts) as they came.
+// The main window first, then the program's other windows (calls, alerts) as they came.
+QList<QQuickWindow *> ProgramDriver::windows() const {
 	QList<QQuickWindow *> windows;
 	if (QQuickWindow *main = mApp.getMainWindow()) windows << main;
 	for (QWindow *window : QGuiApplication::topLevelWindows())
 		if (auto *quick = qobject_cast<QQuickWindow *>(window); quick && quick->isVisible() && !windows.contains(quick))
 			windows << quick;
-	const QStringList names = path.split('/');
-	for (QQuickWindow *window : windows) {
+	return windows;
+}
+
+QQuickItem *ProgramDriver::find(const QString &path) const {
+	const QList<QQuickItem *> items = findAll(path);
+	return items.isEmpty() ? nullptr : items.first();
+}
+
+QList<QQuickItem *> ProgramDriver::findAll(const QString &path) const {
+	const QStringList outer = path.split('/').mid(0, path.count('/'));
+	const QString name = path.section('/', -1);
+	QList<QQuickItem *> found;
+	for (QQuickWindow *window : windows()) {
 		QQuickItem *item = window->contentItem();
-		for (const QString &name : names)
-			if (!(item = findVisible(item, name))) break;
-		if (item) return item;
+		for (const QString &step : outer)
+			if (!(item = findVisible(item, step))) break;
+		findAllVisible(item, name, found);
 	}
-	return nullptr;
+	return found;
 }
 
 bool ProgramDriver::met(const Await &await) const {
-	const QQuickItem *item = find(await.name);
-	return item && (await.property.isEmpty() || item->property(qPrintable(await.property)).toString() == await.value);
+	const QList<QQuickItem *> items = findAll(await.name);
+	return std::any_of(items.begin(), items.end(), [&await](const QQuickItem *item) {
+		if (await.property.isEmpty()) return true;
+		const QString text = item->property(qPrintable(await.property)).toString();
+		return await.contains ? text.contains(await.value) : text == await.value;
+	});
+}
+
+void ProgramDriver::pick(const QString &file) {
+	for (QQuickWindow *window : windows())
+		for (QObject *object : window->contentItem()->findChildren<QObject *>())
+			if (descendsFrom(object, "QQuickFileDialog") && object->property("visible").toBool()) {
+				object->setProperty("selectedFile", QUrl::fromLocalFile(file));
+				QMetaObject::invokeMethod(object, "accept");
+				print("picked " + file);
+				return;
+			}
+	print("no dialog " + file);
 }
 
 void ProgramDriver::checkAwaits() {
@@ -96,7 +156,9 @@ void ProgramDriver::run(const QString &command) {
 	QQuickWindow *window = mApp.getMainWindow();
 
 	if (verb == "await") {
-		Await await{name, rest.section('=', 0, 0), rest.section('=', 1)};
+		// The first = or ~ parts the property from the value.
+		const qsizetype at = rest.indexOf(QRegularExpression("[=~]"));
+		Await await{name, rest.left(at), at < 0 ? QString() : rest.mid(at + 1), at >= 0 && rest.at(at) == '~'};
 		mAwaits << await;
 		mPoll.start();
 		checkAwaits();
@@ -112,13 +174,23 @@ void ProgramDriver::run(const QString &command) {
 		print("splash released");
 		return;
 	}
-	if (verb == "shot" || verb == "shot-screen") {
-		const QString file = command.section(' ', 1);
+	if (verb == "shot" || verb == "shot-screen" || verb == "shot-window") {
+		QString file = command.section(' ', 1);
+		if (verb == "shot-window") {
+			// The window that shows the item named first.
+			const QQuickItem *item = find(name);
+			window = item ? item->window() : nullptr;
+			file = rest;
+		}
 		QScreen *screen = QGuiApplication::primaryScreen();
 		const QImage image = verb == "shot-screen" ? (screen ? screen->grabWindow(0).toImage() : QImage())
 		                     : window              ? window->grabWindow()
 		                                           : QImage();
 		print((!image.isNull() && image.save(file) ? "shot saved " : "shot failed ") + file);
+		return;
+	}
+	if (verb == "pick") {
+		pick(command.section(' ', 1));
 		return;
 	}
 	if (verb == "sim") {
@@ -131,24 +203,47 @@ void ProgramDriver::run(const QString &command) {
 		print("missing " + name);
 		return;
 	}
-	// The item's own window: the calls window and the alerts are windows of their own.
-	window = item->window();
-	if (verb == "click" || verb == "type" || verb == "key") {
-		window->requestActivate();
-		QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
+	if (verb != "click" && verb != "type" && verb != "key") {
+		print("unknown " + verb);
+		return;
 	}
+	actWhenSettled(item, verb, name, rest, centreOf(item), 0, 0);
+}
+
+// As a user acts on what they see: once the item stays in place (a page sliding in, a popup
+// growing), not where an animation happens to carry it.
+void ProgramDriver::actWhenSettled(QQuickItem *item, const QString &verb, const QString &name, const QString &rest,
+                                   QPoint was, int checks, int stable) {
+	QTimer::singleShot(SettleMs, this, [this, item = QPointer<QQuickItem>(item), verb, name, rest, was, checks, stable] {
+		if (!item || !item->isVisible() || !item->window()) {
+			print("missing " + name);
+			return;
+		}
+		const QPoint centre = centreOf(item);
+		// checks counts the turns it moved, stable the turns in a row it stayed.
+		if (checks < MaxSettleChecks && (centre != was || stable < StableChecks)) {
+			actWhenSettled(item, verb, name, rest, centre, checks + 1, centre == was ? stable + 1 : 0);
+			return;
+		}
+		act(item, verb, name, rest);
+	});
+}
+
+void ProgramDriver::act(QQuickItem *item, const QString &verb, const QString &name, const QString &rest) {
+	// The item's own window: the calls window and the alerts are windows of their own.
+	QQuickWindow *window = item->window();
+	window->requestActivate();
+	QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
 	if (verb == "key") {
 		const QKeyCombination key = QKeySequence::fromString(rest)[0];
 		QTest::keyClick(window, key.key(), key.keyboardModifiers());
 		print("pressed " + name);
 	} else if (verb == "click") {
 		print("clicked " + name);
-	} else if (verb == "type") {
+	} else {
 		// Key by key, as typed (ASCII: what the tests type).
 		for (const QChar c : rest)
 			QTest::keyClick(window, c.toLatin1());
 		print("typed " + name);
-	} else {
-		print("unknown " + verb);
 	}
 }

@@ -4,21 +4,26 @@
 // of the program's other windows (calls window, alerts); "<outer>/<name>" names the item inside
 // the first visible <outer>.
 //
-//   await <name> [<property>=<value>]  "seen <name>" once such an item is visible (and the text
-//                                       of that property is value); waits as long as it takes
-//   click <name>                       a left click in its middle: "clicked <name>"
+//   await <name> [<property>=<value>]  "seen <name>" once a visible item of that name has it (the
+//                                       text of that property is value, or with ~ instead of =
+//                                       contains it); waits as long as it takes
+//   click <name>                       a left click in its middle, once it stays in place: "clicked <name>"
 //   type <name> <text>                 a click into it, then the text key by key: "typed <name>"
 //   key <name> <key>                   a click into it, then that key (QKeySequence text, e.g.
 //                                       Return): "pressed <name>"
 //   sim <what>                         the simulated people act (DemoSipNetwork::command): "sim <what>"
 //   shot <file>                        a picture of the window: "shot saved <file>" or "shot failed <file>"
 //   shot-screen <file>                 the same of the whole screen, with every window of the program
+//   shot-window <name> <file>          the same of the window that shows that item (calls window)
+//   pick <file>                        the file dialog the program shows takes that file, as a user
+//                                       would choose it there: "picked <file>" or "no dialog <file>"
 //   release-splash                     the window follows the core again (see holdSplash)
 // A name that no visible item has answers "missing <name>" (click, type, key).
 #pragma once
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 #include <optional>
@@ -44,12 +49,19 @@ private:
 		QString name;
 		QString property;
 		QString value;
+		bool contains = false;
 		// Text to put in once it is visible, instead of reporting it seen, unless the item named
 		// unless shows first.
 		std::optional<QString> fill;
 		QString unless;
 	};
 	QQuickItem *find(const QString &name) const;
+	QList<QQuickItem *> findAll(const QString &name) const;
+	QList<QQuickWindow *> windows() const;
+	void pick(const QString &file);
+	void actWhenSettled(QQuickItem *item, const QString &verb, const QString &name, const QString &rest, QPoint was,
+	                    int checks, int stable);
+	void act(QQuickItem *item, const QString &verb, const QString &name, const QString &rest);
 	bool met(const Await &await) const;
 	void checkAwaits();
 
