@@ -227,6 +227,46 @@ private slots:
 		QVERIFY(!shot("call-history").isNull());
 	}
 
+	// A new contact with a SIP address and a phone number, found by search, made a favourite,
+	// called from its page.
+	void contactCalledFromItsPage() {
+		STEP("click contactsLink", "clicked contactsLink");
+		AWAIT("contactsPage");
+		STEP("click createContactButton", "clicked createContactButton");
+		AWAIT("contactEdition");
+		STEP("type firstNameField Grace", "typed firstNameField");
+		STEP("type lastNameField Hopper", "typed lastNameField");
+		STEP("type newAddressField sip:grace@" + mAccount->sipDomain, "typed newAddressField");
+		STEP("key newAddressField Return", "pressed newAddressField");
+		AWAIT("addressField0", "text=sip:grace@" + mAccount->sipDomain);
+		STEP("type newPhoneField +15550199", "typed newPhoneField");
+		STEP("key newPhoneField Return", "pressed newPhoneField");
+		AWAIT("phoneField0", "text=+15550199");
+		STEP("click saveButton", "clicked saveButton");
+		AWAIT("contactDetail/bannerName", "text=Grace Hopper");
+
+		STEP("type contactSearchBar/textField Hopp", "typed contactSearchBar/textField");
+		AWAIT("contactList/displayNameText", "text=Grace Hopper");
+		STEP("click contactList/displayNameText", "clicked contactList/displayNameText");
+		AWAIT("contactDetail/bannerName", "text=Grace Hopper");
+		AWAIT("actionsSection/favoriteEntry", "starred=false");
+		STEP("click actionsSection/favoriteEntry", "clicked actionsSection/favoriteEntry");
+		AWAIT("actionsSection/favoriteEntry", "starred=true");
+		QVERIFY(!shot("contact").isNull());
+
+		// Two ways to reach her: the SIP address is chosen.
+		STEP("click contactDetail/callAction", "clicked contactDetail/callAction");
+		AWAIT("addressChooserPopup/addressText", "text=sip:grace@" + mAccount->sipDomain);
+		AWAIT("addressChooserPopup/addressText", "text=+15550199");
+		STEP("click addressChooserPopup/addressText text=sip:grace@" + mAccount->sipDomain,
+		     "clicked addressChooserPopup/addressText");
+		AWAIT("connectedCallButtons");
+		AWAIT("headerItem/callStatusText", "text=Grace Hopper");
+		QVERIFY(!shot("contact-call", "connectedCallButtons").isNull());
+		STEP("click endCallButton", "clicked endCallButton");
+		STEP("await-gone connectedCallButtons", "gone connectedCallButtons");
+	}
+
 	// Signed out, a fresh page: password mode, empty fields, "keep me signed in" ticked.
 	void signOut() {
 		STEP("click tovik7SignOut", "clicked tovik7SignOut");

@@ -63,6 +63,20 @@ bool descendsFrom(const QObject *object, const char *className) {
 	return false;
 }
 
+// As a user scrolls to what they want to reach: every flickable around the item moves the least
+// that shows it whole (vertically, the way the program's forms and lists go).
+void scrollIntoView(QQuickItem *item) {
+	for (QQuickItem *outer = item->parentItem(); outer; outer = outer->parentItem()) {
+		if (!descendsFrom(outer, "QQuickFlickable")) continue;
+		const QRectF rect = item->mapRectToItem(outer, QRectF(0, 0, item->width(), item->height()));
+		const double contentY = outer->property("contentY").toDouble();
+		if (rect.top() < 0)
+			outer->setProperty("contentY", contentY + rect.top());
+		else if (rect.bottom() > outer->height())
+			outer->setProperty("contentY", contentY + std::min(rect.top(), rect.bottom() - outer->height()));
+	}
+}
+
 QPoint centreOf(const QQuickItem *item) {
 	return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
@@ -74,7 +88,7 @@ ProgramDriver::ProgramDriver(App &app) : QObject(&app), mApp(app) {
 }
 
 void ProgramDriver::prefill(const QString &name, const QString &text, const QString &unless) {
-	mAwaits << Await{name, {}, {}, false, text, unless};
+	mAwaits << Await{name, {}, {}, false, false, text, unless};
 	mPoll.start();
 	checkAwaits();
 }
@@ -113,13 +127,21 @@ QList<QQuickItem *> ProgramDriver::findAll(const QString &path) const {
 	return found;
 }
 
+ProgramDriver::Await ProgramDriver::condition(const QString &name, const QString &text) {
+	// The first = or ~ parts the property from the value.
+	const qsizetype at = text.indexOf(QRegularExpression("[=~]"));
+	return Await{name, text.left(at), at < 0 ? QString() : text.mid(at + 1), at >= 0 && text.at(at) == '~'};
+}
+
+bool ProgramDriver::holds(const QQuickItem *item, const Await &await) {
+	if (await.property.isEmpty()) return true;
+	const QString text = item->property(qPrintable(await.property)).toString();
+	return await.contains ? text.contains(await.value) : text == await.value;
+}
+
 bool ProgramDriver::met(const Await &await) const {
 	const QList<QQuickItem *> items = findAll(await.name);
-	return std::any_of(items.begin(), items.end(), [&await](const QQuickItem *item) {
-		if (await.property.isEmpty()) return true;
-		const QString text = item->property(qPrintable(await.property)).toString();
-		return await.contains ? text.contains(await.value) : text == await.value;
-	});
+	return std::any_of(items.begin(), items.end(), [&await](const QQuickItem *item) { return holds(item, await); });
 }
 
 void ProgramDriver::pick(const QString &file) {
@@ -138,9 +160,9 @@ void ProgramDriver::checkAwaits() {
 	for (auto it = mAwaits.begin(); it != mAwaits.end();) {
 		if (it->fill && !it->unless.isEmpty() && find(it->unless)) {
 			it = mAwaits.erase(it);
-		} else if (met(*it)) {
+		} else if (it->gone ? !find(it->name) : met(*it)) {
 			if (it->fill) find(it->name)->setProperty("text", *it->fill);
-			print((it->fill ? "filled " : "seen ") + it->name);
+			print((it->fill ? "filled " : it->gone ? "gone " : "seen ") + it->name);
 			it = mAwaits.erase(it);
 		} else {
 			++it;
@@ -155,11 +177,16 @@ void ProgramDriver::run(const QString &command) {
 	const QString rest = command.section(' ', 2);
 	QQuickWindow *window = mApp.getMainWindow();
 
-	if (verb == "await") {
-		// The first = or ~ parts the property from the value.
-		const qsizetype at = rest.indexOf(QRegularExpression("[=~]"));
-		Await await{name, rest.left(at), at < 0 ? QString() : rest.mid(at + 1), at >= 0 && rest.at(at) == '~'};
+	if (verb == "await-gone") {
+		Await await{name, {}, {}, false};
+		await.gone = true;
 		mAwaits << await;
+		mPoll.start();
+		checkAwaits();
+		return;
+	}
+	if (verb == "await") {
+		mAwaits << condition(name, rest);
 		mPoll.start();
 		checkAwaits();
 		return;
@@ -198,7 +225,14 @@ void ProgramDriver::run(const QString &command) {
 		print("sim " + command.section(' ', 1));
 		return;
 	}
+	// A click may name which of the items of that name: the one with that property's text.
 	QQuickItem *item = find(name);
+	if (verb == "click" && !rest.isEmpty()) {
+		const Await which = condition(name, rest);
+		const QList<QQuickItem *> items = findAll(name);
+		const auto it = std::find_if(items.begin(), items.end(), [&](QQuickItem *item) { return holds(item, which); });
+		item = it == items.end() ? nullptr : *it;
+	}
 	if (!item || !item->window()) {
 		print("missing " + name);
 		return;
@@ -207,6 +241,7 @@ void ProgramDriver::run(const QString &command) {
 		print("unknown " + verb);
 		return;
 	}
+	scrollIntoView(item);
 	actWhenSettled(item, verb, name, rest, centreOf(item), 0, 0);
 }
 
@@ -215,8 +250,15 @@ void ProgramDriver::run(const QString &command) {
 void ProgramDriver::actWhenSettled(QQuickItem *item, const QString &verb, const QString &name, const QString &rest,
                                    QPoint was, int checks, int stable) {
 	QTimer::singleShot(SettleMs, this, [this, item = QPointer<QQuickItem>(item), verb, name, rest, was, checks, stable] {
-		if (!item || !item->isVisible() || !item->window()) {
+		// A list that filters or refreshes makes its rows anew: the one now there of that name.
+		QQuickItem *now = item && item->isVisible() && item->window() ? item.data() : find(name);
+		if (!now) {
 			print("missing " + name);
+			return;
+		}
+		if (now != item) {
+			scrollIntoView(now);
+			actWhenSettled(now, verb, name, rest, centreOf(now), checks + 1, 0);
 			return;
 		}
 		const QPoint centre = centreOf(item);

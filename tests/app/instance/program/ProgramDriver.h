@@ -7,7 +7,10 @@
 //   await <name> [<property>=<value>]  "seen <name>" once a visible item of that name has it (the
 //                                       text of that property is value, or with ~ instead of =
 //                                       contains it); waits as long as it takes
-//   click <name>                       a left click in its middle, once it stays in place: "clicked <name>"
+//   await-gone <name>                  "gone <name>" once no item of that name is visible
+//   click <name> [<property>=<value>]  a left click in its middle (of the first such item that has
+//                                       the property's text, as await), scrolled into view and once it
+//                                       stays in place: "clicked <name>"
 //   type <name> <text>                 a click into it, then the text key by key: "typed <name>"
 //   key <name> <key>                   a click into it, then that key (QKeySequence text, e.g.
 //                                       Return): "pressed <name>"
@@ -50,11 +53,14 @@ private:
 		QString property;
 		QString value;
 		bool contains = false;
+		bool gone = false;
 		// Text to put in once it is visible, instead of reporting it seen, unless the item named
 		// unless shows first.
-		std::optional<QString> fill;
-		QString unless;
+		std::optional<QString> fill = std::nullopt;
+		QString unless = {};
 	};
+	static Await condition(const QString &name, const QString &text);
+	static bool holds(const QQuickItem *item, const Await &await);
 	QQuickItem *find(const QString &name) const;
 	QList<QQuickItem *> findAll(const QString &name) const;
 	QList<QQuickWindow *> windows() const;
