@@ -117,8 +117,11 @@ private slots:
 		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
 		mChat = std::make_unique<FakeChatServer>(*mServer, *mAccount);
 		mStore = std::make_unique<FakeObjectStore>(*mServer, *mChat);
+		// The teammate takes a while to type and to answer: time enough to see the one and to
+		// leave the room before the other, however slow the machine.
 		mTeam = std::make_unique<FakeDemoTeam>(*mServer, *mChat, mChat->userId.toString(),
-		                                       QString(mAccount->activeNumber).remove('+'));
+		                                       QString(mAccount->activeNumber).remove('+'),
+		                                       FakeDemoTeam::Timing{2000, 10000, 60000});
 
 		QFile file(mRoot.filePath("ca.pem"));
 		QVERIFY(file.open(QIODevice::WriteOnly));
@@ -265,6 +268,48 @@ private slots:
 		QVERIFY(!shot("contact-call", "connectedCallButtons").isNull());
 		STEP("click endCallButton", "clicked endCallButton");
 		STEP("await-gone connectedCallButtons", "gone connectedCallButtons");
+	}
+
+	// A team room: a message with an attachment, confirmed by the service; the teammate's answer
+	// counts on the tab while Calls is shown and is read once the room is back; the teammate's
+	// typing shows in the room.
+	void teamChatRoom() {
+		const QString file = mRoot.filePath("agenda.txt");
+		QFile agenda(file);
+		QVERIFY(agenda.open(QIODevice::WriteOnly));
+		agenda.write("Monday: launch review\n");
+		agenda.close();
+
+		STEP("click tabEntry1", "clicked tabEntry1");
+		AWAIT("messagingPage");
+		// Three unread in General, two in Product launch; none in Sales team.
+		AWAIT("tabEntry1", "unread=5");
+		STEP("click tovik7Conversation-102", "clicked tovik7Conversation-102");
+		AWAIT("tovik7ConversationTitle", "text=Sales team");
+		STEP("type tovik7Composer Agenda for Monday", "typed tovik7Composer");
+		STEP("click tovik7Attach", "clicked tovik7Attach");
+		STEP("pick " + file, "picked " + file);
+		AWAIT("tovik7PendingAttachment-0");
+		STEP("click tovik7SendMessage", "clicked tovik7SendMessage");
+		// The bubble shows rich text: its markup contains what was typed.
+		AWAIT("tovik7MessageText-*", "text~Agenda for Monday");
+		AWAIT("tovik7AttachmentName", "text=agenda.txt");
+		QCOMPARE(mStore->objects.size(), 1);
+		QCOMPARE(mStore->objects.begin().value(), QByteArray("Monday: launch review\n"));
+
+		// Away from the room before the answer: it counts on the tab, and is read back in the room.
+		STEP("click tabEntry0", "clicked tabEntry0");
+		AWAIT("tabEntry1", "unread=6");
+		STEP("click tabEntry1", "clicked tabEntry1");
+		AWAIT("tovik7MessageText-a1", "text~Got it, thanks!");
+		AWAIT("tabEntry1", "unread=5");
+
+		STEP("type tovik7Composer Shall we meet at ten?", "typed tovik7Composer");
+		STEP("key tovik7Composer Return", "pressed tovik7Composer");
+		AWAIT("tovik7MessageText-*", "text~Shall we meet at ten?");
+		AWAIT("tovik7TypingHint", "text~Maya Chen");
+		QVERIFY(!shot("team-chat").isNull());
+		AWAIT("tovik7MessageText-a2", "text~have a look this afternoon");
 	}
 
 	// Signed out, a fresh page: password mode, empty fields, "keep me signed in" ticked.

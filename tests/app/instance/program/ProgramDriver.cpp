@@ -3,10 +3,12 @@
 #include "DemoSipNetwork.h"
 #include "app/App.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QPixmap>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QQuickWindow>
@@ -28,11 +30,17 @@ void print(const QString &line) {
 	std::fflush(stdout);
 }
 
+// A name ending in * stands for every name that begins with the rest (rows named by their ids).
+bool named(const QObject *object, const QString &name) {
+	return name.endsWith('*') ? object->objectName().startsWith(QStringView(name).chopped(1))
+	                          : object->objectName() == name;
+}
+
 // A popup is no item: the one of that name declared in item stands for the content it shows,
 // once it is open (its content lives in the window's overlay).
 QQuickItem *openPopup(const QQuickItem *item, const QString &name) {
 	for (QObject *child : item->children()) {
-		if (child->isQuickItemType() || child->objectName() != name || !child->property("opened").toBool()) continue;
+		if (child->isQuickItemType() || !named(child, name) || !child->property("opened").toBool()) continue;
 		if (auto *content = child->property("contentItem").value<QQuickItem *>(); content && content->isVisible())
 			return content;
 	}
@@ -42,7 +50,7 @@ QQuickItem *openPopup(const QQuickItem *item, const QString &name) {
 // Every item of that name that is visible with all its ancestors, depth first.
 void findAllVisible(QQuickItem *item, const QString &name, QList<QQuickItem *> &found, bool first = false) {
 	if (!item || !item->isVisible()) return;
-	if (item->objectName() == name) found << item;
+	if (named(item, name)) found << item;
 	if (QQuickItem *popup = openPopup(item, name)) found << popup;
 	for (QQuickItem *child : item->childItems()) {
 		if (first && !found.isEmpty()) return;
@@ -75,6 +83,19 @@ void scrollIntoView(QQuickItem *item) {
 		else if (rect.bottom() > outer->height())
 			outer->setProperty("contentY", contentY + std::min(rect.top(), rect.bottom() - outer->height()));
 	}
+}
+
+// The file dialog that shows among the item's resources (where QML puts a dialog declared in an
+// item), or in those of the items inside it.
+QObject *openFileDialog(QQuickItem *item) {
+	QQmlListReference resources(item, "resources");
+	for (qsizetype i = 0; i < resources.count(); ++i)
+		if (QObject *object = resources.at(i);
+		    object && descendsFrom(object, "QQuickFileDialog") && object->property("visible").toBool())
+			return object;
+	for (QQuickItem *child : item->childItems())
+		if (QObject *dialog = openFileDialog(child)) return dialog;
+	return nullptr;
 }
 
 QPoint centreOf(const QQuickItem *item) {
@@ -144,15 +165,27 @@ bool ProgramDriver::met(const Await &await) const {
 	return std::any_of(items.begin(), items.end(), [&await](const QQuickItem *item) { return holds(item, await); });
 }
 
-void ProgramDriver::pick(const QString &file) {
+void ProgramDriver::pick(const QString &file, int tries) {
 	for (QQuickWindow *window : windows())
-		for (QObject *object : window->contentItem()->findChildren<QObject *>())
-			if (descendsFrom(object, "QQuickFileDialog") && object->property("visible").toBool()) {
-				object->setProperty("selectedFile", QUrl::fromLocalFile(file));
-				QMetaObject::invokeMethod(object, "accept");
-				print("picked " + file);
-				return;
-			}
+		if (QObject *dialog = openFileDialog(window->contentItem())) {
+			// The dialog takes its choice from what shows it (Qt's own dialog in the window, where
+			// no desktop dialog is at hand) as it is accepted.
+			const QUrl url = QUrl::fromLocalFile(file);
+			for (QObject *shown : window->findChildren<QObject *>())
+				if (descendsFrom(shown, "QQuickFileDialogImpl")) {
+					shown->setProperty("currentFolder", QUrl::fromLocalFile(QFileInfo(file).path()));
+					shown->setProperty("selectedFile", url);
+				}
+			dialog->setProperty("selectedFile", url);
+			QMetaObject::invokeMethod(dialog, "accept");
+			print("picked " + file);
+			return;
+		}
+	// A dialog shows a moment after the click that asks for it.
+	if (tries < MaxSettleChecks) {
+		QTimer::singleShot(SettleMs, this, [this, file, tries] { pick(file, tries + 1); });
+		return;
+	}
 	print("no dialog " + file);
 }
 
@@ -217,7 +250,7 @@ void ProgramDriver::run(const QString &command) {
 		return;
 	}
 	if (verb == "pick") {
-		pick(command.section(' ', 1));
+		pick(command.section(' ', 1), 0);
 		return;
 	}
 	if (verb == "sim") {

@@ -2,7 +2,8 @@
 // one per line on the program's standard input, answers go one per line to its standard output.
 // Items are named by their objectName and found among the visible items of the main window, then
 // of the program's other windows (calls window, alerts); "<outer>/<name>" names the item inside
-// the first visible <outer>.
+// the first visible <outer>; a name ending in * stands for every name that begins with the rest.
+// An open popup (a QML Popup is no item) is found by its name and stands for its content.
 //
 //   await <name> [<property>=<value>]  "seen <name>" once a visible item of that name has it (the
 //                                       text of that property is value, or with ~ instead of =
@@ -64,7 +65,7 @@ private:
 	QQuickItem *find(const QString &name) const;
 	QList<QQuickItem *> findAll(const QString &name) const;
 	QList<QQuickWindow *> windows() const;
-	void pick(const QString &file);
+	void pick(const QString &file, int tries);
 	void actWhenSettled(QQuickItem *item, const QString &verb, const QString &name, const QString &rest, QPoint was,
 	                    int checks, int stable);
 	void act(QQuickItem *item, const QString &verb, const QString &name, const QString &rest);
