@@ -14,7 +14,7 @@ namespace orvelle::test {
 constexpr int ProcessTimeout = 30000;
 // As long as a loaded machine may need for one step of a program under its driver: X, the
 // session bus, the window, a sign-in through the proxy.
-constexpr int DriverStepTimeout = 60000; // DEV-TEMP
+constexpr int DriverStepTimeout = 180000;
 
 class ProgramProcess {
 public:
@@ -130,8 +130,9 @@ inline void step(ProgramProcess &program, const QString &command, const QString 
 	QStringList answers;
 	for (const QString &line : program.output().split('\n'))
 		if (!line.isEmpty() && !line.startsWith('\x1b') && !line.startsWith(' ')) answers << line;
-	QFAIL(qPrintable(QString("No \"%1\" after \"%2\"; the driver said last:\n%3\n%4")
-	                     .arg(answer, command, answers.mid(answers.size() - 12).join('\n'), program.log().right(4000))));
+	QFAIL(
+	    qPrintable(QString("No \"%1\" after \"%2\"; the driver said last:\n%3\n%4")
+	                   .arg(answer, command, answers.mid(answers.size() - 12).join('\n'), program.log().right(4000))));
 }
 inline void await(ProgramProcess &program, const QString &name, const QString &condition = {}) {
 	step(program, "await " + name + (condition.isEmpty() ? QString() : " " + condition), "seen " + name);

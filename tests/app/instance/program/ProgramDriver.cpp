@@ -10,8 +10,8 @@
 #include <QPixmap>
 #include <QQmlListReference>
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
 #include <algorithm>
@@ -282,26 +282,27 @@ void ProgramDriver::run(const QString &command) {
 // growing), not where an animation happens to carry it.
 void ProgramDriver::actWhenSettled(QQuickItem *item, const QString &verb, const QString &name, const QString &rest,
                                    QPoint was, int checks, int stable) {
-	QTimer::singleShot(SettleMs, this, [this, item = QPointer<QQuickItem>(item), verb, name, rest, was, checks, stable] {
-		// A list that filters or refreshes makes its rows anew: the one now there of that name.
-		QQuickItem *now = item && item->isVisible() && item->window() ? item.data() : find(name);
-		if (!now) {
-			print("missing " + name);
-			return;
-		}
-		if (now != item) {
-			scrollIntoView(now);
-			actWhenSettled(now, verb, name, rest, centreOf(now), checks + 1, 0);
-			return;
-		}
-		const QPoint centre = centreOf(item);
-		// checks counts the turns it moved, stable the turns in a row it stayed.
-		if (checks < MaxSettleChecks && (centre != was || stable < StableChecks)) {
-			actWhenSettled(item, verb, name, rest, centre, checks + 1, centre == was ? stable + 1 : 0);
-			return;
-		}
-		act(item, verb, name, rest);
-	});
+	QTimer::singleShot(
+	    SettleMs, this, [this, item = QPointer<QQuickItem>(item), verb, name, rest, was, checks, stable] {
+		    // A list that filters or refreshes makes its rows anew: the one now there of that name.
+		    QQuickItem *now = item && item->isVisible() && item->window() ? item.data() : find(name);
+		    if (!now) {
+			    print("missing " + name);
+			    return;
+		    }
+		    if (now != item) {
+			    scrollIntoView(now);
+			    actWhenSettled(now, verb, name, rest, centreOf(now), checks + 1, 0);
+			    return;
+		    }
+		    const QPoint centre = centreOf(item);
+		    // checks counts the turns it moved, stable the turns in a row it stayed.
+		    if (checks < MaxSettleChecks && (centre != was || stable < StableChecks)) {
+			    actWhenSettled(item, verb, name, rest, centre, checks + 1, centre == was ? stable + 1 : 0);
+			    return;
+		    }
+		    act(item, verb, name, rest);
+	    });
 }
 
 void ProgramDriver::act(QQuickItem *item, const QString &verb, const QString &name, const QString &rest) {
