@@ -82,6 +82,19 @@ class EndToEndTest : public QObject {
 		         QStringList{mAccount->sipDomain, mAccount->sipRealm, mAccount->sipPassword}.join(' ')}});
 	}
 
+	// Quits the program (its exit code) and starts it again, past its splash.
+	int restart() {
+		const int exitCode = mProgram->quit();
+		if (exitCode != 0) qWarning().noquote() << mProgram->log().right(6000);
+		startProgram();
+		if (!program().waitForLine("window shown", DriverStepTimeout)) {
+			qWarning().noquote() << program().log().right(6000);
+			return -3;
+		}
+		step(program(), "release-splash", "splash released");
+		return exitCode;
+	}
+
 	ProgramProcess &program() {
 		return *mProgram;
 	}
@@ -312,7 +325,24 @@ private slots:
 		AWAIT("tovik7MessageText-a2", "text~have a look this afternoon");
 	}
 
-	// Signed out, a fresh page: password mode, empty fields, "keep me signed in" ticked.
+	// Quit and started again: the session comes back from the keychain without a password, and
+	// the history and the contact are still there.
+	void restartRestoresTheSession() {
+		QCOMPARE(restart(), 0);
+		if (QTest::currentTestFailed()) return;
+		AWAIT("mainPage");
+		AWAIT("statusLine", "text=Calls: Registered   ·   Messages: Connected");
+		QCOMPARE(mServer->count("POST", "/v1/mobile/login"), 2);
+		AWAIT("historyRow0/historyName", "text=Grace Hopper");
+		AWAIT("historyRow1/historyName", "text=Omar Haddad");
+		AWAIT("historyRow2/historyName", "text=1001");
+		QVERIFY(!shot("restored").isNull());
+		STEP("click contactsLink", "clicked contactsLink");
+		AWAIT("contactList/displayNameText", "text=Grace Hopper");
+	}
+
+	// Signed out, a fresh page: password mode, empty fields, "keep me signed in" ticked; started
+	// again, the program has no session left to restore.
 	void signOut() {
 		STEP("click tovik7SignOut", "clicked tovik7SignOut");
 		AWAIT("tovik7LoginPage");
@@ -320,6 +350,13 @@ private slots:
 		AWAIT("tovik7RememberLogin", "checked=true");
 		AWAIT("tovik7Password", "text=");
 		QVERIFY(!shot("signed-out").isNull());
+
+		QCOMPARE(restart(), 0);
+		if (QTest::currentTestFailed()) return;
+		AWAIT("tovik7LoginPage");
+		AWAIT("tovik7SignIn", "text=Sign in");
+		AWAIT("tovik7Email", "text=");
+		QCOMPARE(mServer->count("POST", "/v1/mobile/login"), 2);
 	}
 };
 
