@@ -286,8 +286,18 @@ void ProgramDriver::actWhenSettled(QQuickItem *item, const QString &verb, const 
 	    SettleMs, this, [this, item = QPointer<QQuickItem>(item), verb, name, rest, was, checks, stable] {
 		    // A list that filters or refreshes makes its rows anew: the one now there of that name.
 		    QQuickItem *now = item && item->isVisible() && item->window() ? item.data() : find(name);
+		    if (!now && checks < MaxSettleChecks) {
+			    // Between the rows a refresh takes away and those it brings.
+			    actWhenSettled(nullptr, verb, name, rest, was, checks + 1, 0);
+			    return;
+		    }
 		    if (!now) {
 			    print("missing " + name);
+			    return;
+		    }
+		    // Rows that keep coming anew, or an item that keeps moving: it is acted on where it is now.
+		    if (checks >= MaxSettleChecks) {
+			    act(now, verb, name, rest);
 			    return;
 		    }
 		    if (now != item) {
@@ -297,7 +307,7 @@ void ProgramDriver::actWhenSettled(QQuickItem *item, const QString &verb, const 
 		    }
 		    const QPoint centre = centreOf(item);
 		    // checks counts the turns it moved, stable the turns in a row it stayed.
-		    if (checks < MaxSettleChecks && (centre != was || stable < StableChecks)) {
+		    if (centre != was || stable < StableChecks) {
 			    actWhenSettled(item, verb, name, rest, centre, checks + 1, centre == was ? stable + 1 : 0);
 			    return;
 		    }
