@@ -2,6 +2,8 @@
 # make test     — the same, then run the whole test suite
 # make demo     — the program's test build against a local fake of the service with a demo team
 #                 and simulated SIP peers (build/demo holds its data; DEMO_KEEP=1 keeps it)
+# make screenshots — the end-to-end test's day once more, its pictures of the main layout, the calls
+#                 window in a call and a team room copied to docs/screenshots/ (the README's)
 # make package  — build, then make the Debian package (build/orvelle_<version>_<arch>.deb)
 # make bench    — build the benchmarks optimised (build-bench/) and print figures and ratios; the
 #                 build's own time: scripts/build-time.sh (a fresh clone, an empty compiler cache)
@@ -11,7 +13,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test demo package bench sanitize clean
+.PHONY: all deps configure build run test demo screenshots package bench sanitize clean
 
 all: build
 
@@ -42,6 +44,21 @@ demo: configure
 	mkdir -p $(DEMO_DIR)/home
 	ORVELLE_KEYRING_HOME=$(abspath $(DEMO_DIR))/home dbus-run-session -- bash tests/service/secret-service.sh \
 	  $(BUILD_DIR)/tests/orvelle_demo_service --program $(BUILD_DIR)/tests/tst_app_program --folder $(DEMO_DIR)
+
+# Each picture stays under 300 kB, so that the README loads quickly.
+SHOT_DIR ?= $(BUILD_DIR)/e2e-shots
+SCREENSHOTS := main-window calls-window team-chat
+
+screenshots: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tst_app_instance
+	rm -rf $(SHOT_DIR)
+	cd $(BUILD_DIR) && ORVELLE_SHOT_DIR=$(abspath $(SHOT_DIR)) ctest --output-on-failure -R '^app_e2e_xvfb$$'
+	mkdir -p docs/screenshots
+	for name in $(SCREENSHOTS); do \
+	  size=$$(stat -c %s $(SHOT_DIR)/e2e-$$name.png) || exit 1; \
+	  if [ $$size -ge 307200 ]; then echo "$$name.png is $$size bytes, over 300 kB"; exit 1; fi; \
+	  cp $(SHOT_DIR)/e2e-$$name.png docs/screenshots/$$name.png; \
+	done
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB

@@ -1,9 +1,13 @@
-// The main road of the program as a user walks it: the program as a process on a virtual X
-// server, the fake Tovik7 service on loopback (reached through its proxy, trusted through the
-// test authority), a simulated registrar that wants the provisioned line's digest, and a private
-// Secret Service for the saved sign-in. Splash, sign-in page, a wrong password, the right one,
-// the main page with its connections and entries, sign-out back to a fresh sign-in page.
+// A user's day with the program, end to end: the program as a process on a virtual X server, the
+// fake Tovik7 service on loopback (reached through its proxy, trusted through the test authority)
+// with a team on its messaging server, a simulated registrar that wants the provisioned line's
+// digest and simulated people on the SIP side, and a private Secret Service for the saved
+// sign-in. One program runs through the day; each stretch of it is a test function of its own,
+// in the order of the day, so that a failure names its stretch. ORVELLE_SHOT_DIR keeps a picture
+// of each stretch.
 #include "FakeChatServer.h"
+#include "FakeDemoTeam.h"
+#include "FakeObjectStore.h"
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
 #include "ProgramProcess.h"
@@ -15,46 +19,40 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 using namespace orvelle::test;
+
+// A step of the driver; the stretch ends at the first that fails, rather than waiting on.
+#define STEP(command, answer)                                                                                          \
+	do {                                                                                                               \
+		step(program(), command, answer);                                                                              \
+		if (QTest::currentTestFailed()) return;                                                                        \
+	} while (false)
+#define AWAIT(...)                                                                                                     \
+	do {                                                                                                               \
+		await(program(), __VA_ARGS__);                                                                                 \
+		if (QTest::currentTestFailed()) return;                                                                        \
+	} while (false)
 
 class EndToEndTest : public QObject {
 	Q_OBJECT
 
-	// A picture of the window, kept in ORVELLE_SHOT_DIR when it is set.
-	static QImage shot(ProgramProcess &program, const QDir &folder, const QString &name) {
-		const QString file = folder.filePath(name + ".png");
-		QFile::remove(file);
-		program.send("shot " + file);
-		if (!program.waitForLine("shot saved " + file, DriverStepTimeout)) return {};
-		const QImage image(file);
-		const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
-		if (!shotDir.isEmpty() && !image.isNull()) {
-			QDir().mkpath(shotDir);
-			image.save(QDir(shotDir).filePath("e2e-" + name + ".png"));
-		}
-		return image;
-	}
+	// Long enough that Omar calls in only when the test says so.
+	static constexpr int CallInSeconds = 3600;
 
-private slots:
-	void initTestCase() {
-		if (!qEnvironmentVariableIsSet("ORVELLE_E2E_TEST")) QSKIP("Run by ctest's app_e2e_xvfb");
-		if (QStandardPaths::findExecutable("xvfb-run").isEmpty()) QSKIP("xvfb-run is missing");
-	}
+	QTemporaryDir mTmp;
+	QDir mRoot{mTmp.path()};
+	std::unique_ptr<FakeTovik7Server> mServer;
+	std::unique_ptr<FakeTovik7Account> mAccount;
+	std::unique_ptr<FakeChatServer> mChat;
+	std::unique_ptr<FakeObjectStore> mStore;
+	std::unique_ptr<FakeDemoTeam> mTeam;
+	std::unique_ptr<ProgramProcess> mProgram;
 
-	void mainRoad() {
-		QTemporaryDir tmp;
-		const QDir root(tmp.path());
-		FakeTovik7Server server;
-		FakeTovik7Account account(server);
-		FakeChatServer chat(server, account);
-
-		const QString authority = root.filePath("ca.pem");
-		QFile file(authority);
-		QVERIFY(file.open(QIODevice::WriteOnly));
-		file.write(FakeTovik7Server::authority().toPem());
-		file.close();
-
+	// The program as a session starts it: its own session bus with a Secret Service whose keyring
+	// stays in the test's folder from one start to the next, its own X server.
+	void startProgram() {
 		const QStringList command{"--",
 		                          "bash",
 		                          ORVELLE_SECRET_SERVICE_SCRIPT,
@@ -66,66 +64,299 @@ private slots:
 		                          "QT_QPA_PLATFORM=xcb",
 		                          ORVELLE_TEST_PROGRAM,
 		                          "--verbose"};
-		QDir().mkpath(root.filePath("tmp"));
-		ProgramProcess program("dbus-run-session", root.filePath("tmp"), command,
-		                       {{"XDG_CONFIG_HOME", root.filePath("config")},
-		                        {"XDG_DATA_HOME", root.filePath("data")},
-		                        {"XDG_CACHE_HOME", root.filePath("cache")},
-		                        {"TOVIK7_DATA_DIR", root.filePath("tovik7")},
-		                        {"ORVELLE_TEST_HOLD_SPLASH", "1"},
-		                        {"ORVELLE_TEST_PROXY", QString("127.0.0.1:%1").arg(server.serverPort())},
-		                        {"ORVELLE_TEST_CA_FILE", authority},
-		                        {"ORVELLE_TEST_REGISTRAR",
-		                         QStringList{account.sipDomain, account.sipRealm, account.sipPassword}.join(' ')}});
+		QDir().mkpath(mRoot.filePath("tmp"));
+		QDir().mkpath(mRoot.filePath("keyring"));
+		mProgram = std::make_unique<ProgramProcess>(
+		    "dbus-run-session", mRoot.filePath("tmp"), command,
+		    QMap<QString, QString>{
+		        {"XDG_CONFIG_HOME", mRoot.filePath("config")},
+		        {"XDG_DATA_HOME", mRoot.filePath("data")},
+		        {"XDG_CACHE_HOME", mRoot.filePath("cache")},
+		        {"TOVIK7_DATA_DIR", mRoot.filePath("tovik7")},
+		        {"ORVELLE_KEYRING_HOME", mRoot.filePath("keyring")},
+		        {"ORVELLE_TEST_HOLD_SPLASH", "1"},
+		        {"ORVELLE_TEST_PROXY", QString("127.0.0.1:%1").arg(mServer->serverPort())},
+		        {"ORVELLE_TEST_CA_FILE", mRoot.filePath("ca.pem")},
+		        {"ORVELLE_TEST_DEMO_SIP", QString::number(CallInSeconds)},
+		        {"ORVELLE_TEST_REGISTRAR",
+		         QStringList{mAccount->sipDomain, mAccount->sipRealm, mAccount->sipPassword}.join(' ')}});
+	}
 
-		// The splash first, held until the test has seen it.
-		QVERIFY2(program.waitForLine("window shown", DriverStepTimeout), qPrintable(program.log().right(6000)));
-		await(program, "splash");
-		const QImage splash = shot(program, root, "splash");
-		QVERIFY(!splash.isNull());
-		step(program, "release-splash", "splash released");
+	// Quits the program (its exit code) and starts it again, past its splash.
+	int restart() {
+		const int exitCode = mProgram->quit();
+		if (exitCode != 0) qWarning().noquote() << mProgram->log().right(6000);
+		startProgram();
+		if (!program().waitForLine("window shown", DriverStepTimeout)) {
+			qWarning().noquote() << program().log().right(6000);
+			return -3;
+		}
+		step(program(), "release-splash", "splash released");
+		return exitCode;
+	}
 
-		await(program, "tovik7LoginPage");
-		await(program, "tovik7SignIn", "text=Sign in");
-		const QImage signInPage = shot(program, root, "sign-in");
+	ProgramProcess &program() {
+		return *mProgram;
+	}
+
+	// A picture of the main window (or of the window showing the item named), kept in
+	// ORVELLE_SHOT_DIR when it is set.
+	QImage shot(const QString &name, const QString &window = {}) {
+		const QString file = mRoot.filePath(name + ".png");
+		QFile::remove(file);
+		program().send(window.isEmpty() ? "shot " + file : "shot-window " + window + " " + file);
+		if (!program().waitForLine("shot saved " + file, DriverStepTimeout)) return {};
+		const QImage image(file);
+		const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
+		if (!shotDir.isEmpty() && !image.isNull()) {
+			QDir().mkpath(shotDir);
+			image.save(QDir(shotDir).filePath("e2e-" + name + ".png"));
+		}
+		return image;
+	}
+
+	// The numbers typed on a pad, key by key.
+	void dial(const QString &pad, const QString &number) {
+		for (const QChar key : number)
+			STEP("click " + pad + "/key_" + key, "clicked " + pad + "/key_" + key);
+	}
+
+private slots:
+	void initTestCase() {
+		if (!qEnvironmentVariableIsSet("ORVELLE_E2E_TEST")) QSKIP("Run by ctest's app_e2e_xvfb");
+		if (QStandardPaths::findExecutable("xvfb-run").isEmpty()) QSKIP("xvfb-run is missing");
+		QVERIFY(mTmp.isValid());
+		mServer = std::make_unique<FakeTovik7Server>();
+		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
+		mChat = std::make_unique<FakeChatServer>(*mServer, *mAccount);
+		mStore = std::make_unique<FakeObjectStore>(*mServer, *mChat);
+		// The teammate takes a while to type and to answer: time enough to see the one and to
+		// leave the room before the other, however slow the machine.
+		mTeam = std::make_unique<FakeDemoTeam>(*mServer, *mChat, mChat->userId.toString(),
+		                                       QString(mAccount->activeNumber).remove('+'),
+		                                       FakeDemoTeam::Timing{2000, 10000, 60000});
+
+		QFile file(mRoot.filePath("ca.pem"));
+		QVERIFY(file.open(QIODevice::WriteOnly));
+		file.write(FakeTovik7Server::authority().toPem());
+		file.close();
+		startProgram();
+	}
+
+	void cleanupTestCase() {
+		if (!mProgram) return;
+		const int exitCode = mProgram->quit();
+		if (exitCode != 0) qWarning().noquote() << mProgram->log().right(6000);
+		QCOMPARE(exitCode, 0);
+	}
+
+	// From an empty data folder: the splash, the sign-in page, a wrong password, the right one,
+	// the main layout on Calls with the line provisioned and registered.
+	void signInWithPassword() {
+		QVERIFY2(program().waitForLine("window shown", DriverStepTimeout), qPrintable(program().log().right(6000)));
+		AWAIT("splash");
+		QVERIFY(!shot("splash").isNull());
+		STEP("release-splash", "splash released");
+
+		AWAIT("tovik7LoginPage");
+		AWAIT("tovik7SignIn", "text=Sign in");
+		const QImage signInPage = shot("sign-in");
 		QVERIFY(!signInPage.isNull());
 		// The brand panel at the left, the form's background at the right.
 		QCOMPARE(signInPage.pixelColor(4, 4), QColor("#142B50"));
 		QCOMPARE(signInPage.pixelColor(signInPage.width() - 20, signInPage.height() - 4), QColor("#F4F6FC"));
 
 		// A wrong password: the service's sentence, and the page stays.
-		step(program, "type tovik7Email " + account.email, "typed tovik7Email");
-		step(program, "type tovik7Password not the password", "typed tovik7Password");
-		step(program, "click tovik7SignIn", "clicked tovik7SignIn");
-		await(program, "tovik7Error", "text=Incorrect Tovik7 email or password.");
-		await(program, "tovik7Password", "text=");
-		await(program, "tovik7LoginPage");
+		STEP("type tovik7Email " + mAccount->email, "typed tovik7Email");
+		STEP("type tovik7Password not the password", "typed tovik7Password");
+		STEP("click tovik7SignIn", "clicked tovik7SignIn");
+		AWAIT("tovik7Error", "text=Incorrect Tovik7 email or password.");
+		AWAIT("tovik7Password", "text=");
+		AWAIT("tovik7LoginPage");
 		// No longer busy: the fields take input again.
-		await(program, "tovik7SignIn", "text=Sign in");
-		QCOMPARE(server.count("POST", "/v1/mobile/login"), 1);
+		AWAIT("tovik7SignIn", "text=Sign in");
+		QCOMPARE(mServer->count("POST", "/v1/mobile/login"), 1);
 
-		step(program, "type tovik7Password " + account.password, "typed tovik7Password");
-		step(program, "click tovik7SignIn", "clicked tovik7SignIn");
-		await(program, "mainPage");
-		await(program, "statusLine", "text=Calls: Registered   ·   Messages: Connected");
+		STEP("type tovik7Password " + mAccount->password, "typed tovik7Password");
+		STEP("click tovik7SignIn", "clicked tovik7SignIn");
+		AWAIT("mainPage");
+		AWAIT("statusLine", "text=Calls: Registered   ·   Messages: Connected");
 		const QList<QPair<QString, QString>> entries{
 		    {"tabEntry0", "name=Calls"},        {"tabEntry1", "name=Team chat"}, {"tabEntry2", "name=SMS"},
 		    {"tabEntry3", "name=Social"},       {"tabEntry4", "name=Live Chat"}, {"contactsLink", "text=Contacts"},
 		    {"tovik7Settings", "text=Settings"}};
 		for (const auto &[name, condition] : entries)
-			await(program, name, condition);
-		const QImage mainWindow = shot(program, root, "main-window");
-		QVERIFY(!mainWindow.isNull());
-		QVERIFY(chat.openSockets() > 0);
+			AWAIT(name, condition);
+		AWAIT("callsPage");
+		AWAIT("historyListItem");
+		QVERIFY(!shot("main-window").isNull());
+		QVERIFY(mChat->openSockets() > 0);
+	}
 
-		// Signed out, a fresh page: password mode, empty fields, "keep me signed in" ticked.
-		step(program, "click tovik7SignOut", "clicked tovik7SignOut");
-		await(program, "tovik7LoginPage");
-		await(program, "tovik7Email", "text=");
-		await(program, "tovik7RememberLogin", "checked=true");
-		await(program, "tovik7Password", "text=");
+	// A number typed on the pad and called; the peer answers; mute, hold and resume, the tones
+	// "1#", the statistics; hung up, the call heads the history with its duration. Then Omar
+	// calls in: the desktop alert rings, takes the call, and Omar ends it.
+	void callFromThePad() {
+		STEP("click tabEntry0", "clicked tabEntry0");
+		STEP("click historyNewCallButton", "clicked historyNewCallButton");
+		STEP("click callContactsList/dialerButton", "clicked callContactsList/dialerButton");
+		AWAIT("numericPadPopupItem");
+		dial("numericPadPopupItem", "1001");
+		if (QTest::currentTestFailed()) return;
+		AWAIT("callContactsList/textField", "text=1001");
+		STEP("click numericPadPopupItem/callButton", "clicked numericPadPopupItem/callButton");
 
-		QCOMPARE(program.quit(), 0);
+		// Two rings, then the peer answers.
+		AWAIT("connectedCallButtons");
+		STEP("click audioMicrophoneButton", "clicked audioMicrophoneButton");
+		AWAIT("audioMicrophoneButton", "checked=true");
+		STEP("click audioMicrophoneButton", "clicked audioMicrophoneButton");
+		AWAIT("audioMicrophoneButton", "checked=false");
+		STEP("click connectedCallButtons/pauseButton", "clicked connectedCallButtons/pauseButton");
+		AWAIT("connectedCallButtons/pauseButton", "checked=true");
+		STEP("click connectedCallButtons/pauseButton", "clicked connectedCallButtons/pauseButton");
+		AWAIT("connectedCallButtons/pauseButton", "checked=false");
+
+		STEP("click moreOptionsButton", "clicked moreOptionsButton");
+		STEP("click dialerEntry", "clicked dialerEntry");
+		dial("dialerPad", "1#");
+		if (QTest::currentTestFailed()) return;
+		AWAIT("dialerDisplay", "text=1#");
+
+		STEP("click openStatisticPanelButton", "clicked openStatisticPanelButton");
+		AWAIT("statsPanel/audioCard/statsLine", "text~Codec: ");
+		AWAIT("statsPanel/audioCard/statsLine", "text~Bandwidth");
+		QVERIFY(!shot("calls-window", "connectedCallButtons").isNull());
+
+		STEP("click endCallButton", "clicked endCallButton");
+		AWAIT("historyRow0/historyName", "text=1001");
+		STEP("click historyRow0", "clicked historyRow0");
+		AWAIT("detailDuration");
+
+		// Omar calls: the desktop alert takes it, Omar hangs up.
+		STEP("sim call-in", "sim call-in");
+		AWAIT("acceptButton");
+		STEP("click acceptButton", "clicked acceptButton");
+		AWAIT("connectedCallButtons");
+		STEP("sim hang-up", "sim hang-up");
+		AWAIT("historyRow0/historyName", "text=Omar Haddad");
+		QVERIFY(!shot("call-history").isNull());
+	}
+
+	// A new contact with a SIP address and a phone number, found by search, made a favourite,
+	// called from its page.
+	void contactCalledFromItsPage() {
+		STEP("click contactsLink", "clicked contactsLink");
+		AWAIT("contactsPage");
+		STEP("click createContactButton", "clicked createContactButton");
+		AWAIT("contactEdition");
+		STEP("type firstNameField Grace", "typed firstNameField");
+		STEP("type lastNameField Hopper", "typed lastNameField");
+		STEP("type newAddressField sip:grace@" + mAccount->sipDomain, "typed newAddressField");
+		STEP("key newAddressField Return", "pressed newAddressField");
+		AWAIT("addressField0", "text=sip:grace@" + mAccount->sipDomain);
+		STEP("type newPhoneField +15550199", "typed newPhoneField");
+		STEP("key newPhoneField Return", "pressed newPhoneField");
+		AWAIT("phoneField0", "text=+15550199");
+		STEP("click saveButton", "clicked saveButton");
+		AWAIT("contactDetail/bannerName", "text=Grace Hopper");
+
+		STEP("type contactSearchBar/textField Hopp", "typed contactSearchBar/textField");
+		AWAIT("contactList/displayNameText", "text=Grace Hopper");
+		STEP("click contactList/displayNameText", "clicked contactList/displayNameText");
+		AWAIT("contactDetail/bannerName", "text=Grace Hopper");
+		AWAIT("actionsSection/favoriteEntry", "starred=false");
+		STEP("click actionsSection/favoriteEntry", "clicked actionsSection/favoriteEntry");
+		AWAIT("actionsSection/favoriteEntry", "starred=true");
+		QVERIFY(!shot("contact").isNull());
+
+		// Two ways to reach her: the SIP address is chosen.
+		STEP("click contactDetail/callAction", "clicked contactDetail/callAction");
+		AWAIT("addressChooserPopup/addressText", "text=sip:grace@" + mAccount->sipDomain);
+		AWAIT("addressChooserPopup/addressText", "text=+15550199");
+		STEP("click addressChooserPopup/addressText text=sip:grace@" + mAccount->sipDomain,
+		     "clicked addressChooserPopup/addressText");
+		AWAIT("connectedCallButtons");
+		AWAIT("headerItem/callStatusText", "text=Grace Hopper");
+		QVERIFY(!shot("contact-call", "connectedCallButtons").isNull());
+		STEP("click endCallButton", "clicked endCallButton");
+		STEP("await-gone connectedCallButtons", "gone connectedCallButtons");
+	}
+
+	// A team room: a message with an attachment, confirmed by the service; the teammate's answer
+	// counts on the tab while Calls is shown and is read once the room is back; the teammate's
+	// typing shows in the room.
+	void teamChatRoom() {
+		const QString file = mRoot.filePath("agenda.txt");
+		QFile agenda(file);
+		QVERIFY(agenda.open(QIODevice::WriteOnly));
+		agenda.write("Monday: launch review\n");
+		agenda.close();
+
+		STEP("click tabEntry1", "clicked tabEntry1");
+		AWAIT("messagingPage");
+		// Three unread in General, two in Product launch; none in Sales team.
+		AWAIT("tabEntry1", "unread=5");
+		STEP("click tovik7Conversation-102", "clicked tovik7Conversation-102");
+		AWAIT("tovik7ConversationTitle", "text=Sales team");
+		STEP("type tovik7Composer Agenda for Monday", "typed tovik7Composer");
+		STEP("click tovik7Attach", "clicked tovik7Attach");
+		STEP("pick " + file, "picked " + file);
+		AWAIT("tovik7PendingAttachment-0");
+		STEP("click tovik7SendMessage", "clicked tovik7SendMessage");
+		// The bubble shows rich text: its markup contains what was typed.
+		AWAIT("tovik7MessageText-*", "text~Agenda for Monday");
+		AWAIT("tovik7AttachmentName", "text=agenda.txt");
+		QCOMPARE(mStore->objects.size(), 1);
+		QCOMPARE(mStore->objects.begin().value(), QByteArray("Monday: launch review\n"));
+
+		// Away from the room before the answer: it counts on the tab, and is read back in the room.
+		STEP("click tabEntry0", "clicked tabEntry0");
+		AWAIT("tabEntry1", "unread=6");
+		STEP("click tabEntry1", "clicked tabEntry1");
+		AWAIT("tovik7MessageText-a1", "text~Got it, thanks!");
+		AWAIT("tabEntry1", "unread=5");
+
+		STEP("type tovik7Composer Shall we meet at ten?", "typed tovik7Composer");
+		STEP("key tovik7Composer Return", "pressed tovik7Composer");
+		AWAIT("tovik7MessageText-*", "text~Shall we meet at ten?");
+		AWAIT("tovik7TypingHint", "text~Maya Chen");
+		QVERIFY(!shot("team-chat").isNull());
+		AWAIT("tovik7MessageText-a2", "text~have a look this afternoon");
+	}
+
+	// Quit and started again: the session comes back from the keychain without a password, and
+	// the history and the contact are still there.
+	void restartRestoresTheSession() {
+		QCOMPARE(restart(), 0);
+		if (QTest::currentTestFailed()) return;
+		AWAIT("mainPage");
+		AWAIT("statusLine", "text=Calls: Registered   ·   Messages: Connected");
+		QCOMPARE(mServer->count("POST", "/v1/mobile/login"), 2);
+		AWAIT("historyRow0/historyName", "text=Grace Hopper");
+		AWAIT("historyRow1/historyName", "text=Omar Haddad");
+		AWAIT("historyRow2/historyName", "text=1001");
+		QVERIFY(!shot("restored").isNull());
+		STEP("click contactsLink", "clicked contactsLink");
+		AWAIT("contactList/displayNameText", "text=Grace Hopper");
+	}
+
+	// Signed out, a fresh page: password mode, empty fields, "keep me signed in" ticked; started
+	// again, the program has no session left to restore.
+	void signOut() {
+		STEP("click tovik7SignOut", "clicked tovik7SignOut");
+		AWAIT("tovik7LoginPage");
+		AWAIT("tovik7Email", "text=");
+		AWAIT("tovik7RememberLogin", "checked=true");
+		AWAIT("tovik7Password", "text=");
+		QVERIFY(!shot("signed-out").isNull());
+
+		QCOMPARE(restart(), 0);
+		if (QTest::currentTestFailed()) return;
+		AWAIT("tovik7LoginPage");
+		AWAIT("tovik7SignIn", "text=Sign in");
+		AWAIT("tovik7Email", "text=");
+		QCOMPARE(mServer->count("POST", "/v1/mobile/login"), 2);
 	}
 };
 

@@ -56,6 +56,19 @@ public:
 	bool waitForLine(const QString &line, int timeout = ProcessTimeout) {
 		return waitUntil([&] { return lines().contains(line); }, timeout);
 	}
+	// The first of these lines printed from line number from on, or an empty string.
+	QString waitForAnyLine(const QStringList &wanted, qsizetype from, int timeout = ProcessTimeout) {
+		QString seen;
+		waitUntil(
+		    [&] {
+			    const QStringList all = lines();
+			    for (qsizetype i = from; i < all.size() && seen.isEmpty(); ++i)
+				    if (wanted.contains(all[i])) seen = all[i];
+			    return !seen.isEmpty();
+		    },
+		    timeout);
+		return seen;
+	}
 	// Writes one line to its standard input.
 	void send(const QString &line) {
 		mProcess.write(line.toUtf8() + '\n');
@@ -108,9 +121,18 @@ private:
 // The driver of the program's test builds: sends a command and fails the test unless its answer
 // line comes in time. "await <name> [condition]" is answered "seen <name>".
 inline void step(ProgramProcess &program, const QString &command, const QString &answer) {
+	const qsizetype from = program.lines().size();
 	program.send(command);
-	QVERIFY2(program.waitForLine(answer, DriverStepTimeout),
-	         qPrintable(QString("No \"%1\" after \"%2\":\n%3").arg(answer, command, program.log().right(6000))));
+	// An item that is not there is answered at once.
+	const QString missing = "missing " + command.section(' ', 1, 1);
+	if (program.waitForAnyLine({answer, missing}, from, DriverStepTimeout) == answer) return;
+	// The driver's own answers first: the log that follows is often all debug lines.
+	QStringList answers;
+	for (const QString &line : program.output().split('\n'))
+		if (!line.isEmpty() && !line.startsWith('\x1b') && !line.startsWith(' ')) answers << line;
+	QFAIL(
+	    qPrintable(QString("No \"%1\" after \"%2\"; the driver said last:\n%3\n%4")
+	                   .arg(answer, command, answers.mid(answers.size() - 12).join('\n'), program.log().right(4000))));
 }
 inline void await(ProgramProcess &program, const QString &name, const QString &condition = {}) {
 	step(program, "await " + name + (condition.isEmpty() ? QString() : " " + condition), "seen " + name);

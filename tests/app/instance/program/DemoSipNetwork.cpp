@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <kestrova/sim.h>
 
 namespace {
@@ -70,6 +71,33 @@ void DemoSipNetwork::attach(CoreModel &driver, const std::string &domain, const 
 	                  kestrova::Call::State state, const std::string &) { network->callChanged(call, state); });
 }
 
+void DemoSipNetwork::command(const QString &what) {
+	const auto driver = CoreModel::getInstance();
+	if (!driver) return;
+	ThreadHandoff::post(driver.get(), [driver, what] {
+		if (auto *network =
+		        static_cast<DemoSipNetwork *>(driver->findChild<QObject *>(ObjectName, Qt::FindDirectChildrenOnly)))
+			network->run(what);
+	});
+}
+
+void DemoSipNetwork::run(const QString &what) {
+	if (what == "call-in") {
+		callIn(mCore, mIdentity);
+	} else if (what == "hang-up") {
+		while (!mCalls.empty()) {
+			const auto call = mCalls.back().lock();
+			mCalls.pop_back();
+			if (!call || call->getState() == kestrova::Call::State::End ||
+			    call->getState() == kestrova::Call::State::Released)
+				continue;
+			const auto remote = call->getRemoteAddress();
+			if (const auto peer = remote ? kestrova::sim::peer(remote->asStringUriOnly()) : nullptr) peer->hangUp(call);
+			return;
+		}
+	}
+}
+
 DemoSipNetwork::DemoSipNetwork(const std::string &domain, const Timing &timing) : mDomain(domain), mTiming(timing) {
 }
 
@@ -90,11 +118,19 @@ void DemoSipNetwork::registrationChanged(const std::shared_ptr<kestrova::Core> &
 	mStarted = true;
 	const std::string to = identity->asStringUriOnly();
 	const std::weak_ptr<kestrova::Core> weak = core;
+	mCore = weak;
+	mIdentity = to;
 	QTimer::singleShot(mTiming.greetingMs, this, [this, weak, to] { greet(weak, to); });
 	QTimer::singleShot(mTiming.callInMs, this, [this, weak, to] { callIn(weak, to); });
 }
 
 void DemoSipNetwork::callChanged(const std::shared_ptr<kestrova::Call> &call, kestrova::Call::State state) {
+	if (const auto remote = call ? call->getRemoteAddress() : nullptr; remote && remote->getDomain() == mDomain) {
+		const bool known =
+		    std::any_of(mCalls.begin(), mCalls.end(),
+		                [&call](const std::weak_ptr<kestrova::Call> &known) { return known.lock() == call; });
+		if (!known) mCalls.push_back(call);
+	}
 	if (!call || call->getDir() != kestrova::Call::Dir::Outgoing || state != kestrova::Call::State::OutgoingRinging)
 		return;
 	// Only the demo's people: anyone else rings on, as nobody is there.

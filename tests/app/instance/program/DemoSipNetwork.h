@@ -10,6 +10,7 @@
 #include <kestrova/kestrova.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 class App;
 class CoreModel;
@@ -36,6 +37,10 @@ public:
 
 	DemoSipNetwork(const std::string &domain, const Timing &timing);
 
+	// From the test driver, in any thread: "call-in" (Omar calls now), "hang-up" (whoever is in
+	// the latest call with the user ends it).
+	static void command(const QString &what);
+
 	std::string caller() const;
 	std::string chatter() const;
 
@@ -49,10 +54,16 @@ private:
 	void answerChat(const std::weak_ptr<kestrova::Core> &core, const std::string &to);
 	void callIn(const std::weak_ptr<kestrova::Core> &core, const std::string &to);
 
+	void run(const QString &what);
+
 	const std::string mDomain;
 	const Timing mTiming;
 	bool mStarted = false;
 	int mAnswers = 0;
 	std::shared_ptr<RoomListener> mRoomListener;
 	QSet<const kestrova::Call *> mAnswering;
+	// The user's line once it registered, and the calls with the demo's people, latest last.
+	std::weak_ptr<kestrova::Core> mCore;
+	std::string mIdentity;
+	std::vector<std::weak_ptr<kestrova::Call>> mCalls;
 };

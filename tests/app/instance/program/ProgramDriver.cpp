@@ -1,30 +1,100 @@
 #include "ProgramDriver.h"
 
+#include "DemoSipNetwork.h"
 #include "app/App.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QPixmap>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 constexpr int PollMs = 50;
+// An item in place has kept its position for three looks 80 ms apart (an animation may start a
+// frame late); it gets three seconds at most to get there.
+constexpr int SettleMs = 80;
+constexpr int StableChecks = 3;
+constexpr int MaxSettleChecks = 40;
 
 void print(const QString &line) {
 	std::printf("%s\n", qPrintable(line));
 	std::fflush(stdout);
 }
 
+// A name ending in * stands for every name that begins with the rest (rows named by their ids).
+bool named(const QObject *object, const QString &name) {
+	return name.endsWith('*') ? object->objectName().startsWith(QStringView(name).chopped(1))
+	                          : object->objectName() == name;
+}
+
+// A popup is no item: the one of that name declared in item stands for the content it shows,
+// once it is open (its content lives in the window's overlay).
+QQuickItem *openPopup(const QQuickItem *item, const QString &name) {
+	for (QObject *child : item->children()) {
+		if (child->isQuickItemType() || !named(child, name) || !child->property("opened").toBool()) continue;
+		if (auto *content = child->property("contentItem").value<QQuickItem *>(); content && content->isVisible())
+			return content;
+	}
+	return nullptr;
+}
+
+// Every item of that name that is visible with all its ancestors, depth first.
+void findAllVisible(QQuickItem *item, const QString &name, QList<QQuickItem *> &found, bool first = false) {
+	if (!item || !item->isVisible()) return;
+	if (named(item, name)) found << item;
+	if (QQuickItem *popup = openPopup(item, name)) found << popup;
+	for (QQuickItem *child : item->childItems()) {
+		if (first && !found.isEmpty()) return;
+		findAllVisible(child, name, found, first);
+	}
+}
+
 // The first item of that name, depth first, that is visible with all its ancestors.
 QQuickItem *findVisible(QQuickItem *item, const QString &name) {
-	if (!item || !item->isVisible()) return nullptr;
-	if (item->objectName() == name) return item;
+	QList<QQuickItem *> found;
+	findAllVisible(item, name, found, true);
+	return found.isEmpty() ? nullptr : found.first();
+}
+
+bool descendsFrom(const QObject *object, const char *className) {
+	for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass())
+		if (qstrcmp(meta->className(), className) == 0) return true;
+	return false;
+}
+
+// As a user scrolls to what they want to reach: every flickable around the item moves the least
+// that shows it whole (vertically, the way the program's forms and lists go).
+void scrollIntoView(QQuickItem *item) {
+	for (QQuickItem *outer = item->parentItem(); outer; outer = outer->parentItem()) {
+		if (!descendsFrom(outer, "QQuickFlickable")) continue;
+		const QRectF rect = item->mapRectToItem(outer, QRectF(0, 0, item->width(), item->height()));
+		const double contentY = outer->property("contentY").toDouble();
+		if (rect.top() < 0)
+			outer->setProperty("contentY", contentY + rect.top());
+		else if (rect.bottom() > outer->height())
+			outer->setProperty("contentY", contentY + std::min(rect.top(), rect.bottom() - outer->height()));
+	}
+}
+
+// The file dialog that shows among the item's resources (where QML puts a dialog declared in an
+// item), or in those of the items inside it.
+QObject *openFileDialog(QQuickItem *item) {
+	QQmlListReference resources(item, "resources");
+	for (qsizetype i = 0; i < resources.count(); ++i)
+		if (QObject *object = resources.at(i);
+		    object && descendsFrom(object, "QQuickFileDialog") && object->property("visible").toBool())
+			return object;
 	for (QQuickItem *child : item->childItems())
-		if (QQuickItem *found = findVisible(child, name)) return found;
+		if (QObject *dialog = openFileDialog(child)) return dialog;
 	return nullptr;
 }
 
@@ -39,7 +109,7 @@ ProgramDriver::ProgramDriver(App &app) : QObject(&app), mApp(app) {
 }
 
 void ProgramDriver::prefill(const QString &name, const QString &text, const QString &unless) {
-	mAwaits << Await{name, {}, {}, text, unless};
+	mAwaits << Await{name, {}, {}, false, false, text, unless};
 	mPoll.start();
 	checkAwaits();
 }
@@ -50,23 +120,82 @@ void ProgramDriver::holdSplash(QQuickWindow *window) {
 	window->setProperty("coreStarted", false);
 }
 
-QQuickItem *ProgramDriver::find(const QString &name) const {
-	QQuickWindow *window = mApp.getMainWindow();
-	return window ? findVisible(window->contentItem(), name) : nullptr;
+// The main window first, then the program's other windows (calls, alerts) as they came.
+QList<QQuickWindow *> ProgramDriver::windows() const {
+	QList<QQuickWindow *> windows;
+	if (QQuickWindow *main = mApp.getMainWindow()) windows << main;
+	for (QWindow *window : QGuiApplication::topLevelWindows())
+		if (auto *quick = qobject_cast<QQuickWindow *>(window); quick && quick->isVisible() && !windows.contains(quick))
+			windows << quick;
+	return windows;
+}
+
+QQuickItem *ProgramDriver::find(const QString &path) const {
+	const QList<QQuickItem *> items = findAll(path);
+	return items.isEmpty() ? nullptr : items.first();
+}
+
+QList<QQuickItem *> ProgramDriver::findAll(const QString &path) const {
+	const QStringList outer = path.split('/').mid(0, path.count('/'));
+	const QString name = path.section('/', -1);
+	QList<QQuickItem *> found;
+	for (QQuickWindow *window : windows()) {
+		QQuickItem *item = window->contentItem();
+		for (const QString &step : outer)
+			if (!(item = findVisible(item, step))) break;
+		findAllVisible(item, name, found);
+	}
+	return found;
+}
+
+ProgramDriver::Await ProgramDriver::condition(const QString &name, const QString &text) {
+	// The first = or ~ parts the property from the value.
+	const qsizetype at = text.indexOf(QRegularExpression("[=~]"));
+	return Await{name, text.left(at), at < 0 ? QString() : text.mid(at + 1), at >= 0 && text.at(at) == '~'};
+}
+
+bool ProgramDriver::holds(const QQuickItem *item, const Await &await) {
+	if (await.property.isEmpty()) return true;
+	const QString text = item->property(qPrintable(await.property)).toString();
+	return await.contains ? text.contains(await.value) : text == await.value;
 }
 
 bool ProgramDriver::met(const Await &await) const {
-	const QQuickItem *item = find(await.name);
-	return item && (await.property.isEmpty() || item->property(qPrintable(await.property)).toString() == await.value);
+	const QList<QQuickItem *> items = findAll(await.name);
+	return std::any_of(items.begin(), items.end(), [&await](const QQuickItem *item) { return holds(item, await); });
+}
+
+void ProgramDriver::pick(const QString &file, int tries) {
+	for (QQuickWindow *window : windows())
+		if (QObject *dialog = openFileDialog(window->contentItem())) {
+			// The dialog takes its choice from what shows it (Qt's own dialog in the window, where
+			// no desktop dialog is at hand) as it is accepted.
+			const QUrl url = QUrl::fromLocalFile(file);
+			for (QObject *shown : window->findChildren<QObject *>())
+				if (descendsFrom(shown, "QQuickFileDialogImpl")) {
+					shown->setProperty("currentFolder", QUrl::fromLocalFile(QFileInfo(file).path()));
+					shown->setProperty("selectedFile", url);
+				}
+			dialog->setProperty("selectedFile", url);
+			QMetaObject::invokeMethod(dialog, "accept");
+			print("picked " + file);
+			return;
+		}
+	// A dialog shows a moment after the click that asks for it.
+	if (tries < MaxSettleChecks) {
+		QTimer::singleShot(SettleMs, this, [this, file, tries] { pick(file, tries + 1); });
+		return;
+	}
+	print("no dialog " + file);
 }
 
 void ProgramDriver::checkAwaits() {
 	for (auto it = mAwaits.begin(); it != mAwaits.end();) {
 		if (it->fill && !it->unless.isEmpty() && find(it->unless)) {
 			it = mAwaits.erase(it);
-		} else if (met(*it)) {
+		} else if (it->gone ? !find(it->name) : met(*it)) {
 			if (it->fill) find(it->name)->setProperty("text", *it->fill);
-			print((it->fill ? "filled " : "seen ") + it->name);
+			print((it->fill ? "filled " : it->gone ? "gone " : "seen ") + it->name);
 			it = mAwaits.erase(it);
 		} else {
 			++it;
@@ -81,9 +210,16 @@ void ProgramDriver::run(const QString &command) {
 	const QString rest = command.section(' ', 2);
 	QQuickWindow *window = mApp.getMainWindow();
 
-	if (verb == "await") {
-		Await await{name, rest.section('=', 0, 0), rest.section('=', 1)};
+	if (verb == "await-gone") {
+		Await await{name, {}, {}, false};
+		await.gone = true;
 		mAwaits << await;
+		mPoll.start();
+		checkAwaits();
+		return;
+	}
+	if (verb == "await") {
+		mAwaits << condition(name, rest);
 		mPoll.start();
 		checkAwaits();
 		return;
@@ -98,8 +234,14 @@ void ProgramDriver::run(const QString &command) {
 		print("splash released");
 		return;
 	}
-	if (verb == "shot" || verb == "shot-screen") {
-		const QString file = command.section(' ', 1);
+	if (verb == "shot" || verb == "shot-screen" || verb == "shot-window") {
+		QString file = command.section(' ', 1);
+		if (verb == "shot-window") {
+			// The window that shows the item named first.
+			const QQuickItem *item = find(name);
+			window = item ? item->window() : nullptr;
+			file = rest;
+		}
 		QScreen *screen = QGuiApplication::primaryScreen();
 		const QImage image = verb == "shot-screen" ? (screen ? screen->grabWindow(0).toImage() : QImage())
 		                     : window              ? window->grabWindow()
@@ -107,20 +249,87 @@ void ProgramDriver::run(const QString &command) {
 		print((!image.isNull() && image.save(file) ? "shot saved " : "shot failed ") + file);
 		return;
 	}
+	if (verb == "pick") {
+		pick(command.section(' ', 1), 0);
+		return;
+	}
+	if (verb == "sim") {
+		DemoSipNetwork::command(command.section(' ', 1));
+		print("sim " + command.section(' ', 1));
+		return;
+	}
+	// A click may name which of the items of that name: the one with that property's text.
 	QQuickItem *item = find(name);
-	if (!item || !window) {
+	if (verb == "click" && !rest.isEmpty()) {
+		const Await which = condition(name, rest);
+		const QList<QQuickItem *> items = findAll(name);
+		const auto it = std::find_if(items.begin(), items.end(), [&](QQuickItem *item) { return holds(item, which); });
+		item = it == items.end() ? nullptr : *it;
+	}
+	if (!item || !item->window()) {
 		print("missing " + name);
 		return;
 	}
-	if (verb == "click" || verb == "type") QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
-	if (verb == "click") {
+	if (verb != "click" && verb != "type" && verb != "key") {
+		print("unknown " + verb);
+		return;
+	}
+	scrollIntoView(item);
+	actWhenSettled(item, verb, name, rest, centreOf(item), 0, 0);
+}
+
+// As a user acts on what they see: once the item stays in place (a page sliding in, a popup
+// growing), not where an animation happens to carry it.
+void ProgramDriver::actWhenSettled(QQuickItem *item, const QString &verb, const QString &name, const QString &rest,
+                                   QPoint was, int checks, int stable) {
+	QTimer::singleShot(
+	    SettleMs, this, [this, item = QPointer<QQuickItem>(item), verb, name, rest, was, checks, stable] {
+		    // A list that filters or refreshes makes its rows anew: the one now there of that name.
+		    QQuickItem *now = item && item->isVisible() && item->window() ? item.data() : find(name);
+		    if (!now && checks < MaxSettleChecks) {
+			    // Between the rows a refresh takes away and those it brings.
+			    actWhenSettled(nullptr, verb, name, rest, was, checks + 1, 0);
+			    return;
+		    }
+		    if (!now) {
+			    print("missing " + name);
+			    return;
+		    }
+		    // Rows that keep coming anew, or an item that keeps moving: it is acted on where it is now.
+		    if (checks >= MaxSettleChecks) {
+			    act(now, verb, name, rest);
+			    return;
+		    }
+		    if (now != item) {
+			    scrollIntoView(now);
+			    actWhenSettled(now, verb, name, rest, centreOf(now), checks + 1, 0);
+			    return;
+		    }
+		    const QPoint centre = centreOf(item);
+		    // checks counts the turns it moved, stable the turns in a row it stayed.
+		    if (centre != was || stable < StableChecks) {
+			    actWhenSettled(item, verb, name, rest, centre, checks + 1, centre == was ? stable + 1 : 0);
+			    return;
+		    }
+		    act(item, verb, name, rest);
+	    });
+}
+
+void ProgramDriver::act(QQuickItem *item, const QString &verb, const QString &name, const QString &rest) {
+	// The item's own window: the calls window and the alerts are windows of their own.
+	QQuickWindow *window = item->window();
+	window->requestActivate();
+	QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
+	if (verb == "key") {
+		const QKeyCombination key = QKeySequence::fromString(rest)[0];
+		QTest::keyClick(window, key.key(), key.keyboardModifiers());
+		print("pressed " + name);
+	} else if (verb == "click") {
 		print("clicked " + name);
-	} else if (verb == "type") {
+	} else {
 		// Key by key, as typed (ASCII: what the tests type).
 		for (const QChar c : rest)
 			QTest::keyClick(window, c.toLatin1());
 		print("typed " + name);
-	} else {
-		print("unknown " + verb);
 	}
 }

@@ -1,19 +1,33 @@
 // Steers the program's main window from a test that runs the program as a process: commands come
 // one per line on the program's standard input, answers go one per line to its standard output.
-// Items are named by their objectName and found among the visible items of the main window.
+// Items are named by their objectName and found among the visible items of the main window, then
+// of the program's other windows (calls window, alerts); "<outer>/<name>" names the item inside
+// the first visible <outer>; a name ending in * stands for every name that begins with the rest.
+// An open popup (a QML Popup is no item) is found by its name and stands for its content.
 //
-//   await <name> [<property>=<value>]  "seen <name>" once such an item is visible (and the text
-//                                       of that property is value); waits as long as it takes
-//   click <name>                       a left click in its middle: "clicked <name>"
+//   await <name> [<property>=<value>]  "seen <name>" once a visible item of that name has it (the
+//                                       text of that property is value, or with ~ instead of =
+//                                       contains it); waits as long as it takes
+//   await-gone <name>                  "gone <name>" once no item of that name is visible
+//   click <name> [<property>=<value>]  a left click in its middle (of the first such item that has
+//                                       the property's text, as await), scrolled into view and once it
+//                                       stays in place: "clicked <name>"
 //   type <name> <text>                 a click into it, then the text key by key: "typed <name>"
+//   key <name> <key>                   a click into it, then that key (QKeySequence text, e.g.
+//                                       Return): "pressed <name>"
+//   sim <what>                         the simulated people act (DemoSipNetwork::command): "sim <what>"
 //   shot <file>                        a picture of the window: "shot saved <file>" or "shot failed <file>"
 //   shot-screen <file>                 the same of the whole screen, with every window of the program
+//   shot-window <name> <file>          the same of the window that shows that item (calls window)
+//   pick <file>                        the file dialog the program shows takes that file, as a user
+//                                       would choose it there: "picked <file>" or "no dialog <file>"
 //   release-splash                     the window follows the core again (see holdSplash)
-// A name that no visible item has answers "missing <name>" (click, type).
+// A name that no visible item has answers "missing <name>" (click, type, key).
 #pragma once
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 #include <optional>
@@ -39,12 +53,22 @@ private:
 		QString name;
 		QString property;
 		QString value;
+		bool contains = false;
+		bool gone = false;
 		// Text to put in once it is visible, instead of reporting it seen, unless the item named
 		// unless shows first.
-		std::optional<QString> fill;
-		QString unless;
+		std::optional<QString> fill = std::nullopt;
+		QString unless = {};
 	};
+	static Await condition(const QString &name, const QString &text);
+	static bool holds(const QQuickItem *item, const Await &await);
 	QQuickItem *find(const QString &name) const;
+	QList<QQuickItem *> findAll(const QString &name) const;
+	QList<QQuickWindow *> windows() const;
+	void pick(const QString &file, int tries);
+	void actWhenSettled(QQuickItem *item, const QString &verb, const QString &name, const QString &rest, QPoint was,
+	                    int checks, int stable);
+	void act(QQuickItem *item, const QString &verb, const QString &name, const QString &rest);
 	bool met(const Await &await) const;
 	void checkAwaits();
 
