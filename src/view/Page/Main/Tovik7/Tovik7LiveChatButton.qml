@@ -15,7 +15,7 @@ Button {
 	hoverEnabled: true
 	Accessible.name: text
 
-	contentItem: Tovik7LiveChatLabel {
+	contentItem: Tovik7ServiceLabel {
 		text: mainItem.text
 		color: mainItem.textColor
 		font.pixelSize: 12

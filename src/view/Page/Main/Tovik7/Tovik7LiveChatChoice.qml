@@ -34,7 +34,7 @@ ComboBox {
 	onEntriesChanged: takeEntries()
 	Component.onCompleted: takeEntries()
 
-	contentItem: Tovik7LiveChatLabel {
+	contentItem: Tovik7ServiceLabel {
 		text: mainItem.displayText
 		font.pixelSize: 12
 		elide: Text.ElideRight
@@ -63,7 +63,7 @@ ComboBox {
 		width: mainItem.width
 		height: 42
 		highlighted: mainItem.highlightedIndex === entry.index
-		contentItem: Tovik7LiveChatLabel {
+		contentItem: Tovik7ServiceLabel {
 			text: entry.modelData.title
 			font.pixelSize: 12
 			elide: Text.ElideRight

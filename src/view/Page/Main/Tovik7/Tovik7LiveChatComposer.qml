@@ -66,7 +66,7 @@ Rectangle {
 				fillMode: Image.PreserveAspectFit
 				asynchronous: true
 			}
-			Tovik7LiveChatLabel {
+			Tovik7ServiceLabel {
 				objectName: "livechatAttachmentFile"
 				Layout.fillWidth: true
 				text: LiveChat.text(mainItem.chat.fileName)
@@ -84,7 +84,7 @@ Rectangle {
 			Layout.fillWidth: true
 			visible: mainItem.chat.pending === true
 			spacing: 10
-			Tovik7LiveChatLabel {
+			Tovik7ServiceLabel {
 				objectName: "livechatPending"
 				Layout.fillWidth: true
 				text: mainItem.chat.sending === true ? qsTr("Sending your saved reply…") : qsTr("Delivery unconfirmed")
@@ -162,7 +162,7 @@ Rectangle {
 					opacity: parent.enabled ? 1 : 0.5
 				}
 			}
-			Tovik7LiveChatLabel {
+			Tovik7ServiceLabel {
 				objectName: "livechatLimits"
 				Layout.minimumWidth: 0
 				visible: mainItem.chat.canAttach === true

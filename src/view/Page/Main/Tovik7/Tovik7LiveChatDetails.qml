@@ -46,7 +46,7 @@ Dialog {
 		color: "white"
 		border.color: "#CCD7E9"
 	}
-	header: Tovik7LiveChatLabel {
+	header: Tovik7ServiceLabel {
 		text: dialog.title
 		padding: 20
 		bottomPadding: 0
@@ -74,7 +74,7 @@ Dialog {
 						required property var modelData
 						width: parent.width
 						spacing: 3
-						Tovik7LiveChatLabel {
+						Tovik7ServiceLabel {
 							width: parent.width
 							text: String(detailRow.modelData.label)
 							color: "#71829D"
@@ -96,7 +96,7 @@ Dialog {
 				}
 			}
 		}
-		Tovik7LiveChatLabel {
+		Tovik7ServiceLabel {
 			objectName: "livechatLocationNote"
 			Layout.fillWidth: true
 			visible: dialog.approximate

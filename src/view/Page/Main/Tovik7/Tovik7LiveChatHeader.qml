@@ -64,7 +64,7 @@ Rectangle {
 			ColumnLayout {
 				Layout.fillWidth: true
 				spacing: 2
-				Tovik7LiveChatLabel {
+				Tovik7ServiceLabel {
 					objectName: "livechatTitle"
 					Layout.fillWidth: true
 					text: LiveChat.text(mainItem.thread.name) !== "" ? LiveChat.text(mainItem.thread.name) : qsTr("Website visitor")
@@ -72,7 +72,7 @@ Rectangle {
 					font.weight: Font.DemiBold
 					elide: Text.ElideRight
 				}
-				Tovik7LiveChatLabel {
+				Tovik7ServiceLabel {
 					objectName: "livechatSiteLine"
 					Layout.fillWidth: true
 					text: qsTr("Live Chat · %1").arg(LiveChat.text(mainItem.thread.site_name) !== "" ? LiveChat.text(mainItem.thread.site_name)
@@ -117,12 +117,12 @@ Rectangle {
 			Layout.fillWidth: true
 			spacing: 6
 
-			Tovik7LiveChatLabel {
+			Tovik7ServiceLabel {
 				text: qsTr("Assigned to")
 				color: "#60718C"
 				font.pixelSize: 12
 			}
-			Tovik7LiveChatLabel {
+			Tovik7ServiceLabel {
 				objectName: "livechatAssigneeName"
 				Layout.maximumWidth: 170
 				text: mainItem.assignee
@@ -146,7 +146,7 @@ Rectangle {
 			Item {
 				Layout.fillWidth: true
 			}
-			Tovik7LiveChatLabel {
+			Tovik7ServiceLabel {
 				objectName: "livechatAvailability"
 				text: mainItem.availabilityText
 				color: "#60718C"

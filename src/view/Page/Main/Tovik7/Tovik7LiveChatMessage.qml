@@ -53,7 +53,7 @@ Item {
 			width: parent.width - 24
 			spacing: 8
 
-			Tovik7LiveChatLabel {
+			Tovik7ServiceLabel {
 				objectName: "livechatSender"
 				Layout.fillWidth: true
 				visible: text !== ""
@@ -81,13 +81,13 @@ Item {
 				objectName: "livechatMessageTimestamp"
 				Layout.fillWidth: true
 				spacing: 8
-				Tovik7LiveChatLabel {
+				Tovik7ServiceLabel {
 					objectName: "livechatMessageDate"
 					text: Tovik7.messageDate(LiveChat.text(mainItem.message.createdAt))
 					color: "#71829D"
 					font.pixelSize: 10
 				}
-				Tovik7LiveChatLabel {
+				Tovik7ServiceLabel {
 					objectName: "livechatReceipt"
 					visible: mainItem.mine && !!mainItem.page && mainItem.page.state.readReceipts !== false
 					text: {
@@ -155,7 +155,7 @@ Item {
 								eventPoint.position.x, eventPoint.position.y)
 						}
 					}
-					Tovik7LiveChatLabel {
+					Tovik7ServiceLabel {
 						objectName: "livechatImageLoading"
 						visible: block.isImage && block.local === ""
 						text: qsTr("Loading image…")
@@ -172,7 +172,7 @@ Item {
 							label: qsTr("Open document")
 							onClicked: block.act("preview")
 						}
-						Tovik7LiveChatLabel {
+						Tovik7ServiceLabel {
 							objectName: "livechatAttachmentName"
 							Layout.fillWidth: true
 							text: block.name !== "" ? block.name : qsTr("Attachment")
@@ -214,7 +214,7 @@ Item {
 						source: visible ? Tovik7.emojiImage(LiveChat.text(mainItem.message.countryFlag)) : ""
 						fillMode: Image.PreserveAspectFit
 					}
-					Tovik7LiveChatLabel {
+					Tovik7ServiceLabel {
 						objectName: "livechatContext"
 						height: 18
 						width: Math.min(implicitWidth, Math.max(90, flow.width * 0.48))
@@ -225,7 +225,7 @@ Item {
 						elide: Text.ElideRight
 					}
 				}
-				Tovik7LiveChatLabel {
+				Tovik7ServiceLabel {
 					objectName: "livechatIp"
 					height: 18
 					width: Math.min(implicitWidth, flow.width)
@@ -236,7 +236,7 @@ Item {
 					verticalAlignment: Text.AlignVCenter
 					elide: Text.ElideMiddle
 				}
-				Tovik7LiveChatLabel {
+				Tovik7ServiceLabel {
 					readonly property string entryPage: mainItem.message.context ? LiveChat.text(mainItem.message.context.entryPage) : ""
 					objectName: "livechatEntryPage"
 					height: 18
@@ -270,7 +270,7 @@ Item {
 					text: qsTr("Detail")
 					Accessible.name: text
 					onClicked: mainItem.page.showDetails(mainItem.message.context || ({}), LiveChat.text(mainItem.message.createdAt))
-					contentItem: Tovik7LiveChatLabel {
+					contentItem: Tovik7ServiceLabel {
 						text: detail.text
 						color: "#526989"
 						font.pixelSize: 11

@@ -207,7 +207,7 @@ Item {
 						sourceSize.width: 24
 						sourceSize.height: 24
 					}
-					Tovik7LiveChatLabel {
+					Tovik7ServiceLabel {
 						Layout.fillWidth: true
 						text: qsTr("Live Chat")
 						font.pixelSize: 23
@@ -229,7 +229,7 @@ Item {
 						onClicked: preferences.open()
 					}
 				}
-				Tovik7LiveChatLabel {
+				Tovik7ServiceLabel {
 					Layout.fillWidth: true
 					text: qsTr("Conversations from your websites")
 					color: "#60718C"
@@ -247,7 +247,7 @@ Item {
 						radius: 4
 						color: parent.available ? "#2C956B" : "#94A0B5"
 					}
-					Tovik7LiveChatLabel {
+					Tovik7ServiceLabel {
 						objectName: "livechatPresence"
 						Layout.fillWidth: true
 						text: parent.available ? qsTr("Available on this device") : qsTr("Away on this device")
@@ -371,7 +371,7 @@ Item {
 						}
 					}
 
-					Tovik7LiveChatLabel {
+					Tovik7ServiceLabel {
 						objectName: "livechatEmpty"
 						anchors.centerIn: parent
 						width: parent.width
@@ -396,7 +396,7 @@ Item {
 			Layout.fillHeight: true
 			spacing: 0
 
-			Tovik7LiveChatLabel {
+			Tovik7ServiceLabel {
 				objectName: "livechatError"
 				Layout.fillWidth: true
 				visible: text !== ""
@@ -425,14 +425,14 @@ Item {
 						sourceSize.width: 80
 						sourceSize.height: 80
 					}
-					Tovik7LiveChatLabel {
+					Tovik7ServiceLabel {
 						Layout.fillWidth: true
 						text: qsTr("Welcome your website visitors.")
 						font.pixelSize: 23
 						horizontalAlignment: Text.AlignHCenter
 						wrapMode: Text.Wrap
 					}
-					Tovik7LiveChatLabel {
+					Tovik7ServiceLabel {
 						Layout.fillWidth: true
 						text: qsTr("Choose a conversation to reply, share a file or see visitor details.")
 						color: "#60718C"
@@ -508,7 +508,7 @@ Item {
 						}
 					}
 				}
-				Tovik7LiveChatLabel {
+				Tovik7ServiceLabel {
 					objectName: "livechatTyping"
 					Layout.fillWidth: true
 					visible: chatPage.state.visitorTyping === true

@@ -39,7 +39,7 @@ Dialog {
 		color: "white"
 		border.color: "#CCD7E9"
 	}
-	header: Tovik7LiveChatLabel {
+	header: Tovik7ServiceLabel {
 		text: dialog.title
 		padding: 20
 		bottomPadding: 0
@@ -49,7 +49,7 @@ Dialog {
 	}
 	contentItem: ColumnLayout {
 		spacing: 12
-		Tovik7LiveChatLabel {
+		Tovik7ServiceLabel {
 			Layout.fillWidth: true
 			text: qsTr("Choose a website to manage your notification preferences.")
 			color: "#60718C"

@@ -28,7 +28,7 @@ Dialog {
 		color: "white"
 		border.color: "#CCD7E9"
 	}
-	header: Tovik7LiveChatLabel {
+	header: Tovik7ServiceLabel {
 		text: dialog.title
 		padding: 20
 		bottomPadding: 0

@@ -51,7 +51,7 @@ ItemDelegate {
 					checked = Qt.binding(() => !!mainItem.selection && mainItem.selection.selected.indexOf(mainItem.threadKey) >= 0);
 				}
 			}
-			Tovik7LiveChatLabel {
+			Tovik7ServiceLabel {
 				objectName: "livechatThreadName"
 				Layout.fillWidth: true
 				text: mainItem.visitor !== "" ? mainItem.visitor : qsTr("Website visitor")
@@ -63,7 +63,7 @@ ItemDelegate {
 				count: LiveChat.unreadCount(mainItem.thread)
 			}
 		}
-		Tovik7LiveChatLabel {
+		Tovik7ServiceLabel {
 			objectName: "livechatThreadSummary"
 			Layout.fillWidth: true
 			text: LiveChat.text(mainItem.thread.summary) !== "" ? LiveChat.text(mainItem.thread.summary) : qsTr("Attachment")
@@ -74,7 +74,7 @@ ItemDelegate {
 		RowLayout {
 			Layout.fillWidth: true
 			spacing: 8
-			Tovik7LiveChatLabel {
+			Tovik7ServiceLabel {
 				objectName: "livechatThreadSite"
 				Layout.fillWidth: true
 				text: mainItem.site !== "" ? mainItem.site : qsTr("Website")
@@ -82,7 +82,7 @@ ItemDelegate {
 				font.pixelSize: 11
 				elide: Text.ElideRight
 			}
-			Tovik7LiveChatLabel {
+			Tovik7ServiceLabel {
 				objectName: "livechatThreadDate"
 				text: Tovik7.messageDate(LiveChat.text(mainItem.thread.updated_at))
 				color: "#71829D"

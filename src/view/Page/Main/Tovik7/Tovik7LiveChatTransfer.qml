@@ -33,7 +33,7 @@ Dialog {
 		color: "white"
 		border.color: "#CCD7E9"
 	}
-	header: Tovik7LiveChatLabel {
+	header: Tovik7ServiceLabel {
 		text: dialog.title
 		padding: 20
 		bottomPadding: 0
@@ -43,7 +43,7 @@ Dialog {
 	}
 	contentItem: ColumnLayout {
 		spacing: 12
-		Tovik7LiveChatLabel {
+		Tovik7ServiceLabel {
 			Layout.fillWidth: true
 			text: qsTr("Choose a teammate who has access to this website.")
 			color: "#60718C"

@@ -117,7 +117,7 @@ Column {
 					visible: !tile.ready && !mainItem.loadTimedOut
 					running: visible
 				}
-				Tovik7SocialLabel {
+				Tovik7ServiceLabel {
 					objectName: "socialPhotoRetry"
 					anchors.centerIn: parent
 					visible: !tile.ready && mainItem.loadTimedOut
@@ -152,14 +152,14 @@ Column {
 				color: "#E8EEF8"
 			}
 			contentItem: Item {
-				Tovik7SocialLabel {
+				Tovik7ServiceLabel {
 					anchors.horizontalCenter: parent.horizontalCenter
 					anchors.verticalCenter: parent.verticalCenter
 					anchors.verticalCenterOffset: -(videoName.height + 12) / 2
 					text: "▶"
 					font.pixelSize: 36
 				}
-				Tovik7SocialLabel {
+				Tovik7ServiceLabel {
 					id: videoName
 					objectName: "socialVideoName"
 					anchors.left: parent.left

@@ -13,7 +13,7 @@ Button {
 	hoverEnabled: true
 	Accessible.name: text
 
-	contentItem: Tovik7SocialLabel {
+	contentItem: Tovik7ServiceLabel {
 		text: mainItem.text
 		horizontalAlignment: Text.AlignHCenter
 		verticalAlignment: Text.AlignVCenter

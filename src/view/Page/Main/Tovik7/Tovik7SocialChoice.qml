@@ -50,7 +50,7 @@ B.ComboBox {
 			platform: box.selectedPlatform
 			visible: box.showPlatformLogo && platform !== ""
 		}
-		Tovik7SocialLabel {
+		Tovik7ServiceLabel {
 			Layout.fillWidth: true
 			text: box.displayText
 			elide: Text.ElideRight
@@ -86,7 +86,7 @@ B.ComboBox {
 				platform: option.modelData.platform ? String(option.modelData.platform) : ""
 				visible: box.showPlatformLogo && platform !== ""
 			}
-			Tovik7SocialLabel {
+			Tovik7ServiceLabel {
 				Layout.fillWidth: true
 				text: option.modelData.title
 				elide: Text.ElideRight

@@ -39,7 +39,7 @@ ColumnLayout {
 		visible: mainItem.serviceState.unresolved === true || mainItem.text(mainItem.serviceState.sendNotice) !== ""
 		spacing: 9
 
-		Tovik7SocialLabel {
+		Tovik7ServiceLabel {
 			objectName: "socialDeliveryNoticeText"
 			Layout.fillWidth: true
 			text: mainItem.text(mainItem.serviceState.sendNotice) !== "" ? mainItem.text(mainItem.serviceState.sendNotice)
@@ -57,7 +57,7 @@ ColumnLayout {
 		}
 	}
 
-	Tovik7SocialLabel {
+	Tovik7ServiceLabel {
 		objectName: "socialReplyNotice"
 		Layout.fillWidth: true
 		visible: text !== ""
@@ -73,7 +73,7 @@ ColumnLayout {
 		visible: mainItem.text(mainItem.serviceState.quote) !== ""
 		spacing: 9
 
-		Tovik7SocialLabel {
+		Tovik7ServiceLabel {
 			objectName: "socialQuoteText"
 			Layout.fillWidth: true
 			text: qsTr("Replying to %1").arg(mainItem.text(mainItem.serviceState.quote))
@@ -105,7 +105,7 @@ ColumnLayout {
 			sourceSize.height: 112
 			fillMode: Image.PreserveAspectFit
 		}
-		Tovik7SocialLabel {
+		Tovik7ServiceLabel {
 			objectName: "socialAttachmentName"
 			Layout.fillWidth: true
 			text: mainItem.fileName
@@ -228,7 +228,7 @@ ColumnLayout {
 				}
 			}
 		}
-		Tovik7SocialLabel {
+		Tovik7ServiceLabel {
 			objectName: "socialLimits"
 			Layout.fillWidth: true
 			text: mainItem.platform === "tiktok" ? qsTr("JPG / PNG · 3 MB") : qsTr("JPG / PNG / MP4 · 25 MB")

@@ -17,7 +17,7 @@ Tovik7SocialModal {
 	contentItem: ColumnLayout {
 		spacing: 18
 
-		Tovik7SocialLabel {
+		Tovik7ServiceLabel {
 			objectName: "socialConfirmText"
 			Layout.fillWidth: true
 			text: mainItem.message

@@ -93,7 +93,7 @@ ColumnLayout {
 				Layout.fillWidth: true
 				spacing: 2
 
-				Tovik7SocialLabel {
+				Tovik7ServiceLabel {
 					objectName: "socialConversationTitle"
 					Layout.fillWidth: true
 					text: mainItem.text(mainItem.serviceState.title)
@@ -101,7 +101,7 @@ ColumnLayout {
 					font.weight: Font.DemiBold
 					elide: Text.ElideRight
 				}
-				Tovik7SocialLabel {
+				Tovik7ServiceLabel {
 					objectName: "socialConversationSubline"
 					Layout.fillWidth: true
 					text: {
@@ -138,7 +138,7 @@ ColumnLayout {
 		visible: bannerText.text !== ""
 		color: "#FFF1F2"
 
-		Tovik7SocialLabel {
+		Tovik7ServiceLabel {
 			id: bannerText
 			objectName: "socialBannerText"
 			width: parent.width
@@ -158,7 +158,7 @@ ColumnLayout {
 		visible: !!mainItem.host && mainItem.host.selecting === true
 		spacing: 9
 
-		Tovik7SocialLabel {
+		Tovik7ServiceLabel {
 			objectName: "socialSelectionCount"
 			Layout.fillWidth: true
 			text: qsTr("%1 selected").arg(mainItem.selectedCount)
@@ -206,7 +206,7 @@ ColumnLayout {
 				sourceSize.height: 150
 				fillMode: Image.PreserveAspectFit
 			}
-			Tovik7SocialLabel {
+			Tovik7ServiceLabel {
 				objectName: "socialEmptyTitle"
 				Layout.fillWidth: true
 				horizontalAlignment: Text.AlignHCenter
@@ -216,7 +216,7 @@ ColumnLayout {
 				text: !mainItem.host || mainItem.host.platformConnected !== false ? qsTr("Every conversation, connected.")
 					: qsTr("No %1 account connected.").arg(mainItem.platformName(mainItem.filterPlatform))
 			}
-			Tovik7SocialLabel {
+			Tovik7ServiceLabel {
 				objectName: "socialEmptyText"
 				Layout.fillWidth: true
 				horizontalAlignment: Text.AlignHCenter
@@ -287,7 +287,7 @@ ColumnLayout {
 			visible: mainItem.open && mainItem.serviceState.historyReady !== true && mainItem.serviceState.historyBusy === true
 			running: visible
 		}
-		Tovik7SocialLabel {
+		Tovik7ServiceLabel {
 			objectName: "socialNoMessages"
 			anchors.centerIn: parent
 			visible: mainItem.open && mainItem.serviceState.historyReady === true && list.count === 0

@@ -50,7 +50,7 @@ Tovik7SocialModal {
 	contentItem: ColumnLayout {
 		spacing: 16
 
-		Tovik7SocialLabel {
+		Tovik7ServiceLabel {
 			Layout.fillWidth: true
 			text: qsTr("Choose a destination. You can review the draft before sending.")
 			color: "#62748D"
@@ -88,7 +88,7 @@ Tovik7SocialModal {
 			text: qsTr("Load more destinations")
 			onClicked: mainItem.service.loadForwardTargets(forwardSearch.text, true)
 		}
-		Tovik7SocialLabel {
+		Tovik7ServiceLabel {
 			objectName: "socialForwardEmpty"
 			Layout.fillWidth: true
 			visible: mainItem.serviceState.forwardBusy !== true && forwardChoice.shownRows.length === 0

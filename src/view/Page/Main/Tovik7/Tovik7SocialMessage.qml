@@ -65,7 +65,7 @@ Column {
 
 	spacing: 6
 
-	Tovik7SocialLabel {
+	Tovik7ServiceLabel {
 		objectName: "socialDaySeparator"
 		width: parent.width
 		visible: mainItem.newDay
@@ -115,7 +115,7 @@ Column {
 				width: parent.width - 24
 				spacing: 8
 
-				Tovik7SocialLabel {
+				Tovik7ServiceLabel {
 					objectName: "socialMessageSender"
 					width: parent.width
 					text: mainItem.outgoing ? qsTr("You")
@@ -146,7 +146,7 @@ Column {
 						message: mainItem
 					}
 				}
-				Tovik7SocialLabel {
+				Tovik7ServiceLabel {
 					objectName: "socialMessageTime"
 					width: parent.width
 					text: Tovik7.messageDate(mainItem.text(mainItem.modelData.createdAt)) + (mainItem.receipt !== "" ? " · " + mainItem.receipt : "")

@@ -23,7 +23,7 @@ Dialog {
 		radius: 16
 		border.color: "#D1DBEC"
 	}
-	header: Tovik7SocialLabel {
+	header: Tovik7ServiceLabel {
 		text: mainItem.title
 		padding: 22
 		bottomPadding: 6

@@ -228,7 +228,7 @@ Item {
 	}
 
 	// Page-local controls, shared by every part of the page (and by its pieces in their own files).
-	component Label: Tovik7SocialLabel {}
+	component Label: Tovik7ServiceLabel {}
 	component Button: Tovik7SocialButton {}
 	component Choice: Tovik7SocialChoice {}
 	component PlatformGlyph: Tovik7SocialPlatformGlyph {}
