@@ -121,6 +121,32 @@ class OrvelleBuilderWebWindowTest : public QObject {
 		return controller;
 	}
 
+	// The window's pixels once the dashboard's banner shows in them (null: it never did).
+	QImage painted() {
+		QWidget *window = mWindow->widget();
+		if (!renderer()) return {};
+		const QPoint inBanner = renderer()->mapTo(window, QPoint(20, 20));
+		QImage shot;
+		const bool shown = QTest::qWaitFor(
+		    [&] {
+			    shot = window->screen()->grabWindow(window->winId()).toImage();
+			    return shot.pixelColor(inBanner) == QColor("#1b5e9e");
+		    },
+		    Slow);
+		return shown ? shot : QImage();
+	}
+
+	// Opens a window and waits until it shows the dashboard, drawn and ready for input.
+	OrvelleBuilderController *openDashboard() {
+		OrvelleBuilderController *controller = open();
+		if (!controller || !QTest::qWaitForWindowExposed(mWindow->widget(), Slow)) return nullptr;
+		if (!loaded(Dashboard) || painted().isNull()) {
+			qWarning() << "The dashboard did not show:" << mLoads;
+			return nullptr;
+		}
+		return controller;
+	}
+
 	bool loaded(const QString &url, int times = 1) {
 		return QTest::qWaitFor([&] { return mLoads.count({QUrl(url), true}) >= times; }, Slow);
 	}
@@ -197,6 +223,9 @@ private slots:
 		    certutil({"-A", "-d", "sql:" + database, "-n", "Orvelle test authority", "-t", "C,,", "-i", authority});
 		QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
+		// A camera and a microphone the page can ask for (the engine reads its flags when it starts).
+		qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream");
+
 		// The fake becomes the application proxy before the engine starts and reads it.
 		mServer = std::make_unique<FakeTovik7Server>();
 		mApp = std::make_unique<FakeBuilderWebApp>(*mServer);
@@ -238,11 +267,9 @@ private slots:
 	// The window opens on the account's dashboard, with the notice line and "Continue" above the
 	// page; ORVELLE_SHOT_DIR keeps a picture of it.
 	void dashboard() {
-		OrvelleBuilderController *controller = open();
+		OrvelleBuilderController *controller = openDashboard();
 		QVERIFY(controller);
 		QWidget *window = mWindow->widget();
-		QVERIFY(QTest::qWaitForWindowExposed(window, Slow));
-		QVERIFY2(loaded(Dashboard), qPrintable(QDebug::toString(mLoads)));
 		QCOMPARE(window->windowTitle(), "Workflow draft");
 		QCOMPARE(window->size(), QSize(1060, 760));
 		QCOMPARE(controller->getNotice(), OrvelleBuilderController::SignInHint);
@@ -260,20 +287,12 @@ private slots:
 		QCOMPARE(visits.size(), 1);
 		QCOMPARE(visits.first().host, "app.tovik7.example");
 		QVERIFY(!visits.first().hasHeader("Cookie"));
+		QCOMPARE(mLoads, (QList<QPair<QUrl, bool>>{{QUrl(Dashboard), true}}));
 
-		// The page is drawn once its banner shows in the window's pixels.
-		const QPoint bannerPoint = renderer()->mapTo(window, QPoint(8, 8));
-		QImage shot;
-		QVERIFY(QTest::qWaitFor(
-		    [&] {
-			    shot = window->screen()->grabWindow(window->winId()).toImage();
-			    return shot.pixelColor(bannerPoint) == QColor("#1b5e9e");
-		    },
-		    Slow));
 		const QString dir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
 		if (!dir.isEmpty()) {
 			QVERIFY(QDir().mkpath(dir));
-			QVERIFY(shot.save(dir + "/builder-window.png"));
+			QVERIFY(painted().save(dir + "/builder-window.png"));
 		}
 	}
 
@@ -299,10 +318,8 @@ private slots:
 		mApp->dashboardBody = QByteArray(Banner) +
 		                      "<p style=\"font:16px sans-serif;margin:24px\"><a id=\"link\" href=\"" + href.toUtf8() +
 		                      "\">The report</a></p>";
-		OrvelleBuilderController *controller = open();
+		OrvelleBuilderController *controller = openDashboard();
 		QVERIFY(controller);
-		QVERIFY(QTest::qWaitForWindowExposed(mWindow->widget(), Slow));
-		QVERIFY(loaded(Dashboard));
 
 		QVERIFY(clickElement("link"));
 		QTRY_COMPARE_WITH_TIMEOUT(controller->getNotice(), OrvelleBuilderController::Outside, Slow);
@@ -320,11 +337,15 @@ private slots:
 		                      "<button id=\"popup\" style=\"margin:24px;width:220px;height:48px\" "
 		                      "onclick=\"window.open('/app/workflow/new', '_blank')\">Open in a new window</button>"
 		                      "<a id=\"blank\" target=\"_blank\" href=\"/app/workflow/new\">New tab</a>";
-		OrvelleBuilderController *controller = open();
+		OrvelleBuilderController *controller = openDashboard();
 		QVERIFY(controller);
-		QVERIFY(QTest::qWaitForWindowExposed(mWindow->widget(), Slow));
-		QVERIFY(loaded(Dashboard));
-		const QWidgetList before = QApplication::topLevelWidgets();
+		const auto shown = [] {
+			QWidgetList windows = QApplication::topLevelWidgets();
+			windows.removeIf([](const QWidget *window) { return !window->isVisible(); });
+			return windows;
+		};
+		const QWidgetList before = shown();
+		QCOMPARE(before, QWidgetList{mWindow->widget()});
 
 		QVERIFY(clickElement("popup"));
 		QTRY_COMPARE_WITH_TIMEOUT(controller->getNotice(), OrvelleBuilderController::StayHere, Slow);
@@ -333,7 +354,7 @@ private slots:
 		QVERIFY(clickElement("blank"));
 		QCOMPARE(js("location.href").toString(), Dashboard);
 
-		QCOMPARE(QApplication::topLevelWidgets(), before);
+		QCOMPARE(shown(), before);
 		QCOMPARE(mServer->count("GET", "/app/workflow/new"), 0);
 		QCOMPARE(mLoads.size(), 1);
 	}
@@ -341,10 +362,8 @@ private slots:
 	// "Continue" twice while the review runs posts it once; once the web application has reviewed
 	// the plan the draft waits in the page's session storage and the window reaches it.
 	void continueOnce() {
-		OrvelleBuilderController *controller = open();
+		OrvelleBuilderController *controller = openDashboard();
 		QVERIFY(controller);
-		QVERIFY(QTest::qWaitForWindowExposed(mWindow->widget(), Slow));
-		QVERIFY(loaded(Dashboard));
 
 		mServer->hold("POST", ReviewPath);
 		QPushButton *proceed = continueButton();
@@ -375,10 +394,8 @@ private slots:
 
 	// A failed review says why in the notice line, and "Continue" tries again.
 	void continueAfterFailure() {
-		OrvelleBuilderController *controller = open();
+		OrvelleBuilderController *controller = openDashboard();
 		QVERIFY(controller);
-		QVERIFY(QTest::qWaitForWindowExposed(mWindow->widget(), Slow));
-		QVERIFY(loaded(Dashboard));
 
 		mApp->reviewStatus = 500;
 		QTest::mouseClick(continueButton(), Qt::LeftButton);
@@ -395,9 +412,8 @@ private slots:
 	// A draft page that does not load says so, and the error page shown in its place is no arrival.
 	void failedLoad() {
 		mApp->dashboardBody = QByteArray(Banner) + "<p><a id=\"broken\" href=\"/app/broken\">Broken</a></p>";
-		OrvelleBuilderController *controller = open();
+		OrvelleBuilderController *controller = openDashboard();
 		QVERIFY(controller);
-		QVERIFY(loaded(Dashboard));
 		controller->destination = Origin + "/app/broken";
 		QVERIFY(clickElement("broken"));
 		QTRY_COMPARE_WITH_TIMEOUT(controller->getNotice(), OrvelleBuilderController::LoadFailed, Slow);
@@ -429,9 +445,8 @@ private slots:
 	void pageMessages() {
 		QFETCH(QString, messages);
 		QFETCH(QStringList, notices);
-		OrvelleBuilderController *controller = open();
+		OrvelleBuilderController *controller = openDashboard();
 		QVERIFY(controller);
-		QVERIFY(loaded(Dashboard));
 		QVERIFY(post(controller, messages));
 		QCOMPARE(mNotices, notices);
 		QVERIFY(noticeLabel(controller));
@@ -463,19 +478,38 @@ private slots:
 		mApp->dashboardBody = QByteArray(Banner) +
 		                      "<script>addEventListener('message', (e) => { if (e.data === 'tried') document.title = "
 		                      "'tried'; });</script><iframe src=\"/app/workflow/new\"></iframe>";
-		OrvelleBuilderController *controller = open();
+		OrvelleBuilderController *controller = openDashboard();
 		QVERIFY(controller);
-		QVERIFY(loaded(Dashboard));
 		QTRY_COMPARE_WITH_TIMEOUT(mWindow->page()->title(), "tried", Slow);
 		QVERIFY(post(controller, {}));
 		QCOMPARE(mNotices, QStringList{"marker"});
 		QVERIFY(!controller->isOpened());
 	}
 
+	// The page may ask for the camera or the microphone: it is refused without a word to the user.
+	void mediaRefused_data() {
+		QTest::addColumn<QString>("constraints");
+		QTest::newRow("microphone") << "{audio: true}";
+		QTest::newRow("camera") << "{video: true}";
+		QTest::newRow("both") << "{audio: true, video: true}";
+	}
+	void mediaRefused() {
+		QFETCH(QString, constraints);
+		QVERIFY(openDashboard());
+		QSignalSpy asked(mWindow->page(), &QWebEnginePage::featurePermissionRequested);
+		js(QString("navigator.mediaDevices.getUserMedia(%1).then(() => document.title = 'granted',"
+		           " (e) => document.title = e.name); true")
+		       .arg(constraints));
+		QTRY_VERIFY_WITH_TIMEOUT(mWindow->page()->title() != "Dashboard", Slow);
+		// Asked (the test's devices exist), and refused.
+		QCOMPARE(mWindow->page()->title(), "NotAllowedError");
+		QCOMPARE(asked.size(), 1);
+		QVERIFY(mNotices.isEmpty());
+	}
+
 	// Each window starts without the sign-in of the one before: its own profile keeps nothing.
 	void secondWindowWithoutCookie() {
-		QVERIFY(open());
-		QVERIFY(loaded(Dashboard));
+		QVERIFY(openDashboard());
 		const QPointer<QWidget> first = mWindow->widget();
 		// The first window carries its session on.
 		QVERIFY(js("location.reload(); true").toBool());
@@ -495,16 +529,13 @@ private slots:
 	// Closing asks only once the draft is open, and "Keep editing" keeps the window.
 	void closing() {
 		DialogAnswerer dialogs;
-		OrvelleBuilderController *controller = open();
+		OrvelleBuilderController *controller = openDashboard();
 		QVERIFY(controller);
-		QVERIFY(QTest::qWaitForWindowExposed(mWindow->widget(), Slow));
-		QVERIFY(loaded(Dashboard));
 		QVERIFY(mWindow->widget()->close());
 		QVERIFY(dialogs.seen.isEmpty());
 
-		controller = open();
-		QVERIFY(QTest::qWaitForWindowExposed(mWindow->widget(), Slow));
-		QVERIFY(loaded(Dashboard));
+		controller = openDashboard();
+		QVERIFY(controller);
 		QTest::mouseClick(continueButton(), Qt::LeftButton);
 		QTRY_VERIFY_WITH_TIMEOUT(controller->isOpened(), Slow);
 		dialogs.answer = "Keep editing";
@@ -520,5 +551,6 @@ private slots:
 	}
 };
 
-ORVELLE_TEST(OrvelleBuilderWebWindowTest)
+// It runs certutil, and the engine starts processes of its own.
+ORVELLE_TEST_STARTING_PROCESSES(OrvelleBuilderWebWindowTest)
 #include "OrvelleBuilderWebWindowTest.moc"
