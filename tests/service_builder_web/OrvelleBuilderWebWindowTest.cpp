@@ -231,6 +231,8 @@ private slots:
 		mApp = std::make_unique<FakeBuilderWebApp>(*mServer);
 		// A page whose every connection drops: its load fails.
 		mServer->on("GET", "/app/broken", FakeReply::drop());
+		// A page that has moved to the workflow builder.
+		mServer->on("GET", "/app/moved", FakeReply::redirect("/app/workflow/new"));
 		mBuilder = std::make_unique<OrvelleSupervisorBuilder>();
 		OrvelleSupervisorBuilder::setWindowFactory([this](OrvelleBuilderController *controller) {
 			auto window = std::make_unique<OrvelleBuilderWebWindow>(controller);
@@ -421,6 +423,19 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(js("location.href").toString(), "chrome-error://chromewebdata/", Slow);
 		QVERIFY(!controller->isOpened());
 		QCOMPARE(mNotices, QStringList{OrvelleBuilderController::LoadFailed});
+	}
+
+	// Only the draft's own address counts: a draft address that redirects elsewhere is not reached.
+	void redirectedDraft() {
+		mApp->dashboardBody = QByteArray(Banner) + "<p><a id=\"moved\" href=\"/app/moved\">Moved</a></p>";
+		OrvelleBuilderController *controller = openDashboard();
+		QVERIFY(controller);
+		controller->destination = Origin + "/app/moved";
+		QVERIFY(clickElement("moved"));
+		QVERIFY(loaded(Destination));
+		QCOMPARE(mServer->count("GET", "/app/moved"), 1);
+		QVERIFY(!controller->isOpened());
+		QVERIFY(mNotices.isEmpty());
 	}
 
 	// What the page's message handler passes on: only an "error" with a text, cut to 500
