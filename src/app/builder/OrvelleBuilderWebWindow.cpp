@@ -12,9 +12,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWebChannel>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -105,15 +107,19 @@ OrvelleBuilderWebWindow::OrvelleBuilderWebWindow(OrvelleBuilderController *contr
 	auto *page = new BuilderPage(mProfile.get(), mFrame.get());
 	page->controller = controller;
 	mPage = page;
+	// A page's script opens no window by itself; one the user asks for goes to the controller.
+	page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
 	QObject::connect(page, &QWebEnginePage::featurePermissionRequested, page,
 	                 [page](const QUrl &origin, QWebEnginePage::Feature feature) {
 		                 page->setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);
 	                 });
-	QObject::connect(page, &QWebEnginePage::loadFinished, page, [this](bool ok) {
-		if (!mController || !mPage) return;
-		if (ok)
-			mController->navigationFinished(mPage->url());
-		else
+	// A navigation the controller refused, or a stop, ends as "stopped": only a real failure is
+	// one, and an error page shown in place of a page is no arrival.
+	QObject::connect(page, &QWebEnginePage::loadingChanged, page, [this](const QWebEngineLoadingInfo &info) {
+		if (!mController) return;
+		if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && !info.isErrorPage())
+			mController->navigationFinished(info.url());
+		else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
 			mController->navigationFailed();
 	});
 
