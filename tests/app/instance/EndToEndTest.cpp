@@ -424,7 +424,7 @@ private slots:
 
 		// Written into the program's data folder.
 		const auto written = [this] {
-			QDirIterator files(mRoot.filePath("data"), {"conference.ics"}, QDir::Files, QDirIterator::Subdirectories);
+			QDirIterator files(mRoot.filePath("tovik7"), {"conference.ics"}, QDir::Files, QDirIterator::Subdirectories);
 			return files.hasNext() ? files.next() : QString();
 		};
 		QVERIFY(written().isEmpty());
