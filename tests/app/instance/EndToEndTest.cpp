@@ -398,6 +398,8 @@ private slots:
 	void meetings() {
 		const QDate tomorrow = QDate::currentDate().addDays(1);
 		STEP("show-page MeetingPage", "page shown MeetingPage");
+		// Loaded: today's entry is chosen, as the page does once its list is there.
+		AWAIT("meetingRow0", "isSelected=true");
 		AWAIT("newMeetingButton");
 		STEP("click newMeetingButton", "clicked newMeetingButton");
 		AWAIT("createConf");
@@ -414,6 +416,8 @@ private slots:
 		STEP("click applyButton", "clicked applyButton");
 		AWAIT("formParticipantRow0/participantName", "text~Grace Hopper");
 		STEP("click createButton", "clicked createButton");
+		STEP("await-gone createConf", "gone createConf");
+		AWAIT("listLayout");
 
 		AWAIT("meetingRow*[core.subject~Launch]/dayNumber", "text=" + QString::number(tomorrow.day()));
 		STEP("click meetingRow*[core.subject~Launch]/cardMouseArea",
