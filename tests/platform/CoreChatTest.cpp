@@ -457,6 +457,13 @@ private slots:
 		toPeer->send();
 		pump();
 		QCOMPARE(toPeer->getState(), ChatMessage::State::DeliveredToUser);
+		// It reads it when told: one read report, however often told.
+		sim::peer("sip:dave@remote.org")->read(mAnn, "sip:ann@example.org");
+		sim::peer("sip:dave@remote.org")->read(mAnn, "sip:ann@example.org");
+		pump();
+		QCOMPARE(toPeer->getState(), ChatMessage::State::Displayed);
+		QCOMPARE(int(toPeer->getParticipantsByImdnState(ChatMessage::State::Displayed).size()), 1);
+		QCOMPARE(message->getState(), ChatMessage::State::NotDelivered);
 	}
 
 	void hostedRoomsAreCreatedByTheirServer_data() {

@@ -9,6 +9,7 @@
 #include "kestrova/conference.h"
 #include "kestrova/content.h"
 #include "kestrova/core.h"
+#include "kestrova/event_log.h"
 #include "kestrova/friend.h"
 #include "kestrova/media.h"
 #include "kestrova/message_waiting.h"
@@ -332,6 +333,15 @@ void Peer::react(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMe
 
 void Peer::removeReaction(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message) {
 	react(core, message, "");
+}
+
+void Peer::read(const std::shared_ptr<Core> &core, const std::string &to) {
+	const auto toAddress = Address::parse(to);
+	if (!core || !toAddress) return;
+	const auto room = core->getOrCreateChatRoom(toAddress, mAddress);
+	for (const auto &event : room ? room->getHistoryEvents(0) : std::list<std::shared_ptr<EventLog>>{})
+		if (const auto message = event->getChatMessage(); message && message->isOutgoing())
+			ChatMessageAccess::applyImdn(message, mAddress, ChatMessage::State::Displayed);
 }
 
 void Peer::compose(const std::shared_ptr<Core> &core, const std::string &to, bool composing) {

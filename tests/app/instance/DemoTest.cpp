@@ -27,25 +27,10 @@ private slots:
 		const QDir root(tmp.path());
 		QDir().mkpath(root.filePath("tmp"));
 		const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
-		const QStringList command{"--",
-		                          "bash",
-		                          ORVELLE_SECRET_SERVICE_SCRIPT,
-		                          "xvfb-run",
-		                          "-a",
-		                          "-s",
-		                          "-screen 0 1600x1000x24",
-		                          "env",
-		                          "QT_QPA_PLATFORM=xcb",
-		                          ORVELLE_DEMO_SERVICE,
-		                          "--program",
-		                          ORVELLE_TEST_PROGRAM,
-		                          "--folder",
-		                          root.filePath("demo"),
-		                          "--call-in",
-		                          "2",
-		                          "--",
-		                          "--verbose"};
-		ProgramProcess demo("dbus-run-session", root.filePath("tmp"), command);
+		const auto program = startInSession(root.filePath("tmp"), "1600x1000",
+		                                    {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder",
+		                                     root.filePath("demo"), "--call-in", "2", "--", "--verbose"});
+		ProgramProcess &demo = *program;
 
 		static const QRegularExpression account("sign in as (\\S+) with the password \"([^\"]+)\"");
 		static const QRegularExpression unread("(\\d+) unread team and (\\d+) unread SMS");

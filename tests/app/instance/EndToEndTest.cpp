@@ -13,9 +13,13 @@
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
+#include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,21 +57,10 @@ class EndToEndTest : public QObject {
 	// The program as a session starts it: its own session bus with a Secret Service whose keyring
 	// stays in the test's folder from one start to the next, its own X server.
 	void startProgram() {
-		const QStringList command{"--",
-		                          "bash",
-		                          ORVELLE_SECRET_SERVICE_SCRIPT,
-		                          "xvfb-run",
-		                          "-a",
-		                          "-s",
-		                          "-screen 0 1920x1080x24",
-		                          "env",
-		                          "QT_QPA_PLATFORM=xcb",
-		                          ORVELLE_TEST_PROGRAM,
-		                          "--verbose"};
 		QDir().mkpath(mRoot.filePath("tmp"));
 		QDir().mkpath(mRoot.filePath("keyring"));
-		mProgram = std::make_unique<ProgramProcess>(
-		    "dbus-run-session", mRoot.filePath("tmp"), command,
+		mProgram = startInSession(
+		    mRoot.filePath("tmp"), "1920x1080", {ORVELLE_TEST_PROGRAM, "--verbose"},
 		    QMap<QString, QString>{
 		        {"XDG_CONFIG_HOME", mRoot.filePath("config")},
 		        {"XDG_DATA_HOME", mRoot.filePath("data")},
@@ -121,6 +114,23 @@ class EndToEndTest : public QObject {
 			STEP("click " + pad + "/key_" + key, "clicked " + pad + "/key_" + key);
 	}
 
+	// A short silent WAV file (8 kHz, mono, 16 bits) of the user's own.
+	static bool writeWav(const QString &path) {
+		const QByteArray samples(1600 * 2, '\0');
+		QByteArray wav;
+		QDataStream out(&wav, QIODevice::WriteOnly);
+		out.setByteOrder(QDataStream::LittleEndian);
+		out.writeRawData("RIFF", 4);
+		out << quint32(36 + samples.size());
+		out.writeRawData("WAVEfmt ", 8);
+		out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+		out.writeRawData("data", 4);
+		out << quint32(samples.size());
+		out.writeRawData(samples.constData(), int(samples.size()));
+		QFile file(path);
+		return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
+	}
+
 private slots:
 	void initTestCase() {
 		if (!qEnvironmentVariableIsSet("ORVELLE_E2E_TEST")) QSKIP("Run by ctest's app_e2e_xvfb");
@@ -141,6 +151,15 @@ private slots:
 		file.write(FakeTovik7Server::authority().toPem());
 		file.close();
 		startProgram();
+	}
+
+	// What the screen showed when a stretch failed.
+	void cleanup() {
+		const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
+		if (!QTest::currentTestFailed() || !mProgram || shotDir.isEmpty() || !QDir().mkpath(shotDir)) return;
+		const QString file = QDir(shotDir).filePath(QString("e2e-failed-%1.png").arg(QTest::currentTestFunction()));
+		program().send("shot-screen " + file);
+		program().waitForLine("shot saved " + file);
 	}
 
 	void cleanupTestCase() {
@@ -325,20 +344,149 @@ private slots:
 		AWAIT("tovik7MessageText-a2", "text~have a look this afternoon");
 	}
 
-	// Quit and started again: the session comes back from the keychain without a password, and
-	// the history and the contact are still there.
+	// SIP chat where the program shows it, in the calls window's chat panel: 1001 is called again
+	// from its history entry and writes; the answer is a reply, 1001's message gets a reaction,
+	// the reply is edited; the bubble shows 1001's delivery report, then its read report.
+	void sipChatInACall() {
+		STEP("click tabEntry0", "clicked tabEntry0");
+		AWAIT("historyRow2/historyName", "text=1001");
+		STEP("click historyRow2", "clicked historyRow2");
+		AWAIT("callHistoryLayout/historyDetailName", "text=1001");
+		STEP("click callHistoryLayout/callAction", "clicked callHistoryLayout/callAction");
+		AWAIT("connectedCallButtons");
+		STEP("click chatPanelButton", "clicked chatPanelButton");
+		AWAIT("chatView/messageSender/textField");
+
+		STEP("sim message 1001 Are you free at three?", "sim message 1001 Are you free at three?");
+		AWAIT("chatMessage", "messageCore.text=Are you free at three?");
+		STEP("click chatMessage[messageCore.text~free]/optionsMenu",
+		     "clicked chatMessage[messageCore.text~free]/optionsMenu");
+		STEP("click replyEntry", "clicked replyEntry");
+		STEP("type messageSender/textField Yes, three works.", "typed messageSender/textField");
+		STEP("key messageSender/textField Return", "pressed messageSender/textField");
+		AWAIT("chatMessage", "messageCore.text=Yes, three works.");
+		AWAIT("chatMessage[messageCore.text~works]/replyHeader");
+		AWAIT("chatMessage[messageCore.text~works]/deliveryIcon", "imageSource~/check.svg");
+
+		STEP("click chatMessage[messageCore.text~free]/reactionButton",
+		     "clicked chatMessage[messageCore.text~free]/reactionButton");
+		STEP("click reactionChoice", "clicked reactionChoice");
+		AWAIT("chatMessage[messageCore.text~free]/reactionsPill");
+
+		STEP("click chatMessage[messageCore.text~works]/optionsMenu",
+		     "clicked chatMessage[messageCore.text~works]/optionsMenu");
+		STEP("click editEntry", "clicked editEntry");
+		AWAIT("messageSender/textField", "text=Yes, three works.");
+		STEP("key messageSender/textField Ctrl+End", "pressed messageSender/textField");
+		STEP("type messageSender/textField  See you then.", "typed messageSender/textField");
+		AWAIT("messageSender/textField", "text=Yes, three works. See you then.");
+		STEP("key messageSender/textField Return", "pressed messageSender/textField");
+		AWAIT("chatMessage", "messageCore.isEdited=true");
+		AWAIT("chatMessage", "messageCore.text=Yes, three works. See you then.");
+		AWAIT("chatMessage[messageCore.text~then]/editedLabel");
+
+		STEP("sim read 1001", "sim read 1001");
+		AWAIT("chatMessage[messageCore.text~then]/deliveryIcon", "imageSource~/checks.svg");
+		QVERIFY(!shot("sip-chat", "chatView").isNull());
+		STEP("click endCallButton", "clicked endCallButton");
+		STEP("await-gone connectedCallButtons", "gone connectedCallButtons");
+	}
+
+	// A meeting with Grace Hopper tomorrow, on the meetings page of the running program: no window
+	// of the program offers that page (it is shown in a window of its own); listed under
+	// tomorrow's date, and exported as an iCalendar file that a calendar reads back.
+	void meetings() {
+		const QDate tomorrow = QDate::currentDate().addDays(1);
+		STEP("show-page MeetingPage", "page shown MeetingPage");
+		// Loaded: today's entry is chosen, as the page does once its list is there.
+		AWAIT("meetingRow0", "isSelected=true");
+		AWAIT("newMeetingButton");
+		STEP("click newMeetingButton", "clicked newMeetingButton");
+		AWAIT("createConf");
+		STEP("type titleInput Launch review", "typed titleInput");
+		AWAIT("titleInput", "text=Launch review");
+		STEP("click dayBox", "clicked dayBox");
+		STEP("click focusDay date~" + tomorrow.toString(Qt::ISODate) + "T", "clicked focusDay");
+		AWAIT("dayBox/contentText", "text~ " + QString::number(tomorrow.day()) + ",");
+		STEP("click addParticipantsButton", "clicked addParticipantsButton");
+		AWAIT("addParticipants");
+		STEP("type participantSearchBar/textField Grace", "typed participantSearchBar/textField");
+		STEP("click participantList/displayNameText text=Grace Hopper", "clicked participantList/displayNameText");
+		AWAIT("addParticipants/selectedCount", "text~1");
+		STEP("click applyButton", "clicked applyButton");
+		AWAIT("formParticipantRow0/participantName", "text~Grace Hopper");
+		STEP("click createButton", "clicked createButton");
+		STEP("await-gone createConf", "gone createConf");
+		AWAIT("listLayout");
+
+		AWAIT("meetingRow*[core.subject~Launch]/dayNumber", "text=" + QString::number(tomorrow.day()));
+		STEP("click meetingRow*[core.subject~Launch]/cardMouseArea",
+		     "clicked meetingRow*[core.subject~Launch]/cardMouseArea");
+		AWAIT("meetingDetail/subject", "text=Launch review");
+		AWAIT("meetingDetail/participantName", "text~Grace Hopper");
+		QVERIFY(!shot("meetings", "meetingDetail").isNull());
+
+		// Written into the program's data folder.
+		const auto written = [this] {
+			QDirIterator files(mRoot.filePath("tovik7"), {"conference.ics"}, QDir::Files, QDirIterator::Subdirectories);
+			return files.hasNext() ? files.next() : QString();
+		};
+		QVERIFY(written().isEmpty());
+		STEP("click exportButton", "clicked exportButton");
+		QTRY_VERIFY_WITH_TIMEOUT(!written().isEmpty() && QFileInfo(written()).size() > 0, DriverStepTimeout);
+		QFile ics(written());
+		QVERIFY(ics.open(QIODevice::ReadOnly));
+		// Long lines come folded: read as a calendar reads them, joined again.
+		const QString text = QString::fromUtf8(ics.readAll().replace("\r\n ", ""));
+		QVERIFY2(text.contains("\r\nSUMMARY:Launch review\r\n"), qPrintable(text));
+		const QRegularExpressionMatch start = QRegularExpression("\r\nDTSTART:(\\d{8}T\\d{6})Z\r\n").match(text);
+		QVERIFY2(start.hasMatch(), qPrintable(text));
+		QDateTime startTime = QDateTime::fromString(start.captured(1), "yyyyMMdd'T'HHmmss");
+		startTime.setTimeSpec(Qt::UTC);
+		QCOMPARE(startTime.toLocalTime().date(), tomorrow);
+		QVERIFY2(text.contains(QRegularExpression("\r\nATTENDEE;[^\r\n]*:sip:grace@" +
+		                                          QRegularExpression::escape(mAccount->sipDomain) + "\r\n")),
+		         qPrintable(text));
+	}
+
+	// A ringtone of the user's own and a call setting, saved; quit and started again: the session
+	// comes back from the keychain without a password, the settings, the history and the contact
+	// are still there.
 	void restartRestoresTheSession() {
+		const QString ringtone = mRoot.filePath("day-ring.wav");
+		QVERIFY(writeWav(ringtone));
+		STEP("click tovik7Settings", "clicked tovik7Settings");
+		AWAIT("settingsPage");
+		STEP("click family_CallSettingsLayout", "clicked family_CallSettingsLayout");
+		AWAIT("ringtoneSetting/chooseButton");
+		STEP("click ringtoneSetting/chooseButton", "clicked ringtoneSetting/chooseButton");
+		STEP("pick " + ringtone, "picked " + ringtone);
+		AWAIT("ringtoneSetting/messageLine", "text~Ringtone selected.");
+		AWAIT("ringtoneSetting/selectedItemText", "text=day-ring.wav (custom)");
+		AWAIT("autoAnswerSwitch/switch", "checked=false");
+		STEP("click autoAnswerSwitch/switch", "clicked autoAnswerSwitch/switch");
+		AWAIT("autoAnswerSwitch/switch", "checked=true");
+		STEP("click saveButton", "clicked saveButton");
+		// Saved: the line no longer asks for a save.
+		AWAIT("ringtoneSetting/messageLine", "text~Pick a ringtone");
+		QVERIFY(!shot("settings").isNull());
+
 		QCOMPARE(restart(), 0);
 		if (QTest::currentTestFailed()) return;
 		AWAIT("mainPage");
 		AWAIT("statusLine", "text=Calls: Registered   ·   Messages: Connected");
 		QCOMPARE(mServer->count("POST", "/v1/mobile/login"), 2);
-		AWAIT("historyRow0/historyName", "text=Grace Hopper");
-		AWAIT("historyRow1/historyName", "text=Omar Haddad");
-		AWAIT("historyRow2/historyName", "text=1001");
+		AWAIT("historyRow0/historyName", "text=1001");
+		AWAIT("historyRow1/historyName", "text=Grace Hopper");
+		AWAIT("historyRow2/historyName", "text=Omar Haddad");
+		AWAIT("historyRow3/historyName", "text=1001");
 		QVERIFY(!shot("restored").isNull());
 		STEP("click contactsLink", "clicked contactsLink");
 		AWAIT("contactList/displayNameText", "text=Grace Hopper");
+		STEP("click tovik7Settings", "clicked tovik7Settings");
+		STEP("click family_CallSettingsLayout", "clicked family_CallSettingsLayout");
+		AWAIT("ringtoneSetting/selectedItemText", "text=day-ring.wav (custom)");
+		AWAIT("autoAnswerSwitch/switch", "checked=true");
 	}
 
 	// Signed out, a fresh page: password mode, empty fields, "keep me signed in" ticked; started

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QtTest>
+#include <memory>
 
 namespace orvelle::test {
 
@@ -117,6 +118,27 @@ private:
 	QString mOutput;
 	QString mErrors;
 };
+
+#ifdef ORVELLE_SECRET_SERVICE_SCRIPT
+// Program (with its arguments) started as a desktop session would start it: on a session bus of
+// its own with a private Secret Service, on a virtual X server with a screen of that size
+// ("1920x1080"), drawn through xcb.
+inline std::unique_ptr<ProgramProcess> startInSession(const QString &tmpDir, const QString &screen,
+                                                      const QStringList &program,
+                                                      const QMap<QString, QString> &environment = {}) {
+	const QStringList arguments = QStringList{"--",
+	                                          "bash",
+	                                          ORVELLE_SECRET_SERVICE_SCRIPT,
+	                                          "xvfb-run",
+	                                          "-a",
+	                                          "-s",
+	                                          "-screen 0 " + screen + "x24",
+	                                          "env",
+	                                          "QT_QPA_PLATFORM=xcb"} +
+	                              program;
+	return std::make_unique<ProgramProcess>("dbus-run-session", tmpDir, arguments, environment);
+}
+#endif
 
 // The driver of the program's test builds: sends a command and fails the test unless its answer
 // line comes in time. "await <name> [condition]" is answered "seen <name>".

@@ -220,6 +220,9 @@ public:
 	                                         const std::string &text);
 	void react(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message, const std::string &body);
 	void removeReaction(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message);
+	// The peer reads what the address `to` sent it: a read report (Displayed) for each message of
+	// the room between them that has none yet.
+	void read(const std::shared_ptr<Core> &core, const std::string &to);
 	// The peer starts or stops typing to the address `to` (onIsComposingReceived of the room).
 	void compose(const std::shared_ptr<Core> &core, const std::string &to, bool composing);
 	// Every contact of the core's friend lists at this address takes the model

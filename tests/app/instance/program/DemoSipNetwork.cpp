@@ -82,8 +82,15 @@ void DemoSipNetwork::command(const QString &what) {
 }
 
 void DemoSipNetwork::run(const QString &what) {
+	const std::string user = what.section(' ', 1, 1).toStdString();
+	const auto core = mCore.lock();
+	const auto someone = core && !user.empty() ? kestrova::sim::peer("sip:" + user + "@" + mDomain) : nullptr;
 	if (what == "call-in") {
 		callIn(mCore, mIdentity);
+	} else if (what.startsWith("message ") && someone) {
+		someone->sendMessage(core, mIdentity, what.section(' ', 2).toStdString());
+	} else if (what.startsWith("read ") && someone) {
+		someone->read(core, mIdentity);
 	} else if (what == "hang-up") {
 		while (!mCalls.empty()) {
 			const auto call = mCalls.back().lock();

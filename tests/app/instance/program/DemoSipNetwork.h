@@ -38,7 +38,8 @@ public:
 	DemoSipNetwork(const std::string &domain, const Timing &timing);
 
 	// From the test driver, in any thread: "call-in" (Omar calls now), "hang-up" (whoever is in
-	// the latest call with the user ends it).
+	// the latest call with the user ends it), "message <user> <text>" (<user> at the domain writes
+	// to the user over SIP chat), "read <user>" (<user> reads what the user wrote to them).
 	static void command(const QString &what);
 
 	std::string caller() const;

@@ -3,11 +3,14 @@
 #include "DemoSipNetwork.h"
 #include "app/App.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QPixmap>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -85,14 +88,18 @@ void scrollIntoView(QQuickItem *item) {
 	}
 }
 
+bool isOpenFileDialog(const QObject *object) {
+	return object && descendsFrom(object, "QQuickFileDialog") && object->property("visible").toBool();
+}
+
 // The file dialog that shows among the item's resources (where QML puts a dialog declared in an
-// item), or in those of the items inside it.
+// item) or its children (a dialog held in a property), or in those of the items inside it.
 QObject *openFileDialog(QQuickItem *item) {
 	QQmlListReference resources(item, "resources");
 	for (qsizetype i = 0; i < resources.count(); ++i)
-		if (QObject *object = resources.at(i);
-		    object && descendsFrom(object, "QQuickFileDialog") && object->property("visible").toBool())
-			return object;
+		if (isOpenFileDialog(resources.at(i))) return resources.at(i);
+	for (QObject *child : item->children())
+		if (isOpenFileDialog(child)) return child;
 	for (QQuickItem *child : item->childItems())
 		if (QObject *dialog = openFileDialog(child)) return dialog;
 	return nullptr;
@@ -106,6 +113,10 @@ QPoint centreOf(const QQuickItem *item) {
 ProgramDriver::ProgramDriver(App &app) : QObject(&app), mApp(app) {
 	mPoll.setInterval(PollMs);
 	connect(&mPoll, &QTimer::timeout, this, [this] { checkAwaits(); });
+	connect(&app, &QCoreApplication::aboutToQuit, this, [this] {
+		for (const QPointer<QObject> &page : std::as_const(mPages))
+			delete page.data();
+	});
 }
 
 void ProgramDriver::prefill(const QString &name, const QString &text, const QString &unless) {
@@ -142,10 +153,23 @@ QList<QQuickItem *> ProgramDriver::findAll(const QString &path) const {
 	for (QQuickWindow *window : windows()) {
 		QQuickItem *item = window->contentItem();
 		for (const QString &step : outer)
-			if (!(item = findVisible(item, step))) break;
+			if (!(item = findOuter(item, step))) break;
 		findAllVisible(item, name, found);
 	}
 	return found;
+}
+
+// "<name>" is the first visible item of that name, "<name>[<property>=<value>]" (or ~) the first
+// that has that property's text.
+QQuickItem *ProgramDriver::findOuter(QQuickItem *item, const QString &step) {
+	static const QRegularExpression withCondition("^([^\\[]+)\\[(.+)\\]$");
+	const QRegularExpressionMatch match = withCondition.match(step);
+	if (!match.hasMatch()) return findVisible(item, step);
+	const Await which = condition(match.captured(1), match.captured(2));
+	QList<QQuickItem *> found;
+	findAllVisible(item, which.name, found);
+	const auto it = std::find_if(found.begin(), found.end(), [&which](QQuickItem *item) { return holds(item, which); });
+	return it == found.end() ? nullptr : *it;
 }
 
 ProgramDriver::Await ProgramDriver::condition(const QString &name, const QString &text) {
@@ -156,7 +180,12 @@ ProgramDriver::Await ProgramDriver::condition(const QString &name, const QString
 
 bool ProgramDriver::holds(const QQuickItem *item, const Await &await) {
 	if (await.property.isEmpty()) return true;
-	const QString text = item->property(qPrintable(await.property)).toString();
+	// "a.b" is the property b of the object in the property a.
+	const QStringList path = await.property.split('.');
+	const QObject *object = item;
+	for (qsizetype i = 0; object && i + 1 < path.size(); ++i)
+		object = object->property(qPrintable(path[i])).value<QObject *>();
+	const QString text = object ? object->property(qPrintable(path.last())).toString() : QString();
 	return await.contains ? text.contains(await.value) : text == await.value;
 }
 
@@ -187,6 +216,40 @@ void ProgramDriver::pick(const QString &file, int tries) {
 		return;
 	}
 	print("no dialog " + file);
+}
+
+void ProgramDriver::showPage(const QString &component) {
+	QQmlEngine *engine = mApp.getEngine();
+	if (!engine || !QRegularExpression("^[A-Z]\\w*$").match(component).hasMatch()) {
+		print("no page " + component);
+		return;
+	}
+	// What makes the window goes with the engine.
+	auto *window = new QQmlComponent(engine, engine);
+	const auto create = [this, engine, window, component] {
+		if (window->isLoading()) return;
+		window->disconnect(this);
+		QObject *shown = window->isReady() ? window->create() : nullptr;
+		if (!shown) {
+			qWarning().noquote() << window->errorString();
+			print("no page " + component);
+		} else {
+			// Gone before the engine, as the program's own windows are.
+			shown->setParent(engine);
+			mPages << shown;
+			print("page shown " + component);
+		}
+		window->deleteLater();
+	};
+	window->setData(QString("import QtQuick\nimport Kestrova\nWindow { width: 1200; height: 760; visible: true; "
+	                        "color: \"white\"; title: \"%1\"; %1 { anchors.fill: parent } }")
+	                    .arg(component)
+	                    .toUtf8(),
+	                QUrl::fromLocalFile(QDir::temp().filePath(component + "Window.qml")));
+	if (window->isLoading())
+		connect(window, &QQmlComponent::statusChanged, this, create);
+	else
+		create();
 }
 
 void ProgramDriver::checkAwaits() {
@@ -247,6 +310,10 @@ void ProgramDriver::run(const QString &command) {
 		                     : window              ? window->grabWindow()
 		                                           : QImage();
 		print((!image.isNull() && image.save(file) ? "shot saved " : "shot failed ") + file);
+		return;
+	}
+	if (verb == "show-page") {
+		showPage(name);
 		return;
 	}
 	if (verb == "pick") {
@@ -315,11 +382,25 @@ void ProgramDriver::actWhenSettled(QQuickItem *item, const QString &verb, const 
 	    });
 }
 
-void ProgramDriver::act(QQuickItem *item, const QString &verb, const QString &name, const QString &rest) {
-	// The item's own window: the calls window and the alerts are windows of their own.
+void ProgramDriver::act(QQuickItem *item, const QString &verb, const QString &name, const QString &rest, int waits) {
+	// The item's own window: the calls window and the alerts are windows of their own. Keys go
+	// where the focus is, which only the active window has: typing waits for it, as a user waits
+	// for the window they clicked to come forward (three seconds at most).
 	QQuickWindow *window = item->window();
+	if (!window->isActive() && verb != "click" && waits < MaxSettleChecks) {
+		window->requestActivate();
+		QTimer::singleShot(SettleMs, this, [this, item = QPointer<QQuickItem>(item), verb, name, rest, waits] {
+			if (item && item->window())
+				act(item, verb, name, rest, waits + 1);
+			else
+				print("missing " + name);
+		});
+		return;
+	}
 	window->requestActivate();
-	QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
+	// Already in the field, a user types on where the cursor is rather than click elsewhere in it.
+	if (verb != "type" || !item->hasActiveFocus())
+		QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
 	if (verb == "key") {
 		const QKeyCombination key = QKeySequence::fromString(rest)[0];
 		QTest::keyClick(window, key.key(), key.keyboardModifiers());

@@ -2,7 +2,9 @@
 // one per line on the program's standard input, answers go one per line to its standard output.
 // Items are named by their objectName and found among the visible items of the main window, then
 // of the program's other windows (calls window, alerts); "<outer>/<name>" names the item inside
-// the first visible <outer>; a name ending in * stands for every name that begins with the rest.
+// the first visible <outer>, "<outer>[<property>=<value>]/<name>" (or ~, as await) inside the
+// first visible <outer> that has that property's text (no blanks in it); a property "a.b" is the
+// property b of the object in a; a name ending in * stands for every name that begins with the rest.
 // An open popup (a QML Popup is no item) is found by its name and stands for its content.
 //
 //   await <name> [<property>=<value>]  "seen <name>" once a visible item of that name has it (the
@@ -12,7 +14,8 @@
 //   click <name> [<property>=<value>]  a left click in its middle (of the first such item that has
 //                                       the property's text, as await), scrolled into view and once it
 //                                       stays in place: "clicked <name>"
-//   type <name> <text>                 a click into it, then the text key by key: "typed <name>"
+//   type <name> <text>                 a click into it (unless it has the focus), then the text key
+//                                       by key once its window is active: "typed <name>"
 //   key <name> <key>                   a click into it, then that key (QKeySequence text, e.g.
 //                                       Return): "pressed <name>"
 //   sim <what>                         the simulated people act (DemoSipNetwork::command): "sim <what>"
@@ -21,6 +24,9 @@
 //   shot-window <name> <file>          the same of the window that shows that item (calls window)
 //   pick <file>                        the file dialog the program shows takes that file, as a user
 //                                       would choose it there: "picked <file>" or "no dialog <file>"
+//   show-page <Component>              a window of its own showing that component of the program's
+//                                       QML module (a page no window of the program shows), on the
+//                                       program's engine and core: "page shown <Component>"
 //   release-splash                     the window follows the core again (see holdSplash)
 // A name that no visible item has answers "missing <name>" (click, type, key).
 #pragma once
@@ -62,13 +68,15 @@ private:
 	};
 	static Await condition(const QString &name, const QString &text);
 	static bool holds(const QQuickItem *item, const Await &await);
+	static QQuickItem *findOuter(QQuickItem *item, const QString &step);
 	QQuickItem *find(const QString &name) const;
 	QList<QQuickItem *> findAll(const QString &name) const;
 	QList<QQuickWindow *> windows() const;
 	void pick(const QString &file, int tries);
+	void showPage(const QString &component);
 	void actWhenSettled(QQuickItem *item, const QString &verb, const QString &name, const QString &rest, QPoint was,
 	                    int checks, int stable);
-	void act(QQuickItem *item, const QString &verb, const QString &name, const QString &rest);
+	void act(QQuickItem *item, const QString &verb, const QString &name, const QString &rest, int waits = 0);
 	bool met(const Await &await) const;
 	void checkAwaits();
 
@@ -76,4 +84,6 @@ private:
 	bool mHoldingSplash = false;
 	QList<Await> mAwaits;
 	QTimer mPoll;
+	// The windows show-page opened.
+	QList<QPointer<QObject>> mPages;
 };

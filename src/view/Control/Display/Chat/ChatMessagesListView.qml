@@ -245,6 +245,7 @@ ListView {
 			roleValue: "chatMessage"
 			delegate: ChatMessage {
 				id: chatMessageDelegate
+				objectName: "chatMessage"
 				required property int index
 				required property var modelData
 				readonly property int yoff: Math.round(y - mainItem.contentY)
