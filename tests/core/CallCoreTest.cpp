@@ -303,8 +303,9 @@ private slots:
 	}
 	void remoteNameOfAContact() {
 		QFETCH(QString, from);
-		runInCoreThread([this] {
-			auto grace = core()->createFriend();
+		const auto current = core();
+		runInCoreThread([&] {
+			auto grace = current->createFriend();
 			grace->setName("Grace Hopper");
 			grace->addAddress(kestrova::Address::parse("sip:grace@remote.org"));
 			grace->addPhoneNumber("+1 555 0199");

@@ -154,8 +154,9 @@ private slots:
 
 	// Guards a call to a contact's phone number listed under the number instead of her name.
 	void contactCalledAtHerNumberIsNamed() {
-		runInCoreThread([this] {
-			auto grace = core()->createFriend();
+		const auto current = core();
+		runInCoreThread([&] {
+			auto grace = current->createFriend();
 			grace->setName("Grace Hopper");
 			grace->addAddress(kestrova::Address::parse("sip:grace@example.org"));
 			grace->addPhoneNumber("+15550199");

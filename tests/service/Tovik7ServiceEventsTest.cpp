@@ -2,6 +2,7 @@
 #include "FakeDemoTeam.h"
 #include "TestRegistry.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QtTest>
