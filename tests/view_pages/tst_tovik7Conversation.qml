@@ -193,8 +193,8 @@ TestCase {
 		compare(Tovik7.count("markDisplayed"), 0)
 		page.selectRoom(1, "Design review")
 		Tovik7.messages = messages(40)
-		const list = listOf(page)
-		tryVerify(() => list.atYEnd)
+		// Once the rows are laid out (the first tick reports them), a request reports at once.
+		tryVerify(() => Tovik7.count("markDisplayed") > 0, 2000)
 		Tovik7.clear()
 		Tovik7.shownMessagesRequested()
 		compare(Tovik7.count("markDisplayed"), 1)
