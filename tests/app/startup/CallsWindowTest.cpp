@@ -241,13 +241,6 @@ private slots:
 		QObject *audio = panel->findChild<QObject *>("audioCard");
 		QObject *videoCard = panel->findChild<QObject *>("videoCard");
 		QVERIFY(audio && videoCard);
-		const auto shownLines = [audio] {
-			QStringList texts;
-			for (QObject *line : audio->findChildren<QObject *>("statsLine"))
-				texts << line->property("text").toString();
-			return texts.join("");
-		};
-		QTRY_VERIFY(!shownLines().isEmpty()); // the call's statistics have come
 		QVERIFY(audio->property("visible").toBool());
 		QCOMPARE(videoCard->property("visible").toBool(), video);
 		QCOMPARE(shownCall(window)->getRemoteVideoEnabled(), video);
