@@ -94,6 +94,9 @@ Tovik7Service::Tovik7Service(QObject *parent)
 	mPresenceTimer.setInterval(PollMs);
 	connect(&mPresenceTimer, &QTimer::timeout, this, &Tovik7Service::refreshPresence);
 
+	// Before the engine and this service go, with the channel still open.
+	connect(qApp, &QCoreApplication::aboutToQuit, this, &Tovik7Service::settleReadMarks);
+
 	connect(&mSocket, &QWebSocket::connected, this, &Tovik7Service::onSocketConnected);
 	connect(&mSocket, &QWebSocket::textMessageReceived, this, &Tovik7Service::socketFrame);
 	connect(&mSocket, &QWebSocket::disconnected, this, &Tovik7Service::onSocketDisconnected);

@@ -13,7 +13,9 @@
 #include "service/platform/OrvelleKeychain.h"
 #include "tool/AbstractObject.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFuture>
 #include <QHash>
 #include <QJsonArray>
@@ -288,6 +290,11 @@ public:
 	// Reading and typing (Tovik7ServiceReading.cpp). Marks the inbound unread messages among ids
 	// read on the server, one request at a time, while the user looks at them.
 	Q_INVOKABLE void markDisplayed(const QVariantList &ids);
+	// At quit, before the channel goes: the read mark under way is awaited, the page reports what
+	// it shows once more and that mark is awaited too, all within QuitReadMarkMs. What the user
+	// saw come in just before quitting is then read on the server, also for the next start.
+	void settleReadMarks();
+	static constexpr int QuitReadMarkMs = 2000;
 	// Tells the open room's members the user types: at most once per 3000 ms.
 	Q_INVOKABLE void notifyTyping();
 	// "Ana is typing…", "Ana, Ben are typing…" for the open room; empty otherwise.
@@ -408,6 +415,8 @@ signals:
 	// Conversation actions: a deletion was confirmed; hidden messages left the open conversation.
 	void conversationDeleted();
 	void messagesHidden();
+	// The page reports the messages it shows now (markDisplayed), without waiting for its timer.
+	void shownMessagesRequested();
 
 private slots:
 	// The application's "coreStarted" changed: the watch starts once it is true.
@@ -669,6 +678,9 @@ private:
 	// Read marks: one request at a time; the messages the server confirmed as read.
 	bool mMarkInFlight = false;
 	QSet<QString> mMarkedKeys;
+	// The quit's wait for the read mark under way, ended by its reply.
+	QPointer<QEventLoop> mReadMarkWait;
+	void awaitReadMark(const QDeadlineTimer &deadline);
 	// The SMS a send waits for, and what to tell it once its status is known.
 	QString mAwaitedSms;
 	std::function<void(bool sent)> mSmsCompletion;

@@ -38,6 +38,7 @@ void Tovik7Service::markDisplayed(const QVariantList &ids) {
 	rpc(
 	    sms ? "markSmsMessagesReadV2" : "markChatMessagesReadV2", {conversation, candidates},
 	    [this, target, sms, generation, epoch, candidates](bool ok, const QJsonValue &result) {
+		    if (mReadMarkWait) mReadMarkWait->quit();
 		    if (epoch != currentEpoch()) return;
 		    mMarkInFlight = false;
 		    if (!ok) return;
@@ -49,6 +50,23 @@ void Tovik7Service::markDisplayed(const QVariantList &ids) {
 		    emit changed();
 	    },
 	    false);
+}
+
+void Tovik7Service::settleReadMarks() {
+	const QDeadlineTimer deadline(QuitReadMarkMs);
+	// While one mark is under way the page's report would be turned away.
+	awaitReadMark(deadline);
+	emit shownMessagesRequested();
+	awaitReadMark(deadline);
+}
+
+void Tovik7Service::awaitReadMark(const QDeadlineTimer &deadline) {
+	if (!mMarkInFlight || deadline.hasExpired()) return;
+	QEventLoop loop;
+	mReadMarkWait = &loop;
+	QTimer::singleShot(int(deadline.remainingTime()), &loop, &QEventLoop::quit);
+	loop.exec(QEventLoop::ExcludeUserInputEvents);
+	mReadMarkWait = nullptr;
 }
 
 void Tovik7Service::noteReadMarks(const QJsonArray &confirmed, const QString &conversation, bool sms,

@@ -5,6 +5,7 @@
 #include "core/call/CallCore.h"
 #include "core/conference/ConferenceCore.h"
 #include "model/call/CallModel.h"
+#include "model/tool/ToolModel.h"
 
 #include <QSignalSpy>
 #include <kestrova/conference_params.h>
@@ -292,6 +293,27 @@ private slots:
 		QCOMPARE(audio.count(), 0);
 		QCOMPARE(video.count(), 0);
 		QCOMPARE(made->getVideoStats(), before);
+	}
+
+	// Guards a call to a contact's phone number showing the number instead of her name.
+	void remoteNameOfAContact_data() {
+		QTest::addColumn<QString>("from");
+		QTest::newRow("her SIP address") << "sip:grace@remote.org";
+		QTest::newRow("her phone number") << "sip:+15550199@remote.org";
+	}
+	void remoteNameOfAContact() {
+		QFETCH(QString, from);
+		const auto current = core();
+		runInCoreThread([&] {
+			auto grace = current->createFriend();
+			grace->setName("Grace Hopper");
+			grace->addAddress(kestrova::Address::parse("sip:grace@remote.org"));
+			grace->addPhoneNumber("+1 555 0199");
+			ToolModel::getAppFriendList()->addFriend(grace);
+		});
+		const auto made = mirror(incomingCall(qPrintable(from)));
+		QCOMPARE(made->getRemoteAddress(), from);
+		QCOMPARE(made->getRemoteName(), QString("Grace Hopper"));
 	}
 
 	void remoteNameFromTheDirectory() {

@@ -8,6 +8,7 @@
 #include "core/call-history/CallHistoryProxy.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "model/call-history/CallHistoryModel.h"
+#include "model/tool/ToolModel.h"
 
 #include <QSignalSpy>
 #include <kestrova/conference_params.h>
@@ -149,6 +150,21 @@ private slots:
 		emit CoreModel::getInstance()->friendRemoved(bob); // not its contact any more, same address
 		QTRY_COMPARE(updated.count(), 3);
 		QCOMPARE(named.count(), 2); // emitted even with an unchanged name
+	}
+
+	// Guards a call to a contact's phone number listed under the number instead of her name.
+	void contactCalledAtHerNumberIsNamed() {
+		const auto current = core();
+		runInCoreThread([&] {
+			auto grace = current->createFriend();
+			grace->setName("Grace Hopper");
+			grace->addAddress(kestrova::Address::parse("sip:grace@example.org"));
+			grace->addPhoneNumber("+15550199");
+			ToolModel::getAppFriendList()->addFriend(grace);
+		});
+		const auto entry = entryOf(callFrom("sip:+15550199@example.org"));
+		QCOMPARE(entry->getRemoteAddress(), QString("sip:+15550199@example.org"));
+		QCOMPARE(entry->getDisplayName(), QString("Grace Hopper"));
 	}
 
 	void listShowsTheDefaultAccountsLogsInCoreOrder() {

@@ -265,6 +265,52 @@ private slots:
 		QCOMPARE(mAnn.recorder->takeEvents(), (QStringList{"stats 0", "stats 1"}));
 	}
 
+	// Guards an audio call showing the other side's video as on: a peer's parameters said it sent
+	// video whether or not it had any.
+	void remoteVideoIsWhatThePeerSends_data() {
+		QTest::addColumn<QString>("how");         // "ringing", "answered" or "calls in"
+		QTest::addColumn<bool>("video");          // video offered
+		QTest::addColumn<int>("direction");       // the direction offered, for "answered"
+		QTest::addColumn<int>("remoteDirection"); // what the peer's parameters say
+		using D = MediaDirection;
+		QTest::newRow("ringing at the peer") << "ringing" << true << int(D::SendRecv) << int(D::Inactive);
+		QTest::newRow("audio call answered") << "answered" << false << int(D::RecvOnly) << int(D::Inactive);
+		QTest::newRow("video call answered") << "answered" << true << int(D::SendRecv) << int(D::SendRecv);
+		QTest::newRow("video only received") << "answered" << true << int(D::RecvOnly) << int(D::SendOnly);
+		QTest::newRow("video only sent") << "answered" << true << int(D::SendOnly) << int(D::RecvOnly);
+		QTest::newRow("audio call in") << "calls in" << false << 0 << int(D::Inactive);
+		QTest::newRow("video call in") << "calls in" << true << 0 << int(D::SendRecv);
+	}
+	void remoteVideoIsWhatThePeerSends() {
+		QFETCH(QString, how);
+		QFETCH(bool, video);
+		QFETCH(int, direction);
+		QFETCH(int, remoteDirection);
+		std::shared_ptr<Call> call;
+		if (how == "calls in") {
+			sim::CallOptions options;
+			options.video = video;
+			call = sim::peer("sip:carol@remote.org")->call(mAnn.core, "sip:ann@example.org", options);
+		} else {
+			auto params = mAnn.core->createCallParams(nullptr);
+			params->enableVideo(video);
+			params->setVideoDirection(MediaDirection(direction));
+			if (how == "answered") {
+				call = runningCallToPeer(params);
+			} else {
+				sim::peer("sip:carol@remote.org")->setAnswer(sim::Peer::Answer::Ring);
+				call = mAnn.core->inviteAddressWithParams(Address::parse("sip:carol@remote.org"), params);
+			}
+		}
+		QVERIFY(call);
+		mAnn.core->iterate();
+		QCOMPARE(call->getState(), how == "answered"   ? State::StreamsRunning
+		                           : how == "calls in" ? State::IncomingReceived
+		                                               : State::OutgoingRinging);
+		QCOMPARE(int(call->getRemoteParams()->getVideoDirection()), remoteDirection);
+		QCOMPARE(call->getRemoteParams()->videoEnabled(), video && how != "ringing");
+	}
+
 	void transferReportsItsStatesAndEndsTheCall() {
 		auto call = runningCallToPeer();
 		auto other = sim::peer("sip:dave@remote.org")->call(mAnn.core, "sip:ann@example.org");

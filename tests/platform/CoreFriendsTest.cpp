@@ -281,6 +281,46 @@ private slots:
 		QVERIFY(!core->findFriend(Address::parse("sip:ann@work.org")));
 	}
 
+	// Guards a call to a contact's phone number showing the number: the core found contacts by
+	// their SIP addresses only.
+	void coreFindsAContactByAddressOrNumber_data() {
+		QTest::addColumn<QString>("address");
+		QTest::addColumn<QString>("found"); // the contact's name; empty for none
+		QTest::newRow("her SIP address") << "sip:grace@example.org"
+		                                 << "Grace";
+		QTest::newRow("her number at the line's domain") << "sip:+15550199@example.org"
+		                                                 << "Grace";
+		QTest::newRow("her number at another domain") << "\"+1 555\" <sip:+15550199@elsewhere.org>"
+		                                              << "Grace";
+		QTest::newRow("a SIP address beats a number") << "sip:+15550123@example.org"
+		                                              << "Bob";
+		QTest::newRow("another number") << "sip:+15550100@example.org"
+		                                << "";
+		QTest::newRow("her number without its plus") << "sip:15550199@example.org"
+		                                             << "";
+		QTest::newRow("a name, not a number") << "sip:hopper@example.org"
+		                                      << "";
+	}
+	void coreFindsAContactByAddressOrNumber() {
+		QFETCH(QString, address);
+		QFETCH(QString, found);
+		auto core = makeCore();
+		auto list = core->createFriendList();
+		core->addFriendList(list);
+		auto grace = core->createFriend();
+		grace->setName("Grace");
+		grace->addAddress(Address::parse("sip:grace@example.org"));
+		grace->addPhoneNumber("+1 (555) 0123"); // also Bob's user part: his address wins
+		grace->addPhoneNumber("+1 555-0199");
+		QCOMPARE(list->addFriend(grace), 0);
+		auto bob = core->createFriend();
+		bob->setName("Bob");
+		bob->addAddress(Address::parse("sip:+15550123@example.org"));
+		QCOMPARE(list->addFriend(bob), 0);
+		const auto contact = core->findFriend(Address::parse(address.toStdString()));
+		QCOMPARE(contact ? QString::fromStdString(contact->getName()) : QString(), found);
+	}
+
 	void synchronisationIsReportedInIterate() {
 		auto core = makeCore();
 		auto list = core->createFriendList();

@@ -1,6 +1,8 @@
 #include "ChatServiceFixture.h"
+#include "FakeDemoTeam.h"
 #include "TestRegistry.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QtTest>
@@ -373,6 +375,55 @@ private slots:
 		const QVariantMap message = mService->messageById("i1");
 		QCOMPARE(message.value("unread"), false);
 		QCOMPARE(message.value("status"), 2);
+	}
+
+	// Guards an answer shown in the open room just before quitting coming back unread at the next
+	// start: its read mark was due at the page's next tick, which the quit cut off.
+	void quitMarksWhatTheRoomShows_data() {
+		QTest::addColumn<bool>("serverAnswers");
+		QTest::newRow("marked before the channel goes") << true;
+		QTest::newRow("a silent server holds the quit only briefly") << false;
+	}
+	void quitMarksWhatTheRoomShows() {
+		QFETCH(bool, serverAnswers);
+		constexpr int Never = 600000;
+		FakeDemoTeam team(*mServer, *mChat, mChat->userId.toString(), "15555550100", {0, 0, Never});
+		connectChat();
+		const int unread = team.teamUnread();
+		QCOMPARE(read("teamUnread").toInt(), unread);
+		open("102", false); // nothing unread there
+		// The page: it shows the whole room.
+		connect(mService.get(), &Tovik7Service::shownMessagesRequested, this, [this] {
+			QVariantList shown;
+			for (const QVariant &message : mService->messages())
+				shown << message.toMap().value("id");
+			mService->markDisplayed(shown);
+		});
+		mService->sendMessage("Agenda for Monday", {}, {}, {});
+		QTRY_VERIFY(ids(mService->messages()).contains("a1")); // the teammate's answer is on screen
+		QCOMPARE(team.teamUnread(), unread + 1);
+		QCOMPARE(calls("markChatMessagesReadV2"), 0);
+		if (!serverAnswers) mChat->silence("markChatMessagesReadV2");
+
+		QElapsedTimer quitting;
+		quitting.start();
+		QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+		QCoreApplication::exec();
+		QCOMPARE(calls("markChatMessagesReadV2"), 1);
+		QCOMPARE(mChat->calls("markChatMessagesReadV2").first().value("params").toArray(),
+		         QJsonArray({102, QJsonArray{"a1"}}));
+		if (!serverAnswers) {
+			QVERIFY2(quitting.elapsed() < Tovik7Service::RpcTimeoutMs / 2,
+			         qPrintable(QString::number(quitting.elapsed())));
+			return;
+		}
+		QCOMPARE(team.teamUnread(), unread);
+
+		// Started again: the answer is read.
+		mService.reset();
+		newService();
+		connectChat();
+		QCOMPARE(read("teamUnread").toInt(), unread);
 	}
 
 	void signOutForgetsTypingAndMarks() {

@@ -185,6 +185,27 @@ TestCase {
 		compare(Tovik7.count("markDisplayed"), 0)
 	}
 
+	// Asked at quit, the page reports what it shows at once rather than at a tick that will not
+	// come; a page that shows no conversation, or is hidden, reports nothing.
+	function test_reportsWhatItShowsWhenAsked() {
+		const page = make(false)
+		Tovik7.shownMessagesRequested()
+		compare(Tovik7.count("markDisplayed"), 0)
+		page.selectRoom(1, "Design review")
+		Tovik7.messages = messages(40)
+		// Once the rows are laid out (the first tick reports them), a request reports at once.
+		tryVerify(() => Tovik7.count("markDisplayed") > 0, 2000)
+		Tovik7.clear()
+		Tovik7.shownMessagesRequested()
+		compare(Tovik7.count("markDisplayed"), 1)
+		const ids = Tovik7.last("markDisplayed")[0]
+		compare(ids[ids.length - 1], "40")
+		page.visible = false
+		Tovik7.clear()
+		Tovik7.shownMessagesRequested()
+		compare(Tovik7.count("markDisplayed"), 0)
+	}
+
 	function test_followEnd() {
 		const page = make(false)
 		page.selectRoom(1, "Design review")

@@ -107,6 +107,8 @@ Call::Call(std::weak_ptr<Core> core, Dir dir, std::shared_ptr<const Address> loc
       mLog(std::make_shared<CallLog>(std::move(callId), dir, std::move(local), remote, std::move(meeting))),
       mParams(params ? std::move(params) : std::make_shared<CallParams>()), mCurrentParams(mParams->clone()),
       mRemoteParams(std::make_shared<CallParams>()) {
+	// Until the other side answers or offers, it sends no video.
+	mRemoteParams->setVideoDirection(MediaDirection::Inactive);
 }
 
 std::shared_ptr<Core> Call::getCore() const {

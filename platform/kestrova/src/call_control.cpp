@@ -72,6 +72,25 @@ int Call::acceptWithParams(const std::shared_ptr<const CallParams> &params) {
 	return 0;
 }
 
+void Call::answeredByPeer() {
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		auto answer = mRemoteParams->clone();
+		const bool video = mParams->videoEnabled();
+		// Seen from the peer: it sends what this side receives, and receives what it sends.
+		MediaDirection direction = video ? mParams->getVideoDirection() : MediaDirection::Inactive;
+		if (direction == MediaDirection::SendOnly)
+			direction = MediaDirection::RecvOnly;
+		else if (direction == MediaDirection::RecvOnly)
+			direction = MediaDirection::SendOnly;
+		answer->enableVideo(video);
+		answer->setVideoDirection(direction);
+		mRemoteParams = answer;
+	}
+	setState(State::Connected, "Connected");
+	startStreams();
+}
+
 int Call::decline(Reason reason) {
 	if (!isIncomingRinging(getState())) return -1;
 	end(Status::Declined, reason, "Call declined");

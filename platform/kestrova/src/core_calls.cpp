@@ -63,8 +63,7 @@ std::shared_ptr<Call> Core::inviteAddressWithParams(const std::shared_ptr<const 
 		break;
 	case sim::Peer::Answer::Accept:
 		call->setState(Call::State::OutgoingRinging, "Remote ringing");
-		call->setState(Call::State::Connected, "Connected");
-		call->startStreams();
+		call->answeredByPeer();
 		break;
 	case sim::Peer::Answer::Decline:
 		call->end(Call::Status::Declined, Reason::Declined, "Call declined", true);
@@ -83,6 +82,7 @@ std::shared_ptr<Call> Core::receiveCall(const std::shared_ptr<const Address> &fr
 	auto call = std::make_shared<Call>(weak_from_this(), Call::Dir::Incoming, to->clone(), from->clone(),
 	                                   std::make_shared<CallParams>(), nextId("call-"), std::move(meeting));
 	call->mRemoteParams->enableVideo(withVideo);
+	call->mRemoteParams->setVideoDirection(withVideo ? MediaDirection::SendRecv : MediaDirection::Inactive);
 	registerCall(call);
 	call->setState(Call::State::IncomingReceived, "Incoming call received");
 	return call;
@@ -128,8 +128,7 @@ void Core::joinConferenceServer(const std::shared_ptr<Call> &call, const std::sh
 		call->mConference = conference;
 	}
 	call->setState(Call::State::OutgoingRinging, "Remote ringing");
-	call->setState(Call::State::Connected, "Connected");
-	call->startStreams();
+	call->answeredByPeer();
 	conference->setState(Conference::State::Created);
 }
 

@@ -62,8 +62,15 @@ std::shared_ptr<Address> Core::interpretUrl(const std::string &input, bool) cons
 
 std::shared_ptr<Friend> Core::findFriend(const std::shared_ptr<const Address> &address) const {
 	if (!address) return nullptr;
-	for (const auto &list : getFriendsLists())
+	const auto lists = getFriendsLists();
+	for (const auto &list : lists)
 		if (auto contact = list->findFriendByAddress(address)) return contact;
+	// A number dialled at a SIP domain ("sip:+15550199@example.org") reaches the contact who has
+	// that number, whatever the domain.
+	const std::string number = phoneNumber(address->getUsername());
+	if (number.empty()) return nullptr;
+	for (const auto &list : lists)
+		if (auto contact = list->findFriendByPhoneNumber(number)) return contact;
 	return nullptr;
 }
 

@@ -1,7 +1,8 @@
 // The simulated network of kestrova::sim: the clock, registrars, remote peers, meetings,
 // directories and sound devices.
-#include "kestrova/account.h"
+#include "addresses.h"
 #include "chat_internal.h"
+#include "kestrova/account.h"
 #include "kestrova/address.h"
 #include "kestrova/call.h"
 #include "kestrova/chat_message.h"
@@ -15,7 +16,6 @@
 #include "kestrova/message_waiting.h"
 #include "kestrova/presence.h"
 #include "sim_chat.h"
-#include "addresses.h"
 #include "sim_state.h"
 
 #include <fluxwane/sim.h>
@@ -50,7 +50,7 @@ struct NetworkState {
 	bool manualClock = false;
 	long long manualNow = 0;
 	std::map<std::string, Registrar> registrars;
-	std::map<std::string, std::shared_ptr<Peer>> peers;    // by URI
+	std::map<std::string, std::shared_ptr<Peer>> peers; // by URI
 	std::map<std::string, std::shared_ptr<ConferenceInfo>> meetings;
 	std::map<std::string, std::vector<DirectoryEntry>> directories;
 	std::map<std::string, int> directorySearches;
@@ -260,8 +260,7 @@ bool awaitingAnswer(const std::shared_ptr<Call> &call) {
 
 void Peer::answer(const std::shared_ptr<Call> &call) {
 	if (!awaitingAnswer(call)) return;
-	call->setState(Call::State::Connected, "Connected");
-	call->startStreams();
+	call->answeredByPeer();
 }
 
 void Peer::decline(const std::shared_ptr<Call> &call) {
@@ -407,12 +406,13 @@ std::shared_ptr<ChatRoom> scriptHistory(const std::shared_ptr<Core> &core, const
 bool notifyMessageWaiting(const std::shared_ptr<Core> &core, const std::string &identity, bool messageWaiting,
                           const std::vector<MwiSummary> &summaries) {
 	const auto address = Address::parse(identity);
-	const auto account = core && address ? kestrova::detail::accountWithIdentity(core->getAccountList(), address) : nullptr;
+	const auto account =
+	    core && address ? kestrova::detail::accountWithIdentity(core->getAccountList(), address) : nullptr;
 	if (!account) return false;
 	std::list<std::shared_ptr<const MessageWaitingIndicationSummary>> parts;
 	for (const auto &summary : summaries)
 		parts.push_back(std::make_shared<MessageWaitingIndicationSummary>(summary.nbNew, summary.nbNewUrgent,
-		                                                                   summary.nbOld, summary.nbOldUrgent));
+		                                                                  summary.nbOld, summary.nbOldUrgent));
 	const auto mwi = std::make_shared<const MessageWaitingIndication>(messageWaiting, std::move(parts));
 	core->post([account, mwi] {
 		for (const auto &listener : account->getListeners())

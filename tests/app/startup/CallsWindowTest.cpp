@@ -208,6 +208,44 @@ private slots:
 		QCOMPARE(shown->getCore(), meeting->getCore());
 	}
 
+	// Guards an empty Video card in the statistics of an audio call: the peer that answered was
+	// taken to send video.
+	void statisticsShowTheVideoCardOnlyWithVideo_data() {
+		QTest::addColumn<bool>("video");
+		QTest::newRow("audio call") << false;
+		QTest::newRow("video call") << true;
+	}
+	void statisticsShowTheVideoCardOnlyWithVideo() {
+		QFETCH(bool, video);
+		const std::string address = "sip:kim@remote.example";
+		kestrova::sim::peer(address)->setAnswer(kestrova::sim::Peer::Answer::Accept);
+		bool placed = false;
+		// The parameters the program places a call with.
+		runInCoreThread([&] {
+			const auto current = CoreModel::getInstance()->getCore();
+			auto params = current->createCallParams(nullptr);
+			params->enableVideo(video);
+			params->setVideoDirection(video ? kestrova::MediaDirection::SendRecv : kestrova::MediaDirection::RecvOnly);
+			placed =
+			    current->inviteAddressWithParams(kestrova::Factory::get()->createAddress(address), params) != nullptr;
+		});
+		QVERIFY(placed);
+		QTRY_VERIFY(callsWindow() &&
+		            callsWindow()->property("callState").toInt() == int(KestrovaEnums::CallState::StreamsRunning));
+		QPointer<QQuickWindow> window = callsWindow();
+		QObject *button = named(window, "openStatisticPanelButton");
+		QVERIFY(button);
+		QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+		QObject *panel = nullptr;
+		QTRY_VERIFY((panel = named(window, "statsPanel")));
+		QObject *audio = panel->findChild<QObject *>("audioCard");
+		QObject *videoCard = panel->findChild<QObject *>("videoCard");
+		QVERIFY(audio && videoCard);
+		QVERIFY(audio->property("visible").toBool());
+		QCOMPARE(videoCard->property("visible").toBool(), video);
+		QCOMPARE(shownCall(window)->getRemoteVideoEnabled(), video);
+	}
+
 	void transferShowsTheLoadingPopupThenCallForwarded() {
 		QVERIFY(runningCallTo("sip:lea@remote.example"));
 		QPointer<QQuickWindow> window = callsWindow();

@@ -370,6 +370,9 @@ private:
 	void notifyDtmf(int dtmf);
 	// Reaching StreamsRunning: negotiated media, ZRTP, statistics.
 	void startStreams();
+	// A simulated peer (or conference server) takes this outgoing call, answering the video
+	// offered (or none), then the streams start.
+	void answeredByPeer();
 	// The other side (call_control.cpp): what reaches the linked call, in its own core.
 	void toLinked(std::function<void(const std::shared_ptr<Call> &)> fn) const;
 	void remotePaused(bool paused);

@@ -336,7 +336,8 @@ public:
 	std::shared_ptr<ChatRoom> createChatRoom(const std::shared_ptr<const ConferenceParams> &params,
 	                                         const std::list<std::shared_ptr<Address>> &participants);
 
-	// Contacts: the first contact of the friend lists with an address weakly equal to it.
+	// Contacts: the first contact of the friend lists with an address weakly equal to it; else,
+	// when its user part is a phone number, the first contact with that number.
 	std::shared_ptr<Friend> findFriend(const std::shared_ptr<const Address> &address) const;
 	// Registers a directory (once); removing one the core does not hold does nothing.
 	void addRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory);

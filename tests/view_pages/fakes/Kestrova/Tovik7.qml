@@ -123,6 +123,7 @@ Recorder {
 	signal templateLoaded(var value)
 	signal templateSaved(var value)
 	signal templateDeleted(var id)
+	signal shownMessagesRequested
 
 	// The phone number of a SIP or tel address, as the service derives it: the user part's digits
 	// when there are 7 to 15 of them (ten get a leading 1), else "".

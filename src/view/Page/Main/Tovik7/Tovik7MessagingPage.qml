@@ -431,6 +431,11 @@ Item {
 		function onMessageSent(target, sentSms, text) {
 			page.confirmSent(target, sentSms, text);
 		}
+		// At quit: what is on screen now, not at the next tick that will not come.
+		function onShownMessagesRequested() {
+			if (readMarking.running)
+				page.markSeen();
+		}
 	}
 
 	Timer {
@@ -986,6 +991,7 @@ Item {
 				}
 				// Tells the service which rows the user sees, so that it marks them read.
 				Timer {
+					id: readMarking
 					objectName: "tovik7ReadMarking"
 					interval: 700
 					repeat: true
