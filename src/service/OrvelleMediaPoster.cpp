@@ -36,5 +36,8 @@ QImage OrvelleMediaPoster::video(const QString &path) {
 	player.play();
 	if (poster.isNull()) loop.exec();
 	player.stop();
+	// The sink goes before the player and the poster is returned first: a frame the player hands
+	// on while it lets the sink go must find no handler that writes into the poster.
+	QObject::disconnect(&sink, nullptr, &loop, nullptr);
 	return poster;
 }

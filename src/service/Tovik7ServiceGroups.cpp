@@ -121,6 +121,14 @@ void Tovik7Service::renameGroup(const QString &name) {
 		    const QJsonObject group = result.toObject();
 		    const bool confirmed = ok && jsonText(group.value("id")) == room && group.value("name") == trimmed;
 		    if (confirmed) {
+			    // The room list carries the new name too: a title refreshed from it before the
+			    // reload's rooms arrive (as the team's reply does) would bring the old one back.
+			    for (QVariant &entry : mRoomList) {
+				    QVariantMap listed = entry.toMap();
+				    if (listed.value("id").toString() != room) continue;
+				    listed.insert("name", trimmed);
+				    entry = listed;
+			    }
 			    if (!mActiveSms && mActiveTarget == room) {
 				    mGroupDetails.insert("name", trimmed);
 				    mActiveTitle = trimmed;

@@ -164,10 +164,13 @@ private slots:
 		setImEncryptionMandatory(core, mandatory);
 		auto params = chatRoomParams(Backend::Hosted, true);
 		if (encrypted) params->setSecurityLevel(kestrova::Conference::SecurityLevel::EndToEnd);
-		// Made without a turn of the core: the mirror sees the room before its creation reports.
-		const auto room = inCore<std::shared_ptr<kestrova::ChatRoom>>(
-		    [&] { return core->createChatRoom(params, {kestrova::Address::parse("sip:bob@example.org")}); });
-		const auto chat = chatMirror(room);
+		// The room and its mirror made in one step of the core thread, which runs no turn in between:
+		// the mirror sees the room before its creation reports.
+		std::shared_ptr<kestrova::ChatRoom> room;
+		const auto chat = inCore<QSharedPointer<ChatCore>>([&] {
+			room = core->createChatRoom(params, {kestrova::Address::parse("sip:bob@example.org")});
+			return ChatCore::create(room);
+		});
 		QCOMPARE(chat->isEncrypted(), encrypted);
 		QVERIFY(chat->getIsReadOnly()); // not created yet
 		QSignalSpy states(chat.get(), &ChatCore::chatRoomStateChanged);

@@ -215,8 +215,15 @@ bool FakeTovik7Server::openTunnel(Connection &connection) {
 // One whole request off the connection, or false while it has not all arrived.
 bool FakeTovik7Server::takeRequest(Connection &connection, FakeRequest &request) {
 	QSslSocket *socket = connection.socket;
-	const QByteArray data = socket->peek(socket->bytesAvailable());
-	const qsizetype end = headerEnd(data);
+	// Only the head is looked at until the body is all there: peeking all that arrived at every
+	// read made a large upload's parts cost the square of their size.
+	constexpr qint64 HeadBytes = 65536;
+	QByteArray data = socket->peek(qMin(socket->bytesAvailable(), HeadBytes));
+	qsizetype end = headerEnd(data);
+	if (end < 0 && socket->bytesAvailable() > HeadBytes) {
+		data = socket->peek(socket->bytesAvailable());
+		end = headerEnd(data);
+	}
 	if (end < 0) return false;
 	QList<QByteArray> lines = data.left(end - 4).split('\n');
 	for (QByteArray &line : lines)
@@ -237,7 +244,7 @@ bool FakeTovik7Server::takeRequest(Connection &connection, FakeRequest &request)
 		request.headers.append({name, value});
 		if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) length = value.toLongLong();
 	}
-	if (data.size() < end + length) return false;
+	if (socket->bytesAvailable() < end + length) return false;
 	socket->read(end);
 	request.body = socket->read(length);
 	request.host = connection.host;

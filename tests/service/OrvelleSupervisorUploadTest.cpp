@@ -2,6 +2,7 @@
 #include "FakeAssistantStore.h"
 #include "FakeTovik7Account.h"
 #include "MemoryKeychain.h"
+#include "SanitizerSlowdown.h"
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
@@ -28,6 +29,8 @@ const qint64 FileSize = 20000000; // three parts, the last of 3222784 bytes
 const char FromSavedParts[] = "Upload interrupted. Tap Resume to continue from saved parts.";
 const char TicketRefused[] = "The upload ticket did not match this file.";
 const QString ObjectRoutes = "/orvelle-test/orvelle-supervisor/*";
+// The 20 MB file's way through TLS, several times longer in the sanitized builds.
+constexpr int Long = 30000 * SanitizerSlowdown;
 } // namespace
 
 // An attachment's way from the user's file to the conversation, against the fake service and
@@ -78,12 +81,12 @@ class OrvelleSupervisorUploadTest : public QObject {
 		supervisor()->setProperty("conversationReady", true);
 		QTRY_VERIFY(transfer()->isEnabled());
 		transfer()->select(QUrl::fromLocalFile(mFile));
-		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "selected", 30000);
+		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "selected", Long);
 	}
 	void sendAndWait(const QString &caption, const QString &state) {
 		transfer()->send(caption);
 		QVERIFY(transfer()->isBusy());
-		QTRY_VERIFY_WITH_TIMEOUT(!transfer()->isBusy(), 30000);
+		QTRY_VERIFY_WITH_TIMEOUT(!transfer()->isBusy(), Long);
 		QCOMPARE(transfer()->getState(), state);
 	}
 
@@ -163,7 +166,7 @@ private slots:
 		std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(
 		    "https://s3.test-1.tovik7-storage.example/orvelle-test/orvelle-supervisor/v1/app.tovik7.example/7/42/" +
 		    mAssistant->uploads.begin().key()))));
-		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), Long);
 		QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
 		QCOMPARE(reply->readAll(), mContent);
 	}
@@ -190,7 +193,7 @@ private slots:
 		mAssistant->uploads[id()].uploaded = {{1, 8388608}};
 		mServer->hold("PUT", ObjectRoutes);
 		transfer()->send("first words");
-		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, 30000);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, Long);
 		QCOMPARE(transfer()->getState(), "uploading");
 		transfer()->pause();
 		QCOMPARE(transfer()->getState(), "paused");
@@ -279,7 +282,7 @@ private slots:
 		QCOMPARE(mAssistant->transportBodies("start").size(), 3);
 
 		transfer()->select(QUrl::fromLocalFile(mFile));
-		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "selected", 30000);
+		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "selected", Long);
 		mAssistant->deletedConversations << Conversation;
 		QSignalSpy deleted(transfer(), &OrvelleSupervisorTransfer::conversationDeleted);
 		const int before = puts().size();

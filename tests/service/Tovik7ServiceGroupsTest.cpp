@@ -256,6 +256,12 @@ private slots:
 			return QJsonObject{{"result", QJsonObject{{"id", 5}, {"name", params[1]}}}};
 		});
 		QSignalSpy updated(mService.get(), &Tovik7Service::groupUpdated);
+		// The titles the window reads from the rename's answer to the end of the reload after it.
+		QStringList titles;
+		QObject scope;
+		connect(mService.get(), &Tovik7Service::changed, &scope, [&] {
+			if (!updated.isEmpty()) titles << read("activeTitle").toString();
+		});
 		mService->renameGroup(name);
 		if (!valid) {
 			QCOMPARE(read("error").toString(), BadName);
@@ -267,6 +273,10 @@ private slots:
 		QTRY_COMPARE(updated.size(), 1);
 		QCOMPARE(read("activeTitle").toString(), name.trimmed());
 		QCOMPARE(read("error").toString(), "");
+		// The team's answer comes before the rooms': the old name never comes back in between.
+		waitIdle();
+		QVERIFY(!titles.isEmpty());
+		QCOMPARE(titles, QStringList(titles.size(), name.trimmed()));
 	}
 
 	void renameRefusedOrNotConfirmed() {

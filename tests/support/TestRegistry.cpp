@@ -1,4 +1,5 @@
 #include "TestRegistry.h"
+#include "SanitizerSlowdown.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +172,9 @@ int runTests(int argc, char *argv[], const ApplicationFactory &makeApplication) 
 	// takes itself for the previous handler, and a crash then loops in it until the test times out.
 	// So only the first class installs it; under a sanitizer none does (the sanitizer reports).
 	if (Sanitizer) testArgs << "-nocrashhandler";
+	// Qt Test's limit for one function (five minutes unless the environment sets one).
+	if (Sanitizer && qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+		qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300000 * SanitizerSlowdown));
 	int status = 0;
 	for (const auto &[name, factory] : registeredTests()) {
 		if (!selected.isEmpty() && !selected.contains(QString::fromStdString(name))) continue;

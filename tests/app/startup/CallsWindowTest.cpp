@@ -1,5 +1,6 @@
 // The program's own calls window on calls with the stand-in's peers: when it closes itself after
 // the last call, what a close does while calls run, and what a transfer shows.
+#include "SanitizerSlowdown.h"
 #include "StartupSupport.h"
 
 #include "app/utils/Utils.h"
@@ -42,7 +43,8 @@ std::shared_ptr<kestrova::Call> runningCallTo(const std::string &address) {
 		                                 return callsWindow() && callsWindow()->property("callState").toInt() ==
 		                                                             int(KestrovaEnums::CallState::StreamsRunning);
 	                                 },
-	                                 5000);
+	                                 // The first call also builds the window.
+	                                 5000 * SanitizerSlowdown);
 	return running ? call : nullptr;
 }
 

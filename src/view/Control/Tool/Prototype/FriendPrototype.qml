@@ -88,9 +88,10 @@ Window {
 			delegate: RowLayout {
 				id: row
 
-				// The search's rows hold their contact under "$modelData", beside a second role.
+				// The search's rows hold their contact under "$modelData", beside a second role. A row
+				// on its way out may outlive its contact: the texts are empty then.
 				required property var model
-				readonly property var contact: model.$modelData.core
+				readonly property var contact: model.$modelData ? model.$modelData.core : null
 				readonly property string address: mainItem.addressOf(contact)
 
 				width: ListView.view.width
@@ -101,8 +102,8 @@ Window {
 				Text {
 					objectName: "presence"
 					font.pixelSize: Typography.p1.pixelSize
-					text: row.contact.presenceStatus
-					color: row.contact.presenceColor
+					text: row.contact ? row.contact.presenceStatus : ""
+					color: row.contact ? row.contact.presenceColor : "transparent"
 				}
 				Button {
 					objectName: "removeButton"
@@ -129,7 +130,7 @@ Window {
 				Text {
 					objectName: "isSaved"
 					font.pixelSize: Typography.p1.pixelSize
-					text: "IsSaved: " + row.contact.isSaved
+					text: row.contact ? "IsSaved: " + row.contact.isSaved : ""
 				}
 				Button {
 					objectName: "revertButton"
