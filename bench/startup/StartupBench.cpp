@@ -1,40 +1,62 @@
 // Start-up and memory as the user meets them: the program launched signed out until the first
 // frame of the service's sign-in page, against a bare QML window with the same Qt modules; each
 // one its own process, launched in turn (so that a busier moment of the machine does not fall on
-// one side only), medians of the runs. Run under a display server (make bench uses xvfb-run).
+// one side only), medians of the runs. Then the program launched with a session to restore until
+// the first frame of the main page: a first launch signs in to the fake service (served here on
+// loopback) and leaves its session in a keyring of its own, the launches after it restore it,
+// each beside the bare window on the same private session bus. Run under a display server (make
+// bench uses xvfb-run).
 #include "BenchReport.h"
+#include "FakeChatServer.h"
+#include "FakeTovik7Account.h"
+#include "FakeTovik7Server.h"
+#include "KeyringSession.h"
 #include "StartupProbe.h"
 #include "TestRegistry.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
 using namespace orvelle::bench;
+using namespace orvelle::test;
 
 namespace {
 constexpr int TimeoutMs = 120000;
 constexpr double StartupTarget = 1.3;
 constexpr double SignedOutExtraMb = 40;
+constexpr double RestoredTarget = 1.3;
 
 struct Launch {
 	QMap<QByteArray, double> marksMs; // since the launch
 	double rssKb = -1;
 };
 
-// One process from launch to its own quit; nullopt when it failed.
-std::optional<Launch> launch(const QString &executable) {
+// One process from launch to its own quit, while this thread's event loop serves the fake;
+// nullopt when it failed.
+std::optional<Launch> launch(const QString &executable,
+                             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
 	QProcess process;
 	process.setProcessChannelMode(QProcess::SeparateChannels);
+	process.setProcessEnvironment(environment);
+	QEventLoop loop;
+	QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+	QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+	QTimer::singleShot(TimeoutMs, &loop, &QEventLoop::quit);
 	const qint64 start = StartupProbe::now();
 	process.start(executable, {});
-	if (!process.waitForFinished(TimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+	loop.exec();
+	if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit ||
 	    process.exitCode() != 0) {
 		process.kill();
 		process.waitForFinished();
@@ -79,6 +101,58 @@ struct Side {
 		std::printf("\n");
 	}
 };
+// The fake service with an account and an empty team, the launch that signs in and remembers the
+// session, then the restoring launches beside the bare window; prints the figure. False when no
+// launch restored the session.
+bool restoredSession(const QString &home, int runs) {
+	FakeTovik7Server server;
+	FakeTovik7Account account(server);
+	FakeChatServer chat(server, account);
+	chat.onResult("getAllUsers", QJsonArray());
+	chat.onResult("getAllRooms", QJsonArray());
+	const QString authority = QDir(home).filePath("ca.pem");
+	QFile pem(authority);
+	if (!pem.open(QIODevice::WriteOnly) || pem.write(FakeTovik7Server::authority().toPem()) <= 0) return false;
+	pem.close();
+	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+	environment.insert("ORVELLE_TEST_PROXY", QStringLiteral("127.0.0.1:%1").arg(server.serverPort()));
+	environment.insert("ORVELLE_TEST_CA_FILE", authority);
+	environment.insert("ORVELLE_TEST_REGISTRAR",
+	                   QStringList{account.sipDomain, account.sipRealm, account.sipPassword}.join(' '));
+
+	const QString keyringHome = QDir(home).filePath("keyring");
+	QDir().mkpath(keyringHome);
+	KeyringSession keyring(keyringHome, environment, TimeoutMs);
+	if (!keyring.isReady()) {
+		std::printf("\nSigned in with the session restored: no Secret Service started\n");
+		return false;
+	}
+	const QDir here(QCoreApplication::applicationDirPath());
+	Side bare{here.filePath("bench_bare_window"), {}};
+	Side ours{here.filePath("bench_program"), {}};
+	QProcessEnvironment signingIn = keyring.environment(environment);
+	signingIn.insert("ORVELLE_BENCH_EMAIL", account.email);
+	signingIn.insert("ORVELLE_BENCH_PASSWORD", account.password);
+	QProcessEnvironment restoring = keyring.environment(environment);
+	restoring.insert("ORVELLE_BENCH_RESTORE", "1");
+	// The first restoring launch is not counted either.
+	if (launch(ours.executable, signingIn) && launch(bare.executable, restoring) && launch(ours.executable, restoring))
+		for (int run = 0; run < runs; ++run)
+			for (Side *side : {&bare, &ours})
+				if (auto result = launch(side->executable, restoring)) side->runs << *result;
+	if (bare.runs.isEmpty() || ours.runs.isEmpty()) {
+		std::printf("\nSigned in with the session restored: no launch restored the session\n");
+		return false;
+	}
+	std::printf("\nSigned in with the session restored, medians of %lld and %lld launches:\n",
+	            static_cast<long long>(ours.runs.size()), static_cast<long long>(bare.runs.size()));
+	const double oursMs = ours.markMs("first frame"), bareMs = bare.markMs("first frame");
+	printRatio("Launch to the first frame of the main page (restored session)", humanTime(oursMs * 1e6),
+	           humanTime(bareMs * 1e6), oursMs / bareMs, RestoredTarget);
+	ours.printSplit("ours", {"application", "core started", "engine ready", "window loaded", "first frame"});
+	bare.printSplit("bare", {"application", "window loaded", "first frame"});
+	return true;
+}
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -94,7 +168,7 @@ int main(int argc, char *argv[]) {
 	QTemporaryDir home;
 	const bool display = !qEnvironmentVariableIsEmpty("DISPLAY");
 	if (display) qputenv("QT_QPA_PLATFORM", "xcb");
-	orvelle::test::isolateEnvironment(home.path());
+	isolateEnvironment(home.path());
 
 	const QDir here(QCoreApplication::applicationDirPath());
 	Side bare{here.filePath("bench_bare_window"), {}};
@@ -115,5 +189,5 @@ int main(int argc, char *argv[]) {
 	ours.printSplit("ours", {"application", "core started", "engine ready", "window loaded", "first frame"});
 	bare.printSplit("bare", {"application", "window loaded", "first frame"});
 	printExcess("Resident memory after start (signed out)", ours.rssKb(), bare.rssKb(), SignedOutExtraMb);
-	return 0;
+	return restoredSession(home.path(), runs) ? 0 : 1;
 }

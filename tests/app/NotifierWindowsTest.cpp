@@ -232,6 +232,42 @@ private slots:
 		QCOMPARE(capture.count(QtCriticalMsg, "does not make a window"), screenCount());
 		QVERIFY(notificationWindows().isEmpty());
 	}
+
+	// The window files are compiled on their first notification, not when the notifier is made at
+	// start: a file that is not there yet at construction still shows, and one that does not
+	// compile costs its windows only, each time, while the other type still shows.
+	void windowFilesCompileOnFirstUse() {
+		QTemporaryDir dir;
+		auto write = [&dir](const QString &name, const QByteArray &source) {
+			QFile file(dir.filePath(name));
+			return file.open(QIODevice::WriteOnly) && file.write(source) == source.size();
+		};
+		MessageCapture capture;
+		Notifier lazy(mEngine.get(), QUrl::fromLocalFile(dir.path() + "/").toString());
+		QCOMPARE(capture.count(QtWarningMsg, "Errors found"), 0);
+
+		QVERIFY(write("NotificationReceivedCall.qml",
+		              "import QtQuick\nWindow { width: 120; height: 40; property var notificationData\n"
+		              "signal deleteNotification(var notification) }\n"));
+		QVERIFY(write("NotificationReceivedMessage.qml", "import QtQuick\nWindow { width: \n"));
+		QVERIFY(lazy.createNotification(AbstractNotificationBackend::ReceivedCall, {{"displayName", "Ada"}}));
+		QCOMPARE(lazy.getInstanceCount(), screenCount());
+		QCOMPARE(int(notificationWindows().size()), screenCount());
+		for (QQuickWindow *window : notificationWindows()) {
+			QVERIFY(window->isVisible());
+			QCOMPARE(window->property("notificationData").toMap().value("displayName").toString(), QString("Ada"));
+		}
+
+		for (int attempt = 1; attempt <= 2; ++attempt) {
+			QVERIFY(lazy.createNotification(AbstractNotificationBackend::ReceivedMessage, {}));
+			QCOMPARE(capture.count(QtWarningMsg, "Errors found in `Notification` component 0:"), attempt);
+			QCOMPARE(lazy.getInstanceCount(), screenCount());
+		}
+		// The second call window comes from the same compiled file, above the first.
+		QVERIFY(lazy.createNotification(AbstractNotificationBackend::ReceivedCall, {{"displayName", "Bob"}}));
+		QCOMPARE(int(notificationWindows().size()), 2 * screenCount());
+		closeAllNotifications(&lazy);
+	}
 };
 
 ORVELLE_TEST(NotifierWindowsTest)

@@ -71,18 +71,24 @@ template <class F> void postToUi(F &&fn) {
 }
 } // namespace
 
-Notifier::Notifier(QQmlEngine *engine, const QString &notificationsPath) : QObject(engine) {
+Notifier::Notifier(QQmlEngine *engine, const QString &notificationsPath)
+    : QObject(engine), mEngine(engine), mNotificationsPath(notificationsPath) {
 	Thread::mustBeInMainThread(getClassName());
 	mComponents.resize(Notifications.size());
-	for (auto it = Notifications.cbegin(); it != Notifications.cend(); ++it) {
-		auto *component = new QQmlComponent(engine, QUrl(notificationsPath + it->filename), this);
-		if (component->isError()) {
-			qWarning().noquote() << log().arg("Errors found in `Notification` component %1:").arg(it.key())
-			                     << component->errors();
-			qFatal("Notification window file does not compile");
-		}
-		mComponents[it.key()] = component;
+}
+
+QQmlComponent *Notifier::componentFor(NotificationType type) {
+	if (type < 0 || type >= mComponents.size() || !Notifications.contains(type)) return nullptr;
+	QQmlComponent *&component = mComponents[type];
+	// Compiled synchronously: the first window shows within this call, like every later one.
+	if (!component)
+		component = new QQmlComponent(mEngine, QUrl(mNotificationsPath + Notifications[type].filename), this);
+	if (component->isError()) {
+		qWarning().noquote() << log().arg("Errors found in `Notification` component %1:").arg(type)
+		                     << component->errors();
+		return nullptr;
 	}
+	return component;
 }
 
 Notifier::~Notifier() {
@@ -262,16 +268,16 @@ bool Notifier::createNotification(NotificationType type, const QVariantMap &data
 	for (QWindow *window : fullScreen)
 		window->raise();
 	if (handle) QQmlEngine::setObjectOwnership(handle.get(), QQmlEngine::CppOwnership);
+	QQmlComponent *component = componentFor(type);
 	for (QScreen *screen : screens)
-		createWindow(type, data, handle, screen, !fullScreen.isEmpty());
+		createWindow(component, type, data, handle, screen, !fullScreen.isEmpty());
 	return true;
 }
 
-void Notifier::createWindow(NotificationType type, const QVariantMap &data, const QSharedPointer<QObject> &handle,
-                            QScreen *screen, bool fullScreen) {
+void Notifier::createWindow(QQmlComponent *component, NotificationType type, const QVariantMap &data,
+                            const QSharedPointer<QObject> &handle, QScreen *screen, bool fullScreen) {
 	++mInstanceCount;
 	qInfo().noquote() << log().arg("Engine loading notification");
-	QQmlComponent *component = mComponents.value(type);
 	QObject *object = component ? component->create() : nullptr;
 	// A window that cannot be made is skipped: the program and its calls go on without it.
 	if (!object) {

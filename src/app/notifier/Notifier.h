@@ -105,8 +105,8 @@ public:
 		std::function<QSharedPointer<ChatCore>(const QString &roomId)> findChat;
 	};
 
-	// UI thread. Compiles both window files from notificationsPath in engine; a file that does
-	// not compile ends the program.
+	// UI thread. The window files under notificationsPath are compiled in engine on their first
+	// notification, not here: the start and its first frame need none of them.
 	explicit Notifier(QQmlEngine *engine, const QString &notificationsPath = NotificationsPath);
 	~Notifier() override;
 
@@ -134,8 +134,8 @@ public slots:
 
 private:
 	bool createNotification(NotificationType type, const QVariantMap &data, const QSharedPointer<QObject> &handle);
-	void createWindow(NotificationType type, const QVariantMap &data, const QSharedPointer<QObject> &handle,
-	                  QScreen *screen, bool fullScreen);
+	void createWindow(QQmlComponent *component, NotificationType type, const QVariantMap &data,
+	                  const QSharedPointer<QObject> &handle, QScreen *screen, bool fullScreen);
 	void showCallNotification(const QSharedPointer<CallCore> &call, const QString &displayName,
 	                          const QString &remoteAddress);
 	void showMessageNotification(const QSharedPointer<ChatCore> &chat, const MessagesOutcome &outcome);
@@ -145,7 +145,12 @@ private:
 	// no open notification window of that screen covers.
 	QPoint placeOnScreen(QScreen *screen, const QSize &size) const;
 	bool isDndEnabled() const;
+	// The compiled window file of that type, compiled now on its first use; null when it does not
+	// compile (reported on each use, the program going on without the window).
+	QQmlComponent *componentFor(NotificationType type);
 
+	QQmlEngine *mEngine = nullptr;
+	QString mNotificationsPath;
 	QList<QQmlComponent *> mComponents;
 	// The windows shown and not yet being deleted.
 	QList<QPointer<QQuickWindow>> mOpenWindows;
