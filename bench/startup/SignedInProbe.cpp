@@ -46,7 +46,7 @@ struct Page {
 const Page Pages[] = {
     {"team chat", 1, "messagingPage"}, {"SMS", 2, "messagingPage"},     {"social", 3, "socialPage"},
     {"contacts", 4, "contactsPage"},   {"settings", 5, "settingsPage"}, {"live chat", 6, "liveChatPage"},
-    {"calls", 0, "callsPage"},
+    {"assistant", 7, "supervisorPage"}, {"calls", 0, "callsPage"},
 };
 constexpr int Rounds = 2;
 
@@ -156,9 +156,8 @@ private:
 		QVariant layoutValue;
 		QMetaObject::invokeMethod(mWindow, "mainLayout", Q_RETURN_ARG(QVariant, layoutValue));
 		auto *layout = layoutValue.value<QObject *>();
-		auto *item = layout ? layout->findChild<QQuickItem *>(QLatin1String(page.objectName)) : nullptr;
-		if (!item) {
-			std::fprintf(stderr, "no page %s on the main layout\n", page.objectName);
+		if (!layout) {
+			std::fprintf(stderr, "no main layout\n");
 			QCoreApplication::exit(2);
 			return;
 		}
@@ -168,6 +167,13 @@ private:
 		mShown << QByteArray(page.name);
 		StartupProbe::printMark(stage + " click", StartupProbe::now());
 		layout->setProperty("currentTab", page.tab);
+		// A page may be made by its first show.
+		auto *item = layout->findChild<QQuickItem *>(QLatin1String(page.objectName));
+		if (!item) {
+			std::fprintf(stderr, "no page %s on the main layout\n", page.objectName);
+			QCoreApplication::exit(2);
+			return;
+		}
 		StartupProbe::whenDrawn(
 		    mWindow,
 		    [layout = QPointer<QObject>(layout), item = QPointer<QQuickItem>(item), tab = page.tab] {

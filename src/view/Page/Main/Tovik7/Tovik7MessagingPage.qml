@@ -545,6 +545,13 @@ Item {
 					ColumnLayout {
 						id: directoryColumn
 						objectName: "tovik7DirectoryColumn"
+
+						// What the rows draw: the scroll area's view and one view's height above and
+						// below it. A team of a thousand costs the page's first frame only the rows
+						// on screen; the rows out of sight keep their places.
+						readonly property real drawnTop: conversationScroll.contentItem.contentY - conversationScroll.height
+						readonly property real drawnBottom: conversationScroll.contentItem.contentY + 2 * conversationScroll.height
+
 						width: conversationScroll.availableWidth
 						spacing: 8
 
@@ -558,6 +565,7 @@ Item {
 								Layout.fillWidth: true
 								Layout.preferredHeight: visible ? 104 : 0
 								visible: Messaging.matches(title, filter.text)
+								drawn: y + height >= directoryColumn.drawnTop && y <= directoryColumn.drawnBottom
 								entry: modelData
 								sms: page.sms
 								title: page.sms ? key : page.roomLabel(modelData)
@@ -597,6 +605,7 @@ Item {
 								Layout.fillWidth: true
 								Layout.preferredHeight: visible ? 76 : 0
 								visible: Messaging.matches(Team.name(modelData), filter.text)
+								drawn: y + height >= directoryColumn.drawnTop && y <= directoryColumn.drawnBottom
 								member: modelData
 								messagingConnected: Tovik7.connected
 								clockTime: page.presenceClock
