@@ -10,6 +10,8 @@
 // With ORVELLE_BENCH_RESTORE set it signs in no more: the keychain holds the session a walk left,
 // and the first frame of the restored main page is the figure.
 //
+// ORVELLE_BENCH_SHOT_DIR, when set, gets a picture of the window at each page's first show.
+//
 // ORVELLE_BENCH_EMAIL and ORVELLE_BENCH_PASSWORD sign in (remembered with ORVELLE_BENCH_REMEMBER);
 // ORVELLE_BENCH_DIRECTORY ("<members> <rooms> <messages per room>") says what the fake holds, hence when everything is
 // loaded.
@@ -21,6 +23,8 @@
 #include "app/StartupTimeline.h"
 #include "service/Tovik7Service.h"
 
+#include <QDir>
+#include <QImage>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -44,9 +48,9 @@ struct Page {
 	const char *objectName;
 };
 const Page Pages[] = {
-    {"team chat", 1, "messagingPage"}, {"SMS", 2, "messagingPage"},     {"social", 3, "socialPage"},
-    {"contacts", 4, "contactsPage"},   {"settings", 5, "settingsPage"}, {"live chat", 6, "liveChatPage"},
-    {"calls", 0, "callsPage"},
+    {"team chat", 1, "messagingPage"},  {"SMS", 2, "messagingPage"},     {"social", 3, "socialPage"},
+    {"contacts", 4, "contactsPage"},    {"settings", 5, "settingsPage"}, {"live chat", 6, "liveChatPage"},
+    {"assistant", 7, "supervisorPage"}, {"calls", 0, "callsPage"},
 };
 constexpr int Rounds = 2;
 
@@ -156,9 +160,8 @@ private:
 		QVariant layoutValue;
 		QMetaObject::invokeMethod(mWindow, "mainLayout", Q_RETURN_ARG(QVariant, layoutValue));
 		auto *layout = layoutValue.value<QObject *>();
-		auto *item = layout ? layout->findChild<QQuickItem *>(QLatin1String(page.objectName)) : nullptr;
-		if (!item) {
-			std::fprintf(stderr, "no page %s on the main layout\n", page.objectName);
+		if (!layout) {
+			std::fprintf(stderr, "no main layout\n");
 			QCoreApplication::exit(2);
 			return;
 		}
@@ -168,13 +171,25 @@ private:
 		mShown << QByteArray(page.name);
 		StartupProbe::printMark(stage + " click", StartupProbe::now());
 		layout->setProperty("currentTab", page.tab);
+		// A page may be made by its first show.
+		auto *item = layout->findChild<QQuickItem *>(QLatin1String(page.objectName));
+		if (!item) {
+			std::fprintf(stderr, "no page %s on the main layout\n", page.objectName);
+			QCoreApplication::exit(2);
+			return;
+		}
 		StartupProbe::whenDrawn(
 		    mWindow,
 		    [layout = QPointer<QObject>(layout), item = QPointer<QQuickItem>(item), tab = page.tab] {
 			    return layout && item && layout->property("currentTab").toInt() == tab && item->isVisible();
 		    },
-		    [this, stage](qint64 at) {
+		    [this, stage, name = QByteArray(page.name), firstRound = mShows <= count](qint64 at) {
 			    StartupProbe::printMark(stage + " drawn", at);
+			    // Pictures of the pages as the walk first shows them, after the figure is taken.
+			    const QString shots = qEnvironmentVariable("ORVELLE_BENCH_SHOT_DIR");
+			    if (!shots.isEmpty() && firstRound)
+				    mWindow->grabWindow().save(
+				        QDir(shots).filePath(QString::fromUtf8(name).replace(' ', '-') + ".png"));
 			    QTimer::singleShot(ClickGapMs, this, &SignedInWalk::showNextPage);
 		    });
 	}

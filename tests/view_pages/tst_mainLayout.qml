@@ -55,6 +55,43 @@ TestCase {
 		compare(findChild(layout, "messagingPage").sms, data.tab === 2)
 	}
 
+	// Signing in makes the Calls and messaging pages and the two pages that tell their services
+	// whether they show; every other page is made on its first show, at its tab's size, and kept
+	// while hidden.
+	function test_pagesMadeOnFirstShow_data() {
+		return [
+			{ tag: "contacts", tab: 4, page: "contactsPage" },
+			{ tag: "settings", tab: 5, page: "settingsPage" },
+			{ tag: "assistant", tab: 7, page: "supervisorPage" }
+		]
+	}
+	function test_pagesMadeOnFirstShow(data) {
+		const lazy = ["contactsPage", "settingsPage", "supervisorPage"]
+		const layout = make()
+		for (const name of ["callsPage", "messagingPage", "socialPage", "liveChatPage"])
+			verify(findChild(layout, name), name)
+		for (const name of lazy)
+			compare(findChild(layout, name), null, name)
+		layout.currentTab = data.tab
+		const page = findChild(layout, data.page)
+		verify(page.visible)
+		const pages = findChild(layout, "mainPages")
+		compare(page.width, pages.width)
+		compare(page.height, pages.height)
+		for (const name of lazy)
+			if (name !== data.page)
+				compare(findChild(layout, name), null, name)
+		layout.currentTab = 3
+		compare(findChild(layout, data.page), page)
+		verify(!page.visible)
+		layout.currentTab = data.tab
+		verify(page.visible)
+		// A layout made on that tab shows its page from the start.
+		const opened = createTemporaryObject(layoutComponent, testCase, { currentTab: data.tab })
+		verify(findChild(opened, data.page).visible)
+		verify(!findChild(opened, "callsPage").visible)
+	}
+
 	// The Social page is the real one: it tells its service whether its tab shows, so that the
 	// inbox polls only then.
 	function test_socialPageReportsItsTab() {

@@ -148,13 +148,20 @@ TestCase {
 	function test_microphoneTestOnlyWhileShown() {
 		const layout = createTemporaryObject(layoutComponent, testCase)
 		waitForRendering(layout)
+		// The settings page is made on the tab's first show: nothing runs before.
+		verify(!SettingsCpp.captureGraphRunning)
+		layout.currentTab = 5
 		const menu = findChild(layout, "settingsPage")
 		const calls = menu.rightPanelStackView.currentItem
 		compare(calls.titleText, "Calls")
-		verify(!findChild(calls, "devicesLoader").active)
-		verify(!SettingsCpp.captureGraphRunning)
-		layout.currentTab = 5
 		tryCompare(findChild(calls, "devicesLoader"), "active", true)
+		tryCompare(SettingsCpp, "captureGraphRunning", true, 5000)
+		layout.currentTab = 0
+		tryCompare(SettingsCpp, "captureGraphRunning", false, 5000)
+		// The hidden page stays, without its form.
+		compare(findChild(layout, "settingsPage"), menu)
+		verify(!findChild(calls, "devicesLoader").active)
+		layout.currentTab = 5
 		tryCompare(SettingsCpp, "captureGraphRunning", true, 5000)
 		layout.currentTab = 0
 		tryCompare(SettingsCpp, "captureGraphRunning", false, 5000)

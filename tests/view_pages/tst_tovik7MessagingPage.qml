@@ -473,6 +473,67 @@ TestCase {
 		verify(!findChild(page, "tovik7DirectoryEmpty").visible)
 	}
 
+	// A long team: every teammate has a row in its place, but only the rows on or near the screen
+	// draw; scrolling draws the rows it brings in and stops drawing those it leaves far behind.
+	function test_longTeamDrawsTheRowsInSight() {
+		const team = []
+		for (let i = 0; i < 200; ++i)
+			team.push({ id: "m" + i, name: "Member " + i, presence: "offline", canJoinGroups: true })
+		Tovik7.users = team
+		const page = make(false)
+		const member = i => findChild(page, "tovik7TeamMember-m" + i)
+		const drawn = i => member(i).contentItem.visible && member(i).background.visible
+		// Each row where the column puts it: 76 px and the column's 8 px apart.
+		tryVerify(() => member(199).y - member(0).y === 199 * (76 + 8))
+		verify(drawn(0))
+		verify(!drawn(199))
+		verify(member(199).visible)
+		const scroll = findChild(page, "tovik7ConversationScroll")
+		const flick = scroll.contentItem
+		flick.contentY = flick.contentHeight - flick.height
+		tryVerify(() => drawn(199))
+		verify(!drawn(0))
+		// The filter brings far rows to the top, where they draw.
+		flick.contentY = 0
+		typeFilter(page, "Member 19")
+		tryVerify(() => member(190).y < scroll.height && drawn(190))
+		verify(drawn(199))
+	}
+
+	// A new list from the service (a presence change, a room's new message) and a switch between
+	// team chat and SMS keep the rows that stay: the same row follows its record, a new key gets a
+	// row and a gone one loses it.
+	function test_rowsFollowTheListsInPlace() {
+		const page = make(false)
+		const member = key => findChild(page, "tovik7TeamMember-" + key)
+		const ada = member("u1")
+		const design = row(page, "1")
+		verify(ada && design)
+		compare(ada.member.presence, "online")
+
+		Tovik7.users = [{ id: "u3", name: "Alan Turing", presence: "online" },
+			{ id: "u1", name: "Ada Lovelace", presence: "away" }]
+		Tovik7.rooms = [{ id: 1, name: "Design review", lastMsg: "Moved to 4", latest: "", unread: 2 }]
+		compare(member("u1"), ada)
+		compare(ada.member.presence, "away")
+		verify(member("u3"))
+		tryVerify(() => member("u3").y < ada.y)
+		tryVerify(() => !member("u2"))
+		compare(row(page, "1"), design)
+		compare(design.entry.lastMsg, "Moved to 4")
+		tryVerify(() => !row(page, "2"))
+
+		page.sms = true
+		verify(!ada.visible)
+		verify(!design.visible)
+		verify(row(page, "5550101000").visible)
+		page.sms = false
+		compare(member("u1"), ada)
+		compare(row(page, "1"), design)
+		verify(ada.visible && design.visible)
+		verify(!row(page, "5550101000").visible)
+	}
+
 	function test_emptyNotice_data() {
 		return [
 			{ tag: "team", sms: false, connected: true, notice: "Choose a teammate to start chatting." },

@@ -34,11 +34,11 @@ Item {
 	}
 	function displayContactPage(address) {
 		currentTab = 4;
-		contacts.initialFriendToDisplay = address;
+		contacts.item.initialFriendToDisplay = address;
 	}
 	function createContact(name, address) {
 		currentTab = 4;
-		contacts.createContact(name, address);
+		contacts.item.createContact(name, address);
 	}
 	function displayChatPage(address) {
 		currentTab = 1;
@@ -392,9 +392,19 @@ Item {
 			StackLayout {
 				id: pages
 				objectName: "mainPages"
+
+				// The stack indices shown so far, one bit each. Calls shows first; messaging holds
+				// a row for every room and teammate, made as the lists arrive rather than all at
+				// once on a click; the Social and Live Chat pages tell their services from the start
+				// whether they show: these are made with the layout. The others are made on their
+				// first show and kept from then on, so that a sign-in does not wait for them.
+				property int shown: 0
+
 				Layout.fillWidth: true
 				Layout.fillHeight: true
 				currentIndex: mainItem.stackIndexForTab(mainItem.currentTab)
+				onCurrentIndexChanged: shown |= 1 << currentIndex
+				Component.onCompleted: shown |= 1 << currentIndex
 
 				CallPage {
 					id: calls
@@ -410,23 +420,32 @@ Item {
 				Tovik7SocialPage {
 					objectName: "socialPage"
 				}
-				ContactPage {
+				Loader {
 					id: contacts
-					objectName: "contactsPage"
+					active: (pages.shown & (1 << 3)) !== 0
+					sourceComponent: ContactPage {
+						objectName: "contactsPage"
+					}
 				}
-				SettingsPage {
-					objectName: "settingsPage"
-					onGoBack: {
-						if (!SettingsCpp.isSaved)
-							SettingsCpp.save();
-						mainItem.currentTab = 0;
+				Loader {
+					active: (pages.shown & (1 << 4)) !== 0
+					sourceComponent: SettingsPage {
+						objectName: "settingsPage"
+						onGoBack: {
+							if (!SettingsCpp.isSaved)
+								SettingsCpp.save();
+							mainItem.currentTab = 0;
+						}
 					}
 				}
 				Tovik7LiveChatPage {
 					objectName: "liveChatPage"
 				}
-				OrvelleSupervisorPage {
-					objectName: "supervisorPage"
+				Loader {
+					active: (pages.shown & (1 << 6)) !== 0
+					sourceComponent: OrvelleSupervisorPage {
+						objectName: "supervisorPage"
+					}
 				}
 			}
 		}

@@ -10,11 +10,13 @@ function keyOf(record) {
 	return record && record.id !== undefined && record.id !== null ? String(record.id) : "";
 }
 
-// The records of a list by key; the first of several with one key wins.
-function byKey(list) {
+// The records of a list by key; the first of several with one key wins. `keyFn` (optional) gives a
+// record's key in place of `keyOf`.
+function byKey(list, keyFn) {
+	const keyFor = keyFn || keyOf;
 	const table = {};
 	for (const record of Array.prototype.slice.call(list || [])) {
-		const key = keyOf(record);
+		const key = keyFor(record);
 		if (!(key in table))
 			table[key] = record;
 	}
@@ -22,11 +24,12 @@ function byKey(list) {
 }
 
 // The keys of a list in its order, each once.
-function keys(list) {
+function keys(list, keyFn) {
+	const keyFor = keyFn || keyOf;
 	const seen = {};
 	const result = [];
 	for (const record of Array.prototype.slice.call(list || [])) {
-		const key = keyOf(record);
+		const key = keyFor(record);
 		if (key in seen)
 			continue;
 		seen[key] = true;
@@ -37,8 +40,8 @@ function keys(list) {
 
 // Brings `model` (a ListModel with the role "key") to the keys of `list`: rows whose key left are
 // removed, rows whose key stays are moved into place, new keys are inserted.
-function sync(model, list) {
-	const wanted = keys(list);
+function sync(model, list, keyFn) {
+	const wanted = keys(list, keyFn);
 	if (wanted.length === 0) {
 		model.clear();
 		return;

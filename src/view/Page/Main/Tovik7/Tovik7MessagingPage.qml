@@ -8,6 +8,7 @@ import Qt.labs.platform as Platform
 import "Tovik7Team.js" as Team
 import "Tovik7ChatTools.js" as Chat
 import "Tovik7Messaging.js" as Messaging
+import "OrvelleListSync.js" as ListSync
 
 // Team chat (sms false) and SMS (sms true): one page for both tabs, so drafts, the chosen sending
 // number and the records of unconfirmed sends survive a change of tab. It shows the service's one
@@ -129,6 +130,27 @@ Item {
 		return index === 0 || day !== Tovik7.messageDay(Messaging.text(list[index - 1].time)) ? day : "";
 	}
 
+	// The directory's rows follow the service's lists in place: a change to the team or the rooms
+	// moves, adds or drops only the rows it touches, and both tabs' rows stay made, so that a large
+	// team costs a change its bindings, not a thousand new rows.
+	property var roomsByKey: ({})
+	property var partiesByKey: ({})
+	property var membersByKey: ({})
+	function syncDirectory() {
+		const users = directoryLists[0] || [];
+		const rooms = directoryLists[1] || [];
+		const parties = directoryLists[2] || [];
+		const roomKey = room => "room:" + Messaging.conversationKey(room, false);
+		const partyKey = party => "sms:" + Messaging.conversationKey(party, true);
+		roomsByKey = ListSync.byKey(rooms, roomKey);
+		partiesByKey = ListSync.byKey(parties, partyKey);
+		membersByKey = ListSync.byKey(users);
+		const keyed = Array.prototype.slice.call(rooms).map(room => ({ id: roomKey(room) }));
+		for (const party of parties)
+			keyed.push({ id: partyKey(party) });
+		ListSync.sync(conversationRows, keyed);
+		ListSync.sync(memberRows, users);
+	}
 	// The service hands over a new list at each change; the list's rows follow it by id, so that
 	// a change neither rebuilds every row nor moves the view.
 	function syncRows() {
@@ -397,7 +419,11 @@ Item {
 		if (readingConversation)
 			Tovik7.setConversationVisible(true);
 		syncRows();
+		syncDirectory();
 	}
+	// Whatever changes one of the lists (the service's change, a list set anew) brings the rows along.
+	readonly property var directoryLists: [Tovik7.users, Tovik7.rooms, Tovik7.smsParties]
+	onDirectoryListsChanged: syncDirectory()
 	Component.onDestruction: Tovik7.setConversationVisible(false)
 
 	Connections {
@@ -550,33 +576,45 @@ Item {
 					ColumnLayout {
 						id: directoryColumn
 						objectName: "tovik7DirectoryColumn"
+
+						// What the rows draw: the scroll area's view and one view's height above and
+						// below it. A team of a thousand costs the page's first frame only the rows
+						// on screen; the rows out of sight keep their places.
+						readonly property real drawnTop: conversationScroll.contentItem.contentY - conversationScroll.height
+						readonly property real drawnBottom: conversationScroll.contentItem.contentY + 2 * conversationScroll.height
+
 						width: conversationScroll.availableWidth
 						spacing: 8
 
 						Repeater {
-							model: page.conversations
+							model: ListModel {
+								id: conversationRows
+							}
 							delegate: Tovik7ConversationRow {
-								required property var modelData
-								readonly property string key: Messaging.conversationKey(modelData, page.sms)
+								required property string key
+								readonly property bool smsRow: key.startsWith("sms:")
+								readonly property var modelData: (smsRow ? page.partiesByKey[key] : page.roomsByKey[key]) || ({})
+								readonly property string conversationKey: key.slice(key.indexOf(":") + 1)
 
-								objectName: "tovik7Conversation-" + key
+								objectName: "tovik7Conversation-" + conversationKey
 								Layout.fillWidth: true
 								Layout.preferredHeight: visible ? 104 : 0
-								visible: Messaging.matches(title, filter.text)
+								visible: smsRow === page.sms && Messaging.matches(title, filter.text)
+								drawn: visible && y + height >= directoryColumn.drawnTop && y <= directoryColumn.drawnBottom
 								entry: modelData
-								sms: page.sms
-								title: page.sms ? key : page.roomLabel(modelData)
-								current: Messaging.isOpen(modelData, page.sms, page.selectedTarget)
+								sms: smsRow
+								title: smsRow ? conversationKey : page.roomLabel(modelData)
+								current: Messaging.isOpen(modelData, smsRow, page.selectedTarget)
 								selecting: conversationSelection.selecting
-								ticked: conversationSelection.selected.indexOf(key) >= 0
+								ticked: conversationSelection.selected.indexOf(conversationKey) >= 0
 								tickEnabled: !conversationSelection.busy
 								dateText: (page.presenceClock, Tovik7.messageDate(Messaging.text(modelData.latest)))
-								onTickToggled: conversationSelection.toggle(key)
+								onTickToggled: conversationSelection.toggle(conversationKey)
 								onClicked: {
 									if (conversationSelection.selecting)
-										conversationSelection.toggle(key);
-									else if (page.sms)
-										page.selectSms(key);
+										conversationSelection.toggle(conversationKey);
+									else if (smsRow)
+										page.selectSms(conversationKey);
 									else
 										page.selectRoom(modelData.id, title);
 								}
@@ -594,14 +632,18 @@ Item {
 							font.letterSpacing: 1
 						}
 						Repeater {
-							model: page.sms ? [] : Tovik7.users
+							model: ListModel {
+								id: memberRows
+							}
 							delegate: Tovik7TeamMember {
-								required property var modelData
+								required property string key
+								readonly property var modelData: page.membersByKey[key] || ({})
 
-								objectName: "tovik7TeamMember-" + Messaging.text(modelData.id)
+								objectName: "tovik7TeamMember-" + key
 								Layout.fillWidth: true
 								Layout.preferredHeight: visible ? 76 : 0
-								visible: Messaging.matches(Team.name(modelData), filter.text)
+								visible: !page.sms && Messaging.matches(Team.name(modelData), filter.text)
+								drawn: visible && y + height >= directoryColumn.drawnTop && y <= directoryColumn.drawnBottom
 								member: modelData
 								messagingConnected: Tovik7.connected
 								clockTime: page.presenceClock
