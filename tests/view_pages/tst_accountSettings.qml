@@ -89,10 +89,18 @@ TestCase {
 		return layout
 	}
 
-	// Types into a row and lets its 200 ms pass.
+	// Types into a row and waits until its pause has handed the text on: a loaded machine may run
+	// the 200 ms timer late, so a fixed wait would read the row before it did.
 	function typeInto(field, text) {
+		const input = field.contentItem
+		if (input.text === text || !input.toValidate) {
+			field.text = text
+			wait(input.idleTimeOut + 50)
+			return
+		}
+		const accepted = spy(input, "accepted")
 		field.text = text
-		wait(field.contentItem.idleTimeOut + 50)
+		tryCompare(accepted, "count", 1, 5000)
 	}
 
 	// --- Leaving ------------------------------------------------------------------------------
