@@ -13,6 +13,7 @@
 #include "FakeChatServer.h"
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
+#include "KeyringSession.h"
 #include "StartupProbe.h"
 #include "TestRegistry.h"
 
@@ -127,38 +128,6 @@ std::optional<StartupProbe::Report> launch(const QString &executable, const QPro
 	if (report.rssKb <= 0) return std::nullopt;
 	return report;
 }
-// A private session bus with an unlocked Secret Service whose keyring lives in a kept folder, for
-// the launches that restore a session: they start directly, so that the launch is timed alone.
-class KeyringSession {
-public:
-	KeyringSession(const QString &keyringHome, const QProcessEnvironment &environment) {
-		QProcessEnvironment own = environment;
-		own.insert("ORVELLE_KEYRING_HOME", keyringHome);
-		mProcess.setProcessEnvironment(own);
-		mProcess.start("dbus-run-session", {"--", "bash", ORVELLE_SECRET_SERVICE_SCRIPT, "bash", "-c",
-		                                    "printf '%s\\n' \"$DBUS_SESSION_BUS_ADDRESS\"; exec cat"});
-		if (mProcess.waitForStarted() && mProcess.waitForReadyRead(TimeoutMs))
-			mAddress = QString::fromUtf8(mProcess.readLine().trimmed());
-	}
-	~KeyringSession() {
-		mProcess.closeWriteChannel();
-		if (!mProcess.waitForFinished(5000)) mProcess.kill();
-	}
-	// The environment of a program on this bus.
-	QProcessEnvironment environment(QProcessEnvironment base) const {
-		base.insert("DBUS_SESSION_BUS_ADDRESS", mAddress);
-		base.insert("ORVELLE_REQUIRE_SECRET_SERVICE", "1");
-		return base;
-	}
-	bool isReady() const {
-		return !mAddress.isEmpty();
-	}
-
-private:
-	QProcess mProcess;
-	QString mAddress;
-};
-
 // A launch on the keyring's bus, its marks in ms from the launch; nullopt when it failed.
 std::optional<QMap<QByteArray, double>> launchDirect(const QString &executable,
                                                      const QProcessEnvironment &environment) {
@@ -267,7 +236,7 @@ int main(int argc, char *argv[]) {
 	// A restored session: one walk leaves its session in a kept keyring, then the launches restore it.
 	const QString keyringHome = QDir(home.path()).filePath("keyring");
 	QDir().mkpath(keyringHome);
-	KeyringSession keyring(keyringHome, environment);
+	KeyringSession keyring(keyringHome, environment, TimeoutMs);
 	QProcessEnvironment restoring = keyring.environment(environment);
 	QList<QMap<QByteArray, double>> restoredRuns, bareRuns;
 	// That walk signs in with the session remembered.
