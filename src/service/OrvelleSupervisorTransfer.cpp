@@ -2,6 +2,7 @@
 
 #include "service/OrvelleSupervisorMedia.h"
 #include "service/OrvelleSupervisorProtocol.h"
+#include "service/Tovik7Media.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -579,13 +580,10 @@ void OrvelleSupervisorTransfer::uploadPart(int number, const QJsonObject &ticket
 		return;
 	}
 	// The store checks the signature; nothing of the client's session goes with the part.
-	QNetworkRequest put(QUrl(ticket.value("url").toString(), QUrl::TolerantMode));
+	QNetworkRequest put =
+	    Tovik7Media::isolatedRequest(QUrl(ticket.value("url").toString(), QUrl::TolerantMode), PartTimeoutMs);
 	put.setHeader(QNetworkRequest::ContentLengthHeader, bytes.size());
 	put.setRawHeader("Content-MD5", md5.toLatin1());
-	put.setTransferTimeout(PartTimeoutMs);
-	put.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-	put.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-	put.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 	QNetworkReply *reply = mNetwork.put(put, bytes);
 	mPartReply = reply;
 	const quint64 generation = mGeneration;

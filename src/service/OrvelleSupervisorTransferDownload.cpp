@@ -262,11 +262,7 @@ void OrvelleSupervisorTransfer::fetchURL(const QVariantMap &item, const QUrl &so
 	}
 
 	// Nothing of the client's session goes with it, and a redirect is an answer, not followed.
-	QNetworkRequest request(source);
-	request.setTransferTimeout(TimeoutMs);
-	request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-	request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-	request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+	QNetworkRequest request = Tovik7Media::isolatedRequest(source, TimeoutMs);
 	QNetworkReply *reply = mNetwork.get(request);
 	reply->setReadBufferSize(ReadBufferBytes);
 	mPreviewReply = reply;

@@ -1,6 +1,7 @@
 #include "OrvelleSupervisorVoice.h"
 
 #include "service/Tovik7Endpoints.h"
+#include "service/Tovik7Media.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -164,13 +165,10 @@ void OrvelleSupervisorVoice::start(QUrl base, QString token, QJsonObject ticket)
 	ticket = {};
 	mPendingCapture.clear();
 
-	QNetworkRequest request(url);
+	QNetworkRequest request = Tovik7Media::isolatedRequest(url, 0);
 	QByteArray authorization = "Bearer " + token.toUtf8();
 	request.setRawHeader("Authorization", authorization);
 	authorization.fill('\0');
-	request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-	request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-	request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 	mSocket->open(request);
 	wipe(token);
 	mConnectTimer.start();

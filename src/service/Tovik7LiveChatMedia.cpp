@@ -3,6 +3,7 @@
 // Only the four accepted types, checked on the bytes, are ever stored, under generated names, so
 // nothing executable reaches the desktop; received names reach the disk only made safe.
 #include "service/Tovik7LiveChatService.h"
+#include "service/Tovik7Media.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -62,11 +63,7 @@ void Tovik7LiveChatService::attachment(const QString &message, int index, const 
 	mMediaLoading.insert(key);
 	const int threadGeneration = mThreadGeneration;
 	const int generation = mGeneration;
-	QNetworkRequest request(target);
-	request.setTransferTimeout(DownloadTimeoutMs);
-	request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-	request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-	request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+	QNetworkRequest request = Tovik7Media::isolatedRequest(target, DownloadTimeoutMs);
 	QNetworkReply *reply = mNetwork.get(request);
 	const auto guard = [reply](qint64 received, qint64 total) {
 		if (received > MaxDownload || total > MaxDownload) reply->abort();

@@ -161,3 +161,12 @@ bool Tovik7Media::allowRedirect(const QUrl &start, const QUrl &next, const Tovik
 bool Tovik7Media::remoteLink(const QUrl &url) {
 	return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() && url.userInfo().isEmpty();
 }
+
+QNetworkRequest Tovik7Media::isolatedRequest(const QUrl &url, int timeoutMs) {
+	QNetworkRequest request(url);
+	if (timeoutMs > 0) request.setTransferTimeout(timeoutMs);
+	request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+	request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+	request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+	return request;
+}

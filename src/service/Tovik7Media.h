@@ -5,6 +5,7 @@
 
 #include "service/Tovik7Endpoints.h"
 
+#include <QNetworkRequest>
 #include <QUrl>
 #include <QVariant>
 
@@ -34,4 +35,7 @@ public:
 	static bool remoteLink(const QUrl &url);
 	// The text after the last "." of name; empty without one.
 	static QString suffix(const QString &name);
+	// A request that carries nothing of the client's cookies and leaves redirects to its caller;
+	// timeoutMs 0 keeps the network's own limit.
+	static QNetworkRequest isolatedRequest(const QUrl &url, int timeoutMs);
 };

@@ -191,12 +191,8 @@ void Tovik7Service::download(const QVariantMap &description, const QString &dest
 // Redirects are followed here rather than by Qt: Qt 6.4 sends the request again and ends with a
 // bogus status when two redirects follow each other on one connection.
 void Tovik7Service::fetchAttachment(const std::shared_ptr<AttachmentDownload> &transfer, const QUrl &url) {
-	QNetworkRequest request(url);
-	request.setTransferTimeout(DownloadTransferTimeoutMs);
+	QNetworkRequest request = Tovik7Media::isolatedRequest(url, DownloadTransferTimeoutMs);
 	request.setRawHeader("Accept-Encoding", "identity");
-	request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-	request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-	request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 	request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
 	QNetworkReply *reply = mNetwork.get(request);
 	reply->setReadBufferSize(ReadBufferBytes);

@@ -3,6 +3,7 @@
 // declared type) into a 100 MiB cache under generated names; preview, copy and save of cached
 // files; the reply's attachment and its upload to the pre-signed slot.
 #include "Tovik7SocialService.h"
+#include "service/Tovik7Media.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -17,11 +18,7 @@
 
 namespace {
 QNetworkRequest transferRequest(const QUrl &url) {
-	QNetworkRequest request(url);
-	request.setTransferTimeout(Tovik7SocialService::TransferTimeoutMs);
-	request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-	request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-	request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+	QNetworkRequest request = Tovik7Media::isolatedRequest(url, Tovik7SocialService::TransferTimeoutMs);
 	request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
 	return request;
 }
