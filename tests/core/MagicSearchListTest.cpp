@@ -9,6 +9,7 @@
 #include "model/search/MagicSearchModel.h"
 #include "model/tool/ToolModel.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <kestrova/address.h>
 #include <kestrova/friend.h>
@@ -281,7 +282,10 @@ private slots:
 		const auto carl = stored("Carl", "sip:carl@example.org");
 		announce(carl);
 		QTRY_COMPARE(created.count(), 2);
-		delete created.at(1).at(1).value<FriendGui *>();
+		// A handle nobody keeps goes once delivered, and with it its hold on the mirror.
+		const QPointer<FriendGui> unclaimed = created.at(1).at(1).value<FriendGui *>();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QVERIFY(!unclaimed);
 		QCOMPARE(list->getCount(), 3);
 		QCOMPARE(list->getAt<FriendCore>(2)->getFullName(), QString("Carl"));
 

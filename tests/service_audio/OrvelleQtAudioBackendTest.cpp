@@ -34,7 +34,9 @@ private slots:
 
 		// A quarter of a second of answer plays out, and the session listens again.
 		service.stream.audio(samples(6000, 4000));
-		QTRY_COMPARE_WITH_TIMEOUT(voice.getPhase(), "speaking", 5000);
+		// "idle" here means the session ended: its error says why.
+		QTRY_VERIFY2_WITH_TIMEOUT(voice.getPhase() == "speaking",
+		                          qPrintable(voice.getPhase() + " (error: \"" + voice.getError() + "\")"), 5000);
 		QTRY_COMPARE_WITH_TIMEOUT(voice.getPhase(), "listening", 10000);
 		QVERIFY(voice.getError().isEmpty());
 		voice.stop();

@@ -283,7 +283,11 @@ void MagicSearchList::onFriendCreated(const QSharedPointer<FriendCore> &contact)
 		if (model && rowModel && model->getFriend() == rowModel->getFriend()) return;
 	}
 	add(contact);
-	emit friendCreated(getCount() - 1, new FriendGui(contact));
+	// The handle lives for the delivery only: queued receivers run before its deferred deletion,
+	// and one nobody took would otherwise keep the mirror (and itself, through its connections).
+	auto *handle = new FriendGui(contact);
+	emit friendCreated(getCount() - 1, handle);
+	handle->deleteLater();
 }
 
 int MagicSearchList::findFriendIndexByAddress(const QString &address) const {

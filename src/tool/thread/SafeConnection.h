@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 template <class A, class B> class SafeConnection : public QObject {
 public:
@@ -156,23 +157,45 @@ private:
 			    auto value = read(args...);
 			    SafeConnection *raw = strong.get();
 			    strong->invokeTo(ToCore, [raw, apply, value = std::move(value)] {
-				    if constexpr (ToCore) apply(raw->mCore, value);
-				    else apply(raw->mModel, value);
+				    if constexpr (ToCore)
+					    apply(raw->mCore, value);
+				    else
+					    apply(raw->mModel, value);
 			    });
 		    },
 		    Qt::DirectConnection);
 	}
 
+	// One posted call's lock. It is released once: when the call has run, or when the call is
+	// dropped unrun (its target's thread ended, its events were removed). A lock never released
+	// keeps both ends strongly, and an end that holds its connection then holds itself for ever.
+	class LockTicket {
+	public:
+		LockTicket(SafeConnection *connection, Pointer keepAlive)
+		    : mConnection(connection), mKeepAlive(std::move(keepAlive)) {
+		}
+		LockTicket(const LockTicket &) = delete;
+		LockTicket &operator=(const LockTicket &) = delete;
+		~LockTicket() {
+			release();
+		}
+		void release() {
+			if (SafeConnection *connection = std::exchange(mConnection, nullptr)) connection->unlock();
+		}
+
+	private:
+		SafeConnection *mConnection;
+		Pointer mKeepAlive;
+	};
+
 	bool invokeTo(bool toCore, std::function<void()> fn) {
 		if (!tryLock()) return false;
-		Pointer keepAlive = mSelf.toStrongRef();
+		auto ticket = std::make_shared<LockTicket>(this, mSelf.toStrongRef());
 		QObject *target = toCore ? static_cast<QObject *>(mCoreSide.get()) : static_cast<QObject *>(mModelSide.get());
-		const bool posted = ThreadHandoff::post(target, [fn = std::move(fn), keepAlive, connection = this]() {
+		return ThreadHandoff::post(target, [fn = std::move(fn), ticket = std::move(ticket)]() {
 			fn();
-			connection->unlock();
+			ticket->release();
 		});
-		if (!posted) unlock();
-		return posted;
 	}
 
 	mutable QMutex mMutex;

@@ -126,6 +126,26 @@ private slots:
 		QTRY_VERIFY(!bridgeWatch);
 	}
 
+	// A call dropped before it ran (its events removed, its thread ended) releases its lock: a
+	// lock kept would hold both ends for ever, and an end holding its connection would never go.
+	void droppedCallReleasesItsLock() {
+		auto ui = makeUiSide<UiSide>();
+		auto model = makeCoreSide<ModelSide>();
+		const QWeakPointer<UiSide> uiWatch = ui;
+		auto bridge = Bridge::create(ui, model);
+		bool ran = false, posted = false;
+		runInCoreThread([&] { posted = bridge->invokeToCore([&] { ran = true; }); });
+		QVERIFY(posted);
+		QCOMPARE(bridge->coreLockCount(), 1);
+		QCoreApplication::removePostedEvents(ui.get(), QEvent::MetaCall);
+		QCOMPARE(bridge->coreLockCount(), 0);
+		QCOMPARE(bridge->modelLockCount(), 0);
+		QVERIFY(!ran);
+		ui.reset();
+		QVERIFY(uiWatch.isNull());
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	}
+
 	void tooMuchUnlockingWarns() {
 		auto ui = makeUiSide<UiSide>();
 		auto model = makeCoreSide<ModelSide>();
