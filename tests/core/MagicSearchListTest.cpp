@@ -235,8 +235,9 @@ private slots:
 		QList<QWeakPointer<FriendCore>> mirrors;
 		{
 			const auto list = makeList();
-			deliver(*list, {result(stored("Ann", "sip:ann@example.org"), nullptr, 1),
-			                result(nullptr, "\"Carl\" <sip:carl@example.org>", 2), result(nullptr, nullptr, 2, "+3312")});
+			deliver(*list,
+			        {result(stored("Ann", "sip:ann@example.org"), nullptr, 1),
+			         result(nullptr, "\"Carl\" <sip:carl@example.org>", 2), result(nullptr, nullptr, 2, "+3312")});
 			QCOMPARE(list->getCount(), 3);
 			for (const auto &contact : list->getSharedList<FriendCore>())
 				mirrors << contact;
@@ -279,13 +280,30 @@ private slots:
 		// Already shown: the same friend, or another one at a shown default address.
 		announce(bob);
 		announce(stored("Ann again", "sip:ann@example.org", "work"));
+		// A handle nobody keeps goes once its queued receivers had it, and with it its hold on the
+		// mirror; deferred deletions flushed meanwhile, as Qt Quick and Qt Test do, don't free it
+		// ahead of them.
+		QPointer<FriendGui> unclaimed;
+		bool aliveForQueuedReceiver = false;
+		QObject receiver;
+		connect(
+		    list.get(), &MagicSearchList::friendCreated, &receiver,
+		    [&](int, FriendGui *handle) {
+			    unclaimed = handle;
+			    QMetaObject::invokeMethod(
+			        &receiver,
+			        [&] {
+				        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+				        aliveForQueuedReceiver = !unclaimed.isNull();
+			        },
+			        Qt::QueuedConnection);
+		    },
+		    Qt::DirectConnection);
 		const auto carl = stored("Carl", "sip:carl@example.org");
 		announce(carl);
 		QTRY_COMPARE(created.count(), 2);
-		// A handle nobody keeps goes once delivered, and with it its hold on the mirror.
-		const QPointer<FriendGui> unclaimed = created.at(1).at(1).value<FriendGui *>();
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-		QVERIFY(!unclaimed);
+		QTRY_VERIFY(!unclaimed);
+		QVERIFY(aliveForQueuedReceiver);
 		QCOMPARE(list->getCount(), 3);
 		QCOMPARE(list->getAt<FriendCore>(2)->getFullName(), QString("Carl"));
 

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <QQmlEngine>
 #include <algorithm>
 #include <kestrova/account.h>
@@ -283,11 +284,15 @@ void MagicSearchList::onFriendCreated(const QSharedPointer<FriendCore> &contact)
 		if (model && rowModel && model->getFriend() == rowModel->getFriend()) return;
 	}
 	add(contact);
-	// The handle lives for the delivery only: queued receivers run before its deferred deletion,
-	// and one nobody took would otherwise keep the mirror (and itself, through its connections).
+	// The handle lives for the delivery only: one nobody took would otherwise keep the mirror (and
+	// itself, through its connections). Its receivers are queued calls of this thread, so a call
+	// posted after them frees it once they all had it; not deleteLater, as Qt Quick and Qt Test
+	// flush deferred deletions on their own, ahead of calls still queued.
 	auto *handle = new FriendGui(contact);
 	emit friendCreated(getCount() - 1, handle);
-	handle->deleteLater();
+	QMetaObject::invokeMethod(
+	    QCoreApplication::instance(), [handle = QPointer<FriendGui>(handle)] { delete handle.data(); },
+	    Qt::QueuedConnection);
 }
 
 int MagicSearchList::findFriendIndexByAddress(const QString &address) const {
