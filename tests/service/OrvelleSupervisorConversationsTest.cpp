@@ -324,12 +324,18 @@ private slots:
 		QCOMPARE(reads.first(),
 		         (QJsonObject{
 		             {"action", "read_conversations"}, {"conversationIds", QJsonArray{id(1)}}, {"through", "1234"}}));
+		// The finished batch asks the unread counts again: that request reaches the service after
+		// the last read, and until it is in, it is the next one on the path, not the snapshot below.
+		QTRY_COMPARE(f.assistant->notificationBodies().last(), (QJsonObject{{"action", "status"}}));
 		QTRY_COMPARE(f.supervisor()->getUnread(), 0);
 
 		// A snapshot that arrives after the batch was abandoned asks nothing further.
+		const int asked = int(f.assistant->notificationBodies().size());
 		f.server->hold("POST", f.path("notifications"));
 		f.supervisor()->conversationAction({id(1)}, "read");
 		QTRY_COMPARE(f.server->heldCount(), 1);
+		// The one held is the new batch's snapshot: the only request since.
+		QCOMPARE(f.assistant->notificationBodies().mid(asked), (QList<QJsonObject>{QJsonObject{{"action", "status"}}}));
 		batch->reset();
 		f.server->release();
 		QTest::qWait(100);

@@ -93,11 +93,14 @@ TestCase {
 		// A search without a match hides the list but keeps the field.
 		search.textField.text = "nobody"
 		// The search starts once the field's pause has passed, and the list shows its busy
-		// indicator while it runs: wait for both to end.
+		// indicator while it runs: wait for both to end. The view reads its count from the model
+		// at once but announces it, which the page's bindings follow, only at its next layout:
+		// wait for the list to be hidden, not only for the count.
 		const pause = findChild(search, "delayTimer")
-		tryVerify(() => !pause.running && !page.recordList.loading && page.recordList.count === 0, 5000)
+		tryVerify(() => !pause.running && !page.recordList.loading && page.recordList.count === 0
+				  && !page.recordList.visible, 5000)
 		verify(search.visible)
-		verify(!page.recordList.visible)
+		verify(findChild(page, "emptyState").visible)
 		compare(findChild(page, "emptyText").text, "No result…")
 	}
 
