@@ -56,6 +56,13 @@ void ProgramTestHooks::install(App &app) {
 		QQuickWindow *window = app.getMainWindow();
 		if (!window) return;
 		if (signingIn) signInFromPage(app, window);
+		// Where a restored session's wait ends: the service holds the session again and the
+		// main page is then made.
+		if (restoring)
+			if (auto *service =
+			        app.getEngine()->singletonInstance<Tovik7Service *>(qmlTypeId("Kestrova", 1, 0, "Tovik7")))
+				QObject::connect(service, &Tovik7Service::authenticated, window,
+				                 [] { StartupProbe::printMark("signed in", StartupProbe::now()); });
 		const char *page = restoring || signingIn ? "mainPage" : "tovik7LoginPage";
 		StartupProbe::watch(window, [window, page] { return shows(window, page); });
 	});
