@@ -16,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <cstdio>
+#include <memory>
 
 namespace {
 QString pageName(QQuickWindow *window) {
@@ -56,6 +57,21 @@ void ProgramTestHooks::install(App &app) {
 		QQuickWindow *window = app.getMainWindow();
 		if (!window) return;
 		if (signingIn) signInFromPage(app, window);
+		// Where a restored session's wait ends: the service holds the session again and the
+		// main page is then made.
+		if (restoring)
+			if (auto *service =
+			        app.getEngine()->singletonInstance<Tovik7Service *>(qmlTypeId("Kestrova", 1, 0, "Tovik7"))) {
+				// Read back from the keychain: the service then asks for the line.
+				const auto read = std::make_shared<bool>(false);
+				QObject::connect(service, &Tovik7Service::changed, window, [service, read] {
+					if (*read || !service->property("busy").toBool()) return;
+					*read = true;
+					StartupProbe::printMark("session read", StartupProbe::now());
+				});
+				QObject::connect(service, &Tovik7Service::authenticated, window,
+				                 [] { StartupProbe::printMark("signed in", StartupProbe::now()); });
+			}
 		const char *page = restoring || signingIn ? "mainPage" : "tovik7LoginPage";
 		StartupProbe::watch(window, [window, page] { return shows(window, page); });
 	});

@@ -149,7 +149,8 @@ bool restoredSession(const QString &home, int runs) {
 	const double oursMs = ours.markMs("first frame"), bareMs = bare.markMs("first frame");
 	printRatio("Launch to the first frame of the main page (restored session)", humanTime(oursMs * 1e6),
 	           humanTime(bareMs * 1e6), oursMs / bareMs, RestoredTarget);
-	ours.printSplit("ours", {"application", "core started", "engine ready", "window loaded", "first frame"});
+	ours.printSplit("ours", {"application", "core started", "engine ready", "window loaded", "session read",
+	                         "signed in", "first frame"});
 	bare.printSplit("bare", {"application", "window loaded", "first frame"});
 	return true;
 }

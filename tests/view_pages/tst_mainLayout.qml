@@ -55,20 +55,21 @@ TestCase {
 		compare(findChild(layout, "messagingPage").sms, data.tab === 2)
 	}
 
-	// Signing in makes the Calls and messaging pages and the two pages that tell their services
-	// whether they show; every other page is made on its first show, at its tab's size, and kept
-	// while hidden.
+	// Signing in makes the Calls and messaging pages; every other page is made on its first show,
+	// at its tab's size, and kept while hidden.
 	function test_pagesMadeOnFirstShow_data() {
 		return [
+			{ tag: "social", tab: 3, page: "socialPage" },
 			{ tag: "contacts", tab: 4, page: "contactsPage" },
 			{ tag: "settings", tab: 5, page: "settingsPage" },
+			{ tag: "live chat", tab: 6, page: "liveChatPage" },
 			{ tag: "assistant", tab: 7, page: "supervisorPage" }
 		]
 	}
 	function test_pagesMadeOnFirstShow(data) {
-		const lazy = ["contactsPage", "settingsPage", "supervisorPage"]
+		const lazy = ["socialPage", "contactsPage", "settingsPage", "liveChatPage", "supervisorPage"]
 		const layout = make()
-		for (const name of ["callsPage", "messagingPage", "socialPage", "liveChatPage"])
+		for (const name of ["callsPage", "messagingPage"])
 			verify(findChild(layout, name), name)
 		for (const name of lazy)
 			compare(findChild(layout, name), null, name)
@@ -81,7 +82,7 @@ TestCase {
 		for (const name of lazy)
 			if (name !== data.page)
 				compare(findChild(layout, name), null, name)
-		layout.currentTab = 3
+		layout.currentTab = 1
 		compare(findChild(layout, data.page), page)
 		verify(!page.visible)
 		layout.currentTab = data.tab
@@ -92,8 +93,42 @@ TestCase {
 		verify(!findChild(opened, "callsPage").visible)
 	}
 
-	// The Social page is the real one: it tells its service whether its tab shows, so that the
-	// inbox polls only then.
+	// The Social and Live Chat pages tell their services whether their tab shows, so that those
+	// poll only then, from the layout's making to its end, whether or not the page was ever made:
+	// hidden at the start, shown with the tab, hidden again on another tab and when the layout goes.
+	function test_servicePagesReportTheirTab_data() {
+		return [
+			{ tag: "social, never shown", service: "social", tab: 3, page: "socialPage", show: false },
+			{ tag: "social, shown", service: "social", tab: 3, page: "socialPage", show: true },
+			{ tag: "live chat, never shown", service: "liveChat", tab: 6, page: "liveChatPage", show: false },
+			{ tag: "live chat, shown", service: "liveChat", tab: 6, page: "liveChatPage", show: true },
+			{ tag: "live chat, made on its tab", service: "liveChat", tab: 6, page: "liveChatPage", show: true, opened: true }
+		]
+	}
+	function test_servicePagesReportTheirTab(data) {
+		const name = data.service + ".setVisible"
+		const layout = createTemporaryObject(layoutComponent, testCase, { currentTab: data.opened ? data.tab : 0 })
+		// The service ignores a repeated value: what counts is the last one after each step.
+		compare(Tovik7.last(name), [!!data.opened])
+		if (data.show) {
+			layout.currentTab = data.tab
+			compare(Tovik7.last(name), [true])
+			verify(findChild(layout, data.page).visible)
+			layout.currentTab = 4
+			compare(Tovik7.last(name), [false])
+			layout.currentTab = data.tab
+			compare(Tovik7.last(name), [true])
+		} else {
+			layout.currentTab = 1
+			compare(findChild(layout, data.page), null)
+		}
+		Tovik7.clear()
+		layout.destroy()
+		tryVerify(() => Tovik7.count(name) > 0)
+		compare(Tovik7.last(name), [false])
+	}
+
+	// The Social page made on its tab is the real one.
 	function test_socialPageReportsItsTab() {
 		const layout = make()
 		// The service ignores a repeated value: what counts is the last one after each switch.
@@ -101,6 +136,7 @@ TestCase {
 		compare(shown(), false)
 		layout.currentTab = 3
 		compare(shown(), true)
+		verify(findChild(layout, "socialPage"))
 		layout.currentTab = 4
 		compare(shown(), false)
 	}
@@ -190,10 +226,10 @@ TestCase {
 	// The Live Chat tab holds the page, which tells the service whether it shows.
 	function test_liveChatPage() {
 		const layout = make()
-		const page = findChild(layout, "liveChatPage")
-		verify(findChild(page, "livechatThreads"))
 		compare(Tovik7.last("liveChat.setVisible"), [false])
 		layout.currentTab = 6
+		const page = findChild(layout, "liveChatPage")
+		verify(findChild(page, "livechatThreads"))
 		compare(Tovik7.last("liveChat.setVisible"), [true])
 		layout.currentTab = 1
 		compare(Tovik7.last("liveChat.setVisible"), [false])

@@ -163,6 +163,45 @@ TestCase {
 		compare(window.stackView.currentItem.currentTab, 0)
 	}
 
+	// The signed-in layout is compiled in the background while the service works on a sign-in or
+	// a saved session, and nowhere else; the layout then shown is the same whether that compile
+	// has finished or not, and it is made anew at the next sign-in.
+	function test_mainPagePreparedWhileSigningIn_data() {
+		return [
+			{ tag: "signing in, compiled", busy: true, prepared: true, wait: true },
+			{ tag: "signing in, still compiling", busy: true, prepared: true, wait: false },
+			{ tag: "restoring a saved session", notice: "Restoring your saved sign-in.", prepared: true, wait: true },
+			{ tag: "signed out, idle", prepared: false }
+		]
+	}
+	function test_mainPagePreparedWhileSigningIn(data) {
+		const window = startedWindow()
+		compare(window.mainPageComponent, null)
+		Tovik7.busy = !!data.busy
+		Tovik7.sessionNotice = data.notice || ""
+		Tovik7.changed()
+		compare(pageName(window), "tovik7LoginPage")
+		if (!data.prepared) {
+			compare(window.mainPageComponent, null)
+			return
+		}
+		verify(window.mainPageComponent)
+		if (data.wait)
+			tryCompare(window.mainPageComponent, "status", Component.Ready)
+		Tovik7.sessionNotice = ""
+		signIn()
+		compare(pageName(window), "mainPage")
+		const layout = window.stackView.currentItem
+		compare(layout.currentTab, 0)
+		verify(findChild(layout, "callsPage"))
+		// Sign-out and a new sign-in: a new layout.
+		signOut()
+		compare(pageName(window), "tovik7LoginPage")
+		signIn()
+		compare(pageName(window), "mainPage")
+		verify(window.stackView.currentItem !== layout)
+	}
+
 	function test_signedOutNavigationChangesNothing() {
 		const window = startedWindow()
 		const page = window.stackView.currentItem

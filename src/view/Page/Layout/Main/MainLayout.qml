@@ -106,6 +106,16 @@ Item {
 		}
 	}
 
+	// A page of the stack made on its first show whose service polls only while the page shows:
+	// until the page exists, its service hears what the hidden page would tell it when made and
+	// when gone.
+	component ServicePageLoader: Loader {
+		property var service
+
+		Component.onCompleted: if (!item && service) service.setVisible(false)
+		Component.onDestruction: if (!item && service) service.setVisible(false)
+	}
+
 	// A tab entry with its label and unread badge.
 	component TabEntry: Button {
 		id: entry
@@ -393,11 +403,13 @@ Item {
 				id: pages
 				objectName: "mainPages"
 
-				// The stack indices shown so far, one bit each. Calls shows first; messaging holds
+				// The stack indices shown so far, one bit each. Calls shows first and messaging holds
 				// a row for every room and teammate, made as the lists arrive rather than all at
-				// once on a click; the Social and Live Chat pages tell their services from the start
-				// whether they show: these are made with the layout. The others are made on their
-				// first show and kept from then on, so that a sign-in does not wait for them.
+				// once on a click: these are made with the layout. The others are made on their
+				// first show and kept from then on, so that a sign-in does not wait for them. The
+				// Social and Live Chat pages tell their services whether they show from the
+				// layout's making to its end: until made, their stand-ins say what a hidden page
+				// says.
 				property int shown: 0
 
 				Layout.fillWidth: true
@@ -417,8 +429,12 @@ Item {
 					objectName: "messagingPage"
 					sms: mainItem.currentTab === 2
 				}
-				Tovik7SocialPage {
-					objectName: "socialPage"
+				ServicePageLoader {
+					active: (pages.shown & (1 << 2)) !== 0
+					service: Tovik7.social
+					sourceComponent: Tovik7SocialPage {
+						objectName: "socialPage"
+					}
 				}
 				Loader {
 					id: contacts
@@ -438,8 +454,12 @@ Item {
 						}
 					}
 				}
-				Tovik7LiveChatPage {
-					objectName: "liveChatPage"
+				ServicePageLoader {
+					active: (pages.shown & (1 << 5)) !== 0
+					service: Tovik7.liveChat
+					sourceComponent: Tovik7LiveChatPage {
+						objectName: "liveChatPage"
+					}
 				}
 				Loader {
 					active: (pages.shown & (1 << 6)) !== 0

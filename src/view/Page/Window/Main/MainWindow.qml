@@ -24,6 +24,10 @@ AbstractWindow {
 		AccountProxy {}
 	}
 	readonly property var stackView: mainStackViewLoader.item
+	// The signed-in layout, compiled off the UI thread while a sign-in or a session restore waits
+	// for the service, so that the layout's first frame waits only for its making. Null until
+	// the first wait.
+	property Component mainPageComponent: null
 
 	signal callCreated
 
@@ -47,11 +51,18 @@ AbstractWindow {
 		return currentPageName() === "mainPage" ? currentPage() : null;
 	}
 
+	// Starts compiling the signed-in layout in the background, once.
+	function prepareMainPage() {
+		if (mainPageComponent || !stackView)
+			return;
+		mainPageComponent = Qt.createComponent(stackView.mainPageUrl, Component.Asynchronous);
+	}
 	function openMainPage(connectionSucceed) {
 		if (!Tovik7.signedIn)
 			return;
+		// Still compiling: the stack compiles the rest from the URL at once.
 		if (currentPageName() !== "mainPage")
-			replaceWith(stackView ? stackView.mainPageUrl : null);
+			replaceWith(!stackView ? null : mainPageComponent && mainPageComponent.status === Component.Ready ? mainPageComponent : stackView.mainPageUrl);
 		if (connectionSucceed === true)
 			//: "Connection succeed"
 			showInformationPopup(qsTr("information_popup_connexion_succeed_title"),
@@ -172,6 +183,9 @@ AbstractWindow {
 		function onChanged() {
 			if (!Tovik7.signedIn && !Tovik7.busy)
 				mainWindow.initStackViewItem();
+			// A sign-in under way, or a saved session being read back (its notice shows).
+			if (!Tovik7.signedIn && (Tovik7.busy || !!Tovik7.sessionNotice))
+				mainWindow.prepareMainPage();
 		}
 	}
 	Connections {
