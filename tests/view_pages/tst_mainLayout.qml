@@ -30,6 +30,19 @@ TestCase {
 		waitForRendering(layout)
 		return layout
 	}
+	// A layout whose background make of the later pages has not started, whatever the time its
+	// first frame takes.
+	function makeUnsettled() {
+		const layout = createTemporaryObject(layoutComponent, testCase)
+		findChild(layout, "pagePreloadTimer").stop()
+		waitForRendering(layout)
+		return layout
+	}
+	function settle(layout) {
+		const timer = findChild(layout, "pagePreloadTimer")
+		timer.interval = 1
+		timer.start()
+	}
 
 	function test_tabToPage_data() {
 		return [
@@ -56,8 +69,8 @@ TestCase {
 	}
 
 	// Signing in makes the Calls and messaging pages and the two pages that tell their services
-	// whether they show; every other page is made on its first show, at its tab's size, and kept
-	// while hidden.
+	// whether they show; every other page is made on its first show (or later in the background,
+	// below), at its tab's size, and kept while hidden.
 	function test_pagesMadeOnFirstShow_data() {
 		return [
 			{ tag: "contacts", tab: 4, page: "contactsPage" },
@@ -67,7 +80,7 @@ TestCase {
 	}
 	function test_pagesMadeOnFirstShow(data) {
 		const lazy = ["contactsPage", "settingsPage", "supervisorPage"]
-		const layout = make()
+		const layout = makeUnsettled()
 		for (const name of ["callsPage", "messagingPage", "socialPage", "liveChatPage"])
 			verify(findChild(layout, name), name)
 		for (const name of lazy)
@@ -90,6 +103,41 @@ TestCase {
 		const opened = createTemporaryObject(layoutComponent, testCase, { currentTab: data.tab })
 		verify(findChild(opened, data.page).visible)
 		verify(!findChild(opened, "callsPage").visible)
+	}
+
+	// Once the signed-in page has settled, the pages made on first show are made in the background,
+	// hidden, and their first show finds them ready; a tab shown while its page is still being made
+	// in the background has its page at once.
+	function test_pagesMadeInBackground_data() {
+		return [
+			{ tag: "contacts", tab: 4, page: "contactsPage" },
+			{ tag: "settings", tab: 5, page: "settingsPage" },
+			{ tag: "assistant", tab: 7, page: "supervisorPage" }
+		]
+	}
+	function test_pagesMadeInBackground(data) {
+		const ready = makeUnsettled()
+		settle(ready)
+		tryVerify(() => findChild(ready, data.page) !== null, 10000, data.page)
+		const page = findChild(ready, data.page)
+		verify(!page.visible)
+		verify(findChild(ready, "callsPage").visible)
+		ready.currentTab = data.tab
+		compare(findChild(ready, data.page), page)
+		verify(page.visible)
+		const pages = findChild(ready, "mainPages")
+		compare(page.width, pages.width)
+		compare(page.height, pages.height)
+
+		// Shown in the same turn as the background make starts: nothing waits for the event loop.
+		const early = makeUnsettled()
+		findChild(early, "mainPages").preload = true
+		early.currentTab = data.tab
+		const made = findChild(early, data.page)
+		verify(made)
+		verify(made.visible)
+		for (const layout of [ready, early])
+			tryVerify(() => ["contactsPage", "settingsPage", "supervisorPage"].every(name => findChild(layout, name) !== null), 10000)
 	}
 
 	// The Social page is the real one: it tells its service whether its tab shows, so that the

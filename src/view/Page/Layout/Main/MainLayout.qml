@@ -77,6 +77,14 @@ Item {
 		}
 	}
 
+	// The pages made on first show are made in the background once the signed-in page has settled.
+	Timer {
+		objectName: "pagePreloadTimer"
+		interval: 2000
+		running: true
+		onTriggered: pages.preload = true
+	}
+
 	// Where every sidebar entry's label (or icon) starts, from the entry's left edge; the footer
 	// lines up with them.
 	readonly property int sidebarInset: 12
@@ -396,9 +404,16 @@ Item {
 				// The stack indices shown so far, one bit each. Calls shows first; messaging holds
 				// a row for every room and teammate, made as the lists arrive rather than all at
 				// once on a click; the Social and Live Chat pages tell their services from the start
-				// whether they show: these are made with the layout. The others are made on their
-				// first show and kept from then on, so that a sign-in does not wait for them.
+				// whether they show: these are made with the layout. The others are made once the
+				// signed-in page has settled, in the background a little at a time, so that their
+				// first show finds them ready; a tab shown before then makes its page at once (an
+				// unfinished background make completes there). A sign-in waits for none of them.
 				property int shown: 0
+				property bool preload: false
+
+				function made(index) {
+					return (shown & (1 << index)) !== 0;
+				}
 
 				Layout.fillWidth: true
 				Layout.fillHeight: true
@@ -422,13 +437,15 @@ Item {
 				}
 				Loader {
 					id: contacts
-					active: (pages.shown & (1 << 3)) !== 0
+					active: pages.preload || pages.made(3)
+					asynchronous: !pages.made(3)
 					sourceComponent: ContactPage {
 						objectName: "contactsPage"
 					}
 				}
 				Loader {
-					active: (pages.shown & (1 << 4)) !== 0
+					active: pages.preload || pages.made(4)
+					asynchronous: !pages.made(4)
 					sourceComponent: SettingsPage {
 						objectName: "settingsPage"
 						onGoBack: {
@@ -442,7 +459,8 @@ Item {
 					objectName: "liveChatPage"
 				}
 				Loader {
-					active: (pages.shown & (1 << 6)) !== 0
+					active: pages.preload || pages.made(6)
+					asynchronous: !pages.made(6)
 					sourceComponent: OrvelleSupervisorPage {
 						objectName: "supervisorPage"
 					}
