@@ -500,6 +500,22 @@ TestCase {
 		verify(drawn(199))
 	}
 
+	// A change of the service that leaves the team, the rooms and the parties as they were (a
+	// typing notice, a send) touches no row: each keeps the very record it shows.
+	function test_unchangedListsTouchNoRow() {
+		const page = make(false)
+		const ada = findChild(page, "tovik7TeamMember-u1")
+		const design = row(page, "1")
+		const records = [ada.member, design.entry]
+		Tovik7.users = JSON.parse(JSON.stringify(users))
+		Tovik7.rooms = JSON.parse(JSON.stringify(rooms))
+		Tovik7.changed()
+		verify(ada.member === records[0])
+		verify(design.entry === records[1])
+		Tovik7.users = [{ id: "u1", name: "Ada King", presence: "online" }]
+		compare(ada.member.name, "Ada King")
+	}
+
 	// Hiding the page (another tab) and showing it again keeps the directory as laid out and the
 	// open room's presence line as counted: neither follows the page's visibility, so a show
 	// again neither lays the rows out again nor walks the team.

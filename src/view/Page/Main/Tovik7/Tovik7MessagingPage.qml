@@ -136,10 +136,17 @@ Item {
 	property var roomsByKey: ({})
 	property var partiesByKey: ({})
 	property var membersByKey: ({})
+	// The three lists as last synced, as text: most changes of the service (a typing notice, a
+	// send, a conversation's history) leave them as they were, and then no row is touched.
+	property string directoryStamp: ""
 	function syncDirectory() {
 		const users = directoryLists[0] || [];
 		const rooms = directoryLists[1] || [];
 		const parties = directoryLists[2] || [];
+		const stamp = JSON.stringify([users, rooms, parties]);
+		if (stamp === directoryStamp)
+			return;
+		directoryStamp = stamp;
 		const roomKey = room => "room:" + Messaging.conversationKey(room, false);
 		const partyKey = party => "sms:" + Messaging.conversationKey(party, true);
 		roomsByKey = ListSync.byKey(rooms, roomKey);
