@@ -30,6 +30,19 @@ TestCase {
 		waitForRendering(layout)
 		return layout
 	}
+	// A layout whose background make of the later pages has not started, whatever the time its
+	// first frame takes.
+	function makeUnsettled() {
+		const layout = createTemporaryObject(layoutComponent, testCase)
+		findChild(layout, "pagePreloadTimer").stop()
+		waitForRendering(layout)
+		return layout
+	}
+	function settle(layout) {
+		const timer = findChild(layout, "pagePreloadTimer")
+		timer.interval = 1
+		timer.start()
+	}
 
 	function test_tabToPage_data() {
 		return [
@@ -55,8 +68,8 @@ TestCase {
 		compare(findChild(layout, "messagingPage").sms, data.tab === 2)
 	}
 
-	// Signing in makes the Calls and messaging pages; every other page is made on its first show,
-	// at its tab's size, and kept while hidden.
+	// Signing in makes the Calls and messaging pages; every other page is made on its first show
+	// (or later in the background, below), at its tab's size, and kept while hidden.
 	function test_pagesMadeOnFirstShow_data() {
 		return [
 			{ tag: "social", tab: 3, page: "socialPage" },
@@ -68,7 +81,7 @@ TestCase {
 	}
 	function test_pagesMadeOnFirstShow(data) {
 		const lazy = ["socialPage", "contactsPage", "settingsPage", "liveChatPage", "supervisorPage"]
-		const layout = make()
+		const layout = makeUnsettled()
 		for (const name of ["callsPage", "messagingPage"])
 			verify(findChild(layout, name), name)
 		for (const name of lazy)
@@ -108,6 +121,7 @@ TestCase {
 	function test_servicePagesReportTheirTab(data) {
 		const name = data.service + ".setVisible"
 		const layout = createTemporaryObject(layoutComponent, testCase, { currentTab: data.opened ? data.tab : 0 })
+		findChild(layout, "pagePreloadTimer").stop()
 		// The service ignores a repeated value: what counts is the last one after each step.
 		compare(Tovik7.last(name), [!!data.opened])
 		if (data.show) {
@@ -128,7 +142,45 @@ TestCase {
 		compare(Tovik7.last(name), [false])
 	}
 
-	// The Social page made on its tab is the real one.
+	// Once the signed-in page has settled, the pages made on first show are made in the background,
+	// hidden, and their first show finds them ready; a tab shown while its page is still being made
+	// in the background has its page at once.
+	function test_pagesMadeInBackground_data() {
+		return [
+			{ tag: "social", tab: 3, page: "socialPage" },
+			{ tag: "contacts", tab: 4, page: "contactsPage" },
+			{ tag: "settings", tab: 5, page: "settingsPage" },
+			{ tag: "live chat", tab: 6, page: "liveChatPage" },
+			{ tag: "assistant", tab: 7, page: "supervisorPage" }
+		]
+	}
+	function test_pagesMadeInBackground(data) {
+		const ready = makeUnsettled()
+		settle(ready)
+		tryVerify(() => findChild(ready, data.page) !== null, 10000, data.page)
+		const page = findChild(ready, data.page)
+		verify(!page.visible)
+		verify(findChild(ready, "callsPage").visible)
+		ready.currentTab = data.tab
+		compare(findChild(ready, data.page), page)
+		verify(page.visible)
+		const pages = findChild(ready, "mainPages")
+		compare(page.width, pages.width)
+		compare(page.height, pages.height)
+
+		// Shown in the same turn as the background make starts: nothing waits for the event loop.
+		const early = makeUnsettled()
+		findChild(early, "mainPages").preload = true
+		early.currentTab = data.tab
+		const made = findChild(early, data.page)
+		verify(made)
+		verify(made.visible)
+		for (const layout of [ready, early])
+			tryVerify(() => ["socialPage", "contactsPage", "settingsPage", "liveChatPage", "supervisorPage"].every(name => findChild(layout, name) !== null), 10000)
+	}
+
+	// The Social page is the real one: it tells its service whether its tab shows, so that the
+	// inbox polls only then.
 	function test_socialPageReportsItsTab() {
 		const layout = make()
 		// The service ignores a repeated value: what counts is the last one after each switch.

@@ -252,6 +252,25 @@ TestCase {
 		closed(dialog)
 	}
 
+	// Closed, the new group dialog lists nobody, whatever the team and however often it changes;
+	// opened, it lists the team as it is then.
+	function test_closedGroupDialogListsNobody() {
+		const page = make(false, 1)
+		const dialog = page.groupDialog
+		const people = findChild(dialog.contentItem, "tovik7GroupPeople")
+		compare(people.count, 0)
+		Tovik7.users = users.concat([{ id: "u5", name: "Edsger Dijkstra", canJoinGroups: true }])
+		Tovik7.changed()
+		compare(people.count, 0)
+		mouseClick(findChild(page, "tovik7NewGroup"))
+		tryVerify(() => dialog.opened)
+		compare(people.count, 4)
+		tryVerify(() => findChild(dialog.contentItem, "tovik7GroupMember-u5") !== null)
+		dialog.close()
+		closed(dialog)
+		compare(people.count, 0)
+	}
+
 	function test_groupHint_data() {
 		return [
 			{ tag: "one teammate", users: 1, hint: "A group needs at least two teammates. You can start a direct chat from the team list." },

@@ -500,6 +500,52 @@ TestCase {
 		verify(drawn(199))
 	}
 
+	// A change of the service that leaves the team, the rooms and the parties as they were (a
+	// typing notice, a send) touches no row: each keeps the very record it shows.
+	function test_unchangedListsTouchNoRow() {
+		const page = make(false)
+		const ada = findChild(page, "tovik7TeamMember-u1")
+		const design = row(page, "1")
+		const records = [ada.member, design.entry]
+		Tovik7.users = JSON.parse(JSON.stringify(users))
+		Tovik7.rooms = JSON.parse(JSON.stringify(rooms))
+		Tovik7.changed()
+		verify(ada.member === records[0])
+		verify(design.entry === records[1])
+		Tovik7.users = [{ id: "u1", name: "Ada King", presence: "online" }]
+		compare(ada.member.name, "Ada King")
+	}
+
+	// Hiding the page (another tab) and showing it again keeps the directory as laid out and the
+	// open room's presence line as counted: neither follows the page's visibility, so a show
+	// again neither lays the rows out again nor walks the team.
+	function test_hiddenPageKeepsItsDirectory() {
+		const team = []
+		for (let i = 0; i < 40; ++i)
+			team.push({ id: "m" + i, name: "Member " + i, presence: i % 2 ? "online" : "offline", canJoinGroups: true })
+		Tovik7.users = team
+		Tovik7.rooms = [{ id: 7, name: "Ops", roomType: 1, users: ["me", "m1", "m2", "m3"] }]
+		Tovik7.activeSms = false
+		Tovik7.activeTarget = "7"
+		const page = make(false)
+		const member = i => findChild(page, "tovik7TeamMember-m" + i)
+		const presence = findChild(page, "tovik7ConversationPresence")
+		tryVerify(() => member(39).y - member(0).y === 39 * (76 + 8))
+		compare(presence.text, "4 members · 3 online")
+		const places = [0, 5, 39].map(i => [member(i).y, member(i).height])
+
+		page.visible = false
+		wait(50)
+		compare([0, 5, 39].map(i => [member(i).y, member(i).height]), places)
+		compare(presence.text, "4 members · 3 online")
+		// The rows in sight stay ready to draw.
+		verify(member(0).drawn)
+		page.visible = true
+		waitForRendering(page)
+		compare([0, 5, 39].map(i => [member(i).y, member(i).height]), places)
+		compare(presence.text, "4 members · 3 online")
+	}
+
 	// A new list from the service (a presence change, a room's new message) and a switch between
 	// team chat and SMS keep the rows that stay: the same row follows its record, a new key gets a
 	// row and a gone one loses it.

@@ -23,6 +23,14 @@ Rectangle {
 		shown.currentTab = 5;
 	}
 
+	// The devices form of the Calls page follows the page's first frame.
+	function prepare(test) {
+		return () => {
+			const devices = shown ? test.findChild(shown, "devicesLoader") : null
+			return !!devices && devices.status === Loader.Ready
+		}
+	}
+
 	Component {
 		id: layout
 		MainLayout {}

@@ -7,8 +7,13 @@ Rectangle {
 	height: 1000
 	color: DefaultStyle.grey_0
 
+	// The devices form follows the page's first frame.
 	function prepare(test) {
-		return () => menu.rightPanelStackView.currentItem !== null
+		return () => {
+			const calls = menu.rightPanelStackView.currentItem
+			const devices = calls ? test.findChild(calls, "devicesLoader") : null
+			return !!devices && devices.status === Loader.Ready
+		}
 	}
 
 	SettingsPage {

@@ -77,6 +77,14 @@ Item {
 		}
 	}
 
+	// The pages made on first show are made in the background once the signed-in page has settled.
+	Timer {
+		objectName: "pagePreloadTimer"
+		interval: 2000
+		running: true
+		onTriggered: pages.preload = true
+	}
+
 	// Where every sidebar entry's label (or icon) starts, from the entry's left edge; the footer
 	// lines up with them.
 	readonly property int sidebarInset: 12
@@ -405,12 +413,19 @@ Item {
 
 				// The stack indices shown so far, one bit each. Calls shows first and messaging holds
 				// a row for every room and teammate, made as the lists arrive rather than all at
-				// once on a click: these are made with the layout. The others are made on their
-				// first show and kept from then on, so that a sign-in does not wait for them. The
-				// Social and Live Chat pages tell their services whether they show from the
+				// once on a click: these are made with the layout. The others are made once the
+				// signed-in page has settled, in the background a little at a time, so that their
+				// first show finds them ready; a tab shown before then makes its page at once (an
+				// unfinished background make completes there). A sign-in waits for none of them.
+				// The Social and Live Chat pages tell their services whether they show from the
 				// layout's making to its end: until made, their stand-ins say what a hidden page
 				// says.
 				property int shown: 0
+				property bool preload: false
+
+				function made(index) {
+					return (shown & (1 << index)) !== 0;
+				}
 
 				Layout.fillWidth: true
 				Layout.fillHeight: true
@@ -430,7 +445,8 @@ Item {
 					sms: mainItem.currentTab === 2
 				}
 				ServicePageLoader {
-					active: (pages.shown & (1 << 2)) !== 0
+					active: pages.preload || pages.made(2)
+					asynchronous: !pages.made(2)
 					service: Tovik7.social
 					sourceComponent: Tovik7SocialPage {
 						objectName: "socialPage"
@@ -438,13 +454,15 @@ Item {
 				}
 				Loader {
 					id: contacts
-					active: (pages.shown & (1 << 3)) !== 0
+					active: pages.preload || pages.made(3)
+					asynchronous: !pages.made(3)
 					sourceComponent: ContactPage {
 						objectName: "contactsPage"
 					}
 				}
 				Loader {
-					active: (pages.shown & (1 << 4)) !== 0
+					active: pages.preload || pages.made(4)
+					asynchronous: !pages.made(4)
 					sourceComponent: SettingsPage {
 						objectName: "settingsPage"
 						onGoBack: {
@@ -455,14 +473,16 @@ Item {
 					}
 				}
 				ServicePageLoader {
-					active: (pages.shown & (1 << 5)) !== 0
+					active: pages.preload || pages.made(5)
+					asynchronous: !pages.made(5)
 					service: Tovik7.liveChat
 					sourceComponent: Tovik7LiveChatPage {
 						objectName: "liveChatPage"
 					}
 				}
 				Loader {
-					active: (pages.shown & (1 << 6)) !== 0
+					active: pages.preload || pages.made(6)
+					asynchronous: !pages.made(6)
 					sourceComponent: OrvelleSupervisorPage {
 						objectName: "supervisorPage"
 					}

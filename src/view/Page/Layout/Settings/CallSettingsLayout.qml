@@ -120,10 +120,13 @@ AbstractSettingsLayout {
 		id: multiMediaParametersComponent
 
 		// The form holds the microphone test while it lives: it is made only while this page is
-		// shown, not while the settings tab sits hidden behind another tab.
+		// shown, not while the settings tab sits hidden behind another tab. It is made after the
+		// page's first frame, a little at a time: it sits below the switches, and its choosers and
+		// meter would otherwise delay every show of the tab.
 		Loader {
 			objectName: "devicesLoader"
 			active: mainItem.visible
+			asynchronous: true
 			sourceComponent: MultimediaSettings {
 				ringerDevicesVisible: true
 				backgroundVisible: false

@@ -19,7 +19,10 @@ Popup {
 	property var results: []
 
 	readonly property bool reaction: messageId !== ""
+	// Only a reaction has a message: the picker for text reads no list.
 	readonly property var message: {
+		if (messageId === "")
+			return {};
 		const list = socialReaction ? (reactionService && reactionService.state ? reactionService.state.messages : [])
 			: Tovik7.messages;
 		const found = Array.prototype.find.call(list || [], entry => entry && String(entry.id) === messageId);

@@ -18,11 +18,15 @@ Dialog {
 	property var selected: []
 	property double clockTime: Date.now()
 	readonly property bool creating: Tovik7.creatingGroup === true
+	// Read only while the dialog shows: each change of the service hands over the whole team again,
+	// which a closed dialog need not walk.
 	readonly property var filteredPeople: {
+		if (!visible)
+			return [];
 		const query = search.text.trim().toLowerCase();
 		return (Tovik7.users || []).filter(user => Team.eligible(user) && Team.name(user).toLowerCase().indexOf(query) >= 0);
 	}
-	readonly property string hint: (Tovik7.users || []).length < 2
+	readonly property string hint: !visible ? "" : (Tovik7.users || []).length < 2
 		? qsTr("A group needs at least two teammates. You can start a direct chat from the team list.")
 		: selected.length > 0 ? qsTr("%1 selected · %2 members including you").arg(selected.length).arg(selected.length + 1)
 		: qsTr("Choose at least two teammates. You’re included automatically.")
@@ -30,6 +34,8 @@ Dialog {
 	// Drops ticked teammates who left the directory or can no longer join groups; never while the
 	// service creates the group from this very selection.
 	function pruneSelection() {
+		if (selected.length === 0)
+			return;
 		const users = Tovik7.users || [];
 		const kept = selected.filter(id => users.some(user => Messaging.text(user.id) === id && Team.eligible(user)));
 		if (kept.length < selected.length && !creating)

@@ -21,7 +21,8 @@ Dialog {
 	readonly property var details: Tovik7.groupDetails || ({})
 	readonly property bool busy: Tovik7.messageActionBusy === true
 	readonly property bool canRename: details.canRename === true
-	readonly property var people: (Tovik7.users || []).filter(user => Team.eligible(user))
+	// Read only while the dialog shows, as the new group's list.
+	readonly property var people: visible ? (Tovik7.users || []).filter(user => Team.eligible(user)) : []
 	readonly property int teammates: selected.filter(id => id !== Messaging.text(Tovik7.currentUserId)).length
 
 	// The name shown is the group's as last reported: at each opening and when details arrive,

@@ -136,10 +136,17 @@ Item {
 	property var roomsByKey: ({})
 	property var partiesByKey: ({})
 	property var membersByKey: ({})
+	// The three lists as last synced, as text: most changes of the service (a typing notice, a
+	// send, a conversation's history) leave them as they were, and then no row is touched.
+	property string directoryStamp: ""
 	function syncDirectory() {
 		const users = directoryLists[0] || [];
 		const rooms = directoryLists[1] || [];
 		const parties = directoryLists[2] || [];
+		const stamp = JSON.stringify([users, rooms, parties]);
+		if (stamp === directoryStamp)
+			return;
+		directoryStamp = stamp;
 		const roomKey = room => "room:" + Messaging.conversationKey(room, false);
 		const partyKey = party => "sms:" + Messaging.conversationKey(party, true);
 		roomsByKey = ListSync.byKey(rooms, roomKey);
@@ -595,12 +602,15 @@ Item {
 								readonly property bool smsRow: key.startsWith("sms:")
 								readonly property var modelData: (smsRow ? page.partiesByKey[key] : page.roomsByKey[key]) || ({})
 								readonly property string conversationKey: key.slice(key.indexOf(":") + 1)
+								// Its own rule, not the effective visibility, which follows the page's: a
+								// hidden page keeps the rows' sizes, so showing it lays nothing out again.
+								readonly property bool listed: smsRow === page.sms && Messaging.matches(title, filter.text)
 
 								objectName: "tovik7Conversation-" + conversationKey
 								Layout.fillWidth: true
-								Layout.preferredHeight: visible ? 104 : 0
-								visible: smsRow === page.sms && Messaging.matches(title, filter.text)
-								drawn: visible && y + height >= directoryColumn.drawnTop && y <= directoryColumn.drawnBottom
+								Layout.preferredHeight: listed ? 104 : 0
+								visible: listed
+								drawn: listed && y + height >= directoryColumn.drawnTop && y <= directoryColumn.drawnBottom
 								entry: modelData
 								sms: smsRow
 								title: smsRow ? conversationKey : page.roomLabel(modelData)
@@ -638,12 +648,13 @@ Item {
 							delegate: Tovik7TeamMember {
 								required property string key
 								readonly property var modelData: page.membersByKey[key] || ({})
+								readonly property bool listed: !page.sms && Messaging.matches(Team.name(modelData), filter.text)
 
 								objectName: "tovik7TeamMember-" + key
 								Layout.fillWidth: true
-								Layout.preferredHeight: visible ? 76 : 0
-								visible: !page.sms && Messaging.matches(Team.name(modelData), filter.text)
-								drawn: visible && y + height >= directoryColumn.drawnTop && y <= directoryColumn.drawnBottom
+								Layout.preferredHeight: listed ? 76 : 0
+								visible: listed
+								drawn: listed && y + height >= directoryColumn.drawnTop && y <= directoryColumn.drawnBottom
 								member: modelData
 								messagingConnected: Tovik7.connected
 								clockTime: page.presenceClock
@@ -846,8 +857,11 @@ Item {
 					objectName: "tovik7ConversationPresence"
 					Layout.fillWidth: true
 					Layout.topMargin: -6
-					visible: !page.sms && Messaging.text(page.activeRoom.id) !== ""
-					text: visible ? Team.roomStatus(page.activeRoom, Tovik7.users, Tovik7.currentUserId, Tovik7.connected, page.presenceClock) : ""
+					readonly property bool shown: !page.sms && Messaging.text(page.activeRoom.id) !== ""
+					visible: shown
+					// Its own rule rather than the effective visibility: the count walks the whole
+					// team, which showing the page again must not cost.
+					text: shown ? Team.roomStatus(page.activeRoom, Tovik7.users, Tovik7.currentUserId, Tovik7.connected, page.presenceClock) : ""
 					textFormat: Text.PlainText
 					color: "#586B88"
 					font.pixelSize: 13
