@@ -495,7 +495,20 @@ private:
 	void onSenders(bool ok, const QJsonValue &result);
 	// The open room's title follows its room and its members' names.
 	void refreshActiveTitle();
-	QVariantList visible(const QVariantList &list, bool sms) const;
+	// A list the pages read, kept until what it is made of changes: a script walking the property
+	// reads it whole again at every index, so that a list made anew at each read made the walk
+	// over a large team cost the square of its size.
+	struct ListView {
+		QVariantList source;
+		QSet<QString> hidden;
+		quint64 stamp = 0;
+		bool made = false;
+		QVariantList list;
+		bool holds(const QVariantList &from, const QSet<QString> &hiddenNow, quint64 stampNow) const {
+			return made && source.isSharedWith(from) && stamp == stampNow && hidden == hiddenNow;
+		}
+	};
+	QVariantList visible(const QVariantList &list, bool sms, ListView &view) const;
 	// "team:<id>" or "sms:<number>": how hidden conversations are named.
 	static QString conversationKey(const QVariantMap &entry, bool sms);
 	// The steps of a send (Tovik7ServiceSend.cpp); each drops out once the send generation moved.
@@ -618,6 +631,10 @@ private:
 	// The chat server's token from the last bootstrap, and the conversations the user hid.
 	QString mChatToken;
 	QSet<QString> mHiddenConversations;
+	// What users, rooms and smsParties last gave (ListView).
+	mutable ListView mUsersView;
+	mutable ListView mRoomsView;
+	mutable ListView mPartiesView;
 	// Read for every inbound message (its mute): one object kept, as a new one per message costs
 	// more than the message. Writes through any other QSettings of this process show in it at once.
 	const QSettings mChatSettings;
