@@ -77,9 +77,9 @@ class Tovik7Service : public QObject, public AbstractObject {
 	Q_PROPERTY(QString uploadStatus MEMBER mUploadStatus NOTIFY changed)
 	Q_PROPERTY(bool attachmentBusy MEMBER mAttachmentBusy NOTIFY changed)
 	Q_PROPERTY(QString attachmentStatus MEMBER mAttachmentStatus NOTIFY changed)
-	Q_PROPERTY(QVariantList users READ users NOTIFY changed)
-	Q_PROPERTY(QVariantList rooms READ rooms NOTIFY changed)
-	Q_PROPERTY(QVariantList smsParties READ smsParties NOTIFY changed)
+	Q_PROPERTY(QVariantList users READ users NOTIFY directoryChanged)
+	Q_PROPERTY(QVariantList rooms READ rooms NOTIFY directoryChanged)
+	Q_PROPERTY(QVariantList smsParties READ smsParties NOTIFY directoryChanged)
 	Q_PROPERTY(QVariantList senders MEMBER mSenders NOTIFY changed)
 	Q_PROPERTY(QVariantList messages READ messages NOTIFY changed)
 	Q_PROPERTY(bool historyReady MEMBER mHistoryReady NOTIFY changed)
@@ -399,6 +399,9 @@ public:
 
 signals:
 	void changed();
+	// With the change that moved users, rooms or smsParties: the rows of a large team follow
+	// these, not every change of the service.
+	void directoryChanged();
 	// A sign-in or restore finished with the line provisioned.
 	void authenticated();
 	void loginCodeRequested();
@@ -635,6 +638,10 @@ private:
 	mutable ListView mUsersView;
 	mutable ListView mRoomsView;
 	mutable ListView mPartiesView;
+	// The lists directoryChanged last told.
+	QVariantList mToldUsers;
+	QVariantList mToldRooms;
+	QVariantList mToldParties;
 	// Read for every inbound message (its mute): one object kept, as a new one per message costs
 	// more than the message. Writes through any other QSettings of this process show in it at once.
 	const QSettings mChatSettings;

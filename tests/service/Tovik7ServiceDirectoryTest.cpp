@@ -358,10 +358,19 @@ private slots:
 		readTwice("rooms");
 		const QVariantList users = read("users").toList();
 		QCOMPARE(field(users, "presence"), QStringList({"offline", "offline"}));
+		// Opening a room and its history change the service, not its lists (the hidden room is
+		// told with the change that follows it).
+		emit mService->changed();
+		QSignalSpy told(mService.get(), &Tovik7Service::directoryChanged);
+		mService->setConversationVisible(true);
+		mService->openRoom("2", "Two");
+		QTRY_VERIFY(read("historyReady").toBool());
+		QCOMPARE(told.size(), 0);
 
 		// Presence, a new team, a hidden room and the connection each show at the next read.
 		mChat->push("updatePresence", {QJsonValue(array(R"([{"user":"4","stat":2,"seen":"2024-05-01T10:00:10Z"}])"))});
 		QTRY_COMPARE(field(read("users").toList(), "presence"), QStringList({"offline", "online"}));
+		QVERIFY(told.size() > 0);
 		readTwice("users");
 		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"},{"id":"5","name":"Cleo"}])"));
 		reloadDirectory();
