@@ -37,6 +37,17 @@ Tovik7Service::Tovik7Service(QObject *parent)
 	});
 	mSupervisor->setMediaFolder(Paths::getAppLocalDirPath() + "assistant-media");
 	connect(this, &Tovik7Service::changed, this, &Tovik7Service::syncSupervisorContext);
+	// The lists are kept while they do not change (ListView), so that an unchanged one is the
+	// same list.
+	connect(this, &Tovik7Service::changed, this, [this] {
+		const QVariantList users = this->users(), rooms = this->rooms(), parties = smsParties();
+		if (users.isSharedWith(mToldUsers) && rooms.isSharedWith(mToldRooms) && parties.isSharedWith(mToldParties))
+			return;
+		mToldUsers = users;
+		mToldRooms = rooms;
+		mToldParties = parties;
+		emit directoryChanged();
+	});
 	mAssistant = new Tovik7Assistant(this);
 	connect(this, &Tovik7Service::changed, this, [this] { mAssistant->setOnline(mSignedIn && isConnected()); });
 	mAssistant->setPassProvider([this](Tovik7Assistant::PassDone done) { requestAssistantPass(std::move(done)); },

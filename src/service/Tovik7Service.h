@@ -77,9 +77,9 @@ class Tovik7Service : public QObject, public AbstractObject {
 	Q_PROPERTY(QString uploadStatus MEMBER mUploadStatus NOTIFY changed)
 	Q_PROPERTY(bool attachmentBusy MEMBER mAttachmentBusy NOTIFY changed)
 	Q_PROPERTY(QString attachmentStatus MEMBER mAttachmentStatus NOTIFY changed)
-	Q_PROPERTY(QVariantList users READ users NOTIFY changed)
-	Q_PROPERTY(QVariantList rooms READ rooms NOTIFY changed)
-	Q_PROPERTY(QVariantList smsParties READ smsParties NOTIFY changed)
+	Q_PROPERTY(QVariantList users READ users NOTIFY directoryChanged)
+	Q_PROPERTY(QVariantList rooms READ rooms NOTIFY directoryChanged)
+	Q_PROPERTY(QVariantList smsParties READ smsParties NOTIFY directoryChanged)
 	Q_PROPERTY(QVariantList senders MEMBER mSenders NOTIFY changed)
 	Q_PROPERTY(QVariantList messages READ messages NOTIFY changed)
 	Q_PROPERTY(bool historyReady MEMBER mHistoryReady NOTIFY changed)
@@ -399,6 +399,9 @@ public:
 
 signals:
 	void changed();
+	// With the change that moved users, rooms or smsParties: the rows of a large team follow
+	// these, not every change of the service.
+	void directoryChanged();
 	// A sign-in or restore finished with the line provisioned.
 	void authenticated();
 	void loginCodeRequested();
@@ -495,7 +498,20 @@ private:
 	void onSenders(bool ok, const QJsonValue &result);
 	// The open room's title follows its room and its members' names.
 	void refreshActiveTitle();
-	QVariantList visible(const QVariantList &list, bool sms) const;
+	// A list the pages read, kept until what it is made of changes: a script walking the property
+	// reads it whole again at every index, so that a list made anew at each read made the walk
+	// over a large team cost the square of its size.
+	struct ListView {
+		QVariantList source;
+		QSet<QString> hidden;
+		quint64 stamp = 0;
+		bool made = false;
+		QVariantList list;
+		bool holds(const QVariantList &from, const QSet<QString> &hiddenNow, quint64 stampNow) const {
+			return made && source.isSharedWith(from) && stamp == stampNow && hidden == hiddenNow;
+		}
+	};
+	QVariantList visible(const QVariantList &list, bool sms, ListView &view) const;
 	// "team:<id>" or "sms:<number>": how hidden conversations are named.
 	static QString conversationKey(const QVariantMap &entry, bool sms);
 	// The steps of a send (Tovik7ServiceSend.cpp); each drops out once the send generation moved.
@@ -618,6 +634,14 @@ private:
 	// The chat server's token from the last bootstrap, and the conversations the user hid.
 	QString mChatToken;
 	QSet<QString> mHiddenConversations;
+	// What users, rooms and smsParties last gave (ListView).
+	mutable ListView mUsersView;
+	mutable ListView mRoomsView;
+	mutable ListView mPartiesView;
+	// The lists directoryChanged last told.
+	QVariantList mToldUsers;
+	QVariantList mToldRooms;
+	QVariantList mToldParties;
 	// Read for every inbound message (its mute): one object kept, as a new one per message costs
 	// more than the message. Writes through any other QSettings of this process show in it at once.
 	const QSettings mChatSettings;

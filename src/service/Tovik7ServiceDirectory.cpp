@@ -165,6 +165,9 @@ void Tovik7Service::refreshActiveTitle() {
 }
 
 QVariantList Tovik7Service::users() const {
+	// Presence in the records follows the table and the connection.
+	const quint64 stamp = mTeamState.revision() * 2 + (isConnected() ? 1 : 0);
+	if (mUsersView.holds(mTeammates, {}, stamp)) return mUsersView.list;
 	QVariantList result;
 	for (const QVariant &element : mTeammates) {
 		QVariantMap user = element.toMap();
@@ -174,6 +177,7 @@ QVariantList Tovik7Service::users() const {
 			user.insert(it.key(), it.value());
 		result << user;
 	}
+	mUsersView = {mTeammates, {}, stamp, true, result};
 	return result;
 }
 
@@ -181,20 +185,22 @@ QString Tovik7Service::conversationKey(const QVariantMap &entry, bool sms) {
 	return sms ? "sms:" + phone(entry.value("phone").toString()) : "team:" + entry.value("id").toString();
 }
 
-QVariantList Tovik7Service::visible(const QVariantList &list, bool sms) const {
+QVariantList Tovik7Service::visible(const QVariantList &list, bool sms, ListView &view) const {
 	if (mHiddenConversations.isEmpty()) return list;
+	if (view.holds(list, mHiddenConversations, 0)) return view.list;
 	QVariantList result;
 	for (const QVariant &element : list)
 		if (!mHiddenConversations.contains(conversationKey(element.toMap(), sms))) result << element;
+	view = {list, mHiddenConversations, 0, true, result};
 	return result;
 }
 
 QVariantList Tovik7Service::rooms() const {
-	return visible(mRoomList, false);
+	return visible(mRoomList, false, mRoomsView);
 }
 
 QVariantList Tovik7Service::smsParties() const {
-	return visible(mSmsPartyList, true);
+	return visible(mSmsPartyList, true, mPartiesView);
 }
 
 QString Tovik7Service::personName(const QVariant &id) const {

@@ -16,6 +16,7 @@ QDateTime Tovik7TeamState::timestamp(const QVariant &value) {
 }
 
 void Tovik7TeamState::apply(const QJsonArray &records) {
+	++mRevision;
 	for (const QJsonValue &value : records) {
 		QVariantMap record = value.toObject().toVariantMap();
 		const QString user = record.value("user").toString().trimmed();
@@ -34,6 +35,7 @@ void Tovik7TeamState::apply(const QJsonArray &records) {
 void Tovik7TeamState::replace(const QJsonArray &snapshot) {
 	const QHash<QString, QVariantMap> previous = std::exchange(mRecords, {});
 	mLoaded = true;
+	++mRevision;
 	QDateTime newest;
 	for (const QJsonValue &value : snapshot) {
 		const QDateTime seen = timestamp(value.toObject().value("seen").toVariant());
@@ -70,6 +72,7 @@ QVariantMap Tovik7TeamState::describe(const QString &userId, bool connected) con
 void Tovik7TeamState::clear() {
 	mRecords.clear();
 	mLoaded = false;
+	++mRevision;
 }
 
 bool Tovik7TeamState::system(const QVariantMap &user) {

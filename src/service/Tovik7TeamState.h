@@ -25,6 +25,10 @@ public:
 	bool isLoaded() const {
 		return mLoaded;
 	}
+	// Counts the changes above: what is worked out from the table is made again when it moved.
+	quint64 revision() const {
+		return mRevision;
+	}
 
 	static bool system(const QVariantMap &user);
 	// May join new conversations: not a system user, "canJoinGroups" the JSON true.
@@ -39,4 +43,5 @@ public:
 private:
 	QHash<QString, QVariantMap> mRecords;
 	bool mLoaded = false;
+	quint64 mRevision = 0;
 };

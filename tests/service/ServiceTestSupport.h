@@ -59,6 +59,10 @@ struct Tovik7ServiceTestAccess {
 	static const QSet<QString> &hiddenConversations(Tovik7Service &service) {
 		return service.mHiddenConversations;
 	}
+	// As a removal the server confirmed leaves it, before the change that tells the pages.
+	static void hideConversation(Tovik7Service &service, const QString &key) {
+		service.mHiddenConversations.insert(key);
+	}
 	// The socket's handlers, called as the socket would.
 	static void socketConnected(Tovik7Service &service) {
 		service.onSocketConnected();

@@ -341,6 +341,49 @@ private slots:
 		QCOMPARE(mService->messageById("a").value("id"), "a");
 	}
 
+	// A script walking users or rooms reads the property again at every index: the lists are made
+	// once per change of what they show, not at every read, and follow every such change.
+	void listsAreMadeOncePerChange() {
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"},{"id":"4","name":"Ben"}])"));
+		mChat->onResult("getAllRooms", array(R"([{"id":1},{"id":2},{"id":3}])"));
+		// Hidden on the server too, which a reload asks again.
+		mChat->hiddenConversations["team"] << "1";
+		connectChat();
+		Tovik7ServiceTestAccess::hideConversation(*mService, "team:1");
+		const auto readTwice = [this](const char *name) {
+			const QVariantList first = read(name).toList(), second = read(name).toList();
+			QVERIFY2(first.isSharedWith(second), name);
+		};
+		readTwice("users");
+		readTwice("rooms");
+		const QVariantList users = read("users").toList();
+		QCOMPARE(field(users, "presence"), QStringList({"offline", "offline"}));
+		// Opening a room and its history change the service, not its lists (the hidden room is
+		// told with the change that follows it).
+		emit mService->changed();
+		QSignalSpy told(mService.get(), &Tovik7Service::directoryChanged);
+		mService->setConversationVisible(true);
+		mService->openRoom("2", "Two");
+		QTRY_VERIFY(read("historyReady").toBool());
+		QCOMPARE(told.size(), 0);
+
+		// Presence, a new team, a hidden room and the connection each show at the next read.
+		mChat->push("updatePresence", {QJsonValue(array(R"([{"user":"4","stat":2,"seen":"2024-05-01T10:00:10Z"}])"))});
+		QTRY_COMPARE(field(read("users").toList(), "presence"), QStringList({"offline", "online"}));
+		QVERIFY(told.size() > 0);
+		readTwice("users");
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"},{"id":"5","name":"Cleo"}])"));
+		reloadDirectory();
+		QCOMPARE(field(read("users").toList(), "name"), QStringList({"Alice", "Cleo"}));
+		QCOMPARE(field(read("rooms").toList(), "id"), QStringList({"2", "3"}));
+		Tovik7ServiceTestAccess::hideConversation(*mService, "team:2");
+		QCOMPARE(field(read("rooms").toList(), "id"), QStringList({"3"}));
+		readTwice("rooms");
+		mChat->closeAll();
+		QTRY_VERIFY(!read("connected").toBool());
+		QCOMPARE(field(read("users").toList(), "presence"), QStringList({"unknown", "unknown"}));
+	}
+
 	// The team's list is built again only when its reply differs; the same reply after a sign-out
 	// lists the team again, and without the user now signed in.
 	void sameTeamReplyAfterSignInAgain() {
