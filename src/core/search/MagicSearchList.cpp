@@ -19,6 +19,7 @@
 #include <kestrova/core.h>
 #include <kestrova/friend.h>
 #include <kestrova/magic_search.h>
+#include <memory>
 
 DEFINE_ABSTRACT_OBJECT(MagicSearchList)
 
@@ -283,11 +284,11 @@ void MagicSearchList::onFriendCreated(const QSharedPointer<FriendCore> &contact)
 		if (model && rowModel && model->getFriend() == rowModel->getFriend()) return;
 	}
 	add(contact);
-	// The handle lives for the delivery only: queued receivers run before its deferred deletion,
-	// and one nobody took would otherwise keep the mirror (and itself, through its connections).
-	auto *handle = new FriendGui(contact);
-	emit friendCreated(getCount() - 1, handle);
-	handle->deleteLater();
+	// The handle lives for the delivery only, so its receivers take it within the emission (a
+	// deferred deletion may run before a queued call: a wait of the tests deletes those first).
+	// One nobody took would otherwise keep the mirror, and itself through its connections.
+	const std::unique_ptr<FriendGui> handle(new FriendGui(contact));
+	emit friendCreated(getCount() - 1, handle.get());
 }
 
 int MagicSearchList::findFriendIndexByAddress(const QString &address) const {
