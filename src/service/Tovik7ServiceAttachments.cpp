@@ -6,6 +6,7 @@
 #include "tool/Paths.h"
 #include "tool/file/FileNameLimit.h"
 
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -245,8 +246,18 @@ void Tovik7Service::fetchAttachment(const std::shared_ptr<AttachmentDownload> &t
 			}
 		}
 		const qint64 length = announced();
-		endDownload(transfer,
-		            answered && code == 200 && transfer->received > 0 && (length < 1 || length == transfer->received));
+		const bool whole =
+		    answered && code == 200 && transfer->received > 0 && (length < 1 || length == transfer->received);
+		// Why, without the link: a stored file's link carries its signature.
+		if (!whole)
+			qWarning().noquote() << QStringLiteral("[Attachments] download ended unfinished: status %1, %2 of %3 "
+			                                       "bytes, network error %4%5")
+			                            .arg(code)
+			                            .arg(transfer->received)
+			                            .arg(length)
+			                            .arg(int(reply->error()))
+			                            .arg(transfer->failed ? QStringLiteral(", stopped") : QString());
+		endDownload(transfer, whole);
 	});
 }
 

@@ -11,13 +11,17 @@
 #include "core/chat/message/content/ChatMessageContentCore.h"
 #include "core/chat/message/content/ChatMessageContentGui.h"
 #include "core/participant/ParticipantCore.h"
+#include "core/participant/ParticipantGui.h"
 #include "model/core/CoreModel.h"
 
 #include <QMetaProperty>
+#include <QPointer>
 #include <QQuickWindow>
 #include <kestrova/account.h>
 #include <kestrova/friend.h>
 #include <kestrova/participant.h>
+
+#include <algorithm>
 
 using namespace orvelle::test;
 using Backend = kestrova::ChatParams::Backend;
@@ -363,6 +367,42 @@ private slots:
 		QCOMPARE(seen.count("participantsChanged"), 3);
 		QCOMPARE(seen.count("participantAddressesChanged"), 1);
 		QCOMPARE(participantUris(room), QStringList{"sip:carol@example.org"});
+	}
+
+	// QML reads the participants' list again for each element it looks at: every read gives the
+	// same handles, which the mirror owns; a new member list lets the old handles go, and the
+	// mirror's end takes the participants' mirrors with it.
+	void participantHandlesAreTheMirrors() {
+		const auto room = fixture().createRoom(chatRoomParams(Backend::Hosted, true), {"sip:bob@example.org"});
+		auto chat = inCore<QSharedPointer<ChatCore>>([&] { return ChatCore::create(room); });
+		const auto handles = [&] {
+			QList<QPointer<ParticipantGui>> list;
+			for (const QVariant &value : chat->property("participants").toList())
+				list << value.value<ParticipantGui *>();
+			return list;
+		};
+		const QList<QPointer<ParticipantGui>> first = handles();
+		QCOMPARE(first.size(), 2);
+		QCOMPARE(handles(), first);
+		for (const auto &handle : first)
+			QCOMPARE(handle->parent(), chat.get());
+
+		emit chat->lSetParticipantsAddresses({"sip:bob@example.org", "sip:carol@example.org"});
+		settle();
+		QTRY_COMPARE(chat->getParticipants().size(), 3);
+		const QList<QPointer<ParticipantGui>> second = handles();
+		QCOMPARE(second.size(), 3);
+		QTRY_VERIFY(std::all_of(first.begin(), first.end(), [](const auto &handle) { return handle.isNull(); }));
+
+		QList<QWeakPointer<ParticipantCore>> participants;
+		for (const auto &handle : second)
+			participants << handle->getCore().toWeakRef();
+		QPointer<ChatCore> watched = chat.get();
+		chat.reset();
+		QTRY_VERIFY(!watched);
+		QVERIFY(std::all_of(second.begin(), second.end(), [](const auto &handle) { return handle.isNull(); }));
+		QTRY_VERIFY(std::all_of(participants.begin(), participants.end(),
+		                        [](const auto &participant) { return participant.isNull(); }));
 	}
 
 	void deletedRoomAnnouncesItBeforeItsState() {

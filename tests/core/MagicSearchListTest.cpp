@@ -15,6 +15,8 @@
 #include <kestrova/friend.h>
 #include <kestrova/magic_search.h>
 
+#include <algorithm>
+
 using namespace orvelle::test;
 
 namespace {
@@ -265,45 +267,32 @@ private slots:
 		const auto ann = stored("Ann", "sip:ann@example.org");
 		const auto list = makeList();
 		deliver(*list, {result(ann, nullptr, 1)});
-		QSignalSpy created(list.get(), &MagicSearchList::friendCreated);
+		// What each announcement handed over, read within it; and the handles, watched after it.
+		QList<std::pair<int, QSharedPointer<FriendCore>>> created;
+		QList<QPointer<FriendGui>> handles;
+		QObject receiver;
+		connect(list.get(), &MagicSearchList::friendCreated, &receiver, [&](int index, FriendGui *handle) {
+			created.append({index, handle->getCore()});
+			handles.append(handle);
+		});
 		const auto announce = [](const Contact &contact) {
 			runInCoreThread([contact] { emit CoreModel::getInstance()->friendCreated(contact); });
 			syncCoreThread();
 		};
 		const auto bob = stored("Bob", "sip:bob@example.org");
 		announce(bob);
-		QTRY_COMPARE(created.count(), 1);
-		QCOMPARE(created.at(0).at(0).toInt(), 1);
-		auto *handle = created.at(0).at(1).value<FriendGui *>();
-		QCOMPARE(handle->getCore(), list->getAt<FriendCore>(1));
-		delete handle;
+		QTRY_COMPARE(created.size(), 1);
+		QCOMPARE(created.at(0).first, 1);
+		QCOMPARE(created.at(0).second, list->getAt<FriendCore>(1));
 		// Already shown: the same friend, or another one at a shown default address.
 		announce(bob);
 		announce(stored("Ann again", "sip:ann@example.org", "work"));
-		// A handle nobody keeps goes once its queued receivers had it, and with it its hold on the
-		// mirror; deferred deletions flushed meanwhile, as Qt Quick and Qt Test do, don't free it
-		// ahead of them.
-		QPointer<FriendGui> unclaimed;
-		bool aliveForQueuedReceiver = false;
-		QObject receiver;
-		connect(
-		    list.get(), &MagicSearchList::friendCreated, &receiver,
-		    [&](int, FriendGui *handle) {
-			    unclaimed = handle;
-			    QMetaObject::invokeMethod(
-			        &receiver,
-			        [&] {
-				        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-				        aliveForQueuedReceiver = !unclaimed.isNull();
-			        },
-			        Qt::QueuedConnection);
-		    },
-		    Qt::DirectConnection);
 		const auto carl = stored("Carl", "sip:carl@example.org");
 		announce(carl);
-		QTRY_COMPARE(created.count(), 2);
-		QTRY_VERIFY(!unclaimed);
-		QVERIFY(aliveForQueuedReceiver);
+		QTRY_COMPARE(created.size(), 2);
+		// A handle lives for its announcement only, and with it its hold on the mirror; no
+		// deferred deletion (which a wait may run before queued calls) is involved.
+		QVERIFY(std::all_of(handles.begin(), handles.end(), [](const auto &handle) { return handle.isNull(); }));
 		QCOMPARE(list->getCount(), 3);
 		QCOMPARE(list->getAt<FriendCore>(2)->getFullName(), QString("Carl"));
 

@@ -251,13 +251,13 @@ private slots:
 		const auto list = fill(proxy, {{"Bob"}, {"Dan"}});
 		QSignalSpy created(&proxy, &MagicSearchProxy::localFriendCreated);
 		const auto made = contacts({{"Lee", true, false, LdapSource}, {"Ann"}});
-		std::vector<std::unique_ptr<FriendGui>> handles;
 		for (const auto &contact : made) {
 			list->add(contact);
-			handles.emplace_back(new FriendGui(contact));
-			emit list->friendCreated(list->getCount() - 1, handles.back().get());
+			// As the list announces: the handle lives for the announcement only.
+			const std::unique_ptr<FriendGui> handle(new FriendGui(contact));
+			emit list->friendCreated(list->getCount() - 1, handle.get());
 		}
-		QTRY_COMPARE(created.count(), 1);         // none for the LDAP contact
+		QCOMPARE(created.count(), 1);             // none for the LDAP contact
 		QCOMPARE(created.at(0).at(0).toInt(), 0); // "Ann" sorts first
 		QCOMPARE(names(proxy), (QStringList{"Ann", "Bob", "Dan", "Lee"}));
 	}

@@ -256,13 +256,31 @@ QList<QSharedPointer<ParticipantCore>> ChatCore::getParticipants() const {
 void ChatCore::setParticipants(QList<QSharedPointer<ParticipantCore>> participants) {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
 	mParticipants = std::move(participants);
+	// The handles of the old list go later: a script may still be going through it.
+	for (ParticipantGui *handle : findChildren<ParticipantGui *>(Qt::FindDirectChildrenOnly)) {
+		handle->setParent(nullptr);
+		handle->deleteLater();
+	}
 	emit participantsChanged();
 }
 
+// QML reads the whole list again for every element it looks at, and collects only the handles it
+// wrapped: the handles are made once per list, as children of this mirror, or each read would
+// leave handles (and the participants' mirrors they hold) that nobody frees.
 QVariantList ChatCore::getParticipantsGui() const {
+	auto *self = const_cast<ChatCore *>(this);
+	QList<ParticipantGui *> made = findChildren<ParticipantGui *>(Qt::FindDirectChildrenOnly);
+	if (made.isEmpty()) {
+		for (const auto &participant : mParticipants) {
+			auto *handle = new ParticipantGui(participant);
+			QQmlEngine::setObjectOwnership(handle, QQmlEngine::CppOwnership);
+			handle->setParent(self);
+			made.append(handle);
+		}
+	}
 	QVariantList handles;
-	for (const auto &participant : mParticipants)
-		handles.append(QVariant::fromValue(new ParticipantGui(participant)));
+	for (ParticipantGui *handle : made)
+		handles.append(QVariant::fromValue(handle));
 	return handles;
 }
 

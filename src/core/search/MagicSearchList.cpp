@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QPointer>
 #include <QQmlEngine>
 #include <algorithm>
 #include <kestrova/account.h>
@@ -20,6 +19,7 @@
 #include <kestrova/core.h>
 #include <kestrova/friend.h>
 #include <kestrova/magic_search.h>
+#include <memory>
 
 DEFINE_ABSTRACT_OBJECT(MagicSearchList)
 
@@ -284,15 +284,11 @@ void MagicSearchList::onFriendCreated(const QSharedPointer<FriendCore> &contact)
 		if (model && rowModel && model->getFriend() == rowModel->getFriend()) return;
 	}
 	add(contact);
-	// The handle lives for the delivery only: one nobody took would otherwise keep the mirror (and
-	// itself, through its connections). Its receivers are queued calls of this thread, so a call
-	// posted after them frees it once they all had it; not deleteLater, as Qt Quick and Qt Test
-	// flush deferred deletions on their own, ahead of calls still queued.
-	auto *handle = new FriendGui(contact);
-	emit friendCreated(getCount() - 1, handle);
-	QMetaObject::invokeMethod(
-	    QCoreApplication::instance(), [handle = QPointer<FriendGui>(handle)] { delete handle.data(); },
-	    Qt::QueuedConnection);
+	// The handle lives for the delivery only, so its receivers take it within the emission (a
+	// deferred deletion may run before a queued call: a wait of the tests deletes those first).
+	// One nobody took would otherwise keep the mirror, and itself through its connections.
+	const std::unique_ptr<FriendGui> handle(new FriendGui(contact));
+	emit friendCreated(getCount() - 1, handle.get());
 }
 
 int MagicSearchList::findFriendIndexByAddress(const QString &address) const {

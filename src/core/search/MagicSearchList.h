@@ -66,6 +66,7 @@ signals:
 	void aggregationFlagChanged(KestrovaEnums::MagicSearchAggregation flag);
 	void maxResultsChanged(int maxResults);
 	void showMeChanged(bool showMe);
+	// data lives for the emission only: a receiver reads it at once (a direct connection).
 	void friendCreated(int index, FriendGui *data);
 	void friendStarredChanged();
 	void resultsProcessed();

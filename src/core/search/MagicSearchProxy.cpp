@@ -129,8 +129,9 @@ void MagicSearchProxy::setList(QSharedPointer<MagicSearchList> list) {
 	                            &MagicSearchProxy::sourceFlagsChanged, Qt::QueuedConnection)
 	                 << connect(list.get(), &MagicSearchList::aggregationFlagChanged, this,
 	                            &MagicSearchProxy::aggregationFlagChanged, Qt::QueuedConnection)
+	                 // At once: the list lets the contact's handle go once it is announced.
 	                 << connect(list.get(), &MagicSearchList::friendCreated, this, &MagicSearchProxy::onFriendCreated,
-	                            Qt::QueuedConnection)
+	                            Qt::DirectConnection)
 	                 << connect(list.get(), &MagicSearchList::initialized, this, &MagicSearchProxy::initialized,
 	                            Qt::QueuedConnection);
 	auto *inner = new SortFilterList(list.get());

@@ -93,6 +93,15 @@ public:
 		QCoreApplication::processEvents();
 		return mProcess.exitCode();
 	}
+	// How it ended (or that it did not), with the end of what it wrote on its error stream: what a
+	// sanitizer found at exit, an abort's message.
+	QString ending() const {
+		const QString how = mProcess.state() != QProcess::NotRunning ? QStringLiteral("still running")
+		                    : mProcess.exitStatus() == QProcess::CrashExit
+		                        ? QStringLiteral("crashed")
+		                        : QStringLiteral("ended with %1").arg(mProcess.exitCode());
+		return how + "; its error output ends with:\n" + mErrors.right(8000);
+	}
 	QString errors() const {
 		return mErrors;
 	}

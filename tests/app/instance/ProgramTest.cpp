@@ -25,13 +25,13 @@ private slots:
 
 		// A second start without commands asks the first to show itself, and ends.
 		Program secondary(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"});
-		QCOMPARE(secondary.finish(), 0);
+		QVERIFY2(secondary.finish() == 0, qPrintable(secondary.ending()));
 		QVERIFY2(secondary.log().contains("[Main] Running secondary app success. Kill it now."),
 		         qPrintable(secondary.log()));
 		QVERIFY(!secondary.lines().contains("main window"));
 		QVERIFY2(primary.waitForLine("message show"), qPrintable(primary.output()));
 
-		QCOMPARE(primary.quit(), 0);
+		QVERIFY2(primary.quit() == 0, qPrintable(primary.ending()));
 		QVERIFY2(primary.log().contains("[Main] Exiting app with the code : 0"), qPrintable(primary.log()));
 	}
 
@@ -42,7 +42,7 @@ private slots:
 		Program program(ORVELLE_TEST_PROGRAM, tmp.path());
 		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
 		QVERIFY2(program.waitForLine("window shown"), qPrintable(program.log()));
-		QCOMPARE(program.quit(), 0);
+		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
 		// Standard output holds the test program's own lines and no log line at all.
 		for (const QString &line : program.lines())
 			QVERIFY2(!line.contains('\033') && !line.contains("[Main]") && !line.contains("[App]"),
@@ -58,7 +58,7 @@ private slots:
 		QVERIFY2(program.waitForLine("window hidden"), qPrintable(program.log()));
 		QVERIFY2(program.waitForLine("tray shown"), qPrintable(program.output()));
 		QVERIFY2(program.log().contains("[App]: Stay minimized"), qPrintable(program.log()));
-		QCOMPARE(program.quit(), 0);
+		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
 	}
 
 	// Guards a use after free: the window announced by the engine was handled after the quit had
@@ -66,7 +66,7 @@ private slots:
 	void quitsBeforeItsWindowIsShown() {
 		QTemporaryDir tmp;
 		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"});
-		QCOMPARE(program.quit(), 0);
+		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
 		QVERIFY2(program.log().contains("[Main] Exiting app with the code : 0"), qPrintable(program.log()));
 	}
 
@@ -77,7 +77,7 @@ private slots:
 		const QString picture = tmp.filePath("program.png");
 		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), {}, {{"ORVELLE_TEST_SCREENSHOT", picture}});
 		QVERIFY2(program.waitForLine("screenshot saved"), qPrintable(program.log()));
-		QCOMPARE(program.quit(), 0);
+		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
 		const QImage image(picture);
 		QVERIFY(!image.isNull());
 		// Signed out, the service's sign-in page fills the window in its own colours, not the
