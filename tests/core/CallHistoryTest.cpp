@@ -128,26 +128,31 @@ private slots:
 		QCOMPARE(changed.count(), 1);
 	}
 
+	// The core announces contacts in its own thread, where the entry's handlers run too.
 	void nameFollowsTheContacts() {
+		const auto announce = [](void (CoreModel::*signal)(const std::shared_ptr<kestrova::Friend> &),
+		                         const std::shared_ptr<kestrova::Friend> &contact) {
+			runInCoreThread([signal, contact] { emit(CoreModel::getInstance().get()->*signal)(contact); });
+		};
 		const auto entry = entryOf(callFrom("sip:bob@remote.org"));
 		QSignalSpy updated(entry.get(), &CallHistoryCore::friendUpdated);
 		QSignalSpy named(entry.get(), &CallHistoryCore::displayNameChanged);
 		auto other = std::make_shared<kestrova::Friend>();
 		other->setName("Carol");
 		other->setAddress(kestrova::Address::parse("sip:carol@remote.org"));
-		emit CoreModel::getInstance()->friendCreated(other); // another address: nothing
+		announce(&CoreModel::friendCreated, other); // another address: nothing
 		auto bob = std::make_shared<kestrova::Friend>();
 		bob->setName("Bob Builder");
 		bob->setAddress(kestrova::Address::parse("sip:bob@remote.org"));
-		emit CoreModel::getInstance()->friendCreated(bob);
+		announce(&CoreModel::friendCreated, bob);
 		QTRY_COMPARE(entry->getDisplayName(), QString("Bob Builder"));
 		QCOMPARE(updated.count(), 1);
 		named.clear();
-		emit CoreModel::getInstance()->friendRemoved(bob);
+		announce(&CoreModel::friendRemoved, bob);
 		QTRY_COMPARE(updated.count(), 2);
 		QCOMPARE(entry->getDisplayName(), QString("bob"));
 		QCOMPARE(named.count(), 1);
-		emit CoreModel::getInstance()->friendRemoved(bob); // not its contact any more, same address
+		announce(&CoreModel::friendRemoved, bob); // not its contact any more, same address
 		QTRY_COMPARE(updated.count(), 3);
 		QCOMPARE(named.count(), 2); // emitted even with an unchanged name
 	}
