@@ -111,8 +111,14 @@ private slots:
 			inConference([bob](auto &conference) { conference.setDeviceScreenSharing(bob, true); });
 		}
 		kestrova::sim::clearOperations();
-		runInCoreThread([this] { mModel->toggleScreenSharing(); });
-		QCOMPARE(callUpdates(), updates);
+		// Read in the same core-thread step: once the core answers, the sharing change applies the
+		// layout rule with an update of its own, which a busy test thread could count as well.
+		QStringList made;
+		runInCoreThread([this, &made] {
+			mModel->toggleScreenSharing();
+			made = callUpdates();
+		});
+		QCOMPARE(made, updates);
 	}
 
 	void toggleWithoutCallOrValidParametersDoesNothing_data() {
