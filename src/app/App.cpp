@@ -596,6 +596,7 @@ QSharedPointer<ChatList> App::getChatList() const {
 
 void App::setChatList(QSharedPointer<ChatList> list) {
 	setSharedList(mChatList, std::move(list), &App::chatsChanged);
+	ChatList::setShared(mChatList);
 }
 
 QSharedPointer<CallList> App::getCallList() const {

@@ -9,8 +9,11 @@
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 
+#include <QPointer>
 #include <kestrova/account.h>
 #include <kestrova/conference.h>
+
+#include <algorithm>
 
 using namespace orvelle::test;
 using RoomPtr = std::shared_ptr<kestrova::ChatRoom>;
@@ -129,7 +132,14 @@ private slots:
 		auto *list = qobject_cast<ChatList *>(proxy.sourceModel());
 		proxy.setFilterText(filter);
 		QSignalSpy listAdded(list, &ChatList::chatAdded);
-		QSignalSpy proxyAdded(&proxy, &ChatProxy::chatAdded);
+		// The handle is read within the announcement: with no QML handler to take it, it goes
+		// right after.
+		QStringList proxyAdded;
+		QList<QPointer<ChatGui>> handles;
+		connect(&proxy, &ChatProxy::chatAdded, this, [&](ChatGui *handle) {
+			proxyAdded << handle->getCore()->getIdentifier() + " at " + QString::number(proxy.findChatIndex(handle));
+			handles << handle;
+		});
 		const int before = room == "listed" ? 1 : 0;
 		QTRY_COMPARE(list->rowCount(), before);
 		drain();
@@ -167,12 +177,8 @@ private slots:
 		QCOMPARE(list->rowCount(), before + (added ? 1 : 0));
 		QCOMPARE(listAdded.count(), announced ? 1 : 0);
 		QCOMPARE(proxyAdded.count(), announced ? 1 : 0);
-		if (announced) {
-			auto *handle = proxyAdded.first().first().value<ChatGui *>();
-			QCOMPARE(handle->getCore()->getIdentifier(), QString::fromStdString(target->getIdentifier()));
-			QCOMPARE(proxy.findChatIndex(handle), 0);
-			delete handle;
-		}
+		if (announced) QCOMPARE(proxyAdded.first(), QString::fromStdString(target->getIdentifier()) + " at 0");
+		QVERIFY(std::all_of(handles.begin(), handles.end(), [](const auto &handle) { return handle.isNull(); }));
 		// The record of the room the user asked for is done with once it is listed.
 		QVERIFY(!inCore<RoomPtr>([] { return CoreModel::getInstance()->getLastCreatedChatRoom(); }));
 

@@ -5,6 +5,8 @@
 #include "app/App.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
+#include "core/chat/ChatList.h"
+#include "core/chat/ChatProxy.h"
 #include "core/chat/event/EventLogProxy.h"
 #include "core/chat/message/ChatMessageCore.h"
 
@@ -74,6 +76,60 @@ private slots:
 		QCOMPARE(holder->property("missing").toInt(), -1);
 		QCOMPARE(holder->property("added").toBool(), false);
 		QCOMPARE(holder->property("history").toInt(), 0);
+	}
+
+	// A chat added at the user's request reaches QML as a handle the engine owns once a handler
+	// took it; one that no handler takes goes with the emission. Either way the room's mirror goes
+	// once QML is done with it.
+	void addedChatHandleHasAnOwner_data() {
+		QTest::addColumn<QByteArray>("handler");
+		QTest::addColumn<bool>("kept");
+		QTest::newRow("a handler keeps it") << QByteArray("onChatAdded: chat => kept = chat") << true;
+		QTest::newRow("a handler without its argument") << QByteArray("onChatAdded: () => ++seen") << false;
+		QTest::newRow("no handler") << QByteArray() << false;
+	}
+	void addedChatHandleHasAnOwner() {
+		QFETCH(QByteArray, handler);
+		QFETCH(bool, kept);
+		const auto room = annsRoomWith("sip:dan@example.org");
+		auto chat = inCore<QSharedPointer<ChatCore>>([&] { return ChatCore::create(room); });
+		const QWeakPointer<ChatCore> watched = chat;
+		const QString identifier = chat->getIdentifier();
+		{
+			auto qml = engine();
+			QString errors;
+			QObject *holder = create(*qml,
+			                         "QtObject {\n"
+			                         "  property ChatGui kept\n"
+			                         "  property int seen\n"
+			                         "  property ChatProxy chats: ChatProxy { " +
+			                             handler +
+			                             " }\n"
+			                             "}",
+			                         &errors);
+			QVERIFY2(holder, qPrintable(errors));
+			auto *proxy = holder->property("chats").value<ChatProxy *>();
+			auto *list = qobject_cast<ChatList *>(proxy->sourceModel());
+			// The list's own reload and the one the proxy asks for: off, on, off.
+			QSignalSpy updating(list, &ListProxy::isUpdatingChanged);
+			QTRY_COMPARE(updating.count(), 3);
+			ChatGui added(chat);
+			QQmlEngine::setObjectOwnership(&added, QQmlEngine::CppOwnership);
+			chat.reset();
+			// The list has the room already when it was made after it: a reload of an empty
+			// filter lists it, so the addition is tried on a fresh list's rows only.
+			list->resetData();
+			QVERIFY(proxy->addChatInList(&added));
+			auto *keptHandle = holder->property("kept").value<ChatGui *>();
+			QCOMPARE(bool(keptHandle), kept);
+			if (keptHandle) QCOMPARE(keptHandle->getCore()->getIdentifier(), identifier);
+			if (handler.contains("seen")) QCOMPARE(holder->property("seen").toInt(), 1);
+		}
+		for (int round = 0; round < 3; ++round) {
+			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+			syncCoreThread();
+		}
+		QVERIFY(watched.isNull());
 	}
 
 	void handlesServeAsPropertiesAndShortSearchIsAForwardFirstSearch() {

@@ -341,7 +341,7 @@ private slots:
 	}
 
 	// Every mirror a look-up makes goes once the answer and its handle do (the QML engine frees
-	// both), whether it was handed out or the chat list already had the room.
+	// both); a room the chat list has gets no mirror of its own at all.
 	void lookUpsLetTheirMirrorsGo_data() {
 		QTest::addColumn<QString>("road");
 		QTest::addColumn<bool>("listed"); // the chat list holds the room
@@ -365,6 +365,7 @@ private slots:
 		Answer answer;
 		QSharedPointer<CallCore> call;
 		QSharedPointer<CallHistoryCore> entry;
+		int madeBefore = 0;
 		if (road == "call") {
 			const auto made = inCore<std::shared_ptr<kestrova::Call>>([&] {
 				return kestrova::sim::peer("sip:bob@example.org")->call(fixture().ann(), "sip:ann@example.org");
@@ -372,6 +373,7 @@ private slots:
 			settle();
 			call = inCore<QSharedPointer<CallCore>>([&] { return CallCore::create(made); });
 			CallGui handle(call);
+			madeBefore = capture.count(QtDebugMsg, "[ChatCore] new");
 			answer.reset(Utils::getCurrentCallChat(&handle));
 		} else if (road == "history") {
 			const auto log = inCore<std::shared_ptr<kestrova::CallLog>>([this] {
@@ -385,11 +387,17 @@ private slots:
 			settle();
 			entry = inCore<QSharedPointer<CallHistoryCore>>([&] { return CallHistoryCore::create(log); });
 			CallHistoryGui handle(entry);
+			madeBefore = capture.count(QtDebugMsg, "[ChatCore] new");
 			answer.reset(Utils::getChatForCallLog(&handle));
 		} else {
+			madeBefore = capture.count(QtDebugMsg, "[ChatCore] new");
 			answer.reset(Utils::getChatForAddress("sip:carol@example.org"));
 		}
 		QTRY_VERIFY(answeredChat(answer.get()));
+		drain();
+		QCOMPARE(capture.count(QtDebugMsg, "[ChatCore] new") - madeBefore, listed ? 0 : 1);
+		if (listed)
+			QCOMPARE(answeredChat(answer.get()), list->findChatById(answeredChat(answer.get())->getIdentifier()).get());
 		const QWeakPointer<ChatCore> chat = answer->getValue().value<ChatGui *>()->getCore();
 
 		answer.reset();

@@ -193,6 +193,20 @@ private slots:
 		QCOMPARE(bobLogs.front()->getLocalAddress()->getUsername(), std::string("bob"));
 	}
 
+	// The network hands a call over in the callee's own queue: a callee let go before its next
+	// turn goes all the same, and the caller's call is not taken with it.
+	void calleeLetGoBeforeItsTurnGoes() {
+		const std::weak_ptr<Core> bob = mBob.core;
+		auto outgoing = mAnn.core->inviteAddressWithParams(Address::parse("sip:bob@example.org"), nullptr);
+		QVERIFY(outgoing);
+		QVERIFY(mBob.core->pendingCallbacks() > 0);
+		mBob.core->stop();
+		mBob.core.reset();
+		QVERIFY(bob.expired());
+		mAnn.core->iterate();
+		QCOMPARE(outgoing->getCore(), mAnn.core);
+	}
+
 	void missedCallsAndTheirCountOutliveTheCore() {
 		auto outgoing = mAnn.core->inviteAddressWithParams(Address::parse("sip:bob@example.org"), nullptr);
 		iterateBoth();

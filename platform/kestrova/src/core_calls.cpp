@@ -92,9 +92,11 @@ void Core::routeToCore(const std::shared_ptr<Call> &call, const std::shared_ptr<
 	const auto from = call->getCallLog()->getLocalAddress();
 	const auto to = call->getRemoteAddress();
 	const auto offered = call->getParams()->clone();
-	// The network: the callee's core learns of the call in its own thread.
-	callee->post([callee, caller = call, from, to, offered] {
-		if (Call::isEnded(caller->getState())) return;
+	// The network: the callee's core learns of the call in its own thread. The task sits in that
+	// core's own queue, so it holds the core weakly: a core stopped before its next turn goes.
+	callee->post([weakCallee = std::weak_ptr<Core>(callee), caller = call, from, to, offered] {
+		const auto callee = weakCallee.lock();
+		if (!callee || Call::isEnded(caller->getState())) return;
 		const auto incoming = callee->receiveCall(from, to, nullptr, offered->videoEnabled());
 		const auto callerCore = caller->getCore();
 		if (!callerCore) return;

@@ -90,16 +90,27 @@ void inUiThread(std::function<void()> fn) {
 }
 
 // Core thread: answers with a handle on the room's mirror: the chat list's own when it lists the
-// room (looked up in the UI thread, where the list lives), else one made here.
-void deliver(const QPointer<VariantObject> &answer, const RoomPtr &room, const char *function, bool infoLevel) {
+// room, else one made here. Whether it does is first read here, from the identifiers the list
+// shares with this thread, so that no mirror is made (and dropped) for a room the list mirrors
+// already; the list itself is read in the UI thread, where it lives, in the same one hop. A room
+// the list let go in between gets its mirror made in one more hop.
+void deliver(const QPointer<VariantObject> &answer, const RoomPtr &room, const char *function, bool infoLevel,
+             bool listed = true) {
 	if (!room) return;
 	const QString identifier = Utils::coreStringToAppString(room->getIdentifier());
-	const auto made = ChatCore::create(room);
-	inUiThread([answer, identifier, made, function, infoLevel] {
+	const auto made = listed && ChatList::sharedListHas(identifier) ? nullptr : ChatCore::create(room);
+	const std::weak_ptr<kestrova::ChatRoom> weakRoom = room;
+	inUiThread([answer, identifier, made, weakRoom, function, infoLevel] {
 		if (!answer) return;
 		const App *app = App::getInstance();
 		const auto list = app ? app->getChatList() : nullptr;
 		auto chat = list ? list->findChatById(identifier) : nullptr;
+		if (!chat && !made) {
+			inCoreThread([answer, weakRoom, function, infoLevel] {
+				if (const auto room = weakRoom.lock()) deliver(answer, room, function, infoLevel, false);
+			});
+			return;
+		}
 		if (!chat) {
 			const QString line =
 			    QStringLiteral("Utils::%1 : chat was not found in chat list, create one").arg(function);

@@ -44,6 +44,9 @@ bool isGone(const QSharedPointer<ChatCore> &chat) {
 	return isGone(chat.get());
 }
 
+// Guards ChatList::gSharedView.
+QMutex gSharedViewMutex;
+
 QString logLine(const QString &text) {
 	return QStringLiteral("[%1]: %2").arg(QLatin1String(ChatList::gClassName), text);
 }
@@ -290,6 +293,24 @@ void ChatList::publishIdentifiers() {
 }
 
 // Look-ups ------------------------------------------------------------------------------------------
+
+std::weak_ptr<ChatList::CoreView> ChatList::gSharedView;
+
+void ChatList::setShared(const QSharedPointer<ChatList> &list) {
+	QMutexLocker guard(&gSharedViewMutex);
+	gSharedView = list ? std::weak_ptr<CoreView>(list->mCoreView) : std::weak_ptr<CoreView>();
+}
+
+bool ChatList::sharedListHas(const QString &identifier) {
+	std::shared_ptr<CoreView> view;
+	{
+		QMutexLocker guard(&gSharedViewMutex);
+		view = gSharedView.lock();
+	}
+	if (!view) return false;
+	QMutexLocker guard(&view->mutex);
+	return view->identifiers.contains(identifier);
+}
 
 int ChatList::findChatIndex(ChatGui *chatGui) const {
 	const auto chat = chatGui ? chatGui->getCore() : nullptr;

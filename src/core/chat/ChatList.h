@@ -36,6 +36,13 @@ public:
 	// as chatAdded (a room the user asked for). UI thread.
 	bool addChatInList(QSharedPointer<ChatCore> chatCore, bool notifyAdded);
 
+	// The list the application shares (null: none). UI thread.
+	static void setShared(const QSharedPointer<ChatList> &list);
+	// Whether the shared list has a row of that identifier now: any thread, so that the core
+	// thread need not make a mirror of a room the list already mirrors. A first look only: the
+	// list may change before an answer reaches the UI thread.
+	static bool sharedListHas(const QString &identifier);
+
 	// Role 0: a new ChatGui on the row's room (owned by the QML engine).
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
@@ -72,6 +79,9 @@ private:
 	// meeting's, matches the filter and is not listed yet.
 	static void addLive(const QWeakPointer<Bridge> &bridge, const std::shared_ptr<CoreView> &view,
 	                    const std::shared_ptr<kestrova::ChatRoom> &room, bool notifyAdded);
+
+	// The view of the list the application shares.
+	static std::weak_ptr<CoreView> gSharedView;
 
 	QString mFilter;
 	bool mReloadPending = false;

@@ -2,6 +2,8 @@
 
 #include "ChatGui.h"
 
+#include <QJSEngine>
+
 DEFINE_ABSTRACT_OBJECT(ChatProxy)
 
 ChatProxy::ChatProxy(QObject *parent) {
@@ -23,7 +25,13 @@ void ChatProxy::setSourceModel(QAbstractItemModel *model) {
 		mListConnections << connect(this, &ChatProxy::filterTextChanged, list,
 		                            [this, list] { emit list->filterChanged(getFilterText()); });
 		mListConnections << connect(list, &ChatList::chatAdded, this, [this](const QSharedPointer<ChatCore> &chat) {
-			if (chat) emit chatAdded(new ChatGui(chat));
+			if (!chat) return;
+			// The engine owns the handle once a QML handler has taken it. One that no handler took
+			// (none is connected, or its item is on its way out) has no owner and would keep the
+			// room's mirror for good.
+			auto *handle = new ChatGui(chat);
+			emit chatAdded(handle);
+			if (!qjsEngine(handle)) delete handle;
 		});
 		emit list->lUpdate();
 	}
