@@ -186,6 +186,7 @@ int main(int argc, char *argv[]) {
 	parser.addOption({"runs", "Launches of each side (medians).", "n", "5"});
 	parser.addOption({"members", "Team members.", "n", QString::number(DefaultMembers)});
 	parser.addOption({"rooms", "Rooms, each with 50 messages.", "n", QString::number(DefaultRooms)});
+	parser.addOption({"split", "Also where memory stands after each stage of the walk."});
 	parser.process(app);
 	const int runs = qMax(1, parser.value("runs").toInt());
 	Members = qMax(MembersPerRoom, parser.value("members").toInt());
@@ -218,6 +219,9 @@ int main(int argc, char *argv[]) {
 	// Page shows in the walk's order, with each run's time.
 	QList<QByteArray> showOrder;
 	QMap<QByteArray, QList<double>> showMs;
+	// Memory at each stage of the walk (resident, anonymous, heap kB), the bare window's as "bare".
+	QList<QByteArray> memoryOrder;
+	QMap<QByteArray, QList<QList<double>>> memoryKb;
 	// The first launch of each is not counted: a start after the first one, as users meet it most.
 	for (int run = -1; run < runs; ++run) {
 		const auto plain = launch(bare, environment);
@@ -230,6 +234,12 @@ int main(int argc, char *argv[]) {
 		for (const auto &[show, ms] : pageShows(*signedIn)) {
 			if (!showOrder.contains(show)) showOrder << show;
 			showMs[show] << ms;
+		}
+		for (const auto &[stage, kb] : plain->memoryKb)
+			if (stage == "settled") memoryKb["bare"] << kb;
+		for (const auto &[stage, kb] : signedIn->memoryKb) {
+			if (!memoryOrder.contains(stage)) memoryOrder << stage;
+			memoryKb[stage] << kb;
 		}
 	}
 
@@ -272,6 +282,19 @@ int main(int argc, char *argv[]) {
 	}
 	printExcess("Resident memory signed in, everything loaded, every page shown", StartupProbe::median(oursKb),
 	            StartupProbe::median(bareKb), SignedInExtraMb);
+	if (parser.isSet("split")) {
+		const auto medianOf = [&memoryKb](const QByteArray &stage, int field) {
+			QList<double> values;
+			for (const QList<double> &kb : memoryKb.value(stage))
+				values << kb.value(field);
+			return StartupProbe::median(values);
+		};
+		std::printf("  split, MB (resident / anonymous / malloc heap):\n");
+		memoryOrder.prepend("bare");
+		for (const QByteArray &stage : memoryOrder)
+			std::printf("    %-28s %7.1f %7.1f %7.1f\n", stage.constData(), medianOf(stage, 0) / 1024,
+			            medianOf(stage, 1) / 1024, medianOf(stage, 2) / 1024);
+	}
 
 	if (restoredRuns.isEmpty()) {
 		std::printf("\nSigned in with the session restored: no launch restored the session\n");

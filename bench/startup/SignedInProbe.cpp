@@ -100,6 +100,7 @@ private:
 	void advance() {
 		if (mStage == Stage::SigningIn && directoryLoaded()) {
 			StartupProbe::printMark("directory loaded", StartupProbe::now());
+			StartupProbe::printMemory("directory loaded");
 			for (const QVariant &room : mService->rooms())
 				mRooms << qMakePair(room.toMap().value("id").toString(), room.toMap().value("name").toString());
 			mStage = Stage::Rooms;
@@ -149,6 +150,8 @@ private:
 
 	// Clicks the next tab, as the sidebar does, and marks the first frame that shows its page.
 	void showNextPage() {
+		// Where memory stands once the last show (or the rooms' loading) has settled.
+		StartupProbe::printMemory(mLastShow);
 		const qsizetype count = std::size(Pages);
 		if (mShows == Rounds * count) {
 			mStage = Stage::Done;
@@ -170,6 +173,7 @@ private:
 		const QByteArray stage = QByteArray("page ") + page.name + (mShown.contains(page.name) ? " again" : " first");
 		mShown << QByteArray(page.name);
 		StartupProbe::printMark(stage + " click", StartupProbe::now());
+		mLastShow = stage;
 		layout->setProperty("currentTab", page.tab);
 		// A page may be made by its first show.
 		auto *item = layout->findChild<QQuickItem *>(QLatin1String(page.objectName));
@@ -205,6 +209,7 @@ private:
 	// Pages shown so far, by name, and the count of shows.
 	QSet<QByteArray> mShown;
 	qsizetype mShows = 0;
+	QByteArray mLastShow = "messages loaded";
 };
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -24,7 +25,23 @@ long residentKb() {
 		if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
 	return -1;
 }
+
+// A field of /proc/self/smaps_rollup, in kB.
+long rollupKb(const QByteArray &rollup, const char *field) {
+	for (const QByteArray &line : rollup.split('\n'))
+		if (line.startsWith(field)) return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+	return -1;
+}
 } // namespace
+
+void StartupProbe::printMemory(const QByteArray &stage) {
+	QFile file(QStringLiteral("/proc/self/smaps_rollup"));
+	const QByteArray rollup = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+	const struct mallinfo2 heap = mallinfo2();
+	std::printf("memory %s %ld %ld %ld\n", stage.constData(), residentKb(), rollupKb(rollup, "Anonymous:"),
+	            static_cast<long>((heap.uordblks + heap.hblkhd) / 1024));
+	std::fflush(stdout);
+}
 
 qint64 StartupProbe::now() {
 	return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -56,6 +73,7 @@ void StartupProbe::watch(QQuickWindow *window, std::function<bool()> ready) {
 		        window,
 		        [] {
 			        QTimer::singleShot(SettleMs, qApp, [] {
+				        printMemory("settled");
 				        std::printf("rss %ld\n", residentKb());
 				        std::fflush(stdout);
 				        QCoreApplication::quit();
@@ -102,7 +120,12 @@ StartupProbe::Report StartupProbe::read(const QByteArray &output) {
 		const QList<QByteArray> words = line.split(' ');
 		if (words.value(0) == "mark" && words.size() >= 3)
 			report.marksNs[words.mid(1, words.size() - 2).join(' ')] = words.last().toLongLong();
-		else if (words.value(0) == "rss")
+		else if (words.value(0) == "memory" && words.size() >= 5) {
+			QList<double> kb;
+			for (const QByteArray &word : words.mid(words.size() - 3))
+				kb << word.toDouble();
+			report.memoryKb << qMakePair(words.mid(1, words.size() - 4).join(' '), kb);
+		} else if (words.value(0) == "rss")
 			report.rssKb = words.value(1).toDouble();
 	}
 	return report;

@@ -14,6 +14,10 @@ namespace StartupProbe {
 // Nanoseconds on the steady clock, the one the benchmark launched us by.
 qint64 now();
 void printMark(const QByteArray &stage, qint64 ns);
+// "memory <stage> <resident kB> <anonymous kB> <malloc heap in use kB>": where resident memory
+// stands at a stage; the anonymous part less the heap is mostly the script engine's own pages and
+// the renderer's buffers.
+void printMemory(const QByteArray &stage);
 // Marks "first frame" when window has drawn a frame that shows what ready() waits for (checked
 // before each frame is prepared), then lets the process settle, prints its resident memory and
 // quits. Gives up with exit code 2 when nothing is drawn in time.
@@ -26,6 +30,8 @@ void whenDrawn(QQuickWindow *window, std::function<bool()> ready, std::function<
 struct Report {
 	QMap<QByteArray, qint64> marksNs; // stage -> steady-clock ns
 	double rssKb = -1;
+	// stage -> resident, anonymous and malloc heap kB, in the order printed
+	QList<QPair<QByteArray, QList<double>>> memoryKb;
 };
 Report read(const QByteArray &output);
 // The middle of the runs' values (the mean of the two middle ones for an even count); -1 for none.

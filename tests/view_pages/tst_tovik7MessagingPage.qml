@@ -102,6 +102,12 @@ TestCase {
 	}
 	function typeFilter(page, text) {
 		findChild(page, "tovik7Filter").text = text
+		settle(page)
+	}
+	// The directory makes the rows it now lists and lets go of those it no longer does.
+	function settle(page) {
+		findChild(page, "tovik7DirectoryList").forceLayout()
+		wait(0)
 	}
 
 	// Each conversation keeps its own text, files, quote, forwards and sending number; a tab
@@ -435,8 +441,22 @@ TestCase {
 		verify(!timer.running)
 	}
 
+	// The keys whose rows the directory shows: a row it does not list is not made.
 	function visibleKeys(page, list, prefix, field) {
-		return list.filter(entry => findChild(page, prefix + entry[field]).visible).map(entry => String(entry[field]))
+		return list.filter(entry => {
+			const item = findChild(page, prefix + entry[field])
+			return item !== null && item.visible
+		}).map(entry => String(entry[field]))
+	}
+	// The directory's rows made now, by the prefix of their object names.
+	function madeRows(page, prefix) {
+		const items = findChild(page, "tovik7DirectoryList").contentItem.children
+		const made = []
+		for (let i = 0; i < items.length; ++i) {
+			if (items[i].objectName.startsWith(prefix))
+				made.push(items[i])
+		}
+		return made
 	}
 
 	// Lower-cased, never trimmed; parties matched on the number as stored, whatever it shows.
@@ -462,9 +482,10 @@ TestCase {
 		if (!data.sms)
 			compare(visibleKeys(page, users, "tovik7TeamMember-", "id"), data.users)
 		const heading = findChild(page, "tovik7TeamMembersHeading")
-		compare(heading.visible, !data.sms)
+		compare(heading !== null && heading.visible, !data.sms)
 		// The count of every teammate, not of those shown.
-		compare(heading.text, "TEAM MEMBERS · 2")
+		if (!data.sms)
+			compare(heading.text, "TEAM MEMBERS · 2")
 		// A hidden row takes no room: the rows shown stand one under the other from the top.
 		const places = data.rooms.map((key, index) => index * (104 + 8))
 		// The layout places its rows at its next polish.
@@ -473,31 +494,48 @@ TestCase {
 		verify(!findChild(page, "tovik7DirectoryEmpty").visible)
 	}
 
-	// A long team: every teammate has a row in its place, but only the rows on or near the screen
-	// draw; scrolling draws the rows it brings in and stops drawing those it leaves far behind.
-	function test_longTeamDrawsTheRowsInSight() {
+	// A long team: the directory makes the rows in sight only, far fewer than the team, and
+	// scrolling reaches every teammate, each in its place, making the rows it brings in and
+	// dropping those it leaves behind.
+	function test_longTeamMakesTheRowsInSight() {
 		const team = []
-		for (let i = 0; i < 200; ++i)
+		for (let i = 0; i < 1000; ++i)
 			team.push({ id: "m" + i, name: "Member " + i, presence: "offline", canJoinGroups: true })
 		Tovik7.users = team
 		const page = make(false)
+		const list = findChild(page, "tovik7DirectoryList")
 		const member = i => findChild(page, "tovik7TeamMember-m" + i)
-		const drawn = i => member(i).contentItem.visible && member(i).background.visible
-		// Each row where the column puts it: 76 px and the column's 8 px apart.
-		tryVerify(() => member(199).y - member(0).y === 199 * (76 + 8))
-		verify(drawn(0))
-		verify(!drawn(199))
-		verify(member(199).visible)
-		const scroll = findChild(page, "tovik7ConversationScroll")
-		const flick = scroll.contentItem
-		flick.contentY = flick.contentHeight - flick.height
-		tryVerify(() => drawn(199))
-		verify(!drawn(0))
-		// The filter brings far rows to the top, where they draw.
-		flick.contentY = 0
-		typeFilter(page, "Member 19")
-		tryVerify(() => member(190).y < scroll.height && drawn(190))
-		verify(drawn(199))
+		verify(member(0))
+		const made = madeRows(page, "tovik7TeamMember-").length
+		verify(made > 0)
+		verify(made < 40, made + " rows made")
+		verify(!member(999))
+		compare(member(1).y - member(0).y, 76 + 8)
+		compare(findChild(page, "tovik7TeamMembersHeading").text, "TEAM MEMBERS · 1000")
+
+		list.positionViewAtEnd()
+		tryVerify(() => member(999) !== null)
+		verify(!member(0))
+		verify(madeRows(page, "tovik7TeamMember-").length < 40)
+		compare(member(999).y - member(998).y, 76 + 8)
+		// The last teammate is on screen at the end of the list.
+		verify(member(999).y + member(999).height <= list.contentY + list.height + 1)
+		verify(member(999).y >= list.contentY)
+
+		// The filter, typed at the end of the list, shows what it finds from the top: the heading,
+		// then the teammates.
+		typeFilter(page, "Member 99")
+		compare(list.count, 1 + 11)
+		verify(list.atYBeginning)
+		verify(member(99) && member(990))
+		compare(member(99).y - list.contentY, findChild(page, "tovik7TeamMembersHeading").parent.height + 8)
+		verify(!member(0))
+		list.positionViewAtEnd()
+		settle(page)
+		verify(member(999))
+		typeFilter(page, "")
+		verify(member(0) !== null)
+		verify(madeRows(page, "tovik7TeamMember-").length < 40)
 	}
 
 	// A change of the service that leaves the team, the rooms and the parties as they were (a
@@ -530,25 +568,26 @@ TestCase {
 		const page = make(false)
 		const member = i => findChild(page, "tovik7TeamMember-m" + i)
 		const presence = findChild(page, "tovik7ConversationPresence")
-		tryVerify(() => member(39).y - member(0).y === 39 * (76 + 8))
+		tryVerify(() => member(3) !== null && member(3).y - member(0).y === 3 * (76 + 8))
 		compare(presence.text, "4 members · 3 online")
-		const places = [0, 5, 39].map(i => [member(i).y, member(i).height])
+		const rows = [0, 3].map(member)
+		const places = rows.map(row => [row.y, row.height])
 
 		page.visible = false
 		wait(50)
-		compare([0, 5, 39].map(i => [member(i).y, member(i).height]), places)
+		compare(rows.map(row => [row.y, row.height]), places)
 		compare(presence.text, "4 members · 3 online")
-		// The rows in sight stay ready to draw.
-		verify(member(0).drawn)
 		page.visible = true
 		waitForRendering(page)
-		compare([0, 5, 39].map(i => [member(i).y, member(i).height]), places)
+		// The very rows made before, where they were.
+		compare([0, 3].map(member), rows)
+		compare(rows.map(row => [row.y, row.height]), places)
 		compare(presence.text, "4 members · 3 online")
 	}
 
-	// A new list from the service (a presence change, a room's new message) and a switch between
-	// team chat and SMS keep the rows that stay: the same row follows its record, a new key gets a
-	// row and a gone one loses it.
+	// A new list from the service (a presence change, a room's new message) keeps the rows that
+	// stay: the same row follows its record, a new key gets a row and a gone one loses it. A switch
+	// between team chat and SMS lists the other tab's rows only, and back.
 	function test_rowsFollowTheListsInPlace() {
 		const page = make(false)
 		const member = key => findChild(page, "tovik7TeamMember-" + key)
@@ -560,6 +599,7 @@ TestCase {
 		Tovik7.users = [{ id: "u3", name: "Alan Turing", presence: "online" },
 			{ id: "u1", name: "Ada Lovelace", presence: "away" }]
 		Tovik7.rooms = [{ id: 1, name: "Design review", lastMsg: "Moved to 4", latest: "", unread: 2 }]
+		settle(page)
 		compare(member("u1"), ada)
 		compare(ada.member.presence, "away")
 		verify(member("u3"))
@@ -570,14 +610,15 @@ TestCase {
 		tryVerify(() => !row(page, "2"))
 
 		page.sms = true
-		verify(!ada.visible)
-		verify(!design.visible)
+		settle(page)
+		verify(!member("u1") && !row(page, "1"))
 		verify(row(page, "5550101000").visible)
 		page.sms = false
-		compare(member("u1"), ada)
-		compare(row(page, "1"), design)
-		verify(ada.visible && design.visible)
-		verify(!row(page, "5550101000").visible)
+		settle(page)
+		verify(!row(page, "5550101000"))
+		verify(member("u1").visible && member("u3").visible && row(page, "1").visible)
+		compare(member("u1").member.presence, "away")
+		verify(member("u3").y < member("u1").y)
 	}
 
 	function test_emptyNotice_data() {
@@ -638,6 +679,7 @@ TestCase {
 		compare(findChild(row(page, "2"), "tovik7ConversationTile").text, "G")
 		compare(findChild(row(page, "2"), "tovik7ConversationPreview").text, "Start a conversation")
 		page.sms = true
+		settle(page)
 		compare(findChild(row(page, "5550101000"), "tovik7ConversationName").text, "(555) 010-1000")
 		compare(findChild(row(page, party), "tovik7ConversationName").text, "(555) 010-2000")
 		compare(findChild(row(page, "44 20 7946 0000"), "tovik7ConversationName").text, "44 20 7946 0000")

@@ -17,6 +17,8 @@ Rectangle {
 		page = pageComponent.createObject(this, { width: width, height: height, sms: true });
 	}
 	function prepare(test) {
+		// The directory's list makes its rows when it next lays out.
+		test.findChild(page, "tovik7DirectoryList").forceLayout();
 		const bar = test.findChild(page, "conversationSelection");
 		test.mouseClick(test.findChild(bar, "conversationSelectMode"));
 		test.mouseClick(test.findChild(page, "tovik7Conversation-5550102000"));

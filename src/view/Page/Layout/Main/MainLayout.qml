@@ -442,6 +442,10 @@ Item {
 				Tovik7MessagingPage {
 					id: messaging
 					objectName: "messagingPage"
+					// The stack sizes the page it shows only: hidden at its size, the page has the
+					// directory's rows in sight made before its first show.
+					width: pages.width
+					height: pages.height
 					sms: mainItem.currentTab === 2
 				}
 				ServicePageLoader {

@@ -39,33 +39,50 @@ function keys(list, keyFn) {
 }
 
 // Brings `model` (a ListModel with the role "key") to the keys of `list`: rows whose key left are
-// removed, rows whose key stays are moved into place, new keys are inserted.
-function sync(model, list, keyFn) {
-	const wanted = keys(list, keyFn);
-	if (wanted.length === 0) {
-		model.clear();
-		return;
+// removed, rows whose key stays are moved into place, new keys are inserted. `rowFn` (optional)
+// gives a new row's other roles from its record. A model left empty gets the whole list in one
+// append, so that a list of thousands costs its view one change.
+function sync(model, list, keyFn, rowFn) {
+	const keyFor = keyFn || keyOf;
+	const records = {};
+	for (const record of Array.prototype.slice.call(list || [])) {
+		const key = keyFor(record);
+		if (!(key in records))
+			records[key] = record;
 	}
-	const position = {};
-	wanted.forEach((key, index) => position[key] = index);
-	for (let row = model.count - 1; row >= 0; --row) {
-		if (!(model.get(row).key in position))
-			model.remove(row);
+	const wanted = Object.keys(records).length === 0 ? [] : keys(list, keyFn);
+	const rowOf = key => Object.assign({}, rowFn ? rowFn(records[key]) : {}, { key: key });
+	// Runs of gone rows leave together, from the end so that the rows before keep their places.
+	const present = {};
+	let end = model.count;
+	for (let row = model.count - 1; row >= -1; --row) {
+		const key = row >= 0 ? model.get(row).key : undefined;
+		if (row >= 0 && !(key in records))
+			continue;
+		if (end > row + 1)
+			model.remove(row + 1, end - row - 1);
+		end = row;
+		if (row >= 0)
+			present[key] = true;
+	}
+	if (model.count === 0) {
+		if (wanted.length > 0)
+			model.append(wanted.map(rowOf));
+		return;
 	}
 	for (let index = 0; index < wanted.length; ++index) {
 		const key = wanted[index];
 		if (index < model.count && model.get(index).key === key)
 			continue;
-		let found = -1;
+		if (!(key in present)) {
+			model.insert(index, rowOf(key));
+			continue;
+		}
 		for (let row = index + 1; row < model.count; ++row) {
 			if (model.get(row).key === key) {
-				found = row;
+				model.move(row, index, 1);
 				break;
 			}
 		}
-		if (found >= 0)
-			model.move(found, index, 1);
-		else
-			model.insert(index, { key: key });
 	}
 }

@@ -21,8 +21,6 @@ ItemDelegate {
 	property bool ticked: false
 	property bool tickEnabled: true
 	property string dateText: ""
-	// False while the directory has the row out of sight: it keeps its place but draws nothing.
-	property bool drawn: true
 	readonly property string unreadText: Messaging.unreadText(Messaging.unreadOf(entry))
 
 	signal tickToggled
@@ -36,7 +34,6 @@ ItemDelegate {
 	hoverEnabled: true
 
 	background: Rectangle {
-		visible: mainItem.drawn
 		radius: 12
 		color: mainItem.current ? "#142B50" : mainItem.hovered ? "#E5EBF8" : "white"
 		border.width: 1
@@ -44,7 +41,6 @@ ItemDelegate {
 	}
 
 	contentItem: RowLayout {
-		visible: mainItem.drawn
 		spacing: 8
 
 		CheckBox {

@@ -4,6 +4,7 @@ import Kestrova
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Dialogs
+import Qt.labs.qmlmodels
 import Qt.labs.platform as Platform
 import "Tovik7Team.js" as Team
 import "Tovik7ChatTools.js" as Chat
@@ -131,8 +132,9 @@ Item {
 	}
 
 	// The directory's rows follow the service's lists in place: a change to the team or the rooms
-	// moves, adds or drops only the rows it touches, and both tabs' rows stay made, so that a large
-	// team costs a change its bindings, not a thousand new rows.
+	// moves, adds or drops only the rows it touches. The list holds the rows the tab and the filter
+	// show, and its view makes only those in sight, so that a team of a thousand costs the rows
+	// on screen, not a thousand.
 	property var roomsByKey: ({})
 	property var partiesByKey: ({})
 	property var membersByKey: ({})
@@ -147,16 +149,27 @@ Item {
 		if (stamp === directoryStamp)
 			return;
 		directoryStamp = stamp;
-		const roomKey = room => "room:" + Messaging.conversationKey(room, false);
-		const partyKey = party => "sms:" + Messaging.conversationKey(party, true);
-		roomsByKey = ListSync.byKey(rooms, roomKey);
-		partiesByKey = ListSync.byKey(parties, partyKey);
+		roomsByKey = ListSync.byKey(rooms, room => Messaging.conversationKey(room, false));
+		partiesByKey = ListSync.byKey(parties, party => Messaging.conversationKey(party, true));
 		membersByKey = ListSync.byKey(users);
-		const keyed = Array.prototype.slice.call(rooms).map(room => ({ id: roomKey(room) }));
-		for (const party of parties)
-			keyed.push({ id: partyKey(party) });
-		ListSync.sync(conversationRows, keyed);
-		ListSync.sync(memberRows, users);
+		syncDirectoryRows();
+	}
+	// The rows the tab and the filter show, in order: the rooms, the heading and the teammates, or
+	// the parties. Their keys say the kind ("room:", "sms:", "member:").
+	function syncDirectoryRows() {
+		const filterText = filter.text;
+		// The tab's list as the service gives it: `conversations` may not follow `sms` yet.
+		const list = directoryLists[sms ? 2 : 1] || [];
+		const rows = Messaging.filteredKeys(list, sms, filterText, room => roomLabel(room))
+			.map(key => ({ id: (sms ? "sms:" : "room:") + key, kind: "conversation" }));
+		if (!sms) {
+			rows.push({ id: "heading", kind: "heading" });
+			for (const user of Array.prototype.slice.call(directoryLists[0] || [])) {
+				if (Messaging.matches(Team.name(user), filterText))
+					rows.push({ id: "member:" + ListSync.keyOf(user), kind: "member" });
+			}
+		}
+		ListSync.sync(directoryRows, rows, null, row => ({ kind: row.kind }));
 	}
 	// The service hands over a new list at each change; the list's rows follow it by id, so that
 	// a change neither rebuilds every row nor moves the view.
@@ -417,6 +430,12 @@ Item {
 			messageSearchField.clear();
 	}
 	onSelectedTargetChanged: syncDraft()
+	// Another tab or filter lists other rows: they show from the top.
+	function relistDirectory() {
+		syncDirectoryRows();
+		directoryList.positionViewAtBeginning();
+	}
+	onSmsChanged: relistDirectory()
 	onReadingConversationChanged: Tovik7.setConversationVisible(readingConversation)
 	Component.onCompleted: {
 		syncSender();
@@ -516,6 +535,7 @@ Item {
 					font.pixelSize: 14
 					placeholderText: page.sms ? qsTr("Search or enter a phone number") : qsTr("Find a conversation or teammate")
 					Accessible.name: placeholderText
+					onTextChanged: page.relistDirectory()
 					// A number typed here opens its text conversation.
 					onAccepted: {
 						if (page.sms && text.trim() !== "")
@@ -570,47 +590,31 @@ Item {
 					}
 					onRefreshRequested: Tovik7.refresh()
 				}
-				ScrollView {
-					id: conversationScroll
-					objectName: "tovik7ConversationScroll"
+				ListView {
+					id: directoryList
+					objectName: "tovik7DirectoryList"
 					Layout.fillWidth: true
 					Layout.fillHeight: true
 					Layout.topMargin: 8
 					clip: true
-					contentWidth: availableWidth
-					ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-
-					ColumnLayout {
-						id: directoryColumn
-						objectName: "tovik7DirectoryColumn"
-
-						// What the rows draw: the scroll area's view and one view's height above and
-						// below it. A team of a thousand costs the page's first frame only the rows
-						// on screen; the rows out of sight keep their places.
-						readonly property real drawnTop: conversationScroll.contentItem.contentY - conversationScroll.height
-						readonly property real drawnBottom: conversationScroll.contentItem.contentY + 2 * conversationScroll.height
-
-						width: conversationScroll.availableWidth
-						spacing: 8
-
-						Repeater {
-							model: ListModel {
-								id: conversationRows
-							}
+					spacing: 8
+					boundsBehavior: Flickable.StopAtBounds
+					ScrollBar.vertical: ScrollBar {}
+					model: ListModel {
+						id: directoryRows
+					}
+					delegate: DelegateChooser {
+						role: "kind"
+						DelegateChoice {
+							roleValue: "conversation"
 							delegate: Tovik7ConversationRow {
 								required property string key
 								readonly property bool smsRow: key.startsWith("sms:")
-								readonly property var modelData: (smsRow ? page.partiesByKey[key] : page.roomsByKey[key]) || ({})
 								readonly property string conversationKey: key.slice(key.indexOf(":") + 1)
-								// Its own rule, not the effective visibility, which follows the page's: a
-								// hidden page keeps the rows' sizes, so showing it lays nothing out again.
-								readonly property bool listed: smsRow === page.sms && Messaging.matches(title, filter.text)
+								readonly property var modelData: (smsRow ? page.partiesByKey[conversationKey] : page.roomsByKey[conversationKey]) || ({})
 
 								objectName: "tovik7Conversation-" + conversationKey
-								Layout.fillWidth: true
-								Layout.preferredHeight: listed ? 104 : 0
-								visible: listed
-								drawn: listed && y + height >= directoryColumn.drawnTop && y <= directoryColumn.drawnBottom
+								width: ListView.view.width
 								entry: modelData
 								sms: smsRow
 								title: smsRow ? conversationKey : page.roomLabel(modelData)
@@ -630,31 +634,33 @@ Item {
 								}
 							}
 						}
-						Label {
-							objectName: "tovik7TeamMembersHeading"
-							Layout.fillWidth: true
-							Layout.topMargin: 16
-							Layout.bottomMargin: 4
-							visible: !page.sms
-							text: qsTr("TEAM MEMBERS · %1").arg((Tovik7.users || []).length)
-							color: "#526482"
-							font.pixelSize: 11
-							font.letterSpacing: 1
-						}
-						Repeater {
-							model: ListModel {
-								id: memberRows
+						DelegateChoice {
+							roleValue: "heading"
+							delegate: Item {
+								width: ListView.view.width
+								implicitHeight: heading.implicitHeight + heading.y + 4
+
+								Label {
+									id: heading
+									objectName: "tovik7TeamMembersHeading"
+									y: 16
+									width: parent.width
+									text: qsTr("TEAM MEMBERS · %1").arg((Tovik7.users || []).length)
+									color: "#526482"
+									font.pixelSize: 11
+									font.letterSpacing: 1
+								}
 							}
+						}
+						DelegateChoice {
+							roleValue: "member"
 							delegate: Tovik7TeamMember {
 								required property string key
-								readonly property var modelData: page.membersByKey[key] || ({})
-								readonly property bool listed: !page.sms && Messaging.matches(Team.name(modelData), filter.text)
+								readonly property string memberKey: key.slice(key.indexOf(":") + 1)
+								readonly property var modelData: page.membersByKey[memberKey] || ({})
 
-								objectName: "tovik7TeamMember-" + key
-								Layout.fillWidth: true
-								Layout.preferredHeight: listed ? 76 : 0
-								visible: listed
-								drawn: listed && y + height >= directoryColumn.drawnTop && y <= directoryColumn.drawnBottom
+								objectName: "tovik7TeamMember-" + memberKey
+								width: ListView.view.width
 								member: modelData
 								messagingConnected: Tovik7.connected
 								clockTime: page.presenceClock
@@ -662,14 +668,16 @@ Item {
 								onClicked: Tovik7.openPerson(Messaging.text(modelData.id), Team.name(modelData))
 							}
 						}
-						Label {
-							objectName: "tovik7DirectoryEmpty"
-							Layout.fillWidth: true
-							visible: Tovik7.connected && page.conversations.length === 0
-							text: page.sms ? qsTr("No text conversations yet.") : qsTr("Choose a teammate to start chatting.")
-							color: "#66738B"
-							wrapMode: Text.Wrap
-						}
+					}
+					footer: Label {
+						objectName: "tovik7DirectoryEmpty"
+						width: ListView.view.width
+						visible: Tovik7.connected && page.conversations.length === 0
+						height: visible ? implicitHeight + topPadding : 0
+						topPadding: 8
+						text: page.sms ? qsTr("No text conversations yet.") : qsTr("Choose a teammate to start chatting.")
+						color: "#66738B"
+						wrapMode: Text.Wrap
 					}
 				}
 			}

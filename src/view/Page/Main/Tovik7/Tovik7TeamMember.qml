@@ -16,9 +16,6 @@ ItemDelegate {
 	// The owners bind it to the page's clock; alone, the row keeps its creation time.
 	property double clockTime: Date.now()
 	property alias toolTip: memberToolTip
-	// False while its owner's list has the row out of sight: the row keeps its place but draws
-	// nothing, so a long list costs its first frame only for the rows on screen.
-	property bool drawn: true
 	readonly property string presenceText: Team.status(member, messagingConnected, clockTime)
 	readonly property bool online: messagingConnected && member !== null && member !== undefined && member.presence === "online"
 	readonly property string roleText: Team.role(member)
@@ -33,7 +30,6 @@ ItemDelegate {
 	Accessible.name: text + ", " + roleText + ", " + presenceText + (selecting ? (checked ? ", selected" : ", not selected") : "")
 
 	background: Rectangle {
-		visible: mainItem.drawn
 		radius: 12
 		color: mainItem.selecting && mainItem.checked ? "#EAF0FF" : mainItem.hovered ? "#E8EEF9" : "white"
 		border.width: mainItem.activeFocus ? 2 : 1
@@ -41,7 +37,6 @@ ItemDelegate {
 	}
 
 	contentItem: RowLayout {
-		visible: mainItem.drawn
 		spacing: 12
 		// A member who cannot be chosen here reads as such.
 		opacity: mainItem.enabled ? 1 : 0.55
