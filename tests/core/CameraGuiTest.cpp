@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <kestrova/conference.h>
 
 using namespace orvelle::test;
@@ -395,20 +396,47 @@ private slots:
 		// A steady count is recomputed on every frame but announced only when it changes.
 		paintFor(100, 20); // 51 frames in every closed second
 		QCOMPARE(counter.fps(), 51);
+		QCoreApplication::sendPostedEvents(&counter);
 		changed.clear();
 		paintFor(50, 20);
 		QCOMPARE(counter.fps(), 51);
+		QCoreApplication::sendPostedEvents(&counter);
 		QCOMPARE(changed.count(), 0);
 
 		counter.setVisible(false);
 		paintFor(100, 5);
 		QCOMPARE(counter.fps(), 51);
+		QCoreApplication::sendPostedEvents(&counter);
 		QCOMPARE(changed.count(), 0);
 
 		counter.setVisible(true);
 		paintFor(100, 5);
-		QVERIFY(changed.count() > 0);
 		QVERIFY(counter.fps() > 51);
+		QTRY_VERIFY(changed.count() > 0);
+	}
+
+	// The render thread paints while the item's thread waits; QML bound to the count must hear
+	// it in the item's thread (an announcement from the render thread leaves QML a stand-in
+	// object behind for every change, and races the item's thread once it runs again).
+	void frameCounterAnnouncesInItsOwnThread() {
+		FPSCounter counter;
+		qint64 now = 1'000'000;
+		counter.setClock([&now] { return now; });
+		QList<QThread *> threads;
+		connect(
+		    &counter, &FPSCounter::fpsChanged, &counter, [&threads] { threads << QThread::currentThread(); },
+		    Qt::DirectConnection);
+		std::unique_ptr<QThread> renderer(QThread::create([&] {
+			for (int i = 1; i <= 30; ++i) {
+				now += 20;
+				counter.paint(nullptr);
+			}
+		}));
+		renderer->start();
+		QVERIFY(renderer->wait(10000));
+		QVERIFY(counter.fps() > 0);
+		QTRY_VERIFY(!threads.isEmpty());
+		QCOMPARE(threads, QList<QThread *>(threads.size(), QThread::currentThread()));
 	}
 };
 

@@ -1,3 +1,4 @@
+#include "SanitizerSlowdown.h"
 #include "TestRegistry.h"
 
 #include "service/OrvelleSupervisorTransfer.h"
@@ -149,10 +150,10 @@ struct Harness {
 	QStringList files() const {
 		return QDir(mediaDirectory()).entryList(QDir::Files | QDir::Hidden);
 	}
-	// Selects the file and waits until its copy job reported back.
+	// Selects the file and waits until its copy job reported back (a copy of 500 MB is long work).
 	void select(const QString &path) {
 		transfer.select(QUrl::fromLocalFile(path));
-		QTRY_VERIFY_WITH_TIMEOUT(transfer.getState() != u"preparing", 60000);
+		QTRY_VERIFY_WITH_TIMEOUT(transfer.getState() != u"preparing", 60000 * orvelle::test::SanitizerSlowdown);
 	}
 };
 

@@ -1,5 +1,6 @@
 #include "FakeObjectStore.h"
 #include "FakeTovik7Server.h"
+#include "SanitizerSlowdown.h"
 #include "SocialFixture.h"
 #include "TestRegistry.h"
 
@@ -60,7 +61,9 @@ class Tovik7SocialMediaTest : public QObject {
 			QCOMPARE(ask.item("messageId"), messageId);
 			QCOMPARE(ask.item("index"), "0");
 		}();
-		if (!QTest::qWaitFor([&] { return called; }, 10000)) QTest::qFail("no answer", __FILE__, __LINE__);
+		// The largest case moves 50 MB through the fake server's TLS in this thread.
+		if (!QTest::qWaitFor([&] { return called; }, 10000 * orvelle::test::SanitizerSlowdown))
+			QTest::qFail("no answer", __FILE__, __LINE__);
 		return file;
 	}
 

@@ -4,14 +4,37 @@
 
 #include "app/App.h"
 
+#include <QQuickWindow>
 #include <kestrova/sim.h>
+
+namespace {
+// The program's App, which under the leak sanitizer leaves no picture of its windows behind.
+class TestApp : public App {
+public:
+	using App::App;
+	~TestApp() override {
+#if defined(__SANITIZE_ADDRESS__)
+		// Qt's software scene graph (the offscreen platform's) frees the textures of cached
+		// pictures only on a later frame, never with the last window: once the program's windows
+		// are gone, the picture cache is purged and one frame drawn, so that the leak check at
+		// exit holds the program's own memory to account.
+		clean();
+		QQuickWindow window;
+		window.resize(1, 1);
+		window.show();
+		window.releaseResources();
+		window.grabWindow();
+#endif
+	}
+};
+} // namespace
 
 int main(int argc, char *argv[]) {
 	// Flushing each commit to disk can take seconds on a busy machine, and the core commits as it
 	// stops: tests that end the core thread would wait for the disk, not for the program.
 	kestrova::sim::setSynchronousStorage(false);
 	return orvelle::test::runTests(argc, argv, [](int &appArgc, char **appArgv) {
-		auto app = std::make_unique<App>(appArgc, appArgv);
+		auto app = std::make_unique<TestApp>(appArgc, appArgv);
 		if (!app->isPrimary()) qFatal("The test run shares its single-instance channel with another process.");
 		// As the program does before its first engine: a module an engine has imported takes no
 		// more types, so a later registration would leave the C++ types out of every test after it.

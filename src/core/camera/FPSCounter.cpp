@@ -19,17 +19,26 @@ void FPSCounter::setClock(Clock clock) {
 
 void FPSCounter::paint(QPainter *) {
 	if (!isVisible()) return;
-	countFrame();
-	update();
+	const bool changed = countFrame();
+	// Painting runs in the render thread while the item's own thread waits: the count is
+	// announced, and the next frame asked for, from the item's thread, where QML reads them.
+	QMetaObject::invokeMethod(
+	    this,
+	    [this, changed] {
+		    if (changed) emit fpsChanged(mFps);
+		    update();
+	    },
+	    Qt::QueuedConnection);
 }
 
-void FPSCounter::countFrame() {
+bool FPSCounter::countFrame() {
 	const qint64 now = mClock();
 	mFrameTimes.push_back(now);
 	while (!mFrameTimes.empty() && mFrameTimes.front() < now - 1000)
 		mFrameTimes.pop_front();
 	const int count = int(mFrameTimes.size());
 	mFps = (count + mPreviousCount) / 2;
-	if (count != mPreviousCount) emit fpsChanged(mFps);
+	const bool changed = count != mPreviousCount;
 	mPreviousCount = count;
+	return changed;
 }

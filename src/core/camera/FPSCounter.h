@@ -13,7 +13,8 @@ public:
 	explicit FPSCounter(QQuickItem *parent = nullptr);
 
 	Q_INVOKABLE int fps() const;
-	// Counts a frame and asks for the next one; nothing while hidden. Draws nothing.
+	// Counts a frame and asks for the next one; nothing while hidden. Draws nothing. Called in
+	// the render thread: the count is announced in the item's own thread.
 	void paint(QPainter *painter) override;
 
 	// Milliseconds since the epoch; tests give a clock of their own.
@@ -24,7 +25,8 @@ signals:
 	void fpsChanged(int fps);
 
 private:
-	void countFrame();
+	// Whether the announced count changed.
+	bool countFrame();
 
 	int mFps = 0;
 	int mPreviousCount = 0;
