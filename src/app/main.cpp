@@ -24,8 +24,10 @@ int main(int argc, char *argv[]) {
 	QSurfaceFormat format = QSurfaceFormat::defaultFormat();
 	format.setSwapInterval(0);
 	QSurfaceFormat::setDefaultFormat(format);
-	qDebug() << "[Main] Disabling QML disk cache";
-	qputenv("QML_DISABLE_DISK_CACHE", "true");
+	// The program's QML comes compiled with it. QML_DISABLE_DISK_CACHE is left unset: in Qt 6.4 it
+	// also turns that compiled QML off (and Qt's own controls'), and every file was parsed and
+	// compiled again at each start. Nothing is cached on disk: the engine writes a cache only for a
+	// file it had to compile itself, and every file it loads comes compiled.
 	// Small pictures share texture atlases, each allocated whole the first time one is drawn: Qt's
 	// default of 2048×1024 holds 8 MB of memory (in the process itself under software rendering)
 	// for the few icons of a page. Pages of 512×512 grow one megabyte at a time. A value set by

@@ -5,6 +5,8 @@
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -68,6 +70,31 @@ private slots:
 		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"});
 		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
 		QVERIFY2(program.log().contains("[Main] Exiting app with the code : 0"), qPrintable(program.log()));
+	}
+
+	// Guards the start's time: the QML of the main window and its sign-in page comes compiled with
+	// the program; the engine compiles only what it cannot find compiled, and keeps what it
+	// compiled in the user's cache folder. A main window of the test's own on disk is the one file
+	// compiled at start: it shows that the engine does keep what it compiles.
+	void showsItsSignInPageFromCompiledQml() {
+		QTemporaryDir tmp;
+		const QString cache = tmp.filePath("cache");
+		const QString window = tmp.filePath("TestMainWindow.qml");
+		QFile file(window);
+		QVERIFY(file.open(QIODevice::WriteOnly));
+		file.write("import Kestrova\nMainWindow {}\n");
+		file.close();
+		Program program(
+		    ORVELLE_TEST_PROGRAM, tmp.path(), {},
+		    {{"XDG_CACHE_HOME", cache}, {"ORVELLE_TEST_MAIN_WINDOW_URL", QUrl::fromLocalFile(window).toString()}});
+		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+		program.send("await tovik7LoginPage");
+		QVERIFY2(program.waitForLine("seen tovik7LoginPage"), qPrintable(program.log()));
+		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
+		QStringList compiled;
+		for (QDirIterator it(cache, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+			if (const QString path = it.next(); path.endsWith(".qmlc") || path.endsWith(".jsc")) compiled << path;
+		QCOMPARE(compiled.size(), 1);
 	}
 
 	// Under a display server (ctest's app_program_xvfb), the window draws through OpenGL.
