@@ -49,6 +49,12 @@ TestCase {
 		signalName: "autoStartChanged"
 	}
 
+	SignalSpy {
+		id: finishedSpy
+		target: SettingsCpp
+		signalName: "saveFinished"
+	}
+
 	function setFlag(name, value) {
 		if (SettingsCpp[name] === value)
 			return
@@ -253,6 +259,12 @@ TestCase {
 		tryCompare(SettingsCpp, "isSaved", true, 5000)
 		const expected = "PayloadType::enable " + mime + " " + (enabled ? "0" : "1")
 		tryVerify(() => TestProbe.operations().indexOf(expected) >= 0, 5000)
+		// The core reports the value it took after the operation, on its way to this thread: one
+		// more save's round trip through the core thread lets that report land before the next
+		// toggle, which it would otherwise overwrite.
+		finishedSpy.clear()
+		SettingsCpp.save()
+		finishedSpy.wait(5000)
 		// Back as it was.
 		mouseClick(findChild(row, "switch"))
 		saveAndWait()
