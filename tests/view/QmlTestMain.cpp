@@ -28,6 +28,7 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -163,6 +164,18 @@ int main(int argc, char *argv[]) {
 	orvelle::test::keepLibrariesLoaded();
 	app.setSettings(nullptr);
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#if defined(__SANITIZE_ADDRESS__)
+	// Windows a test made for itself (calls windows) go with their file, their pictures' textures
+	// on a later frame only: the picture cache is purged and one more frame drawn, so that the leak
+	// check at exit holds the program's own memory to account.
+	{
+		QQuickWindow window;
+		window.resize(1, 1);
+		window.show();
+		window.releaseResources();
+		window.grabWindow();
+	}
+#endif
 	return status;
 }
 
