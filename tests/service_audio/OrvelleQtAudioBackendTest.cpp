@@ -1,4 +1,5 @@
 #include "../service/VoiceFixture.h"
+#include "SanitizerSlowdown.h"
 #include "TestRegistry.h"
 
 #include <QAudioDevice>
@@ -31,6 +32,11 @@ private slots:
 		// The input runs in real time: a few 20 ms frames within a second or two.
 		QTRY_VERIFY_WITH_TIMEOUT(service.stream.audioFrames >= 10, 10000);
 		QCOMPARE(service.stream.otherBinary, 0);
+		// Under a sanitizer the sound server's client runs several times slower than real time and
+		// hands the capture over in bursts of a second or more: the slow-connection rule (a second
+		// of capture unsent) then rightly ends the session. The answer's playback is checked in the
+		// plain build only.
+		if (orvelle::test::SanitizerSlowdown > 1) QSKIP("Real-time playback is not checked under a sanitizer");
 
 		// A quarter of a second of answer plays out, and the session listens again.
 		service.stream.audio(samples(6000, 4000));
