@@ -1,29 +1,22 @@
 // Shared main of the grouped test executables that stand on the whole program: the application
 // object is the program's own App.
+#include "ReleasePictures.h"
 #include "TestRegistry.h"
 
 #include "app/App.h"
 
-#include <QQuickWindow>
 #include <kestrova/sim.h>
 
 namespace {
-// The program's App, which under the leak sanitizer leaves no picture of its windows behind.
+// The program's App, which under the leak sanitizer leaves no picture of its windows behind:
+// its windows go first, then the textures of their pictures.
 class TestApp : public App {
 public:
 	using App::App;
 	~TestApp() override {
 #if defined(__SANITIZE_ADDRESS__)
-		// Qt's software scene graph (the offscreen platform's) frees the textures of cached
-		// pictures only on a later frame, never with the last window: once the program's windows
-		// are gone, the picture cache is purged and one frame drawn, so that the leak check at
-		// exit holds the program's own memory to account.
 		clean();
-		QQuickWindow window;
-		window.resize(1, 1);
-		window.show();
-		window.releaseResources();
-		window.grabWindow();
+		orvelle::test::releaseCachedPictures();
 #endif
 	}
 };

@@ -2,6 +2,7 @@
 // the program, on an offscreen screen of a fixed size (tests/view/screens, 1920×1080 unless
 // QT_QPA_PLATFORM names another), plus the test-only singleton TestProbe and recording fakes of
 // the singletons the program does not register yet (tests/view/fakes, see README.md).
+#include "ReleasePictures.h"
 #include "TestProbe.h"
 #include "TestRegistry.h"
 
@@ -28,7 +29,6 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickView>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -164,18 +164,9 @@ int main(int argc, char *argv[]) {
 	orvelle::test::keepLibrariesLoaded();
 	app.setSettings(nullptr);
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-#if defined(__SANITIZE_ADDRESS__)
-	// Windows a test made for itself (calls windows) go with their file, their pictures' textures
-	// on a later frame only: the picture cache is purged and one more frame drawn, so that the leak
-	// check at exit holds the program's own memory to account.
-	{
-		QQuickWindow window;
-		window.resize(1, 1);
-		window.show();
-		window.releaseResources();
-		window.grabWindow();
-	}
-#endif
+	// Windows a test made for itself (calls windows) went with their file; their pictures'
+	// textures go now.
+	orvelle::test::releaseCachedPictures();
 	return status;
 }
 
