@@ -287,12 +287,13 @@ private slots:
 		QSignalSpy deleted(transfer(), &OrvelleSupervisorTransfer::conversationDeleted);
 		const int before = puts().size();
 		transfer()->send("");
-		QTRY_COMPARE(deleted.size(), 1);
+		// Each step waits for the service over TLS, several times longer in the sanitized builds.
+		QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, Long);
 		// The controller carries the staged file over to the conversation that replaces it.
-		QTRY_VERIFY(supervisor()->getConversationId() != Conversation);
+		QTRY_VERIFY_WITH_TIMEOUT(supervisor()->getConversationId() != Conversation, Long);
 		QVERIFY(supervisor()->getDeletedConversations().contains(Conversation));
-		QTRY_COMPARE(transfer()->getConversationId(), supervisor()->getConversationId());
-		QTRY_VERIFY(transfer()->isSelected());
+		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getConversationId(), supervisor()->getConversationId(), Long);
+		QTRY_VERIFY_WITH_TIMEOUT(transfer()->isSelected(), Long);
 		QCOMPARE(transfer()->getError(), "");
 		QCOMPARE(puts().size(), before);
 	}
