@@ -78,7 +78,7 @@ class EndToEndTest : public QObject {
 	// Quits the program (its exit code) and starts it again, past its splash.
 	int restart() {
 		const int exitCode = mProgram->quit();
-		if (exitCode != 0) qWarning().noquote() << mProgram->log().right(6000);
+		if (exitCode != 0) qWarning().noquote() << mProgram->ending();
 		startProgram();
 		if (!program().waitForLine("window shown", DriverStepTimeout)) {
 			qWarning().noquote() << program().log().right(6000);
@@ -165,7 +165,7 @@ private slots:
 	void cleanupTestCase() {
 		if (!mProgram) return;
 		const int exitCode = mProgram->quit();
-		if (exitCode != 0) qWarning().noquote() << mProgram->log().right(6000);
+		if (exitCode != 0) qWarning().noquote() << mProgram->ending();
 		QCOMPARE(exitCode, 0);
 	}
 

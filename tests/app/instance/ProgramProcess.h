@@ -2,6 +2,8 @@
 // channel), collecting what it prints; shared by the tests that start instances.
 #pragma once
 
+#include "SanitizerSlowdown.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMap>
@@ -88,8 +90,11 @@ public:
 		mProcess.terminate();
 		if (!mProcess.waitForFinished(ProcessTimeout)) mProcess.kill(), mProcess.waitForFinished();
 	}
+	// A sanitized program checks its whole heap for leaks as it ends: that takes its time.
 	int finish() {
-		if (!mProcess.waitForFinished(ProcessTimeout) || mProcess.exitStatus() != QProcess::NormalExit) return -2;
+		if (!mProcess.waitForFinished(ProcessTimeout * SanitizerSlowdown) ||
+		    mProcess.exitStatus() != QProcess::NormalExit)
+			return -2;
 		QCoreApplication::processEvents();
 		return mProcess.exitCode();
 	}

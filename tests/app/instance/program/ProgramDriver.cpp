@@ -27,6 +27,10 @@ constexpr int PollMs = 50;
 constexpr int SettleMs = 80;
 constexpr int StableChecks = 3;
 constexpr int MaxSettleChecks = 40;
+// A list that remakes its rows brings them back, a view ends its transition and a dialog shows
+// within this, however slow the build and loaded the machine (seconds each under a sanitizer with
+// the whole suite running beside).
+constexpr int WaitLimitMs = 60000;
 
 void print(const QString &line) {
 	std::printf("%s\n", qPrintable(line));
@@ -86,6 +90,15 @@ void scrollIntoView(QQuickItem *item) {
 		else if (rect.bottom() > outer->height())
 			outer->setProperty("contentY", contentY + std::min(rect.top(), rect.bottom() - outer->height()));
 	}
+}
+
+// A stack view that pushes or pops a page takes no mouse input until the page is in place, and
+// that page slides on the render thread while its position already reads as final: a click then
+// is lost.
+bool inTransition(const QQuickItem *item) {
+	for (const QQuickItem *outer = item->parentItem(); outer; outer = outer->parentItem())
+		if (descendsFrom(outer, "QQuickStackView") && outer->property("busy").toBool()) return true;
+	return false;
 }
 
 bool isOpenFileDialog(const QObject *object) {
@@ -194,7 +207,7 @@ bool ProgramDriver::met(const Await &await) const {
 	return std::any_of(items.begin(), items.end(), [&await](const QQuickItem *item) { return holds(item, await); });
 }
 
-void ProgramDriver::pick(const QString &file, int tries) {
+void ProgramDriver::pick(const QString &file, QElapsedTimer waited) {
 	for (QQuickWindow *window : windows())
 		if (QObject *dialog = openFileDialog(window->contentItem())) {
 			// The dialog takes its choice from what shows it (Qt's own dialog in the window, where
@@ -211,8 +224,8 @@ void ProgramDriver::pick(const QString &file, int tries) {
 			return;
 		}
 	// A dialog shows a moment after the click that asks for it.
-	if (tries < MaxSettleChecks) {
-		QTimer::singleShot(SettleMs, this, [this, file, tries] { pick(file, tries + 1); });
+	if (waited.elapsed() < WaitLimitMs) {
+		QTimer::singleShot(SettleMs, this, [this, file, waited] { pick(file, waited); });
 		return;
 	}
 	print("no dialog " + file);
@@ -317,7 +330,9 @@ void ProgramDriver::run(const QString &command) {
 		return;
 	}
 	if (verb == "pick") {
-		pick(command.section(' ', 1), 0);
+		QElapsedTimer waited;
+		waited.start();
+		pick(command.section(' ', 1), waited);
 		return;
 	}
 	if (verb == "sim") {
@@ -342,24 +357,33 @@ void ProgramDriver::run(const QString &command) {
 		return;
 	}
 	scrollIntoView(item);
-	actWhenSettled(item, verb, name, rest, centreOf(item), 0, 0);
+	QElapsedTimer waited;
+	waited.start();
+	actWhenSettled(item, verb, name, rest, centreOf(item), 0, 0, waited);
 }
 
 // As a user acts on what they see: once the item stays in place (a page sliding in, a popup
-// growing), not where an animation happens to carry it.
+// growing), not where an animation happens to carry it, and not while its view still changes
+// pages.
 void ProgramDriver::actWhenSettled(QQuickItem *item, const QString &verb, const QString &name, const QString &rest,
-                                   QPoint was, int checks, int stable) {
+                                   QPoint was, int checks, int stable, QElapsedTimer waited) {
 	QTimer::singleShot(
-	    SettleMs, this, [this, item = QPointer<QQuickItem>(item), verb, name, rest, was, checks, stable] {
+	    SettleMs, this, [this, item = QPointer<QQuickItem>(item), verb, name, rest, was, checks, stable, waited] {
 		    // A list that filters or refreshes makes its rows anew: the one now there of that name.
 		    QQuickItem *now = item && item->isVisible() && item->window() ? item.data() : find(name);
-		    if (!now && checks < MaxSettleChecks) {
+		    const bool inTime = waited.elapsed() < WaitLimitMs;
+		    if (!now && inTime) {
 			    // Between the rows a refresh takes away and those it brings.
-			    actWhenSettled(nullptr, verb, name, rest, was, checks + 1, 0);
+			    actWhenSettled(nullptr, verb, name, rest, was, checks, 0, waited);
 			    return;
 		    }
 		    if (!now) {
 			    print("missing " + name);
+			    return;
+		    }
+		    // A transition's turns count neither as moving nor as staying: it is waited out first.
+		    if (inTransition(now) && inTime) {
+			    actWhenSettled(now, verb, name, rest, centreOf(now), checks, 0, waited);
 			    return;
 		    }
 		    // Rows that keep coming anew, or an item that keeps moving: it is acted on where it is now.
@@ -369,13 +393,13 @@ void ProgramDriver::actWhenSettled(QQuickItem *item, const QString &verb, const 
 		    }
 		    if (now != item) {
 			    scrollIntoView(now);
-			    actWhenSettled(now, verb, name, rest, centreOf(now), checks + 1, 0);
+			    actWhenSettled(now, verb, name, rest, centreOf(now), checks + 1, 0, waited);
 			    return;
 		    }
 		    const QPoint centre = centreOf(item);
 		    // checks counts the turns it moved, stable the turns in a row it stayed.
 		    if (centre != was || stable < StableChecks) {
-			    actWhenSettled(item, verb, name, rest, centre, checks + 1, centre == was ? stable + 1 : 0);
+			    actWhenSettled(item, verb, name, rest, centre, checks + 1, centre == was ? stable + 1 : 0, waited);
 			    return;
 		    }
 		    act(item, verb, name, rest);

@@ -13,7 +13,7 @@
 //   await-gone <name>                  "gone <name>" once no item of that name is visible
 //   click <name> [<property>=<value>]  a left click in its middle (of the first such item that has
 //                                       the property's text, as await), scrolled into view and once it
-//                                       stays in place: "clicked <name>"
+//                                       stays in place, its stack view done changing pages: "clicked <name>"
 //   type <name> <text>                 a click into it (unless it has the focus), then the text key
 //                                       by key once its window is active: "typed <name>"
 //   key <name> <key>                   a click into it, then that key (QKeySequence text, e.g.
@@ -31,6 +31,7 @@
 // A name that no visible item has answers "missing <name>" (click, type, key).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -72,10 +73,10 @@ private:
 	QQuickItem *find(const QString &name) const;
 	QList<QQuickItem *> findAll(const QString &name) const;
 	QList<QQuickWindow *> windows() const;
-	void pick(const QString &file, int tries);
+	void pick(const QString &file, QElapsedTimer waited);
 	void showPage(const QString &component);
 	void actWhenSettled(QQuickItem *item, const QString &verb, const QString &name, const QString &rest, QPoint was,
-	                    int checks, int stable);
+	                    int checks, int stable, QElapsedTimer waited);
 	void act(QQuickItem *item, const QString &verb, const QString &name, const QString &rest, int waits = 0);
 	bool met(const Await &await) const;
 	void checkAwaits();
