@@ -43,13 +43,7 @@ function keys(list, keyFn) {
 // gives a new row's other roles from its record. A model left empty gets the whole list in one
 // append, so that a list of thousands costs its view one change.
 function sync(model, list, keyFn, rowFn) {
-	const keyFor = keyFn || keyOf;
-	const records = {};
-	for (const record of Array.prototype.slice.call(list || [])) {
-		const key = keyFor(record);
-		if (!(key in records))
-			records[key] = record;
-	}
+	const records = byKey(list, keyFn);
 	const wanted = Object.keys(records).length === 0 ? [] : keys(list, keyFn);
 	const rowOf = key => Object.assign({}, rowFn ? rowFn(records[key]) : {}, { key: key });
 	// Runs of gone rows leave together, from the end so that the rows before keep their places.
