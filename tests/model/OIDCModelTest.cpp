@@ -128,11 +128,16 @@ private slots:
 		serveDiscovery();
 		serveTokens();
 		start();
-		QSignalSpy added(CoreModel::getInstance().get(), &CoreModel::bearerAccountAdded);
+		// Counted where the core emits it, read here: a spy's list would be shared between threads.
+		std::atomic<int> added{0};
+		QObject counter;
+		connect(
+		    CoreModel::getInstance().get(), &CoreModel::bearerAccountAdded, &counter, [&added] { ++added; },
+		    Qt::DirectConnection);
 		const QUrl page = browserPage();
 		QVERIFY(page.toString().startsWith(Realm + "/auth?"));
 		redirectWithCode(page);
-		QTRY_COMPARE(added.size(), 1);
+		QTRY_COMPARE(added.load(), 1);
 		fixture().pump();
 
 		// The code went with the proof key of the challenge, the client with its Basic credentials.
