@@ -44,7 +44,7 @@ function keys(list, keyFn) {
 // append, so that a list of thousands costs its view one change.
 function sync(model, list, keyFn, rowFn) {
 	const records = byKey(list, keyFn);
-	const wanted = Object.keys(records).length === 0 ? [] : keys(list, keyFn);
+	const wanted = keys(list, keyFn);
 	const rowOf = key => Object.assign({}, rowFn ? rowFn(records[key]) : {}, { key: key });
 	// Runs of gone rows leave together, from the end so that the rows before keep their places.
 	const present = {};
