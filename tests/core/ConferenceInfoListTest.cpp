@@ -7,6 +7,8 @@
 #include "app/utils/Utils.h"
 #include "core/conference/ConferenceInfoProxy.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <kestrova/account.h>
 #include <kestrova/address.h>
@@ -270,6 +272,55 @@ private slots:
 		first.clear();
 		QCOMPARE(first.rowCount(), 0);
 		QCOMPARE(second.rowCount(), 0);
+	}
+
+	// A meeting announced to QML (made or changed) arrives as a handle that the engine owns once a
+	// handler took it, or that goes with the announcement when no QML handler did (a listener of
+	// another kind, a handler whose item is on its way out): that one kept the meeting's mirror for
+	// good.
+	void announcedMeetingHandlesHaveAnOwner_data() {
+		QTest::addColumn<QByteArray>("handler");
+		QTest::addColumn<bool>("kept");
+		QTest::newRow("a handler keeps the new one")
+		    << QByteArray("onConferenceInfoCreated: info => kept = info") << true;
+		QTest::newRow("a handler keeps the changed one")
+		    << QByteArray("onConferenceInfoUpdated: info => kept = info") << true;
+		QTest::newRow("no QML handler") << QByteArray() << false;
+	}
+	void announcedMeetingHandlesHaveAnOwner() {
+		QFETCH(QByteArray, handler);
+		QFETCH(bool, kept);
+		addAnn();
+		auto list = loadedList();
+		App::getInstance()->initCppInterfaces();
+		auto meeting = ConferenceInfoCore::create(nullptr);
+		const QWeakPointer<ConferenceInfoCore> watched = meeting;
+		{
+			QQmlEngine engine;
+			engine.addImportPath("qrc:/qt/qml");
+			QQmlComponent component(&engine);
+			component.setData("import QtQml\nimport Kestrova\nQtObject {\n"
+			                  "  property ConferenceInfoGui kept\n"
+			                  "  property ConferenceInfoProxy meetings: ConferenceInfoProxy { " +
+			                      handler + " }\n}",
+			                  QUrl("qrc:/tests/Meetings.qml"));
+			std::unique_ptr<QObject> holder(component.create());
+			QVERIFY2(holder, qPrintable(component.errorString()));
+			auto *proxy = holder->property("meetings").value<ConferenceInfoProxy *>();
+			int heard = 0;
+			for (auto announcement :
+			     {&ConferenceInfoProxy::conferenceInfoCreated, &ConferenceInfoProxy::conferenceInfoUpdated})
+				connect(proxy, announcement, proxy, [&heard] { ++heard; });
+			emit list->confInfoInserted(meeting);
+			emit list->confInfoUpdated(meeting);
+			meeting.reset();
+			QTRY_COMPARE(heard, 2);
+			QCOMPARE(bool(holder->property("kept").value<QObject *>()), kept);
+			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+			QCOMPARE(!watched.isNull(), kept);
+		}
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QVERIFY(watched.isNull());
 	}
 };
 

@@ -1,8 +1,7 @@
 #include "ChatProxy.h"
 
 #include "ChatGui.h"
-
-#include <QJSEngine>
+#include "tool/thread/QmlAnnouncement.h"
 
 DEFINE_ABSTRACT_OBJECT(ChatProxy)
 
@@ -26,12 +25,7 @@ void ChatProxy::setSourceModel(QAbstractItemModel *model) {
 		                            [this, list] { emit list->filterChanged(getFilterText()); });
 		mListConnections << connect(list, &ChatList::chatAdded, this, [this](const QSharedPointer<ChatCore> &chat) {
 			if (!chat) return;
-			// The engine owns the handle once a QML handler has taken it. One that no handler took
-			// (none is connected, or its item is on its way out) has no owner and would keep the
-			// room's mirror for good.
-			auto *handle = new ChatGui(chat);
-			emit chatAdded(handle);
-			if (!qjsEngine(handle)) delete handle;
+			QmlAnnouncement::announce(new ChatGui(chat), [this](ChatGui *handle) { emit chatAdded(handle); });
 		});
 		emit list->lUpdate();
 	}

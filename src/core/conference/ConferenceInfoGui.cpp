@@ -1,19 +1,9 @@
 #include "ConferenceInfoGui.h"
 
+#include "tool/thread/QmlHandle.h"
 #include "tool/thread/Thread.h"
 
-#include <QCoreApplication>
-#include <QJSEngine>
-
 DEFINE_ABSTRACT_OBJECT(ConferenceInfoGui)
-
-namespace {
-void handToQml(ConferenceInfoGui *gui) {
-	QJSEngine::setObjectOwnership(gui, QJSEngine::JavaScriptOwnership);
-	if (Thread::isInKestrovaThread())
-		if (QCoreApplication *app = QCoreApplication::instance()) gui->moveToThread(app->thread());
-}
-} // namespace
 
 // Made by QML (a new meeting's form): the engine owns it already, and an ownership set here would
 // be data of the engine's own that it then replaces and leaks.
@@ -21,7 +11,7 @@ ConferenceInfoGui::ConferenceInfoGui(QObject *parent) : QObject(parent), mCore(C
 }
 
 ConferenceInfoGui::ConferenceInfoGui(QSharedPointer<ConferenceInfoCore> core) : mCore(std::move(core)) {
-	handToQml(this);
+	QmlHandle::adopt(this);
 }
 
 ConferenceInfoGui::~ConferenceInfoGui() {

@@ -3,6 +3,7 @@
 #include "core/host/CoreHost.h"
 #include "core/setting/SettingsCore.h"
 #include "tool/UtilsBase.h"
+#include "tool/thread/QmlAnnouncement.h"
 
 #include <QMetaMethod>
 
@@ -79,14 +80,16 @@ ConferenceInfoProxy::ConferenceInfoProxy(QObject *parent) : LimitProxy(parent) {
 	    [this](QSharedPointer<ConferenceInfoCore> meeting) {
 		    invalidate();
 		    if (isSignalConnected(QMetaMethod::fromSignal(&ConferenceInfoProxy::conferenceInfoCreated)))
-			    emit conferenceInfoCreated(new ConferenceInfoGui(meeting));
+			    QmlAnnouncement::announce(new ConferenceInfoGui(meeting),
+			                              [this](ConferenceInfoGui *handle) { emit conferenceInfoCreated(handle); });
 	    },
 	    Qt::QueuedConnection);
 	connect(
 	    list, &ConferenceInfoList::confInfoUpdated, this,
 	    [this](QSharedPointer<ConferenceInfoCore> meeting) {
 		    if (isSignalConnected(QMetaMethod::fromSignal(&ConferenceInfoProxy::conferenceInfoUpdated)))
-			    emit conferenceInfoUpdated(new ConferenceInfoGui(meeting));
+			    QmlAnnouncement::announce(new ConferenceInfoGui(meeting),
+			                              [this](ConferenceInfoGui *handle) { emit conferenceInfoUpdated(handle); });
 	    },
 	    Qt::QueuedConnection);
 	connect(list, &ConferenceInfoList::accountConnectedChanged, this, &ConferenceInfoProxy::accountConnectedChanged);
