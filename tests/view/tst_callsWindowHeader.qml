@@ -91,6 +91,22 @@ TestCase {
 			compare(child(window, "callDuration").text, "01:15")
 	}
 
+	// The icon follows the call from state to state in place.
+	function test_statusIconFollowsTheCall() {
+		const S = KestrovaEnums.CallState
+		const window = makeWindow({ state: S.OutgoingRinging, dir: KestrovaEnums.CallDir.Outgoing })
+		const icon = child(window, "callStatusIcon")
+		compare(String(icon.imageSource), AppIcons.arrowUpRight)
+		compare(Qt.color(icon.colorizationColor), Qt.color(DefaultStyle.info_500_main))
+		window.call.core.state = S.Paused
+		window.call.core.paused = true
+		compare(String(icon.imageSource), AppIcons.pause)
+		compare(Qt.color(icon.colorizationColor), Qt.color(DefaultStyle.danger_500_main))
+		window.call.core.state = S.End
+		compare(String(icon.imageSource), AppIcons.endCall)
+		compare(child(window, "callStatusIcon"), icon)
+	}
+
 	// The name read at the connection stays when the call's own name changes later.
 	function test_remoteNameCapturedAtConnection() {
 		const S = KestrovaEnums.CallState

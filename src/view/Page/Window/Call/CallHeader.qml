@@ -81,16 +81,10 @@ Item {
 				Layout.preferredWidth: Utils.getSizeWithScreenRatio(30)
 				Layout.preferredHeight: Utils.getSizeWithScreenRatio(30)
 				Layout.alignment: Qt.AlignTop
+				// One icon for the window's life: its image and tint follow the call through their
+				// bindings. Made again at each state, the replaced icon's scene-graph nodes were never
+				// freed, a little memory lost with every state a call went through.
 				sourceComponent: statusIconComponent
-
-				// Made again at each state so that image and tint are read afresh.
-				Connections {
-					target: mainItem
-					function onCallStateChanged() {
-						callStatusIconLoader.active = false
-						callStatusIconLoader.active = true
-					}
-				}
 			}
 
 			ColumnLayout {
