@@ -14,7 +14,7 @@
 
 namespace orvelle::test {
 
-constexpr int ProcessTimeout = 30000;
+constexpr int ProcessTimeout = 30000 * SanitizerSlowdown;
 // As long as a loaded machine may need for one step of a program under its driver: X, the
 // session bus, the window, a sign-in through the proxy.
 constexpr int DriverStepTimeout = 180000;
