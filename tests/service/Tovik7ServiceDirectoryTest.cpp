@@ -370,7 +370,8 @@ private slots:
 		// Presence, a new team, a hidden room and the connection each show at the next read.
 		mChat->push("updatePresence", {QJsonValue(array(R"([{"user":"4","stat":2,"seen":"2024-05-01T10:00:10Z"}])"))});
 		QTRY_COMPARE(field(read("users").toList(), "presence"), QStringList({"offline", "online"}));
-		QVERIFY(told.size() > 0);
+		// The change is told once the events in hand are applied: a read may come first.
+		QTRY_VERIFY(told.size() > 0);
 		readTwice("users");
 		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"},{"id":"5","name":"Cleo"}])"));
 		reloadDirectory();
