@@ -827,6 +827,8 @@ private:
 	QString reactionRequestKey(const QString &id) const;
 	// message's reactions into the cache, and message merged with the cached record.
 	QVariantMap cacheReaction(const QVariantMap &message, const QString &conversation, bool sms);
+	// Stores record under key, or drops the key when the record holds nothing to merge.
+	void keepReaction(const QString &key, const QVariantMap &record);
 	// Sign-out's part of the conversation actions.
 	void resetConversationActions();
 	void setMuteFlag(const QString &key, bool muted);

@@ -26,8 +26,18 @@ QString Tovik7Service::reactionRequestKey(const QString &id) const {
 QVariantMap Tovik7Service::cacheReaction(const QVariantMap &message, const QString &conversation, bool sms) {
 	const QString key = messageKey(message.value("id").toString(), conversation, sms);
 	const QVariantMap record = Tovik7Chat::merge(mReactionCache.value(key), message);
-	mReactionCache.insert(key, record);
+	keepReaction(key, record);
 	return Tovik7Chat::merge(message, record);
+}
+
+void Tovik7Service::keepReaction(const QString &key, const QVariantMap &record) {
+	// A record without reactions, version or capabilities merges as no record at all: most
+	// messages have never had a reaction, and every room the user opens would leave one per message.
+	if (record.value("reactions").toMap().isEmpty() && Tovik7Chat::version(record) == 0 &&
+	    !record.contains("reactionCapabilities"))
+		mReactionCache.remove(key);
+	else
+		mReactionCache.insert(key, record);
 }
 
 void Tovik7Service::applyReaction(const QVariantMap &update, const QString &conversation, bool sms) {
@@ -36,7 +46,7 @@ void Tovik7Service::applyReaction(const QVariantMap &update, const QString &conv
 	if (update.value("channel").toString() != (sms ? "sms" : "team")) return;
 	const QString key = messageKey(id, conversation, sms);
 	const QVariantMap record = Tovik7Chat::merge(mReactionCache.value(key), update);
-	mReactionCache.insert(key, record);
+	keepReaction(key, record);
 	if (conversation == mActiveTarget && sms == mActiveSms) {
 		for (QVariant &element : mMessages)
 			if (element.toMap().value("id").toString() == id) element = Tovik7Chat::merge(element.toMap(), record);

@@ -14,6 +14,9 @@ struct Tovik7ServiceTestAccess {
 	static QJsonObject &session(Tovik7Service &service) {
 		return service.mSession;
 	}
+	static const QHash<QString, QVariantMap> &reactionCache(const Tovik7Service &service) {
+		return service.mReactionCache;
+	}
 	static QNetworkAccessManager &network(Tovik7Service &service) {
 		return service.mNetwork;
 	}

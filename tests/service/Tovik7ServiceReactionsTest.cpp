@@ -248,6 +248,47 @@ private slots:
 		QVERIFY(shown().value("reactions").toMap().contains(Heart));
 	}
 
+	// Rooms whose messages never had a reaction leave nothing in the cache once left; a message
+	// with reactions, or whose reactions were taken back (a version), keeps its record.
+	void messagesWithoutReactionsLeaveNoRecord() {
+		mChat->userId = 7;
+		connectChat();
+		QJsonObject plain{{"id", "p1"}, {"from", 3}, {"msg", "no reactions"}};
+		QJsonObject cleared = plain;
+		cleared["id"] = "p2";
+		cleared["reactions"] = QJsonObject{};
+		cleared["reactionVersion"] = 4;
+		mChat->onResult("getChatMessagesV2", QJsonObject{{"list", QJsonArray{message(), plain, cleared}}});
+		mService->setConversationVisible(true);
+		mService->openRoom("5", "Room");
+		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_COMPARE(read("messages").toList().size(), 3);
+		QVERIFY(shown("p1").value("reactions").toMap().isEmpty());
+		QCOMPARE(shown("p2").value("reactionVersion").toInt(), 4);
+		const auto &cache = Tovik7ServiceTestAccess::reactionCache(*mService);
+		QCOMPARE(cache.size(), 2);
+		QVERIFY(cache.contains(mService->messageKey("m1", "5", false)));
+		QVERIFY(cache.contains(mService->messageKey("p2", "5", false)));
+
+		// An event that takes every reaction back at version 0 leaves no record either.
+		QJsonObject update{{"messageId", "p1"}, {"channel", "team"}, {"room", 5}, {"reactions", QJsonObject{}}};
+		mChat->push("updateChatReaction", {update});
+		update["reactions"] = QJsonObject{{Heart, QJsonArray{7}}};
+		update["messageId"] = "p2";
+		update["reactionVersion"] = 5;
+		mChat->push("updateChatReaction", {update});
+		QTRY_VERIFY(shown("p2").value("reactions").toMap().contains(Heart));
+		QCOMPARE(cache.size(), 2);
+		QVERIFY(!cache.contains(mService->messageKey("p1", "5", false)));
+
+		// Another room's history adds only its messages with reactions.
+		mChat->onResult("getChatMessagesV2", QJsonObject{{"list", QJsonArray{plain}}});
+		mService->openRoom("6", "Other");
+		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_COMPARE(read("messages").toList().size(), 1);
+		QCOMPARE(cache.size(), 2);
+	}
+
 	void discardedRequestFreesTheMessage() {
 		connectAndOpen();
 		mServer->on("POST", Path, FakeReply::json(503, QJsonObject{}));

@@ -150,9 +150,11 @@ TestCase {
 
 	function test_menuEntries() {
 		const bubble = make({ message: { id: 5, files: file } })
+		// Made by its first opening.
+		verify(!menuOf(bubble))
+		mouseClick(part(bubble, "tovik7MessageActions-5"))
 		const menu = menuOf(bubble)
 		verify(menu)
-		mouseClick(part(bubble, "tovik7MessageActions-5"))
 		tryVerify(() => menu.opened)
 		compare(menu.actions.map(item => item.key), ["reply", "copy", "forward", "select", "reaction", "discardReaction", "delete"])
 		compare(entry(menu, "copy").enabled, false)
@@ -183,13 +185,14 @@ TestCase {
 
 	function test_rightClick() {
 		const bubble = make({ message: { id: 6, msg: "Text", reactions: { "👍": [3] } } })
-		const menu = menuOf(bubble)
 		mouseClick(part(bubble, "tovik7MessageActionRow"), 1, 1, Qt.RightButton)
 		mouseClick(part(bubble, "tovik7Reaction-👍"), 5, 5, Qt.RightButton)
 		wait(50)
-		verify(!menu.opened)
+		verify(!menuOf(bubble))
 		// The menu hangs under the whole item, not under the button.
 		mouseClick(part(bubble, "tovik7MessageText-6"), 5, 5, Qt.RightButton)
+		const menu = menuOf(bubble)
+		verify(menu)
 		tryVerify(() => menu.opened)
 		compare(menu.anchorItem, bubble)
 		compare(entry(menu, "copy").enabled, true)

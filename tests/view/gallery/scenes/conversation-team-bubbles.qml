@@ -26,12 +26,12 @@ Rectangle {
 			const row = list.itemAtIndex(2);
 			if (!row || !list.atYEnd)
 				return false;
-			const menu = test.findChild(row, "tovik7MessageMenu");
 			if (!clicked) {
 				test.mouseClick(test.findChild(row, "tovik7MessageActions-103"));
 				clicked = true;
 			}
-			return menu.opened;
+			const menu = test.findChild(row, "tovik7MessageMenu");
+			return menu !== null && menu.opened;
 		};
 	}
 

@@ -58,12 +58,15 @@ Item {
 			{ key: "delete", label: "Delete for me", icon: "trash-simple", danger: true, enabled: !busy }
 		];
 	}
+	// The menu is made on its first opening: a conversation shows many rows, few of them opened.
 	function rebuildMenu() {
-		actionMenu.actions = menuEntries();
+		if (actionMenu.item)
+			actionMenu.item.actions = menuEntries();
 	}
 	function openMenu() {
+		actionMenu.active = true;
 		rebuildMenu();
-		actionMenu.showFor(mainItem);
+		actionMenu.item.showFor(mainItem);
 	}
 	function person(id) {
 		return text(id) === text(Tovik7.currentUserId) ? "You" : Tovik7.personName(id);
@@ -72,7 +75,6 @@ Item {
 	implicitHeight: column.height + 6
 	height: implicitHeight
 	onMessageChanged: rebuildMenu()
-	Component.onCompleted: rebuildMenu()
 
 	Connections {
 		target: Tovik7
@@ -352,20 +354,23 @@ Item {
 		}
 	}
 
-	OrvelleActionMenu {
+	Loader {
 		id: actionMenu
-		objectName: "tovik7MessageMenu"
-		heading: "Message actions"
-		onChosen: key => {
-			switch (key) {
-			case "reaction":
-				Tovik7.retryReaction(mainItem.messageId);
-				break;
-			case "discardReaction":
-				Tovik7.discardReaction(mainItem.messageId);
-				break;
-			default:
-				mainItem.action(key);
+		active: false
+		sourceComponent: OrvelleActionMenu {
+			objectName: "tovik7MessageMenu"
+			heading: "Message actions"
+			onChosen: key => {
+				switch (key) {
+				case "reaction":
+					Tovik7.retryReaction(mainItem.messageId);
+					break;
+				case "discardReaction":
+					Tovik7.discardReaction(mainItem.messageId);
+					break;
+				default:
+					mainItem.action(key);
+				}
 			}
 		}
 	}
