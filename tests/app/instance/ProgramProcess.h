@@ -90,11 +90,10 @@ public:
 		mProcess.terminate();
 		if (!mProcess.waitForFinished(ProcessTimeout)) mProcess.kill(), mProcess.waitForFinished();
 	}
-	// A sanitized program checks its whole heap for leaks as it ends: that takes its time.
+	// A sanitized program checks its whole heap for leaks as it ends: the limit grows with the
+	// sanitizer, as every wait here does.
 	int finish() {
-		if (!mProcess.waitForFinished(ProcessTimeout * SanitizerSlowdown) ||
-		    mProcess.exitStatus() != QProcess::NormalExit)
-			return -2;
+		if (!mProcess.waitForFinished(ProcessTimeout) || mProcess.exitStatus() != QProcess::NormalExit) return -2;
 		QCoreApplication::processEvents();
 		return mProcess.exitCode();
 	}
