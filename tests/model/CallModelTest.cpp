@@ -65,13 +65,19 @@ class CallModelTest : public QObject {
 	DriverFixture &fixture() {
 		return *mFixture;
 	}
-	// A model listening to the call, as its mirror makes it, with its signals recorded.
+	// A model listening to the call, as its mirror makes it, with its signals recorded. Core thread
+	// only: the recorder is made there (the model's timers emit there) before the model listens,
+	// so no report of the call can come in between.
+	SignalRecorder *listenTo(const std::shared_ptr<kestrova::Call> &call) {
+		mModel = Utils::makeQObject_ptr<CallModel>(call);
+		auto *recorder = new SignalRecorder(mModel.get());
+		mModel->setSelf(std::shared_ptr<kestrova::CallListener>(mModel, mModel.get()));
+		return recorder;
+	}
 	void follow(const std::shared_ptr<kestrova::Call> &call) {
-		runInCoreThread([&] {
-			mModel = Utils::makeQObject_ptr<CallModel>(call);
-			mModel->setSelf(std::shared_ptr<kestrova::CallListener>(mModel, mModel.get()));
-		});
-		mSignals = SignalRecorder::inThreadOf(mModel.get()); // the model's timers emit in the core thread
+		SignalRecorder *recorder = nullptr;
+		runInCoreThread([&] { recorder = listenTo(call); });
+		mSignals = SignalRecorder::Owned(recorder);
 	}
 	// The signals since the last take, without the 50 ms microphone ticks (and the clock's, when
 	// asked: a loaded machine may let a second pass).
@@ -243,16 +249,26 @@ private slots:
 		// The core reports statistics again each second of its own clock: held still, only the
 		// reports of StreamsRunning are counted below, however long a loaded machine takes.
 		kestrova::sim::useManualClock();
-		const auto call = incomingCall();
-		follow(call);
+		// The core tells of the incoming call in one of its own later turns, to whoever listens
+		// then: the model listens from the turn the call comes in, and the test waits for that
+		// report before answering, however soon or late the core's next turn comes.
+		std::shared_ptr<kestrova::Call> call;
+		SignalRecorder *recorder = nullptr;
+		runInCoreThread([&] {
+			call = kestrova::sim::peer("sip:bob@remote.org")->call(fixture().core(), "sip:ann@example.org");
+			recorder = listenTo(call);
+		});
+		mSignals = SignalRecorder::Owned(recorder);
+		QStringList incoming; // QTRY_VERIFY takes once more at the end
+		QTRY_VERIFY(!(incoming << signalsSoFar(false)).isEmpty());
+		QCOMPARE(incoming, QStringList{"stateChanged"});
 		inModel([](CallModel &model) { model.accept(false); });
 		fixture().pump();
-		// accept, then the queued states IncomingReceived, Connected, StreamsRunning and the
-		// statistics of both streams (video follows the global setting). The call moves on in the
-		// core's turns, not only through its queue: a loaded machine may be a turn behind.
+		// accept, then the queued states Connected, StreamsRunning and the statistics of both
+		// streams (video follows the global setting). The call moves on in the core's turns, not
+		// only through its queue: a loaded machine may be a turn behind.
 		const QStringList expected{"localVideoEnabledChanged",
 		                           "cameraEnabledChanged",
-		                           "stateChanged",
 		                           "stateChanged",
 		                           "localVideoEnabledChanged",
 		                           "cameraEnabledChanged",
