@@ -64,12 +64,14 @@ TestCase {
 		compare(pages.currentIndex, data.index)
 		const page = findChild(layout, data.page)
 		verify(page.visible)
-		// sms only while the SMS tab shows.
+		// sms only while the SMS tab shows; on another tab the page may still be in the making.
+		tryVerify(() => findChild(layout, "messagingPage") !== null)
 		compare(findChild(layout, "messagingPage").sms, data.tab === 2)
 	}
 
-	// Signing in makes the Calls and messaging pages; every other page is made on its first show
-	// (or later in the background, below), at its tab's size, and kept while hidden.
+	// Signing in makes the Calls page, and the messaging page right after the first frame; every
+	// other page is made on its first show (or later in the background, below), at its tab's size,
+	// and kept while hidden.
 	function test_pagesMadeOnFirstShow_data() {
 		return [
 			{ tag: "social", tab: 3, page: "socialPage" },
@@ -82,8 +84,8 @@ TestCase {
 	function test_pagesMadeOnFirstShow(data) {
 		const lazy = ["socialPage", "contactsPage", "settingsPage", "liveChatPage", "supervisorPage"]
 		const layout = makeUnsettled()
-		for (const name of ["callsPage", "messagingPage"])
-			verify(findChild(layout, name), name)
+		verify(findChild(layout, "callsPage"))
+		tryVerify(() => findChild(layout, "messagingPage") !== null)
 		for (const name of lazy)
 			compare(findChild(layout, name), null, name)
 		layout.currentTab = data.tab
@@ -104,6 +106,53 @@ TestCase {
 		const opened = createTemporaryObject(layoutComponent, testCase, { currentTab: data.tab })
 		verify(findChild(opened, data.page).visible)
 		verify(!findChild(opened, "callsPage").visible)
+	}
+
+	// The first frame of a signed-in layout has the Calls page only: the messaging page is made
+	// after it, in the background, hidden, at its tab's size, without a click or the later pages'
+	// background make; shown before then (a notification opening a conversation at once), it is
+	// made at once.
+	function test_messagingMadeAfterFirstFrame() {
+		const layout = createTemporaryObject(layoutComponent, testCase)
+		findChild(layout, "pagePreloadTimer").stop()
+		verify(findChild(layout, "callsPage"))
+		compare(findChild(layout, "messagingPage"), null)
+		const window = layout.Window.window
+		let framed = false
+		let madeBeforeFrame = null
+		const watch = () => {
+			if (framed)
+				return
+			framed = true
+			madeBeforeFrame = findChild(layout, "messagingPage")
+		}
+		window.afterAnimating.connect(watch)
+		waitForRendering(layout)
+		window.afterAnimating.disconnect(watch)
+		verify(framed)
+		compare(madeBeforeFrame, null)
+		tryVerify(() => findChild(layout, "messagingPage") !== null, 10000)
+		const page = findChild(layout, "messagingPage")
+		verify(!page.visible)
+		verify(findChild(layout, "callsPage").visible)
+		compare(layout.currentTab, 0)
+		for (const name of ["socialPage", "contactsPage", "settingsPage", "liveChatPage", "supervisorPage"])
+			compare(findChild(layout, name), null, name)
+		const pages = findChild(layout, "mainPages")
+		compare(page.width, pages.width)
+		compare(page.height, pages.height)
+		layout.currentTab = 2
+		compare(findChild(layout, "messagingPage"), page)
+		verify(page.visible)
+		verify(page.sms)
+
+		const early = createTemporaryObject(layoutComponent, testCase)
+		Tovik7.openMessagingRequested(false)
+		compare(early.currentTab, 1)
+		const made = findChild(early, "messagingPage")
+		verify(made)
+		verify(made.visible)
+		verify(!made.sms)
 	}
 
 	// The Social and Live Chat pages tell their services whether their tab shows, so that those

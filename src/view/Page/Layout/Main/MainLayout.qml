@@ -59,6 +59,10 @@ Item {
 		else
 			Tovik7.refresh();
 	}
+	function focusComposer() {
+		if (messaging.item)
+			messaging.item.focusComposer();
+	}
 	function unreadOf(state) {
 		return state && state.unreadCount ? state.unreadCount : 0;
 	}
@@ -70,13 +74,21 @@ Item {
 		function onOpenMessagingRequested(sms) {
 			mainItem.currentTab = sms ? 2 : 1;
 			// Once the tab has switched and the page shows.
-			Qt.callLater(messaging.focusComposer);
+			Qt.callLater(mainItem.focusComposer);
 		}
 		function onOpenLiveChatRequested() {
 			mainItem.currentTab = 6;
 		}
 	}
 
+	// The layout's first frame is on its way once the window prepares a frame with the layout in
+	// it; what is called later runs once that frame is handed to the renderer.
+	Connections {
+		target: pages.drawn ? null : mainItem.Window.window
+		function onAfterAnimating() {
+			Qt.callLater(pages.setDrawn);
+		}
+	}
 	// The pages made on first show are made in the background once the signed-in page has settled.
 	Timer {
 		objectName: "pagePreloadTimer"
@@ -411,9 +423,10 @@ Item {
 				id: pages
 				objectName: "mainPages"
 
-				// The stack indices shown so far, one bit each. Calls shows first and messaging holds
-				// a row for every room and teammate, made as the lists arrive rather than all at
-				// once on a click: these are made with the layout. The others are made once the
+				// The stack indices shown so far, one bit each. Calls shows first: it is made with the
+				// layout. Messaging, the page users go to next, is made in the background right
+				// after the layout's first frame (drawn), so that its directory rows come as the
+				// lists arrive rather than all at once on a click. The others are made once the
 				// signed-in page has settled, in the background a little at a time, so that their
 				// first show finds them ready; a tab shown before then makes its page at once (an
 				// unfinished background make completes there). A sign-in waits for none of them.
@@ -422,7 +435,11 @@ Item {
 				// says.
 				property int shown: 0
 				property bool preload: false
+				property bool drawn: false
 
+				function setDrawn() {
+					drawn = true;
+				}
 				function made(index) {
 					return (shown & (1 << index)) !== 0;
 				}
@@ -439,14 +456,18 @@ Item {
 					onCreateContactRequested: (name, address) => mainItem.createContact(name, address)
 					onGoToCallForwardSettings: mainItem.currentTab = 5
 				}
-				Tovik7MessagingPage {
+				Loader {
 					id: messaging
-					objectName: "messagingPage"
 					// The stack sizes the page it shows only: hidden at its size, the page has the
 					// directory's rows in sight made before its first show.
 					width: pages.width
 					height: pages.height
-					sms: mainItem.currentTab === 2
+					active: pages.drawn || pages.preload || pages.made(1)
+					asynchronous: !pages.made(1)
+					sourceComponent: Tovik7MessagingPage {
+						objectName: "messagingPage"
+						sms: mainItem.currentTab === 2
+					}
 				}
 				ServicePageLoader {
 					active: pages.preload || pages.made(2)
