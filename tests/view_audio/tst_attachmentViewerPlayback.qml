@@ -41,8 +41,8 @@ TestCase {
 		const page = createTemporaryObject(pageComponent, testCase)
 		page.selectRoom(1, "Design review")
 		waitForRendering(page)
-		const viewer = page.attachmentViewer
 		page.previewAttachments([{ kind: "audio", name: "Voice-1.wav", url: "file://" + wav }], 0)
+		const viewer = page.attachmentViewer
 		tryVerify(() => viewer.opened)
 		verify(viewer.player, "the viewer made its own player")
 		verify(part(viewer, "tovik7AttachmentPlayerRow").visible)

@@ -67,13 +67,18 @@ TestCase {
 			page.selectSms("5550102000")
 		else
 			page.selectRoom(1, "Design review")
-		page.attachmentViewer.player = createTemporaryObject(playerComponent, testCase)
+		// The page makes its viewer at the first opening, which makes a real player: the stand-in
+		// goes in as the viewer is made, before that.
+		page.attachmentViewerChanged.connect(() => {
+			if (page.attachmentViewer && !page.attachmentViewer.player)
+				page.attachmentViewer.player = createTemporaryObject(playerComponent, testCase)
+		})
 		waitForRendering(page)
 		return page
 	}
 	function view(page, items, index) {
-		const viewer = page.attachmentViewer
 		page.previewAttachments(items, index)
+		const viewer = page.attachmentViewer
 		tryVerify(() => viewer.opened)
 		waitForRendering(viewer.contentItem)
 		return viewer
@@ -142,8 +147,9 @@ TestCase {
 		compare(Tovik7.last("openAttachment"), ["https://files.example/plan.png?sig=1"])
 		mouseClick(part(viewer, "tovik7SaveAttachment"))
 		compare(Tovik7.last("requestAttachmentSave"), ["https://files.example/plan.png?sig=1"])
-		const save = findChild(page, "tovik7SaveAttachmentDialog")
+		verify(!findChild(page, "tovik7SaveAttachmentDialog"), "made by the first proposal")
 		Tovik7.attachmentSaveReady("https://files.example/plan.png?sig=1", "file:///tmp/plan.png")
+		const save = findChild(page, "tovik7SaveAttachmentDialog")
 		compare(String(save.sourceFile), "https://files.example/plan.png?sig=1")
 		// Without a desktop the dialog keeps only its folder; the proposal goes to it as well.
 		compare([String(save.folder), String(save.suggestedFile)], ["file:///tmp", "file:///tmp/plan.png"])
@@ -163,8 +169,7 @@ TestCase {
 	// and a refusal that keeps it open with the search and tab.
 	function test_forward() {
 		const page = make()
-		page.forwardPayload = [{ id: "m1", msg: "Hello" }]
-		page.forwardDialog.open()
+		page.messageAction({ id: "m1", msg: "Hello" }, "forward")
 		const dialog = page.forwardDialog
 		tryVerify(() => dialog.opened)
 		waitForRendering(dialog.contentItem)

@@ -137,8 +137,7 @@ TestCase {
 	function test_deleteMessages() {
 		const page = make(false, 1)
 		page.selectedMessageIds = ["5", "9"]
-		page.deletionIds = ["5", "9"]
-		page.deleteDialog.open()
+		mouseClick(findChild(page, "tovik7DeleteSelected"))
 		const dialog = openDialog(page, "tovik7DeleteMessages")
 		compare(dialog.title, "Delete for me?")
 		mouseClick(findChild(dialog.contentItem, "tovik7ConfirmDelete"))
@@ -205,8 +204,13 @@ TestCase {
 	// The new group: reset and focus at opening, ticks in order, the hint, the creation lock.
 	function test_groupDialog() {
 		const page = make(false, 1)
+		mouseClick(findChild(page, "tovik7NewGroup"))
 		const dialog = page.groupDialog
+		tryVerify(() => dialog.opened)
+		// Ticks left from an earlier opening are gone at the next.
 		dialog.selected = ["u3"]
+		dialog.close()
+		closed(dialog)
 		mouseClick(findChild(page, "tovik7NewGroup"))
 		tryVerify(() => dialog.opened)
 		waitForRendering(dialog.contentItem)
@@ -256,7 +260,11 @@ TestCase {
 	// opened, it lists the team as it is then.
 	function test_closedGroupDialogListsNobody() {
 		const page = make(false, 1)
+		mouseClick(findChild(page, "tovik7NewGroup"))
 		const dialog = page.groupDialog
+		tryVerify(() => dialog.opened)
+		dialog.close()
+		closed(dialog)
 		const people = findChild(dialog.contentItem, "tovik7GroupPeople")
 		compare(people.count, 0)
 		Tovik7.users = users.concat([{ id: "u5", name: "Edsger Dijkstra", canJoinGroups: true }])
@@ -281,10 +289,11 @@ TestCase {
 	function test_groupHint(data) {
 		Tovik7.users = users.slice(0, data.users)
 		const page = make(false, 1)
-		Tovik7.connected = data.connected !== false
-		page.groupDialog.open()
-		tryVerify(() => page.groupDialog.opened)
+		mouseClick(findChild(page, "tovik7NewGroup"))
 		const dialog = page.groupDialog
+		tryVerify(() => dialog.opened)
+		waitForRendering(dialog.contentItem)
+		Tovik7.connected = data.connected !== false
 		if (data.hint)
 			compare(findChild(dialog.contentItem, "tovik7GroupHint").text, data.hint)
 		const error = findChild(dialog.contentItem, "tovik7GroupError")

@@ -124,6 +124,21 @@ TestCase {
 		fuzzyCompare(part(bubble, "tovik7Bubble-1").width, data.expected, 0.01)
 	}
 
+	// Between its least width and four fifths of the row, the bubble is as wide as the text's
+	// longest line, whatever width the row had before: narrowed and widened again, it comes back.
+	function test_widthFollowsTheText() {
+		const line = "A line of some forty characters or so."
+		const alone = make({ width: 900, message: { id: 1, msg: line } })
+		const shape = part(alone, "tovik7Bubble-1")
+		const natural = shape.width
+		verify(natural > 240 && natural < 720, natural)
+		compare(part(make({ width: 900, message: { id: 1, msg: "Short\n" + line + "\nShort" } }), "tovik7Bubble-1").width, natural)
+		alone.width = 300
+		fuzzyCompare(shape.width, 240, 0.01)
+		alone.width = 900
+		compare(shape.width, natural)
+	}
+
 	function test_textAndTiles() {
 		const bubble = make({ message: { id: 3, msg: "a < b 👍\nnext", files: ["qrc:/data/image/plan.png", "https://x.example.com/v.m4a", "https://x.example.com/d.pdf", "file:///etc/passwd"] } })
 		const view = part(bubble, "tovik7MessageText-3")

@@ -46,6 +46,7 @@ TestCase {
 			property int cleared: 0
 			property int currentIndex: -2
 			property var items: []
+			property bool visible: false
 			function open() {
 				++opened
 			}
@@ -56,6 +57,28 @@ TestCase {
 				++cleared
 				text = ""
 			}
+		}
+	}
+	// Stands in for the microphone of the voice recorder and the player of the attachment viewer.
+	Component {
+		id: mediaComponent
+		QtObject {
+			property bool recording: false
+			property bool playing: false
+			property real duration: 0
+			property url actualLocation: ""
+			property url source: ""
+			property int playbackState: 0
+			property int error: 0
+			property real position: 0
+			property bool seekable: false
+			signal stopped
+			signal failed(string message)
+			function record(location) {}
+			function stop() {}
+			function play() {}
+			function pause() {}
+			function stopPlayback() {}
 		}
 	}
 	Component {
@@ -370,6 +393,125 @@ TestCase {
 		page.attachmentViewer = viewer
 		page.previewAttachments([{ name: "a" }, { name: "b" }], 1)
 		compare([viewer.items.length, viewer.currentIndex, viewer.opened], [2, 1, 1])
+	}
+
+	// The page's dialogs and menus, by object name, and the page property of those that have one.
+	readonly property var dialogs: [
+		{ name: "tovik7EmojiPicker", property: "emojiPicker" },
+		{ name: "tovik7TemplatesDialog", property: "templates" },
+		{ name: "tovik7VoiceRecorder", property: "voiceRecorder" },
+		{ name: "tovik7FilePicker", property: "filePicker" },
+		{ name: "tovik7DiscardSavedDialog" },
+		{ name: "tovik7ConversationMenuPopup" },
+		{ name: "tovik7DeleteConversation", property: "deleteConversationDialog" },
+		{ name: "tovik7DeleteMessages", property: "deleteDialog" },
+		{ name: "tovik7MembersDialog", property: "membersDialog" },
+		{ name: "tovik7GroupDialog", property: "groupDialog" },
+		{ name: "tovik7AttachmentViewer", property: "attachmentViewer" },
+		{ name: "tovik7SaveAttachmentDialog" },
+		{ name: "tovik7ForwardDialog", property: "forwardDialog" },
+		{ name: "tovik7NewSmsDialog" }
+	]
+	function unmade(page) {
+		return dialogs.filter(dialog => !findChild(page, dialog.name) && (!dialog.property || page[dialog.property] === null))
+			.map(dialog => dialog.name)
+	}
+	function chooseFromMenu(page, key) {
+		mouseClick(findChild(page, "tovik7ConversationMenu"))
+		const menu = findChild(page, "tovik7ConversationMenuPopup")
+		tryVerify(() => menu.opened)
+		waitForRendering(menu.contentItem)
+		mouseClick(findChild(menu.contentItem, "actionMenuEntry-" + key))
+	}
+
+	// A page shows many times and most visits open none of its dialogs: none is made with the
+	// page, nor by what only closes, prunes or tells one (another conversation, the service's
+	// signals, a save offered with no viewer open).
+	function test_dialogsNotMadeWithThePage() {
+		const page = make(false)
+		page.selectRoom(1, "Design review")
+		page.selectRoom(2, "Grace Hopper")
+		Tovik7.changed()
+		Tovik7.groupCreated()
+		Tovik7.messagesHidden()
+		Tovik7.conversationDeleted()
+		Tovik7.groupUpdated()
+		Tovik7.attachmentSaveReady("https://files.example.com/a.png", "file:///tmp/a.png")
+		page.forwardNotice("Select messages with no more than five attachments.")
+		page.closeForwardDialog()
+		page.sms = true
+		waitForRendering(page)
+		compare(unmade(page), dialogs.map(dialog => dialog.name))
+	}
+
+	// Each is made by the control that opens it, the first time, and that one opens again after:
+	// none is made twice.
+	function test_dialogMadeOnFirstUse_data() {
+		return [
+			{ tag: "emoji", name: "tovik7EmojiPicker", open: page => mouseClick(findChild(page, "tovik7ComposerEmoji")) },
+			{ tag: "reaction", name: "tovik7EmojiPicker", open: page => mouseClick(findChild(page, "tovik7React-7")) },
+			{ tag: "templates", name: "tovik7TemplatesDialog", open: page => mouseClick(findChild(page, "tovik7OpenTemplates")) },
+			{ tag: "voice", name: "tovik7VoiceRecorder", media: "voiceRecorder/capture", open: page => mouseClick(findChild(page, "tovik7RecordVoice")) },
+			{ tag: "files", name: "tovik7FilePicker", open: page => mouseClick(findChild(page, "tovik7Attach")) },
+			{ tag: "discard saved", name: "tovik7DiscardSavedDialog", open: page => {
+				Tovik7.teamMessageNeedsRecovery = true
+				mouseClick(findChild(page, "tovik7DiscardSavedMessage"))
+			} },
+			{ tag: "conversation menu", name: "tovik7ConversationMenuPopup", open: page => mouseClick(findChild(page, "tovik7ConversationMenu")) },
+			{ tag: "delete conversation", name: "tovik7DeleteConversation", open: page => chooseFromMenu(page, "delete") },
+			{ tag: "delete messages", name: "tovik7DeleteMessages", open: page => {
+				page.selectedMessageIds = ["7"]
+				mouseClick(findChild(page, "tovik7DeleteSelected"))
+			} },
+			{ tag: "group details", name: "tovik7MembersDialog", open: page => chooseFromMenu(page, "members") },
+			{ tag: "new group", name: "tovik7GroupDialog", open: page => mouseClick(findChild(page, "tovik7NewGroup")) },
+			{ tag: "attachment", name: "tovik7AttachmentViewer", media: "attachmentViewer/player", open: page => page.previewAttachments([{ kind: "file", name: "a.pdf" }], 0) },
+			{ tag: "save attachment", name: "tovik7SaveAttachmentDialog", open: page => {
+				page.attachmentViewer.visible = true
+				Tovik7.attachmentSaveReady("https://files.example.com/a.png", "file:///tmp/a.png")
+			} },
+			{ tag: "forward", name: "tovik7ForwardDialog", open: page => {
+				page.selectedMessageIds = ["7"]
+				mouseClick(findChild(page, "tovik7ForwardSelected"))
+			} },
+			{ tag: "new text message", sms: true, name: "tovik7NewSmsDialog", open: page => mouseClick(findChild(page, "tovik7NewSms")) }
+		]
+	}
+	function test_dialogMadeOnFirstUse(data) {
+		Tovik7.rooms = [{ id: 1, name: "Design review", roomType: 1, users: ["me", "u1"] }]
+		const page = make(!!data.sms)
+		if (data.sms)
+			page.selectSms("5550101000")
+		else
+			page.selectRoom(1, "Design review")
+		Tovik7.messages = [{ id: 7, from: "u1", msg: "Hello" }]
+		// The recorder's microphone and the viewer's player are made at their first opening: the
+		// stand-in goes in as the page makes the dialog, before that.
+		if (data.media) {
+			const [property, part] = data.media.split("/")
+			page[property + "Changed"].connect(() => {
+				if (page[property] && !page[property][part])
+					page[property][part] = createTemporaryObject(mediaComponent, testCase)
+			})
+		}
+		// The save dialog is offered only while a viewer is open: a stand-in one here.
+		if (data.name === "tovik7SaveAttachmentDialog")
+			page.attachmentViewer = tool()
+		waitForRendering(page)
+		verify(!findChild(page, data.name), "not made with the page")
+		data.open(page)
+		const dialog = findChild(page, data.name)
+		verify(dialog, "made at the first opening")
+		tryVerify(() => dialog.visible)
+		const entry = dialogs.find(entry => entry.name === data.name)
+		if (entry.property)
+			compare(page[entry.property], dialog)
+		dialog.close()
+		tryVerify(() => !dialog.visible)
+		data.open(page)
+		tryVerify(() => dialog.visible, 5000, "the same one opens again")
+		dialog.close()
+		tryVerify(() => !dialog.visible)
 	}
 
 	function test_attachmentCard_data() {
@@ -789,7 +931,8 @@ TestCase {
 		compare(Tovik7.count("openSms"), data.opened === null ? 0 : 1)
 		if (data.opened !== null)
 			compare(Tovik7.last("openSms"), [data.opened])
-		compare(findChild(page, "tovik7NewSmsDialog").opened, !!data.dialog)
+		const dialog = findChild(page, "tovik7NewSmsDialog")
+		compare(dialog ? dialog.opened : false, !!data.dialog)
 		compare(field.text, data.filter)
 	}
 
@@ -805,10 +948,15 @@ TestCase {
 	}
 	function test_newSmsDialog(data) {
 		const page = make(true)
+		mouseClick(findChild(page, "tovik7NewSms"))
 		const dialog = findChild(page, "tovik7NewSmsDialog")
 		const number = findChild(page, "tovik7NewSmsNumber")
 		const open = findChild(page, "tovik7OpenSms")
+		tryCompare(dialog, "opened", true)
+		// What was typed at an earlier opening is gone at the next.
 		number.text = "left from before"
+		mouseClick(findChild(page, "tovik7NewSmsCancel"))
+		tryCompare(dialog, "visible", false)
 		mouseClick(findChild(page, "tovik7NewSms"))
 		tryCompare(dialog, "opened", true)
 		compare(number.text, "")

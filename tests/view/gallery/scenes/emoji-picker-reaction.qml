@@ -22,9 +22,14 @@ Rectangle {
 		messages[0].capabilities = { supported: true, scope: "workspace", providerReactions: false };
 		Tovik7.messages = messages;
 	}
+	// The first message's row asks for the picker, as its reaction button does.
 	function prepare(test) {
-		page.emojiPicker.showFor("201");
-		return () => page.emojiPicker.opened;
+		return () => {
+			const row = test.findChild(page, "tovik7Messages").itemAtIndex(0);
+			if (row && !page.emojiPicker)
+				row.react();
+			return page.emojiPicker !== null && page.emojiPicker.opened;
+		};
 	}
 
 	Component {

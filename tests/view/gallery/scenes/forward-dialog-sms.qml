@@ -19,8 +19,7 @@ Rectangle {
 		Tovik7.messages = Fixture.teamMessages();
 	}
 	function prepare(test) {
-		page.forwardPayload = [Tovik7.messages[0]];
-		page.forwardDialog.open();
+		page.messageAction(Tovik7.messages[0], "forward");
 		const dialog = page.forwardDialog;
 		return () => {
 			if (dialog.opened && dialog.notice === "") {

@@ -3,7 +3,8 @@ import Kestrova
 import "../fixtures/messaging.js" as Fixture
 
 // The voice recorder after a take of 1:05, ready to preview or attach, over the team room whose
-// Voice button opened it. The microphone is a stand-in: the machine that draws has none.
+// Voice button opened it. The microphone is a stand-in: the machine that draws has none. It goes
+// in as the page makes its recorder, before the first opening would make a real one.
 Rectangle {
 	id: scene
 
@@ -19,7 +20,10 @@ Rectangle {
 		page = pageComponent.createObject(this, { width: width, height: height, sms: false });
 		page.selectRoom(11, "Launch planning");
 		Tovik7.messages = Fixture.teamMessages();
-		page.voiceRecorder.capture = captureComponent.createObject(scene);
+		page.voiceRecorderChanged.connect(() => {
+			if (page.voiceRecorder && !page.voiceRecorder.capture)
+				page.voiceRecorder.capture = captureComponent.createObject(scene);
+		});
 	}
 	function prepare(test) {
 		test.mouseClick(test.findChild(page, "tovik7RecordVoice"));

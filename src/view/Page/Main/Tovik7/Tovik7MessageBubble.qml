@@ -120,21 +120,12 @@ Item {
 
 			x: mainItem.outgoing ? parent.width - width : 0
 			width: mainItem.body === "" ? Math.min(mainItem.width - 20, least)
-				: Math.min(mainItem.width - 20, Math.max(least, Math.min(measure.implicitWidth + 32, 0.8 * mainItem.width)))
+				: Math.min(mainItem.width - 20, Math.max(least, Math.min(messageText.implicitWidth + 32, 0.8 * mainItem.width)))
 			height: content.height + 24
 			radius: 14
 			color: mainItem.outgoing ? "#142B50" : "#EDF2F9"
 			border.width: mainItem.selected ? 2 : 0
 			border.color: "#4053C8"
-
-			// The text's natural width on one line, which the bubble's width follows.
-			Text {
-				id: measure
-				visible: false
-				text: messageText.text
-				textFormat: Text.RichText
-				font: messageText.font
-			}
 
 			Column {
 				id: content
@@ -154,6 +145,8 @@ Item {
 					font.weight: Font.DemiBold
 					elide: Text.ElideRight
 				}
+				// Its implicit width is the text's natural one, unwrapped whatever its width: the
+				// bubble's width follows it.
 				TextEdit {
 					id: messageText
 					objectName: "tovik7MessageText-" + mainItem.messageId

@@ -60,20 +60,21 @@ Item {
 	readonly property bool readingConversation: visible && selectedTarget !== ""
 		&& Qt.application.state === Qt.ApplicationActive
 
-	// The conversation view's controls, and the regions of the composer's tools and the dialogs,
-	// which set theirs; until then the page works without them.
+	// The conversation view's controls, and the composer's tools and the dialogs. The dialogs are
+	// made on their first opening (see the holders at the end) and are null until then: what only
+	// closes or prunes one leaves it unmade, what opens one goes through its holder.
 	property var sender: senderBox
 	property var messageSearch: messageSearchField
-	property var emojiPicker: emojiPickerPopup
-	property var filePicker: filePickerDialog
-	property var templates: templatesDialog
-	property var voiceRecorder: voiceRecorderDialog
-	property var attachmentViewer: attachmentViewerDialog
-	property var forwardDialog: forwardDestinationDialog
-	property var deleteDialog: deleteMessagesDialog
-	property var deleteConversationDialog: deleteConversationConfirm
-	property var membersDialog: groupDetailsDialog
-	property var groupDialog: newGroupDialog
+	property var emojiPicker: emojiPickerHolder.object
+	property var filePicker: filePickerHolder.object
+	property var templates: templatesHolder.object
+	property var voiceRecorder: voiceRecorderHolder.object
+	property var attachmentViewer: attachmentViewerHolder.object
+	property var forwardDialog: forwardHolder.object
+	property var deleteDialog: deleteMessagesHolder.object
+	property var deleteConversationDialog: deleteConversationHolder.object
+	property var membersDialog: membersHolder.object
+	property var groupDialog: newGroupHolder.object
 
 	// Files attached here and forwarded files travel together, five at most.
 	readonly property int attachmentTotal: attachedFiles.length + forwardedFiles.length
@@ -210,31 +211,32 @@ Item {
 	}
 
 	function previewAttachments(media, index) {
-		if (!attachmentViewer)
-			return;
-		attachmentViewer.items = media;
-		attachmentViewer.currentIndex = index;
-		attachmentViewer.open();
+		const viewer = attachmentViewer || attachmentViewerHolder.make();
+		viewer.items = media;
+		viewer.currentIndex = index;
+		viewer.open();
 	}
 
 	// The group details start from the room's members as listed, the user's own id included.
 	function openGroupDetails() {
-		membersDialog.selected = (activeRoom.users || []).map(id => Messaging.text(id));
+		const dialog = membersDialog || membersHolder.make();
+		dialog.selected = (activeRoom.users || []).map(id => Messaging.text(id));
 		Tovik7.loadGroupDetails();
-		membersDialog.open();
+		dialog.open();
 	}
 
 	// The service's proposal for "Save as…", taken only while the viewer is open on a shown page.
 	function offerSave(source, suggestion) {
 		if (!visible || !attachmentViewer || !attachmentViewer.visible)
 			return;
-		saveAttachment.sourceFile = source;
-		saveAttachment.suggestedFile = suggestion;
+		const save = saveAttachmentHolder.make();
+		save.sourceFile = source;
+		save.suggestedFile = suggestion;
 		// The folder first: the dialog takes a proposed file only inside the folder it shows.
 		const text = String(suggestion);
-		saveAttachment.folder = text.slice(0, text.lastIndexOf("/"));
-		saveAttachment.currentFile = suggestion;
-		saveAttachment.open();
+		save.folder = text.slice(0, text.lastIndexOf("/"));
+		save.currentFile = suggestion;
+		save.open();
 	}
 
 	function displayNumber(value) {
@@ -317,13 +319,11 @@ Item {
 			break;
 		case "delete":
 			deletionIds = [id];
-			if (deleteDialog)
-				deleteDialog.open();
+			(deleteDialog || deleteMessagesHolder.make()).open();
 			break;
 		case "forward":
 			forwardPayload = [message];
-			if (forwardDialog)
-				forwardDialog.open();
+			(forwardDialog || forwardHolder.make()).open();
 			break;
 		}
 	}
@@ -552,7 +552,7 @@ Item {
 						if (filter.text.trim() !== "")
 							page.selectSms(filter.text);
 						else
-							newSmsDialog.open();
+							newSmsHolder.make().open();
 					}
 				}
 				ActionButton {
@@ -561,10 +561,7 @@ Item {
 					visible: !page.sms
 					enabled: Tovik7.connected
 					text: qsTr("+ New group conversation")
-					onClicked: {
-						if (page.groupDialog)
-							page.groupDialog.open();
-					}
+					onClicked: (page.groupDialog || newGroupHolder.make()).open()
 				}
 				Label {
 					objectName: "tovik7Connecting"
@@ -779,7 +776,7 @@ Item {
 						implicitHeight: 38
 						hoverEnabled: true
 						Accessible.name: qsTr("Conversation options")
-						onClicked: conversationMenu.showFor(conversationMenuButton)
+						onClicked: conversationMenuHolder.make().showFor(conversationMenuButton)
 						contentItem: Image {
 							source: "qrc:/data/tovik7-emoji/more.svg"
 							sourceSize.width: 22
@@ -826,8 +823,7 @@ Item {
 						label: qsTr("Forward selected messages")
 						onClicked: {
 							page.forwardPayload = page.selectedMessages();
-							if (page.forwardDialog)
-								page.forwardDialog.open();
+							(page.forwardDialog || forwardHolder.make()).open();
 						}
 					}
 					OrvelleIconButton {
@@ -838,8 +834,7 @@ Item {
 						enabled: Tovik7.messageActionBusy !== true
 						onClicked: {
 							page.deletionIds = page.selectedMessageIds.slice();
-							if (page.deleteDialog)
-								page.deleteDialog.open();
+							(page.deleteDialog || deleteMessagesHolder.make()).open();
 						}
 					}
 					ToolButton {
@@ -1048,7 +1043,7 @@ Item {
 						dayLabel: (page.presenceClock, page.dayHeading(index))
 						selected: page.selectedMessageIds.indexOf(Messaging.text(modelData.id)) >= 0
 						selecting: page.selectedMessageIds.length > 0
-						onReact: emojiPickerPopup.showFor(Messaging.text(modelData.id))
+						onReact: (page.emojiPicker || emojiPickerHolder.make()).showFor(Messaging.text(modelData.id))
 						onAction: name => page.messageAction(modelData, name)
 						onPreview: (items, at) => page.previewAttachments(items, at)
 					}
@@ -1140,7 +1135,7 @@ Item {
 							primary: false
 							text: qsTr("Discard saved message")
 							enabled: Tovik7.sending !== true
-							onClicked: discardSavedDialog.open()
+							onClicked: discardSavedHolder.make().open()
 						}
 					}
 				}
@@ -1326,7 +1321,7 @@ Item {
 						}
 						onClicked: {
 							page.composerCursor = composer.cursorPosition;
-							page.emojiPicker.showFor("");
+							(page.emojiPicker || emojiPickerHolder.make()).showFor("");
 						}
 					}
 					ActionButton {
@@ -1334,7 +1329,7 @@ Item {
 						primary: false
 						text: qsTr("Attach")
 						enabled: Tovik7.connected === true && Tovik7.sending !== true && page.attachmentTotal < 5
-						onClicked: page.filePicker.open()
+						onClicked: (page.filePicker || filePickerHolder.make()).open()
 					}
 					ActionButton {
 						objectName: "tovik7OpenTemplates"
@@ -1343,7 +1338,7 @@ Item {
 						enabled: Tovik7.sending !== true
 						onClicked: {
 							page.composerCursor = composer.cursorPosition;
-							page.templates.openLibrary();
+							(page.templates || templatesHolder.make()).openLibrary();
 						}
 					}
 					ActionButton {
@@ -1352,8 +1347,9 @@ Item {
 						text: qsTr("Voice")
 						enabled: Tovik7.connected === true && Tovik7.sending !== true && page.attachmentTotal < 5
 						onClicked: {
-							page.voiceRecorder.targetKey = page.draftKey;
-							page.voiceRecorder.open();
+							const recorder = page.voiceRecorder || voiceRecorderHolder.make();
+							recorder.targetKey = page.draftKey;
+							recorder.open();
 						}
 					}
 					Label {
@@ -1383,256 +1379,312 @@ Item {
 	}
 
 	// Reactions for a message, or an emoji for the composer.
-	Tovik7EmojiPicker {
-		id: emojiPickerPopup
-		onChosen: emoji => {
-			if (!reaction)
-				page.insertTemplate(emoji);
-			else if (typeof Tovik7.setReaction === "function")
-				Tovik7.setReaction(messageId, emoji);
+	OrvelleLazyObject {
+		id: emojiPickerHolder
+		owner: page
+
+		Tovik7EmojiPicker {
+			onChosen: emoji => {
+				if (!reaction)
+					page.insertTemplate(emoji);
+				else if (typeof Tovik7.setReaction === "function")
+					Tovik7.setReaction(messageId, emoji);
+			}
 		}
 	}
 
 	// Templates go in at the cursor the Templates button remembered; the dialog forgets what it
 	// fetched once the conversation changes or the page hides.
-	Tovik7TemplatesDialog {
-		id: templatesDialog
-		contextKey: page.draftKey
-		contextActive: page.visible
-		onChosen: content => page.insertTemplate(content)
-	}
+	OrvelleLazyObject {
+		id: templatesHolder
+		owner: page
 
-	Tovik7VoiceRecorder {
-		id: voiceRecorderDialog
-		onFileReady: (file, target) => page.voiceFileReady(file, target)
-	}
-
-	FileDialog {
-		id: filePickerDialog
-
-		// The conversation the dialog was opened for.
-		property string targetKey: ""
-
-		title: qsTr("Attach files · Up to 5 files, 20 MB each")
-		fileMode: FileDialog.OpenFiles
-		onVisibleChanged: {
-			if (visible)
-				targetKey = page.draftKey;
+		Tovik7TemplatesDialog {
+			contextKey: page.draftKey
+			contextActive: page.visible
+			onChosen: content => page.insertTemplate(content)
 		}
-		onAccepted: page.attachChosen(selectedFiles, targetKey)
+	}
+
+	OrvelleLazyObject {
+		id: voiceRecorderHolder
+		owner: page
+
+		Tovik7VoiceRecorder {
+			onFileReady: (file, target) => page.voiceFileReady(file, target)
+		}
+	}
+
+	OrvelleLazyObject {
+		id: filePickerHolder
+		owner: page
+
+		FileDialog {
+			// The conversation the dialog was opened for.
+			property string targetKey: ""
+
+			objectName: "tovik7FilePicker"
+			title: qsTr("Attach files · Up to 5 files, 20 MB each")
+			fileMode: FileDialog.OpenFiles
+			onVisibleChanged: {
+				if (visible)
+					targetKey = page.draftKey;
+			}
+			onAccepted: page.attachChosen(selectedFiles, targetKey)
+		}
 	}
 
 	// Letting go of a saved message that can never be sent: asked once more, it cannot be undone.
-	Dialog {
-		id: discardSavedDialog
-		objectName: "tovik7DiscardSavedDialog"
-		anchors.centerIn: parent
-		width: 420
-		modal: true
-		closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-		padding: 20
-		title: qsTr("Discard saved message")
+	OrvelleLazyObject {
+		id: discardSavedHolder
+		owner: page
 
-		background: Rectangle {
-			color: "white"
-			radius: 14
-			border.color: "#CCD7E9"
-		}
-		header: Label {
-			text: discardSavedDialog.title
+		Dialog {
+			id: discardSavedDialog
+			objectName: "tovik7DiscardSavedDialog"
+			anchors.centerIn: parent
+			width: 420
+			modal: true
+			closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 			padding: 20
-			bottomPadding: 4
-			color: "#142B50"
-			font.pixelSize: 18
-			font.weight: Font.DemiBold
-		}
-		contentItem: Label {
-			text: qsTr("The saved message cannot be sent again. Discard it so that this conversation can send new messages?")
-			color: "#142B50"
-			font.pixelSize: 14
-			wrapMode: Text.WordWrap
-		}
-		footer: DialogButtonBox {
-			padding: 20
-			topPadding: 0
-			background: null
+			title: qsTr("Discard saved message")
 
-			ActionButton {
-				objectName: "tovik7DiscardSavedCancel"
-				primary: false
-				text: qsTr("Cancel")
-				DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+			background: Rectangle {
+				color: "white"
+				radius: 14
+				border.color: "#CCD7E9"
 			}
-			ActionButton {
-				objectName: "tovik7DiscardSavedConfirm"
-				text: qsTr("Discard")
-				DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+			header: Label {
+				text: discardSavedDialog.title
+				padding: 20
+				bottomPadding: 4
+				color: "#142B50"
+				font.pixelSize: 18
+				font.weight: Font.DemiBold
 			}
-		}
-		onAccepted: {
-			if (Tovik7.teamMessageNeedsRecovery === true)
-				Tovik7.discardUnrecoverableTeamMessage();
+			contentItem: Label {
+				text: qsTr("The saved message cannot be sent again. Discard it so that this conversation can send new messages?")
+				color: "#142B50"
+				font.pixelSize: 14
+				wrapMode: Text.WordWrap
+			}
+			footer: DialogButtonBox {
+				padding: 20
+				topPadding: 0
+				background: null
+
+				ActionButton {
+					objectName: "tovik7DiscardSavedCancel"
+					primary: false
+					text: qsTr("Cancel")
+					DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+				}
+				ActionButton {
+					objectName: "tovik7DiscardSavedConfirm"
+					text: qsTr("Discard")
+					DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+				}
+			}
+			onAccepted: {
+				if (Tovik7.teamMessageNeedsRecovery === true)
+					Tovik7.discardUnrecoverableTeamMessage();
+			}
 		}
 	}
 
 	// The open conversation's actions; the list follows the service's state.
-	OrvelleActionMenu {
-		id: conversationMenu
-		objectName: "tovik7ConversationMenuPopup"
-		heading: qsTr("Conversation actions")
-		actions: {
-			const busy = Tovik7.messageActionBusy === true;
-			const muted = Tovik7.notificationsMuted === true;
-			return [
-				{ key: "mute", label: muted ? qsTr("Unmute") : qsTr("Mute"), icon: "bell",
-					enabled: Tovik7.notificationSettingAvailable === true && !busy },
-				{ key: "members", label: qsTr("Group details"), icon: "users",
-					visible: !page.sms && Number(page.activeRoom.roomType) === 1 },
-				{ key: "refresh", label: qsTr("Refresh"), icon: "arrow-clockwise" },
-				{ key: "delete", label: qsTr("Delete for me"), icon: "trash-simple", danger: true,
-					enabled: !busy && !(conversationSelection.batch && conversationSelection.batch.busy === true) }
-			];
-		}
-		onChosen: key => {
-			switch (key) {
-			case "mute":
-				Tovik7.setNotificationsMuted(Tovik7.notificationsMuted !== true);
-				break;
-			case "members":
-				page.openGroupDetails();
-				break;
-			case "refresh":
-				Tovik7.refresh();
-				break;
-			default:
-				deleteConversationConfirm.open();
+	OrvelleLazyObject {
+		id: conversationMenuHolder
+		owner: page
+
+		OrvelleActionMenu {
+			objectName: "tovik7ConversationMenuPopup"
+			heading: qsTr("Conversation actions")
+			actions: {
+				const busy = Tovik7.messageActionBusy === true;
+				const muted = Tovik7.notificationsMuted === true;
+				return [
+					{ key: "mute", label: muted ? qsTr("Unmute") : qsTr("Mute"), icon: "bell",
+						enabled: Tovik7.notificationSettingAvailable === true && !busy },
+					{ key: "members", label: qsTr("Group details"), icon: "users",
+						visible: !page.sms && Number(page.activeRoom.roomType) === 1 },
+					{ key: "refresh", label: qsTr("Refresh"), icon: "arrow-clockwise" },
+					{ key: "delete", label: qsTr("Delete for me"), icon: "trash-simple", danger: true,
+						enabled: !busy && !(conversationSelection.batch && conversationSelection.batch.busy === true) }
+				];
+			}
+			onChosen: key => {
+				switch (key) {
+				case "mute":
+					Tovik7.setNotificationsMuted(Tovik7.notificationsMuted !== true);
+					break;
+				case "members":
+					page.openGroupDetails();
+					break;
+				case "refresh":
+					Tovik7.refresh();
+					break;
+				default:
+					(page.deleteConversationDialog || deleteConversationHolder.make()).open();
+				}
 			}
 		}
 	}
 
-	Tovik7ConfirmDialog {
-		id: deleteConversationConfirm
-		objectName: "tovik7DeleteConversation"
-		title: qsTr("Delete conversation for me?")
-		text: qsTr("This clears the current conversation from your saved history. Other participants keep their messages. New messages can bring the conversation back.")
-		confirmText: qsTr("Delete for me")
-		onConfirmed: Tovik7.deleteConversation()
+	OrvelleLazyObject {
+		id: deleteConversationHolder
+		owner: page
+
+		Tovik7ConfirmDialog {
+			objectName: "tovik7DeleteConversation"
+			title: qsTr("Delete conversation for me?")
+			text: qsTr("This clears the current conversation from your saved history. Other participants keep their messages. New messages can bring the conversation back.")
+			confirmText: qsTr("Delete for me")
+			onConfirmed: Tovik7.deleteConversation()
+		}
 	}
 
-	Tovik7ConfirmDialog {
-		id: deleteMessagesDialog
-		objectName: "tovik7DeleteMessages"
-		title: qsTr("Delete for me?")
-		text: qsTr("These messages will be hidden from your saved history. Other participants keep their copies.")
-		confirmText: qsTr("Delete for me")
-		confirmName: "tovik7ConfirmDelete"
-		preferredWidth: 420
-		contentSpacing: 18
-		onConfirmed: Tovik7.hideMessages(page.deletionIds)
+	OrvelleLazyObject {
+		id: deleteMessagesHolder
+		owner: page
+
+		Tovik7ConfirmDialog {
+			objectName: "tovik7DeleteMessages"
+			title: qsTr("Delete for me?")
+			text: qsTr("These messages will be hidden from your saved history. Other participants keep their copies.")
+			confirmText: qsTr("Delete for me")
+			confirmName: "tovik7ConfirmDelete"
+			preferredWidth: 420
+			contentSpacing: 18
+			onConfirmed: Tovik7.hideMessages(page.deletionIds)
+		}
 	}
 
-	Tovik7MembersDialog {
-		id: groupDetailsDialog
-		clockTime: page.presenceClock
+	OrvelleLazyObject {
+		id: membersHolder
+		owner: page
+
+		Tovik7MembersDialog {
+			clockTime: page.presenceClock
+		}
 	}
 
-	Tovik7GroupDialog {
-		id: newGroupDialog
-		clockTime: page.presenceClock
+	OrvelleLazyObject {
+		id: newGroupHolder
+		owner: page
+
+		Tovik7GroupDialog {
+			clockTime: page.presenceClock
+		}
 	}
 
-	Tovik7AttachmentViewer {
-		id: attachmentViewerDialog
+	OrvelleLazyObject {
+		id: attachmentViewerHolder
+		owner: page
+
+		Tovik7AttachmentViewer {}
 	}
 
 	// Qt.labs.platform's dialog takes a proposed file; QtQuick.Dialogs' save dialog proposes none
 	// in this Qt.
-	Platform.FileDialog {
-		id: saveAttachment
+	OrvelleLazyObject {
+		id: saveAttachmentHolder
+		owner: page
 
-		// The attachment to save, and the file the service proposed for it.
-		property url sourceFile: ""
-		property url suggestedFile: ""
+		Platform.FileDialog {
+			// The attachment to save, and the file the service proposed for it.
+			property url sourceFile: ""
+			property url suggestedFile: ""
 
-		objectName: "tovik7SaveAttachmentDialog"
-		title: qsTr("Save attachment")
-		fileMode: Platform.FileDialog.SaveFile
-		onAccepted: Tovik7.saveAttachment(sourceFile, file)
+			objectName: "tovik7SaveAttachmentDialog"
+			title: qsTr("Save attachment")
+			fileMode: Platform.FileDialog.SaveFile
+			onAccepted: Tovik7.saveAttachment(sourceFile, file)
+		}
 	}
 
-	Tovik7ForwardDialog {
-		id: forwardDestinationDialog
-		roomLabel: room => page.roomLabel(room)
-		displayNumber: number => page.displayNumber(number)
-		onDestinationChosen: (toSms, target, title) => page.prepareForward(toSms, target, title)
+	OrvelleLazyObject {
+		id: forwardHolder
+		owner: page
+
+		Tovik7ForwardDialog {
+			roomLabel: room => page.roomLabel(room)
+			displayNumber: number => page.displayNumber(number)
+			onDestinationChosen: (toSms, target, title) => page.prepareForward(toSms, target, title)
+		}
 	}
 
 	// A number to text, typed on its own.
-	Dialog {
-		id: newSmsDialog
-		objectName: "tovik7NewSmsDialog"
-		anchors.centerIn: parent
-		width: 390
-		modal: true
-		closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-		padding: 20
-		title: qsTr("New text message")
-		onAboutToShow: newSmsNumber.clear()
-		onOpened: newSmsNumber.forceActiveFocus()
+	OrvelleLazyObject {
+		id: newSmsHolder
+		owner: page
 
-		background: Rectangle {
-			color: "white"
-			radius: 14
-			border.color: "#CCD7E9"
-		}
-		header: Label {
-			text: newSmsDialog.title
+		Dialog {
+			id: newSmsDialog
+			objectName: "tovik7NewSmsDialog"
+			anchors.centerIn: parent
+			width: 390
+			modal: true
+			closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 			padding: 20
-			bottomPadding: 4
-			color: "#142B50"
-			font.pixelSize: 18
-			font.weight: Font.DemiBold
-		}
+			title: qsTr("New text message")
+			onAboutToShow: newSmsNumber.clear()
+			onOpened: newSmsNumber.forceActiveFocus()
 
-		footer: DialogButtonBox {
-			padding: 20
-			topPadding: 0
-			background: null
-
-			ActionButton {
-				objectName: "tovik7NewSmsCancel"
-				primary: false
-				text: qsTr("Cancel")
-				DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+			background: Rectangle {
+				color: "white"
+				radius: 14
+				border.color: "#CCD7E9"
 			}
-		}
-		contentItem: ColumnLayout {
-			spacing: 16
-
-			Label {
-				Layout.fillWidth: true
-				text: qsTr("Who would you like to text?")
+			header: Label {
+				text: newSmsDialog.title
+				padding: 20
+				bottomPadding: 4
 				color: "#142B50"
-				font.pixelSize: 16
-				wrapMode: Text.Wrap
+				font.pixelSize: 18
+				font.weight: Font.DemiBold
 			}
-			PageField {
-				id: newSmsNumber
-				objectName: "tovik7NewSmsNumber"
-				Layout.fillWidth: true
-				font.pixelSize: 16
-				placeholderText: qsTr("Phone number")
-				Accessible.name: qsTr("New text recipient")
+
+			footer: DialogButtonBox {
+				padding: 20
+				topPadding: 0
+				background: null
+
+				ActionButton {
+					objectName: "tovik7NewSmsCancel"
+					primary: false
+					text: qsTr("Cancel")
+					DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+				}
 			}
-			ActionButton {
-				objectName: "tovik7OpenSms"
-				readonly property int digits: Messaging.digitCount(newSmsNumber.text)
-				Layout.fillWidth: true
-				enabled: digits >= 3 && digits <= 15
-				text: qsTr("Open conversation")
-				onClicked: {
-					page.selectSms(newSmsNumber.text);
-					newSmsDialog.close();
+			contentItem: ColumnLayout {
+				spacing: 16
+
+				Label {
+					Layout.fillWidth: true
+					text: qsTr("Who would you like to text?")
+					color: "#142B50"
+					font.pixelSize: 16
+					wrapMode: Text.Wrap
+				}
+				PageField {
+					id: newSmsNumber
+					objectName: "tovik7NewSmsNumber"
+					Layout.fillWidth: true
+					font.pixelSize: 16
+					placeholderText: qsTr("Phone number")
+					Accessible.name: qsTr("New text recipient")
+				}
+				ActionButton {
+					objectName: "tovik7OpenSms"
+					readonly property int digits: Messaging.digitCount(newSmsNumber.text)
+					Layout.fillWidth: true
+					enabled: digits >= 3 && digits <= 15
+					text: qsTr("Open conversation")
+					onClicked: {
+						page.selectSms(newSmsNumber.text);
+						newSmsDialog.close();
+					}
 				}
 			}
 		}
