@@ -133,8 +133,11 @@ TestCase {
 		const form = makeForm(presetPath("long.wav"))
 		const url = "file://" + TestProbe.writeWav("mine/" + data.file, 500)
 		form.fileAdded = true
+		mouseClick(child(form, "chooseButton"))
+		tryVerify(() => form.chooser && form.chooser.visible)
 		form.chooser.selectedFile = url
 		form.chooser.accepted()
+		form.chooser.close()
 		compare(form.errorText, data.error)
 		compare(form.fileAdded, data.error === "")
 		const line = child(form, "messageLine")
@@ -146,14 +149,23 @@ TestCase {
 			compare(form.settings.ringtonePath, presetPath("long.wav"), "a refusal keeps the pending ringtone")
 	}
 
+	// The dialog is made by the first "Choose audio" only, then kept for the next ones.
 	function test_chooseAudioOpensTheChooser() {
 		const form = makeForm(presetPath("long.wav"))
+		compare(form.chooser, null, "a dialog made before it is asked for")
 		form.errorText = "an old error"
 		mouseClick(child(form, "chooseButton"))
 		compare(form.errorText, "")
-		tryVerify(() => form.chooser.visible)
+		tryVerify(() => form.chooser && form.chooser.visible)
+		const first = form.chooser
+		compare(first.title, "Choose ringtone audio")
 		form.chooser.reject()
 		compare(child(form, "messageLine").text, generalHint)
+		tryVerify(() => !first.visible)
+		mouseClick(child(form, "chooseButton"))
+		tryVerify(() => form.chooser.visible)
+		compare(form.chooser, first, "the dialog is kept")
+		form.chooser.reject()
 	}
 
 	// Preview → pending (the button reads Stop at once) → playing → end of file → Preview.

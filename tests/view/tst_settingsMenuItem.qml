@@ -114,6 +114,48 @@ TestCase {
 		verify(!shape.visible)
 	}
 
+	// The bar is rounded at its left end only, with its border on every side, the square right end
+	// included. On the selected, keyboard-focused entry: fill, border and the corners' shapes.
+	function test_barShape() {
+		const column = createMenu()
+		column.entry.isSelected = true
+		column.entry.forceActiveFocus(Qt.TabFocusReason)
+		waitForRendering(column.entry)
+		const image = grabImage(column.entry)
+		const w = column.entry.width, h = column.entry.height
+		const border = Qt.color(DefaultStyle.main2_900)
+		function near(x, y, expected) {
+			const c = image.pixel(x, y)
+			return Math.abs(c.r - expected.r) < 0.05 && Math.abs(c.g - expected.g) < 0.05
+				&& Math.abs(c.b - expected.b) < 0.05 && c.a > 0.95
+		}
+		verify(near(w / 2, h / 2, Qt.color(DefaultStyle.main2_200)), "fill")
+		verify(near(w / 2, 1, border), "top border")
+		verify(near(w / 2, h - 2, border), "bottom border")
+		verify(near(w - 2, h / 2, border), "right border")
+		verify(near(w - 2, 1, border), "square top-right corner")
+		verify(near(w - 2, h - 2, border), "square bottom-right corner")
+		verify(near(1, h / 2, border), "left end")
+		const fill = Qt.color(DefaultStyle.main2_200)
+		verify(!near(1, 1, border) && !near(1, 1, fill), "rounded top-left corner")
+		verify(!near(1, h - 2, border) && !near(1, h - 2, fill), "rounded bottom-left corner")
+	}
+
+	// The bar draws straight into the window: an offscreen layer (a multisampled one smoothed the
+	// former path) made the first show of the settings tab wait for a set of shaders of its own.
+	function test_barDrawsWithoutLayer() {
+		const column = createMenu()
+		column.entry.isSelected = true
+		column.entry.forceActiveFocus(Qt.TabFocusReason)
+		const pending = [column.entry]
+		while (pending.length > 0) {
+			const item = pending.pop()
+			verify(!item.layer.enabled, "a layer under " + item.objectName)
+			for (let i = 0; i < item.children.length; ++i)
+				pending.push(item.children[i])
+		}
+	}
+
 	function test_layout() {
 		const column = createMenu()
 		compare(column.entry.height, Utils.getSizeWithScreenRatio(50))

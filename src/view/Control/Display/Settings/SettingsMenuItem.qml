@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import CustomControls 1.0
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
@@ -35,50 +34,39 @@ Item {
 		hoverEnabled: true
 		onClicked: mainItem.selected()
 
-		// A rectangle cannot round single corners before Qt 6.7: the bar is a path.
-		Shape {
+		// A rectangle rounds all four corners before Qt 6.7: the bar's rectangle reaches past the
+		// right edge by its radius and the clip cuts that end square. Not a path: a path needs a
+		// multisampled layer for smooth edges, and its first drawing compiled a set of shaders
+		// of its own, which held up the first show of the settings tab.
+		Item {
 			id: background
 			objectName: "background"
 			property color color: mainItem.isSelected ? DefaultStyle.main2_200
 													  : mouseArea.containsMouse ? DefaultStyle.main2_100 : "transparent"
 			property real borderWidth: mainItem.keyboardOtherFocus ? Utils.getSizeWithScreenRatio(3) : 0
-			// The stroke runs on the path's centre line: inset by half of it, the border lies
-			// inside the bar as a rectangle's border would.
-			readonly property real inset: borderWidth / 2
-			readonly property real radius: Math.max(0, height / 2 - inset)
+			readonly property real radius: height / 2
 
 			anchors.fill: parent
 			visible: mouseArea.containsMouse || mainItem.isSelected || mainItem.keyboardOtherFocus
-			layer.enabled: true
-			layer.samples: 4
+			clip: true
 
-			ShapePath {
-				fillColor: background.color
-				strokeColor: background.borderWidth > 0 ? DefaultStyle.main2_900 : "transparent"
-				strokeWidth: background.borderWidth
-				joinStyle: ShapePath.MiterJoin
-				startX: background.width - background.inset
-				startY: background.inset
-
-				PathLine {
-					x: background.inset + background.radius
-					y: background.inset
-				}
-				PathArc {
-					x: background.inset + background.radius
-					y: background.height - background.inset
-					radiusX: background.radius
-					radiusY: background.radius
-					direction: PathArc.Counterclockwise
-				}
-				PathLine {
-					x: background.width - background.inset
-					y: background.height - background.inset
-				}
-				PathLine {
-					x: background.width - background.inset
-					y: background.inset
-				}
+			Rectangle {
+				objectName: "bar"
+				width: parent.width + background.radius
+				height: parent.height
+				radius: background.radius
+				color: background.color
+				border.color: DefaultStyle.main2_900
+				border.width: background.borderWidth
+			}
+			// The border's right side, cut off with the rectangle's end.
+			Rectangle {
+				objectName: "barEnd"
+				anchors.right: parent.right
+				width: background.borderWidth
+				height: parent.height
+				visible: width > 0
+				color: DefaultStyle.main2_900
 			}
 		}
 	}

@@ -37,16 +37,16 @@ ColumnLayout {
 		}
 		onEofReached: mainItem.previewPending = false
 	}
-	readonly property FileDialog chooser: FileDialog {
-		title: qsTr("Choose ringtone audio")
-		currentFolder: mainItem.settings ? mainItem.settings.ringtoneFolder : ""
-		fileMode: FileDialog.OpenFile
-		nameFilters: [qsTr("Audio files (*.wav *.mkv)"), qsTr("WAV audio (*.wav)"), qsTr("MKV audio (*.mkv)")]
-		options: FileDialog.ReadOnly
-		acceptLabel: qsTr("Choose audio")
-		onAccepted: mainItem.importRingtone(selectedFile)
-	}
+	// The file dialog: made on the first "Choose audio", then kept; null until then. Most visits
+	// of the calls settings never open it.
+	readonly property alias chooser: internal.chooser
 	readonly property alias presetPicker: picker
+
+	function openChooser() {
+		if (!internal.chooser)
+			internal.chooser = chooserComponent.createObject(mainItem)
+		internal.chooser.open()
+	}
 
 	function stopPreview() {
 		previewPending = false
@@ -82,9 +82,22 @@ ColumnLayout {
 		id: internal
 
 		property var presets: []
+		property FileDialog chooser: null
 
 		function readPresets() {
 			presets = mainItem.settings ? mainItem.settings.ringtonePresets : []
+		}
+	}
+	Component {
+		id: chooserComponent
+		FileDialog {
+			title: qsTr("Choose ringtone audio")
+			currentFolder: mainItem.settings ? mainItem.settings.ringtoneFolder : ""
+			fileMode: FileDialog.OpenFile
+			nameFilters: [qsTr("Audio files (*.wav *.mkv)"), qsTr("WAV audio (*.wav)"), qsTr("MKV audio (*.mkv)")]
+			options: FileDialog.ReadOnly
+			acceptLabel: qsTr("Choose audio")
+			onAccepted: mainItem.importRingtone(selectedFile)
 		}
 	}
 	Connections {
@@ -249,7 +262,7 @@ ColumnLayout {
 					onClicked: {
 						mainItem.stopPreview()
 						mainItem.errorText = ""
-						mainItem.chooser.open()
+						mainItem.openChooser()
 					}
 				}
 			}
