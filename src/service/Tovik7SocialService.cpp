@@ -7,6 +7,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 const QString Tiktok = QStringLiteral("tiktok");
@@ -118,6 +119,7 @@ void Tovik7SocialService::setVisible(bool visible) {
 	if (visible == mVisible) return;
 	mVisible = visible;
 	if (mVisible && !mAccountScope.isEmpty()) {
+		const auto once = holdUpdates();
 		loadAccounts();
 		refresh();
 		mRefreshTimer.start();
@@ -129,6 +131,7 @@ void Tovik7SocialService::setVisible(bool visible) {
 }
 
 void Tovik7SocialService::refresh() {
+	const auto once = holdUpdates();
 	clearError();
 	inbox(false);
 	if (!id().isEmpty()) {
@@ -187,6 +190,10 @@ bool Tovik7SocialService::readOnly() const {
 }
 
 void Tovik7SocialService::update() {
+	if (mUpdatesHeld > 0) {
+		mUpdateHeld = true;
+		return;
+	}
 	qint64 sum = 0;
 	for (int count : std::as_const(mUnreadCounts))
 		sum += count;
@@ -268,6 +275,13 @@ void Tovik7SocialService::update() {
 	if (!open.isEmpty() && tiktokCaption) notice = QStringLiteral("Send a TikTok photo without a caption.");
 	mState["replyNotice"] = notice;
 	emit changed();
+}
+
+Tovik7SocialService::UpdateHold Tovik7SocialService::holdUpdates() {
+	++mUpdatesHeld;
+	return UpdateHold([this] {
+		if (--mUpdatesHeld == 0 && std::exchange(mUpdateHeld, false)) update();
+	});
 }
 
 // Requests -------------------------------------------------------------------------------------

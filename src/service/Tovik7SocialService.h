@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTimer>
 #include <QUrl>
@@ -119,6 +120,11 @@ public:
 	QString id() const;
 	void clearPrivateThread();
 	void update();
+	// Until the returned guard goes, update() only notes that it is due; the last guard to go runs
+	// it once. A step that changes several things (a show: accounts, list, thread, error) is then
+	// one `changed`, so the page's bindings read the state once.
+	using UpdateHold = QScopeGuard<std::function<void()>>;
+	[[nodiscard]] UpdateHold holdUpdates();
 
 	// Composer, sending and the journal. receipts' continuation learns whether the service gave a
 	// consistent account of the thread's sends.
@@ -238,6 +244,8 @@ private:
 	int mHiddenEpoch = 0;
 	int mForwardGeneration = 0;
 	bool mVisible = false;
+	int mUpdatesHeld = 0;
+	bool mUpdateHeld = false;
 	bool mInboxBusy = false;
 	bool mHistoryBusy = false;
 	bool mHistoryReady = false;

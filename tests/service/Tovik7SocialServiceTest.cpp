@@ -483,6 +483,9 @@ private slots:
 		f.social->setVisible(true);
 		QCOMPARE(f.count("accounts"), 1);
 		QCOMPARE(f.count("inbox"), 1);
+		// The show's reload (error cleared, list busy) reaches the page as one change.
+		QCOMPARE(changed.count(), 1);
+		QCOMPARE(f.state().value("inboxBusy").toBool(), true);
 		f.social->setVisible(true);
 		QCOMPARE(f.count("accounts"), 1);
 		f.social->setVisible(false);
@@ -491,6 +494,27 @@ private slots:
 		QCOMPARE(f.state().contains("error"), false);
 		f.social->clearError();
 		QCOMPARE(f.state().value("error"), QVariant(QString()));
+	}
+
+	// A refresh of an open thread clears the error and asks again for the list and the history: the
+	// page reads the state once for all of it.
+	void refreshIsOneChange() {
+		f.list({socialThread("t1"), socialThread("t2")});
+		f.open(socialThread("t1"), messages(2));
+		f.social->inbox(false);
+		f.answer("inbox", 500);
+		QVERIFY(!f.error().isEmpty());
+		QSignalSpy changed(f.social.get(), &Tovik7SocialService::changed);
+		f.social->refresh();
+		QCOMPARE(changed.count(), 1);
+		QCOMPARE(f.error(), QString());
+		QCOMPARE(f.state().value("inboxBusy").toBool(), true);
+		QCOMPARE(f.state().value("historyBusy").toBool(), true);
+		QCOMPARE(f.count("inbox"), 1);
+		QCOMPARE(f.count("inbox-detail"), 1);
+		// Later changes are told as they come.
+		f.answer("inbox", 500);
+		QCOMPARE(changed.count(), 2);
 	}
 
 	// Signed in against the fake service, the page's first look loads the accounts and the first

@@ -173,14 +173,15 @@ TestCase {
 		findChild(layout, "pagePreloadTimer").stop()
 		// The service ignores a repeated value: what counts is the last one after each step.
 		compare(Tovik7.last(name), [!!data.opened])
+		// A page may tell a show once its first frame is drawn.
 		if (data.show) {
 			layout.currentTab = data.tab
-			compare(Tovik7.last(name), [true])
+			tryVerify(() => Tovik7.last(name)[0] === true)
 			verify(findChild(layout, data.page).visible)
 			layout.currentTab = 4
 			compare(Tovik7.last(name), [false])
 			layout.currentTab = data.tab
-			compare(Tovik7.last(name), [true])
+			tryVerify(() => Tovik7.last(name)[0] === true)
 		} else {
 			layout.currentTab = 1
 			compare(findChild(layout, data.page), null)
@@ -236,7 +237,8 @@ TestCase {
 		const shown = () => Tovik7.last("social.setVisible")[0]
 		compare(shown(), false)
 		layout.currentTab = 3
-		compare(shown(), true)
+		// Told once the page's first frame is drawn.
+		tryVerify(() => shown() === true)
 		verify(findChild(layout, "socialPage"))
 		layout.currentTab = 4
 		compare(shown(), false)

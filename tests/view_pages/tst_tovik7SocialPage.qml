@@ -67,9 +67,11 @@ TestCase {
 	// destruction tell it; without a service nothing is called.
 	function test_visibilityReported() {
 		const page = makePage();
+		tryVerify(() => calls("setVisible").length > 0);
 		compare(calls("setVisible"), [[true]]);
 		page.visible = false;
 		page.visible = true;
+		tryVerify(() => calls("setVisible").length > 2);
 		compare(calls("setVisible"), [[true], [false], [true]]);
 		page.destroy();
 		tryVerify(() => calls("setVisible").length >= 4);
@@ -80,6 +82,42 @@ TestCase {
 		alone.visible = false;
 		compare(Tovik7.names(), []);
 		compare(alone.state, {});
+	}
+
+	// A show is told after the page's first frame, so that the reload it starts is not applied
+	// within the frame of the tab click; a hide is told at once and drops a show not yet told.
+	function test_showToldAfterItsFrame() {
+		const page = makePage();
+		tryVerify(() => calls("setVisible").length > 0);
+		const pending = findChild(page, "socialShowReport");
+		page.visible = false;
+		Tovik7.clear();
+		page.visible = true;
+		compare(calls("setVisible"), []);
+		verify(pending.pending);
+		waitForRendering(page);
+		tryCompare(pending, "pending", false);
+		compare(calls("setVisible"), [[true]]);
+
+		// Hidden again before its frame: the show is never told.
+		Tovik7.clear();
+		page.visible = false;
+		page.visible = true;
+		page.visible = false;
+		verify(!pending.pending);
+		verify(!pending.running);
+		waitForRendering(testCase);
+		wait(0);
+		compare(calls("setVisible"), [[false], [false]]);
+
+		// Without a window, no frame comes: the fallback tells the show.
+		Tovik7.clear();
+		const alone = pageComponent.createObject(null);
+		verify(alone);
+		compare(calls("setVisible"), []);
+		tryVerify(() => calls("setVisible").length > 0);
+		compare(calls("setVisible"), [[true]]);
+		alone.destroy();
 	}
 
 	// Typing asks for the filters once, 350 ms after the last key, with the whole text.

@@ -90,9 +90,27 @@ Item {
 		selected = Array.prototype.slice.call(ids || []).map(id => String(id));
 		forwardDialog.open();
 	}
+	// A hide is told at once. A show is told once the page's first frame is on screen: the service
+	// then reloads, and the state change that starts would otherwise be applied within the frame of
+	// the tab click. Without a frame (no window, nothing drawn) the fallback tells it.
 	function reportVisible(shown) {
-		if (service)
-			service.setVisible(shown);
+		showReport.pending = shown;
+		showReport.framed = false;
+		if (shown) {
+			showReport.restart();
+		} else {
+			showReport.stop();
+			if (service)
+				service.setVisible(false);
+		}
+	}
+	function reportShown() {
+		if (!showReport.pending)
+			return;
+		showReport.pending = false;
+		showReport.stop();
+		if (service && page.visible)
+			service.setVisible(true);
 	}
 	// The message rows the user sees: those whose bottom edge lies in the viewport (1 px slack).
 	function reportSeen() {
@@ -206,6 +224,27 @@ Item {
 		}
 	}
 
+	// The pending show and its fallback; the frame that holds the page is the first one whose
+	// animation step ran after the show.
+	Timer {
+		id: showReport
+		objectName: "socialShowReport"
+		property bool pending: false
+		property bool framed: false
+		interval: 250
+		onTriggered: page.reportShown()
+	}
+	Connections {
+		target: showReport.pending ? page.Window.window : null
+		function onAfterAnimating() {
+			showReport.framed = true;
+		}
+		// May come from the render thread; the handler runs in this one.
+		function onFrameSwapped() {
+			if (showReport.framed)
+				Qt.callLater(page.reportShown);
+		}
+	}
 	Timer {
 		id: readTimer
 		objectName: "socialReadTimer"
