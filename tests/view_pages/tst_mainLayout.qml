@@ -64,9 +64,22 @@ TestCase {
 		compare(pages.currentIndex, data.index)
 		const page = findChild(layout, data.page)
 		verify(page.visible)
-		// sms only while the SMS tab shows; on another tab the page may still be in the making.
+		// sms once the SMS tab was chosen; on another tab the page may still be in the making.
 		tryVerify(() => findChild(layout, "messagingPage") !== null)
 		compare(findChild(layout, "messagingPage").sms, data.tab === 2)
+	}
+
+	// The shared page changes mode only when team chat or SMS is chosen: leaving SMS for another
+	// tab keeps it as it is, so that tab's click does not relist the hidden page's directory.
+	function test_messagingModeFollowsItsOwnTabs() {
+		const layout = make()
+		tryVerify(() => findChild(layout, "messagingPage") !== null)
+		const page = findChild(layout, "messagingPage")
+		const steps = [[2, true], [3, true], [0, true], [5, true], [1, false], [4, false], [7, false], [2, true]]
+		for (const [tab, sms] of steps) {
+			layout.currentTab = tab
+			compare(page.sms, sms, "tab " + tab)
+		}
 	}
 
 	// Signing in makes the Calls page, and the messaging page right after the first frame; every

@@ -14,6 +14,14 @@ Item {
 
 	// 0 Calls, 1 Team chat, 2 SMS, 3 Social, 4 Contacts, 5 Settings, 6 Live Chat, 7 Assistant.
 	property int currentTab: 0
+	// The messaging page's mode: the last of its two tabs chosen. Another tab leaves it as it is,
+	// so that the hidden page does not relist its directory within that tab's click.
+	readonly property bool messagingSms: pages.lastMessagingTab === 2
+
+	onCurrentTabChanged: {
+		if (currentTab === 1 || currentTab === 2)
+			pages.lastMessagingTab = currentTab;
+	}
 
 	signal addAccountRequest
 	signal accountRemoved
@@ -436,6 +444,8 @@ Item {
 				property int shown: 0
 				property bool preload: false
 				property bool drawn: false
+				// Set at each choice of team chat or SMS; the binding only gives the first value.
+				property int lastMessagingTab: mainItem.currentTab === 2 ? 2 : 1
 
 				function setDrawn() {
 					drawn = true;
@@ -466,7 +476,7 @@ Item {
 					asynchronous: !pages.made(1)
 					sourceComponent: Tovik7MessagingPage {
 						objectName: "messagingPage"
-						sms: mainItem.currentTab === 2
+						sms: mainItem.messagingSms
 					}
 				}
 				ServicePageLoader {
