@@ -234,9 +234,13 @@ TestCase {
 	}
 
 	function test_loadingPopup() {
-		const loading = window.loadingPopup
+		// Made on its first showing, not with the window.
+		compare(window.loadingPopup, null)
+		window.closeLoadingPopup()
 		let cancelled = 0
 		window.showLoadingPopup("Transferring")
+		const loading = window.loadingPopup
+		verify(loading)
 		window.showLoadingPopup("Creating the meeting", true, () => ++cancelled)
 		tryVerify(() => loading.opened)
 		compare(loading.text, "Creating the meeting")
@@ -247,6 +251,10 @@ TestCase {
 		compare(cancelled, 0)
 		// Opened again without the optional arguments: no button, no callback.
 		window.showLoadingPopup("Again")
+		compare(window.loadingPopup, loading)
+		tryVerify(() => loading.opened)
+		// Centred in the window.
+		compare(loading.parent, window.contentItem)
 		verify(!loading.cancelButtonVisible)
 		compare(loading.callback, undefined)
 		window.closeLoadingPopup()

@@ -306,14 +306,24 @@ TestCase {
 	}
 
 	// A plain SIP login that registers opens the main page with the "connected" toast.
+	// The downloadable codecs are listed then, not with the window.
 	function test_sipRegistrationOpensMainPage() {
 		const window = startedWindow()
+		compare(window.stackView.downloadableVideoCodecs, null)
 		signIn()
 		LoginPageCpp.registrationState = 1
 		compare(toasts(window), [])
+		compare(window.stackView.downloadableVideoCodecs, null)
 		LoginPageCpp.registrationState = 2
 		compare(pageName(window), "mainPage")
 		compare(toasts(window), ["Connection succeed"])
+		const codecs = window.stackView.downloadableVideoCodecs
+		verify(codecs)
+		compare(codecs.filterType, PayloadTypeProxy.Video | PayloadTypeProxy.Downloadable)
+		// A second registration offers the same list again.
+		LoginPageCpp.registrationState = 1
+		LoginPageCpp.registrationState = 2
+		compare(window.stackView.downloadableVideoCodecs, codecs)
 		LoginPageCpp.registrationState = 0
 	}
 

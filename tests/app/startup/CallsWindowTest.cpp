@@ -251,12 +251,19 @@ private slots:
 	void transferShowsTheLoadingPopupThenCallForwarded() {
 		QVERIFY(runningCallTo("sip:lea@remote.example"));
 		QPointer<QQuickWindow> window = callsWindow();
-		QObject *loading = named(window, "loadingPopup");
-		QVERIFY(loading);
-		QSignalSpy shown(loading, SIGNAL(aboutToShow()));
+		// The window makes its busy popup on the first showing; a window that showed it before
+		// shows the same one again.
+		const auto popupOf = [&window] { return window->property("loadingPopup").value<QObject *>(); };
+		QObject *loading = popupOf();
+		std::unique_ptr<QSignalSpy> shown(loading ? new QSignalSpy(loading, SIGNAL(aboutToShow())) : nullptr);
 		clearToasts();
 		emit shownCall(window)->lTransferCall("sip:max@remote.example");
-		QTRY_COMPARE(shown.count(), 1);
+		if (shown) {
+			QTRY_COMPARE(shown->count(), 1);
+		} else {
+			QTRY_VERIFY((loading = popupOf()));
+			QCOMPARE(loading->objectName(), QString("loadingPopup"));
+		}
 		QTRY_VERIFY(!loading->property("visible").toBool());
 		QTRY_VERIFY(!toasts().isEmpty());
 		QCOMPARE(toasts().constLast().title, QString("Call forwarded"));

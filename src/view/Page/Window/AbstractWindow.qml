@@ -18,7 +18,8 @@ Control.ApplicationWindow {
 
 	readonly property bool isFullscreen: visibility === Window.FullScreen
 	property alias popupLayout: popupLayout
-	property alias loadingPopup: loadingPopup
+	// Null until the first showLoadingPopup: the first frame does not wait for a popup it does not show.
+	property alias loadingPopup: loadingPopupLoader.item
 	property alias popupComp: popupComp
 	property alias confirmPopupComp: confirmPopupComp
 	property alias addressChooserPopupComp: addressChooserPopupComp
@@ -48,6 +49,8 @@ Control.ApplicationWindow {
 	}
 
 	function showLoadingPopup(text, cancelButtonVisible, callback) {
+		loadingPopupLoader.active = true
+		const loadingPopup = loadingPopupLoader.item
 		loadingPopup.text = text === undefined ? "" : text
 		loadingPopup.callback = callback
 		loadingPopup.cancelButtonVisible = cancelButtonVisible === undefined ? false : !!cancelButtonVisible
@@ -55,7 +58,8 @@ Control.ApplicationWindow {
 	}
 
 	function closeLoadingPopup() {
-		loadingPopup.close()
+		if (loadingPopupLoader.item)
+			loadingPopupLoader.item.close()
 	}
 
 	// requestDialog: the shell's request; its result(1) accepts, result(0) refuses.
@@ -383,10 +387,15 @@ Control.ApplicationWindow {
 		onPopupCountChanged: placePopups()
 	}
 
-	LoadingPopup {
-		id: loadingPopup
+	Loader {
+		id: loadingPopupLoader
 
-		objectName: "loadingPopup"
+		active: false
+		sourceComponent: LoadingPopup {
+			objectName: "loadingPopup"
+			// Centred in the window, not in the loader.
+			parent: mainWindow.contentItem
+		}
 	}
 
 	FPSCounter {

@@ -22,14 +22,23 @@ Control.StackView {
 	readonly property url registerCheckingPageUrl: Qt.resolvedUrl("MainWindowRegisterCheckingPage.qml")
 	readonly property url securityModePageUrl: Qt.resolvedUrl("MainWindowSecurityModePage.qml")
 
+	// The downloadable video codecs, listed on the first offer: listing them keeps the core and
+	// the UI thread busy while the sign-in page, which never offers them, makes its first frame.
+	property var downloadableVideoCodecs: null
+
 	// Offers the H.264 codec among the downloadable video codecs.
 	function proposeH264CodecsDownload() {
-		codecDownloader.model = downloadableVideoPayloadTypeProxy;
+		if (!downloadableVideoCodecs)
+			downloadableVideoCodecs = downloadableVideoCodecsComponent.createObject(mainWindowStackView);
+		codecDownloader.model = downloadableVideoCodecs;
 	}
 
-	PayloadTypeProxy {
-		id: downloadableVideoPayloadTypeProxy
-		filterType: PayloadTypeProxy.Video | PayloadTypeProxy.Downloadable
+	Component {
+		id: downloadableVideoCodecsComponent
+
+		PayloadTypeProxy {
+			filterType: PayloadTypeProxy.Video | PayloadTypeProxy.Downloadable
+		}
 	}
 	Repeater {
 		id: codecDownloader
