@@ -19,7 +19,7 @@ Control.ApplicationWindow {
 	readonly property bool isFullscreen: visibility === Window.FullScreen
 	property alias popupLayout: popupLayout
 	// Null until the first showLoadingPopup: the first frame does not wait for a popup it does not show.
-	property alias loadingPopup: loadingPopupLoader.item
+	readonly property alias loadingPopup: loadingPopupHolder.object
 	property alias popupComp: popupComp
 	property alias confirmPopupComp: confirmPopupComp
 	property alias addressChooserPopupComp: addressChooserPopupComp
@@ -49,8 +49,7 @@ Control.ApplicationWindow {
 	}
 
 	function showLoadingPopup(text, cancelButtonVisible, callback) {
-		loadingPopupLoader.active = true
-		const loadingPopup = loadingPopupLoader.item
+		const loadingPopup = loadingPopupHolder.make()
 		loadingPopup.text = text === undefined ? "" : text
 		loadingPopup.callback = callback
 		loadingPopup.cancelButtonVisible = cancelButtonVisible === undefined ? false : !!cancelButtonVisible
@@ -58,8 +57,8 @@ Control.ApplicationWindow {
 	}
 
 	function closeLoadingPopup() {
-		if (loadingPopupLoader.item)
-			loadingPopupLoader.item.close()
+		if (loadingPopup)
+			loadingPopup.close()
 	}
 
 	// requestDialog: the shell's request; its result(1) accepts, result(0) refuses.
@@ -387,14 +386,12 @@ Control.ApplicationWindow {
 		onPopupCountChanged: placePopups()
 	}
 
-	Loader {
-		id: loadingPopupLoader
+	OrvelleLazyObject {
+		id: loadingPopupHolder
+		owner: mainWindow.contentItem
 
-		active: false
-		sourceComponent: LoadingPopup {
+		LoadingPopup {
 			objectName: "loadingPopup"
-			// Centred in the window, not in the loader.
-			parent: mainWindow.contentItem
 		}
 	}
 

@@ -39,13 +39,11 @@ ColumnLayout {
 	}
 	// The file dialog: made on the first "Choose audio", then kept; null until then. Most visits
 	// of the calls settings never open it.
-	readonly property alias chooser: internal.chooser
+	readonly property alias chooser: chooserHolder.object
 	readonly property alias presetPicker: picker
 
 	function openChooser() {
-		if (!internal.chooser)
-			internal.chooser = chooserComponent.createObject(mainItem)
-		internal.chooser.open()
+		chooserHolder.make().open()
 	}
 
 	function stopPreview() {
@@ -82,14 +80,14 @@ ColumnLayout {
 		id: internal
 
 		property var presets: []
-		property FileDialog chooser: null
 
 		function readPresets() {
 			presets = mainItem.settings ? mainItem.settings.ringtonePresets : []
 		}
 	}
-	Component {
-		id: chooserComponent
+	OrvelleLazyObject {
+		id: chooserHolder
+		owner: mainItem
 		FileDialog {
 			title: qsTr("Choose ringtone audio")
 			currentFolder: mainItem.settings ? mainItem.settings.ringtoneFolder : ""

@@ -24,17 +24,16 @@ Control.StackView {
 
 	// The downloadable video codecs, listed on the first offer: listing them keeps the core and
 	// the UI thread busy while the sign-in page, which never offers them, makes its first frame.
-	property var downloadableVideoCodecs: null
+	readonly property alias downloadableVideoCodecs: downloadableVideoCodecsHolder.object
 
 	// Offers the H.264 codec among the downloadable video codecs.
 	function proposeH264CodecsDownload() {
-		if (!downloadableVideoCodecs)
-			downloadableVideoCodecs = downloadableVideoCodecsComponent.createObject(mainWindowStackView);
-		codecDownloader.model = downloadableVideoCodecs;
+		codecDownloader.model = downloadableVideoCodecsHolder.make();
 	}
 
-	Component {
-		id: downloadableVideoCodecsComponent
+	OrvelleLazyObject {
+		id: downloadableVideoCodecsHolder
+		owner: mainWindowStackView
 
 		PayloadTypeProxy {
 			filterType: PayloadTypeProxy.Video | PayloadTypeProxy.Downloadable
