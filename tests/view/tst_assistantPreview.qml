@@ -129,7 +129,9 @@ TestCase {
 		preview.showFile({ id: imageId, name: "broken.png", mime: "image/png" });
 		transfer.finish("file:///nonexistent/broken.png", "image");
 		const line = findChild(preview.contentItem, "assistantMediaError");
-		tryCompare(line, "text", "This image could not be displayed. Try opening the file.");
+		// The image is read on the engine's one reader thread, behind whatever earlier files of the
+		// run still queued there: under a loaded sanitizer run that can take more than the default.
+		tryCompare(line, "text", "This image could not be displayed. Try opening the file.", 20000);
 		verify(!byLabel(preview.contentItem, "Retry preview").visible);
 		transfer.publish({ mediaError: "This file is too large for a preview. Use Save as instead." });
 		compare(line.text, "This file is too large for a preview. Use Save as instead.");
