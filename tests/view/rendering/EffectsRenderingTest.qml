@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Kestrova
 import OrvelleTest
@@ -178,6 +179,25 @@ TestCase {
 		}
 	}
 
+	// A tile without a video source in a window of its own: its stand-in renderer asks for a new
+	// one after a second, and the tile makes its video item again.
+	Component {
+		id: tileWindow
+		Window {
+			property alias tile: tile
+			width: 200
+			height: 200
+			visible: true
+			Sticker {
+				id: tile
+				anchors.fill: parent
+				previewEnabled: true
+				videoEnabled: true
+				qmlName: "closing"
+			}
+		}
+	}
+
 	function smoothstep(edge0, edge1, x) {
 		const t = Math.max(0, Math.min(1, (x - edge0) / (edge1 - edge0)))
 		return t * t * (3 - 2 * t)
@@ -242,6 +262,26 @@ TestCase {
 		} finally {
 			TestProbe.useFilledVideoRenderers("")
 		}
+	}
+
+	// Windows closed around the moment their tile makes its video item again: what drew the old
+	// item (its nodes, its framebuffer) goes with it. The address sanitizer's leak check at exit
+	// is what reads this; here the remake itself must have happened.
+	function test_videoRemadeAsItsWindowCloses() {
+		let remade = 0
+		for (let i = 0; i < 8; ++i) {
+			const window = tileWindow.createObject(null)
+			tryVerify(() => window.tile.videoItem !== null, 5000)
+			const first = window.tile.videoItem
+			wait(850 + i * 60)
+			if (i === 7)
+				tryVerify(() => window.tile.videoItem !== null && window.tile.videoItem !== first, 5000)
+			if (window.tile.videoItem !== first)
+				++remade
+			window.destroy()
+			wait(0)
+		}
+		verify(remade > 0)
 	}
 
 	function rgb(image, x, y) {

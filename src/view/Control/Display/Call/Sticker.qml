@@ -253,15 +253,21 @@ Item {
 						resetTimer.restart()
 					}
 				}
+				// The camera's texture sits in the tile's tree and goes with the video item. Held as a
+				// loose object of the effect, a camera remade as its window closed kept its drawing.
+				ShaderEffectSource {
+					id: cameraTexture
+					anchors.fill: parent
+					visible: false
+					sourceItem: camera
+					hideSource: true
+				}
 				// The picture cut to the tile's rounded box; the video item itself is drawn only here.
 				ShaderEffect {
 					objectName: "roundedVideo"
 					anchors.fill: parent
 					visible: camera.isReady
-					property var src: ShaderEffectSource {
-						sourceItem: camera
-						hideSource: true
-					}
+					readonly property var src: cameraTexture
 					property real radius: mainItem.radius
 					property real edgeSoftness: 0.9
 					property real shadowSoftness: 0.5
