@@ -2,6 +2,7 @@
 // menu, automatic presence, application events and the mark-as-read action.
 #include "App.h"
 
+#include "IdleHeapTrim.h"
 #include "app/event-count/EventCountNotifier.h"
 #include "app/utils/Utils.h"
 #include "core/account/AccountCore.h"
@@ -36,7 +37,10 @@ void App::setMainWindow(QQuickWindow *window) {
 		return;
 	}
 	mMainWindow = window;
-	if (window) connect(window, &QQuickWindow::activeChanged, this, &App::handleAppActivity);
+	if (window) {
+		connect(window, &QQuickWindow::activeChanged, this, &App::handleAppActivity);
+		if (!window->findChild<IdleHeapTrim *>(QString(), Qt::FindDirectChildrenOnly)) new IdleHeapTrim(window);
+	}
 	handleAppActivity();
 	emit mainWindowChanged();
 }

@@ -308,7 +308,7 @@ TestCase {
 		bar.toggle("2")
 		compare(bar.selected, data.selected)
 		bar.confirmDelete()
-		verify(!findChild(bar, "conversationDeleteConfirmation").visible)
+		verify(!findChild(bar, "conversationDeleteConfirmation"), "not even made")
 		bar.selecting = true
 		compare(findChild(bar, "conversationSelectAll").enabled, false)
 	}
@@ -375,8 +375,8 @@ TestCase {
 	function test_deleteConfirmationCancelled() {
 		const bar = makeBar()
 		bar.toggle("2")
-		const confirmation = findChild(bar, "conversationDeleteConfirmation")
 		bar.confirmDelete()
+		const confirmation = findChild(bar, "conversationDeleteConfirmation")
 		tryCompare(confirmation, "opened", true)
 		mouseClick(findChild(confirmation.footer, "conversationDeleteCancel"))
 		tryCompare(confirmation, "visible", false)
@@ -398,14 +398,56 @@ TestCase {
 		compare(requests.signalArguments[0][1], ["2", "3"])
 	}
 
+	// The menu and the confirmation are made on their first opening, then kept: a selection, a
+	// reset or a busy run makes neither.
+	function test_partsMadeOnFirstUse() {
+		const bar = makeBar(["1", "2"])
+		bar.menuEntry = true
+		bar.toggle("1")
+		bar.reset()
+		bar.batch = { busy: true, action: "read", error: "" }
+		bar.toggle("2")
+		bar.confirmDelete()
+		bar.batch = { busy: false, error: "" }
+		verify(!findChild(bar, "conversationListActions"))
+		verify(!findChild(bar, "conversationDeleteConfirmation"))
+		compare([bar.listMenu, bar.confirmation], [null, null])
+
+		const menuButton = findChild(bar, "conversationListMenu")
+		const menu = openListMenu(bar, menuButton)
+		compare(bar.listMenu, menu)
+		menu.close()
+		tryCompare(menu, "visible", false)
+		compare(openListMenu(bar, menuButton), menu)
+		menu.close()
+		tryCompare(menu, "visible", false)
+
+		bar.toggle("2")
+		bar.confirmDelete()
+		const confirmation = bar.confirmation
+		verify(confirmation)
+		compare(findChild(bar, "conversationDeleteConfirmation"), confirmation)
+		tryCompare(confirmation, "opened", true)
+		bar.reset()
+		tryCompare(confirmation, "visible", false)
+		bar.toggle("1")
+		bar.confirmDelete()
+		compare(bar.confirmation, confirmation)
+		tryCompare(confirmation, "opened", true)
+		confirmation.close()
+		tryCompare(confirmation, "visible", false)
+	}
+
 	// The compact entry: "⋯" opens the list's menu while not selecting; "x" takes its place while
 	// selecting.
 	// Opens the bar's list menu and waits for its grid to be laid out (entries rebuilt by a change
 	// of labels are placed with the next frame).
-	function openListMenu(menuButton, menu) {
+	function openListMenu(bar, menuButton) {
 		mouseClick(menuButton)
+		const menu = findChild(bar, "conversationListActions")
 		tryCompare(menu, "opened", true)
 		waitForRendering(menu.contentItem)
+		return menu
 	}
 	function test_menuEntry() {
 		const bar = makeBar([])
@@ -416,8 +458,7 @@ TestCase {
 		verify(menuButton.visible)
 		verify(!selectMode.visible)
 		compare(menuButton.Accessible.name, "Conversation list actions")
-		const menu = findChild(bar, "conversationListActions")
-		openListMenu(menuButton, menu)
+		const menu = openListMenu(bar, menuButton)
 		compare(menu.heading, "Conversations")
 		verify(!findChild(menu.contentItem, "actionMenuEntry-select").enabled)
 		verify(!findChild(menu.contentItem, "actionMenuEntry-all").enabled)
@@ -427,7 +468,7 @@ TestCase {
 
 		bar.ids = ["1", "2"]
 		bar.moreAvailable = true
-		openListMenu(menuButton, menu)
+		openListMenu(bar, menuButton)
 		const all = findChild(menu.contentItem, "actionMenuEntry-all")
 		compare(all.text, "Select all loaded")
 		mouseClick(all)
@@ -440,7 +481,7 @@ TestCase {
 		compare([bar.selected, bar.selecting], [[], false])
 		verify(menuButton.visible)
 
-		openListMenu(menuButton, menu)
+		openListMenu(bar, menuButton)
 		mouseClick(findChild(menu.contentItem, "actionMenuEntry-select"))
 		compare([bar.selected, bar.selecting], [[], true])
 

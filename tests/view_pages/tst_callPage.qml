@@ -254,9 +254,77 @@ TestCase {
 		compare(detail.contactDetail.specificAddress, "sip:bob@example.com")
 		// The per-party list shows every entry whose address holds this one.
 		tryCompare(findChild(detail, "detailListView"), "count", 2, 5000)
+		findChild(detail, "deleteHistoryButton").clicked()
 		page.deleteForUserPopup.accepted()
 		tryCompare(list, "count", 1, 5000)
 		compare(list.model.getAt(0).core.remoteAddress, "sip:bob@example.com.au")
+	}
+
+	// The dial pad and the two confirmations are not made with the page: the pad comes with the
+	// first new-call view, whose search bar then shows the pad's button; a confirmation with its
+	// first opening. Each is the same object afterwards.
+	function test_partsMadeOnFirstUse() {
+		TestProbe.addCallLog("sip:erin@example.org")
+		open()
+		const list = history().listView
+		tryCompare(list, "count", 1, 5000)
+		tryVerify(() => page.rightPanelStackView.currentItem && page.rightPanelStackView.currentItem.objectName === "contactDetail")
+		compare(page.numericPadPopupItem, null)
+		compare(page.deleteHistoryPopup, null)
+		compare(page.deleteForUserPopup, null)
+		verify(!findChild(page, "numericPadPopupItem"))
+		verify(!findChild(page, "deleteHistoryPopup"))
+		verify(!findChild(page, "deleteForUserPopup"))
+
+		waitForRendering(page)
+		mouseClick(findChild(history(), "historyNewCallButton"))
+		compare(page.listStackView.currentItem.objectName, "newCallItem")
+		const pad = page.numericPadPopupItem
+		verify(pad)
+		const form = page.listStackView.currentItem.callContactsList
+		compare(form.numPadPopup, pad)
+		const dialer = findChild(form.searchBar, "dialerButton")
+		verify(dialer.visible)
+		verify(!pad.visible)
+		tryCompare(page.listStackView, "busy", false)
+		waitForRendering(page)
+		mouseClick(dialer)
+		tryCompare(pad, "opened", true)
+		// Along the bottom of the list's panel.
+		compare(pad.width, pad.parent.width)
+		compare(pad.height, pad.parent.height)
+		const bottom = pad.parent.mapToItem(page, 0, pad.parent.height).y
+		compare(Math.round(bottom), Math.round(page.height))
+		findChild(page.listStackView.currentItem, "backToHistoryButton").clicked()
+		tryCompare(pad, "opened", false)
+		page.goToNewCall()
+		compare(page.numericPadPopupItem, pad)
+		compare(page.listStackView.currentItem.callContactsList.numPadPopup, pad)
+		page.goToCallHistory()
+
+		findChild(history(), "deleteHistoryEntry").clicked()
+		const all = page.deleteHistoryPopup
+		verify(all)
+		tryCompare(all, "opened", true)
+		all.close()
+		tryCompare(all, "opened", false)
+		findChild(history(), "deleteHistoryEntry").clicked()
+		compare(page.deleteHistoryPopup, all)
+		tryCompare(all, "opened", true)
+		all.close()
+		tryCompare(all, "opened", false)
+
+		compare(page.deleteForUserPopup, null)
+		// The history view was made again: its row selected again shows the detail.
+		tryCompare(history().listView, "count", 1, 5000)
+		tryVerify(() => page.rightPanelStackView.currentItem && page.rightPanelStackView.currentItem.objectName === "contactDetail")
+		findChild(page.rightPanelStackView.currentItem, "deleteHistoryButton").clicked()
+		const forUser = page.deleteForUserPopup
+		verify(forUser)
+		tryCompare(forUser, "opened", true)
+		// The detail's list hears the dialog made after it.
+		forUser.accepted()
+		tryCompare(history().listView, "count", 0, 5000)
 	}
 
 	function test_detailOptions_data() {

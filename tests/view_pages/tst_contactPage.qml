@@ -426,6 +426,48 @@ TestCase {
 		verify(findChild(detail, "shareEntry").visible)
 	}
 
+	// The page's two dialogs are made on their first opening, then kept.
+	function test_dialogsMadeOnFirstUse() {
+		TestProbe.useCallList()
+		SettingsCpp.setDisplayDeviceCheckConfirmation(true)
+		open([{ name: "Ann Lee", address: "sip:ann@example.org", devices: [KestrovaEnums.SecurityLevel.EndToEndEncrypted] }])
+		TestProbe.addRegisteredAccount("sip:me@example.org")
+		const detail = select("sip:ann@example.org")
+		compare(page.trustInfoDialog, null)
+		compare(page.verifyDevicePopup, null)
+		verify(!findChild(page, "trustInfoDialog"))
+		verify(!findChild(page, "verifyDevicePopup"))
+
+		const help = findChild(findChild(detail, "trustSection"), "sectionIconButton")
+		tryVerify(() => help.visible, 5000)
+		mouseClick(help)
+		const trust = page.trustInfoDialog
+		verify(trust)
+		tryCompare(trust, "opened", true)
+		mouseClick(findChild(trust.contentItem, "trustOkButton"))
+		tryCompare(trust, "opened", false)
+		mouseClick(help)
+		compare(page.trustInfoDialog, trust)
+		tryCompare(trust, "opened", true)
+		trust.close()
+		tryCompare(trust, "opened", false)
+
+		tryVerify(() => findChild(detail, "verifyButton") && findChild(detail, "verifyButton").visible, 5000)
+		mouseClick(findChild(detail, "verifyButton"))
+		const verifyDialog = page.verifyDevicePopup
+		verify(verifyDialog)
+		tryCompare(verifyDialog, "opened", true)
+		compare(verifyDialog.deviceAddress, "sip:ann@example.org")
+		mouseClick(findChild(verifyDialog.contentItem, "verifyCancelButton"))
+		tryCompare(verifyDialog, "opened", false)
+		mouseClick(findChild(detail, "verifyButton"))
+		compare(page.verifyDevicePopup, verifyDialog)
+		tryCompare(verifyDialog, "opened", true)
+		mouseClick(findChild(verifyDialog.contentItem, "verifyCancelButton"))
+		tryCompare(verifyDialog, "opened", false)
+		compare(TestProbe.callees().length, 0)
+	}
+
 	function test_verifyDevice_data() {
 		return [
 			{ tag: "ask, ticked", confirm: true, tick: true, answer: "call", stored: false, called: true },
@@ -443,8 +485,9 @@ TestCase {
 		const detail = select("sip:ann@example.org")
 		tryVerify(() => findChild(detail, "verifyButton") && findChild(detail, "verifyButton").visible, 5000)
 		mouseClick(findChild(detail, "verifyButton"))
+		// Made by the first question only.
 		const dialog = page.verifyDevicePopup
-		compare(dialog.opened, data.confirm)
+		compare(!!dialog && dialog.opened, data.confirm)
 		if (data.confirm) {
 			compare(findChild(dialog.contentItem, "doNotShowAgain").checked, false)
 			if (data.tick)

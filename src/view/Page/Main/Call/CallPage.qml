@@ -20,9 +20,11 @@ AbstractMainPage {
 	readonly property bool isRegistered: !!account && !!account.core
 										 && account.core.registrationState === KestrovaEnums.RegistrationState.Ok
 	readonly property alias listStackView: listStackView
-	readonly property alias numericPadPopupItem: numericPadPopupItem
-	readonly property alias deleteHistoryPopup: deleteHistoryPopup
-	readonly property alias deleteForUserPopup: deleteForUserPopup
+	// The dial pad and the two confirmations are made on first use (the pad with the first
+	// new-call view, which shows its button), then kept; null until then.
+	readonly property NumericPadPopup numericPadPopupItem: padHolder.object
+	readonly property Dialog deleteHistoryPopup: deleteHistoryHolder.object
+	readonly property Dialog deleteForUserPopup: deleteForUserHolder.object
 	readonly property var currentLeftItem: listStackView.currentItem
 	readonly property bool historyShown: !!currentLeftItem && currentLeftItem.objectName === "historyListItem"
 	readonly property var historyListView: historyShown ? currentLeftItem.listView : null
@@ -34,7 +36,12 @@ AbstractMainPage {
 
 	function goToNewCall() {
 		if (listStackView.currentItem && listStackView.currentItem.objectName !== "newCallItem")
-			listStackView.push(newCallItem)
+			pushNewCall()
+	}
+	// The pad first: the view's search bar shows its button only with a pad to open.
+	function pushNewCall() {
+		padHolder.make()
+		listStackView.push(newCallItem)
 	}
 
 	function goToCallHistory() {
@@ -84,36 +91,42 @@ AbstractMainPage {
 			historyListView.model.reload()
 	}
 
-	Dialog {
-		id: deleteHistoryPopup
+	OrvelleLazyObject {
+		id: deleteHistoryHolder
+		owner: mainItem
 
-		objectName: "deleteHistoryPopup"
-		parent: mainItem
-		anchors.centerIn: parent
-		width: Utils.getSizeWithScreenRatio(637)
-		modal: true
-		//: "Delete call history ?"
-		title: qsTr("history_dialog_delete_all_call_logs_title")
-		//: "Call history will be permanently deleted."
-		text: qsTr("history_dialog_delete_all_call_logs_message")
-		onAccepted: {
-			const item = listStackView.currentItem
-			if (item && item.listView)
-				item.listView.model.removeAllEntries()
+		Dialog {
+			objectName: "deleteHistoryPopup"
+			parent: mainItem
+			anchors.centerIn: parent
+			width: Utils.getSizeWithScreenRatio(637)
+			modal: true
+			//: "Delete call history ?"
+			title: qsTr("history_dialog_delete_all_call_logs_title")
+			//: "Call history will be permanently deleted."
+			text: qsTr("history_dialog_delete_all_call_logs_message")
+			onAccepted: {
+				const item = listStackView.currentItem
+				if (item && item.listView)
+					item.listView.model.removeAllEntries()
+			}
 		}
 	}
-	Dialog {
-		id: deleteForUserPopup
+	OrvelleLazyObject {
+		id: deleteForUserHolder
+		owner: mainItem
 
-		objectName: "deleteForUserPopup"
-		parent: mainItem
-		anchors.centerIn: parent
-		width: Utils.getSizeWithScreenRatio(637)
-		modal: true
-		//: "Delete call history ?"
-		title: qsTr("history_dialog_delete_call_logs_title")
-		//: "Call history with this user will be permanently deleted."
-		text: qsTr("history_dialog_delete_call_logs_message")
+		Dialog {
+			objectName: "deleteForUserPopup"
+			parent: mainItem
+			anchors.centerIn: parent
+			width: Utils.getSizeWithScreenRatio(637)
+			modal: true
+			//: "Delete call history ?"
+			title: qsTr("history_dialog_delete_call_logs_title")
+			//: "Call history with this user will be permanently deleted."
+			text: qsTr("history_dialog_delete_call_logs_message")
+		}
 	}
 
 	leftPanelContent: Item {
@@ -136,19 +149,23 @@ AbstractMainPage {
 		}
 
 		Item {
+			id: padArea
 			anchors.left: parent.left
 			anchors.right: parent.right
 			anchors.bottom: parent.bottom
 			height: Utils.getSizeWithScreenRatio(402)
 
-			NumericPadPopup {
-				id: numericPadPopupItem
+			OrvelleLazyObject {
+				id: padHolder
+				owner: padArea
 
-				objectName: "numericPadPopupItem"
-				width: parent.width
-				height: parent.height
-				visible: false
-				onLaunchCall: mainItem.createCallFromSearchBarRequested()
+				NumericPadPopup {
+					objectName: "numericPadPopupItem"
+					width: parent.width
+					height: parent.height
+					visible: false
+					onLaunchCall: mainItem.createCallFromSearchBarRequested()
+				}
 			}
 		}
 	}
@@ -207,7 +224,7 @@ AbstractMainPage {
 							text: qsTr("menu_delete_history")
 							onClicked: {
 								removeHistory.close()
-								deleteHistoryPopup.open()
+								deleteHistoryHolder.make().open()
 							}
 						}
 					}
@@ -229,7 +246,7 @@ AbstractMainPage {
 						KeyNavigation.down: listStackView
 						onClicked: {
 							console.debug("[CallPage]User: create new call")
-							listStackView.push(newCallItem)
+							mainItem.pushNewCall()
 						}
 					}
 				}
@@ -343,7 +360,7 @@ AbstractMainPage {
 			width: listStackView.width
 			height: listStackView.height
 			Control.StackView.onActivated: {
-				if (!numericPadPopupItem.visible)
+				if (!mainItem.numericPadPopupItem || !mainItem.numericPadPopupItem.visible)
 					callContactsList.forceActiveFocus(FocusNavigator.doesLastFocusWasKeyboard() ? Qt.TabFocusReason
 																								: Qt.OtherFocusReason)
 			}
@@ -407,7 +424,7 @@ AbstractMainPage {
 					Layout.fillWidth: true
 					Layout.fillHeight: true
 					Layout.topMargin: Utils.getSizeWithScreenRatio(18)
-					numPadPopup: numericPadPopupItem
+					numPadPopup: mainItem.numericPadPopupItem
 					searchBarColor: DefaultStyle.grey_100
 					onContactClicked: contact => mainWindow.startCallWithContact(contact, false, callContactsList)
 					onGroupCreationRequested: {
@@ -559,7 +576,7 @@ AbstractMainPage {
 								icon.source: AppIcons.trashCan
 								onClicked: {
 									detailOptions.close()
-									deleteForUserPopup.open()
+									deleteForUserHolder.make().open()
 								}
 							}
 						}
@@ -606,7 +623,7 @@ AbstractMainPage {
 						}
 					}
 					Connections {
-						target: deleteForUserPopup
+						target: mainItem.deleteForUserPopup
 						function onAccepted() {
 							detailListView.model.removeEntriesWithFilter(detailListView.searchText)
 							mainItem.listViewUpdated()

@@ -50,9 +50,7 @@ ContactLayout {
 	// True when the call was placed here, without the dialog: the row then waits for its call.
 	function verifyDevice(name, address) {
 		if (SettingsCpp.getDisplayDeviceCheckConfirmation()) {
-			page.verifyDevicePopup.deviceName = name;
-			page.verifyDevicePopup.deviceAddress = address;
-			page.verifyDevicePopup.open();
+			page.openVerifyDevice(name, address);
 			return false;
 		}
 		UtilsCpp.createCall(address, {}, KestrovaEnums.MediaEncryption.Zrtp);
@@ -377,7 +375,7 @@ ContactLayout {
 				objectName: "trustSection"
 				label: qsTr("contact_details_trust_title")
 				icon: AppIcons.question
-				onTitleIconClicked: mainItem.page.trustInfoDialog.open()
+				onTitleIconClicked: mainItem.page.openTrustInfo()
 				content: ColumnLayout {
 					readonly property var devices: mainItem.contact ? mainItem.contact.core.devices : []
 					spacing: Utils.getSizeWithScreenRatio(13)

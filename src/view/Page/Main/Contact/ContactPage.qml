@@ -19,8 +19,9 @@ AbstractMainPage {
 	readonly property bool editing: !!currentRightItem && currentRightItem.objectName === "contactEdition"
 	readonly property bool leftPanelEnabled: !editing
 	readonly property alias contactList: contactList
-	readonly property alias verifyDevicePopup: verifyDevicePopup
-	readonly property alias trustInfoDialog: trustInfoDialog
+	// Made on their first opening, then kept; null until then.
+	readonly property Dialog verifyDevicePopup: verifyDeviceHolder.object
+	readonly property Dialog trustInfoDialog: trustInfoHolder.object
 
 	noItemButtonText: qsTr("contacts_add")
 	emptyListText: qsTr("contacts_list_empty")
@@ -263,6 +264,17 @@ AbstractMainPage {
 		}
 	}
 
+	// Asks before a ZRTP call to one of the contact's devices.
+	function openVerifyDevice(name, address) {
+		const dialog = verifyDeviceHolder.make();
+		dialog.deviceName = name;
+		dialog.deviceAddress = address;
+		dialog.open();
+	}
+	function openTrustInfo() {
+		trustInfoHolder.make().open();
+	}
+
 	function showSharedFiles(filter) {
 		rightPanelStackView.push(sharedFilesComponent, {
 			"filter": filter
@@ -270,98 +282,108 @@ AbstractMainPage {
 	}
 
 	// Confirms a ZRTP call to one of the contact's devices; its box stops asking next time.
-	Dialog {
-		id: verifyDevicePopup
-		objectName: "verifyDevicePopup"
+	OrvelleLazyObject {
+		id: verifyDeviceHolder
+		owner: mainItem
 
-		property string deviceName
-		property string deviceAddress
+		Dialog {
+			id: verifyDevicePopup
+			objectName: "verifyDevicePopup"
 
-		function callDevice() {
-			SettingsCpp.setDisplayDeviceCheckConfirmation(!doNotShowAgain.checked);
-			UtilsCpp.createCall(deviceAddress, {}, KestrovaEnums.MediaEncryption.Zrtp);
-			close();
-		}
+			property string deviceName
+			property string deviceAddress
 
-		parent: mainItem
-		width: Utils.getSizeWithScreenRatio(637)
-		title: qsTr("contact_dialog_devices_trust_popup_title")
-		text: qsTr("contact_dialog_devices_trust_popup_message").arg(deviceName)
-		onAboutToHide: doNotShowAgain.checked = false
-		buttons: [
-			RowLayout {
-				spacing: Utils.getSizeWithScreenRatio(7)
-				CheckBox {
-					id: doNotShowAgain
-					objectName: "doNotShowAgain"
-				}
-				Text {
-					text: qsTr("popup_do_not_show_again")
-					font.pixelSize: Utils.getSizeWithScreenRatio(14)
-					MouseArea {
-						anchors.fill: parent
-						onClicked: doNotShowAgain.toggle()
+			function callDevice() {
+				SettingsCpp.setDisplayDeviceCheckConfirmation(!doNotShowAgain.checked);
+				UtilsCpp.createCall(deviceAddress, {}, KestrovaEnums.MediaEncryption.Zrtp);
+				close();
+			}
+
+			parent: mainItem
+			width: Utils.getSizeWithScreenRatio(637)
+			title: qsTr("contact_dialog_devices_trust_popup_title")
+			text: qsTr("contact_dialog_devices_trust_popup_message").arg(deviceName)
+			onAboutToHide: doNotShowAgain.checked = false
+			buttons: [
+				RowLayout {
+					spacing: Utils.getSizeWithScreenRatio(7)
+					CheckBox {
+						id: doNotShowAgain
+						objectName: "doNotShowAgain"
+					}
+					Text {
+						text: qsTr("popup_do_not_show_again")
+						font.pixelSize: Utils.getSizeWithScreenRatio(14)
+						MouseArea {
+							anchors.fill: parent
+							onClicked: doNotShowAgain.toggle()
+						}
+					}
+				},
+				Item {
+					Layout.fillWidth: true
+				},
+				RowLayout {
+					spacing: Utils.getSizeWithScreenRatio(15)
+					BigButton {
+						objectName: "verifyCancelButton"
+						text: qsTr("cancel")
+						style: ButtonStyle.secondary
+						onClicked: verifyDevicePopup.close()
+					}
+					BigButton {
+						objectName: "verifyCallButton"
+						text: qsTr("dialog_call")
+						style: ButtonStyle.main
+						onClicked: verifyDevicePopup.callDevice()
 					}
 				}
-			},
-			Item {
-				Layout.fillWidth: true
-			},
-			RowLayout {
-				spacing: Utils.getSizeWithScreenRatio(15)
-				BigButton {
-					objectName: "verifyCancelButton"
-					text: qsTr("cancel")
-					style: ButtonStyle.secondary
-					onClicked: verifyDevicePopup.close()
-				}
-				BigButton {
-					objectName: "verifyCallButton"
-					text: qsTr("dialog_call")
-					style: ButtonStyle.main
-					onClicked: verifyDevicePopup.callDevice()
-				}
-			}
-		]
-	}
-	Dialog {
-		id: trustInfoDialog
-		objectName: "trustInfoDialog"
-
-		parent: mainItem
-		width: Utils.getSizeWithScreenRatio(637)
-		title: qsTr("contact_dialog_devices_trust_help_title")
-		text: qsTr("contact_dialog_devices_trust_help_message")
-		content: RowLayout {
-			Layout.alignment: Qt.AlignHCenter
-			spacing: Utils.getSizeWithScreenRatio(50)
-			Avatar {
-				Layout.preferredWidth: Utils.getSizeWithScreenRatio(45)
-				Layout.preferredHeight: Utils.getSizeWithScreenRatio(45)
-				displayNameVal: "A C"
-			}
-			EffectImage {
-				Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
-				Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
-				imageSource: AppIcons.arrowRight
-				colorizationColor: DefaultStyle.main2_600
-			}
-			Avatar {
-				Layout.preferredWidth: Utils.getSizeWithScreenRatio(45)
-				Layout.preferredHeight: Utils.getSizeWithScreenRatio(45)
-				displayNameVal: "A C"
-				secured: true
-			}
+			]
 		}
-		buttons: [
-			BigButton {
-				objectName: "trustOkButton"
-				text: qsTr("dialog_ok")
-				style: ButtonStyle.main
-				leftPadding: Utils.getSizeWithScreenRatio(30)
-				rightPadding: Utils.getSizeWithScreenRatio(30)
-				onClicked: trustInfoDialog.close()
+	}
+	OrvelleLazyObject {
+		id: trustInfoHolder
+		owner: mainItem
+
+		Dialog {
+			id: trustInfoDialog
+			objectName: "trustInfoDialog"
+
+			parent: mainItem
+			width: Utils.getSizeWithScreenRatio(637)
+			title: qsTr("contact_dialog_devices_trust_help_title")
+			text: qsTr("contact_dialog_devices_trust_help_message")
+			content: RowLayout {
+				Layout.alignment: Qt.AlignHCenter
+				spacing: Utils.getSizeWithScreenRatio(50)
+				Avatar {
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(45)
+					Layout.preferredHeight: Utils.getSizeWithScreenRatio(45)
+					displayNameVal: "A C"
+				}
+				EffectImage {
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
+					Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
+					imageSource: AppIcons.arrowRight
+					colorizationColor: DefaultStyle.main2_600
+				}
+				Avatar {
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(45)
+					Layout.preferredHeight: Utils.getSizeWithScreenRatio(45)
+					displayNameVal: "A C"
+					secured: true
+				}
 			}
-		]
+			buttons: [
+				BigButton {
+					objectName: "trustOkButton"
+					text: qsTr("dialog_ok")
+					style: ButtonStyle.main
+					leftPadding: Utils.getSizeWithScreenRatio(30)
+					rightPadding: Utils.getSizeWithScreenRatio(30)
+					onClicked: trustInfoDialog.close()
+				}
+			]
+		}
 	}
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Kestrova as K
 
 // The multi-select bar of a conversation list: select mode, select all, mark read, delete (after
 // a confirmation) and refresh, with the bulk run's progress and error. It calls no service: the
@@ -28,6 +29,11 @@ ColumnLayout {
 		return list.every(id => selected.indexOf(String(id)) >= 0);
 	}
 
+	// The list's menu and the delete confirmation, made on their first opening (every conversation
+	// page has this bar, few visits use them); null until then.
+	readonly property OrvelleActionMenu listMenu: listMenuHolder.object
+	readonly property Dialog confirmation: confirmationHolder.object
+
 	signal requested(string action, var ids)
 	signal refreshRequested
 
@@ -41,11 +47,12 @@ ColumnLayout {
 	function reset() {
 		selected = [];
 		selecting = false;
-		confirmation.close();
+		if (confirmation)
+			confirmation.close();
 	}
 	function confirmDelete() {
 		if (selected.length > 0 && !busy)
-			confirmation.open();
+			confirmationHolder.make().open();
 	}
 
 	spacing: 4
@@ -96,7 +103,7 @@ ColumnLayout {
 			implicitHeight: 32
 			padding: 0
 			Accessible.name: qsTr("Conversation list actions")
-			onClicked: listMenu.showFor(listMenuButton)
+			onClicked: listMenuHolder.make().showFor(listMenuButton)
 
 			contentItem: Text {
 				text: "⋯"
@@ -173,83 +180,92 @@ ColumnLayout {
 		wrapMode: Text.Wrap
 	}
 
-	OrvelleActionMenu {
-		id: listMenu
-		objectName: "conversationListActions"
-		heading: qsTr("Conversations")
-		actions: [
-			{ key: "select", label: qsTr("Select conversations"), icon: "check-square-offset", enabled: (mainItem.ids || []).length > 0 },
-			{ key: "all", label: mainItem.moreAvailable ? qsTr("Select all loaded") : qsTr("Select all"), icon: "squares-four", enabled: (mainItem.ids || []).length > 0 },
-			{ key: "refresh", label: qsTr("Refresh"), icon: "arrow-clockwise" }
-		]
-		onChosen: key => {
-			if (key === "refresh") {
-				mainItem.refreshRequested();
-				return;
+	K.OrvelleLazyObject {
+		id: listMenuHolder
+		owner: mainItem
+
+		OrvelleActionMenu {
+			objectName: "conversationListActions"
+			heading: qsTr("Conversations")
+			actions: [
+				{ key: "select", label: qsTr("Select conversations"), icon: "check-square-offset", enabled: (mainItem.ids || []).length > 0 },
+				{ key: "all", label: mainItem.moreAvailable ? qsTr("Select all loaded") : qsTr("Select all"), icon: "squares-four", enabled: (mainItem.ids || []).length > 0 },
+				{ key: "refresh", label: qsTr("Refresh"), icon: "arrow-clockwise" }
+			]
+			onChosen: key => {
+				if (key === "refresh") {
+					mainItem.refreshRequested();
+					return;
+				}
+				if (key === "all")
+					mainItem.selected = (mainItem.ids || []).map(id => String(id));
+				mainItem.selecting = true;
 			}
-			if (key === "all")
-				mainItem.selected = (mainItem.ids || []).map(id => String(id));
-			mainItem.selecting = true;
 		}
 	}
 
-	Dialog {
-		id: confirmation
-		objectName: "conversationDeleteConfirmation"
-		parent: T.Overlay.overlay
-		x: parent ? Math.round((parent.width - width) / 2) : 0
-		y: parent ? Math.round((parent.height - height) / 2) : 0
-		modal: true
-		focus: true
-		closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-		width: parent ? Math.min(420, parent.width - 32) : 420
-		padding: 20
-		title: mainItem.selected.length === 1 ? qsTr("Delete 1 conversation?")
-			: qsTr("Delete %1 conversations?").arg(mainItem.selected.length)
+	K.OrvelleLazyObject {
+		id: confirmationHolder
+		owner: mainItem
 
-		T.Overlay.modal: Rectangle {
-			color: "#16142B50"
-		}
-		background: Rectangle {
-			color: "white"
-			radius: 14
-			border.color: "#CCD7E9"
-		}
-		header: Label {
-			text: confirmation.title
+		Dialog {
+			id: confirmation
+			objectName: "conversationDeleteConfirmation"
+			parent: T.Overlay.overlay
+			x: parent ? Math.round((parent.width - width) / 2) : 0
+			y: parent ? Math.round((parent.height - height) / 2) : 0
+			modal: true
+			focus: true
+			closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+			width: parent ? Math.min(420, parent.width - 32) : 420
 			padding: 20
-			bottomPadding: 6
-			color: "#142B50"
-			font.pixelSize: 17
-			font.weight: Font.DemiBold
-			// One line: a wrapped header feeds the dialog's height back into itself.
-			elide: Text.ElideRight
-		}
-		contentItem: Label {
-			text: mainItem.deletionNotice
-			color: "#526482"
-			wrapMode: Text.Wrap
-		}
-		footer: RowLayout {
-			spacing: 8
-			Item {
-				Layout.fillWidth: true
+			title: mainItem.selected.length === 1 ? qsTr("Delete 1 conversation?")
+				: qsTr("Delete %1 conversations?").arg(mainItem.selected.length)
+
+			T.Overlay.modal: Rectangle {
+				color: "#16142B50"
 			}
-			OrvelleAssistantButton {
-				objectName: "conversationDeleteCancel"
-				Layout.bottomMargin: 20
-				text: qsTr("Cancel")
-				onClicked: confirmation.close()
+			background: Rectangle {
+				color: "white"
+				radius: 14
+				border.color: "#CCD7E9"
 			}
-			OrvelleAssistantButton {
-				objectName: "conversationDeleteConfirm"
-				Layout.rightMargin: 20
-				Layout.bottomMargin: 20
-				text: qsTr("Delete")
-				onClicked: {
-					const ids = mainItem.selected.slice();
-					confirmation.close();
-					mainItem.requested("delete", ids);
+			header: Label {
+				text: confirmation.title
+				padding: 20
+				bottomPadding: 6
+				color: "#142B50"
+				font.pixelSize: 17
+				font.weight: Font.DemiBold
+				// One line: a wrapped header feeds the dialog's height back into itself.
+				elide: Text.ElideRight
+			}
+			contentItem: Label {
+				text: mainItem.deletionNotice
+				color: "#526482"
+				wrapMode: Text.Wrap
+			}
+			footer: RowLayout {
+				spacing: 8
+				Item {
+					Layout.fillWidth: true
+				}
+				OrvelleAssistantButton {
+					objectName: "conversationDeleteCancel"
+					Layout.bottomMargin: 20
+					text: qsTr("Cancel")
+					onClicked: confirmation.close()
+				}
+				OrvelleAssistantButton {
+					objectName: "conversationDeleteConfirm"
+					Layout.rightMargin: 20
+					Layout.bottomMargin: 20
+					text: qsTr("Delete")
+					onClicked: {
+						const ids = mainItem.selected.slice();
+						confirmation.close();
+						mainItem.requested("delete", ids);
+					}
 				}
 			}
 		}
