@@ -112,6 +112,9 @@ private slots:
 		// LDAP directories (with the TLS and SASL libraries under OpenLDAP's client).
 		for (const char *library : {"libldap", "liblber", "libsasl2"})
 			QVERIFY2(!mapped.contains(library), library);
+		// The messaging and voice websockets (a websocket loads the TLS backend as it is made).
+		for (const char *library : {"libqopensslbackend", "libssl"})
+			QVERIFY2(!mapped.contains(library), library);
 		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
 	}
 
