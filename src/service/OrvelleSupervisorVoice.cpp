@@ -46,8 +46,17 @@ void wipe(QString &secret) {
 }
 } // namespace
 
-OrvelleSupervisorVoice::OrvelleSupervisorVoice(QObject *parent)
-    : QObject(parent), mSocket(new QWebSocket(QString(), QWebSocketProtocol::Version13, this)) {
+OrvelleSupervisorVoice::OrvelleSupervisorVoice(QObject *parent) : QObject(parent) {
+	mConnectTimer.setSingleShot(true);
+	mConnectTimer.setInterval(ConnectMs);
+	connect(&mConnectTimer, &QTimer::timeout, this, [this] { finish(QString::fromUtf8(CouldNotConnect)); });
+	mInputWatchdog.setInterval(WatchdogMs);
+	connect(&mInputWatchdog, &QTimer::timeout, this, &OrvelleSupervisorVoice::watchdogTick);
+}
+
+QWebSocket &OrvelleSupervisorVoice::socket() {
+	if (mSocket) return *mSocket;
+	mSocket = new QWebSocket(QString(), QWebSocketProtocol::Version13, this);
 	mSocket->setMaxAllowedIncomingMessageSize(LargestMessage);
 	mSocket->setMaxAllowedIncomingFrameSize(LargestMessage);
 	connect(mSocket, &QWebSocket::connected, this, &OrvelleSupervisorVoice::connected);
@@ -61,17 +70,13 @@ OrvelleSupervisorVoice::OrvelleSupervisorVoice(QObject *parent)
 	connect(mSocket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this] {
 		if (active()) finish(QString::fromUtf8(mSocketOpened ? Disconnected : CouldNotConnect));
 	});
-	mConnectTimer.setSingleShot(true);
-	mConnectTimer.setInterval(ConnectMs);
-	connect(&mConnectTimer, &QTimer::timeout, this, [this] { finish(QString::fromUtf8(CouldNotConnect)); });
-	mInputWatchdog.setInterval(WatchdogMs);
-	connect(&mInputWatchdog, &QTimer::timeout, this, &OrvelleSupervisorVoice::watchdogTick);
+	return *mSocket;
 }
 
 OrvelleSupervisorVoice::~OrvelleSupervisorVoice() {
 	finish(QString());
 	// The closing socket outlives the voice object, so that "stop" and the close frame still leave.
-	if (mSocket->state() == QAbstractSocket::UnconnectedState) return;
+	if (!mSocket || mSocket->state() == QAbstractSocket::UnconnectedState) return;
 	disconnect(mSocket, nullptr, this, nullptr);
 	mSocket->setParent(nullptr);
 	connect(mSocket, &QWebSocket::disconnected, mSocket, &QObject::deleteLater);
@@ -169,7 +174,7 @@ void OrvelleSupervisorVoice::start(QUrl base, QString token, QJsonObject ticket)
 	QByteArray authorization = "Bearer " + token.toUtf8();
 	request.setRawHeader("Authorization", authorization);
 	authorization.fill('\0');
-	mSocket->open(request);
+	socket().open(request);
 	wipe(token);
 	mConnectTimer.start();
 	emit changed();
@@ -180,13 +185,13 @@ void OrvelleSupervisorVoice::connected() {
 	mSocketOpened = true;
 	QString message = QString::fromUtf8(
 	    QJsonDocument(QJsonObject{{"type", "authenticate"}, {"ticket", mTicket}}).toJson(QJsonDocument::Compact));
-	mSocket->sendTextMessage(message);
+	socket().sendTextMessage(message);
 	wipe(message);
 	wipe(mTicket);
 }
 
 void OrvelleSupervisorVoice::send(const QJsonObject &message) {
-	mSocket->sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+	socket().sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
 void OrvelleSupervisorVoice::receive(const QByteArray &bytes) {
@@ -261,8 +266,9 @@ void OrvelleSupervisorVoice::finish(const QString &reason) {
 	mLevel = 0;
 	mQueuedFrames = 0;
 	wipe(mTicket);
-	if (mSocket->state() == QAbstractSocket::ConnectedState) send({{"type", "stop"}});
-	if (mSocket->state() != QAbstractSocket::UnconnectedState) mSocket->close(QWebSocketProtocol::CloseCodeNormal);
+	if (mSocket && mSocket->state() == QAbstractSocket::ConnectedState) send({{"type", "stop"}});
+	if (mSocket && mSocket->state() != QAbstractSocket::UnconnectedState)
+		mSocket->close(QWebSocketProtocol::CloseCodeNormal);
 	mError = reason;
 	emit changed();
 	if (wasActive) emit historyChanged();

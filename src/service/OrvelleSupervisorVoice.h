@@ -93,6 +93,9 @@ private:
 	friend struct OrvelleSupervisorVoiceTestAccess;
 
 	OrvelleAudioBackend &backend();
+	// The voice stream's socket, made with its signals on the first session: a websocket loads
+	// the TLS libraries as it is made, which a start without live voice has no use for.
+	QWebSocket &socket();
 	void connected();
 	void send(const QJsonObject &message);
 	void watchdogTick();
@@ -105,7 +108,7 @@ private:
 	void devicesChanged(quint64 session);
 
 	std::unique_ptr<Audio> mAudio;
-	QWebSocket *mSocket;
+	QWebSocket *mSocket = nullptr;
 	QTimer mConnectTimer;
 	QTimer mInputWatchdog;
 	QString mPhase = QStringLiteral("idle");

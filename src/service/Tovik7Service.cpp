@@ -88,7 +88,7 @@ Tovik7Service::Tovik7Service(QObject *parent)
 	mDirectoryPollTimer.start();
 	connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
 		if (state != Qt::ApplicationActive || !isConnected()) return;
-		mSocketHealth.probe();
+		mSocketHealth->probe();
 		directory(true);
 	});
 	mDirectoryTimer.setSingleShot(true);
@@ -107,13 +107,6 @@ Tovik7Service::Tovik7Service(QObject *parent)
 
 	// Before the engine and this service go, with the channel still open.
 	connect(qApp, &QCoreApplication::aboutToQuit, this, &Tovik7Service::settleReadMarks);
-
-	connect(&mSocket, &QWebSocket::connected, this, &Tovik7Service::onSocketConnected);
-	connect(&mSocket, &QWebSocket::textMessageReceived, this, &Tovik7Service::socketFrame);
-	connect(&mSocket, &QWebSocket::disconnected, this, &Tovik7Service::onSocketDisconnected);
-	// Qt 6.4 names the signal "error" (errorOccurred from 6.5).
-	connect(&mSocket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-	        &Tovik7Service::onSocketError);
 
 	// The application object announces when its telephony core runs ("coreStarted"): the watch
 	// of calls and registration starts then.
@@ -137,7 +130,7 @@ Tovik7Service::~Tovik7Service() {
 	// Steps still posted to the core thread find another epoch and do nothing.
 	mEpoch->fetch_add(1, std::memory_order_acq_rel);
 	// The socket closes as it goes: its handlers must not run on a half-destroyed service.
-	disconnect(&mSocket, nullptr, this, nullptr);
+	if (mSocket) disconnect(mSocket.get(), nullptr, this, nullptr);
 }
 
 QString Tovik7Service::readDeviceId() {
@@ -161,7 +154,20 @@ void Tovik7Service::fail(const QString &text) {
 }
 
 bool Tovik7Service::isConnected() const {
-	return mSocket.state() == QAbstractSocket::ConnectedState;
+	return mSocket && mSocket->state() == QAbstractSocket::ConnectedState;
+}
+
+QWebSocket &Tovik7Service::socket() {
+	if (mSocket) return *mSocket;
+	mSocket = std::make_unique<QWebSocket>(QString(), QWebSocketProtocol::Version13);
+	mSocketHealth = std::make_unique<OrvelleChatSocketHealth>(*mSocket, this, SocketIdleMs, SocketPongMs);
+	connect(mSocket.get(), &QWebSocket::connected, this, &Tovik7Service::onSocketConnected);
+	connect(mSocket.get(), &QWebSocket::textMessageReceived, this, &Tovik7Service::socketFrame);
+	connect(mSocket.get(), &QWebSocket::disconnected, this, &Tovik7Service::onSocketDisconnected);
+	// Qt 6.4 names the signal "error" (errorOccurred from 6.5).
+	connect(mSocket.get(), QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+	        &Tovik7Service::onSocketError);
+	return *mSocket;
 }
 
 QObject *Tovik7Service::getConversationBatch() {

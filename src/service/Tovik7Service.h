@@ -429,6 +429,9 @@ private:
 	DECLARE_ABSTRACT_OBJECT
 	friend struct Tovik7ServiceTestAccess;
 
+	// The messaging channel, made with its signals and keep-alive on the first call.
+	QWebSocket &socket();
+
 	// Reads or makes the installation's identifier.
 	static QString readDeviceId();
 	// Once the core has started: calls and registrations are watched, a saved session restored.
@@ -602,9 +605,10 @@ private:
 	bool mProfileRequested = false;
 	OrvelleSessionRefresh mSessionRefresh;
 	QTimer mRestoreTimer;
-	// The messaging channel; `connected` follows its state.
-	QWebSocket mSocket{QString(), QWebSocketProtocol::Version13};
-	OrvelleChatSocketHealth mSocketHealth{mSocket, this, SocketIdleMs, SocketPongMs};
+	// The messaging channel, made on its first opening (socket()): a websocket loads the TLS
+	// libraries as it is made, which the sign-in page has no use for. `connected` follows its state.
+	std::unique_ptr<QWebSocket> mSocket;
+	std::unique_ptr<OrvelleChatSocketHealth> mSocketHealth;
 	QTimer mReconnectTimer;
 	// Frames waiting for a later turn of the event loop (socketFrame), and this turn's slice. A
 	// large one is being read aside.

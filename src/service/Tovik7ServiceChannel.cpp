@@ -42,7 +42,7 @@ void Tovik7Service::onBootstrapReply(bool ok, const QJsonValue &reply) {
 	countUnread();
 	QWebSocketHandshakeOptions options;
 	options.setSubprotocols({mChatToken + '#' + mDeviceId});
-	mSocket.open(QNetworkRequest(url), options);
+	socket().open(QNetworkRequest(url), options);
 }
 
 void Tovik7Service::onSocketConnected() {
@@ -102,7 +102,7 @@ void Tovik7Service::resetMessaging() {
 	mReconnectTimer.stop();
 	mDirectoryTimer.stop();
 	mPresenceTimer.stop();
-	mSocketHealth.reset();
+	if (mSocketHealth) mSocketHealth->reset();
 	// Dropped before the socket goes, so that its disconnection calls none of them back.
 	dropPending(false);
 	// Frames of the closed channel are not handled any more.
@@ -110,7 +110,7 @@ void Tovik7Service::resetMessaging() {
 	mFrameRest = nullptr;
 	++mFrameRestGeneration;
 	mFramesScheduled = false;
-	mSocket.abort();
+	if (mSocket) mSocket->abort();
 	++mPresenceGeneration;
 	++mDirectoryGeneration;
 	++mConversationGeneration;
@@ -177,7 +177,7 @@ void Tovik7Service::rpc(const QString &method, const QJsonArray &params, RpcDone
 	});
 	timer->start(mRpcTimeoutMs);
 	const QJsonObject request{{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", params}};
-	mSocket.sendTextMessage(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)));
+	socket().sendTextMessage(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)));
 }
 
 void Tovik7Service::dropFrame(qsizetype bytes) {
@@ -299,7 +299,7 @@ void Tovik7Service::drainFrames() {
 void Tovik7Service::refresh() {
 	if (!mError.isEmpty()) mError.clear();
 	if (isConnected()) {
-		mSocketHealth.probe();
+		mSocketHealth->probe();
 		directory(false);
 		refreshPresence();
 		loadMessages();

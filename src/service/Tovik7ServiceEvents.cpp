@@ -27,7 +27,7 @@ void Tovik7Service::serverEvent(const QJsonObject &frame) {
 		const QString id = jsonText(frame.value("id"));
 		if (id.isEmpty()) return;
 		const QJsonObject reply{{"id", id}, {"jsonrpc", "2.0"}, {"result", state}};
-		mSocket.sendTextMessage(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+		socket().sendTextMessage(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
 		return;
 	}
 	if (method == "updateChatReaction" || method == "updateSmsReaction") {

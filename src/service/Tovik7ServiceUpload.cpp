@@ -88,7 +88,7 @@ void Tovik7Service::putUpload(const std::shared_ptr<QFile> &file, const QString 
 		        mUploadProgress = (double(index) + (total > 0 ? double(sent) / double(total) : 0.0)) / double(count);
 		        emit changed();
 	        });
-	connect(&mSocket, &QWebSocket::disconnected, reply, &QNetworkReply::abort);
+	connect(&socket(), &QWebSocket::disconnected, reply, &QNetworkReply::abort);
 	const QString link = QUrl(answer.value("getUrl").toString(), QUrl::StrictMode).toString();
 	connect(reply, &QNetworkReply::finished, this,
 	        [=, files = std::move(files), uploaded = std::move(uploaded), done = std::move(done)]() mutable {

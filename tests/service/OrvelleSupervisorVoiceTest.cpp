@@ -60,7 +60,10 @@ private slots:
 	void session() {
 		QFETCH(QString, base);
 		QSignalSpy history(mVoice.get(), &OrvelleSupervisorVoice::historyChanged);
+		// The socket is made by the first session, not with the voice object.
+		QVERIFY(!Access::existingSocket(*mVoice));
 		start(base);
+		QVERIFY(Access::existingSocket(*mVoice));
 		QCOMPARE(phase(), "connecting");
 		QTRY_COMPARE(phase(), "listening");
 		QCOMPARE(mService->stream.authenticates, 1);
@@ -350,7 +353,8 @@ private slots:
 		mVoice->start(QUrl(base), token, ticket);
 		QCOMPARE(phase(), "idle");
 		QCOMPARE(mVoice->getError(), Unavailable);
-		QCOMPARE(Access::socket(*mVoice).state(), QAbstractSocket::UnconnectedState);
+		// No socket is made (nor the TLS libraries it loads) for a session that does not start.
+		QVERIFY(!Access::existingSocket(*mVoice));
 		QCOMPARE(history.count(), 0);
 	}
 
@@ -359,7 +363,8 @@ private slots:
 		mService->audio->status = OrvelleAudioBackend::Refused;
 		start();
 		QCOMPARE(mVoice->getError(), Unavailable);
-		QCOMPARE(Access::socket(*mVoice).state(), QAbstractSocket::UnconnectedState);
+		// No socket is made (nor the TLS libraries it loads) for a session that does not start.
+		QVERIFY(!Access::existingSocket(*mVoice));
 	}
 
 	// A web host setting moved outside the service's domain still passes the base check, but the
@@ -371,7 +376,8 @@ private slots:
 		QVERIFY(OrvelleSupervisorVoice::valid(base, mService->account.accessToken(), ticket));
 		mVoice->start(base, mService->account.accessToken(), ticket);
 		QCOMPARE(mVoice->getError(), Unavailable);
-		QCOMPARE(Access::socket(*mVoice).state(), QAbstractSocket::UnconnectedState);
+		// No socket is made (nor the TLS libraries it loads) for a session that does not start.
+		QVERIFY(!Access::existingSocket(*mVoice));
 		QTest::qWait(50);
 		QVERIFY(mService->server.requests().isEmpty());
 	}

@@ -39,10 +39,15 @@ struct Tovik7ServiceTestAccess {
 		service.mSignedIn = true;
 	}
 	static QWebSocket &socket(Tovik7Service &service) {
-		return service.mSocket;
+		return service.socket();
 	}
 	static const OrvelleChatSocketHealth &health(Tovik7Service &service) {
-		return service.mSocketHealth;
+		service.socket();
+		return *service.mSocketHealth;
+	}
+	// The messaging channel as it is, without making it.
+	static const QWebSocket *existingSocket(const Tovik7Service &service) {
+		return service.mSocket.get();
 	}
 	static QTimer &reconnectTimer(Tovik7Service &service) {
 		return service.mReconnectTimer;

@@ -105,6 +105,9 @@ private slots:
 		QCOMPARE(mChat->openSockets(), 0);
 		mService->signOut();
 		QVERIFY(!retry.isActive());
+		// No socket was made for a channel that never opened: a websocket loads the TLS
+		// libraries as it is made.
+		QVERIFY(!Tovik7ServiceTestAccess::existingSocket(*mService));
 	}
 
 	void bootstrapOpensTheSocket() {
@@ -117,6 +120,7 @@ private slots:
 		mService->setProperty("currentUserId", "u-1");
 		QSettings().setValue(mService->chatSettingsKey() + "hiddenConversations", QStringList{"team:1"});
 		mService->setProperty("error", "old");
+		QVERIFY(!Tovik7ServiceTestAccess::existingSocket(*mService));
 
 		mService->bootstrap();
 		QTRY_VERIFY(connected());

@@ -17,7 +17,11 @@
 
 struct OrvelleSupervisorVoiceTestAccess {
 	static QWebSocket &socket(OrvelleSupervisorVoice &voice) {
-		return *voice.mSocket;
+		return voice.socket();
+	}
+	// The voice stream's socket as it is, without making it.
+	static const QWebSocket *existingSocket(const OrvelleSupervisorVoice &voice) {
+		return voice.mSocket;
 	}
 	static QByteArray pending(OrvelleSupervisorVoice &voice) {
 		return voice.mPendingCapture;

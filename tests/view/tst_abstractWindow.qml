@@ -276,18 +276,27 @@ TestCase {
 		compare(UtilsCpp.getLastActiveWindow(), window)
 	}
 
+	// Hidden (the default), the counter is not made; shown, it is made over the window's content.
 	function test_fpsReadout() {
+		const hidden = SettingsCpp.hideFps
+		const loader = findChild(window.contentItem, "fpsCounterLoader")
+		verify(loader)
+		SettingsCpp.hideFps = true
+		tryCompare(loader, "status", Loader.Null)
+		verify(!findChild(window.contentItem, "fpsCounter"))
+		SettingsCpp.hideFps = false
+		tryCompare(loader, "status", Loader.Ready)
 		const counter = findChild(window.contentItem, "fpsCounter")
 		verify(counter)
-		SettingsCpp.hideFps = true
-		tryCompare(counter, "visible", false)
-		SettingsCpp.hideFps = false
-		tryCompare(counter, "visible", true)
+		verify(counter.visible && loader.visible)
 		const text = findChild(counter, "fpsText")
 		compare(text.text, counter.fps + " FPS")
 		compare(text.color, Qt.color(counter.fps < 30 ? DefaultStyle.danger_500_main : DefaultStyle.main2_900))
-		compare(counter.z, 100)
+		compare(loader.z, 100)
 		compare(counter.height, 50)
+		SettingsCpp.hideFps = true
+		tryCompare(loader, "status", Loader.Null)
+		SettingsCpp.hideFps = hidden
 	}
 
 	// Contact actions.

@@ -1,6 +1,7 @@
 #include "ldap_client.h"
 
-#include <ldap.h>
+#include "ldap_library.h"
+
 #include <memory>
 #include <sstream>
 
@@ -21,27 +22,29 @@ std::vector<std::string> splitAttributes(const std::string &list) {
 }
 
 // The first value of the first of those attributes that the entry has.
-std::string firstValue(LDAP *ld, LDAPMessage *entry, const std::vector<std::string> &attributes) {
+std::string firstValue(const ldap_library::Functions &ldap, LDAP *ld, LDAPMessage *entry,
+                       const std::vector<std::string> &attributes) {
 	for (const auto &attribute : attributes) {
-		struct berval **values = ldap_get_values_len(ld, entry, attribute.c_str());
+		struct berval **values = ldap.getValues(ld, entry, attribute.c_str());
 		if (!values) continue;
 		std::string value;
 		if (values[0]) value.assign(values[0]->bv_val, values[0]->bv_len);
-		ldap_value_free_len(values);
+		ldap.freeValues(values);
 		if (!value.empty()) return value;
 	}
 	return {};
 }
 
 struct Handle {
+	const ldap_library::Functions &ldap;
 	LDAP *ld = nullptr;
 	~Handle() {
-		if (ld) ldap_unbind_ext_s(ld, nullptr, nullptr);
+		if (ld) ldap.unbind(ld, nullptr, nullptr);
 	}
 };
 
-bool fail(std::string *error, const std::string &what, int code) {
-	if (error) *error = what + ": " + ldap_err2string(code);
+bool fail(const ldap_library::Functions &ldap, std::string *error, const std::string &what, int code) {
+	if (error) *error = what + ": " + ldap.errorText(code);
 	return false;
 }
 
@@ -86,34 +89,37 @@ std::string sipAddressOf(const std::string &value, const std::string &sipDomain)
 }
 
 std::vector<Entry> search(const Query &query, std::string *error) {
-	Handle handle;
-	int rc = ldap_initialize(&handle.ld, query.url.c_str());
-	if (rc != LDAP_SUCCESS) return fail(error, "initialize", rc), std::vector<Entry>{};
+	const ldap_library::Functions *library = ldap_library::functions(error);
+	if (!library) return {};
+	const ldap_library::Functions &ldap = *library;
+	Handle handle{ldap};
+	int rc = ldap.initialize(&handle.ld, query.url.c_str());
+	if (rc != LDAP_SUCCESS) return fail(ldap, error, "initialize", rc), std::vector<Entry>{};
 	LDAP *ld = handle.ld;
 	const int version = LDAP_VERSION3;
-	ldap_set_option(ld, LDAP_OPT_PROTOCOL_VERSION, &version);
-	ldap_set_option(ld, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
+	ldap.setOption(ld, LDAP_OPT_PROTOCOL_VERSION, &version);
+	ldap.setOption(ld, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
 	struct timeval timeout = {static_cast<time_t>(query.timeoutSeconds), 0};
-	ldap_set_option(ld, LDAP_OPT_NETWORK_TIMEOUT, &timeout);
-	ldap_set_option(ld, LDAP_OPT_TIMEOUT, &timeout);
+	ldap.setOption(ld, LDAP_OPT_NETWORK_TIMEOUT, &timeout);
+	ldap.setOption(ld, LDAP_OPT_TIMEOUT, &timeout);
 	// TLS settings of this handle only, applied by a fresh context.
 	const int require = query.verifyCertificate ? LDAP_OPT_X_TLS_DEMAND : LDAP_OPT_X_TLS_NEVER;
-	ldap_set_option(ld, LDAP_OPT_X_TLS_REQUIRE_CERT, &require);
-	if (!query.caFile.empty()) ldap_set_option(ld, LDAP_OPT_X_TLS_CACERTFILE, query.caFile.c_str());
+	ldap.setOption(ld, LDAP_OPT_X_TLS_REQUIRE_CERT, &require);
+	if (!query.caFile.empty()) ldap.setOption(ld, LDAP_OPT_X_TLS_CACERTFILE, query.caFile.c_str());
 	const int isServer = 0;
-	ldap_set_option(ld, LDAP_OPT_X_TLS_NEWCTX, &isServer);
+	ldap.setOption(ld, LDAP_OPT_X_TLS_NEWCTX, &isServer);
 
 	if (query.startTls && query.url.rfind("ldaps://", 0) != 0) {
-		rc = ldap_start_tls_s(ld, nullptr, nullptr);
-		if (rc != LDAP_SUCCESS) return fail(error, "StartTLS", rc), std::vector<Entry>{};
+		rc = ldap.startTls(ld, nullptr, nullptr);
+		if (rc != LDAP_SUCCESS) return fail(ldap, error, "StartTLS", rc), std::vector<Entry>{};
 	}
 	struct berval credentials = {0, nullptr};
 	std::string password = query.anonymous ? std::string() : query.password;
 	credentials.bv_val = password.empty() ? nullptr : &password[0];
 	credentials.bv_len = password.size();
 	const char *dn = query.anonymous || query.bindDn.empty() ? nullptr : query.bindDn.c_str();
-	rc = ldap_sasl_bind_s(ld, dn, LDAP_SASL_SIMPLE, &credentials, nullptr, nullptr, nullptr);
-	if (rc != LDAP_SUCCESS) return fail(error, "bind", rc), std::vector<Entry>{};
+	rc = ldap.saslBind(ld, dn, LDAP_SASL_SIMPLE, &credentials, nullptr, nullptr, nullptr);
+	if (rc != LDAP_SUCCESS) return fail(ldap, error, "bind", rc), std::vector<Entry>{};
 
 	const auto names = splitAttributes(query.nameAttributes);
 	const auto sips = splitAttributes(query.sipAttributes);
@@ -124,17 +130,17 @@ std::vector<Entry> search(const Query &query, std::string *error) {
 	attributes.push_back(nullptr);
 	const std::string filter = fillFilter(query.filterTemplate, query.text);
 	LDAPMessage *raw = nullptr;
-	rc = ldap_search_ext_s(ld, query.base.c_str(), LDAP_SCOPE_SUBTREE, filter.c_str(), attributes.data(), 0, nullptr,
-	                       nullptr, &timeout, int(query.limit), &raw);
-	std::unique_ptr<LDAPMessage, int (*)(LDAPMessage *)> result(raw, ldap_msgfree);
+	rc = ldap.search(ld, query.base.c_str(), LDAP_SCOPE_SUBTREE, filter.c_str(), attributes.data(), 0, nullptr,
+	                 nullptr, &timeout, int(query.limit), &raw);
+	std::unique_ptr<LDAPMessage, int (*)(LDAPMessage *)> result(raw, ldap.freeMessage);
 	// A search cut at the size limit still hands the entries it found.
-	if (rc != LDAP_SUCCESS && rc != LDAP_SIZELIMIT_EXCEEDED) return fail(error, "search", rc), std::vector<Entry>{};
+	if (rc != LDAP_SUCCESS && rc != LDAP_SIZELIMIT_EXCEEDED) return fail(ldap, error, "search", rc), std::vector<Entry>{};
 
 	std::vector<Entry> entries;
-	for (LDAPMessage *entry = ldap_first_entry(ld, raw); entry; entry = ldap_next_entry(ld, entry)) {
+	for (LDAPMessage *entry = ldap.firstEntry(ld, raw); entry; entry = ldap.nextEntry(ld, entry)) {
 		Entry found;
-		found.name = firstValue(ld, entry, names);
-		found.sipAddress = sipAddressOf(firstValue(ld, entry, sips), query.sipDomain);
+		found.name = firstValue(ldap, ld, entry, names);
+		found.sipAddress = sipAddressOf(firstValue(ldap, ld, entry, sips), query.sipDomain);
 		if (!found.sipAddress.empty()) entries.push_back(found);
 	}
 	return entries;

@@ -116,6 +116,9 @@ public:
 	QString output() const {
 		return mOutput;
 	}
+	qint64 processId() const {
+		return mProcess.processId();
+	}
 
 private:
 	// While the program runs, for at most timeout.

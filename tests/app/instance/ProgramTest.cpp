@@ -97,6 +97,27 @@ private slots:
 		QCOMPARE(compiled.size(), 1);
 	}
 
+	// Guards the start's time: the libraries of features a sign-in page does not use are opened
+	// when the feature is first used, so none of them is in the process once the page shows.
+	void showsItsSignInPageWithoutTheLibrariesOfLaterFeatures() {
+		QTemporaryDir tmp;
+		Program program(ORVELLE_TEST_PROGRAM, tmp.path());
+		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+		program.send("await tovik7LoginPage");
+		QVERIFY2(program.waitForLine("seen tovik7LoginPage"), qPrintable(program.log()));
+		QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+		QVERIFY(maps.open(QIODevice::ReadOnly));
+		const QByteArray mapped = maps.readAll();
+		QVERIFY(mapped.contains("libQt6Core"));
+		// LDAP directories (with the TLS and SASL libraries under OpenLDAP's client).
+		for (const char *library : {"libldap", "liblber", "libsasl2"})
+			QVERIFY2(!mapped.contains(library), library);
+		// The messaging and voice websockets (a websocket loads the TLS backend as it is made).
+		for (const char *library : {"libqopensslbackend", "libssl"})
+			QVERIFY2(!mapped.contains(library), library);
+		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
+	}
+
 	// Under a display server (ctest's app_program_xvfb), the window draws through OpenGL.
 	void drawsItsWindowUnderX() {
 		if (QGuiApplication::platformName() != "xcb") QSKIP("Needs an X server (run by app_program_xvfb)");

@@ -395,27 +395,33 @@ Control.ApplicationWindow {
 		}
 	}
 
-	FPSCounter {
-		id: fpsCounter
-
-		objectName: "fpsCounter"
+	// Made when first shown: hidden, as it mostly is, it would only cost the window's first frame.
+	Loader {
+		objectName: "fpsCounterLoader"
 		anchors.top: parent.top
 		anchors.left: parent.left
 		z: 100
-		height: 50
-		width: fpsText.implicitWidth
-		visible: !SettingsCpp.hideFps
+		active: !SettingsCpp.hideFps
+		visible: active
 
-		Text {
-			id: fpsText
+		sourceComponent: FPSCounter {
+			id: fpsCounter
 
-			objectName: "fpsText"
-			//: "%1 FPS"
-			text: qsTr("fps_counter").arg(fpsCounter.fps)
-			font.bold: true
-			font.italic: true
-			font.pixelSize: Utils.getSizeWithScreenRatio(14)
-			color: fpsCounter.fps < 30 ? DefaultStyle.danger_500_main : DefaultStyle.main2_900
+			objectName: "fpsCounter"
+			height: 50
+			width: fpsText.implicitWidth
+
+			Text {
+				id: fpsText
+
+				objectName: "fpsText"
+				//: "%1 FPS"
+				text: qsTr("fps_counter").arg(fpsCounter.fps)
+				font.bold: true
+				font.italic: true
+				font.pixelSize: Utils.getSizeWithScreenRatio(14)
+				color: fpsCounter.fps < 30 ? DefaultStyle.danger_500_main : DefaultStyle.main2_900
+			}
 		}
 	}
 }
