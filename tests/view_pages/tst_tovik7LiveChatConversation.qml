@@ -183,6 +183,66 @@ TestCase {
 		tryVerify(() => !dialog.visible);
 	}
 
+	// The page's dialogs, and the page's property that holds each once made.
+	readonly property var dialogs: [
+		{ name: "livechatPreferences", property: "preferences" },
+		{ name: "livechatVisitorDetails", property: "details" },
+		{ name: "livechatTransferDialog", property: "transfer" },
+		{ name: "livechatPreview", property: "preview" },
+		{ name: "tovik7TemplatesDialog", property: "templates" },
+		{ name: "tovik7EmojiPicker", property: "emojiPicker" }
+	]
+	function made(page) {
+		return dialogs.filter(dialog => findChild(page, dialog.name) || page[dialog.property]).map(dialog => dialog.name);
+	}
+
+	// Most visits to the tab open none of the dialogs: none is made with the page, nor by what
+	// only closes them (another conversation, another account scope) or by a save offered.
+	function test_dialogsNotMadeWithThePage() {
+		open();
+		const page = make();
+		Tovik7.liveChat.update({ thread: { id: "aaaaaaaa-0000-4000-8000-000000000009", name: "Ada" } });
+		Tovik7.liveChat.update({ thread: {} });
+		Tovik7.liveChat.update({ accountScope: "acct-2" });
+		Tovik7.liveChat.saveReady("file:///tmp/cache/b.pdf", String(downloads) + "/b.pdf");
+		part(page, "livechatSave").close();
+		page.visible = false;
+		page.visible = true;
+		waitForRendering(page);
+		compare(made(page), []);
+	}
+
+	// Each is made by the control that opens it, the first time, and that same one opens again.
+	function test_dialogMadeOnFirstUse_data() {
+		return [
+			{ tag: "preferences", name: "livechatPreferences", open: page => mouseClick(part(page, "livechatPreferencesButton")) },
+			{ tag: "visitor details", name: "livechatVisitorDetails", open: page => mouseClick(part(page, "livechatVisitorDetailsButton")) },
+			{ tag: "message details", name: "livechatVisitorDetails", open: page => mouseClick(part(messageRow(page, 0), "livechatDetails")) },
+			{ tag: "transfer", name: "livechatTransferDialog", open: page => mouseClick(part(page, "livechatTransfer")) },
+			{ tag: "preview", name: "livechatPreview", open: page => Tovik7.liveChat.previewReady("file:///tmp/cache/a.png", "image/png", "a.png") },
+			{ tag: "templates", name: "tovik7TemplatesDialog", open: page => mouseClick(part(page, "livechatOpenTemplates")) },
+			{ tag: "emoji", name: "tovik7EmojiPicker", open: page => mouseClick(part(page, "livechatEmoji")) }
+		];
+	}
+	function test_dialogMadeOnFirstUse(data) {
+		open({ messages: [
+			{ id: 7, direction: "incoming", content: "Hi", createdAt: "2026-12-15T09:30:00Z", contextLine: "Live chat", context: { browser: "Safari" } }
+		] });
+		const page = make();
+		verify(!findChild(page, data.name), "not made with the page");
+		data.open(page);
+		const dialog = part(page, data.name);
+		tryVerify(() => dialog.opened);
+		compare(page[dialogs.find(entry => entry.name === data.name).property], dialog);
+		dialog.close();
+		tryVerify(() => !dialog.visible);
+		data.open(page);
+		tryVerify(() => dialog.opened, 5000, "the same one opens again");
+		compare(made(page), [data.name]);
+		dialog.close();
+		tryVerify(() => !dialog.visible);
+	}
+
 	// Visitor details: the service's rows for the context handed over, the note only with a
 	// country code; a message's Detail hands over its own context and time.
 	function test_details() {
@@ -418,8 +478,8 @@ TestCase {
 	function test_previewSaveName(data) {
 		open();
 		const page = make();
-		const preview = part(page, "livechatPreview");
 		Tovik7.liveChat.previewReady("file:///tmp/cache/file.png", "image/png", data.name);
+		const preview = part(page, "livechatPreview");
 		tryVerify(() => preview.opened);
 		compare(preview.title, data.name);
 		mouseClick(part(preview.contentItem, "livechatPreviewSave"));
@@ -445,8 +505,8 @@ TestCase {
 		compare(String(save.selectedFile), String(downloads) + "/b.pdf");
 		save.accepted();
 		compare(Tovik7.last("liveChat.saveFile"), ["file:///tmp/cache/b.pdf", String(save.selectedFile)]);
-		const preview = part(page, "livechatPreview");
 		Tovik7.liveChat.previewReady("file:///tmp/cache/a.png", "image/png", "a.png");
+		const preview = part(page, "livechatPreview");
 		tryVerify(() => preview.opened);
 		Tovik7.liveChat.update({ thread: {} });
 		tryVerify(() => !preview.visible);
@@ -584,10 +644,9 @@ TestCase {
 		page.composerCursor = 500;
 		page.insertTemplate("!");
 		compare(composer.text, "Hello, world!");
-		const emoji = part(page, "tovik7EmojiPicker");
 		composer.cursorPosition = 0;
 		mouseClick(part(page, "livechatEmoji"));
-		verify(emoji);
+		const emoji = part(page, "tovik7EmojiPicker");
 		tryVerify(() => emoji.opened);
 		compare(emoji.messageId, "");
 		emoji.choose("\u{1F600}");

@@ -259,8 +259,8 @@ TestCase {
 		statuses.currentIndex = 1;
 		part(page, "livechatMine").checked = true;
 		part(page, "livechatUnread").checked = true;
+		mouseClick(part(page, "livechatPreferencesButton"));
 		const preferences = part(page, "livechatPreferences");
-		preferences.open();
 		tryVerify(() => preferences.opened);
 		Tovik7.clear();
 		ready({ accountScope: "acct-2" });
@@ -408,8 +408,8 @@ TestCase {
 	function test_preferences() {
 		ready({ preferences: [{ siteId: site2, push: false, email: true }] });
 		const page = make();
-		const dialog = part(page, "livechatPreferences");
 		mouseClick(part(page, "livechatPreferencesButton"));
+		const dialog = part(page, "livechatPreferences");
 		tryVerify(() => dialog.opened);
 		const site = part(dialog.contentItem, "livechatPrefSite");
 		const push = part(dialog.contentItem, "livechatPushPref");
@@ -444,8 +444,8 @@ TestCase {
 	function test_preferencesWithoutWebsites() {
 		ready({ sites: [] });
 		const page = make();
+		mouseClick(part(page, "livechatPreferencesButton"));
 		const dialog = part(page, "livechatPreferences");
-		dialog.open();
 		tryVerify(() => dialog.opened);
 		compare(part(dialog.contentItem, "livechatPrefSite").count, 0);
 		verify(!part(dialog.contentItem, "livechatPrefSave").enabled);

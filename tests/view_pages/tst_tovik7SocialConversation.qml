@@ -94,6 +94,16 @@ TestCase {
 	function choose(menu, key) {
 		menu.chosen(key);
 	}
+	// The message menu as a message's options button opens it, the first time made.
+	function openMessageMenu(pane) {
+		const list = part(pane, "socialMessages");
+		tryVerify(() => list.itemAtIndex(0) !== null);
+		mouseClick(findChild(list.itemAtIndex(0), "socialMessageOptions"));
+		const menu = pane.messageMenu;
+		verify(menu);
+		tryVerify(() => menu.opened);
+		return menu;
+	}
 
 	function test_headerAndBanner_data() {
 		return [
@@ -269,8 +279,8 @@ TestCase {
 	}
 	function test_messageMenu(data) {
 		const pane = make({ composerEnabled: data.composer });
+		const menu = openMessageMenu(pane);
 		stubPage.actionMessage = data.record;
-		const menu = pane.messageMenu;
 		compare(menu.heading, "Message actions");
 		compare(menu.actions.map(item => item.key), ["reply", "copy", "forward", "select", "delete"]);
 		compare(menu.actions.map(item => item.enabled !== false), data.enabled);
@@ -279,8 +289,10 @@ TestCase {
 
 	function test_messageMenuActions() {
 		const pane = make({ composerEnabled: true });
+		verify(!pane.messageMenu, "not made with the conversation");
+		const menu = openMessageMenu(pane);
+		menu.close();
 		stubPage.actionMessage = { id: 42, text: "Copy <me>" };
-		const menu = pane.messageMenu;
 		choose(menu, "reply");
 		compare(Tovik7.last("social.replyTo"), ["42"]);
 		Tovik7.clear();

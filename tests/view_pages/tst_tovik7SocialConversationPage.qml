@@ -108,7 +108,9 @@ TestCase {
 	function test_forwardFromMessageMenu() {
 		publish();
 		const page = makePage();
-		page.actionMessage = { id: 2, text: "Message 2" };
+		mouseClick(findChild(row(page, 1), "socialMessageOptions"));
+		tryVerify(() => page.messageMenu && page.messageMenu.opened);
+		compare(page.actionMessage.id, 2);
 		page.messageMenu.chosen("forward");
 		const dialog = findChild(page, "socialForwardDialog");
 		tryVerify(() => dialog.opened);
@@ -129,10 +131,10 @@ TestCase {
 	function test_emoji() {
 		publish({ draft: "Hi there" });
 		const page = makePage();
-		const picker = findChild(page, "tovik7EmojiPicker");
 		const composer = findChild(page, "socialComposer");
 		composer.cursorPosition = 2;
 		mouseClick(findChild(page, "socialComposerEmoji"));
+		const picker = findChild(page, "tovik7EmojiPicker");
 		tryVerify(() => picker.opened);
 		compare(picker.messageId, "");
 		picker.choose("👍");
@@ -151,6 +153,77 @@ TestCase {
 		picker.choose("🎉");
 		compare(calls("react"), [["1", "🎉"]]);
 		compare(composer.text, "Hi👍 there");
+	}
+
+	// The page's dialogs, and the page's property that holds each once made.
+	readonly property var dialogs: [
+		{ name: "tovik7TemplatesDialog", property: "templates" },
+		{ name: "tovik7EmojiPicker", property: "emojiPicker" },
+		{ name: "socialForwardDialog", property: "forwardDialog" },
+		{ name: "socialMediaPreview", property: "mediaPreview" },
+		{ name: "socialMessageActions", property: "messageMenu" }
+	]
+	function made(page) {
+		return dialogs.filter(dialog => findChild(page, dialog.name) || page[dialog.property]).map(dialog => dialog.name);
+	}
+	function row(page, index) {
+		const list = findChild(page, "socialMessages");
+		tryVerify(() => list.itemAtIndex(index) !== null);
+		return list.itemAtIndex(index);
+	}
+
+	// Most visits to the tab open none of the dialogs: none is made with the page, nor by what
+	// only closes them (another conversation, another account scope) or by a save offered.
+	function test_dialogsNotMadeWithThePage() {
+		publish();
+		const page = makePage();
+		update({ thread: { id: "t2", platform: "facebook" }, messages: messageList(2) });
+		update({ accountScope: "s2" });
+		Tovik7.social.saveReady("file:///tmp/cache/a.png", "file:///tmp/a.png");
+		findChild(page, "socialSaveAttachment").close();
+		page.visible = false;
+		page.visible = true;
+		waitForRendering(page);
+		compare(made(page), []);
+	}
+
+	// Each is made by the control that opens it, the first time, and that same one opens again.
+	function test_dialogMadeOnFirstUse_data() {
+		return [
+			{ tag: "emoji", name: "tovik7EmojiPicker", open: page => mouseClick(findChild(page, "socialComposerEmoji")) },
+			{ tag: "reaction", name: "tovik7EmojiPicker", open: page => mouseClick(findChild(row(page, 0), "socialReact")) },
+			{ tag: "templates", name: "tovik7TemplatesDialog", open: page => mouseClick(findChild(page, "socialOpenTemplates")) },
+			{ tag: "forward a message", name: "socialForwardDialog", also: ["socialMessageActions"], open: page => {
+				mouseClick(findChild(row(page, 1), "socialMessageOptions"));
+				tryVerify(() => page.messageMenu.opened);
+				waitForRendering(page.messageMenu.contentItem);
+				mouseClick(findChild(page.messageMenu.contentItem, "actionMenuEntry-forward"));
+			} },
+			{ tag: "forward the selection", name: "socialForwardDialog", open: page => {
+				page.selecting = true;
+				page.selected = ["1", "2"];
+				mouseClick(findChild(page, "socialForwardSelected"));
+			} },
+			{ tag: "message menu", name: "socialMessageActions", open: page => mouseClick(findChild(row(page, 0), "socialMessageOptions")) },
+			{ tag: "media preview", name: "socialMediaPreview", open: page => Tovik7.social.previewReady("file:///tmp/cache/a.png", "image/png", "a.png") }
+		];
+	}
+	function test_dialogMadeOnFirstUse(data) {
+		publish();
+		const page = makePage();
+		verify(!findChild(page, data.name), "not made with the page");
+		data.open(page);
+		const dialog = findChild(page, data.name);
+		verify(dialog, "made at the first opening");
+		tryVerify(() => dialog.opened);
+		compare(page[dialogs.find(entry => entry.name === data.name).property], dialog);
+		dialog.close();
+		tryVerify(() => !dialog.visible);
+		data.open(page);
+		tryVerify(() => dialog.opened, 5000, "the same one opens again");
+		compare(made(page).sort(), [data.name].concat(data.also || []).sort());
+		dialog.close();
+		tryVerify(() => !dialog.visible);
 	}
 
 	function test_attachAndSaveDialogs() {
@@ -185,8 +258,8 @@ TestCase {
 	function test_previewCloseLetsTheFileGo() {
 		publish();
 		const page = makePage();
-		const preview = findChild(page, "socialMediaPreview");
 		Tovik7.social.previewReady("file:///tmp/cache/a.png", "image/png", "a.png");
+		const preview = findChild(page, "socialMediaPreview");
 		tryVerify(() => preview.opened);
 		compare(preview.title, "a.png");
 		mouseClick(inside(preview, "socialPreviewCopy"));

@@ -370,8 +370,24 @@ TestCase {
 
 	// A new open conversation leaves selection mode and closes every popup of the page.
 	function test_conversationChangeResets() {
-		publish({ accountScope: "s1", thread: { id: "t1" }, historyReady: true, messages: messageList(3) });
+		publish({ accountScope: "s1", thread: { id: "t1" }, historyReady: true, composerEnabled: true, messages: messageList(3) });
 		const page = makePage();
+		// The popups made on first use, made by their controls (each closed again at once).
+		const list = findChild(page, "socialMessages");
+		tryVerify(() => list.itemAtIndex(0) !== null);
+		for (const [control, popup] of [[findChild(page, "socialComposerEmoji"), "emojiPicker"], [findChild(list.itemAtIndex(0), "socialMessageOptions"), "messageMenu"]]) {
+			mouseClick(control);
+			tryVerify(() => page[popup] && page[popup].opened, 1000, popup);
+			page[popup].close();
+			tryVerify(() => !page[popup].visible, 1000, popup);
+		}
+		page.forward(["1"]);
+		Tovik7.social.previewReady("file:///tmp/a.jpg", "image/jpeg", "a.jpg");
+		for (const popup of [page.forwardDialog, page.mediaPreview]) {
+			tryVerify(() => popup.opened);
+			popup.close();
+			tryVerify(() => !popup.visible);
+		}
 		page.selected = ["1"];
 		page.selecting = true;
 		page.actionMessage = { id: 1 };

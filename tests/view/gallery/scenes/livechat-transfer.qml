@@ -18,8 +18,9 @@ Rectangle {
 		page = pageComponent.createObject(this, { width: width, height: height });
 	}
 	function prepare(test) {
+		// Opened as the header's Transfer button does, which makes it.
+		test.mouseClick(test.findChild(page, "livechatTransfer"));
 		const dialog = test.findChild(page, "livechatTransferDialog");
-		dialog.open();
 		let choice = null;
 		return () => {
 			if (!dialog.opened)

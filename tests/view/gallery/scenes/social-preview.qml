@@ -26,8 +26,11 @@ Rectangle {
 			Tovik7.social.previewReady("file://" + file, "image/png", "corner.jpg");
 			ready = true;
 		});
-		const preview = test.findChild(page, "socialMediaPreview");
-		return () => ready && preview.opened && test.findChild(preview.contentItem, "socialPreviewImage").status === Image.Ready;
+		// The preview is made when the service hands it the file.
+		return () => {
+			const preview = ready ? test.findChild(page, "socialMediaPreview") : null;
+			return !!preview && preview.opened && test.findChild(preview.contentItem, "socialPreviewImage").status === Image.Ready;
+		};
 	}
 
 	// Beside the scene, drawn but not seen.

@@ -34,6 +34,15 @@ Item {
 	property var threadById: ({})
 	property var messageById: ({})
 
+	// The page's dialogs, each made on its first opening (null until then): most visits to the tab
+	// open none of them.
+	readonly property var preferences: preferencesHolder.object
+	readonly property var details: detailsHolder.object
+	readonly property var transfer: transferHolder.object
+	readonly property var preview: previewHolder.object
+	readonly property var templates: templatesHolder.object
+	readonly property var emojiPicker: emojiHolder.object
+
 	readonly property url downloadFolder: StandardPaths.writableLocation(StandardPaths.DownloadLocation)
 
 	function insertTemplate(content) {
@@ -48,7 +57,7 @@ Item {
 	function showDetails(context, timestamp) {
 		detailContext = context || {};
 		detailTimestamp = LiveChat.text(timestamp);
-		details.open();
+		detailsHolder.make().open();
 	}
 	function applyFilters() {
 		if (service)
@@ -121,14 +130,14 @@ Item {
 	onMessageListChanged: syncMessages()
 	onThreadIdChanged: {
 		followLatest = true;
-		details.close();
-		transfer.close();
-		preview.close();
+		for (const popup of [details, transfer, preview, emojiPicker]) {
+			if (popup)
+				popup.close();
+		}
 		imageMenu.close();
 		attach.close();
 		save.close();
 		save.source = "";
-		emoji.close();
 	}
 	// The service has reset its own filters for the new scope: the controls follow without a call.
 	onAccountScopeChanged: {
@@ -138,7 +147,8 @@ Item {
 		statuses.currentIndex = 0;
 		mine.checked = false;
 		unread.checked = false;
-		preferences.close();
+		if (preferences)
+			preferences.close();
 	}
 
 	Connections {
@@ -148,9 +158,10 @@ Item {
 			chatPage.keepLatest();
 		}
 		function onPreviewReady(source, mime, name) {
-			preview.source = source;
-			preview.fileName = name;
-			preview.open();
+			const dialog = previewHolder.make();
+			dialog.source = source;
+			dialog.fileName = name;
+			dialog.open();
 		}
 		function onSaveReady(source, suggestion) {
 			save.source = source;
@@ -226,7 +237,7 @@ Item {
 							sourceSize.height: 20
 							fillMode: Image.PreserveAspectFit
 						}
-						onClicked: preferences.open()
+						onClicked: preferencesHolder.make().open()
 					}
 				}
 				Tovik7ServiceLabel {
@@ -452,7 +463,7 @@ Item {
 					Layout.fillWidth: true
 					page: chatPage
 					selection: conversationSelection
-					onTransferRequested: transfer.open()
+					onTransferRequested: transferHolder.make().open()
 				}
 				Rectangle {
 					Layout.fillWidth: true
@@ -525,9 +536,9 @@ Item {
 					onAttachRequested: attach.open()
 					onTemplatesRequested: {
 						chatPage.composerCursor = composer.cursorPosition;
-						templates.openLibrary();
+						templatesHolder.make().openLibrary();
 					}
-					onEmojiRequested: emoji.showFor("")
+					onEmojiRequested: emojiHolder.make().showFor("")
 				}
 			}
 		}
@@ -536,21 +547,37 @@ Item {
 	// The reply's text area, which the page's functions reach by this name.
 	readonly property alias composer: composerBox.textArea
 
-	Tovik7LiveChatPreferences {
-		id: preferences
-		page: chatPage
+	OrvelleLazyObject {
+		id: preferencesHolder
+		owner: chatPage
+
+		Tovik7LiveChatPreferences {
+			page: chatPage
+		}
 	}
-	Tovik7LiveChatDetails {
-		id: details
-		page: chatPage
+	OrvelleLazyObject {
+		id: detailsHolder
+		owner: chatPage
+
+		Tovik7LiveChatDetails {
+			page: chatPage
+		}
 	}
-	Tovik7LiveChatTransfer {
-		id: transfer
-		page: chatPage
+	OrvelleLazyObject {
+		id: transferHolder
+		owner: chatPage
+
+		Tovik7LiveChatTransfer {
+			page: chatPage
+		}
 	}
-	Tovik7LiveChatPreview {
-		id: preview
-		page: chatPage
+	OrvelleLazyObject {
+		id: previewHolder
+		owner: chatPage
+
+		Tovik7LiveChatPreview {
+			page: chatPage
+		}
 	}
 	Menu {
 		id: imageMenu
@@ -567,19 +594,27 @@ Item {
 			onTriggered: chatPage.service.attachment(LiveChat.text(chatPage.imageMessage.id), chatPage.imageMessage.index, "copy")
 		}
 	}
-	Tovik7TemplatesDialog {
-		id: templates
-		contextKey: chatPage.accountScope + ":" + chatPage.threadId
-		contextActive: chatPage.visible
-		onChosen: content => chatPage.insertTemplate(content)
+	OrvelleLazyObject {
+		id: templatesHolder
+		owner: chatPage
+
+		Tovik7TemplatesDialog {
+			contextKey: chatPage.accountScope + ":" + chatPage.threadId
+			contextActive: chatPage.visible
+			onChosen: content => chatPage.insertTemplate(content)
+		}
 	}
-	Tovik7EmojiPicker {
-		id: emoji
-		onChosen: value => {
-			composer.insert(composer.cursorPosition, value);
-			if (chatPage.service)
-				chatPage.service.draft(composer.text);
-			composer.forceActiveFocus();
+	OrvelleLazyObject {
+		id: emojiHolder
+		owner: chatPage
+
+		Tovik7EmojiPicker {
+			onChosen: value => {
+				chatPage.composer.insert(chatPage.composer.cursorPosition, value);
+				if (chatPage.service)
+					chatPage.service.draft(chatPage.composer.text);
+				chatPage.composer.forceActiveFocus();
+			}
 		}
 	}
 	FileDialog {

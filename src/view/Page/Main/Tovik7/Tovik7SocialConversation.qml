@@ -28,7 +28,8 @@ ColumnLayout {
 	readonly property alias messages: list
 	readonly property alias imageMenu: imageMenu
 	readonly property alias conversationMenu: conversationMenu
-	readonly property alias messageMenu: messageMenu
+	// Made at the first press of a message's options button (null until then).
+	readonly property var messageMenu: messageMenuHolder.object
 
 	readonly property var service: host ? host.service : null
 	readonly property var serviceState: host && host.state ? host.state : ({})
@@ -266,7 +267,7 @@ ColumnLayout {
 				width: list.width
 				host: mainItem.host
 				imageMenu: mainItem.imageMenu
-				messageMenu: mainItem.messageMenu
+				messageMenu: messageMenuOpener
 				emojiPicker: mainItem.emojiPicker
 				photoTimeout: mainItem.photoTimeout
 			}
@@ -347,41 +348,52 @@ ColumnLayout {
 		}
 	}
 
-	OrvelleActionMenu {
-		id: messageMenu
-		objectName: "socialMessageActions"
+	// What the messages' options buttons open.
+	QtObject {
+		id: messageMenuOpener
+		function showFor(item) {
+			messageMenuHolder.make().showFor(item);
+		}
+	}
+	OrvelleLazyObject {
+		id: messageMenuHolder
+		owner: mainItem
 
-		readonly property bool usable: mainItem.actionMessage.unavailable !== true
-		readonly property string messageText: mainItem.text(mainItem.actionMessage.text)
+		OrvelleActionMenu {
+			objectName: "socialMessageActions"
 
-		heading: qsTr("Message actions")
-		actions: [
-			{ key: "reply", label: qsTr("Reply"), icon: "arrow-elbow-left", enabled: usable && mainItem.serviceState.composerEnabled === true },
-			{ key: "copy", label: qsTr("Copy"), icon: "copy", enabled: usable && messageText !== "" },
-			{ key: "forward", label: qsTr("Forward"), icon: "arrow-right", enabled: usable },
-			{ key: "select", label: qsTr("Select"), icon: "check-square-offset" },
-			{ key: "delete", label: qsTr("Delete for me"), icon: "trash-simple", danger: true }
-		]
-		onChosen: key => {
-			const id = mainItem.text(mainItem.actionMessage.id);
-			switch (key) {
-			case "reply":
-				mainItem.service.replyTo(id);
-				break;
-			case "copy":
-				Tovik7.copyText(messageText);
-				break;
-			case "forward":
-				mainItem.host.forward([id]);
-				break;
-			case "select":
-				mainItem.host.selecting = true;
-				mainItem.host.selected = [id];
-				break;
-			case "delete":
-				mainItem.host.selected = [id];
-				mainItem.deleteMessagesRequested();
-				break;
+			readonly property bool usable: mainItem.actionMessage.unavailable !== true
+			readonly property string messageText: mainItem.text(mainItem.actionMessage.text)
+
+			heading: qsTr("Message actions")
+			actions: [
+				{ key: "reply", label: qsTr("Reply"), icon: "arrow-elbow-left", enabled: usable && mainItem.serviceState.composerEnabled === true },
+				{ key: "copy", label: qsTr("Copy"), icon: "copy", enabled: usable && messageText !== "" },
+				{ key: "forward", label: qsTr("Forward"), icon: "arrow-right", enabled: usable },
+				{ key: "select", label: qsTr("Select"), icon: "check-square-offset" },
+				{ key: "delete", label: qsTr("Delete for me"), icon: "trash-simple", danger: true }
+			]
+			onChosen: key => {
+				const id = mainItem.text(mainItem.actionMessage.id);
+				switch (key) {
+				case "reply":
+					mainItem.service.replyTo(id);
+					break;
+				case "copy":
+					Tovik7.copyText(messageText);
+					break;
+				case "forward":
+					mainItem.host.forward([id]);
+					break;
+				case "select":
+					mainItem.host.selecting = true;
+					mainItem.host.selected = [id];
+					break;
+				case "delete":
+					mainItem.host.selected = [id];
+					mainItem.deleteMessagesRequested();
+					break;
+				}
 			}
 		}
 	}

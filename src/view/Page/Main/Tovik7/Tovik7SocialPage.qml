@@ -44,6 +44,12 @@ Item {
 	readonly property var imageMenu: conversation.imageMenu
 	readonly property var messageMenu: conversation.messageMenu
 	readonly property var conversationMenu: conversation.conversationMenu
+	// The page's dialogs, each made on its first opening (null until then): a visit to the tab
+	// seldom opens any of them.
+	readonly property var templates: templatesHolder.object
+	readonly property var emojiPicker: emojiHolder.object
+	readonly property var forwardDialog: forwardHolder.object
+	readonly property var mediaPreview: mediaPreviewHolder.object
 	readonly property var threadsByKey: ListSync.byKey(state.threads)
 	readonly property var messagesByKey: ListSync.byKey(messagesOf(state))
 
@@ -88,7 +94,7 @@ Item {
 	}
 	function forward(ids) {
 		selected = Array.prototype.slice.call(ids || []).map(id => String(id));
-		forwardDialog.open();
+		forwardHolder.make().open();
 	}
 	// A hide is told at once. A show is told once the page's first frame is on screen: the service
 	// then reloads, and the state change that starts would otherwise be applied within the frame of
@@ -173,8 +179,10 @@ Item {
 		followLatest = true;
 		showConversation = !compact || threadId !== "";
 		readTimer.stop();
-		for (const popup of [mediaPreview, imageMenu, messageMenu, conversationMenu, emoji, forwardDialog, deleteMessages, deleteThread, chooseAttachment, saveAttachment])
-			popup.close();
+		for (const popup of [mediaPreview, imageMenu, messageMenu, conversationMenu, emojiPicker, forwardDialog, deleteMessages, deleteThread, chooseAttachment, saveAttachment]) {
+			if (popup)
+				popup.close();
+		}
 		saveAttachment.source = "";
 	}
 	// A new scope drops the filters with the old one: the fields go back without asking for any.
@@ -185,11 +193,13 @@ Item {
 		accounts.choose(0);
 		selected = [];
 		selecting = false;
-		mediaPreview.close();
+		if (mediaPreview)
+			mediaPreview.close();
 		saveAttachment.close();
 		saveAttachment.source = "";
 		imageMenu.close();
-		emoji.close();
+		if (emojiPicker)
+			emojiPicker.close();
 	}
 	onVisibleChanged: reportVisible(visible)
 	Component.onCompleted: {
@@ -212,10 +222,11 @@ Item {
 				readTimer.restart();
 		}
 		function onPreviewReady(url, mime, name) {
-			mediaPreview.url = url;
-			mediaPreview.mime = mime;
-			mediaPreview.fileName = name;
-			mediaPreview.open();
+			const preview = mediaPreviewHolder.make();
+			preview.url = url;
+			preview.mime = mime;
+			preview.fileName = name;
+			preview.open();
 		}
 		function onSaveReady(source, suggestion) {
 			saveAttachment.source = source;
@@ -541,8 +552,8 @@ Item {
 				rowModel: messageRows
 				filterPlatform: platforms.value
 				batchBusy: conversationSelection.batch.busy === true
-				emojiPicker: emoji
-				onForwardRequested: forwardDialog.open()
+				emojiPicker: emojiOpener
+				onForwardRequested: forwardHolder.make().open()
 				onDeleteMessagesRequested: deleteMessages.open()
 				onDeleteThreadRequested: deleteThread.open()
 			}
@@ -552,29 +563,50 @@ Item {
 				Layout.margins: 16
 				host: page
 				attachDialog: chooseAttachment
-				templatesDialog: templates
-				emojiPicker: emoji
+				templatesDialog: templatesOpener
+				emojiPicker: emojiOpener
 			}
 		}
 	}
 
-	Tovik7TemplatesDialog {
-		id: templates
-		contextKey: page.accountScope + ":" + page.threadId
-		contextActive: page.visible
-		onChosen: content => page.insertTemplate(content)
+	K.OrvelleLazyObject {
+		id: templatesHolder
+		owner: page
+
+		Tovik7TemplatesDialog {
+			contextKey: page.accountScope + ":" + page.threadId
+			contextActive: page.visible
+			onChosen: content => page.insertTemplate(content)
+		}
 	}
-	Tovik7EmojiPicker {
-		id: emoji
-		socialReaction: true
-		reactionService: page.service
-		onChosen: value => {
-			if (messageId !== "") {
-				page.service.react(messageId, value);
-				return;
+	K.OrvelleLazyObject {
+		id: emojiHolder
+		owner: page
+
+		Tovik7EmojiPicker {
+			socialReaction: true
+			reactionService: page.service
+			onChosen: value => {
+				if (messageId !== "") {
+					page.service.react(messageId, value);
+					return;
+				}
+				page.composer.insert(page.composer.cursorPosition, value);
+				page.composer.forceActiveFocus();
 			}
-			composer.insert(composer.cursorPosition, value);
-			composer.forceActiveFocus();
+		}
+	}
+	// What the composer's and the messages' buttons open: the dialog, made at the first press.
+	QtObject {
+		id: templatesOpener
+		function openLibrary() {
+			templatesHolder.make().openLibrary();
+		}
+	}
+	QtObject {
+		id: emojiOpener
+		function showFor(id) {
+			emojiHolder.make().showFor(id);
 		}
 	}
 	FileDialog {
@@ -626,12 +658,20 @@ Item {
 			close();
 		}
 	}
-	Tovik7SocialForwardDialog {
-		id: forwardDialog
-		host: page
+	K.OrvelleLazyObject {
+		id: forwardHolder
+		owner: page
+
+		Tovik7SocialForwardDialog {
+			host: page
+		}
 	}
-	Tovik7SocialMediaPreview {
-		id: mediaPreview
-		host: page
+	K.OrvelleLazyObject {
+		id: mediaPreviewHolder
+		owner: page
+
+		Tovik7SocialMediaPreview {
+			host: page
+		}
 	}
 }
