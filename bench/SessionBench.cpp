@@ -2,6 +2,7 @@
 // the participant list and hung up. What a client that runs for days keeps of each must not grow:
 // resident memory after the whole session against after its first hundred of each.
 #include "BenchReport.h"
+#include "ResidentMemory.h"
 #include "model/DriverFixture.h"
 
 #include "app/utils/Utils.h"
@@ -21,8 +22,6 @@
 #include <kestrova/participant.h>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 using namespace orvelle::test;
 
@@ -33,14 +32,6 @@ constexpr int Calls = 200;
 constexpr int Warm = 100; // the first of each, after which memory is read the first time
 constexpr int Peers = 10; // chats go round these peers: their rooms exist after the first turn
 constexpr double MaxGrowthMb = 5;
-
-double residentKb() {
-	std::ifstream status("/proc/self/status");
-	std::string line;
-	while (std::getline(status, line))
-		if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6));
-	return 0;
-}
 
 // Lets go what the test thread and the core thread still hold for later deletion.
 void flush() {

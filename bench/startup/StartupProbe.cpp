@@ -1,5 +1,7 @@
 #include "StartupProbe.h"
 
+#include "ResidentMemory.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QQuickWindow>
@@ -16,15 +18,6 @@ namespace {
 // the work it queued for later done.
 constexpr int SettleMs = 1000;
 constexpr int GiveUpMs = 60000;
-
-// VmRSS of /proc/self/status, in kB.
-long residentKb() {
-	QFile status(QStringLiteral("/proc/self/status"));
-	if (!status.open(QIODevice::ReadOnly)) return -1;
-	for (const QByteArray &line : status.readAll().split('\n'))
-		if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-	return -1;
-}
 
 // A field of /proc/self/smaps_rollup, in kB.
 long rollupKb(const QByteArray &rollup, const char *field) {

@@ -1,4 +1,5 @@
 // The main window's heap trim: once frames stop for the idle time, and only with enough free.
+#include "ResidentMemory.h"
 #include "TestRegistry.h"
 
 #include "app/IdleHeapTrim.h"
@@ -9,17 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-namespace {
-// VmRSS of this process, in kB.
-long residentKb() {
-	QFile status(QStringLiteral("/proc/self/status"));
-	if (!status.open(QIODevice::ReadOnly)) return -1;
-	for (const QByteArray &line : status.readAll().split('\n'))
-		if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-	return -1;
-}
-} // namespace
 
 class IdleHeapTrimTest : public QObject {
 	Q_OBJECT
