@@ -2,7 +2,6 @@
 // menu, automatic presence, application events and the mark-as-read action.
 #include "App.h"
 
-#include "IdleHeapTrim.h"
 #include "app/event-count/EventCountNotifier.h"
 #include "app/utils/Utils.h"
 #include "core/account/AccountCore.h"
@@ -37,10 +36,7 @@ void App::setMainWindow(QQuickWindow *window) {
 		return;
 	}
 	mMainWindow = window;
-	if (window) {
-		connect(window, &QQuickWindow::activeChanged, this, &App::handleAppActivity);
-		if (!window->findChild<IdleHeapTrim *>(QString(), Qt::FindDirectChildrenOnly)) new IdleHeapTrim(window);
-	}
+	if (window) connect(window, &QQuickWindow::activeChanged, this, &App::handleAppActivity);
 	handleAppActivity();
 	emit mainWindowChanged();
 }
