@@ -11,11 +11,13 @@
 #include <QMutexLocker>
 #include <QObject>
 #include <QSharedPointer>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 template <class A, class B> class SafeConnection : public QObject {
 public:
@@ -30,6 +32,11 @@ public:
 
 	~SafeConnection() override {
 		QMutexLocker guard(&mMutex);
+		// Each relay context goes in its own thread, between that thread's emissions.
+		for (QObject *context : mContexts) {
+			if (context->thread() == QThread::currentThread()) delete context;
+			else ThreadHandoff::deleteLater(context);
+		}
 		const QString coreName = QString::fromLatin1(typeid(A).name());
 		const QString modelName = QString::fromLatin1(typeid(B).name());
 		// A posted call dropped without running never released its lock: report any end that
@@ -81,7 +88,7 @@ public:
 	// A direct connection of a signal to a hop: read(args...) runs inside the emission, in the
 	// emitting thread, and what it returns is handed to apply(A*, value) in A's thread, or
 	// run(B*, value) in B's thread, while both ends live. The connection dies with the sender or
-	// with the context (A for relayToCore, B for relayToModel); the closure holds the bridge
+	// with the bridge, in the sender's thread (see contextIn); the closure holds the bridge
 	// weakly, so it never keeps an end alive.
 	template <class Sender, class Signal, class Read, class Apply>
 	static QMetaObject::Connection relayToCore(const Pointer &bridge, Sender *sender, Signal signal, Read read,
@@ -148,7 +155,7 @@ private:
 	template <bool ToCore, class Sender, class Signal, class Read, class Apply>
 	static QMetaObject::Connection relay(const Pointer &bridge, Sender *sender, Signal signal, Read read, Apply apply) {
 		const QWeakPointer<SafeConnection<A, B>> weak = bridge;
-		QObject *context = ToCore ? static_cast<QObject *>(bridge->mCore) : static_cast<QObject *>(bridge->mModel);
+		QObject *context = bridge->contextIn(sender->thread());
 		return QObject::connect(
 		    sender, signal, context,
 		    [weak, read = std::move(read), apply = std::move(apply)](const auto &...args) {
@@ -164,6 +171,23 @@ private:
 			    });
 		    },
 		    Qt::DirectConnection);
+	}
+
+	// The context of the relays whose sender lives in thread: the bridge itself when it lives
+	// there, else an object the bridge keeps in that thread. A relay's connection is then only
+	// ever removed in the thread that emits its signal. Were its context an end living in the
+	// other thread, that end's destruction would free the relay's functor there while an
+	// emission here may be about to call it: Qt frees a dying receiver's functors at once and
+	// does not lock a direct emission to another thread's receiver.
+	QObject *contextIn(QThread *thread) {
+		if (thread == this->thread()) return this;
+		QMutexLocker guard(&mMutex);
+		for (QObject *context : mContexts)
+			if (context->thread() == thread) return context;
+		auto *context = new QObject;
+		context->moveToThread(thread);
+		mContexts.push_back(context);
+		return context;
 	}
 
 	// One posted call's lock. It is released once: when the call has run, or when the call is
@@ -202,4 +226,5 @@ private:
 	SafeSharedPointer<A> mCoreSide;
 	SafeSharedPointer<B> mModelSide;
 	QWeakPointer<SafeConnection<A, B>> mSelf;
+	std::vector<QObject *> mContexts; // under mMutex
 };

@@ -12,12 +12,20 @@ using namespace orvelle::test;
 namespace {
 class UiSide : public QObject {
 	Q_OBJECT
+public:
+	bool pingConnected() const {
+		return isSignalConnected(QMetaMethod::fromSignal(&UiSide::lPing));
+	}
 signals:
 	void lPing();
 };
 
 class ModelSide : public QObject {
 	Q_OBJECT
+public:
+	int pingedReceivers() const {
+		return receivers(SIGNAL(pinged()));
+	}
 signals:
 	void pinged();
 };
@@ -177,6 +185,64 @@ private slots:
 		QCOMPARE(uiToModel, 1);
 		QCOMPARE(modelToUi, 1);
 		QCOMPARE(bridge->coreLockCount(), 0);
+	}
+
+	// A relay's connection is removed only in the thread that emits its signal: the UI end dying
+	// leaves it to the bridge, which goes in the core thread. Removed in the UI thread, Qt would
+	// free the relay's functor there while a core-thread emission may be calling it.
+	void relayIsRemovedInTheEmittingThread() {
+		auto ui = makeUiSide<UiSide>();
+		auto model = makeCoreSide<ModelSide>();
+		Bridge::Pointer bridge;
+		runInCoreThread([&] { bridge = Bridge::create(ui, model); });
+		std::atomic<int> applied{0};
+		Bridge::relayToCore(
+		    bridge, model.get(), &ModelSide::pinged, [] { return 1; },
+		    [&applied](UiSide *, int value) { applied += value; });
+		const auto receivers = [&model] {
+			int count = -1;
+			runInCoreThread([&] { count = model->pingedReceivers(); });
+			return count;
+		};
+		const auto ping = [&model] { runInCoreThread([&] { emit model->pinged(); }); };
+		ping();
+		QTRY_COMPARE(applied.load(), 1);
+
+		ui.reset();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QCOMPARE(receivers(), 1);
+		ping();
+		QCoreApplication::processEvents();
+		QCOMPARE(applied.load(), 1);
+
+		bridge.reset();
+		syncCoreThread();
+		QCOMPARE(receivers(), 0);
+	}
+
+	// The same the other way: a relay from the UI end to a bridge made in the core thread gets a
+	// context in the UI thread, which goes there with the bridge.
+	void relayToModelIsRemovedInTheEmittingThread() {
+		auto ui = makeUiSide<UiSide>();
+		auto model = makeCoreSide<ModelSide>();
+		Bridge::Pointer bridge;
+		runInCoreThread([&] { bridge = Bridge::create(ui, model); });
+		std::atomic<int> ran{0};
+		Bridge::relayToModel(
+		    bridge, ui.get(), &UiSide::lPing, [] { return 1; }, [&ran](ModelSide *, int value) { ran += value; });
+		emit ui->lPing();
+		syncCoreThread();
+		QCOMPARE(ran.load(), 1);
+
+		model.reset();
+		runInCoreThread([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
+		QVERIFY(ui->pingConnected());
+		emit ui->lPing();
+		syncCoreThread();
+		QCOMPARE(ran.load(), 1);
+
+		runInCoreThread([&] { bridge.reset(); });
+		QTRY_VERIFY(!ui->pingConnected());
 	}
 
 	void destroyedWhileLockedReportsLiveModel() {
