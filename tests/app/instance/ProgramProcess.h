@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QtTest>
 #include <memory>
@@ -93,7 +94,11 @@ public:
 	// A sanitized program checks its whole heap for leaks as it ends: the limit grows with the
 	// sanitizer, as every wait here does.
 	int finish() {
-		if (!mProcess.waitForFinished(ProcessTimeout) || mProcess.exitStatus() != QProcess::NormalExit) return -2;
+		if (!mProcess.waitForFinished(ProcessTimeout)) {
+			mStacks = stacks();
+			return -2;
+		}
+		if (mProcess.exitStatus() != QProcess::NormalExit) return -2;
 		QCoreApplication::processEvents();
 		return mProcess.exitCode();
 	}
@@ -104,7 +109,7 @@ public:
 		                    : mProcess.exitStatus() == QProcess::CrashExit
 		                        ? QStringLiteral("crashed")
 		                        : QStringLiteral("ended with %1").arg(mProcess.exitCode());
-		return how + "; its error output ends with:\n" + mErrors.right(8000);
+		return how + "; its error output ends with:\n" + mErrors.right(8000) + mStacks;
 	}
 	QString errors() const {
 		return mErrors;
@@ -121,6 +126,19 @@ public:
 	}
 
 private:
+	// Where each of its threads stands, when a debugger is at hand: what a program that does not
+	// end is waiting for.
+	QString stacks() const {
+		const QString gdb = QStandardPaths::findExecutable("gdb");
+		if (gdb.isEmpty() || mProcess.state() == QProcess::NotRunning) return {};
+		QProcess debugger;
+		debugger.setProcessChannelMode(QProcess::MergedChannels);
+		debugger.start(gdb, {"-p", QString::number(mProcess.processId()), "-batch", "-nx", "-ex",
+		                     "thread apply all bt 30"});
+		if (!debugger.waitForFinished(60000)) debugger.kill(), debugger.waitForFinished();
+		return "\n=== where it stands ===\n" + QString::fromUtf8(debugger.readAll()).right(60000);
+	}
+
 	// While the program runs, for at most timeout.
 	template <class Condition> bool waitUntil(Condition done, int timeout = ProcessTimeout) {
 		QElapsedTimer time;
@@ -133,6 +151,7 @@ private:
 	QProcess mProcess;
 	QString mOutput;
 	QString mErrors;
+	QString mStacks;
 };
 
 #ifdef ORVELLE_SECRET_SERVICE_SCRIPT
