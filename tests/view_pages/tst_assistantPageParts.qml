@@ -88,12 +88,14 @@ TestCase {
 			keyClick(Qt.Key_Return)
 		else
 			mouseClick(named(page, "supervisorSend"))
-		const sharing = named(page, "supervisorSharing")
-		compare(sharing.visible, !data.consent)
+		// The dialog is made on its first opening: a sent message leaves it unmade.
+		const sharing = findChild(page, "supervisorSharing")
+		compare(!!sharing && sharing.visible, !data.consent)
 		compare(supervisor.count("send"), data.consent ? 1 : 0)
 		compare(page.followLatest, data.consent)
 		compare(composer.text, "Which leads went quiet?", "nothing typed is lost")
-		sharing.close()
+		if (sharing)
+			sharing.close()
 	}
 
 	function test_emojiGoesWhereTheCaretWas() {
@@ -151,14 +153,22 @@ TestCase {
 
 	function test_conversationMenuOpensItsDialogs() {
 		const page = makePage()
-		const options = named(page, "supervisorOptions")
+		// As the user does: the header's button, then the menu's entry.
+		const choose = key => {
+			mouseClick(named(page, "supervisorOptionsButton"))
+			const options = named(page, "supervisorOptions")
+			tryCompare(options, "opened", true)
+			mouseClick(findChild(options.contentItem, "actionMenuEntry-" + key))
+			tryCompare(options, "visible", false)
+		}
 		page.reportId = "something"
-		options.chosen("report")
+		choose("report")
 		const report = named(page, "supervisorReportDialog")
 		tryCompare(report, "opened", true)
 		compare(page.reportId, "", "the newest reply")
 		report.close()
-		options.chosen("delete")
+		tryCompare(report, "visible", false)
+		choose("delete")
 		compare(page.deleteId, first)
 		const deletion = named(page, "supervisorDeletion")
 		tryCompare(deletion, "opened", true)
@@ -187,11 +197,36 @@ TestCase {
 		verify(!send.enabled)
 	}
 
+	// The windows and the staged audio's player come with their first use; what only closes them
+	// (hiding the page, voice mode, another conversation, signing out) leaves them unmade.
+	function test_windowsAreMadeOnFirstUse() {
+		const windows = ["assistantMediaPreview", "assistantRecorder", "supervisorSharing", "supervisorOptions",
+			"supervisorDeletion", "supervisorReportDialog", "supervisorActionDialog", "supervisorEmojiPicker",
+			"assistantDraftAudio"]
+		const made = page => windows.filter(name => !!findChild(page, name))
+		const page = makePage()
+		compare(made(page), [])
+		page.visible = false
+		page.visible = true
+		page.voiceMode = true
+		page.voiceMode = false
+		supervisor.publish({ conversationId: second })
+		compare(page.displayedConversation, second)
+		supervisor.publish({ authorized: false })
+		compare(made(page), [])
+
+		supervisor.transfer.stagedAudio = "file:///nonexistent/take.wav"
+		compare(made(page), ["assistantDraftAudio"])
+		compare(String(named(page, "assistantDraftAudio").source), "file:///nonexistent/take.wav")
+		// A page made while a take is staged has its player from the start.
+		compare(made(makePage()), ["assistantDraftAudio"])
+	}
+
 	function test_hidingThePageDiscardsTheTake() {
 		supervisor.transfer.audioRecording = true
 		const page = makePage()
-		const recorder = named(page, "assistantRecorder")
 		mouseClick(named(page, "assistantRecord"))
+		const recorder = named(page, "assistantRecorder")
 		tryCompare(recorder, "opened", true)
 		page.visible = false
 		tryCompare(recorder, "visible", false)

@@ -229,11 +229,12 @@ TestCase {
 	function test_visibilityAndConversationChange() {
 		const page = makePage({ authorized: true, conversationReady: true, conversationId: "c1" });
 		compare(service.last("setVisible"), [true]);
+		verify(!findChild(page, "assistantMediaPreview"), "made on its first opening");
+		page.showPreview({ id: "4f7c8a52-3c1e-4b8f-9a51-0d7f2c6e1b90", name: "a.png", mime: "image/png" });
 		const preview = findChild(page, "assistantMediaPreview");
 		verify(preview);
 		let closedAfterHidden = false;
 		preview.aboutToHide.connect(() => closedAfterHidden = service.last("setVisible")[0] === false);
-		page.showPreview({ id: "4f7c8a52-3c1e-4b8f-9a51-0d7f2c6e1b90", name: "a.png", mime: "image/png" });
 		verify(preview.opened || preview.visible);
 		page.visible = false;
 		compare(service.last("setVisible"), [false]);

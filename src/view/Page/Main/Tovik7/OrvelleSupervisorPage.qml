@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import QtMultimedia
 import Kestrova as K
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
+import "OrvelleAssistantMediaTools.js" as Media
 
 // The Assistant tab: the conversation sidebar, and a main column with the header, the status
 // rows, the transcript (or the voice panel) and the composer, over the Assistant chat service.
@@ -34,6 +35,19 @@ Rectangle {
 	// Key of the Open file or Save as fetch the user started, until the transfer stops naming it:
 	// a preview leaves that fetch running.
 	property string userDownload: ""
+
+	// The page's windows and the staged audio's player, each made on its first use (null until
+	// then): most visits to the tab open none of them, and a player touches the sound devices.
+	readonly property var mediaPreview: previewHolder.object
+	readonly property var draftAudio: draftAudioHolder.object
+	readonly property var emojiPicker: emojiHolder.object
+	readonly property var recordingDialog: recorderHolder.object
+	readonly property var sharing: sharingHolder.object
+	readonly property var options: optionsHolder.object
+	readonly property var deletion: deletionHolder.object
+	readonly property var reportDialog: reportHolder.object
+	readonly property var actionDialog: actionHolder.object
+	readonly property string stagedAudio: service && service.transfer && service.transfer.stagedAudio ? String(service.transfer.stagedAudio) : ""
 
 	component ActionButton: OrvelleAssistantActionButton {}
 
@@ -101,7 +115,7 @@ Rectangle {
 			transcript.contentY = end;
 	}
 	function showPreview(file) {
-		mediaPreview.showFile(file);
+		previewHolder.make().showFile(file);
 	}
 	function saveFile(file) {
 		exportFile = file;
@@ -109,7 +123,7 @@ Rectangle {
 	}
 	function openReport(id) {
 		reportId = id;
-		reportDialog.open();
+		reportHolder.make().open();
 	}
 	// Fetches a record for the user (Save as with a destination, Open file without) and keeps its
 	// key while that fetch runs.
@@ -127,22 +141,43 @@ Rectangle {
 			userDownload = key;
 	}
 
+	function openSharing() {
+		sharingHolder.make().open();
+	}
+	function askDeletion() {
+		deleteId = service.conversationId;
+		deletionHolder.make().open();
+	}
+	function closeMedia() {
+		if (mediaPreview)
+			mediaPreview.close();
+		if (recordingDialog)
+			recordingDialog.close();
+	}
+
 	onVisibleChanged: {
 		service.setVisible(visible);
 		if (!visible) {
-			mediaPreview.close();
-			draftAudio.stop();
-			recordingDialog.close();
+			closeMedia();
+			if (draftAudio)
+				draftAudio.stop();
 		}
 	}
 	onVoiceModeChanged: {
-		if (voiceMode)
+		if (voiceMode && mediaPreview)
 			mediaPreview.close();
+	}
+	// The player comes with the first staged recording: the composer shows its length.
+	onStagedAudioChanged: {
+		if (stagedAudio !== "")
+			draftAudioHolder.make();
 	}
 	Component.onCompleted: {
 		displayedConversation = service.conversationId;
 		composer.text = service.draft;
 		service.setVisible(visible);
+		if (stagedAudio !== "")
+			draftAudioHolder.make();
 	}
 	Component.onDestruction: {
 		if (service)
@@ -163,14 +198,13 @@ Rectangle {
 		}
 		function onChanged() {
 			if (root.displayedConversation !== root.service.conversationId || !root.service.authorized) {
-				mediaPreview.close();
-				recordingDialog.close();
+				root.closeMedia();
 				root.displayedConversation = root.service.conversationId;
 			}
 		}
 		function onActionReady(value) {
 			root.selectedCard = value;
-			actionDialog.open();
+			actionHolder.make().open();
 		}
 	}
 	Connections {
@@ -249,7 +283,7 @@ Rectangle {
 					OrvelleIconButton {
 						glyph: "shield-warning"
 						label: qsTr("AI sharing")
-						onClicked: sharing.open()
+						onClicked: root.openSharing()
 					}
 					OrvelleIconButton {
 						glyph: "arrow-clockwise"
@@ -263,16 +297,14 @@ Rectangle {
 						label: qsTr("Delete conversation")
 						enabled: root.service.authorized && !root.service.pending && !root.service.busy
 							&& !root.batchBusy
-						onClicked: {
-							root.deleteId = root.service.conversationId;
-							deletion.open();
-						}
+						onClicked: root.askDeletion()
 					}
 					OrvelleIconButton {
 						id: optionsButton
+						objectName: "supervisorOptionsButton"
 						glyph: "dots-three-vertical"
 						label: qsTr("Conversation actions")
-						onClicked: options.showFor(optionsButton)
+						onClicked: optionsHolder.make().showFor(optionsButton)
 					}
 				}
 			}
@@ -407,7 +439,7 @@ Rectangle {
 				Layout.fillHeight: true
 				visible: root.voiceMode
 				service: root.service
-				onSharingRequested: sharing.open()
+				onSharingRequested: root.openSharing()
 				onChatRequested: root.voiceMode = false
 			}
 			OrvelleAssistantReplyStatus {
@@ -420,30 +452,34 @@ Rectangle {
 				visible: !root.voiceMode
 				service: root.service
 				batchBusy: root.batchBusy
-				player: draftAudio
-				previewOpen: mediaPreview.opened
+				player: root.draftAudio
+				previewOpen: !!root.mediaPreview && root.mediaPreview.opened
 				sizeText: bytes => root.fileSize(bytes)
-				durationText: ms => recordingDialog.duration(ms)
-				onSharingRequested: sharing.open()
+				durationText: ms => Media.duration(ms)
+				onSharingRequested: root.openSharing()
 				onSending: root.followLatest = true
 				onEmojiRequested: cursor => {
 					root.composerCursor = cursor;
-					emojiPicker.showFor("");
+					emojiHolder.make().showFor("");
 				}
 				onChooseFileRequested: chooseAttachment.open()
-				onRecordRequested: recordingDialog.open()
+				onRecordRequested: recorderHolder.make().open()
 			}
 		}
 	}
 
 	// Page-level windows.
-	OrvelleAssistantPreview {
-		id: mediaPreview
-		transfer: root.service.transfer
-		userDownload: root.userDownload
-		onSave: file => root.saveFile(file)
-		onOpenLink: url => root.service.openLink(url)
-		onDownloadStarted: key => root.userDownload = key
+	K.OrvelleLazyObject {
+		id: previewHolder
+		owner: root
+
+		OrvelleAssistantPreview {
+			transfer: root.service.transfer
+			userDownload: root.userDownload
+			onSave: file => root.saveFile(file)
+			onOpenLink: url => root.service.openLink(url)
+			onDownloadStarted: key => root.userDownload = key
+		}
 	}
 	FileDialog {
 		id: saveAttachment
@@ -451,15 +487,24 @@ Rectangle {
 		fileMode: FileDialog.SaveFile
 		onAccepted: root.downloadFile(root.exportFile, selectedFile)
 	}
-	MediaPlayer {
-		id: draftAudio
-		source: root.service.transfer.stagedAudio || ""
-		audioOutput: AudioOutput {}
+	K.OrvelleLazyObject {
+		id: draftAudioHolder
+		owner: root
+
+		MediaPlayer {
+			objectName: "assistantDraftAudio"
+			source: root.stagedAudio
+			audioOutput: AudioOutput {}
+		}
 	}
-	Tovik7EmojiPicker {
-		id: emojiPicker
-		objectName: "supervisorEmojiPicker"
-		onChosen: emoji => composerArea.insertEmoji(emoji, root.composerCursor)
+	K.OrvelleLazyObject {
+		id: emojiHolder
+		owner: root
+
+		Tovik7EmojiPicker {
+			objectName: "supervisorEmojiPicker"
+			onChosen: emoji => composerArea.insertEmoji(emoji, root.composerCursor)
+		}
 	}
 	FileDialog {
 		id: chooseAttachment
@@ -469,38 +514,59 @@ Rectangle {
 		nameFilters: [qsTr("Supported files (*.jpg *.jpeg *.png *.webp *.heic *.heif *.mp4 *.mov *.pdf *.txt *.csv *.wav *.mp3)")]
 		onAccepted: root.service.transfer.select(selectedFile)
 	}
-	OrvelleAssistantRecorder {
-		id: recordingDialog
-		service: root.service
-	}
-	OrvelleAssistantSharing {
-		id: sharing
-		service: root.service
-	}
-	OrvelleAssistantOptions {
-		id: options
-		objectName: "supervisorOptions"
-		service: root.service
-		batchBusy: root.batchBusy
-		onDeleteRequested: {
-			root.deleteId = root.service.conversationId;
-			deletion.open();
+	K.OrvelleLazyObject {
+		id: recorderHolder
+		owner: root
+
+		OrvelleAssistantRecorder {
+			service: root.service
 		}
-		onReportRequested: root.openReport("")
 	}
-	OrvelleAssistantDeletion {
-		id: deletion
-		service: root.service
-		conversationId: root.deleteId
+	K.OrvelleLazyObject {
+		id: sharingHolder
+		owner: root
+
+		OrvelleAssistantSharing {
+			service: root.service
+		}
 	}
-	OrvelleAssistantReportDialog {
-		id: reportDialog
-		service: root.service
-		reportId: root.reportId
+	K.OrvelleLazyObject {
+		id: optionsHolder
+		owner: root
+
+		OrvelleAssistantOptions {
+			objectName: "supervisorOptions"
+			service: root.service
+			batchBusy: root.batchBusy
+			onDeleteRequested: root.askDeletion()
+			onReportRequested: root.openReport("")
+		}
 	}
-	OrvelleAssistantActionDialog {
-		id: actionDialog
-		service: root.service
-		card: root.selectedCard
+	K.OrvelleLazyObject {
+		id: deletionHolder
+		owner: root
+
+		OrvelleAssistantDeletion {
+			service: root.service
+			conversationId: root.deleteId
+		}
+	}
+	K.OrvelleLazyObject {
+		id: reportHolder
+		owner: root
+
+		OrvelleAssistantReportDialog {
+			service: root.service
+			reportId: root.reportId
+		}
+	}
+	K.OrvelleLazyObject {
+		id: actionHolder
+		owner: root
+
+		OrvelleAssistantActionDialog {
+			service: root.service
+			card: root.selectedCard
+		}
 	}
 }
