@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -193,13 +194,20 @@ int runTests(int argc, char *argv[], const ApplicationFactory &makeApplication) 
 
 void keepLibrariesLoaded() {
 #if defined(__SANITIZE_ADDRESS__)
+	// The names first, the references after: the walk holds the loader's list lock, and a
+	// dlopen inside it waits for the load lock that another thread's dlopen (an image plugin
+	// loading) holds while it waits for the list lock.
+	std::vector<std::string> names;
 	dl_iterate_phdr(
-	    [](dl_phdr_info *info, size_t, void *) {
-		    // A second reference that is never released, marked never to unload.
-		    if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+	    [](dl_phdr_info *info, size_t, void *data) {
+		    if (info->dlpi_name && *info->dlpi_name)
+			    static_cast<std::vector<std::string> *>(data)->push_back(info->dlpi_name);
 		    return 0;
 	    },
-	    nullptr);
+	    &names);
+	// A second reference that is never released, marked never to unload.
+	for (const std::string &name : names)
+		dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
 }
 
