@@ -134,8 +134,11 @@ private slots:
 		settle();
 		QSignalSpy set(list.get(), &AccountDeviceList::devicesSet);
 		list->refreshDevices();
-		syncCoreThread();
-		coreAnswers(); // the answer waits in this thread's queue
+		// This thread handles no event until the second refresh: the first answer, once the
+		// core gave it, waits in this thread's queue. (A sync that also handled this thread's
+		// events could take the answer in before the refresh on a slow run.)
+		runInCoreThread([] {});
+		coreAnswers();
 		list->refreshDevices();
 		settle();
 		QCOMPARE(names(*list), (QStringList{"A", "B", "C"}));
