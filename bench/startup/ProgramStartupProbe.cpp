@@ -57,20 +57,27 @@ void ProgramTestHooks::install(App &app) {
 		QQuickWindow *window = app.getMainWindow();
 		if (!window) return;
 		if (signingIn) signInFromPage(app, window);
-		// Where a restored session's wait ends: the service holds the session again and the
-		// main page is then made.
+		// Where a restored session's wait ends: the service holds the session again, and the main
+		// page is made from there on. The sign-in page shows meanwhile and may draw first.
 		if (restoring)
 			if (auto *service =
 			        app.getEngine()->singletonInstance<Tovik7Service *>(qmlTypeId("Kestrova", 1, 0, "Tovik7"))) {
-				// Read back from the keychain: the service then asks for the line.
+				StartupProbe::whenDrawn(
+				    window, [window] { return shows(window, "tovik7LoginPage"); },
+				    [](qint64 at) { StartupProbe::printMark("sign-in page drawn", at); });
+				// Read back from the keychain, the service then asks for the line; signed in, it
+				// tells the window, which makes the main page.
 				const auto read = std::make_shared<bool>(false);
-				QObject::connect(service, &Tovik7Service::changed, window, [service, read] {
+				const auto signedIn = std::make_shared<bool>(false);
+				QObject::connect(service, &Tovik7Service::changed, window, [service, read, signedIn] {
+					if (!*signedIn && service->property("signedIn").toBool()) {
+						*signedIn = true;
+						StartupProbe::printMark("signed in", StartupProbe::now());
+					}
 					if (*read || !service->property("busy").toBool()) return;
 					*read = true;
 					StartupProbe::printMark("session read", StartupProbe::now());
 				});
-				QObject::connect(service, &Tovik7Service::authenticated, window,
-				                 [] { StartupProbe::printMark("signed in", StartupProbe::now()); });
 			}
 		const char *page = restoring || signingIn ? "mainPage" : "tovik7LoginPage";
 		StartupProbe::watch(window, [window, page] { return shows(window, page); });

@@ -157,10 +157,12 @@ TestCase {
 
 	function test_cutLabelShowsItsTip() {
 		const b = make({ text: "A label far too long for its button", width: 90 })
-		const tip = findChild(b, "labelToolTip")
+		// Made on the first hover.
+		verify(!findChild(b, "labelToolTip"))
 		verify(b.contentItem.currentItem.labelCut)
-		compare(tip.delay, 500)
 		mouseMove(b, 5, 5)
+		const tip = findChild(b, "labelToolTip")
+		compare(tip.delay, 500)
 		verify(!tip.opened)
 		tryVerify(() => tip.opened)
 		compare(tip.text, b.text)
@@ -173,10 +175,10 @@ TestCase {
 	function test_attachedToolTip() {
 		const b = make({ text: "Call" })
 		b.ToolTip.text = "Call this contact"
-		const tip = findChild(b, "toolTip")
-		compare(tip.delay, 500)
 		b.ToolTip.delay = 50
 		mouseMove(b, 5, 5)
+		const tip = findChild(b, "toolTip")
+		compare(tip.delay, 50)
 		tryVerify(() => tip.opened)
 		compare(tip.text, "Call this contact")
 	}
@@ -188,5 +190,6 @@ TestCase {
 		compare(b.spacing, Utils.getSizeWithScreenRatio(5))
 		verify(b.activeFocusOnTab)
 		compare(b.Accessible.name, "Call")
+		compare(b.ToolTip.delay, 500)
 	}
 }

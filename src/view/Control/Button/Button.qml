@@ -111,20 +111,19 @@ Control.Button {
 		}
 	}
 
-	contentItem: Control.StackView {
+	// The arrangement in a loader, whose implicit size is the arrangement's: a new one replaces
+	// the old at once, as a stack without transitions would, for a fraction of a stack's making.
+	contentItem: Loader {
 		id: stackLayout
 
-		implicitWidth: currentItem ? currentItem.implicitWidth : 0
-		implicitHeight: currentItem ? currentItem.implicitHeight : 0
+		// The arrangement shown, and how many (one once completed).
+		readonly property Item currentItem: item
+		readonly property int depth: item ? 1 : 0
 
 		function updateComponent() {
 			const hasText = mainItem.text.length > 0
 			const hasIcon = String(mainItem.icon.source).length > 0
-			const arrangement = hasText && hasIcon ? iconAndLabel : hasText ? labelOnly : hasIcon ? iconOnly : empty
-			if (depth === 0)
-				push(arrangement, {}, Control.StackView.Immediate)
-			else
-				replace(arrangement, {}, Control.StackView.Immediate)
+			sourceComponent = hasText && hasIcon ? iconAndLabel : hasText ? labelOnly : hasIcon ? iconOnly : empty
 		}
 	}
 
@@ -233,17 +232,36 @@ Control.Button {
 		cursorShape: mainItem.hovered ? Qt.PointingHandCursor : Qt.ArrowCursor
 	}
 
-	ToolTip {
-		objectName: "toolTip"
-		visible: mainItem.hovered && text.length > 0
-		delay: mainItem.Control.ToolTip.delay
-		text: mainItem.Control.ToolTip.text
+	// The tips are made when the pointer first comes over the button: most buttons are never
+	// hovered, and each tip is a popup of its own.
+	component MadeToolTip: ToolTip {
+		// Shown once made, so that the first show waits its delay as the later ones do.
+		property bool made: false
+		Component.onCompleted: made = true
 	}
-	ToolTip {
-		objectName: "labelToolTip"
-		visible: mainItem.hovered && !!mainItem.contentItem && !!mainItem.contentItem.currentItem
-				 && mainItem.contentItem.currentItem.labelCut
-		delay: 500
-		text: mainItem.text
+	onHoveredChanged: if (hovered) {
+		toolTip.make()
+		labelToolTip.make()
+	}
+	OrvelleLazyObject {
+		id: toolTip
+		owner: mainItem
+		MadeToolTip {
+			objectName: "toolTip"
+			visible: made && mainItem.hovered && text.length > 0
+			delay: mainItem.Control.ToolTip.delay
+			text: mainItem.Control.ToolTip.text
+		}
+	}
+	OrvelleLazyObject {
+		id: labelToolTip
+		owner: mainItem
+		MadeToolTip {
+			objectName: "labelToolTip"
+			visible: made && mainItem.hovered && !!mainItem.contentItem && !!mainItem.contentItem.currentItem
+					 && mainItem.contentItem.currentItem.labelCut
+			delay: 500
+			text: mainItem.text
+		}
 	}
 }
