@@ -7,6 +7,7 @@
 // it to the benchmark's fake service.
 #include "ProgramTestHooks.h"
 #include "ProgramTestService.h"
+#include "RestoreProbe.h"
 #include "StartupProbe.h"
 
 #include "app/App.h"
@@ -19,14 +20,8 @@
 #include <memory>
 
 namespace {
-QString pageName(QQuickWindow *window) {
-	QVariant page;
-	QMetaObject::invokeMethod(window, "currentPageName", Q_RETURN_ARG(QVariant, page));
-	return page.toString();
-}
-
 bool shows(QQuickWindow *window, const char *page) {
-	return pageName(window) == QLatin1String(page);
+	return StartupProbe::pageName(window) == QLatin1String(page);
 }
 
 // Signs in once the sign-in page is on screen, as a user would, remembering the session.
@@ -57,29 +52,13 @@ void ProgramTestHooks::install(App &app) {
 		QQuickWindow *window = app.getMainWindow();
 		if (!window) return;
 		if (signingIn) signInFromPage(app, window);
-		// Where a restored session's wait ends: the service holds the session again, and the main
-		// page is made from there on. The sign-in page shows meanwhile and may draw first.
-		if (restoring)
+		if (restoring) {
 			if (auto *service =
-			        app.getEngine()->singletonInstance<Tovik7Service *>(qmlTypeId("Kestrova", 1, 0, "Tovik7"))) {
-				StartupProbe::whenDrawn(
-				    window, [window] { return shows(window, "tovik7LoginPage"); },
-				    [](qint64 at) { StartupProbe::printMark("sign-in page drawn", at); });
-				// Read back from the keychain, the service then asks for the line; signed in, it
-				// tells the window, which makes the main page.
-				const auto read = std::make_shared<bool>(false);
-				const auto signedIn = std::make_shared<bool>(false);
-				QObject::connect(service, &Tovik7Service::changed, window, [service, read, signedIn] {
-					if (!*signedIn && service->property("signedIn").toBool()) {
-						*signedIn = true;
-						StartupProbe::printMark("signed in", StartupProbe::now());
-					}
-					if (*read || !service->property("busy").toBool()) return;
-					*read = true;
-					StartupProbe::printMark("session read", StartupProbe::now());
-				});
-			}
-		const char *page = restoring || signingIn ? "mainPage" : "tovik7LoginPage";
+			        app.getEngine()->singletonInstance<Tovik7Service *>(qmlTypeId("Kestrova", 1, 0, "Tovik7")))
+				RestoreProbe::watch(window, service);
+			return;
+		}
+		const char *page = signingIn ? "mainPage" : "tovik7LoginPage";
 		StartupProbe::watch(window, [window, page] { return shows(window, page); });
 	});
 	QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {

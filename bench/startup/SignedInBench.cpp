@@ -14,6 +14,7 @@
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
 #include "KeyringSession.h"
+#include "RestoredReport.h"
 #include "StartupProbe.h"
 #include "TestRegistry.h"
 
@@ -46,7 +47,6 @@ constexpr double SignedInExtraMb = 120;
 constexpr int TimeoutMs = 360000;
 constexpr double FirstShowMs = 150;
 constexpr double ShowAgainMs = 50;
-constexpr double RestoredStartupTarget = 1.3;
 
 // The team, the rooms and their histories, served by the chat server's methods.
 class TeamFake {
@@ -171,12 +171,6 @@ QList<QPair<QByteArray, double>> pageShows(const StartupProbe::Report &report) {
 	return shows;
 }
 
-double median(const QList<QMap<QByteArray, double>> &runs, const QByteArray &stage) {
-	QList<double> values;
-	for (const auto &run : runs)
-		if (run.contains(stage)) values << run.value(stage);
-	return StartupProbe::median(values);
-}
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -300,19 +294,6 @@ int main(int argc, char *argv[]) {
 		std::printf("\nSigned in with the session restored: no launch restored the session\n");
 		return 1;
 	}
-	const double restoredMs = median(restoredRuns, "first frame"), bareMs = median(bareRuns, "first frame");
-	std::printf("\nSigned in with the session restored, medians of %lld launches:\n",
-	            static_cast<long long>(restoredRuns.size()));
-	printRatio("Launch to the first frame of the main page (restored session)", humanTime(restoredMs * 1e6),
-	           humanTime(bareMs * 1e6), restoredMs / bareMs, RestoredStartupTarget);
-	std::printf("  split of ours (median ms from launch):");
-	double before = 0;
-	for (const QByteArray stage : {"application", "core started", "engine ready", "window loaded", "first frame"}) {
-		const double at = median(restoredRuns, stage);
-		if (at < 0) continue;
-		std::printf("  %s %.0f (+%.0f)", stage.constData(), at, at - before);
-		before = at;
-	}
-	std::printf("\n");
+	RestoredReport::print(restoredRuns, bareRuns);
 	return 0;
 }

@@ -17,6 +17,7 @@
 // loaded.
 #include "ProgramTestHooks.h"
 #include "ProgramTestService.h"
+#include "RestoreProbe.h"
 #include "StartupProbe.h"
 
 #include "app/App.h"
@@ -54,11 +55,7 @@ const Page Pages[] = {
 };
 constexpr int Rounds = 2;
 
-QString pageName(QQuickWindow *window) {
-	QVariant page;
-	QMetaObject::invokeMethod(window, "currentPageName", Q_RETURN_ARG(QVariant, page));
-	return page.toString();
-}
+using StartupProbe::pageName;
 
 class SignedInWalk : public QObject {
 public:
@@ -218,8 +215,10 @@ void ProgramTestHooks::install(App &app) {
 	ProgramTestService::install();
 	if (qEnvironmentVariableIsSet("ORVELLE_BENCH_RESTORE")) {
 		QObject::connect(&app, &App::mainWindowChanged, &app, [&app] {
-			if (QQuickWindow *window = app.getMainWindow())
-				StartupProbe::watch(window, [window] { return pageName(window) == QLatin1String("mainPage"); });
+			QQuickWindow *window = app.getMainWindow();
+			const int type = qmlTypeId("Kestrova", 1, 0, "Tovik7");
+			if (auto *service = window ? app.getEngine()->singletonInstance<Tovik7Service *>(type) : nullptr)
+				RestoreProbe::watch(window, service);
 		});
 		QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {
 			for (const auto &[stage, ns] : StartupTimeline::marks())

@@ -11,6 +11,7 @@
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
 #include "KeyringSession.h"
+#include "RestoredReport.h"
 #include "StartupProbe.h"
 #include "TestRegistry.h"
 
@@ -35,8 +36,6 @@ namespace {
 constexpr int TimeoutMs = 120000;
 constexpr double StartupTarget = 1.3;
 constexpr double SignedOutExtraMb = 40;
-// The restored session's main page once the service holds the session again: a page's first show.
-constexpr double SignedInToMainPageMs = 150;
 
 struct Launch {
 	QMap<QByteArray, double> marksMs; // since the launch
@@ -83,13 +82,11 @@ struct Side {
 			if (run.marksMs.contains(stage)) values << run.marksMs.value(stage);
 		return StartupProbe::median(values);
 	}
-	// Median over the runs of the time from one stage to a later one.
-	double spanMs(const QByteArray &from, const QByteArray &to) const {
-		QList<double> values;
+	RestoredReport::Runs marks() const {
+		RestoredReport::Runs all;
 		for (const Launch &run : runs)
-			if (run.marksMs.contains(from) && run.marksMs.contains(to))
-				values << run.marksMs.value(to) - run.marksMs.value(from);
-		return StartupProbe::median(values);
+			all << run.marksMs;
+		return all;
 	}
 	double rssKb() const {
 		QList<double> values;
@@ -153,20 +150,7 @@ bool restoredSession(const QString &home, int runs) {
 		std::printf("\nSigned in with the session restored: no launch restored the session\n");
 		return false;
 	}
-	std::printf("\nSigned in with the session restored, medians of %lld and %lld launches:\n",
-	            static_cast<long long>(ours.runs.size()), static_cast<long long>(bare.runs.size()));
-	// The sign-in page shows while the session is read back, so the launch is the signed-out one
-	// and then the main page: printed with its split beside the bare window, judged by what the
-	// program adds once signed in.
-	const double oursMs = ours.markMs("first frame"), bareMs = bare.markMs("first frame");
-	printRatio("Launch to the first frame of the main page (restored session)", humanTime(oursMs * 1e6),
-	           humanTime(bareMs * 1e6), oursMs / bareMs, 0);
-	ours.printSplit("ours", {"application", "core started", "engine ready", "window loaded", "sign-in page drawn",
-	                         "session read", "signed in", "first frame"});
-	bare.printSplit("bare", {"application", "window loaded", "first frame"});
-	const double switchMs = ours.spanMs("signed in", "first frame");
-	printCeiling("Signed in to the first frame of the main page (restored session)", humanTime(switchMs * 1e6),
-	             switchMs, SignedInToMainPageMs + 1e-9, "<= " + humanTime(SignedInToMainPageMs * 1e6));
+	RestoredReport::print(ours.marks(), bare.marks());
 	return true;
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QVariant>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -105,6 +106,12 @@ void StartupProbe::whenDrawn(QQuickWindow *window, std::function<bool()> ready, 
 	    },
 	    Qt::DirectConnection);
 	window->update();
+}
+
+QString StartupProbe::pageName(QQuickWindow *window) {
+	QVariant page;
+	QMetaObject::invokeMethod(window, "currentPageName", Q_RETURN_ARG(QVariant, page));
+	return page.toString();
 }
 
 StartupProbe::Report StartupProbe::read(const QByteArray &output) {

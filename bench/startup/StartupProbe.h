@@ -9,6 +9,7 @@
 #include <functional>
 
 class QQuickWindow;
+class QString;
 
 namespace StartupProbe {
 // Nanoseconds on the steady clock, the one the benchmark launched us by.
@@ -25,6 +26,9 @@ void watch(QQuickWindow *window, std::function<bool()> ready);
 // Calls done, on window's thread, with the time of the first frame window swaps once ready()
 // holds before a frame is prepared, and asks for that frame.
 void whenDrawn(QQuickWindow *window, std::function<bool()> ready, std::function<void(qint64)> done);
+
+// The object name of the page the main window's stack shows ("" for none).
+QString pageName(QQuickWindow *window);
 
 // What a benchmark reads back from a probed process's standard output.
 struct Report {

@@ -1,0 +1,51 @@
+#include "RestoredReport.h"
+
+#include "BenchReport.h"
+#include "StartupProbe.h"
+
+#include <cstdio>
+
+using namespace orvelle::bench;
+
+namespace {
+// From signed in to the main page's first frame: a page's first show.
+constexpr double SignedInToMainPageMs = 150;
+
+double medianAt(const RestoredReport::Runs &runs, const QByteArray &stage) {
+	QList<double> values;
+	for (const auto &run : runs)
+		if (run.contains(stage)) values << run.value(stage);
+	return StartupProbe::median(values);
+}
+
+void printSplit(const char *name, const RestoredReport::Runs &runs, const QList<QByteArray> &stages) {
+	std::printf("  split of %s (median ms from launch):", name);
+	double before = 0;
+	for (const QByteArray &stage : stages) {
+		const double at = medianAt(runs, stage);
+		if (at < 0) continue;
+		std::printf("  %s %.0f (+%.0f)", stage.constData(), at, at - before);
+		before = at;
+	}
+	std::printf("\n");
+}
+} // namespace
+
+void RestoredReport::print(const Runs &ours, const Runs &bare) {
+	std::printf("\nSigned in with the session restored, medians of %lld and %lld launches:\n",
+	            static_cast<long long>(ours.size()), static_cast<long long>(bare.size()));
+	const double oursMs = medianAt(ours, "first frame"), bareMs = medianAt(bare, "first frame");
+	printRatio("Launch to the first frame of the main page (restored session)", humanTime(oursMs * 1e6),
+	           humanTime(bareMs * 1e6), oursMs / bareMs, 0);
+	printSplit("ours", ours,
+	           {"application", "core started", "engine ready", "window loaded", "sign-in page drawn", "session read",
+	            "signed in", "first frame"});
+	printSplit("bare", bare, {"application", "window loaded", "first frame"});
+	QList<double> spans;
+	for (const auto &run : ours)
+		if (run.contains("signed in") && run.contains("first frame"))
+			spans << run.value("first frame") - run.value("signed in");
+	const double spanMs = StartupProbe::median(spans);
+	printCeiling("Signed in to the first frame of the main page (restored session)", humanTime(spanMs * 1e6), spanMs,
+	             SignedInToMainPageMs + 1e-9, "<= " + humanTime(SignedInToMainPageMs * 1e6));
+}
