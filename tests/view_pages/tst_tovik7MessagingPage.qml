@@ -763,6 +763,69 @@ TestCase {
 		verify(member("u3").y < member("u1").y)
 	}
 
+	// The directory's keys in the order it lists them.
+	function listedKeys(page) {
+		const list = findChild(page, "tovik7DirectoryList")
+		const keys = []
+		for (let i = 0; i < list.count; ++i)
+			keys.push(list.model.get(i).key)
+		return keys
+	}
+
+	// Each tab keeps its rows while the other shows, and coming back shows them as the lists and
+	// the filter now say: what changed meanwhile (a new teammate, a gone room, a new party, a new
+	// unread count, an edit of the filter) is there, in the service's order, with the open
+	// conversation highlighted.
+	function test_tabsKeepTheirRowsUpToDate() {
+		Tovik7.activeSms = false
+		Tovik7.activeTarget = "1"
+		const page = make(false)
+		compare(listedKeys(page), ["room:1", "room:2", "room:3", "heading", "member:u1", "member:u2"])
+
+		// While SMS shows: the team and the rooms change, then the filter.
+		page.sms = true
+		settle(page)
+		compare(listedKeys(page), ["sms:5550101000", "sms:" + party, "sms:44 20 7946 0000"])
+		Tovik7.users = [{ id: "u3", name: "Alan Turing", presence: "online" },
+			{ id: "u1", name: "Ada Lovelace", presence: "away" }, users[1]]
+		Tovik7.rooms = [{ id: 4, name: "Launch", lastMsg: "Go", unread: 3 },
+			{ id: 1, name: "Design review", lastMsg: "Moved to 4", unread: 7 }, rooms[2]]
+		settle(page)
+		compare(listedKeys(page), ["sms:5550101000", "sms:" + party, "sms:44 20 7946 0000"])
+		page.sms = false
+		settle(page)
+		compare(listedKeys(page), ["room:4", "room:1", "room:3", "heading", "member:u3", "member:u1", "member:u2"])
+		const design = row(page, "1")
+		compare(findChild(design, "tovik7ConversationPreview").text, "Moved to 4")
+		compare(findChild(design, "tovik7ConversationUnread").text, "7")
+		verify(design.current)
+		verify(!row(page, "4").current)
+		compare(findChild(page, "tovik7TeamMember-u1").member.presence, "away")
+		compare(findChild(page, "tovik7TeamMembersHeading").text, "TEAM MEMBERS · 3")
+		verify(findChild(page, "tovik7DirectoryList").atYBeginning)
+
+		// The filter typed on one tab filters the other on coming back, and its clearing too.
+		page.sms = true
+		typeFilter(page, "a")
+		compare(listedKeys(page), [])
+		Tovik7.smsParties = parties.concat([{ phone: "5550109999", lastMsg: "New", unread: 2 }])
+		page.sms = false
+		settle(page)
+		compare(listedKeys(page), ["room:4", "heading", "member:u3", "member:u1", "member:u2"])
+		typeFilter(page, "555")
+		compare(listedKeys(page), ["heading"])
+		page.sms = true
+		settle(page)
+		compare(listedKeys(page), ["sms:5550101000", "sms:" + party, "sms:5550109999"])
+		compare(findChild(row(page, "5550109999"), "tovik7ConversationUnread").text, "2")
+		typeFilter(page, "")
+		page.sms = false
+		settle(page)
+		compare(listedKeys(page), ["room:4", "room:1", "room:3", "heading", "member:u3", "member:u1", "member:u2"])
+		compare(findChild(page, "conversationSelection").ids, ["4", "1", "3"])
+		verify(row(page, "1").current)
+	}
+
 	function test_emptyNotice_data() {
 		return [
 			{ tag: "team", sms: false, connected: true, notice: "Choose a teammate to start chatting." },

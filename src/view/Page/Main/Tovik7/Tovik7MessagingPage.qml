@@ -133,44 +133,64 @@ Item {
 	}
 
 	// The directory's rows follow the service's lists in place: a change to the team or the rooms
-	// moves, adds or drops only the rows it touches. The list holds the rows the tab and the filter
-	// show, and its view makes only those in sight, so that a team of a thousand costs the rows
-	// on screen, not a thousand.
+	// moves, adds or drops only the rows it touches. Each tab has its own rows (`teamRows`,
+	// `smsRows`), each following its own lists, and the list shows the tab's: a change of tab swaps
+	// them instead of relisting a thousand teammates. The rows hold what the filter shows, and the
+	// view makes only those in sight, so that a team of a thousand costs the rows on screen.
 	property var roomsByKey: ({})
 	property var partiesByKey: ({})
 	property var membersByKey: ({})
-	// The three lists as last synced, as text: most changes of the service (a typing notice, a
+	// Each tab's lists as last synced, as text: most changes of the service (a typing notice, a
 	// send, a conversation's history) leave them as they were, and then no row is touched.
-	property string directoryStamp: ""
+	property string teamStamp: ""
+	property string smsStamp: ""
+	// Counts the changes of each tab's lists; with the filter text they say what a tab's rows were
+	// last made from, so that rows made from the same are left alone.
+	property int teamVersion: 0
+	property int smsVersion: 0
+	property var rowsMadeFrom: ({ team: "", sms: "" })
 	function syncDirectory() {
 		const users = directoryLists[0] || [];
 		const rooms = directoryLists[1] || [];
 		const parties = directoryLists[2] || [];
-		const stamp = JSON.stringify([users, rooms, parties]);
-		if (stamp === directoryStamp)
-			return;
-		directoryStamp = stamp;
-		roomsByKey = ListSync.byKey(rooms, room => Messaging.conversationKey(room, false));
-		partiesByKey = ListSync.byKey(parties, party => Messaging.conversationKey(party, true));
-		membersByKey = ListSync.byKey(users);
-		syncDirectoryRows();
+		// A room's label may name its members: the team's rows follow the team too.
+		const team = JSON.stringify([users, rooms]);
+		if (team !== teamStamp) {
+			teamStamp = team;
+			++teamVersion;
+			roomsByKey = ListSync.byKey(rooms, room => Messaging.conversationKey(room, false));
+			membersByKey = ListSync.byKey(users);
+		}
+		const texts = JSON.stringify(parties);
+		if (texts !== smsStamp) {
+			smsStamp = texts;
+			++smsVersion;
+			partiesByKey = ListSync.byKey(parties, party => Messaging.conversationKey(party, true));
+		}
+		// The other tab's rows follow their lists too, so that coming back shows them as they are.
+		syncDirectoryRows(sms);
+		syncDirectoryRows(!sms);
 	}
-	// The rows the tab and the filter show, in order: the rooms, the heading and the teammates, or
+	// The rows of one tab with the filter, in order: the rooms, the heading and the teammates, or
 	// the parties. Their keys say the kind ("room:", "sms:", "member:").
-	function syncDirectoryRows() {
+	function syncDirectoryRows(smsTab) {
 		const filterText = filter.text;
-		// The tab's list as the service gives it: `conversations` may not follow `sms` yet.
-		const list = directoryLists[sms ? 2 : 1] || [];
-		const rows = Messaging.filteredKeys(list, sms, filterText, room => roomLabel(room))
-			.map(key => ({ id: (sms ? "sms:" : "room:") + key, kind: "conversation" }));
-		if (!sms) {
+		const madeFrom = (smsTab ? smsVersion : teamVersion) + ":" + filterText;
+		const tab = smsTab ? "sms" : "team";
+		if (rowsMadeFrom[tab] === madeFrom)
+			return;
+		rowsMadeFrom[tab] = madeFrom;
+		const list = directoryLists[smsTab ? 2 : 1] || [];
+		const rows = Messaging.filteredKeys(list, smsTab, filterText, room => roomLabel(room))
+			.map(key => ({ id: (smsTab ? "sms:" : "room:") + key, kind: "conversation" }));
+		if (!smsTab) {
 			rows.push({ id: "heading", kind: "heading" });
 			for (const user of Array.prototype.slice.call(directoryLists[0] || [])) {
 				if (Messaging.matches(Team.name(user), filterText))
 					rows.push({ id: "member:" + ListSync.keyOf(user), kind: "member" });
 			}
 		}
-		ListSync.sync(directoryRows, rows, null, row => ({ kind: row.kind }));
+		ListSync.sync(smsTab ? smsRows : teamRows, rows, null, row => ({ kind: row.kind }));
 	}
 	// The service hands over a new list at each change; the list's rows follow it by id, so that
 	// a change neither rebuilds every row nor moves the view.
@@ -430,9 +450,13 @@ Item {
 			messageSearchField.clear();
 	}
 	onSelectedTargetChanged: syncDraft()
-	// Another tab or filter lists other rows: they show from the top.
+	// Another tab or filter lists other rows: they show from the top. The tab's rows are brought
+	// up to date before the list shows them, so that only their changes reach the view.
 	function relistDirectory() {
-		syncDirectoryRows();
+		syncDirectoryRows(sms);
+		const rows = sms ? smsRows : teamRows;
+		if (directoryList.model !== rows)
+			directoryList.model = rows;
 		directoryList.positionViewAtBeginning();
 	}
 	onSmsChanged: relistDirectory()
@@ -446,6 +470,7 @@ Item {
 			Tovik7.setConversationVisible(true);
 		syncRows();
 		syncDirectory();
+		directoryList.model = sms ? smsRows : teamRows;
 	}
 	// Whatever changes one of the lists (the service's change, a list set anew) brings the rows along.
 	readonly property var directoryLists: [Tovik7.users, Tovik7.rooms, Tovik7.smsParties]
@@ -597,9 +622,7 @@ Item {
 					spacing: 8
 					boundsBehavior: Flickable.StopAtBounds
 					ScrollBar.vertical: ScrollBar {}
-					model: ListModel {
-						id: directoryRows
-					}
+					// The tab's rows: set when the page is made and by `relistDirectory`.
 					delegate: DelegateChooser {
 						role: "kind"
 						DelegateChoice {
@@ -1376,6 +1399,13 @@ Item {
 
 	ListModel {
 		id: messageRows
+	}
+	// The directory's rows of each tab (see `syncDirectory`).
+	ListModel {
+		id: teamRows
+	}
+	ListModel {
+		id: smsRows
 	}
 
 	// Reactions for a message, or an emoji for the composer.
