@@ -134,9 +134,10 @@ Item {
 
 	// The directory's rows follow the service's lists in place: a change to the team or the rooms
 	// moves, adds or drops only the rows it touches. Each tab has its own rows (`teamRows`,
-	// `smsRows`), each following its own lists, and the list shows the tab's: a change of tab swaps
-	// them instead of relisting a thousand teammates. The rows hold what the filter shows, and the
-	// view makes only those in sight, so that a team of a thousand costs the rows on screen.
+	// `smsRows`) following its own lists, in its own list (`teamList`, `smsList`): a change of tab
+	// shows the other list instead of relisting a thousand teammates. The rows hold what the filter
+	// shows, and each list makes only those in sight, so that a team of a thousand costs the rows
+	// on screen.
 	property var roomsByKey: ({})
 	property var partiesByKey: ({})
 	property var membersByKey: ({})
@@ -450,14 +451,11 @@ Item {
 			messageSearchField.clear();
 	}
 	onSelectedTargetChanged: syncDraft()
-	// Another tab or filter lists other rows: they show from the top. The tab's rows are brought
-	// up to date before the list shows them, so that only their changes reach the view.
+	// Another tab or filter lists other rows: they show from the top. A tab's rows made with
+	// another filter follow the filter when the tab shows.
 	function relistDirectory() {
 		syncDirectoryRows(sms);
-		const rows = sms ? smsRows : teamRows;
-		if (directoryList.model !== rows)
-			directoryList.model = rows;
-		directoryList.positionViewAtBeginning();
+		(sms ? smsList : teamList).positionViewAtBeginning();
 	}
 	onSmsChanged: relistDirectory()
 	onReadingConversationChanged: Tovik7.setConversationVisible(readingConversation)
@@ -470,7 +468,6 @@ Item {
 			Tovik7.setConversationVisible(true);
 		syncRows();
 		syncDirectory();
-		directoryList.model = sms ? smsRows : teamRows;
 	}
 	// Whatever changes one of the lists (the service's change, a list set anew) brings the rows along.
 	readonly property var directoryLists: [Tovik7.users, Tovik7.rooms, Tovik7.smsParties]
@@ -612,9 +609,12 @@ Item {
 					}
 					onRefreshRequested: Tovik7.refresh()
 				}
+				// One list per tab, each with its rows and the delegates it made: a change of tab shows
+				// the other list as it stands instead of making the rows in sight anew.
 				ListView {
-					id: directoryList
-					objectName: "tovik7DirectoryList"
+					id: teamList
+					objectName: "tovik7TeamDirectory"
+					visible: !page.sms
 					Layout.fillWidth: true
 					Layout.fillHeight: true
 					Layout.topMargin: 8
@@ -622,83 +622,24 @@ Item {
 					spacing: 8
 					boundsBehavior: Flickable.StopAtBounds
 					ScrollBar.vertical: ScrollBar {}
-					// The tab's rows: set when the page is made and by `relistDirectory`.
-					delegate: DelegateChooser {
-						role: "kind"
-						DelegateChoice {
-							roleValue: "conversation"
-							delegate: Tovik7ConversationRow {
-								required property string key
-								readonly property bool smsRow: key.startsWith("sms:")
-								readonly property string conversationKey: key.slice(key.indexOf(":") + 1)
-								readonly property var modelData: (smsRow ? page.partiesByKey[conversationKey] : page.roomsByKey[conversationKey]) || ({})
-
-								objectName: "tovik7Conversation-" + conversationKey
-								width: ListView.view.width
-								entry: modelData
-								sms: smsRow
-								title: smsRow ? conversationKey : page.roomLabel(modelData)
-								current: Messaging.isOpen(modelData, smsRow, page.selectedTarget)
-								selecting: conversationSelection.selecting
-								ticked: conversationSelection.selected.indexOf(conversationKey) >= 0
-								tickEnabled: !conversationSelection.busy
-								dateText: (page.presenceClock, Tovik7.messageDate(Messaging.text(modelData.latest)))
-								onTickToggled: conversationSelection.toggle(conversationKey)
-								onClicked: {
-									if (conversationSelection.selecting)
-										conversationSelection.toggle(conversationKey);
-									else if (smsRow)
-										page.selectSms(conversationKey);
-									else
-										page.selectRoom(modelData.id, title);
-								}
-							}
-						}
-						DelegateChoice {
-							roleValue: "heading"
-							delegate: Item {
-								width: ListView.view.width
-								implicitHeight: heading.implicitHeight + heading.y + 4
-
-								Label {
-									id: heading
-									objectName: "tovik7TeamMembersHeading"
-									y: 16
-									width: parent.width
-									text: qsTr("TEAM MEMBERS · %1").arg((Tovik7.users || []).length)
-									color: "#526482"
-									font.pixelSize: 11
-									font.letterSpacing: 1
-								}
-							}
-						}
-						DelegateChoice {
-							roleValue: "member"
-							delegate: Tovik7TeamMember {
-								required property string key
-								readonly property string memberKey: key.slice(key.indexOf(":") + 1)
-								readonly property var modelData: page.membersByKey[memberKey] || ({})
-
-								objectName: "tovik7TeamMember-" + memberKey
-								width: ListView.view.width
-								member: modelData
-								messagingConnected: Tovik7.connected
-								clockTime: page.presenceClock
-								enabled: Tovik7.connected
-								onClicked: Tovik7.openPerson(Messaging.text(modelData.id), Team.name(modelData))
-							}
-						}
-					}
-					footer: Label {
-						objectName: "tovik7DirectoryEmpty"
-						width: ListView.view.width
-						visible: Tovik7.connected && page.conversations.length === 0
-						height: visible ? implicitHeight + topPadding : 0
-						topPadding: 8
-						text: page.sms ? qsTr("No text conversations yet.") : qsTr("Choose a teammate to start chatting.")
-						color: "#66738B"
-						wrapMode: Text.Wrap
-					}
+					model: teamRows
+					delegate: directoryDelegate
+					footer: directoryFooter
+				}
+				ListView {
+					id: smsList
+					objectName: "tovik7SmsDirectory"
+					visible: page.sms
+					Layout.fillWidth: true
+					Layout.fillHeight: true
+					Layout.topMargin: 8
+					clip: true
+					spacing: 8
+					boundsBehavior: Flickable.StopAtBounds
+					ScrollBar.vertical: ScrollBar {}
+					model: smsRows
+					delegate: directoryDelegate
+					footer: directoryFooter
 				}
 			}
 		}
@@ -1406,6 +1347,88 @@ Item {
 	}
 	ListModel {
 		id: smsRows
+	}
+	// The directory lists' rows: a conversation, the teammates' heading or a teammate.
+	DelegateChooser {
+		id: directoryDelegate
+		role: "kind"
+		DelegateChoice {
+			roleValue: "conversation"
+			delegate: Tovik7ConversationRow {
+				required property string key
+				readonly property bool smsRow: key.startsWith("sms:")
+				readonly property string conversationKey: key.slice(key.indexOf(":") + 1)
+				readonly property var modelData: (smsRow ? page.partiesByKey[conversationKey] : page.roomsByKey[conversationKey]) || ({})
+
+				objectName: "tovik7Conversation-" + conversationKey
+				width: ListView.view.width
+				entry: modelData
+				sms: smsRow
+				title: smsRow ? conversationKey : page.roomLabel(modelData)
+				current: Messaging.isOpen(modelData, smsRow, page.selectedTarget)
+				selecting: conversationSelection.selecting
+				ticked: conversationSelection.selected.indexOf(conversationKey) >= 0
+				tickEnabled: !conversationSelection.busy
+				dateText: (page.presenceClock, Tovik7.messageDate(Messaging.text(modelData.latest)))
+				onTickToggled: conversationSelection.toggle(conversationKey)
+				onClicked: {
+					if (conversationSelection.selecting)
+						conversationSelection.toggle(conversationKey);
+					else if (smsRow)
+						page.selectSms(conversationKey);
+					else
+						page.selectRoom(modelData.id, title);
+				}
+			}
+		}
+		DelegateChoice {
+			roleValue: "heading"
+			delegate: Item {
+				width: ListView.view.width
+				implicitHeight: heading.implicitHeight + heading.y + 4
+
+				Label {
+					id: heading
+					objectName: "tovik7TeamMembersHeading"
+					y: 16
+					width: parent.width
+					text: qsTr("TEAM MEMBERS · %1").arg((Tovik7.users || []).length)
+					color: "#526482"
+					font.pixelSize: 11
+					font.letterSpacing: 1
+				}
+			}
+		}
+		DelegateChoice {
+			roleValue: "member"
+			delegate: Tovik7TeamMember {
+				required property string key
+				readonly property string memberKey: key.slice(key.indexOf(":") + 1)
+				readonly property var modelData: page.membersByKey[memberKey] || ({})
+
+				objectName: "tovik7TeamMember-" + memberKey
+				width: ListView.view.width
+				member: modelData
+				messagingConnected: Tovik7.connected
+				clockTime: page.presenceClock
+				enabled: Tovik7.connected
+				onClicked: Tovik7.openPerson(Messaging.text(modelData.id), Team.name(modelData))
+			}
+		}
+	}
+	// Under each directory list: the notice of a tab without conversations.
+	Component {
+		id: directoryFooter
+		Label {
+			objectName: "tovik7DirectoryEmpty"
+			width: ListView.view.width
+			visible: Tovik7.connected && page.conversations.length === 0
+			height: visible ? implicitHeight + topPadding : 0
+			topPadding: 8
+			text: page.sms ? qsTr("No text conversations yet.") : qsTr("Choose a teammate to start chatting.")
+			color: "#66738B"
+			wrapMode: Text.Wrap
+		}
 	}
 
 	// Reactions for a message, or an emoji for the composer.
