@@ -120,8 +120,12 @@ TestCase {
 	function composerOf(page) {
 		return findChild(page, "tovik7Composer")
 	}
+	// The directory's list of the tab shown; each tab keeps its own.
+	function directory(page) {
+		return findChild(page, page.sms ? "tovik7SmsDirectory" : "tovik7TeamDirectory")
+	}
 	function row(page, key) {
-		return findChild(page, "tovik7Conversation-" + key)
+		return findChild(directory(page), "tovik7Conversation-" + key)
 	}
 	function typeFilter(page, text) {
 		findChild(page, "tovik7Filter").text = text
@@ -129,7 +133,7 @@ TestCase {
 	}
 	// The directory makes the rows it now lists and lets go of those it no longer does.
 	function settle(page) {
-		findChild(page, "tovik7DirectoryList").forceLayout()
+		directory(page).forceLayout()
 		wait(0)
 	}
 
@@ -586,13 +590,13 @@ TestCase {
 	// The keys whose rows the directory shows: a row it does not list is not made.
 	function visibleKeys(page, list, prefix, field) {
 		return list.filter(entry => {
-			const item = findChild(page, prefix + entry[field])
+			const item = findChild(directory(page), prefix + entry[field])
 			return item !== null && item.visible
 		}).map(entry => String(entry[field]))
 	}
 	// The directory's rows made now, by the prefix of their object names.
 	function madeRows(page, prefix) {
-		const items = findChild(page, "tovik7DirectoryList").contentItem.children
+		const items = directory(page).contentItem.children
 		const made = []
 		for (let i = 0; i < items.length; ++i) {
 			if (items[i].objectName.startsWith(prefix))
@@ -623,7 +627,7 @@ TestCase {
 		compare(findChild(page, "conversationSelection").ids, data.rooms)
 		if (!data.sms)
 			compare(visibleKeys(page, users, "tovik7TeamMember-", "id"), data.users)
-		const heading = findChild(page, "tovik7TeamMembersHeading")
+		const heading = findChild(directory(page), "tovik7TeamMembersHeading")
 		compare(heading !== null && heading.visible, !data.sms)
 		// The count of every teammate, not of those shown.
 		if (!data.sms)
@@ -633,7 +637,7 @@ TestCase {
 		// The layout places its rows at its next polish.
 		tryVerify(() => JSON.stringify(data.rooms.map(key => row(page, key).y)) === JSON.stringify(places))
 		compare(data.rooms.map(key => row(page, key).y), places)
-		verify(!findChild(page, "tovik7DirectoryEmpty").visible)
+		verify(!findChild(directory(page), "tovik7DirectoryEmpty").visible)
 	}
 
 	// A long team: the directory makes the rows in sight only, far fewer than the team, and
@@ -645,15 +649,15 @@ TestCase {
 			team.push({ id: "m" + i, name: "Member " + i, presence: "offline", canJoinGroups: true })
 		Tovik7.users = team
 		const page = make(false)
-		const list = findChild(page, "tovik7DirectoryList")
-		const member = i => findChild(page, "tovik7TeamMember-m" + i)
+		const list = directory(page)
+		const member = i => findChild(directory(page), "tovik7TeamMember-m" + i)
 		verify(member(0))
 		const made = madeRows(page, "tovik7TeamMember-").length
 		verify(made > 0)
 		verify(made < 40, made + " rows made")
 		verify(!member(999))
 		compare(member(1).y - member(0).y, 76 + 8)
-		compare(findChild(page, "tovik7TeamMembersHeading").text, "TEAM MEMBERS · 1000")
+		compare(findChild(directory(page), "tovik7TeamMembersHeading").text, "TEAM MEMBERS · 1000")
 
 		list.positionViewAtEnd()
 		tryVerify(() => member(999) !== null)
@@ -670,7 +674,7 @@ TestCase {
 		compare(list.count, 1 + 11)
 		verify(list.atYBeginning)
 		verify(member(99) && member(990))
-		compare(member(99).y - list.contentY, findChild(page, "tovik7TeamMembersHeading").parent.height + 8)
+		compare(member(99).y - list.contentY, findChild(directory(page), "tovik7TeamMembersHeading").parent.height + 8)
 		verify(!member(0))
 		list.positionViewAtEnd()
 		settle(page)
@@ -684,7 +688,7 @@ TestCase {
 	// typing notice, a send) touches no row: each keeps the very record it shows.
 	function test_unchangedListsTouchNoRow() {
 		const page = make(false)
-		const ada = findChild(page, "tovik7TeamMember-u1")
+		const ada = findChild(directory(page), "tovik7TeamMember-u1")
 		const design = row(page, "1")
 		const records = [ada.member, design.entry]
 		Tovik7.users = JSON.parse(JSON.stringify(users))
@@ -708,7 +712,7 @@ TestCase {
 		Tovik7.activeSms = false
 		Tovik7.activeTarget = "7"
 		const page = make(false)
-		const member = i => findChild(page, "tovik7TeamMember-m" + i)
+		const member = i => findChild(directory(page), "tovik7TeamMember-m" + i)
 		const presence = findChild(page, "tovik7ConversationPresence")
 		tryVerify(() => member(3) !== null && member(3).y - member(0).y === 3 * (76 + 8))
 		compare(presence.text, "4 members · 3 online")
@@ -732,7 +736,7 @@ TestCase {
 	// between team chat and SMS lists the other tab's rows only, and back.
 	function test_rowsFollowTheListsInPlace() {
 		const page = make(false)
-		const member = key => findChild(page, "tovik7TeamMember-" + key)
+		const member = key => findChild(directory(page), "tovik7TeamMember-" + key)
 		const ada = member("u1")
 		const design = row(page, "1")
 		verify(ada && design)
@@ -763,6 +767,72 @@ TestCase {
 		verify(member("u3").y < member("u1").y)
 	}
 
+	// The directory's keys in the order it lists them.
+	function listedKeys(page) {
+		const list = directory(page)
+		const keys = []
+		for (let i = 0; i < list.count; ++i)
+			keys.push(list.model.get(i).key)
+		return keys
+	}
+
+	// Each tab keeps its rows while the other shows, and coming back shows them as the lists and
+	// the filter now say: what changed meanwhile (a new teammate, a gone room, a new party, a new
+	// unread count, an edit of the filter) is there, in the service's order, with the open
+	// conversation highlighted.
+	function test_tabsKeepTheirRowsUpToDate() {
+		Tovik7.activeSms = false
+		Tovik7.activeTarget = "1"
+		const page = make(false)
+		compare(listedKeys(page), ["room:1", "room:2", "room:3", "heading", "member:u1", "member:u2"])
+
+		// While SMS shows: the team and the rooms change, then the filter.
+		page.sms = true
+		settle(page)
+		compare(listedKeys(page), ["sms:5550101000", "sms:" + party, "sms:44 20 7946 0000"])
+		// The team's list waits out of sight.
+		verify(!findChild(page, "tovik7TeamDirectory").visible)
+		verify(!findChild(page, "tovik7Conversation-1").visible)
+		Tovik7.users = [{ id: "u3", name: "Alan Turing", presence: "online" },
+			{ id: "u1", name: "Ada Lovelace", presence: "away" }, users[1]]
+		Tovik7.rooms = [{ id: 4, name: "Launch", lastMsg: "Go", unread: 3 },
+			{ id: 1, name: "Design review", lastMsg: "Moved to 4", unread: 7 }, rooms[2]]
+		settle(page)
+		compare(listedKeys(page), ["sms:5550101000", "sms:" + party, "sms:44 20 7946 0000"])
+		page.sms = false
+		settle(page)
+		compare(listedKeys(page), ["room:4", "room:1", "room:3", "heading", "member:u3", "member:u1", "member:u2"])
+		const design = row(page, "1")
+		compare(findChild(design, "tovik7ConversationPreview").text, "Moved to 4")
+		compare(findChild(design, "tovik7ConversationUnread").text, "7")
+		verify(design.current)
+		verify(!row(page, "4").current)
+		compare(findChild(directory(page), "tovik7TeamMember-u1").member.presence, "away")
+		compare(findChild(directory(page), "tovik7TeamMembersHeading").text, "TEAM MEMBERS · 3")
+		verify(directory(page).atYBeginning)
+
+		// The filter typed on one tab filters the other on coming back, and its clearing too.
+		page.sms = true
+		typeFilter(page, "a")
+		compare(listedKeys(page), [])
+		Tovik7.smsParties = parties.concat([{ phone: "5550109999", lastMsg: "New", unread: 2 }])
+		page.sms = false
+		settle(page)
+		compare(listedKeys(page), ["room:4", "heading", "member:u3", "member:u1", "member:u2"])
+		typeFilter(page, "555")
+		compare(listedKeys(page), ["heading"])
+		page.sms = true
+		settle(page)
+		compare(listedKeys(page), ["sms:5550101000", "sms:" + party, "sms:5550109999"])
+		compare(findChild(row(page, "5550109999"), "tovik7ConversationUnread").text, "2")
+		typeFilter(page, "")
+		page.sms = false
+		settle(page)
+		compare(listedKeys(page), ["room:4", "room:1", "room:3", "heading", "member:u3", "member:u1", "member:u2"])
+		compare(findChild(page, "conversationSelection").ids, ["4", "1", "3"])
+		verify(row(page, "1").current)
+	}
+
 	function test_emptyNotice_data() {
 		return [
 			{ tag: "team", sms: false, connected: true, notice: "Choose a teammate to start chatting." },
@@ -775,7 +845,7 @@ TestCase {
 		Tovik7.smsParties = []
 		Tovik7.connected = data.connected
 		const page = make(data.sms)
-		const notice = findChild(page, "tovik7DirectoryEmpty")
+		const notice = findChild(directory(page), "tovik7DirectoryEmpty")
 		compare(notice.visible, data.notice !== "")
 		if (data.notice !== "")
 			compare(notice.text, data.notice)
@@ -846,11 +916,11 @@ TestCase {
 		mouseClick(row(page, "2"))
 		compare(Tovik7.last("openRoom"), ["2", "Grace Hopper"])
 		verify(row(page, "2").current)
-		mouseClick(findChild(page, "tovik7TeamMember-u1"))
+		mouseClick(findChild(directory(page), "tovik7TeamMember-u1"))
 		compare(Tovik7.last("openPerson"), ["u1", "Ada Lovelace"])
 		// Teammates wait for the channel; conversations do not.
 		Tovik7.connected = false
-		verify(!findChild(page, "tovik7TeamMember-u1").enabled)
+		verify(!findChild(directory(page), "tovik7TeamMember-u1").enabled)
 		mouseClick(row(page, "1"))
 		compare(Tovik7.last("openRoom"), ["1", "Design review"])
 	}

@@ -18,7 +18,7 @@ Rectangle {
 	}
 	function prepare(test) {
 		// The directory's list makes its rows when it next lays out.
-		test.findChild(page, "tovik7DirectoryList").forceLayout();
+		test.findChild(page, "tovik7SmsDirectory").forceLayout();
 		const bar = test.findChild(page, "conversationSelection");
 		test.mouseClick(test.findChild(bar, "conversationSelectMode"));
 		test.mouseClick(test.findChild(page, "tovik7Conversation-5550102000"));

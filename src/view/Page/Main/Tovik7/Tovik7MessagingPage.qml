@@ -133,44 +133,65 @@ Item {
 	}
 
 	// The directory's rows follow the service's lists in place: a change to the team or the rooms
-	// moves, adds or drops only the rows it touches. The list holds the rows the tab and the filter
-	// show, and its view makes only those in sight, so that a team of a thousand costs the rows
-	// on screen, not a thousand.
+	// moves, adds or drops only the rows it touches. Each tab has its own rows (`teamRows`,
+	// `smsRows`) following its own lists, in its own list (`teamList`, `smsList`): a change of tab
+	// shows the other list instead of relisting a thousand teammates. The rows hold what the filter
+	// shows, and each list makes only those in sight, so that a team of a thousand costs the rows
+	// on screen.
 	property var roomsByKey: ({})
 	property var partiesByKey: ({})
 	property var membersByKey: ({})
-	// The three lists as last synced, as text: most changes of the service (a typing notice, a
+	// Each tab's lists as last synced, as text: most changes of the service (a typing notice, a
 	// send, a conversation's history) leave them as they were, and then no row is touched.
-	property string directoryStamp: ""
+	property string teamStamp: ""
+	property string smsStamp: ""
+	// Counts the changes of each tab's lists; with the filter text they say what a tab's rows were
+	// last made from, so that rows made from the same are left alone.
+	property int teamVersion: 0
+	property int smsVersion: 0
+	property var rowsMadeFrom: ({ team: "", sms: "" })
 	function syncDirectory() {
 		const users = directoryLists[0] || [];
 		const rooms = directoryLists[1] || [];
 		const parties = directoryLists[2] || [];
-		const stamp = JSON.stringify([users, rooms, parties]);
-		if (stamp === directoryStamp)
-			return;
-		directoryStamp = stamp;
-		roomsByKey = ListSync.byKey(rooms, room => Messaging.conversationKey(room, false));
-		partiesByKey = ListSync.byKey(parties, party => Messaging.conversationKey(party, true));
-		membersByKey = ListSync.byKey(users);
-		syncDirectoryRows();
+		// A room's label may name its members: the team's rows follow the team too.
+		const team = JSON.stringify([users, rooms]);
+		if (team !== teamStamp) {
+			teamStamp = team;
+			++teamVersion;
+			roomsByKey = ListSync.byKey(rooms, room => Messaging.conversationKey(room, false));
+			membersByKey = ListSync.byKey(users);
+		}
+		const texts = JSON.stringify(parties);
+		if (texts !== smsStamp) {
+			smsStamp = texts;
+			++smsVersion;
+			partiesByKey = ListSync.byKey(parties, party => Messaging.conversationKey(party, true));
+		}
+		// The other tab's rows follow their lists too, so that coming back shows them as they are.
+		syncDirectoryRows(sms);
+		syncDirectoryRows(!sms);
 	}
-	// The rows the tab and the filter show, in order: the rooms, the heading and the teammates, or
+	// The rows of one tab with the filter, in order: the rooms, the heading and the teammates, or
 	// the parties. Their keys say the kind ("room:", "sms:", "member:").
-	function syncDirectoryRows() {
+	function syncDirectoryRows(smsTab) {
 		const filterText = filter.text;
-		// The tab's list as the service gives it: `conversations` may not follow `sms` yet.
-		const list = directoryLists[sms ? 2 : 1] || [];
-		const rows = Messaging.filteredKeys(list, sms, filterText, room => roomLabel(room))
-			.map(key => ({ id: (sms ? "sms:" : "room:") + key, kind: "conversation" }));
-		if (!sms) {
+		const madeFrom = (smsTab ? smsVersion : teamVersion) + ":" + filterText;
+		const tab = smsTab ? "sms" : "team";
+		if (rowsMadeFrom[tab] === madeFrom)
+			return;
+		rowsMadeFrom[tab] = madeFrom;
+		const list = directoryLists[smsTab ? 2 : 1] || [];
+		const rows = Messaging.filteredKeys(list, smsTab, filterText, room => roomLabel(room))
+			.map(key => ({ id: (smsTab ? "sms:" : "room:") + key, kind: "conversation" }));
+		if (!smsTab) {
 			rows.push({ id: "heading", kind: "heading" });
 			for (const user of Array.prototype.slice.call(directoryLists[0] || [])) {
 				if (Messaging.matches(Team.name(user), filterText))
 					rows.push({ id: "member:" + ListSync.keyOf(user), kind: "member" });
 			}
 		}
-		ListSync.sync(directoryRows, rows, null, row => ({ kind: row.kind }));
+		ListSync.sync(smsTab ? smsRows : teamRows, rows, null, row => ({ kind: row.kind }));
 	}
 	// The service hands over a new list at each change; the list's rows follow it by id, so that
 	// a change neither rebuilds every row nor moves the view.
@@ -430,10 +451,11 @@ Item {
 			messageSearchField.clear();
 	}
 	onSelectedTargetChanged: syncDraft()
-	// Another tab or filter lists other rows: they show from the top.
+	// Another tab or filter lists other rows: they show from the top. A tab's rows made with
+	// another filter follow the filter when the tab shows.
 	function relistDirectory() {
-		syncDirectoryRows();
-		directoryList.positionViewAtBeginning();
+		syncDirectoryRows(sms);
+		(sms ? smsList : teamList).positionViewAtBeginning();
 	}
 	onSmsChanged: relistDirectory()
 	onReadingConversationChanged: Tovik7.setConversationVisible(readingConversation)
@@ -587,9 +609,12 @@ Item {
 					}
 					onRefreshRequested: Tovik7.refresh()
 				}
+				// One list per tab, each with its rows and the delegates it made: a change of tab shows
+				// the other list as it stands instead of making the rows in sight anew.
 				ListView {
-					id: directoryList
-					objectName: "tovik7DirectoryList"
+					id: teamList
+					objectName: "tovik7TeamDirectory"
+					visible: !page.sms
 					Layout.fillWidth: true
 					Layout.fillHeight: true
 					Layout.topMargin: 8
@@ -597,85 +622,24 @@ Item {
 					spacing: 8
 					boundsBehavior: Flickable.StopAtBounds
 					ScrollBar.vertical: ScrollBar {}
-					model: ListModel {
-						id: directoryRows
-					}
-					delegate: DelegateChooser {
-						role: "kind"
-						DelegateChoice {
-							roleValue: "conversation"
-							delegate: Tovik7ConversationRow {
-								required property string key
-								readonly property bool smsRow: key.startsWith("sms:")
-								readonly property string conversationKey: key.slice(key.indexOf(":") + 1)
-								readonly property var modelData: (smsRow ? page.partiesByKey[conversationKey] : page.roomsByKey[conversationKey]) || ({})
-
-								objectName: "tovik7Conversation-" + conversationKey
-								width: ListView.view.width
-								entry: modelData
-								sms: smsRow
-								title: smsRow ? conversationKey : page.roomLabel(modelData)
-								current: Messaging.isOpen(modelData, smsRow, page.selectedTarget)
-								selecting: conversationSelection.selecting
-								ticked: conversationSelection.selected.indexOf(conversationKey) >= 0
-								tickEnabled: !conversationSelection.busy
-								dateText: (page.presenceClock, Tovik7.messageDate(Messaging.text(modelData.latest)))
-								onTickToggled: conversationSelection.toggle(conversationKey)
-								onClicked: {
-									if (conversationSelection.selecting)
-										conversationSelection.toggle(conversationKey);
-									else if (smsRow)
-										page.selectSms(conversationKey);
-									else
-										page.selectRoom(modelData.id, title);
-								}
-							}
-						}
-						DelegateChoice {
-							roleValue: "heading"
-							delegate: Item {
-								width: ListView.view.width
-								implicitHeight: heading.implicitHeight + heading.y + 4
-
-								Label {
-									id: heading
-									objectName: "tovik7TeamMembersHeading"
-									y: 16
-									width: parent.width
-									text: qsTr("TEAM MEMBERS · %1").arg((Tovik7.users || []).length)
-									color: "#526482"
-									font.pixelSize: 11
-									font.letterSpacing: 1
-								}
-							}
-						}
-						DelegateChoice {
-							roleValue: "member"
-							delegate: Tovik7TeamMember {
-								required property string key
-								readonly property string memberKey: key.slice(key.indexOf(":") + 1)
-								readonly property var modelData: page.membersByKey[memberKey] || ({})
-
-								objectName: "tovik7TeamMember-" + memberKey
-								width: ListView.view.width
-								member: modelData
-								messagingConnected: Tovik7.connected
-								clockTime: page.presenceClock
-								enabled: Tovik7.connected
-								onClicked: Tovik7.openPerson(Messaging.text(modelData.id), Team.name(modelData))
-							}
-						}
-					}
-					footer: Label {
-						objectName: "tovik7DirectoryEmpty"
-						width: ListView.view.width
-						visible: Tovik7.connected && page.conversations.length === 0
-						height: visible ? implicitHeight + topPadding : 0
-						topPadding: 8
-						text: page.sms ? qsTr("No text conversations yet.") : qsTr("Choose a teammate to start chatting.")
-						color: "#66738B"
-						wrapMode: Text.Wrap
-					}
+					model: teamRows
+					delegate: directoryDelegate
+					footer: directoryFooter
+				}
+				ListView {
+					id: smsList
+					objectName: "tovik7SmsDirectory"
+					visible: page.sms
+					Layout.fillWidth: true
+					Layout.fillHeight: true
+					Layout.topMargin: 8
+					clip: true
+					spacing: 8
+					boundsBehavior: Flickable.StopAtBounds
+					ScrollBar.vertical: ScrollBar {}
+					model: smsRows
+					delegate: directoryDelegate
+					footer: directoryFooter
 				}
 			}
 		}
@@ -1376,6 +1340,95 @@ Item {
 
 	ListModel {
 		id: messageRows
+	}
+	// The directory's rows of each tab (see `syncDirectory`).
+	ListModel {
+		id: teamRows
+	}
+	ListModel {
+		id: smsRows
+	}
+	// The directory lists' rows: a conversation, the teammates' heading or a teammate.
+	DelegateChooser {
+		id: directoryDelegate
+		role: "kind"
+		DelegateChoice {
+			roleValue: "conversation"
+			delegate: Tovik7ConversationRow {
+				required property string key
+				readonly property bool smsRow: key.startsWith("sms:")
+				readonly property string conversationKey: key.slice(key.indexOf(":") + 1)
+				readonly property var modelData: (smsRow ? page.partiesByKey[conversationKey] : page.roomsByKey[conversationKey]) || ({})
+
+				objectName: "tovik7Conversation-" + conversationKey
+				width: ListView.view.width
+				entry: modelData
+				sms: smsRow
+				title: smsRow ? conversationKey : page.roomLabel(modelData)
+				current: Messaging.isOpen(modelData, smsRow, page.selectedTarget)
+				selecting: conversationSelection.selecting
+				ticked: conversationSelection.selected.indexOf(conversationKey) >= 0
+				tickEnabled: !conversationSelection.busy
+				dateText: (page.presenceClock, Tovik7.messageDate(Messaging.text(modelData.latest)))
+				onTickToggled: conversationSelection.toggle(conversationKey)
+				onClicked: {
+					if (conversationSelection.selecting)
+						conversationSelection.toggle(conversationKey);
+					else if (smsRow)
+						page.selectSms(conversationKey);
+					else
+						page.selectRoom(modelData.id, title);
+				}
+			}
+		}
+		DelegateChoice {
+			roleValue: "heading"
+			delegate: Item {
+				width: ListView.view.width
+				implicitHeight: heading.implicitHeight + heading.y + 4
+
+				Label {
+					id: heading
+					objectName: "tovik7TeamMembersHeading"
+					y: 16
+					width: parent.width
+					text: qsTr("TEAM MEMBERS · %1").arg((Tovik7.users || []).length)
+					color: "#526482"
+					font.pixelSize: 11
+					font.letterSpacing: 1
+				}
+			}
+		}
+		DelegateChoice {
+			roleValue: "member"
+			delegate: Tovik7TeamMember {
+				required property string key
+				readonly property string memberKey: key.slice(key.indexOf(":") + 1)
+				readonly property var modelData: page.membersByKey[memberKey] || ({})
+
+				objectName: "tovik7TeamMember-" + memberKey
+				width: ListView.view.width
+				member: modelData
+				messagingConnected: Tovik7.connected
+				clockTime: page.presenceClock
+				enabled: Tovik7.connected
+				onClicked: Tovik7.openPerson(Messaging.text(modelData.id), Team.name(modelData))
+			}
+		}
+	}
+	// Under each directory list: the notice of a tab without conversations.
+	Component {
+		id: directoryFooter
+		Label {
+			objectName: "tovik7DirectoryEmpty"
+			width: ListView.view.width
+			visible: Tovik7.connected && page.conversations.length === 0
+			height: visible ? implicitHeight + topPadding : 0
+			topPadding: 8
+			text: page.sms ? qsTr("No text conversations yet.") : qsTr("Choose a teammate to start chatting.")
+			color: "#66738B"
+			wrapMode: Text.Wrap
+		}
 	}
 
 	// Reactions for a message, or an emoji for the composer.
