@@ -11,6 +11,7 @@
 #include <QDBusContext>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -316,6 +317,51 @@ private slots:
 		nowhere.show(route("team", "8"), "b");
 		QCOMPARE(capture.count(QtInfoMsg, "No session bus"), 1);
 		QDBusConnection::disconnectFromBus("orvelle-nobus");
+	}
+
+	// Made at start-up, the process's adapter reaches the bus on a thread of its own: what is
+	// shown meanwhile goes once connected, except what an identity left behind; clicks come back.
+	void connectsOffTheUiThread() {
+		mAdapter.reset();
+		QSemaphore release;
+		const QString address = mBus.address(), name = mClientName + "-later";
+		OrvelleMacNotifications later([&release, address, name] {
+			release.acquire();
+			return QDBusConnection::connectToBus(address, name);
+		});
+		QCOMPARE(OrvelleMacNotifications::instance(), &later);
+		later.context(ScopeB);
+		later.show(route("team", "1", ScopeB), "left");
+		later.context(ScopeA);
+		later.show(route("team", "2"), "kept");
+		QTest::qWait(50);
+		QVERIFY(mFake->shown.isEmpty());
+		release.release();
+		const QString kept = OrvelleMacNotifications::requestIdentifier(route("team", "2"), "kept");
+		QTRY_VERIFY(later.delivered().contains(kept));
+		QCOMPARE(mFake->shown.size(), 1);
+		QCOMPARE(mFake->shown.first().hints.value("x-orvelle-thread").toString(), threadOf(ScopeA, "team", "2"));
+		QList<OrvelleNotificationRoute> clicks;
+		later.handler([&clicks](const OrvelleNotificationRoute &route) { clicks << route; });
+		click(mFake->shown.first().id);
+		QTRY_COMPARE(clicks.size(), 1);
+		QCOMPARE(clicks.first().target, "2");
+
+		// No bus at the end of the wait: said once, nothing kept.
+		MessageCapture capture;
+		QSemaphore never;
+		OrvelleMacNotifications nowhere([&never] {
+			never.acquire();
+			return QDBusConnection::connectToBus("unix:path=/nonexistent/bus", "orvelle-nobus-later");
+		});
+		nowhere.context(ScopeA);
+		nowhere.show(route("team", "7"), "a");
+		never.release();
+		QTRY_COMPARE(capture.count(QtInfoMsg, "No session bus"), 1);
+		nowhere.show(route("team", "8"), "b");
+		QCOMPARE(capture.count(QtInfoMsg, "No session bus"), 1);
+		QDBusConnection::disconnectFromBus("orvelle-nobus-later");
+		QDBusConnection::disconnectFromBus(name);
 	}
 
 	void serviceClicks_data() {

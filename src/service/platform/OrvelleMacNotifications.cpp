@@ -1,5 +1,7 @@
 #include "OrvelleMacNotifications.h"
 
+#include "tool/thread/ThreadHandoff.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDBusMessage>
@@ -10,6 +12,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QUuid>
+#include <utility>
 
 DEFINE_ABSTRACT_OBJECT(OrvelleMacNotifications)
 
@@ -29,22 +32,47 @@ QJsonObject payloadOf(const QString &text) {
 
 OrvelleMacNotifications *OrvelleMacNotifications::instance() {
 	if (!gInstance)
-		gInstance = new OrvelleMacNotifications(QDBusConnection::sessionBus(), QCoreApplication::instance());
+		gInstance = new OrvelleMacNotifications([] { return QDBusConnection::sessionBus(); },
+		                                        QCoreApplication::instance());
 	return gInstance;
 }
 
 OrvelleMacNotifications::OrvelleMacNotifications(const QDBusConnection &connection, QObject *parent)
     : QObject(parent), mConnection(connection) {
 	gInstance = this;
-	if (!mConnection.isConnected()) return;
+	attach(connection);
+}
+
+OrvelleMacNotifications::OrvelleMacNotifications(BusConnector connector, QObject *parent)
+    : QObject(parent), mConnection(QString()), mConnecting(true) {
+	gInstance = this;
+	mConnectorThread.setMaxThreadCount(1);
+	mConnectorThread.start([this, connector = std::move(connector)] {
+		const QDBusConnection connection = connector();
+		// The destructor waits for this run: the adapter is still there to receive the post.
+		ThreadHandoff::post(this, [this, connection] { attach(connection); }, Qt::QueuedConnection);
+	});
+}
+
+void OrvelleMacNotifications::attach(const QDBusConnection &connection) {
+	mConnection = connection;
+	mConnecting = false;
+	const QList<Waiting> waiting = std::exchange(mWaiting, {});
+	if (!mConnection.isConnected()) {
+		if (!waiting.isEmpty()) tellNoBus();
+		return;
+	}
 	// Any sender: the service's unique name is not known beforehand.
 	mConnection.connect(QString(), Path, Interface, "ActionInvoked", this, SLOT(onActionInvoked(uint, QString)));
 	mConnection.connect(QString(), Path, Interface, "NotificationClosed", this, SLOT(onNotificationClosed(uint, uint)));
 	mConnection.callWithCallback(QDBusMessage::createMethodCall(Service, Path, Interface, "GetCapabilities"), this,
 	                             SLOT(onCapabilities(QStringList)));
+	for (const Waiting &each : waiting)
+		submit(each.route, each.key, each.generation);
 }
 
 OrvelleMacNotifications::~OrvelleMacNotifications() {
+	mConnectorThread.waitForDone();
 	if (!mConnection.isConnected()) return;
 	mConnection.disconnect(QString(), Path, Interface, "ActionInvoked", this, SLOT(onActionInvoked(uint, QString)));
 	mConnection.disconnect(QString(), Path, Interface, "NotificationClosed", this,
@@ -95,12 +123,20 @@ void OrvelleMacNotifications::drain() {
 void OrvelleMacNotifications::show(const OrvelleNotificationRoute &route, QString key) {
 	if (!route.valid() || route.scope != mScope) return;
 	if (key.isEmpty()) key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+	if (mConnecting) {
+		mWaiting.append({route, key, mGeneration});
+		return;
+	}
 	if (!mConnection.isConnected()) {
-		if (!mToldNoBus) qInfo().noquote() << log().arg("No session bus: chat notifications are not shown");
-		mToldNoBus = true;
+		tellNoBus();
 		return;
 	}
 	submit(route, key, mGeneration);
+}
+
+void OrvelleMacNotifications::tellNoBus() {
+	if (!mToldNoBus) qInfo().noquote() << log().arg("No session bus: chat notifications are not shown");
+	mToldNoBus = true;
 }
 
 void OrvelleMacNotifications::submit(const OrvelleNotificationRoute &route, const QString &key, quint64 generation) {

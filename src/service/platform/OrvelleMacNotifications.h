@@ -10,13 +10,17 @@
 
 #include <QDBusConnection>
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QThreadPool>
 #include <functional>
 
 class OrvelleMacNotifications : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
 	using ClickHandler = std::function<void(const OrvelleNotificationRoute &route)>;
+	// Makes the bus connection; run on a thread of the adapter's own.
+	using BusConnector = std::function<QDBusConnection()>;
 
 	static constexpr char Service[] = "org.freedesktop.Notifications";
 	static constexpr char Path[] = "/org/freedesktop/Notifications";
@@ -26,11 +30,15 @@ public:
 	// Longest route payload a click may bring back.
 	static constexpr int PayloadLimit = 4096;
 
-	// The process-wide adapter, made on the session bus at the first call (owned by the
-	// application object).
+	// The process-wide adapter, made at the first call (owned by the application object), on the
+	// session bus once connected.
 	static OrvelleMacNotifications *instance();
 	// While it lives, the latest adapter made is the one instance() gives.
 	explicit OrvelleMacNotifications(const QDBusConnection &connection, QObject *parent = nullptr);
+	// Connects through connector on another thread: reaching the bus takes a round trip (or a
+	// failed auto-launch where none runs) that the program's start does not wait for. What is
+	// shown meanwhile is sent once connected.
+	explicit OrvelleMacNotifications(BusConnector connector, QObject *parent = nullptr);
 	~OrvelleMacNotifications() override;
 
 	// The identity in force: a waiting click is released, notifications of any other identity
@@ -64,6 +72,13 @@ private:
 		uint id = 0;
 		QString payload;
 	};
+	struct Waiting {
+		OrvelleNotificationRoute route;
+		QString key;
+		quint64 generation = 0;
+	};
+	void attach(const QDBusConnection &connection);
+	void tellNoBus();
 	void submit(const OrvelleNotificationRoute &route, const QString &key, quint64 generation);
 	void close(const QString &identifier);
 
@@ -77,4 +92,9 @@ private:
 	// Bodies are escaped unless the service says it shows plain text only.
 	bool mBodyMarkup = true;
 	bool mToldNoBus = false;
+	// True until the connector's connection is in mConnection.
+	bool mConnecting = false;
+	QList<Waiting> mWaiting;
+	// Runs the connector; the destructor waits for it.
+	QThreadPool mConnectorThread;
 };
