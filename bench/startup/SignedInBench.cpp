@@ -14,7 +14,7 @@
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
 #include "KeyringSession.h"
-#include "RestoredReport.h"
+#include "LaunchReport.h"
 #include "StartupProbe.h"
 #include "TestRegistry.h"
 
@@ -294,6 +294,6 @@ int main(int argc, char *argv[]) {
 		std::printf("\nSigned in with the session restored: no launch restored the session\n");
 		return 1;
 	}
-	RestoredReport::print(restoredRuns, bareRuns);
+	LaunchReport::printRestored(restoredRuns, bareRuns);
 	return 0;
 }

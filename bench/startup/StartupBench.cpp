@@ -11,7 +11,7 @@
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
 #include "KeyringSession.h"
-#include "RestoredReport.h"
+#include "LaunchReport.h"
 #include "StartupProbe.h"
 #include "TestRegistry.h"
 
@@ -76,14 +76,8 @@ struct Side {
 	QString executable;
 	QList<Launch> runs;
 
-	double markMs(const QByteArray &stage) const {
-		QList<double> values;
-		for (const Launch &run : runs)
-			if (run.marksMs.contains(stage)) values << run.marksMs.value(stage);
-		return StartupProbe::median(values);
-	}
-	RestoredReport::Runs marks() const {
-		RestoredReport::Runs all;
+	LaunchReport::Runs marks() const {
+		LaunchReport::Runs all;
 		for (const Launch &run : runs)
 			all << run.marksMs;
 		return all;
@@ -94,19 +88,8 @@ struct Side {
 			values << run.rssKb;
 		return StartupProbe::median(values);
 	}
-	// Median time of each stage from the launch, and its share since the stage before.
-	void printSplit(const char *name, const QList<QByteArray> &stages) const {
-		std::printf("  split of %s (median ms from launch):", name);
-		double before = 0;
-		for (const QByteArray &stage : stages) {
-			const double at = markMs(stage);
-			if (at < 0) continue;
-			std::printf("  %s %.0f (+%.0f)", stage.constData(), at, at - before);
-			before = at;
-		}
-		std::printf("\n");
-	}
 };
+
 // The fake service with an account and an empty team, the launch that signs in and remembers the
 // session, then the restoring launches beside the bare window; prints the figure. False when no
 // launch restored the session.
@@ -150,7 +133,7 @@ bool restoredSession(const QString &home, int runs) {
 		std::printf("\nSigned in with the session restored: no launch restored the session\n");
 		return false;
 	}
-	RestoredReport::print(ours.marks(), bare.marks());
+	LaunchReport::printRestored(ours.marks(), bare.marks());
 	return true;
 }
 } // namespace
@@ -183,11 +166,13 @@ int main(int argc, char *argv[]) {
 	std::printf("\nStart-up and memory, medians of %lld and %lld launches (%s):\n",
 	            static_cast<long long>(ours.runs.size()), static_cast<long long>(bare.runs.size()),
 	            display ? "under the display server" : "offscreen: no DISPLAY, run under xvfb-run for the real figure");
-	const double oursMs = ours.markMs("first frame"), bareMs = bare.markMs("first frame");
+	const double oursMs = LaunchReport::median(ours.marks(), "first frame"),
+	             bareMs = LaunchReport::median(bare.marks(), "first frame");
 	printRatio("Launch to the first frame of the sign-in page (signed out)", humanTime(oursMs * 1e6),
 	           humanTime(bareMs * 1e6), oursMs / bareMs, StartupTarget);
-	ours.printSplit("ours", {"application", "core started", "engine ready", "window loaded", "first frame"});
-	bare.printSplit("bare", {"application", "window loaded", "first frame"});
+	LaunchReport::printSplit("ours", ours.marks(),
+	                         {"application", "core started", "engine ready", "window loaded", "first frame"});
+	LaunchReport::printSplit("bare", bare.marks(), {"application", "window loaded", "first frame"});
 	printExcess("Resident memory after start (signed out)", ours.rssKb(), bare.rssKb(), SignedOutExtraMb);
 	return restoredSession(home.path(), runs) ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include <QDBusContext>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
@@ -329,6 +330,8 @@ private slots:
 			release.acquire();
 			return QDBusConnection::connectToBus(address, name);
 		});
+		// A check that fails before the release must not leave the adapter's end waiting forever.
+		const auto releaseLater = qScopeGuard([&release] { release.release(); });
 		QCOMPARE(OrvelleMacNotifications::instance(), &later);
 		later.context(ScopeB);
 		later.show(route("team", "1", ScopeB), "left");
@@ -354,6 +357,7 @@ private slots:
 			never.acquire();
 			return QDBusConnection::connectToBus("unix:path=/nonexistent/bus", "orvelle-nobus-later");
 		});
+		const auto releaseNowhere = qScopeGuard([&never] { never.release(); });
 		nowhere.context(ScopeA);
 		nowhere.show(route("team", "7"), "a");
 		never.release();

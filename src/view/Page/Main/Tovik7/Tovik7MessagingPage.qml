@@ -611,35 +611,17 @@ Item {
 				}
 				// One list per tab, each with its rows and the delegates it made: a change of tab shows
 				// the other list as it stands instead of making the rows in sight anew.
-				ListView {
+				DirectoryList {
 					id: teamList
 					objectName: "tovik7TeamDirectory"
 					visible: !page.sms
-					Layout.fillWidth: true
-					Layout.fillHeight: true
-					Layout.topMargin: 8
-					clip: true
-					spacing: 8
-					boundsBehavior: Flickable.StopAtBounds
-					ScrollBar.vertical: ScrollBar {}
 					model: teamRows
-					delegate: directoryDelegate
-					footer: directoryFooter
 				}
-				ListView {
+				DirectoryList {
 					id: smsList
 					objectName: "tovik7SmsDirectory"
 					visible: page.sms
-					Layout.fillWidth: true
-					Layout.fillHeight: true
-					Layout.topMargin: 8
-					clip: true
-					spacing: 8
-					boundsBehavior: Flickable.StopAtBounds
-					ScrollBar.vertical: ScrollBar {}
 					model: smsRows
-					delegate: directoryDelegate
-					footer: directoryFooter
 				}
 			}
 		}
@@ -1347,6 +1329,18 @@ Item {
 	}
 	ListModel {
 		id: smsRows
+	}
+	// A tab's directory list, under the filter.
+	component DirectoryList: ListView {
+		Layout.fillWidth: true
+		Layout.fillHeight: true
+		Layout.topMargin: 8
+		clip: true
+		spacing: 8
+		boundsBehavior: Flickable.StopAtBounds
+		ScrollBar.vertical: ScrollBar {}
+		delegate: directoryDelegate
+		footer: directoryFooter
 	}
 	// The directory lists' rows: a conversation, the teammates' heading or a teammate.
 	DelegateChooser {

@@ -1,4 +1,4 @@
-#include "RestoredReport.h"
+#include "LaunchReport.h"
 
 #include "BenchReport.h"
 #include "StartupProbe.h"
@@ -10,31 +10,31 @@ using namespace orvelle::bench;
 namespace {
 // From signed in to the main page's first frame: a page's first show.
 constexpr double SignedInToMainPageMs = 150;
+} // namespace
 
-double medianAt(const RestoredReport::Runs &runs, const QByteArray &stage) {
+double LaunchReport::median(const Runs &runs, const QByteArray &stage) {
 	QList<double> values;
 	for (const auto &run : runs)
 		if (run.contains(stage)) values << run.value(stage);
 	return StartupProbe::median(values);
 }
 
-void printSplit(const char *name, const RestoredReport::Runs &runs, const QList<QByteArray> &stages) {
+void LaunchReport::printSplit(const char *name, const Runs &runs, const QList<QByteArray> &stages) {
 	std::printf("  split of %s (median ms from launch):", name);
 	double before = 0;
 	for (const QByteArray &stage : stages) {
-		const double at = medianAt(runs, stage);
+		const double at = median(runs, stage);
 		if (at < 0) continue;
 		std::printf("  %s %.0f (+%.0f)", stage.constData(), at, at - before);
 		before = at;
 	}
 	std::printf("\n");
 }
-} // namespace
 
-void RestoredReport::print(const Runs &ours, const Runs &bare) {
+void LaunchReport::printRestored(const Runs &ours, const Runs &bare) {
 	std::printf("\nSigned in with the session restored, medians of %lld and %lld launches:\n",
 	            static_cast<long long>(ours.size()), static_cast<long long>(bare.size()));
-	const double oursMs = medianAt(ours, "first frame"), bareMs = medianAt(bare, "first frame");
+	const double oursMs = median(ours, "first frame"), bareMs = median(bare, "first frame");
 	printRatio("Launch to the first frame of the main page (restored session)", humanTime(oursMs * 1e6),
 	           humanTime(bareMs * 1e6), oursMs / bareMs, 0);
 	printSplit("ours", ours,
