@@ -182,7 +182,7 @@ void OrvelleSupervisor::context(const QUrl &given, const QString &actorId, bool 
 		path.chop(1);
 	base.setPath(path, QUrl::DecodedMode);
 
-	const Tovik7Endpoints endpoints = Tovik7Endpoints::fromSettings();
+	const Tovik7Endpoints endpoints = Tovik7Endpoints::fromSettings(mSettings);
 	const QString host = base.host(QUrl::FullyDecoded);
 	const QString apiPath = base.path(QUrl::FullyEncoded);
 	const bool available = authorized && !actorId.isEmpty() && base.scheme() == u"https" &&
@@ -799,4 +799,3 @@ void OrvelleSupervisor::openLink(const QString &url) {
 	}
 	QDesktopServices::openUrl(target);
 }
-

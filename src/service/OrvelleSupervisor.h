@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QSet>
+#include <QSettings>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -352,6 +353,9 @@ private:
 	QTimer mSaveTimer;
 	QTimer mReplyPollTimer;
 	QTimer mNotificationTimer;
+	// Read at every change of the service's context, hundreds of times in a burst of messages:
+	// one object kept, which sees writes through any other QSettings of this process at once.
+	const QSettings mSettings;
 	OrvelleVoiceRecording *mRecording = nullptr;
 	OrvelleSupervisorBuilder *mBuilder = nullptr;
 	OrvelleSupervisorVoice *mVoice = nullptr;

@@ -3,7 +3,10 @@
 #include <QSettings>
 
 Tovik7Endpoints Tovik7Endpoints::fromSettings() {
-	const QSettings settings;
+	return fromSettings(QSettings());
+}
+
+Tovik7Endpoints Tovik7Endpoints::fromSettings(const QSettings &settings) {
 	const auto read = [&settings](const char *key, const char *fallback) {
 		const QString value = settings.value(key).toString().trimmed().toLower();
 		return value.isEmpty() ? QString::fromLatin1(fallback) : value;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUrl>
 
+class QSettings;
+
 struct Tovik7Endpoints {
 	static constexpr char DefaultDomain[] = "tovik7.example";
 	static constexpr char DefaultProvisioningHost[] = "provision.tovik7.example";
@@ -58,4 +60,6 @@ struct Tovik7Endpoints {
 
 	// The values of the platform settings store, lower-cased; a missing or empty key keeps its default.
 	static Tovik7Endpoints fromSettings();
+	// The same through an object kept by the caller: making a QSettings costs more than reading it.
+	static Tovik7Endpoints fromSettings(const QSettings &settings);
 };

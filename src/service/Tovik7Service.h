@@ -650,7 +650,16 @@ private:
 	// more than the message. Writes through any other QSettings of this process show in it at once.
 	const QSettings mChatSettings;
 	// chatSettingsKey's last result and what it was made from.
-	mutable QJsonObject mChatSettingsScope;
+	struct ChatSettingsScope {
+		QJsonValue crm;
+		QString identity;
+		QJsonValue services;
+		QString user;
+		bool operator==(const ChatSettingsScope &other) const {
+			return crm == other.crm && identity == other.identity && services == other.services && user == other.user;
+		}
+	};
+	mutable ChatSettingsScope mChatSettingsScope;
 	mutable QString mChatSettingsPrefix;
 	// Counters that drop late replies; compared for equality only.
 	quint32 mPresenceGeneration = 0;

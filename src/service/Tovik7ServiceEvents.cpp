@@ -20,9 +20,11 @@ bool reloads(const QString &method) {
 } // namespace
 
 void Tovik7Service::serverEvent(const QJsonObject &frame) {
-	const QString method = jsonText(frame.value("method"));
-	const QJsonValue payload = frame.value("params").toArray().at(0);
-	if (method == "assistantWanted") {
+	// Thousands of these in a burst: the names are compared as Latin-1 views, not as texts made
+	// for each comparison.
+	const QString method = jsonText(frame.value(QLatin1String("method")));
+	const QJsonValue payload = frame.value(QLatin1String("params")).toArray().at(0);
+	if (method == QLatin1String("assistantWanted")) {
 		const QJsonObject state = mAssistant->wanted();
 		const QString id = jsonText(frame.value("id"));
 		if (id.isEmpty()) return;
@@ -30,26 +32,31 @@ void Tovik7Service::serverEvent(const QJsonObject &frame) {
 		socket().sendTextMessage(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
 		return;
 	}
-	if (method == "updateChatReaction" || method == "updateSmsReaction") {
+	if (method == QLatin1String("updateChatReaction") || method == QLatin1String("updateSmsReaction")) {
 		const QVariantMap update = payload.toObject().toVariantMap();
-		const bool sms = method == "updateSmsReaction";
+		const bool sms = method == QLatin1String("updateSmsReaction");
 		const QString conversation =
 		    sms ? phone(jsonText(payload.toObject().value("phone"))) : jsonText(payload.toObject().value("room"));
 		if (!conversation.isEmpty()) applyReaction(update, conversation, sms);
 		return;
 	}
-	if (method == "updatePresence") {
+	if (method == QLatin1String("updatePresence")) {
 		presenceEvent(payload.toArray());
 		return;
 	}
-	if (method == "newSmsMessage" || method == "updateSmsMessage") smsEvent(payload.toObject());
-	if (method == "newChatMessage" || method == "newSmsMessage")
-		notifyMessage(payload.toObject(), method == "newSmsMessage");
+	const bool newSms = method == QLatin1String("newSmsMessage");
+	if (newSms || method == QLatin1String("updateSmsMessage")) smsEvent(payload.toObject());
+	if (newSms || method == QLatin1String("newChatMessage")) notifyMessage(payload.toObject(), newSms);
 	// One reload 250 ms after the first event of a burst: the timer is not restarted.
-	if (reloads(method) && !mDirectoryTimer.isActive()) mDirectoryTimer.start(RefreshDebounceMs);
+	if (!mDirectoryTimer.isActive() && reloads(method)) mDirectoryTimer.start(RefreshDebounceMs);
 }
 
 void Tovik7Service::presenceEvent(const QJsonArray &entries) {
+	// Most frames hold a record or two: they are applied at once, without a slice in hand.
+	if (entries.size() <= PresenceSlice && !mFrameRest) {
+		presenceSlice(entries, 0, entries.size());
+		return;
+	}
 	sliceFrame(entries.size(), PresenceSlice,
 	           [this, entries](qsizetype from, qsizetype to) { presenceSlice(entries, from, to); });
 }
@@ -86,19 +93,21 @@ bool Tovik7Service::continueFrame() {
 
 void Tovik7Service::presenceSlice(const QJsonArray &all, qsizetype from, qsizetype to) {
 	const qint64 now = mNow();
-	QJsonArray slice;
+	const bool whole = from == 0 && to == all.size();
+	QJsonArray part;
 	for (qsizetype i = from; i < to; ++i) {
 		const QJsonValue value = all.at(i);
-		slice.append(value);
+		if (!whole) part.append(value);
 		const QJsonObject entry = value.toObject();
-		const QString user = jsonText(entry.value("user"));
+		const QString user = jsonText(entry.value(QLatin1String("user")));
 		if (user.isEmpty()) continue;
-		const QString room = jsonText(entry.value("typing"));
-		if (room.isEmpty() || room == "0")
+		const QString room = jsonText(entry.value(QLatin1String("typing")));
+		if (room.isEmpty() || room == u'0')
 			mTyping.remove(user);
 		else
 			mTyping.insert(user, {room, now + TypingShownMs});
 	}
+	const QJsonArray &slice = whole ? all : part;
 	mTeamState.apply(slice);
 	// The snapshot under way is older than these.
 	if (mPresenceInFlight)
@@ -140,16 +149,22 @@ void Tovik7Service::smsEvent(const QJsonObject &payload) {
 
 void Tovik7Service::notifyMessage(const QJsonObject &message, bool sms) {
 	ensureTrayNotifications();
+	// Runs for every new message of a burst: the cheaper checks come first, and the keys are
+	// Latin-1 views rather than texts made for each lookup.
+	if (message.isEmpty()) return;
+	const QJsonValue from = message.value(QLatin1String("from"));
 	const bool inbound =
-	    sms ? message.value("dir").toString() == "i" : jsonText(message.value("from")) != mCurrentUserId;
-	if (!inbound || message.isEmpty()) return;
-	const QString target = sms ? phone(jsonText(message.value("phone"))) : jsonText(message.value("room"));
-	const QString title = sms ? target : personName(message.value("from").toVariant());
-	const QString conversation = QString(sms ? "sms:" : "team:") + target;
-	if (mChatSettings.value(chatSettingsKey() + "muted/" + conversation).toBool()) return;
+	    sms ? message.value(QLatin1String("dir")).toString() == u"i" : jsonText(from) != mCurrentUserId;
+	if (!inbound) return;
+	const QString target =
+	    sms ? phone(jsonText(message.value(QLatin1String("phone")))) : jsonText(message.value(QLatin1String("room")));
 	// The user is looking at it.
-	if (mConversationVisible && mApplicationActive() && mActiveSms == sms && mActiveTarget == target) return;
-	mChatNotifier(sms ? "sms" : "team", target, title, jsonText(message.value("id")));
+	if (mConversationVisible && mActiveSms == sms && mActiveTarget == target && mApplicationActive()) return;
+	QString muteKey = chatSettingsKey();
+	muteKey.append(sms ? QLatin1String("muted/sms:") : QLatin1String("muted/team:")).append(target);
+	if (mChatSettings.value(muteKey).toBool()) return;
+	mChatNotifier(sms ? QStringLiteral("sms") : QStringLiteral("team"), target,
+	              sms ? target : personName(from.toVariant()), jsonText(message.value(QLatin1String("id"))));
 }
 
 void Tovik7Service::countUnread() {

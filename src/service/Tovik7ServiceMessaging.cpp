@@ -47,20 +47,22 @@ QString Tovik7Service::messageKey(const QString &id, const QString &conversation
 }
 
 QString Tovik7Service::chatSettingsKey() const {
-	QJsonObject scope;
-	const auto add = [&scope](const char *key, const QJsonValue &value) {
-		if (!value.isUndefined()) scope.insert(key, value);
+	// Asked for every inbound message: what it covers is compared part by part (the session's
+	// parts are shared with it, so mostly a pointer check), and the digest is made again only
+	// when a part moved.
+	ChatSettingsScope scope{mSession.value("crm"), mLineIdentity, mSession.value("services"), mCurrentUserId};
+	if (!mChatSettingsPrefix.isEmpty() && scope == mChatSettingsScope) return mChatSettingsPrefix;
+	QJsonObject object;
+	const auto add = [&object](const char *key, const QJsonValue &value) {
+		if (!value.isUndefined()) object.insert(key, value);
 	};
-	add("crm", mSession.value("crm"));
-	add("identity", mLineIdentity);
-	add("services", mSession.value("services"));
-	add("user", mCurrentUserId);
-	// Asked for every inbound message: the digest is made again only when what it covers changed.
-	if (scope != mChatSettingsScope || mChatSettingsPrefix.isEmpty()) {
-		const QByteArray digest =
-		    QCryptographicHash::hash(QJsonDocument(scope).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256);
-		mChatSettingsScope = scope;
-		mChatSettingsPrefix = "tovik7/chat/" + QString::fromLatin1(digest.toHex()) + '/';
-	}
+	add("crm", scope.crm);
+	add("identity", scope.identity);
+	add("services", scope.services);
+	add("user", scope.user);
+	const QByteArray digest =
+	    QCryptographicHash::hash(QJsonDocument(object).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256);
+	mChatSettingsScope = std::move(scope);
+	mChatSettingsPrefix = "tovik7/chat/" + QString::fromLatin1(digest.toHex()) + '/';
 	return mChatSettingsPrefix;
 }

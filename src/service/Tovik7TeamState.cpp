@@ -16,9 +16,12 @@ QDateTime Tovik7TeamState::timestamp(const QVariant &value) {
 }
 
 void Tovik7TeamState::apply(const QJsonArray &records) {
-	++mRevision;
+	// Typing notices and stale records change nothing: what is worked out from the table (the
+	// team list of a thousand) is not made again for them.
 	for (const QJsonValue &value : records) {
-		QVariantMap record = value.toObject().toVariantMap();
+		const QJsonObject object = value.toObject();
+		if (!object.contains(QLatin1String("stat"))) continue; // typing only
+		QVariantMap record = object.toVariantMap();
 		const QString user = record.value("user").toString().trimmed();
 		const int stat = record.value("stat").toInt();
 		if (user.isEmpty() || (stat != Online && stat != Offline)) continue;
@@ -28,7 +31,9 @@ void Tovik7TeamState::apply(const QJsonArray &records) {
 		if (seen.isValid() && oldSeen.isValid() && seen < oldSeen) continue;
 		if (seen.isValid() && seen == oldSeen && stat == Online && old.value("stat").toInt() == Offline) continue;
 		if (!seen.isValid()) record.insert("seen", old.value("seen"));
+		if (record == old) continue;
 		mRecords.insert(user, record);
+		++mRevision;
 	}
 }
 

@@ -138,8 +138,11 @@ private slots:
 	}
 
 	void primaryRecordsItselfAndReleasesTheBlock() {
+		// Only a start that meets another instance's block waits before it looks at it.
+		QVERIFY(!makeInstance()->anyChannelBlock());
 		auto primary = startPrimary();
 		QVERIFY(primary);
+		QVERIFY(makeInstance()->anyChannelBlock());
 		QVERIFY(primary->isPrimary());
 		QCOMPARE(primary->instanceId(), 0u);
 		QCOMPARE(primary->primaryPid(), QCoreApplication::applicationPid());

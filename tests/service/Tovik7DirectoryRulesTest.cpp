@@ -46,6 +46,22 @@ private slots:
 		QCOMPARE(presenceOf(state, "b"), "unknown");
 		state.replace({});
 		QCOMPARE(presenceOf(state, "b"), "offline");
+
+		// The revision moves with what describe() tells, and only then: the team list made from
+		// it is not made again for typing notices, stale or repeated records.
+		const auto moves = [&state](const char *text) {
+			const quint64 before = state.revision();
+			state.apply(records(text));
+			return state.revision() != before;
+		};
+		QVERIFY(moves(R"([{"user":"b","stat":2,"seen":"2024-05-01T10:00:00Z"}])"));
+		QVERIFY(!moves(R"([{"user":"b","stat":2,"seen":"2024-05-01T10:00:00Z"}])"));
+		QVERIFY(!moves(R"([{"user":"b","typing":"7"},{"user":"b","status":"away"}])"));
+		QVERIFY(!moves(R"([{"user":"b","stat":1,"seen":"2024-05-01T09:00:00Z"},{"user":"","stat":2}])"));
+		QVERIFY(moves(R"([{"user":"b","stat":1},{"user":"c","typing":"7"}])"));
+		QCOMPARE(presenceOf(state, "b"), "offline");
+		QCOMPARE(state.describe("b", true).value("lastSeen"), "2024-05-01T10:00:00.000Z");
+		QVERIFY(moves(R"([{"user":"b","stat":1,"seen":"2024-05-01T10:05:00Z"}])"));
 	}
 
 	void presenceSnapshot_data() {

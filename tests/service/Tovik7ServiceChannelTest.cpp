@@ -682,6 +682,23 @@ private slots:
 		QCOMPARE(service.chatSettingsKey(), key);
 		service.setProperty("currentUserId", "43");
 		QCOMPARE(service.chatSettingsKey(), keyOf("43"));
+		// ... and the session's CRM and services, changed in place; given back equal (not the
+		// same objects), the key is the first one again.
+		QJsonObject &session = Tovik7ServiceTestAccess::session(service);
+		const QJsonValue crm = session.value("crm"), services = session.value("services");
+		QJsonObject otherCrm = crm.toObject();
+		otherCrm.insert("user_id", "someone-else");
+		session.insert("crm", otherCrm);
+		const QString otherCrmKey = service.chatSettingsKey();
+		QVERIFY(otherCrmKey != keyOf("43"));
+		session.insert("services", QJsonObject{{"chat", false}});
+		QVERIFY(service.chatSettingsKey() != otherCrmKey);
+		const auto copy = [](const QJsonValue &value) {
+			return QJsonDocument::fromJson(QJsonDocument(QJsonArray{value}).toJson()).array().at(0);
+		};
+		session.insert("crm", copy(crm));
+		session.insert("services", copy(services));
+		QCOMPARE(service.chatSettingsKey(), keyOf("43"));
 	}
 };
 

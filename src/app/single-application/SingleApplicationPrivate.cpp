@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
-#include <QDir>
 #include <QDebug>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
@@ -102,7 +102,10 @@ SingleApplicationPrivate::~SingleApplicationPrivate() {
 }
 
 SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSecondary, int timeout) {
-	randomSleep();
+	// Instances started together are spread apart before they look at the block. An instance
+	// that finds none (the usual start) does not wait: creating the block is atomic, and one met
+	// half written is waited for below.
+	if (anyChannelBlock()) randomSleep();
 	if (!findChannelBlock()) {
 		// None yet: every instance of the channel walks the same keys and stops at the first
 		// block that is its channel's or new.
@@ -192,6 +195,12 @@ bool SingleApplicationPrivate::awaitConsistentBlock() {
 		}
 	}
 	return true;
+}
+
+bool SingleApplicationPrivate::anyChannelBlock() const {
+	for (int probe = 0; probe < MaxKeyProbes; ++probe)
+		if (QSharedMemory(probeKey(probe)).attach(QSharedMemory::ReadOnly)) return true;
+	return false;
 }
 
 void SingleApplicationPrivate::removeAbandonedBlock(const QString &key) {

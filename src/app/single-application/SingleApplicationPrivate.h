@@ -74,9 +74,11 @@ public:
 	void startPrimary();
 	void startSecondary();
 	bool connectToPrimary(int timeout, ConnectionType connectionType);
+	// Whether a block exists under one of the channel's keys (a running or starting instance).
+	bool anyChannelBlock() const;
 	static void randomSleep();
 	bool writeConfirmedMessage(int timeout, const QByteArray &message,
-							   SingleApplication::SendMode sendMode = SingleApplication::ReturnAfterAck);
+	                           SingleApplication::SendMode sendMode = SingleApplication::ReturnAfterAck);
 	// Writes frame and waits up to timeout ms (-1: no limit) for the one-byte acknowledgement.
 	bool writeConfirmedFrame(int timeout, const QByteArray &frame);
 	static void writeAck(QLocalSocket *socket);
