@@ -651,12 +651,11 @@ private:
 	const QSettings mChatSettings;
 	// chatSettingsKey's last result and what it was made from.
 	struct ChatSettingsScope {
-		QJsonValue crm;
+		QJsonObject session; // of which "crm" and "services" count
 		QString identity;
-		QJsonValue services;
 		QString user;
 		bool operator==(const ChatSettingsScope &other) const {
-			return crm == other.crm && identity == other.identity && services == other.services && user == other.user;
+			return session == other.session && identity == other.identity && user == other.user;
 		}
 	};
 	mutable ChatSettingsScope mChatSettingsScope;

@@ -152,9 +152,8 @@ void Tovik7Service::notifyMessage(const QJsonObject &message, bool sms) {
 	// Runs for every new message of a burst: the cheaper checks come first, and the keys are
 	// Latin-1 views rather than texts made for each lookup.
 	if (message.isEmpty()) return;
-	const QJsonValue from = message.value(QLatin1String("from"));
-	const bool inbound =
-	    sms ? message.value(QLatin1String("dir")).toString() == u"i" : jsonText(from) != mCurrentUserId;
+	const QString from = sms ? QString() : jsonText(message.value(QLatin1String("from")));
+	const bool inbound = sms ? message.value(QLatin1String("dir")).toString() == u"i" : from != mCurrentUserId;
 	if (!inbound) return;
 	const QString target =
 	    sms ? phone(jsonText(message.value(QLatin1String("phone")))) : jsonText(message.value(QLatin1String("room")));
@@ -163,8 +162,8 @@ void Tovik7Service::notifyMessage(const QJsonObject &message, bool sms) {
 	QString muteKey = chatSettingsKey();
 	muteKey.append(sms ? QLatin1String("muted/sms:") : QLatin1String("muted/team:")).append(target);
 	if (mChatSettings.value(muteKey).toBool()) return;
-	mChatNotifier(sms ? QStringLiteral("sms") : QStringLiteral("team"), target,
-	              sms ? target : personName(from.toVariant()), jsonText(message.value(QLatin1String("id"))));
+	mChatNotifier(sms ? QStringLiteral("sms") : QStringLiteral("team"), target, sms ? target : personName(from),
+	              jsonText(message.value(QLatin1String("id"))));
 }
 
 void Tovik7Service::countUnread() {

@@ -47,22 +47,26 @@ QString Tovik7Service::messageKey(const QString &id, const QString &conversation
 }
 
 QString Tovik7Service::chatSettingsKey() const {
-	// Asked for every inbound message: what it covers is compared part by part (the session's
-	// parts are shared with it, so mostly a pointer check), and the digest is made again only
-	// when a part moved.
-	ChatSettingsScope scope{mSession.value("crm"), mLineIdentity, mSession.value("services"), mCurrentUserId};
+	// Asked for every inbound message: the session kept with the key is the same object while it
+	// has not changed, which makes the check a pointer comparison; the digest is made again only
+	// when what it covers moved.
+	ChatSettingsScope scope{mSession, mLineIdentity, mCurrentUserId};
 	if (!mChatSettingsPrefix.isEmpty() && scope == mChatSettingsScope) return mChatSettingsPrefix;
 	QJsonObject object;
 	const auto add = [&object](const char *key, const QJsonValue &value) {
 		if (!value.isUndefined()) object.insert(key, value);
 	};
-	add("crm", scope.crm);
+	add("crm", mSession.value("crm"));
 	add("identity", scope.identity);
-	add("services", scope.services);
+	add("services", mSession.value("services"));
 	add("user", scope.user);
-	const QByteArray digest =
-	    QCryptographicHash::hash(QJsonDocument(object).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256);
+	const QString prefix =
+	    "tovik7/chat/" +
+	    QString::fromLatin1(
+	        QCryptographicHash::hash(QJsonDocument(object).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256)
+	            .toHex()) +
+	    '/';
 	mChatSettingsScope = std::move(scope);
-	mChatSettingsPrefix = "tovik7/chat/" + QString::fromLatin1(digest.toHex()) + '/';
+	mChatSettingsPrefix = prefix;
 	return mChatSettingsPrefix;
 }
