@@ -7,7 +7,8 @@
 
 DefaultTranslatorCore::DefaultTranslatorCore(QObject *parent)
     : QTranslator(parent), mContexts(QtConcurrent::run(&DefaultTranslatorCore::walkContexts)) {
-	mContexts.then(this, [this](const QSet<QString> &) { reportEarlyMisses(); });
+	connect(&mWalk, &QFutureWatcherBase::finished, this, &DefaultTranslatorCore::reportEarlyMisses);
+	mWalk.setFuture(mContexts);
 }
 
 QSet<QString> DefaultTranslatorCore::walkContexts() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QList>
 #include <QMutex>
 #include <QSet>
@@ -34,4 +35,5 @@ private:
 	QFuture<QSet<QString>> mContexts;
 	mutable QMutex mMutex;
 	mutable QList<Miss> mEarlyMisses;
+	QFutureWatcher<QSet<QString>> mWalk;
 };

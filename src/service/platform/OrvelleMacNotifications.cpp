@@ -32,8 +32,8 @@ QJsonObject payloadOf(const QString &text) {
 
 OrvelleMacNotifications *OrvelleMacNotifications::instance() {
 	if (!gInstance)
-		gInstance =
-		    new OrvelleMacNotifications([] { return QDBusConnection::sessionBus(); }, QCoreApplication::instance());
+		gInstance = new OrvelleMacNotifications([] { return QDBusConnection::sessionBus(); },
+		                                        QCoreApplication::instance());
 	return gInstance;
 }
 
@@ -44,18 +44,13 @@ OrvelleMacNotifications::OrvelleMacNotifications(const QDBusConnection &connecti
 }
 
 OrvelleMacNotifications::OrvelleMacNotifications(BusConnector connector, QObject *parent)
-    : QObject(parent), mConnection(QString()), mConnecting(true), mConnector(std::move(connector)) {
+    : QObject(parent), mConnection(QString()), mConnecting(true) {
 	gInstance = this;
 	mConnectorThread.setMaxThreadCount(1);
-}
-
-void OrvelleMacNotifications::connectToBus() {
-	if (!mConnector) return;
-	mConnectorThread.start([this, connector = std::exchange(mConnector, nullptr)] {
+	mConnectorThread.start([this, connector = std::move(connector)] {
 		const QDBusConnection connection = connector();
 		// The destructor waits for this run: the adapter is still there to receive the post.
-		ThreadHandoff::post(
-		    this, [this, connection] { attach(connection); }, Qt::QueuedConnection);
+		ThreadHandoff::post(this, [this, connection] { attach(connection); }, Qt::QueuedConnection);
 	});
 }
 
@@ -130,7 +125,6 @@ void OrvelleMacNotifications::show(const OrvelleNotificationRoute &route, QStrin
 	if (key.isEmpty()) key = QUuid::createUuid().toString(QUuid::WithoutBraces);
 	if (mConnecting) {
 		mWaiting.append({route, key, mGeneration});
-		connectToBus();
 		return;
 	}
 	if (!mConnection.isConnected()) {

@@ -35,10 +35,9 @@ public:
 	static OrvelleMacNotifications *instance();
 	// While it lives, the latest adapter made is the one instance() gives.
 	explicit OrvelleMacNotifications(const QDBusConnection &connection, QObject *parent = nullptr);
-	// Connects through connector on another thread, at the first notification shown: reaching
-	// the bus takes a round trip (or a failed auto-launch, which forks the process, where none
-	// runs) that the program's start does not wait for, and nothing comes from the bus before a
-	// notification of ours is up. What is shown meanwhile is sent once connected.
+	// Connects through connector on another thread: reaching the bus takes a round trip (or a
+	// failed auto-launch where none runs) that the program's start does not wait for. What is
+	// shown meanwhile is sent once connected.
 	explicit OrvelleMacNotifications(BusConnector connector, QObject *parent = nullptr);
 	~OrvelleMacNotifications() override;
 
@@ -78,8 +77,6 @@ private:
 		QString key;
 		quint64 generation = 0;
 	};
-	// Starts the connector, once.
-	void connectToBus();
 	void attach(const QDBusConnection &connection);
 	void tellNoBus();
 	void submit(const OrvelleNotificationRoute &route, const QString &key, quint64 generation);
@@ -95,9 +92,8 @@ private:
 	// Bodies are escaped unless the service says it shows plain text only.
 	bool mBodyMarkup = true;
 	bool mToldNoBus = false;
-	// True until the connector's connection is in mConnection; the connector, until it runs.
+	// True until the connector's connection is in mConnection.
 	bool mConnecting = false;
-	BusConnector mConnector;
 	QList<Waiting> mWaiting;
 	// Runs the connector; the destructor waits for it.
 	QThreadPool mConnectorThread;
