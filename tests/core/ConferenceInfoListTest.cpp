@@ -215,6 +215,9 @@ private slots:
 
 	// A meeting that began earlier today, by the local clock, is not past, whatever the UTC day.
 	void todayByTheLocalClock() {
+		// "Later" (23:50 to 23:55) is still to come today only before then.
+		if (QTime::currentTime() >= QTime(23, 45))
+			QSKIP("Too close to the local midnight for a meeting still to come today");
 		addAnn();
 		store({{"Early", today(0, 5), 30}, {"Later", today(23, 50), 5}});
 		auto list = loadedList();
