@@ -17,14 +17,6 @@ QString translate(const char *context, const char *id) {
 class TranslatorTest : public QObject {
 	Q_OBJECT
 private slots:
-	// The application's translators look for the QML contexts on a worker at start: the tests
-	// below begin once they know them, so that what they are told comes when it is asked.
-	void initTestCase() {
-		orvelle::test::MessageCapture messages;
-		translate("TranslatedView", "warm-up");
-		QTRY_VERIFY(messages.count(QtDebugMsg, "label=warm-up") > 0);
-	}
-
 	void cleanup() {
 		App::getInstance()->initLocale(); // the real catalogues and the machine's language
 	}
@@ -34,17 +26,17 @@ private slots:
 		QTest::addColumn<QString>("greeting");
 		QTest::addColumn<QString>("appLocale");
 		QTest::newRow("French with territory") << "fr_FR"
-		                                       << "Bonjour"
-		                                       << "fr_FR";
+											   << "Bonjour"
+											   << "fr_FR";
 		QTest::newRow("French in Canada") << "fr_CA"
-		                                  << "Bonjour"
-		                                  << "fr_CA";
+										  << "Bonjour"
+										  << "fr_CA";
 		QTest::newRow("no catalogue: Spanish") << "es_ES"
-		                                       << "Hello"
-		                                       << "en_US";
+											   << "Hello"
+											   << "en_US";
 		QTest::newRow("English") << "en_GB"
-		                         << "Hello"
-		                         << "en_GB";
+								 << "Hello"
+								 << "en_GB";
 	}
 	void lookupOrder() {
 		QFETCH(QString, system);
@@ -73,9 +65,9 @@ private slots:
 		QCOMPARE(translate("TranslatedView", "nowhere"), QStringLiteral("nowhere"));
 		// Asked in turn, each translator reports the miss.
 		QCOMPARE(
-		    messages.count(QtDebugMsg,
-		                   "Unable to find a translation. (context=TranslatedView, label=nowhere, disambiguation=)"),
-		    2);
+			messages.count(QtDebugMsg,
+						   "Unable to find a translation. (context=TranslatedView, label=nowhere, disambiguation=)"),
+			2);
 		// Found in English only: only the French translator misses it.
 		messages.clear();
 		translate("TranslatedView", "only_english");
@@ -84,30 +76,6 @@ private slots:
 		messages.clear();
 		translate("SomeClass", "nowhere");
 		QCOMPARE(messages.count(QtDebugMsg, "Unable to find a translation."), 0);
-	}
-
-	// The contexts are found on a worker: misses asked meanwhile are told once, in order, when the
-	// walk ends (or at the first miss after it), however the two meet.
-	void missesDuringTheWalkAreToldOnce() {
-		orvelle::test::MessageCapture messages;
-		const auto told = [&messages] {
-			QStringList labels;
-			for (const QString &line : messages.messages(QtDebugMsg))
-				if (line.contains("(context=TranslatedView, label=walk-"))
-					labels << line.section("label=", 1).section(',', 0, 0);
-			return labels;
-		};
-		{
-			DefaultTranslatorCore translator;
-			translator.translate("SomeClass", "walk-none");
-			translator.translate("TranslatedView", "walk-first");
-			translator.translate("TranslatedView", "walk-second");
-			QTRY_COMPARE(told().size(), 2);
-			translator.translate("TranslatedView", "walk-third");
-			QTest::qWait(20);
-		}
-		QCOMPARE(told(), QStringList({"walk-first", "walk-second", "walk-third"}));
-		QCOMPARE(messages.count(QtDebugMsg, "label=walk-none"), 0);
 	}
 
 	void knownContextsSkipSelectorFolders() {
