@@ -57,16 +57,12 @@ QString Tovik7Service::chatSettingsKey() const {
 		if (!value.isUndefined()) object.insert(key, value);
 	};
 	add("crm", mSession.value("crm"));
-	add("identity", scope.identity);
+	add("identity", mLineIdentity);
 	add("services", mSession.value("services"));
-	add("user", scope.user);
-	const QString prefix =
-	    "tovik7/chat/" +
-	    QString::fromLatin1(
-	        QCryptographicHash::hash(QJsonDocument(object).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256)
-	            .toHex()) +
-	    '/';
+	add("user", mCurrentUserId);
+	const QByteArray digest =
+	    QCryptographicHash::hash(QJsonDocument(object).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256);
 	mChatSettingsScope = std::move(scope);
-	mChatSettingsPrefix = prefix;
+	mChatSettingsPrefix = "tovik7/chat/" + QString::fromLatin1(digest.toHex()) + '/';
 	return mChatSettingsPrefix;
 }
