@@ -239,9 +239,16 @@ private:
 	std::unique_ptr<FakeChatServer> mChat;
 };
 
+std::unique_ptr<FakeThread> gFake;
+
 FakeThread &fake() {
-	static FakeThread thread;
-	return thread;
+	if (!gFake) {
+		gFake = std::make_unique<FakeThread>();
+		// Gone before the application is: the server puts the TLS configuration back on its way
+		// out, which needs the application's TLS backend.
+		qAddPostRoutine([] { gFake.reset(); });
+	}
+	return *gFake;
 }
 
 // The longest time the UI thread's event loop went without running a 1 ms timer.
