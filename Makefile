@@ -89,6 +89,12 @@ bench: deps
 # threads, after which the sanitizer cannot follow the next thread it starts. die_after_fork=0
 # would only let the run go on blind, so those classes are skipped there (marked with
 # ORVELLE_TEST_STARTING_PROCESSES) and run under ASan/UBSan only.
+# Without a session bus libdbus forks the program to auto-launch one (dbus-launch). The sanitizer
+# runtimes of GCC 12 are not fork-safe: a child forked while another thread holds their allocator's
+# lock spins on it for ever, and the program waiting for it never goes on. The sanitized runs name
+# a session bus that is not there, so that connecting fails at once, as it does with no bus at all,
+# without a fork; the tests that need a bus start their own (dbus-run-session) and override it.
+SANITIZE_NO_BUS = DBUS_SESSION_BUS_ADDRESS=unix:path=$(CURDIR)/$(ASAN_DIR)/no-session-bus
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
 TSAN_TESTS ?= tool tool_base platform view app app_startup model core service
@@ -98,14 +104,14 @@ space := $(empty) $(empty)
 sanitize: deps
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DORVELLE_SANITIZE=address,undefined -DORVELLE_BUILD_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(ASAN_DIR) -j $(JOBS)
-	cd $(ASAN_DIR) && \
+	cd $(ASAN_DIR) && $(SANITIZE_NO_BUS) \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DORVELLE_SANITIZE=thread -DORVELLE_BUILD_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(TSAN_DIR) -j $(JOBS) $(addprefix --target tst_,$(TSAN_TESTS))
-	cd $(TSAN_DIR) && \
+	cd $(TSAN_DIR) && $(SANITIZE_NO_BUS) \
 	  TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp ignore_noninstrumented_modules=1 halt_on_error=1 second_deadlock_stack=1" \
 	  ctest --output-on-failure -j $(JOBS) -R '^($(subst $(space),|,$(strip $(TSAN_TESTS))))$$'
 
