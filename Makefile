@@ -94,7 +94,7 @@ bench: deps
 # lock spins on it for ever, and the program waiting for it never goes on. The sanitized runs name
 # a session bus that is not there, so that connecting fails at once, as it does with no bus at all,
 # without a fork; the tests that need a bus start their own (dbus-run-session) and override it.
-SANITIZE_NO_BUS = DBUS_SESSION_BUS_ADDRESS=unix:path=$(CURDIR)/$(ASAN_DIR)/no-session-bus
+SANITIZE_NO_BUS = DBUS_SESSION_BUS_ADDRESS=unix:path=$(CURDIR)/no-session-bus
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
 TSAN_TESTS ?= tool tool_base platform view app app_startup model core service

@@ -35,14 +35,14 @@ DefaultTranslatorCore::DefaultTranslatorCore(QObject *parent) : QTranslator(pare
 }
 
 QString DefaultTranslatorCore::translate(const char *context, const char *sourceText, const char *disambiguation,
-										 int n) const {
+                                         int n) const {
 	if (!context) return {};
 	const QString translation = QTranslator::translate(context, sourceText, disambiguation, n);
 	if (!translation.isEmpty()) return translation;
 	if (mContexts.contains(QString::fromUtf8(context)))
 		qDebug().noquote() << QStringLiteral("Unable to find a translation. (context=%1, label=%2, disambiguation=%3)")
-								  .arg(QString::fromUtf8(context), QString::fromUtf8(sourceText),
-									   QString::fromUtf8(disambiguation));
+		                          .arg(QString::fromUtf8(context), QString::fromUtf8(sourceText),
+		                               QString::fromUtf8(disambiguation));
 	return translation;
 }
 

@@ -12,7 +12,7 @@ public:
 	explicit DefaultTranslatorCore(QObject *parent = nullptr);
 
 	QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
-					  int n = -1) const override;
+	                  int n = -1) const override;
 
 	QSet<QString> knownContexts() const;
 

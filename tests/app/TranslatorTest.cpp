@@ -26,17 +26,17 @@ private slots:
 		QTest::addColumn<QString>("greeting");
 		QTest::addColumn<QString>("appLocale");
 		QTest::newRow("French with territory") << "fr_FR"
-											   << "Bonjour"
-											   << "fr_FR";
+		                                       << "Bonjour"
+		                                       << "fr_FR";
 		QTest::newRow("French in Canada") << "fr_CA"
-										  << "Bonjour"
-										  << "fr_CA";
+		                                  << "Bonjour"
+		                                  << "fr_CA";
 		QTest::newRow("no catalogue: Spanish") << "es_ES"
-											   << "Hello"
-											   << "en_US";
+		                                       << "Hello"
+		                                       << "en_US";
 		QTest::newRow("English") << "en_GB"
-								 << "Hello"
-								 << "en_GB";
+		                         << "Hello"
+		                         << "en_GB";
 	}
 	void lookupOrder() {
 		QFETCH(QString, system);
@@ -65,9 +65,9 @@ private slots:
 		QCOMPARE(translate("TranslatedView", "nowhere"), QStringLiteral("nowhere"));
 		// Asked in turn, each translator reports the miss.
 		QCOMPARE(
-			messages.count(QtDebugMsg,
-						   "Unable to find a translation. (context=TranslatedView, label=nowhere, disambiguation=)"),
-			2);
+		    messages.count(QtDebugMsg,
+		                   "Unable to find a translation. (context=TranslatedView, label=nowhere, disambiguation=)"),
+		    2);
 		// Found in English only: only the French translator misses it.
 		messages.clear();
 		translate("TranslatedView", "only_english");

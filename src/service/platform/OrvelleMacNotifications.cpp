@@ -32,8 +32,8 @@ QJsonObject payloadOf(const QString &text) {
 
 OrvelleMacNotifications *OrvelleMacNotifications::instance() {
 	if (!gInstance)
-		gInstance = new OrvelleMacNotifications([] { return QDBusConnection::sessionBus(); },
-		                                        QCoreApplication::instance());
+		gInstance =
+		    new OrvelleMacNotifications([] { return QDBusConnection::sessionBus(); }, QCoreApplication::instance());
 	return gInstance;
 }
 
@@ -50,7 +50,8 @@ OrvelleMacNotifications::OrvelleMacNotifications(BusConnector connector, QObject
 	mConnectorThread.start([this, connector = std::move(connector)] {
 		const QDBusConnection connection = connector();
 		// The destructor waits for this run: the adapter is still there to receive the post.
-		ThreadHandoff::post(this, [this, connection] { attach(connection); }, Qt::QueuedConnection);
+		ThreadHandoff::post(
+		    this, [this, connection] { attach(connection); }, Qt::QueuedConnection);
 	});
 }
 
