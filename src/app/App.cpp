@@ -135,8 +135,9 @@ constexpr SingleApplication::Options SingleInstanceOptions =
 constexpr int SingleInstanceTimeout = 1000;
 } // namespace
 
-App::App(int &argc, char *argv[])
-    : SingleApplication(argc, argv, true, SingleInstanceOptions, SingleInstanceTimeout, QString()) {
+App::App(int &argc, char *argv[], bool preloadUi)
+    : SingleApplication(argc, argv, true, SingleInstanceOptions, SingleInstanceTimeout, QString()),
+      mPreloadUi(preloadUi) {
 	mCurrentDate = QDate();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 	styleHints()->setColorScheme(Qt::ColorScheme::Light);
@@ -210,17 +211,20 @@ void App::init() {
 	createCommandParser();
 	if (const auto status = actOnEndingOptions(*mParser, arguments())) exitInstance(*status);
 
-	// The fonts and the translations load while the core thread comes up: by the time the wait
+	// The translations and the fonts load while the core thread comes up: by the time the wait
 	// polls, the thread mostly runs, and no poll interval is slept.
 	const bool starting = !mKestrovaThread->isRunning();
 	if (starting) {
 		qInfo().noquote() << log().arg("Starting Thread");
 		mKestrovaThread->start(QThread::InheritPriority);
 	}
-	initFonts();
 	mTranslator = new DefaultTranslatorCore(this);
 	mDefaultTranslator = new DefaultTranslatorCore(this);
 	initLocale();
+	// After the locale: the engine takes Qt's own translations for the default locale. The
+	// window's files then compile while the fonts load, the core starts and the UI is set up.
+	if (mPreloadUi && !isSecondary()) preloadUi();
+	initFonts();
 	if (starting)
 		while (!mKestrovaThread->getThreadId())
 			QThread::msleep(100);

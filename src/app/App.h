@@ -40,6 +40,7 @@ class Notifier;
 class QAction;
 class QCommandLineParser;
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQmlEngine;
 class QQuickWindow;
 class QSystemTrayIcon;
@@ -87,7 +88,9 @@ public:
 	static const QUrl MainWindowUrl;
 	static const QUrl CallsWindowUrl;
 
-	App(int &argc, char *argv[]);
+	// With preloadUi (the program's own start, not the App objects of tests), the primary
+	// instance starts compiling its main window and sign-in page while it sets itself up.
+	App(int &argc, char *argv[], bool preloadUi = false);
 	~App() override;
 
 	// The running App, null before it exists and once it is being destroyed. Any thread.
@@ -282,6 +285,12 @@ private:
 	// User-interface set-up after each core start, and its handlers (AppStartup.cpp).
 	void startCore(QSharedPointer<SettingsCore> settings);
 	void setUpUi(QSharedPointer<SettingsCore> settings);
+	// The QML engine with its import path, file selector, style and the program's types: made
+	// once, by the preload or by the first user-interface set-up.
+	QQmlApplicationEngine *ensureEngine();
+	// Compiles the first window's files on the QML engine's loader thread, which the UI thread
+	// otherwise waits for when it loads the window.
+	void preloadUi();
 	void onMainWindowCreated(QObject *object, const QUrl &url);
 	void onCoreStarted();
 	void onAutoStartChanged();
@@ -318,6 +327,9 @@ private:
 
 	Thread *mKestrovaThread = nullptr;
 	QPointer<QQmlEngine> mEngine;
+	const bool mPreloadUi = false;
+	// The preloaded files' components, held until the main window is made from them.
+	QList<QPointer<QQmlComponent>> mPreloads;
 	bool mCleaned = false;
 	std::unique_ptr<QCommandLineParser> mParser;
 	std::atomic<Notifier *> mNotifier{nullptr};

@@ -41,8 +41,10 @@
 #include <QJSEngine>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlFileSelector>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <algorithm>
 #include <kestrova/core.h>
@@ -133,15 +135,45 @@ void App::startCore(QSharedPointer<SettingsCore> settings) {
 	    this, [this, settings] { setUpUi(settings); }, Qt::QueuedConnection);
 }
 
+QQmlApplicationEngine *App::ensureEngine() {
+	if (auto *engine = qobject_cast<QQmlApplicationEngine *>(mEngine.get())) return engine;
+	// Before any QML that imports the controls is loaded.
+	QQuickStyle::setStyle("Basic");
+	auto *engine = new QQmlApplicationEngine(this);
+	engine->addImportPath("qrc:/qt/qml");
+	auto *selector = new QQmlFileSelector(engine, engine);
+	selector->setExtraSelectors({"custom"});
+	qInfo().noquote() << log().arg("Activated selectors:") << selector->selector()->allSelectors();
+	initCppInterfaces();
+	mEngine = engine;
+	return engine;
+}
+
+void App::preloadUi() {
+	QQmlApplicationEngine *engine = ensureEngine();
+	// The modules the window's files import, imported here while the UI thread waits for them:
+	// their plugins set up the engine on the UI thread, and an asynchronous load would stop at
+	// the first of them until the event loop runs. A module missing here only costs that wait.
+	QQmlComponent imports(engine);
+	imports.setData("import QtQuick\n"
+	                "import QtQuick.Window\n"
+	                "import QtQuick.Layouts\n"
+	                "import QtQuick.Templates\n"
+	                "import QtQuick.Controls.impl\n"
+	                "import QtQuick.Controls.Basic\n"
+	                "import QtQuick.Controls.Basic.impl\n"
+	                "import Kestrova\n"
+	                "QtObject {}\n",
+	                QUrl(QStringLiteral("qrc:/qt/qml/Kestrova/view/Preload.qml")));
+	if (imports.isError()) qWarning().noquote() << log().arg("Preloading the imports:") << imports.errorString();
+	for (const QUrl &url : {getMainWindowUrl(), QUrl(QString::fromLatin1(Constants::QmlViewSignInPage))})
+		mPreloads << new QQmlComponent(engine, url, QQmlComponent::Asynchronous, engine);
+}
+
 void App::setUpUi(QSharedPointer<SettingsCore> settings) {
 	DesktopTools::init();
 	qWarning().noquote() << "[Main] The application doesn't support the CrashReporter.";
-	auto *engine = qobject_cast<QQmlApplicationEngine *>(mEngine.get());
-	if (!engine) {
-		engine = new QQmlApplicationEngine(this);
-		engine->addImportPath("qrc:/qt/qml");
-		mEngine = engine;
-	}
+	QQmlApplicationEngine *engine = ensureEngine();
 	mSettings = settings;
 
 	qDebug().noquote() << log().arg("Starting HID devices detection");
@@ -150,15 +182,9 @@ void App::setUpUi(QSharedPointer<SettingsCore> settings) {
 			if (const auto core = CoreModel::getInstance()->getCore()) core->startHidDevicesDetection();
 		});
 
-	auto *selector = new QQmlFileSelector(engine, engine);
-	selector->setExtraSelectors({"custom"});
-	qInfo().noquote() << log().arg("Activated selectors:") << selector->selector()->allSelectors();
-
 	QQmlContext *context = engine->rootContext();
 	ShellContext::setProperties(context);
 	context->setContextProperty("FocusNavigator", new FocusNavigator(engine));
-
-	initCppInterfaces();
 
 	engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());
 	engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
@@ -232,6 +258,9 @@ void App::onMainWindowCreated(QObject *object, const QUrl &url) {
 		return;
 	}
 	StartupTimeline::mark("window loaded");
+	// The window and its pages now hold what the preload compiled.
+	qDeleteAll(mPreloads);
+	mPreloads.clear();
 	setMainWindow(window);
 	// No dock on this platform: the tray carries the mark-as-read entry (setSysTrayIcon).
 	const bool stayMinimized = !gFirstOpen && mParser && mParser->isSet("minimized");

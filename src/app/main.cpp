@@ -3,7 +3,6 @@
 #include "service/platform/OrvelleMacNotifications.h"
 
 #include <QDebug>
-#include <QQuickStyle>
 #include <QSurfaceFormat>
 #include <QtQml/QQmlExtensionPlugin>
 #include <clocale>
@@ -37,7 +36,8 @@ int main(int argc, char *argv[]) {
 	qDebug() << "[Main] Setting application to UTF8";
 	setlocale(LC_CTYPE, "C.UTF-8");
 	qDebug() << "[Main] Creating application";
-	QSharedPointer<App> app(new App(argc, argv));
+	// The primary compiles its first window while it sets itself up.
+	QSharedPointer<App> app(new App(argc, argv, /*preloadUi=*/true));
 
 	if (app->isSecondary()) {
 		qDebug() << "[Main] Sending command from secondary application";
@@ -51,7 +51,6 @@ int main(int argc, char *argv[]) {
 	OrvelleMacNotifications::instance();
 	OrvelleBuilderWindows::install();
 	qDebug() << "[Main] Initializing core for primary application";
-	QQuickStyle::setStyle("Basic");
 #ifdef ORVELLE_PROGRAM_TEST_HOOKS
 	ProgramTestHooks::install(*app);
 #endif

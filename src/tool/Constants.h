@@ -38,6 +38,8 @@ public:
 	static constexpr char LanguagePath[] = ":/data/languages/";
 	static constexpr char QmlViewMainWindow[] = "qrc:/qt/qml/Kestrova/view/Page/Window/Main/MainWindow.qml";
 	static constexpr char QmlViewCallsWindow[] = "qrc:/qt/qml/Kestrova/view/Page/Window/Call/CallsWindow.qml";
+	// The first page a signed-out start shows (the main window's stack pushes it by the same file).
+	static constexpr char QmlViewSignInPage[] = "qrc:/qt/qml/Kestrova/view/Page/Main/Tovik7/Tovik7LoginPage.qml";
 	static constexpr char AttachVirtualWindowMethodName[] = "attachVirtualWindow";
 	static constexpr char AboutPath[] = "qrc:/ui/views/App/Main/Dialogs/About.qml";
 	static constexpr char AssistantViewName[] = "Assistant";
