@@ -149,10 +149,12 @@ private slots:
 			return allowed ? ok(Body) : ok("wrong host");
 		});
 		const QString destination = existingDestination();
+		// The 50 MB rows take a sanitized run minutes through TLS: the download's own one-minute
+		// limit (stalledDownloadEndsAtTheLimit) must not end them first.
+		Tovik7ServiceTestAccess::setDownloadLimit(*mService, 240000);
 		mService->saveAttachment(QUrl(Start), QUrl::fromLocalFile(destination));
 		QVERIFY(read("attachmentBusy").toBool());
 		QCOMPARE(status(), "Downloading…");
-		// The 50 MB rows take the thread sanitizer's run minutes through TLS.
 		waitIdle(240000);
 		QCOMPARE(status(), saved.isEmpty() ? Unfinished : QString("Saved."));
 		QCOMPARE(contents(destination), saved.isEmpty() ? QByteArray("old") : saved);
