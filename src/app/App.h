@@ -101,7 +101,8 @@ public:
 	bool event(QEvent *event) override;
 	bool notify(QObject *receiver, QEvent *event) override;
 
-	// Processes the command line (help and version end the program) and starts the core thread.
+	// Processes the command line (help and version end the program), starts the core thread and
+	// loads the translations and fonts; with preloadUi, the primary also starts its preload.
 	void init();
 	// Registers the program's singletons and types with the QML type system, once per process.
 	void initCppInterfaces();
