@@ -457,7 +457,8 @@ QJsonArray roomsAtTheLimit() {
 }
 
 // The whole room list in one reply at the size limit, as a reload after a burst asks for it: the
-// longest turn of the UI thread's event loop until the list is the service's.
+// longest turn of the UI thread's event loop until the list is the service's. The reload replaces
+// a list as long, loaded just before.
 void BM_RoomsReplyAtTheLimit(benchmark::State &state) {
 	const QJsonArray rooms = roomsAtTheLimit();
 	for (auto _ : state) {
@@ -468,10 +469,17 @@ void BM_RoomsReplyAtTheLimit(benchmark::State &state) {
 			break;
 		}
 		fake().answerRooms(rooms);
+		service.refresh();
+		if (!waitFor([&] { return Tovik7ServiceTestAccess::roomCount(service) == rooms.size(); })) {
+			state.SkipWithError("the first list was not handled");
+			break;
+		}
+		// Not a copy: the old list is freed as the service lets it go.
+		const QVariant *const before = Tovik7ServiceTestAccess::roomList(service).constData();
 		StallProbe stall;
 		const qint64 start = nowNs();
 		service.refresh();
-		if (!waitFor([&] { return Tovik7ServiceTestAccess::roomCount(service) == rooms.size(); })) {
+		if (!waitFor([&] { return Tovik7ServiceTestAccess::roomList(service).constData() != before; })) {
 			state.SkipWithError("the reply was not handled");
 			break;
 		}

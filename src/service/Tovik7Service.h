@@ -143,8 +143,9 @@ public:
 	// Presence records of one frame handled in one turn of the event loop: a frame with more
 	// goes on in the turns that follow, before any later frame.
 	static constexpr qsizetype PresenceSlice = 500;
-	// Items of a reply's list read in one step: a longer list goes on in the turns that follow,
-	// before any later frame.
+	// Items of a reply's list handled in one step: a longer list goes on in the turns that follow
+	// (sliceFrame), or on a worker thread when it is to be sorted (asideFrame), before any later
+	// frame.
 	static constexpr qsizetype ReplySlice = 500;
 	static constexpr int PollMs = 30000;
 	static constexpr int TypingSweepMs = 1000;
@@ -264,9 +265,19 @@ public:
 	static QString phone(const QString &text);
 	// Stable sort by the text of key: descending case-sensitive, ascending case-insensitive.
 	static QVariantList sorted(const QJsonArray &items, const QString &key, bool descending);
-	// The same, read ReplySlice items per step (sliceFrame), then handed to done.
+	// The same, handed to done (asideFrame).
 	void sortedLater(const QJsonArray &items, const QString &key, bool descending,
 	                 std::function<void(QVariantList)> done);
+	// A reply's rooms or SMS parties sorted by their latest message, with their unread total as
+	// counted against the conversations hidden at the time; handed to done (asideFrame).
+	struct Conversations {
+		QVariantList list;
+		int unread = 0;
+		QSet<QString> hidden;
+	};
+	void conversationsLater(const QJsonArray &items, bool sms, std::function<void(Conversations)> done);
+	// The total of counted for its list, or both counted again if the hidden set changed since.
+	void takeUnread(const Conversations &counted, bool sms);
 
 	// History and message helpers (Tovik7ServiceHistory.cpp).
 	QVariantList messages() const;
@@ -476,11 +487,33 @@ private:
 	// now, the others in the turns that follow (continueFrame), later frames waiting for the end.
 	void sliceFrame(qsizetype count, qsizetype slice, std::function<void(qsizetype, qsizetype)> range,
 	                std::function<void()> done = {});
+	// work's result on a list of count items handed to done: now for at most ReplySlice items,
+	// else from a worker thread, the frame staying in hand until then (later frames wait for it).
+	// work must not touch the service: it may outlive it.
+	template <typename Result>
+	void asideFrame(qsizetype count, std::function<Result()> work, std::function<void(Result)> done) {
+		if (count <= ReplySlice) {
+			done(work());
+			return;
+		}
+		auto result = std::make_shared<Result>();
+		startAside([work = std::move(work), result] { *result = work(); },
+		           [done = std::move(done), result] { done(std::move(*result)); });
+	}
+	void startAside(std::function<void()> work, std::function<void()> done);
+	// A drain that found work of the frames under way on a worker thread stopped there: the end
+	// of that work starts the next one. Watched by an object of the service, which goes with it.
+	void drainAfter(const QFuture<void> &work);
+	// The frame in hand waits for its work on a worker thread: the work's end starts the drain.
+	bool frameAside() const {
+		return mFrameRest && !mFrameAside.isFinished();
+	}
 	// Every pending request leaves the table; with call, each learns it failed.
 	void dropPending(bool call);
 	// Sign-out's part of messaging: the channel closed, the lists and tables emptied.
 	void resetMessaging();
 	void countUnread();
+	static int unreadTotal(const QVariantList &list, bool sms, const QSet<QString> &hidden);
 	// Sign-out's part of attachments: the download aborted, the status cleared, previews deleted.
 	void resetAttachments();
 	// The download of a remote attachment into destination (a preview copy when preview).
@@ -624,6 +657,8 @@ private:
 	// generation on so that a slice under way is not put back.
 	std::function<bool()> mFrameRest;
 	quint32 mFrameRestGeneration = 0;
+	// The worker thread's part of the frame in hand, if it has one (asideFrame).
+	QFuture<void> mFrameAside;
 	bool mFramesScheduled = false;
 	QElapsedTimer mFrameSlice;
 	int mFrameSliceMs = FrameSliceMs;

@@ -108,6 +108,7 @@ void Tovik7Service::resetMessaging() {
 	// Frames of the closed channel are not handled any more.
 	mIncomingFrames.clear();
 	mFrameRest = nullptr;
+	mFrameAside = {};
 	++mFrameRestGeneration;
 	mFramesScheduled = false;
 	if (mSocket) mSocket->abort();
@@ -226,9 +227,7 @@ void Tovik7Service::socketFrame(const QString &text) {
 	if (text.size() > ReadAsideChars) {
 		QueuedFrame queued{text, QtConcurrent::run(&Tovik7Service::readFrame, text), true};
 		// Queued or dropped by then (a closed channel clears the queue): a drain finds out.
-		queued.reading.then(this, [this](const ReadFrame &) {
-			if (mFramesScheduled) postDrain();
-		});
+		drainAfter(QFuture<void>(queued.reading));
 		mIncomingFrames.enqueue(std::move(queued));
 		if (!mFramesScheduled) {
 			mFramesScheduled = true;
@@ -280,9 +279,10 @@ void Tovik7Service::drainFrames() {
 	QElapsedTimer slice;
 	slice.start();
 	// At least one frame, or one slice of the frame in hand, per turn, however short the slice; a
-	// frame may sign out and empty the queue. A frame still being read stops the drain: the end
-	// of its reading starts the next.
+	// frame may sign out and empty the queue. A frame still being read, or the frame in hand's
+	// work on a worker thread, stops the drain: the end of either starts the next.
 	for (;;) {
+		if (frameAside()) return;
 		if (!continueFrame()) {
 			if (mIncomingFrames.isEmpty()) break;
 			if (!nextFrameReady()) return;

@@ -333,6 +333,7 @@ void Tovik7Service::refreshConversationVisibility(bool sms, const QVariantList &
 		    if (textSet(data.value("conversationIds")) != requested || !cleared.contains(hidden) ||
 		        !requested.contains(cleared))
 			    return;
+		    const QSet<QString> before = mHiddenConversations;
 		    for (const QString &id : requested) {
 			    const QString entry = channel + ':' + id;
 			    if (hidden.contains(id))
@@ -340,8 +341,12 @@ void Tovik7Service::refreshConversationVisibility(bool sms, const QVariantList &
 			    else
 				    mHiddenConversations.remove(entry);
 		    }
-		    saveHiddenConversations();
-		    emit changed();
+		    // Most pages of a long directory change nothing: saving and counting every unread
+		    // again for each of them made the pages' answers quadratic in the directory.
+		    if (mHiddenConversations != before) {
+			    saveHiddenConversations();
+			    emit changed();
+		    }
 		    refreshConversationVisibility(sms, list, offset + VisibilityPage, current);
 	    },
 	    true);

@@ -54,15 +54,20 @@ QVariantList Tovik7Service::sorted(const QJsonArray &items, const QString &key, 
 
 void Tovik7Service::sortedLater(const QJsonArray &items, const QString &key, bool descending,
                                 std::function<void(QVariantList)> done) {
-	auto entries = std::make_shared<std::vector<SortEntry>>();
-	entries->reserve(size_t(items.size()));
-	sliceFrame(
-	    items.size(), ReplySlice,
-	    [items, key, descending, entries](qsizetype from, qsizetype to) {
-		    for (qsizetype i = from; i < to; ++i)
-			    entries->push_back(sortEntry(items.at(i), key, descending));
+	asideFrame<QVariantList>(
+	    items.size(), [items, key, descending] { return sorted(items, key, descending); }, std::move(done));
+}
+
+void Tovik7Service::conversationsLater(const QJsonArray &items, bool sms, std::function<void(Conversations)> done) {
+	// A whole directory can hold tens of thousands: sorting and counting it took most of a turn.
+	asideFrame<Conversations>(
+	    items.size(),
+	    [items, sms, hidden = mHiddenConversations] {
+		    Conversations result{sorted(items, "latest", true), 0, hidden};
+		    result.unread = unreadTotal(result.list, sms, hidden);
+		    return result;
 	    },
-	    [entries, descending, done = std::move(done)] { done(sortEntries(*entries, descending)); });
+	    std::move(done));
 }
 
 void Tovik7Service::directory(bool light) {
@@ -74,10 +79,10 @@ void Tovik7Service::directory(bool light) {
 	    "getAllRooms", {},
 	    [this, generation](bool ok, const QJsonValue &result) {
 		    if (generation != mDirectoryGeneration || !succeeded(ok, result)) return;
-		    sortedLater(result.toArray(), "latest", true, [this, generation](QVariantList list) {
+		    conversationsLater(result.toArray(), false, [this, generation](Conversations rooms) {
 			    if (generation != mDirectoryGeneration) return;
-			    mRoomList = std::move(list);
-			    countUnread();
+			    mRoomList = std::move(rooms.list);
+			    takeUnread(rooms, false);
 			    refreshActiveTitle();
 			    emit changed();
 			    refreshConversationVisibility(false, mRoomList, 0, -1);
@@ -88,10 +93,10 @@ void Tovik7Service::directory(bool light) {
 	    "getUserSmsPartiesV2", {},
 	    [this, generation](bool ok, const QJsonValue &result) {
 		    if (generation != mDirectoryGeneration || !succeeded(ok, result)) return;
-		    sortedLater(result.toArray(), "latest", true, [this, generation](QVariantList list) {
+		    conversationsLater(result.toArray(), true, [this, generation](Conversations parties) {
 			    if (generation != mDirectoryGeneration) return;
-			    mSmsPartyList = std::move(list);
-			    countUnread();
+			    mSmsPartyList = std::move(parties.list);
+			    takeUnread(parties, true);
 			    emit changed();
 			    refreshConversationVisibility(true, mSmsPartyList, 0, -1);
 		    });

@@ -6,8 +6,10 @@
 #include "service/OrvelleUnread.h"
 #include "service/Tovik7Assistant.h"
 
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 constexpr qint64 TypingShownMs = 6000;
@@ -81,6 +83,32 @@ void Tovik7Service::sliceFrame(qsizetype count, qsizetype slice, std::function<v
 		mFramesScheduled = true;
 		postDrain();
 	}
+}
+
+void Tovik7Service::startAside(std::function<void()> work, std::function<void()> done) {
+	while (continueFrame()) {
+	}
+	mFrameAside = QtConcurrent::run(std::move(work));
+	drainAfter(mFrameAside);
+	// Called once the work ended, or (a closed channel handles all at once) to wait for its end.
+	mFrameRest = [this, done = std::move(done)] {
+		mFrameAside.waitForFinished();
+		done();
+		return false;
+	};
+	if (!mFramesScheduled) {
+		mFramesScheduled = true;
+		postDrain();
+	}
+}
+
+void Tovik7Service::drainAfter(const QFuture<void> &work) {
+	auto *watcher = new QFutureWatcher<void>(this);
+	connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
+		watcher->deleteLater();
+		if (mFramesScheduled) postDrain();
+	});
+	watcher->setFuture(work);
 }
 
 bool Tovik7Service::continueFrame() {
@@ -166,16 +194,25 @@ void Tovik7Service::notifyMessage(const QJsonObject &message, bool sms) {
 	              jsonText(message.value(QLatin1String("id"))));
 }
 
+int Tovik7Service::unreadTotal(const QVariantList &list, bool sms, const QSet<QString> &hidden) {
+	// One pass over the list, not a filtered copy first: a directory can hold tens of thousands.
+	std::function<bool(const QVariantMap &)> shown;
+	if (!hidden.isEmpty())
+		shown = [&hidden, sms](const QVariantMap &entry) { return !hidden.contains(conversationKey(entry, sms)); };
+	return OrvelleUnread::total(list, sms ? QStringLiteral("phone") : QStringLiteral("id"), shown);
+}
+
 void Tovik7Service::countUnread() {
-	// One pass over each list, not a filtered copy first: a directory can hold tens of thousands.
-	const auto shown = [this](bool sms) -> std::function<bool(const QVariantMap &)> {
-		if (mHiddenConversations.isEmpty()) return {};
-		return [this, sms](const QVariantMap &entry) {
-			return !mHiddenConversations.contains(conversationKey(entry, sms));
-		};
-	};
-	mTeamUnread = OrvelleUnread::total(mRoomList, "id", shown(false));
-	mSmsUnread = OrvelleUnread::total(mSmsPartyList, "phone", shown(true));
+	mTeamUnread = unreadTotal(mRoomList, false, mHiddenConversations);
+	mSmsUnread = unreadTotal(mSmsPartyList, true, mHiddenConversations);
+}
+
+void Tovik7Service::takeUnread(const Conversations &counted, bool sms) {
+	if (counted.hidden != mHiddenConversations) {
+		countUnread();
+		return;
+	}
+	(sms ? mSmsUnread : mTeamUnread) = counted.unread;
 }
 
 int Tovik7Service::teamUnread() const {

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace orvelle::test;
@@ -146,8 +147,8 @@ private slots:
 		QCOMPARE(field(read("senders").toList(), "senderId"), QStringList{"15550100199"});
 	}
 
-	// A long list in a reply (a whole directory) is read a slice per turn of the event loop, so the
-	// window keeps drawing; frames after it wait for its end, also when the channel closes.
+	// A long list in a reply (a whole directory) is sorted on a worker thread, so the window keeps
+	// drawing; frames after it wait for its end, also when the channel closes.
 	void longListsAreReadInSlices_data() {
 		QTest::addColumn<int>("rooms");
 		QTest::addColumn<bool>("closes");
@@ -193,6 +194,67 @@ private slots:
 		QTRY_COMPARE(Tovik7ServiceTestAccess::typingCount(*mService), typing + 1);
 		const QStringList latest = field(Tovik7ServiceTestAccess::roomList(*mService), "latest");
 		QVERIFY(std::is_sorted(latest.cbegin(), latest.cend(), std::greater<QString>()));
+	}
+
+	// Its unread total is counted there too, against the conversations hidden when it came: one
+	// hidden before it is handed over is left out as well.
+	void longListsAreCountedAside_data() {
+		QTest::addColumn<bool>("sms");
+		QTest::addColumn<bool>("hiddenMeanwhile");
+		QTest::newRow("rooms") << false << false;
+		QTest::newRow("rooms, one hidden meanwhile") << false << true;
+		QTest::newRow("SMS parties") << true << false;
+		QTest::newRow("SMS parties, one hidden meanwhile") << true << true;
+	}
+	void longListsAreCountedAside() {
+		QFETCH(bool, sms);
+		QFETCH(bool, hiddenMeanwhile);
+		const char *const method = sms ? "getUserSmsPartiesV2" : "getAllRooms";
+		connectChat();
+		mChat->silence(method);
+		mService->directory(true);
+		QTRY_COMPARE(calls(method), 2);
+		const QString id = mChat->calls(method).last().value("id").toString();
+
+		const auto key = [sms](int n) {
+			return sms ? QString("1555%1").arg(n, 7, 10, QChar('0')) : QString::number(n);
+		};
+		const int count = int(Tovik7Service::ReplySlice) * 2 + 1;
+		QJsonArray list;
+		for (int n = 1; n <= count; ++n)
+			list << QJsonObject{{sms ? "phone" : "id", sms ? QJsonValue(key(n)) : QJsonValue(n)},
+			                    {sms ? "unread" : "unreadCount", n <= 2 ? 100 : 1},
+			                    {"latest", QString("2024-05-01T%1").arg(n, 6, 10, QChar('0'))}};
+		const QString channel = sms ? "sms:" : "team:";
+		Tovik7ServiceTestAccess::hideConversation(*mService, channel + key(2));
+		Tovik7ServiceTestAccess::socketFrame(*mService, {{"jsonrpc", "2.0"}, {"id", id}, {"result", list}});
+		if (hiddenMeanwhile) Tovik7ServiceTestAccess::hideConversation(*mService, channel + key(1));
+		const char *const unread = sms ? "smsUnread" : "teamUnread";
+		QTRY_COMPARE(read(sms ? "smsParties" : "rooms").toList().size(), count - (hiddenMeanwhile ? 2 : 1));
+		QCOMPARE(read(unread).toInt(), (hiddenMeanwhile ? 0 : 100) + count - 2);
+	}
+
+	// The service may go while a long list's frame is read or the list sorted on a worker thread:
+	// what the worker hands back goes with it.
+	void serviceGoesWhileAListIsWorkedOn_data() {
+		QTest::addColumn<int>("rooms");
+		QTest::newRow("while it is sorted") << int(Tovik7Service::ReplySlice) + 100;
+		QTest::newRow("while its frame is read") << int(Tovik7Service::ReadAsideChars / 10);
+	}
+	void serviceGoesWhileAListIsWorkedOn() {
+		QFETCH(int, rooms);
+		connectChat();
+		mChat->silence("getAllRooms");
+		mService->directory(true);
+		QTRY_COMPARE(calls("getAllRooms"), 2);
+		const QString id = mChat->calls("getAllRooms").last().value("id").toString();
+		QJsonArray list;
+		for (int room = 1; room <= rooms; ++room)
+			list << QJsonObject{{"id", room}, {"unreadCount", 1}};
+		Tovik7ServiceTestAccess::socketFrame(*mService, {{"jsonrpc", "2.0"}, {"id", id}, {"result", list}});
+		mService.reset();
+		QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+		QCoreApplication::processEvents();
 	}
 
 	void openingPeople() {
