@@ -32,6 +32,15 @@ class Tovik7ServiceDirectoryTest : public QObject, ChatServiceFixture {
 		QTRY_COMPARE(mChat->calls("getSmsSenders").size(), before + 1);
 		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
 	}
+	// Connected, and the directory asked again with method left unanswered: that request's id,
+	// for the test to answer with a frame of its own (empty if it was not asked).
+	QString heldDirectoryRequest(const char *method) {
+		connectChat();
+		mChat->silence(method);
+		mService->directory(true);
+		if (!QTest::qWaitFor([&] { return calls(method) == 2; })) return {};
+		return mChat->calls(method).last().value("id").toString();
+	}
 	int historyCalls() const {
 		return int(mChat->calls("getChatMessagesV2").size() + mChat->calls("getSmsMessagesV2").size());
 	}
@@ -160,11 +169,8 @@ private slots:
 	void longListsAreReadInSlices() {
 		QFETCH(int, rooms);
 		QFETCH(bool, closes);
-		connectChat();
-		mChat->silence("getAllRooms");
-		mService->directory(true);
-		QTRY_COMPARE(calls("getAllRooms"), 2);
-		const QString id = mChat->calls("getAllRooms").last().value("id").toString();
+		const QString id = heldDirectoryRequest("getAllRooms");
+		QVERIFY(!id.isEmpty());
 		Tovik7ServiceTestAccess::setFrameSlice(*mService, 0);
 		QCoreApplication::processEvents(); // this turn's slice, if frames came in it, is over
 
@@ -209,12 +215,8 @@ private slots:
 	void longListsAreCountedAside() {
 		QFETCH(bool, sms);
 		QFETCH(bool, hiddenMeanwhile);
-		const char *const method = sms ? "getUserSmsPartiesV2" : "getAllRooms";
-		connectChat();
-		mChat->silence(method);
-		mService->directory(true);
-		QTRY_COMPARE(calls(method), 2);
-		const QString id = mChat->calls(method).last().value("id").toString();
+		const QString id = heldDirectoryRequest(sms ? "getUserSmsPartiesV2" : "getAllRooms");
+		QVERIFY(!id.isEmpty());
 
 		const auto key = [sms](int n) {
 			return sms ? QString("1555%1").arg(n, 7, 10, QChar('0')) : QString::number(n);
@@ -243,11 +245,8 @@ private slots:
 	}
 	void serviceGoesWhileAListIsWorkedOn() {
 		QFETCH(int, rooms);
-		connectChat();
-		mChat->silence("getAllRooms");
-		mService->directory(true);
-		QTRY_COMPARE(calls("getAllRooms"), 2);
-		const QString id = mChat->calls("getAllRooms").last().value("id").toString();
+		const QString id = heldDirectoryRequest("getAllRooms");
+		QVERIFY(!id.isEmpty());
 		QJsonArray list;
 		for (int room = 1; room <= rooms; ++room)
 			list << QJsonObject{{"id", room}, {"unreadCount", 1}};
