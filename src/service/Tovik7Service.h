@@ -501,6 +501,8 @@ private:
 		           [done = std::move(done), result] { done(std::move(*result)); });
 	}
 	void startAside(std::function<void()> work, std::function<void()> done);
+	// rest becomes the frame in hand, its next call in a drain to come.
+	void holdFrame(std::function<bool()> rest);
 	// A drain that found work of the frames under way on a worker thread stopped there: the end
 	// of that work starts the next one. Watched by an object of the service, which goes with it.
 	void drainAfter(const QFuture<void> &work);

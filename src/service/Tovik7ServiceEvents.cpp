@@ -78,11 +78,7 @@ void Tovik7Service::sliceFrame(qsizetype count, qsizetype slice, std::function<v
 		return false;
 	};
 	if (!step()) return;
-	mFrameRest = std::move(step);
-	if (!mFramesScheduled) {
-		mFramesScheduled = true;
-		postDrain();
-	}
+	holdFrame(std::move(step));
 }
 
 void Tovik7Service::startAside(std::function<void()> work, std::function<void()> done) {
@@ -91,11 +87,15 @@ void Tovik7Service::startAside(std::function<void()> work, std::function<void()>
 	mFrameAside = QtConcurrent::run(std::move(work));
 	drainAfter(mFrameAside);
 	// Called once the work ended, or (a closed channel handles all at once) to wait for its end.
-	mFrameRest = [this, done = std::move(done)] {
+	holdFrame([this, done = std::move(done)] {
 		mFrameAside.waitForFinished();
 		done();
 		return false;
-	};
+	});
+}
+
+void Tovik7Service::holdFrame(std::function<bool()> rest) {
+	mFrameRest = std::move(rest);
 	if (!mFramesScheduled) {
 		mFramesScheduled = true;
 		postDrain();

@@ -158,15 +158,15 @@ private slots:
 
 	// A long list in a reply (a whole directory) is sorted on a worker thread, so the window keeps
 	// drawing; frames after it wait for its end, also when the channel closes.
-	void longListsAreReadInSlices_data() {
+	void longListsAreSortedAside_data() {
 		QTest::addColumn<int>("rooms");
 		QTest::addColumn<bool>("closes");
 		QTest::newRow("short") << 3 << false;
-		QTest::newRow("one slice and one") << int(Tovik7Service::ReplySlice) + 1 << false;
-		QTest::newRow("several slices") << int(Tovik7Service::ReplySlice) * 3 + 7 << false;
-		QTest::newRow("the channel closes while it is read") << int(Tovik7Service::ReplySlice) * 3 + 7 << true;
+		QTest::newRow("one over the limit") << int(Tovik7Service::ReplySlice) + 1 << false;
+		QTest::newRow("over three times the limit") << int(Tovik7Service::ReplySlice) * 3 + 7 << false;
+		QTest::newRow("the channel closes while it is sorted") << int(Tovik7Service::ReplySlice) * 3 + 7 << true;
 	}
-	void longListsAreReadInSlices() {
+	void longListsAreSortedAside() {
 		QFETCH(int, rooms);
 		QFETCH(bool, closes);
 		const QString id = heldDirectoryRequest("getAllRooms");
