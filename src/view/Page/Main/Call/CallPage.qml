@@ -327,8 +327,18 @@ AbstractMainPage {
 										? model.getAt(currentIndex) : null
 							}
 
+							// The rows were rebuilt (a new call, a deletion, a reload): the selected
+							// entry stays selected at its new row; gone, the current row's entry is.
+							function followSelectedEntry() {
+								const row = mainItem.selectedRowHistoryGui ? model.findRow(mainItem.selectedRowHistoryGui) : -1
+								if (row >= 0 && row !== currentIndex)
+									currentIndex = row
+								else
+									selectCurrent()
+							}
+
 							onCurrentIndexChanged: selectCurrent()
-							onCountChanged: selectCurrent()
+							onCountChanged: followSelectedEntry()
 							Control.ScrollBar.vertical: scrollbar
 						}
 					}
