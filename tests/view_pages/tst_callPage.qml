@@ -251,6 +251,33 @@ TestCase {
 				  && page.rightPanelStackView.currentItem.contactDetail.specificAddress === data.address)
 	}
 
+	// Guards the details left under the history chat: a new selection replaced only the chat, and
+	// each older detail, alive below, deleted and reloaded once more on one confirmation.
+	function test_newSelectionLeavesOneDetail() {
+		TestProbe.addCallLog("sip:alice@example.org")
+		TestProbe.addCallLog("sip:bob@example.org")
+		open()
+		const list = history().listView
+		tryCompare(list, "count", 2, 5000)
+		tryCompare(list, "loading", false, 5000)
+		const stack = page.rightPanelStackView
+		for (let i = 0; i < 3; ++i) {
+			tryVerify(() => stack.currentItem && stack.currentItem.objectName === "contactDetail")
+			stack.currentItem.contactDetail.conferenceChatDisplayRequested()
+			compare(stack.currentItem.objectName, "historyChat")
+			compare(stack.depth, 2)
+			list.currentIndex = 1 - list.currentIndex
+			tryVerify(() => stack.currentItem.objectName === "contactDetail")
+			compare(stack.depth, 1, "only the new detail is left")
+		}
+		const reloads = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'listViewUpdated' }", testCase)
+		reloads.target = page
+		findChild(stack.currentItem, "deleteHistoryButton").clicked()
+		page.deleteForUserPopup.accepted()
+		compare(reloads.count, 1)
+		tryCompare(list, "count", 1, 5000)
+	}
+
 	// A reload raises loading until the rows are back; meanwhile neither empty text nor default view.
 	function test_loadingAcrossAReload() {
 		TestProbe.addCallLog("sip:alice@example.org")
