@@ -1275,7 +1275,7 @@ AbstractWindow {
 						KeyNavigation.tab: mainWindow.startingCall
 										   ? (videoCameraButton.visible && videoCameraButton.enabled
 											  ? videoCameraButton : audioMicrophoneButton)
-										   : null
+										   : headerItem.statisticsButton
 						KeyNavigation.backtab: endCallButton
 						onClicked: mainWindow.call.core.lAccept(false)
 					}
@@ -1294,11 +1294,12 @@ AbstractWindow {
 						//: "End call"
 						Control.ToolTip.text: qsTr("call_action_end_call")
 						Accessible.name: Control.ToolTip.text
+						// Established, back to the header: the bar is not a ring of its own.
 						KeyNavigation.tab: mainWindow.startingCall
 										   ? (acceptCallButton.visible ? acceptCallButton
 																	   : videoCameraButton.visible && videoCameraButton.enabled
 																		 ? videoCameraButton : audioMicrophoneButton)
-										   : null
+										   : headerItem.statisticsButton
 						KeyNavigation.backtab: mainWindow.startingCall
 											   ? (rightPanel.visible && Utils.getLastFocusableItemInItem(rightPanel)
 												  ? Utils.getLastFocusableItemInItem(rightPanel) : nextItemInFocusChain(false))
