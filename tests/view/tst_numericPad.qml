@@ -69,17 +69,24 @@ TestCase {
 		return TestProbe.operations().filter(name => name.startsWith("Core::playDtmf"))
 	}
 
+	// A digit held a little long is still that digit (it was lost); "0", "*" and "#" keep their
+	// long-press rule.
 	function test_clickAndLongPress_data() {
 		return [
 			{ tag: "click 0", key: "0", hold: false, expected: ["0"] },
 			{ tag: "click #", key: "#", hold: false, expected: ["#"] },
 			{ tag: "long press 0: + only", key: "0", hold: true, expected: ["+"] },
 			{ tag: "long press *: nothing", key: "*", hold: true, expected: [] },
-			{ tag: "long press 5: nothing", key: "5", hold: true, expected: [] }
+			{ tag: "long press #: nothing", key: "#", hold: true, expected: [] },
+			{ tag: "long press 1: 1 on release", key: "1", hold: true, expected: ["1"] },
+			{ tag: "long press 5: 5 on release", key: "5", hold: true, expected: ["5"] },
+			{ tag: "long press 9: 9 on release", key: "9", hold: true, expected: ["9"] },
+			{ tag: "long press 5 released off the key: nothing", key: "5", hold: true, leave: true, expected: [] }
 		]
 	}
 	function test_clickAndLongPress(data) {
-		const view = makePad({})
+		const call = createTemporaryObject(fakeCall, testCase)
+		const view = makePad({ currentCall: call })
 		const button = key(view.pad, data.key)
 		if (!data.hold) {
 			mouseClick(button)
@@ -89,10 +96,17 @@ TestCase {
 			button.pressAndHold.connect(onHold)
 			mousePress(button)
 			tryVerify(() => held, 5000, "the press was never held")
-			mouseRelease(button)
+			compare(sent(), data.key === "0" ? ["+"] : [], "nothing of the key's own before the release")
+			if (data.leave) {
+				mouseMove(button, -button.width, button.height / 2)
+				mouseRelease(button, -button.width, button.height / 2)
+			} else {
+				mouseRelease(button)
+			}
 			button.pressAndHold.disconnect(onHold)
 		}
 		compare(sent(), data.expected)
+		compare(call.requests.map(request => request.args[0]), data.expected, "sent into the call")
 	}
 
 	function test_keypadKeyFlashes() {

@@ -198,11 +198,14 @@ FocusScope {
 		}
 	}
 
-	// A character key; a long press sends holdCharacter, when it has one.
+	// A character key; a long press sends holdCharacter, when it has one. A digit key has none: a
+	// press held a little long is still that digit, sent when it is released on the key.
 	component Key: BigButton {
 		id: key
 		property string character
 		property string holdCharacter
+		property bool heldSendsCharacter: true
+		property bool held: false
 
 		objectName: "key_" + character
 		Layout.alignment: Qt.AlignHCenter
@@ -216,11 +219,18 @@ FocusScope {
 		textWeight: Utils.getSizeWithScreenRatio(400)
 		Accessible.name: holdCharacter.length > 0 ? qsTr("numpad_longpress_accessible_name").replace("%1", character).replace("%2", holdCharacter) : character
 
+		onPressed: held = false
 		onClicked: mainItem.buttonPressed(character)
-		// Handled on every key, so that a held press never ends in a click.
+		// Handled on every key, so that a held press never ends in a click as well.
 		onPressAndHold: {
+			held = true
 			if (holdCharacter.length > 0)
 				mainItem.buttonPressed(holdCharacter)
+		}
+		// Released on the key only: a press that left it is cancelled.
+		onReleased: {
+			if (held && heldSendsCharacter)
+				mainItem.buttonPressed(character)
 		}
 	}
 
@@ -230,6 +240,7 @@ FocusScope {
 		id: drawn
 		readonly property color labelColor: down ? pressedTextColor : textColor
 
+		heldSendsCharacter: false
 		contentItem: Item {
 			Text {
 				objectName: "mainText"
