@@ -109,6 +109,36 @@ TestCase {
 		compare(call.requests.map(request => request.args[0]), data.expected, "sent into the call")
 	}
 
+	// Guards the keys drawn white on the pad's near-white panel, and the "0" drawn higher than the
+	// keys of its row: the keys take the round controls' colours, and every main character sits at
+	// the centre of its key.
+	function test_keysStandOutAndShareOneLine() {
+		const popup = createTemporaryQmlObject("import Kestrova; NumericPadPopup { width: 400; height: 402 }", testCase)
+		popup.open()
+		tryCompare(popup, "opened", true)
+		const panel = Qt.color(findChild(popup.background, "padBackground").color)
+		const pad = popup.numericPad
+		for (const text of ["1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"]) {
+			const button = key(pad, text)
+			compare(Qt.color(button.color), Qt.color(DefaultStyle.main1_100), text)
+			compare(Qt.color(button.textColor), Qt.color(DefaultStyle.main1_700), text)
+			verify(!Qt.colorEqual(button.color, panel), text + " apart from the panel")
+		}
+		for (const text of ["*", "0", "#"]) {
+			const button = key(pad, text)
+			const main = findChild(button, "mainText")
+			compare(main.mapToItem(button, 0, main.height / 2).y, button.height / 2, text + " centred")
+			compare(main.verticalAlignment, Text.AlignVCenter, text)
+		}
+		const zero = key(pad, "0")
+		const plus = findChild(zero, "secondText")
+		verify(plus.visible)
+		const glyphBottom = zero.height / 2 + findChild(zero, "mainText").font.pixelSize * 0.36
+		verify(plus.mapToItem(zero, 0, plus.contentHeight / 2).y > glyphBottom, "the + under the 0")
+		verify(plus.mapToItem(zero, 0, plus.contentHeight / 2).y < zero.height, "the + inside the key")
+		popup.close()
+	}
+
 	function test_keypadKeyFlashes() {
 		const view = makePad({})
 		const five = key(view.pad, "5")

@@ -213,7 +213,7 @@ FocusScope {
 		implicitHeight: Utils.getSizeWithScreenRatio(60)
 		padding: 0
 		radius: Utils.getSizeWithScreenRatio(71)
-		style: ButtonStyle.numericPad
+		style: ButtonStyle.dialKey
 		text: character
 		textSize: Utils.getSizeWithScreenRatio(32)
 		textWeight: Utils.getSizeWithScreenRatio(400)
@@ -234,8 +234,9 @@ FocusScope {
 		}
 	}
 
-	// "*", "0" and "#": the key draws its character (at the top when a second one sits below it)
-	// in the label colours, with no hover change.
+	// "*", "0" and "#": the key draws its character centred, on the line of the other keys, in the
+	// label colours with no hover change; a second character sits small under it, in the key's
+	// lower rim. A long press sends the second character or nothing, never the key's own.
 	component DrawnKey: Key {
 		id: drawn
 		readonly property color labelColor: down ? pressedTextColor : textColor
@@ -244,12 +245,9 @@ FocusScope {
 		contentItem: Item {
 			Text {
 				objectName: "mainText"
-				width: parent.width
-				// Over a second character, in the upper part: the line box ends a little past the
-				// middle, so that the glyph clears the second one whatever the font's line spacing.
-				height: drawn.holdCharacter.length > 0 ? parent.height * 0.6 : parent.height
+				anchors.fill: parent
 				horizontalAlignment: Text.AlignHCenter
-				verticalAlignment: drawn.holdCharacter.length > 0 ? Text.AlignBottom : Text.AlignVCenter
+				verticalAlignment: Text.AlignVCenter
 				text: drawn.character
 				color: drawn.labelColor
 				font.pixelSize: Utils.getSizeWithScreenRatio(32)
@@ -259,13 +257,15 @@ FocusScope {
 				objectName: "secondText"
 				visible: text.length > 0
 				width: parent.width
-				y: parent.height / 2
-				height: parent.height / 2
+				// The key's lower rim, between the main glyph and the key's edge (the key's own
+				// height: the content lies within its paddings).
+				y: Math.round(drawn.height * 0.7) - drawn.topPadding
+				height: drawn.height - drawn.topPadding - y
 				horizontalAlignment: Text.AlignHCenter
-				verticalAlignment: Text.AlignTop
+				verticalAlignment: Text.AlignVCenter
 				text: drawn.holdCharacter
 				color: drawn.labelColor
-				font.pixelSize: Utils.getSizeWithScreenRatio(22)
+				font.pixelSize: Utils.getSizeWithScreenRatio(14)
 				font.weight: Utils.getSizeWithScreenRatio(400)
 			}
 		}
