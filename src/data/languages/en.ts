@@ -834,6 +834,11 @@
         <extracomment>&quot;Settings&quot;</extracomment>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>call_waiting_calls_badge</source>
+        <extracomment>&quot;Waiting calls&quot;</extracomment>
+        <translation>Waiting calls</translation>
+    </message>
 </context>
 <context>
     <name>CallCore</name>
@@ -1170,6 +1175,16 @@
     <message>
         <source>end_call_name_accessible_name</source>
         <translation>End %1 call</translation>
+    </message>
+    <message>
+        <source>call_audio_incoming</source>
+        <extracomment>&quot;Incoming call&quot;</extracomment>
+        <translation>Incoming call</translation>
+    </message>
+    <message>
+        <source>accept_call_name_accessible_name</source>
+        <extracomment>&quot;Accept %1 call&quot;</extracomment>
+        <translation>Accept %1 call</translation>
     </message>
 </context>
 <context>

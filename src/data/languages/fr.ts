@@ -834,6 +834,11 @@
         <extracomment>&quot;Settings&quot;</extracomment>
         <translation>Paramètres</translation>
     </message>
+    <message>
+        <source>call_waiting_calls_badge</source>
+        <extracomment>&quot;Waiting calls&quot;</extracomment>
+        <translation>Appels en attente</translation>
+    </message>
 </context>
 <context>
     <name>CallCore</name>
@@ -1170,6 +1175,16 @@
     <message>
         <source>end_call_name_accessible_name</source>
         <translation>Terminer l&apos;appel %1</translation>
+    </message>
+    <message>
+        <source>call_audio_incoming</source>
+        <extracomment>&quot;Incoming call&quot;</extracomment>
+        <translation>Appel entrant</translation>
+    </message>
+    <message>
+        <source>accept_call_name_accessible_name</source>
+        <extracomment>&quot;Accept %1 call&quot;</extracomment>
+        <translation>Accepter l&apos;appel %1</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,16 @@ Row {
 	// The bar shows while the middle area shows the call.
 	readonly property bool shown: !!window.middleItemStackView.currentItem
 								  && window.middleItemStackView.currentItem.objectName === "inCallItem"
+	// The calls ringing in other than the shown one.
+	readonly property int waitingCalls: {
+		let count = 0
+		for (let i = 0; i < ringingCalls.count; ++i) {
+			const entry = ringingCalls.objectAt(i)
+			if (entry && entry.waiting)
+				++count
+		}
+		return count
+	}
 	readonly property alias endButtons: endButtons
 	readonly property alias acceptCallButton: acceptCallButton
 	readonly property alias endCallButton: endCallButton
@@ -87,6 +97,21 @@ Row {
 
 	objectName: "bottomButtonsLayout"
 	visible: shown
+
+	Instantiator {
+		id: ringingCalls
+
+		model: CallProxy {
+			sourceModel: AppCpp.calls
+		}
+		delegate: QtObject {
+			required property var modelData
+			readonly property var core: modelData ? modelData.core : null
+			readonly property bool waiting: !!core && core !== mainItem.window.callCore
+											&& (core.state === KestrovaEnums.CallState.IncomingReceived
+												|| core.state === KestrovaEnums.CallState.IncomingEarlyMedia)
+		}
+	}
 	spacing: Utils.getSizeWithScreenRatio(58)
 	layoutDirection: Qt.LeftToRight
 
@@ -214,6 +239,18 @@ Row {
 			Control.ToolTip.text: qsTr("call_display_call_list_hint")
 			KeyNavigation.tab: window.startingCall ? null : endCallButton
 			onToggled: window.togglePanel(callListButton, window.panelComponents.callListPanel)
+
+			// Calls ringing in beside the shown one: the window itself tells of them, where they
+			// are answered (the desktop alert may be hidden, and goes before the caller does).
+			UnreadNotification {
+				objectName: "waitingCallsBadge"
+				anchors.top: parent.top
+				anchors.right: parent.right
+				unread: mainItem.waitingCalls
+				//: "Waiting calls"
+				badgeType: qsTr("call_waiting_calls_badge")
+				activeFocusOnTab: false
+			}
 		}
 	}
 
