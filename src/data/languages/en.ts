@@ -718,6 +718,29 @@
     </message>
 </context>
 <context>
+    <name>CallChatPanel</name>
+    <message>
+        <source>call_chat_unavailable</source>
+        <extracomment>&quot;No conversation is open for this call.&quot;</extracomment>
+        <translation>No conversation is open for this call.</translation>
+    </message>
+    <message>
+        <source>call_chat_waiting_for_connection</source>
+        <extracomment>&quot;The conversation opens once the call is connected.&quot;</extracomment>
+        <translation>The conversation opens once the call is connected.</translation>
+    </message>
+    <message>
+        <source>call_chat_read_only</source>
+        <extracomment>&quot;This conversation cannot take new messages.&quot;</extracomment>
+        <translation>This conversation cannot take new messages.</translation>
+    </message>
+    <message>
+        <source>call_chat_first_message_hint</source>
+        <extracomment>&quot;No message yet: write the first one below.&quot;</extracomment>
+        <translation>No message yet: write the first one below.</translation>
+    </message>
+</context>
+<context>
     <name>CallControlBar</name>
     <message>
         <source>call_action_accept_call</source>

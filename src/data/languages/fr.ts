@@ -718,6 +718,29 @@
     </message>
 </context>
 <context>
+    <name>CallChatPanel</name>
+    <message>
+        <source>call_chat_unavailable</source>
+        <extracomment>&quot;No conversation is open for this call.&quot;</extracomment>
+        <translation>Aucune conversation n&apos;est ouverte pour cet appel.</translation>
+    </message>
+    <message>
+        <source>call_chat_waiting_for_connection</source>
+        <extracomment>&quot;The conversation opens once the call is connected.&quot;</extracomment>
+        <translation>La conversation s&apos;ouvre une fois l&apos;appel établi.</translation>
+    </message>
+    <message>
+        <source>call_chat_read_only</source>
+        <extracomment>&quot;This conversation cannot take new messages.&quot;</extracomment>
+        <translation>Cette conversation ne peut pas recevoir de nouveaux messages.</translation>
+    </message>
+    <message>
+        <source>call_chat_first_message_hint</source>
+        <extracomment>&quot;No message yet: write the first one below.&quot;</extracomment>
+        <translation>Aucun message pour l&apos;instant : écrivez le premier ci-dessous.</translation>
+    </message>
+</context>
+<context>
     <name>CallControlBar</name>
     <message>
         <source>call_action_accept_call</source>
