@@ -316,6 +316,20 @@ TestCase {
 			TestProbe.clearGroupMembers()
 	}
 
+	// Guards the side panel's width going round a binding loop when the conversation panel took its
+	// paddings away, which left its layout to chance.
+	function test_conversationPanelKeepsTheFrameOutOfALoop() {
+		failOnWarning(/CallSidePanel: Binding loop/)
+		const window = windowOnFakeCall(false)
+		window.showPanel(window.panelComponents.chatPanel)
+		waitForRendering(window.contentItem)
+		window.showPanel(window.panelComponents.dialerPanel)
+		waitForRendering(window.contentItem)
+		window.showPanel(window.panelComponents.chatPanel)
+		waitForRendering(window.contentItem)
+		compare(window.rightPanel.leftPadding, 0)
+	}
+
 	function test_participantsAddAndBack() {
 		const window = windowOnFakeCall(true)
 		const panel = window.rightPanel
