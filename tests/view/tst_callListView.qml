@@ -139,6 +139,7 @@ TestCase {
 		const omar = waitRow(list, "sip:omar@example.org")
 		tryCompare(omar, "callState", KestrovaEnums.CallState.IncomingReceived, 5000)
 		compare(findChild(omar, "callName").text, "Omar Haddad")
+		compare(findChild(omar, "avatar").initials, "OH")
 		compare(findChild(omar, "callState").text, "Incoming call")
 		verify(!findChild(omar, "pauseButton").visible, "a ringing call is not paused")
 		const answer = findChild(omar, "answerButton")

@@ -70,6 +70,8 @@ ListView {
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(45)
 			Layout.preferredHeight: Utils.getSizeWithScreenRatio(45)
 			call: callRow.modelData
+			// The initials of the name beside it.
+			displayNameVal: callRow.callName
 			isConference: callRow.callCore ? callRow.callCore.isConference : false
 			secured: securityLevel === KestrovaEnums.SecurityLevel.EndToEndEncryptedAndVerified
 		}
