@@ -183,6 +183,37 @@ TestCase {
 		tryVerify(() => !dialog.visible);
 	}
 
+	// A poll that takes away the teammate picked in the open dialog keeps the pick and refuses to
+	// transfer, saying why; it never falls back to "Unassigned", which would unassign on Transfer.
+	function test_transferPickGone() {
+		open();
+		const page = make();
+		mouseClick(part(page, "livechatTransfer"));
+		const dialog = part(page, "livechatTransferDialog");
+		tryVerify(() => dialog.opened);
+		const choice = part(dialog.contentItem, "livechatAssignee");
+		const confirm = part(dialog.contentItem, "livechatTransferConfirm");
+		const gone = part(dialog.contentItem, "livechatTransferGone");
+		choice.currentIndex = 2;
+		choice.activated(2);
+		verify(!gone.visible);
+		Tovik7.liveChat.update({ availability: { withinHours: true, online: true, agents: agents().filter(agent => agent.id !== "43") } });
+		compare(choice.currentValue, "43");
+		compare(choice.displayText, "Grace · No longer available");
+		verify(gone.visible);
+		compare(gone.text, "Grace is no longer available for this website. Choose another teammate.");
+		verify(!confirm.enabled);
+		mouseClick(confirm);
+		compare(Tovik7.count("liveChat.assign"), 0);
+		verify(dialog.opened);
+		// Back in the next poll: the same pick goes.
+		Tovik7.liveChat.update({ availability: { withinHours: true, online: true, agents: agents() } });
+		compare(choice.currentValue, "43");
+		verify(!gone.visible);
+		mouseClick(confirm);
+		compare(Tovik7.last("liveChat.assign"), ["43"]);
+	}
+
 	// The page's dialogs, and the page's property that holds each once made.
 	readonly property var dialogs: [
 		{ name: "livechatPreferences", property: "preferences" },
