@@ -369,6 +369,8 @@ TestCase {
 	function test_context_data() {
 		return [
 			{ tag: "location", keys: { location: "Lyon, France", contextSummary: "Live chat", countryFlag: "\u{1F1EB}\u{1F1F7}" }, place: "Lyon, France", flag: true },
+			// No picture for that flag (a catalogue without it, or none at all): no empty gap before the place.
+			{ tag: "flag without a picture", keys: { location: "Lisbon, Portugal", countryFlag: "\u{1F1F5}\u{1F1F9}" }, place: "Lisbon, Portugal", flag: false },
 			{ tag: "summary", keys: { contextSummary: "Offline message" }, place: "Offline message", flag: false },
 			{ tag: "neither", keys: {}, place: "Visitor", flag: false }
 		];

@@ -206,12 +206,14 @@ Item {
 				Row {
 					height: 18
 					spacing: 6
+					// Only a flag the emoji catalogue draws: one it lacks would leave a gap.
 					Image {
+						readonly property string picture: Tovik7.emojiImage(LiveChat.text(mainItem.message.countryFlag))
 						objectName: "livechatFlag"
 						width: 20
 						height: 18
-						visible: LiveChat.text(mainItem.message.countryFlag) !== ""
-						source: visible ? Tovik7.emojiImage(LiveChat.text(mainItem.message.countryFlag)) : ""
+						visible: picture !== ""
+						source: picture
 						fillMode: Image.PreserveAspectFit
 					}
 					Tovik7ServiceLabel {
