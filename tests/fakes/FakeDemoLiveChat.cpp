@@ -271,6 +271,8 @@ void FakeDemoLiveChat::makeConversations() {
 	     "/desks/standing-desk-pro", "https://www.example.org/reviews/best-standing-desks", "live_chat", 312},
 	    sofia, Store, 3);
 	replyFrom(sofia, "incoming", "Sofia Martins", "Hi! Do you ship the Standing Desk Pro to Portugal?", 5);
+	replyFrom(sofia, "outgoing", "Omar Haddad",
+	          "She asked about this desk by e-mail yesterday. It ships from our Porto warehouse.", 4, {}, true);
 	replyFrom(sofia, "incoming", "Sofia Martins", "And would it arrive before the 20th? It's a birthday present.", 3);
 	waitingFor(sofia, 2);
 	mAnswers.insert(sofia, {"That's great news, thank you! Can I pay by bank transfer?",

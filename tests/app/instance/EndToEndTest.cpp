@@ -6,6 +6,7 @@
 // in the order of the day, so that a failure names its stretch. ORVELLE_SHOT_DIR keeps a picture
 // of each stretch.
 #include "FakeChatServer.h"
+#include "FakeDemoLiveChat.h"
 #include "FakeDemoTeam.h"
 #include "FakeObjectStore.h"
 #include "FakeTovik7Account.h"
@@ -52,6 +53,7 @@ class EndToEndTest : public QObject {
 	std::unique_ptr<FakeChatServer> mChat;
 	std::unique_ptr<FakeObjectStore> mStore;
 	std::unique_ptr<FakeDemoTeam> mTeam;
+	std::unique_ptr<FakeDemoLiveChat> mLiveChat;
 	std::unique_ptr<ProgramProcess> mProgram;
 
 	// The program as a session starts it: its own session bus with a Secret Service whose keyring
@@ -145,6 +147,9 @@ private slots:
 		mTeam = std::make_unique<FakeDemoTeam>(*mServer, *mChat, mChat->userId.toString(),
 		                                       QString(mAccount->activeNumber).remove('+'),
 		                                       FakeDemoTeam::Timing{2000, 10000, 60000});
+		// The visitor types for long enough that a poll sees it, however slow the machine.
+		mLiveChat =
+		    std::make_unique<FakeDemoLiveChat>(*mServer, *mAccount, FakeDemoLiveChat::Timing{1000, 3000, 18000, 2000});
 
 		QFile file(mRoot.filePath("ca.pem"));
 		QVERIFY(file.open(QIODevice::WriteOnly));
@@ -392,6 +397,130 @@ private slots:
 		STEP("await-gone connectedCallButtons", "gone connectedCallButtons");
 	}
 
+	// Live chat: the waiting visitors count on the tab; Sofia's conversation taken, with where she
+	// is and what she uses and a teammate's private note; a reply from a template with a picture,
+	// which she reads; her typing, then her answer; handed to Maya, who leaves a note; resolved and
+	// reopened; away and back; the help center's desktop notifications turned off (the restart
+	// finds them so).
+	void liveChat() {
+		// The user's template library on the CRM.
+		const QString templates = FakeTovik7Account::apiPath("mobile/messaging/templates");
+		const QString content = "We ship the Standing Desk Pro to Portugal within 5 working days.";
+		mServer->on("GET", templates, mAccount->authorized([content](const FakeRequest &) {
+			const QJsonObject row{{"id", "t-shipping"}, {"title", "Shipping to Europe"}, {"preview", content}};
+			return FakeReply::envelope(
+			    QJsonObject{{"templates", QJsonArray{row}},
+			                {"permissions", QJsonObject{}},
+			                {"pagination", QJsonObject{{"page", 1}, {"limit", 20}, {"total", 1}}}});
+		}));
+		mServer->on("GET", templates + "/t-shipping", mAccount->authorized([content](const FakeRequest &) {
+			return FakeReply::envelope(QJsonObject{{"template", QJsonObject{{"id", "t-shipping"},
+			                                                                {"title", "Shipping to Europe"},
+			                                                                {"content", content},
+			                                                                {"revision", "1"}}}});
+		}));
+		const QString photo = mRoot.filePath("desk-photo.png");
+		QImage picture(320, 240, QImage::Format_RGB32);
+		picture.fill(QColor("#C89B6D"));
+		QVERIFY(picture.save(photo, "PNG"));
+		QFile photoFile(photo);
+		QVERIFY(photoFile.open(QIODevice::ReadOnly));
+		const QByteArray photoBytes = photoFile.readAll();
+		const auto sofia = [this] {
+			for (const QJsonValue &entry : mLiveChat->live().conversations)
+				if (entry.toObject().value("name") == QJsonValue("Sofia Martins")) return entry.toObject();
+			return QJsonObject();
+		};
+		const QString sofiaId = sofia().value("id").toString();
+
+		const int unread = mLiveChat->unread();
+		STEP("click tabEntry4", "clicked tabEntry4");
+		AWAIT("liveChatPage");
+		AWAIT("livechatPresence", "text=Available on this device");
+		AWAIT("tabEntry4", "unread=" + QString::number(unread));
+		STEP("click livechatThreadName text=Sofia Martins", "clicked livechatThreadName");
+		AWAIT("livechatTitle", "text=Sofia Martins");
+		AWAIT("livechatContext", "text~Lisbon");
+		AWAIT("livechatSender", "text=Private note");
+		// Seen: her two messages are read, on the service and on the tab.
+		AWAIT("tabEntry4", "unread=" + QString::number(unread - 2));
+		QCOMPARE(sofia().value("unreadCount").toInt(), 0);
+		STEP("click livechatVisitorDetailsButton", "clicked livechatVisitorDetailsButton");
+		AWAIT("livechatDetailValue", "text=https://shop.acme.example/checkout");
+		AWAIT("livechatDetailValue", "text=Chrome 124");
+		QVERIFY(!shot("live-chat-visitor").isNull());
+		STEP("click livechatDetailsClose", "clicked livechatDetailsClose");
+		STEP("await-gone livechatVisitorDetails", "gone livechatVisitorDetails");
+
+		// Taken: assigned to the user.
+		STEP("click livechatTransfer", "clicked livechatTransfer");
+		STEP("click livechatAssignee", "clicked livechatAssignee");
+		STEP("click livechatChoiceEntry text~" + mAccount->name, "clicked livechatChoiceEntry");
+		STEP("click livechatTransferConfirm", "clicked livechatTransferConfirm");
+		AWAIT("livechatAssigneeName", "text=" + mAccount->name);
+		QCOMPARE(sofia().value("assignee_id"), mAccount->userId);
+
+		// A reply from a template, with a picture.
+		STEP("click livechatOpenTemplates", "clicked livechatOpenTemplates");
+		STEP("click tovik7TemplateRow-0/tovik7TemplateUse", "clicked tovik7TemplateRow-0/tovik7TemplateUse");
+		AWAIT("livechatComposer", "text=" + content);
+		// The visitor's page says the agent is typing.
+		QTRY_VERIFY_WITH_TIMEOUT(mLiveChat->live().agentTyping.contains(sofiaId), DriverStepTimeout);
+		STEP("click livechatAttach", "clicked livechatAttach");
+		STEP("pick " + photo, "picked " + photo);
+		AWAIT("livechatAttachmentFile", "text=desk-photo.png");
+		STEP("click livechatSend", "clicked livechatSend");
+		AWAIT("livechatMessageText", "text=" + content);
+		AWAIT("livechatComposer", "text=");
+		const QJsonObject reply = mLiveChat->live().sent.begin().value();
+		const QJsonObject attachment = reply.value("attachments").toArray().first().toObject();
+		QCOMPARE(attachment.value("mime").toString(), "image/png");
+		QCOMPARE(mLiveChat->live().files.value(attachment.value("data_url").toString().section('/', -1)), photoBytes);
+		AWAIT("livechatPhoto");
+
+		// She reads it, types, and answers.
+		AWAIT("livechatTyping");
+		AWAIT("livechatReceipt", "text=Read");
+		QVERIFY(!shot("live-chat-typing").isNull());
+		AWAIT("livechatMessageText", "text=" + mLiveChat->answersOf(sofiaId).first());
+		STEP("await-gone livechatTyping", "gone livechatTyping");
+
+		// Handed to a teammate, who says so in a private note.
+		STEP("click livechatTransfer", "clicked livechatTransfer");
+		STEP("click livechatAssignee", "clicked livechatAssignee");
+		STEP("click livechatChoiceEntry text~Maya Chen", "clicked livechatChoiceEntry");
+		STEP("click livechatTransferConfirm", "clicked livechatTransferConfirm");
+		AWAIT("livechatAssigneeName", "text=Maya Chen");
+		AWAIT("livechatMessageText", "text~take it from here");
+		QVERIFY(!shot("live-chat").isNull());
+
+		STEP("click livechatResolve", "clicked livechatResolve");
+		AWAIT("livechatResolve", "label=Reopen conversation");
+		QCOMPARE(sofia().value("status").toString(), "resolved");
+		STEP("click livechatResolve", "clicked livechatResolve");
+		AWAIT("livechatResolve", "label=Resolve conversation");
+		QCOMPARE(sofia().value("status").toString(), "open");
+
+		STEP("click livechatAway", "clicked livechatAway");
+		AWAIT("livechatPresence", "text=Away on this device");
+		AWAIT("livechatAway", "text=Go available");
+		STEP("click livechatAway", "clicked livechatAway");
+		AWAIT("livechatPresence", "text=Available on this device");
+
+		// No desktop notifications for the help center's visitors.
+		STEP("click livechatPreferencesButton", "clicked livechatPreferencesButton");
+		STEP("click livechatPrefSite", "clicked livechatPrefSite");
+		STEP("click livechatChoiceEntry text=Acme Help Center", "clicked livechatChoiceEntry");
+		AWAIT("livechatPushPref", "checked=true");
+		STEP("click livechatPushPref", "clicked livechatPushPref");
+		AWAIT("livechatPushPref", "checked=false");
+		QVERIFY(!shot("live-chat-preferences").isNull());
+		STEP("click livechatPrefSave", "clicked livechatPrefSave");
+		STEP("await-gone livechatPreferences", "gone livechatPreferences");
+		const QJsonObject help{{"siteId", FakeDemoLiveChat::HelpId}, {"push", false}, {"email", true}};
+		QTRY_VERIFY_WITH_TIMEOUT(mLiveChat->live().preferences.contains(help), DriverStepTimeout);
+	}
+
 	// A meeting with Grace Hopper tomorrow, on the meetings page of the running program: no window
 	// of the program offers that page (it is shown in a window of its own); listed under
 	// tomorrow's date, and exported as an iCalendar file that a calendar reads back.
@@ -487,6 +616,15 @@ private slots:
 		STEP("click family_CallSettingsLayout", "clicked family_CallSettingsLayout");
 		AWAIT("ringtoneSetting/selectedItemText", "text=day-ring.wav (custom)");
 		AWAIT("autoAnswerSwitch/switch", "checked=true");
+		// The help center's notification choice of the live chat stretch.
+		STEP("click tabEntry4", "clicked tabEntry4");
+		STEP("click livechatPreferencesButton", "clicked livechatPreferencesButton");
+		STEP("click livechatPrefSite", "clicked livechatPrefSite");
+		STEP("click livechatChoiceEntry text=Acme Help Center", "clicked livechatChoiceEntry");
+		AWAIT("livechatPushPref", "checked=false");
+		AWAIT("livechatEmailPref", "checked=true");
+		STEP("click livechatPrefCancel", "clicked livechatPrefCancel");
+		STEP("await-gone livechatPreferences", "gone livechatPreferences");
 	}
 
 	// Signed out, a fresh page: password mode, empty fields, "keep me signed in" ticked; started

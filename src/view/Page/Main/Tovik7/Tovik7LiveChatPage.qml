@@ -264,6 +264,8 @@ Item {
 						text: parent.available ? qsTr("Available on this device") : qsTr("Away on this device")
 						font.pixelSize: 12
 						wrapMode: Text.Wrap
+						// Beside the dot and the button, also while a narrower layout left it two lines high.
+						verticalAlignment: Text.AlignVCenter
 					}
 					Tovik7LiveChatButton {
 						objectName: "livechatAway"
