@@ -387,6 +387,21 @@ TestCase {
 
 	// Thumbnails are asked for once per image: a state published again (its media, say) keeps the
 	// rows and asks nothing more.
+	// A picture takes the bubble's width and three quarters of it in height, at most 260, also in
+	// rows the list makes while it lays itself out; it used to keep the height of a first, narrow
+	// layout (90 in a bubble 620 wide).
+	function test_photoSize() {
+		open({ messages: [{ id: 1, direction: "incoming", content: "Hi" },
+			{ id: 2, direction: "outgoing", content: "Here", attachments: [{ mime: "image/png", name: "chair.png" }] },
+			{ id: 3, direction: "incoming", content: "Lovely" }] });
+		const page = make();
+		const photo = part(messageRow(page, 1), "livechatPhoto");
+		compare(photo.width, 620 - 24);
+		tryCompare(photo, "height", 260);
+		page.width = 320;
+		tryCompare(photo, "height", 0.75 * (320 - 36 - 24));
+	}
+
 	function test_attachments() {
 		open({ messages: [{ id: 21, direction: "incoming", content: "", attachments: [
 			{ mime: "image/png", name: "a.png" }, { mime: "application/pdf", name: "b.pdf" }, { mime: "image/jpeg", name: "" }] }] });

@@ -134,7 +134,9 @@ Item {
 						objectName: "livechatPhoto"
 						visible: block.isImage
 						Layout.fillWidth: true
-						Layout.preferredHeight: Math.min(260, 0.75 * width)
+						// From the column's width, which no layout sets: a layout does not take back a
+						// preferred height that follows the width it is giving the item itself.
+						Layout.preferredHeight: Math.min(260, 0.75 * column.width)
 						padding: 0
 						Accessible.name: qsTr("Open image %1").arg(block.name)
 						onClicked: block.act("preview")
