@@ -382,6 +382,22 @@ private slots:
 		QVERIFY(!threads().contains(First));
 	}
 
+	// Every operation wants the account's current token: one that expired meanwhile is renewed
+	// and the poll goes on, with nothing to say.
+	void anExpiredTokenIsRenewed() {
+		fourConversations();
+		signIn();
+		const int refreshes = mAccount->refreshes();
+		mAccount->expireAccessToken();
+		mLive->visitorWrites(Third, "Anyone there?");
+		poll();
+		QTRY_COMPARE(threads().first(), Third);
+		QVERIFY(mAccount->refreshes() > refreshes);
+		QVERIFY(mLiveChat->isReady());
+		QCOMPARE(state("error").toString(), QString());
+		QCOMPARE(call("GET", "sites").first, 200);
+	}
+
 	// What the agent writes is kept: the next poll shows it.
 	void writesShowInTheNextPoll() {
 		fourConversations();

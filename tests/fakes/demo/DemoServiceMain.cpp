@@ -102,9 +102,10 @@ int main(int argc, char *argv[]) {
 	        .arg(team.memberCount())
 	        .arg(team.teamUnread())
 	        .arg(team.smsUnread()));
-	say(QString("Live chat: %1 conversations on two websites, %2 visitors waiting.")
+	say(QString("Live chat: %1 conversations on two websites, %2 visitors waiting with %3 unread live chat messages.")
 	        .arg(liveChat.conversationCount())
-	        .arg(liveChat.waiting()));
+	        .arg(liveChat.waiting())
+	        .arg(liveChat.unread()));
 
 	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 	const auto place = [&folder](const QString &name) { return folder.absoluteFilePath(name); };
