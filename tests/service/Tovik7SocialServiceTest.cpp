@@ -552,7 +552,7 @@ private slots:
 	void road() {
 		FakeTovik7Server server;
 		FakeTovik7Account account(server);
-		FakeSocialInbox inbox(server);
+		FakeSocialInbox inbox(server, account);
 		inbox.accounts = {QJsonObject{{"id", "acc1"}, {"platform", "instagram"}, {"name", "Shop"}}};
 		inbox.threads = {socialThread("t1", {{"activityAt", "2026-01-02"}}),
 		                 socialThread("t2", {{"activityAt", "2026-01-03"}}), socialThread("t3")};
