@@ -6,6 +6,7 @@
 //   orvelle_demo_service --program <test build of the program> --folder <data folder>
 //                        [--call-in <seconds>] [-- <arguments of the program>]
 #include "FakeChatServer.h"
+#include "FakeDemoSocial.h"
 #include "FakeDemoTeam.h"
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
@@ -92,6 +93,7 @@ int main(int argc, char *argv[]) {
 	account.activeNumber = "+15555550100";
 	FakeChatServer chat(server, account);
 	FakeDemoTeam team(server, chat, chat.userId.toString(), "15555550100");
+	FakeDemoSocial social(server, account);
 
 	say(QString("Orvelle demo: sign in as %1 with the password \"%2\".").arg(Email, Password));
 	say(QString("The service of the demo listens on 127.0.0.1:%1; its team has %2 members, %3 unread team and %4 "
@@ -100,6 +102,9 @@ int main(int argc, char *argv[]) {
 	        .arg(team.memberCount())
 	        .arg(team.teamUnread())
 	        .arg(team.smsUnread()));
+	say(QString("Its social inbox has %1 Facebook, Instagram and TikTok conversations, %2 unread messages.")
+	        .arg(social.conversationCount())
+	        .arg(social.unread()));
 
 	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 	const auto place = [&folder](const QString &name) { return folder.absoluteFilePath(name); };
