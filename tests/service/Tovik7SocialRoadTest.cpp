@@ -310,6 +310,23 @@ private slots:
 		QCOMPARE(shownIds(), QStringList{answer});
 	}
 
+	// The open conversation deleted with its saved request: confirmed once, the record goes.
+	void deletionWithItsRecord() {
+		openThread("t2");
+		social->deleteConversation();
+		QTRY_COMPARE(field(state().value("threads").toList(), "id"), QStringList({"t3", "t1"}));
+		QCOMPARE(state().value("error").toString(), QString());
+		QCOMPARE(social->id(), QString());
+		QVERIFY(mInbox->hiddenConversations.contains("t2"));
+		const FakeRequest sent =
+		    mServer->requests("POST", FakeSocialInbox::path("inbox-conversation-visibility")).last();
+		QCOMPARE(sent.json().value("hide"), QJsonValue(true));
+		QVERIFY(!sent.json().value("requestId").toString().isEmpty());
+		const QStringList keys = QSettings().allKeys();
+		QVERIFY2(std::none_of(keys.begin(), keys.end(), [](const QString &key) { return key.contains("/delete/"); }),
+		         qPrintable(keys.join(' ')));
+	}
+
 	// Pages of threads and of a long history follow on where the last one ended.
 	void pages() {
 		for (int i = 0; i < 57; ++i)
