@@ -6,6 +6,7 @@
 #include "service/OrvelleSessionStore.h"
 #include "service/OrvelleSupervisor.h"
 #include "service/OrvelleSupervisorProtocol.h"
+#include "service/Tovik7JsonNumber.h"
 #include "service/Tovik7LiveChatService.h"
 #include "service/Tovik7SocialService.h"
 #include "tool/Paths.h"
@@ -15,7 +16,6 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 #include <climits>
-#include <cmath>
 
 namespace {
 const QString LiveChatPath = QStringLiteral("/app/api/v2/mobile/livechat/");
@@ -217,9 +217,9 @@ void Tovik7Service::requestAssistantPass(
 	           [done = std::move(done)](int status, const QByteArray &bytes) {
 		           const QJsonObject reply = replyObject(bytes);
 		           const QJsonObject data = reply.value("data").toObject();
-		           const double expires = data.value("expiresInSeconds").toDouble(0);
-		           const bool whole = std::floor(expires) == expires && std::abs(expires) <= INT_MAX;
-		           done(status, data.value("url").toString(), data.value("token").toString(), whole ? int(expires) : 0,
+		           const int expires =
+		               int(Tovik7JsonNumber::whole(data.value("expiresInSeconds"), INT_MIN, INT_MAX).value_or(0));
+		           done(status, data.value("url").toString(), data.value("token").toString(), expires,
 		                reply.value("error").toObject().value("code").toString());
 	           },
 	           true, RequestTimeoutMs, {});
