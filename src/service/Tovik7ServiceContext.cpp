@@ -101,7 +101,8 @@ void Tovik7Service::supervisorRequest(const QString &path, const QJsonObject &bo
 	crmRequest(crmUrl("assistant/" + path), body, hasBody,
 	           [done = std::move(done)](int status, const QByteArray &bytes) {
 		           const QJsonObject reply = replyObject(bytes);
-		           if (succeeded(status) && reply.value("success") != QJsonValue(true)) {
+		           // An answer too large to read is the server's failure, as one without success.
+		           if (status == ReplyTooLarge || (succeeded(status) && reply.value("success") != QJsonValue(true))) {
 			           done(502, {});
 			           return;
 		           }
@@ -201,7 +202,8 @@ void Tovik7Service::supervisorVoiceTicket(const QJsonObject &body,
 			    return;
 		    }
 		    const QJsonObject reply = replyObject(bytes);
-		    if (succeeded(status) && reply.value("success") != QJsonValue(true)) status = 502;
+		    if (status == ReplyTooLarge || (succeeded(status) && reply.value("success") != QJsonValue(true)))
+			    status = 502;
 		    done(status, reply.value("data").toObject(), token);
 	    },
 	    {}, VoiceTicketTimeoutMs);
