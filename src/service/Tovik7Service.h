@@ -135,8 +135,9 @@ public:
 	// Longest time frames of the channel are handled in one turn of the event loop: a burst is
 	// spread over turns, so that the window keeps drawing (one frame is 16 ms).
 	static constexpr int FrameSliceMs = 8;
-	// Largest frame of the channel, in bytes of UTF-8: a bigger one is dropped with a warning in
-	// the log and the channel stays open.
+	// Largest message (and frame) of the channel, in bytes of UTF-8: the socket closes the channel
+	// on a bigger one as it arrives. A text handed over by other means and longer than this is
+	// dropped with a warning in the log.
 	static constexpr qsizetype FrameLimit = 4194304;
 	// Frames longer than this (in characters) are read on a worker thread: reading one of several
 	// MB takes tens of milliseconds, a turn the window would not draw in. Later frames wait for it.
