@@ -8,6 +8,7 @@
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace {
 constexpr qsizetype SafeNameLimit = 180;
@@ -162,11 +163,21 @@ bool Tovik7Media::remoteLink(const QUrl &url) {
 	return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() && url.userInfo().isEmpty();
 }
 
+bool Tovik7Media::uploadTarget(const QUrl &url) {
+	return remoteLink(url) && url.port(443) == 443;
+}
+
+bool Tovik7Media::headerValue(const QString &value) {
+	return std::none_of(value.cbegin(), value.cend(),
+	                    [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
 QNetworkRequest Tovik7Media::isolatedRequest(const QUrl &url, int timeoutMs) {
 	QNetworkRequest request(url);
 	if (timeoutMs > 0) request.setTransferTimeout(timeoutMs);
 	request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 	request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
 	request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+	request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
 	return request;
 }

@@ -33,9 +33,15 @@ public:
 	                          const Tovik7Endpoints &endpoints = Tovik7Endpoints::fromSettings());
 	// A link the service may hand out or accept: valid, https, a host, no user information.
 	static bool remoteLink(const QUrl &url);
+	// A pre-signed address a file may be sent to: a remote link on port 443.
+	static bool uploadTarget(const QUrl &url);
+	// A header value the server hands over that may go into a request as it is: no control
+	// characters (a line break would add headers of the server's choosing).
+	static bool headerValue(const QString &value);
 	// The text after the last "." of name; empty without one.
 	static QString suffix(const QString &name);
-	// A request that carries nothing of the client's cookies and leaves redirects to its caller;
-	// timeoutMs 0 keeps the network's own limit.
+	// A request that carries nothing of the client's session (no cookies, sent or kept, and no
+	// credentials of earlier requests) and leaves redirects to its caller; timeoutMs 0 keeps the
+	// network's own limit.
 	static QNetworkRequest isolatedRequest(const QUrl &url, int timeoutMs);
 };
