@@ -536,6 +536,19 @@ private slots:
 		QCOMPARE(health.pongTimer().isSingleShot(), true);
 	}
 
+	// The channel's ping waits 15 s for its pong before the connection counts as dead.
+	void pongWait() {
+		mChat->pong = FakeChatServer::Pong::None;
+		connect(); // the first ping goes at once
+		const OrvelleChatSocketHealth &health = Tovik7ServiceTestAccess::health(*mService);
+		QVERIFY(health.isPingOutstanding());
+		QVERIFY(health.pongTimer().isActive());
+		QCOMPARE(health.pongTimer().interval(), 15000);
+		QVERIFY(health.pongTimer().remainingTime() > 10000);
+		QVERIFY(!health.idleTimer().isActive());
+		QVERIFY(connected());
+	}
+
 	void keepAlive_data() {
 		QTest::addColumn<int>("pong");
 		QTest::addColumn<bool>("kept");
