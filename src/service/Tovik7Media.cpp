@@ -1,5 +1,6 @@
 #include "Tovik7Media.h"
 
+#include "service/Tovik7AttachmentImageProvider.h"
 #include "tool/file/FileNameLimit.h"
 
 #include <QFileInfo>
@@ -88,8 +89,10 @@ QVariantMap Tovik7Media::describe(const QUrl &url, bool allowLocal) {
 		if (cut < 0) cut = encoded.indexOf(QLatin1String("?ffName="));
 		if (cut >= 0) fetch.truncate(cut);
 	}
-	return {{"url", fetch},         {"originalUrl", encoded},     {"name", name},  {"kind", kindOf(mimeType)},
-	        {"mimeType", mimeType}, {"sizeText", sizeText(size)}, {"local", local}};
+	// A remote picture is shown through the attachment provider, never fetched by the engine itself.
+	const QString image = local ? encoded : Tovik7AttachmentImageProvider::source(QUrl(fetch, QUrl::StrictMode));
+	return {{"url", fetch},         {"originalUrl", encoded},     {"name", name},   {"kind", kindOf(mimeType)},
+	        {"mimeType", mimeType}, {"sizeText", sizeText(size)}, {"local", local}, {"image", image}};
 }
 
 QVariantList Tovik7Media::parse(const QVariant &files) {

@@ -15,8 +15,10 @@ public:
 	static constexpr qint64 DownloadLimit = 52428800;
 	static constexpr qint64 UploadLimit = 20971520;
 
-	// {"url", "originalUrl", "name", "kind", "mimeType", "sizeText", "local"}; empty when the URL
-	// is not an attachment: not https, no host, user information, or a local file unless allowLocal.
+	// {"url", "originalUrl", "name", "kind", "mimeType", "sizeText", "local", "image"}; empty when
+	// the URL is not an attachment: not https, no host, user information, or a local file unless
+	// allowLocal. "image" is the source a picture is shown from: the local file, or the attachment
+	// provider's source of the link.
 	static QVariantMap describe(const QUrl &url, bool allowLocal);
 	// The descriptions of a message's "files": a JSON array text, a comma-separated text or a
 	// list. Entries that are not remote https attachments are left out.
