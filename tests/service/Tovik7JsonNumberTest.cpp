@@ -29,8 +29,9 @@ QVariantList list(const QByteArray &json) {
 Q_DECLARE_METATYPE(Whole)
 
 // Whole numbers out of what the service sends: the range is checked on the double before it is
-// converted (converting one outside the integer's range is undefined behaviour, which a build
-// with -fsanitize=float-cast-overflow reports), in the one helper and in the readers that use it.
+// converted, in the one helper and in the readers that use it. Converting one outside the
+// integer's range is undefined behaviour: the sanitized run reports it in the service layer
+// (-fsanitize=float-cast-overflow), where the live chat's rows below failed.
 class Tovik7JsonNumberTest : public QObject {
 	Q_OBJECT
 private slots:
