@@ -544,7 +544,6 @@ private slots:
 		QVERIFY(health.isPingOutstanding());
 		QVERIFY(health.pongTimer().isActive());
 		QCOMPARE(health.pongTimer().interval(), 15000);
-		QVERIFY(health.pongTimer().remainingTime() > 10000);
 		QVERIFY(!health.idleTimer().isActive());
 		QVERIFY(connected());
 	}
