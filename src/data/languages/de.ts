@@ -4305,6 +4305,14 @@ Ablauf: %1</translation>
         <source>oidc_authentication_timeout_message</source>
         <translation>Zeitüberschreitung: nicht authentifiziert</translation>
     </message>
+    <message>
+        <source>oidc_authentication_insecure_discovery_error</source>
+        <translation>Die OpenID-Konfiguration des Anbieters wird nicht über HTTPS ausgeliefert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_insecure_token_endpoint_error</source>
+        <translation>Der Token-Endpunkt des Anbieters wird nicht über HTTPS ausgeliefert</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantActionDialog</name>

@@ -4305,6 +4305,14 @@ Expiration : %1</translation>
         <source>OAuthHttpServerReplyHandler is not listening</source>
         <translation>OAuthHttpServerReplyHandler is not listening</translation>
     </message>
+    <message>
+        <source>oidc_authentication_insecure_discovery_error</source>
+        <translation>The provider&apos;s OpenID configuration is not served over HTTPS</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_insecure_token_endpoint_error</source>
+        <translation>The provider&apos;s token endpoint is not served over HTTPS</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantActionDialog</name>

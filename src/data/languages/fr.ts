@@ -4305,6 +4305,14 @@ Expiration&#xa0;: %1</translation>
         <source>oidc_authentication_timeout_message</source>
         <translation>Délai dépassé&#xa0;: non authentifié</translation>
     </message>
+    <message>
+        <source>oidc_authentication_insecure_discovery_error</source>
+        <translation>La configuration OpenID du fournisseur n’est pas servie en HTTPS</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_insecure_token_endpoint_error</source>
+        <translation>Le point de terminaison des jetons du fournisseur n’est pas servi en HTTPS</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantActionDialog</name>
