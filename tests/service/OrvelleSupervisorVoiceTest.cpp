@@ -210,6 +210,10 @@ private slots:
 		QTest::newRow("dropped socket") << "drop" << QString(Disconnected);
 		QTest::newRow("device change") << "devices"
 		                               << "Your audio device changed. Tap the microphone to reconnect.";
+		// An interrupted answer whose speakers would not open again: the turn does not stay
+		// "speaking" with nothing to hear.
+		QTest::newRow("speakers lost") << "output"
+		                               << "The speakers stopped working (2). Check your audio device, then reconnect.";
 	}
 	// Every end leaves nothing running and tells the controller to read the history again.
 	void endings() {
@@ -223,6 +227,8 @@ private slots:
 			mService->stream.closeAll(1001);
 		else if (how == u"devices")
 			QVERIFY(mService->audio->changeDevices());
+		else if (how == u"output")
+			QVERIFY(mService->audio->failOutput(2));
 		else if (how.isEmpty())
 			serverSends({{"type", "closed"}});
 		else
