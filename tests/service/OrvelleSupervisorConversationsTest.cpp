@@ -345,13 +345,16 @@ private slots:
 		QCOMPARE(after, 2);
 	}
 
-	// The remembered deleted ids stay at 256, never losing the open conversation's.
+	// The remembered deleted ids stay at 256, never losing the open conversation's, nor the one
+	// just deleted (whose loss listed it again).
 	void deletedBound() {
 		f.open();
 		const QString open = f.supervisor()->getConversationId();
 		f.supervisor()->rememberDeleted(open.toUpper());
-		for (int i = 1; i <= 256; ++i)
+		for (int i = 1; i <= 3000; ++i) {
 			f.supervisor()->rememberDeleted(id(1000 + i));
+			QVERIFY2(f.supervisor()->getDeletedConversations().contains(id(1000 + i)), qPrintable(id(1000 + i)));
+		}
 		QCOMPARE(f.supervisor()->getDeletedConversations().size(), 256);
 		QVERIFY(f.supervisor()->getDeletedConversations().contains(open));
 	}
