@@ -170,7 +170,7 @@ Frame {
 				glyph: mainItem.playing ? "pause" : "play"
 				label: mainItem.playing ? qsTr("Pause") : qsTr("Play")
 				enabled: mainItem.localSource !== ""
-				onClicked: mainItem.playing ? player.pause() : player.play()
+				onClicked: Media.playOrPause(player, mainItem.playing)
 			}
 			Slider {
 				objectName: "assistantInlineSeek"
@@ -247,6 +247,7 @@ Frame {
 		}
 		RowLayout {
 			OrvelleIconButton {
+				objectName: "assistantRetryPreview"
 				visible: mainItem.isMedia && mainItem.previewRequested && mainItem.localSource === "" && !mainItem.downloading
 				glyph: "arrow-clockwise"
 				label: qsTr("Retry preview")
@@ -256,11 +257,13 @@ Frame {
 				}
 			}
 			OrvelleIconButton {
+				objectName: "assistantOpenFile"
 				glyph: "arrow-square-out"
 				label: mainItem.hasId ? qsTr("Open file") : qsTr("Open website")
 				onClicked: mainItem.openFile()
 			}
 			OrvelleIconButton {
+				objectName: "assistantSaveFile"
 				visible: mainItem.hasId || mainItem.kind !== "file"
 				glyph: "download-simple"
 				label: qsTr("Save as")
