@@ -300,11 +300,18 @@ TestCase {
 		const area = composer.composer
 		compare(area.enabled, data.enabled)
 		const reason = child(composer, "assistantComposerReason")
-		compare(reason.visible, data.reason !== "")
 		compare(reason.text, data.reason)
 		compare(area.placeholderText, data.enabled ? "Write to Assistant…" : data.reason)
+		// Said once: by the placeholder while the area is empty, by the line over a draft.
+		verify(!reason.visible)
+		area.text = "kept draft"
+		compare(reason.visible, data.reason !== "")
+		area.text = ""
 		compare(String(child(composer, "supervisorComposerFrame").color), data.enabled ? "#ffffff" : "#f1f4fb")
 		compare(String(area.color), data.enabled ? "#142b50" : "#8190a5")
+		const emoji = child(composer, "supervisorEmoji")
+		compare(emoji.enabled, data.enabled)
+		compare(emoji.contentItem.opacity, data.enabled ? 1 : 0.4)
 		// Typing reaches the draft only while it is enabled.
 		mouseClick(area)
 		keyClick(Qt.Key_A)

@@ -193,10 +193,11 @@ Rectangle {
 				onClicked: mainItem.transfer.cancelPreview()
 			}
 		}
+		// The placeholder says why while the area is empty; a draft hides it, so this line does.
 		Label {
 			objectName: "assistantComposerReason"
 			Layout.fillWidth: true
-			visible: text !== ""
+			visible: text !== "" && composer.text !== ""
 			text: mainItem.lockedReason
 			color: "#66738B"
 			font.pixelSize: 12
@@ -264,6 +265,8 @@ Rectangle {
 				onClicked: mainItem.emojiRequested(composer.cursorPosition)
 				contentItem: Image {
 					source: "qrc:/data/tovik7-emoji/reaction.svg"
+					// The picture has its own colours: faded, it reads as disabled too.
+					opacity: emojiButton.enabled ? 1 : 0.4
 					sourceSize.width: 22
 					sourceSize.height: 22
 					fillMode: Image.PreserveAspectFit
