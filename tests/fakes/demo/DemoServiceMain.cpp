@@ -5,10 +5,15 @@
 //
 //   orvelle_demo_service --program <test build of the program> --folder <data folder>
 //                        [--call-in <seconds>] [-- <arguments of the program>]
+#include "FakeAssistant.h"
+#include "FakeAssistantStore.h"
+#include "FakeBuilderWebApp.h"
 #include "FakeChatServer.h"
+#include "FakeDemoAssistant.h"
 #include "FakeDemoTeam.h"
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
+#include "FakeVoiceServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -92,6 +97,14 @@ int main(int argc, char *argv[]) {
 	account.activeNumber = "+15555550100";
 	FakeChatServer chat(server, account);
 	FakeDemoTeam team(server, chat, chat.userId.toString(), "15555550100");
+	// The Assistant: the demo user owns the account; its attachments' store and live voice.
+	FakeAssistant assistant(server, account);
+	FakeAssistantStore assistantStore(server, assistant, false);
+	FakeVoiceServer assistantVoice(server, assistant);
+	FakeDemoAssistant demoAssistant(assistant, assistantStore, assistantVoice);
+	demoAssistant.chat = &chat;
+	FakeBuilderWebApp builderApp(server);
+	demoAssistant.builder = &builderApp;
 
 	say(QString("Orvelle demo: sign in as %1 with the password \"%2\".").arg(Email, Password));
 	say(QString("The service of the demo listens on 127.0.0.1:%1; its team has %2 members, %3 unread team and %4 "
@@ -100,6 +113,8 @@ int main(int argc, char *argv[]) {
 	        .arg(team.memberCount())
 	        .arg(team.teamUnread())
 	        .arg(team.smsUnread()));
+	say(QString("Its Assistant has %1 conversations of the past days; ask it anything on the Assistant tab.")
+	        .arg(FakeDemoAssistant::ConversationCount));
 
 	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 	const auto place = [&folder](const QString &name) { return folder.absoluteFilePath(name); };
@@ -114,6 +129,8 @@ int main(int argc, char *argv[]) {
 	                   QStringList{account.sipDomain, account.sipRealm, account.sipPassword}.join(' '));
 	environment.insert("ORVELLE_TEST_EMAIL", Email);
 	environment.insert("ORVELLE_TEST_DEMO_SIP", parser.value("call-in"));
+	environment.insert("ORVELLE_TEST_ASSISTANT_STORE",
+	                   QString("%1 %2").arg(FakeAssistantStore::Host, FakeAssistantStore::Bucket));
 
 	QProcess process;
 	process.setProcessEnvironment(environment);
