@@ -2,13 +2,16 @@
 #include "ChatServiceFixture.h"
 #include "FakeAssistant.h"
 #include "FakeAssistantStore.h"
+#include "FakeAudioBackend.h"
 #include "FakeVoiceServer.h"
 #include "TestRegistry.h"
 
 #include "service/OrvelleSupervisor.h"
 #include "service/OrvelleSupervisorTransfer.h"
+#include "service/OrvelleSupervisorVoice.h"
 
 #include <QSignalSpy>
+#include <QtEndian>
 #include <QtTest>
 
 using namespace orvelle::test;
@@ -125,6 +128,42 @@ private slots:
 		QCOMPARE(ready.last().first().toMap().value("statusText").toString(), "Applied");
 		QTRY_VERIFY(lastRow().value("text").toString().startsWith("Applied: the front desk now opens at 8:30"));
 		QCOMPARE(supervisor()->getError(), "");
+	}
+
+	// Spoken to: about a second of voice and a pause get the spoken answer, and the turn is
+	// stored in the conversation the ticket was asked for, which the client reads again.
+	void voiceQuestion() {
+		auto audio = std::make_shared<FakeAudioBackend>();
+		supervisor()->setAudioBackend(audio);
+		open();
+		// What the service lists once the conversation has its first turn.
+		ask("Good morning.");
+		QTRY_VERIFY(!supervisor()->pending() && lastRow().value("role") == QVariant("assistant"));
+		// Voice starts while no read is on its way: the poll rests.
+		supervisor()->setIntervals(20, 3600000, 3600000);
+		QTRY_VERIFY(!supervisor()->isReading());
+		supervisor()->startVoice();
+		QCOMPARE(supervisor()->getError(), "");
+		OrvelleSupervisorVoice *voice = supervisor()->voice();
+		QTRY_COMPARE(voice->getPhase(), "listening");
+		QCOMPARE(mVoice->conversationId, supervisor()->getConversationId());
+
+		QByteArray tone(640, '\0'), silence(640, '\0');
+		for (int i = 0; i < 320; ++i)
+			qToLittleEndian(qint16(i % 2 ? 8000 : -8000), tone.data() + 2 * i);
+		for (int i = 0; i < 30; ++i)
+			QVERIFY(audio->feed(tone));
+		QTRY_COMPARE(mVoice->audioFrames, 30);
+		QCOMPARE(audio->chunks.size(), 0); // still speaking: no answer yet
+		for (int i = 0; i < 20; ++i)
+			QVERIFY(audio->feed(silence));
+		QTRY_COMPARE(voice->getPhase(), "speaking");
+		QCOMPARE(audio->chunks, QList<QByteArray>{FakeDemoAssistant::spokenAnswer()});
+		audio->complete();
+		QTRY_COMPARE(voice->getPhase(), "listening");
+		QTRY_COMPARE(lastRow().value("text").toString().left(15), "Nothing urgent:");
+		supervisor()->stopVoice();
+		QTRY_COMPARE(mVoice->stops, 1);
 	}
 
 	// A question left for the owner's own agent: the service acknowledges it, announces it on the
