@@ -32,6 +32,7 @@
 #include <QtTest>
 #include <cmath>
 #include <memory>
+#include <unistd.h>
 
 using namespace orvelle::test;
 
@@ -95,7 +96,7 @@ class EndToEndTest : public QObject {
 		                       // No sound card under the virtual X server: the microphone says what the test gives it.
 		                       {"ORVELLE_TEST_SOUND", "stand-in"},
 		                       // The builder window's engine cannot sandbox itself as root (CI's user).
-		                       {"QTWEBENGINE_DISABLE_SANDBOX", "1"}});
+		                       {"QTWEBENGINE_DISABLE_SANDBOX", ::geteuid() == 0 ? QStringLiteral("1") : QString()}});
 	}
 
 	// Quits the program (its exit code) and starts it again, past its splash.

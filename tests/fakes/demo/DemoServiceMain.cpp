@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -60,6 +61,20 @@ bool writeAuthority(const QString &file) {
 	QFile pem(file);
 	return pem.open(QIODevice::WriteOnly) && pem.write(FakeTovik7Server::authority().toPem()) > 0;
 }
+
+// The builder window's web engine checks certificates against the NSS database of the home
+// folder: a home inside the demo's folder (make demo's) trusts the demo's authority there. Any
+// other home is the user's own and is left alone.
+void trustAuthorityInHome(const QDir &folder, const QString &authority) {
+	const QString home = QDir(QDir::homePath()).canonicalPath();
+	if (!home.startsWith(folder.canonicalPath() + '/') || QStandardPaths::findExecutable("certutil").isEmpty()) return;
+	const QString database = home + "/.pki/nssdb";
+	if (QFile::exists(database + "/cert9.db")) return;
+	QDir().mkpath(database);
+	QProcess::execute("certutil", {"-N", "-d", "sql:" + database, "--empty-password"});
+	QProcess::execute("certutil",
+	                  {"-A", "-d", "sql:" + database, "-n", "Orvelle demo authority", "-t", "C,,", "-i", authority});
+}
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -85,6 +100,7 @@ int main(int argc, char *argv[]) {
 		std::fprintf(stderr, "Cannot write %s\n", qPrintable(authority));
 		return 1;
 	}
+	trustAuthorityInHome(folder, authority);
 
 	FakeTovik7Server server;
 	FakeTovik7Account account(server);
@@ -131,6 +147,8 @@ int main(int argc, char *argv[]) {
 	environment.insert("ORVELLE_TEST_DEMO_SIP", parser.value("call-in"));
 	environment.insert("ORVELLE_TEST_ASSISTANT_STORE",
 	                   QString("%1 %2").arg(FakeAssistantStore::Host, FakeAssistantStore::Bucket));
+	// The builder window's engine cannot sandbox itself as root (CI's user, containers).
+	if (::geteuid() == 0) environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
 	QProcess process;
 	process.setProcessEnvironment(environment);
