@@ -2,11 +2,11 @@
 // "/app/command-center/voice-stream" on the CRM host. The opening request must carry the
 // account's access token as bearer (else 401), and the first message must be the one
 // "authenticate" with a ticket the Assistant issued and nobody used yet (else the socket is closed
-// with 1008: a ticket serves one session). What
-// the client sends is counted: 640-byte audio frames (binary messages of another size apart),
-// "authenticate", "flush", "interrupt", "stop" and the close codes. The test scripts the
-// server's side: "ready" (at once after authenticating, unless readyOnAuthenticate is false),
-// "audio" and every other message, malformed ones, a close or a dropped connection.
+// with 1008: a ticket serves one session). What the client sends is counted: 640-byte audio
+// frames (binary messages of another size apart), "authenticate", "flush", "interrupt", "stop"
+// and the close codes. The test scripts the server's side: "ready" (at once after
+// authenticating, unless readyOnAuthenticate is false), "audio" and every other message,
+// malformed ones, a close or a dropped connection; or a script answers the signals.
 #pragma once
 
 #include "FakeAssistant.h"
