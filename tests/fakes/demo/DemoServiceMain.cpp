@@ -10,6 +10,8 @@
 #include "FakeBuilderWebApp.h"
 #include "FakeChatServer.h"
 #include "FakeDemoAssistant.h"
+#include "FakeDemoLiveChat.h"
+#include "FakeDemoSocial.h"
 #include "FakeDemoTeam.h"
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
@@ -121,6 +123,8 @@ int main(int argc, char *argv[]) {
 	demoAssistant.chat = &chat;
 	FakeBuilderWebApp builderApp(server);
 	demoAssistant.builder = &builderApp;
+	FakeDemoLiveChat liveChat(server, account);
+	FakeDemoSocial social(server, account);
 
 	say(QString("Orvelle demo: sign in as %1 with the password \"%2\".").arg(Email, Password));
 	say(QString("The service of the demo listens on 127.0.0.1:%1; its team has %2 members, %3 unread team and %4 "
@@ -131,6 +135,13 @@ int main(int argc, char *argv[]) {
 	        .arg(team.smsUnread()));
 	say(QString("Its Assistant has %1 conversations of the past days; ask it anything on the Assistant tab.")
 	        .arg(FakeDemoAssistant::ConversationCount));
+	say(QString("Live chat: %1 conversations on two websites, %2 visitors waiting with %3 unread live chat messages.")
+	        .arg(liveChat.conversationCount())
+	        .arg(liveChat.waiting())
+	        .arg(liveChat.unread()));
+	say(QString("Its social inbox has %1 Facebook, Instagram and TikTok conversations, %2 unread messages.")
+	        .arg(social.conversationCount())
+	        .arg(social.unread()));
 
 	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 	const auto place = [&folder](const QString &name) { return folder.absoluteFilePath(name); };
