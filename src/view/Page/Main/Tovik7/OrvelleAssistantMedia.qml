@@ -106,13 +106,17 @@ Frame {
 	}
 
 	contentItem: ColumnLayout {
+		id: column
 		spacing: 8
 
 		Rectangle {
 			id: visual
+			objectName: "assistantMediaVisual"
 			visible: mainItem.kind === "image" || mainItem.kind === "video" || mainItem.kind === "media"
 			Layout.fillWidth: true
-			Layout.preferredHeight: Math.min(300, Math.max(180, width * 0.5625))
+			// From the column's width, which the frame sets: a layout does not take back a preferred
+			// height that follows the width it is giving the item itself.
+			Layout.preferredHeight: Math.min(300, Math.max(180, column.width * 0.5625))
 			color: "#EDF2F9"
 			radius: 8
 			clip: true
