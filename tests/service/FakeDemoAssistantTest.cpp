@@ -46,6 +46,11 @@ class FakeDemoAssistantTest : public QObject {
 		supervisor()->setDraft(question);
 		supervisor()->send();
 	}
+	// The reply is in and the sent turn stored: the client stays busy while it stores it and
+	// takes no voice or decision until then.
+	bool replied() const {
+		return !supervisor()->pending() && !supervisor()->isBusy() && lastRow().value("role") == QVariant("assistant");
+	}
 	QVariantMap lastRow() const {
 		const QList<QVariant> rows = supervisor()->messageList()->rows();
 		return rows.isEmpty() ? QVariantMap() : rows.last().toMap();
@@ -75,7 +80,7 @@ private slots:
 		QTRY_COMPARE(supervisor()->getUnread(), 1);
 
 		ask("How did the front desk do last week?");
-		QTRY_VERIFY(!supervisor()->pending() && lastRow().value("role") == QVariant("assistant"));
+		QTRY_VERIFY(replied());
 		const QVariantMap reply = lastRow();
 		QVERIFY(reply.value("text").toString().contains("184 of 201"));
 		const QVariantList attachments = reply.value("attachments").toList();
@@ -138,7 +143,7 @@ private slots:
 		open();
 		// What the service lists once the conversation has its first turn.
 		ask("Good morning.");
-		QTRY_VERIFY(!supervisor()->pending() && lastRow().value("role") == QVariant("assistant"));
+		QTRY_VERIFY(replied());
 		// Voice starts while no read is on its way: the poll rests.
 		supervisor()->setIntervals(20, 3600000, 3600000);
 		QTRY_VERIFY(!supervisor()->isReading());
