@@ -4324,6 +4324,10 @@ Ablauf: %1</translation>
         <source>Apply reviewed settings</source>
         <translation>Geprüfte Einstellungen anwenden</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantComposer</name>
@@ -4403,12 +4407,32 @@ Ablauf: %1</translation>
         <source>%1 / 8,000 bytes · AI can make mistakes. Review proposed changes.</source>
         <translation>%1 / 8.000 Bytes · KI kann Fehler machen. Prüfen Sie vorgeschlagene Änderungen.</translation>
     </message>
+    <message>
+        <source>Connecting to Assistant… You can write once it is connected.</source>
+        <translation>Verbindung zum Assistenten wird hergestellt… Sie können schreiben, sobald die Verbindung steht.</translation>
+    </message>
+    <message>
+        <source>Connect Assistant to write a message.</source>
+        <translation>Verbinden Sie den Assistenten, um eine Nachricht zu schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantDeletion</name>
     <message>
         <source>Delete this conversation?</source>
         <translation>Diese Unterhaltung löschen?</translation>
+    </message>
+    <message>
+        <source>The conversation and its messages are removed from Assistant. This cannot be undone.</source>
+        <translation>Die Unterhaltung und ihre Nachrichten werden aus dem Assistenten entfernt. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -4734,6 +4758,10 @@ Ablauf: %1</translation>
     <message>
         <source>Allow AI sharing</source>
         <translation>KI-Freigabe erlauben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -4324,6 +4324,10 @@ Expiration : %1</translation>
         <source>Apply reviewed settings</source>
         <translation>Apply reviewed settings</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantComposer</name>
@@ -4403,12 +4407,32 @@ Expiration : %1</translation>
         <source>%1 / 8,000 bytes · AI can make mistakes. Review proposed changes.</source>
         <translation>%1 / 8,000 bytes · AI can make mistakes. Review proposed changes.</translation>
     </message>
+    <message>
+        <source>Connecting to Assistant… You can write once it is connected.</source>
+        <translation>Connecting to Assistant… You can write once it is connected.</translation>
+    </message>
+    <message>
+        <source>Connect Assistant to write a message.</source>
+        <translation>Connect Assistant to write a message.</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantDeletion</name>
     <message>
         <source>Delete this conversation?</source>
         <translation>Delete this conversation?</translation>
+    </message>
+    <message>
+        <source>The conversation and its messages are removed from Assistant. This cannot be undone.</source>
+        <translation>The conversation and its messages are removed from Assistant. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -4734,6 +4758,10 @@ Expiration : %1</translation>
     <message>
         <source>Allow AI sharing</source>
         <translation>Allow AI sharing</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -4324,6 +4324,10 @@ Expiration&#xa0;: %1</translation>
         <source>Apply reviewed settings</source>
         <translation>Appliquer les réglages vérifiés</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantComposer</name>
@@ -4403,12 +4407,32 @@ Expiration&#xa0;: %1</translation>
         <source>%1 / 8,000 bytes · AI can make mistakes. Review proposed changes.</source>
         <translation>%1 / 8 000 octets · L&apos;IA peut se tromper. Vérifiez les modifications proposées.</translation>
     </message>
+    <message>
+        <source>Connecting to Assistant… You can write once it is connected.</source>
+        <translation>Connexion à l&apos;Assistant… Vous pourrez écrire une fois la connexion établie.</translation>
+    </message>
+    <message>
+        <source>Connect Assistant to write a message.</source>
+        <translation>Connectez l&apos;Assistant pour écrire un message.</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantDeletion</name>
     <message>
         <source>Delete this conversation?</source>
         <translation>Supprimer cette conversation ?</translation>
+    </message>
+    <message>
+        <source>The conversation and its messages are removed from Assistant. This cannot be undone.</source>
+        <translation>La conversation et ses messages sont supprimés de l&apos;Assistant. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -4734,6 +4758,10 @@ Expiration&#xa0;: %1</translation>
     <message>
         <source>Allow AI sharing</source>
         <translation>Autoriser le partage avec l&apos;IA</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
