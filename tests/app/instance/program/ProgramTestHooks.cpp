@@ -11,7 +11,6 @@
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -19,8 +18,7 @@ namespace {
 constexpr int ScreenshotDelayMs = 1500;
 
 void print(const QString &line) {
-	std::printf("%s\n", qPrintable(line));
-	std::fflush(stdout);
+	ProgramDriver::say(line);
 }
 } // namespace
 
