@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace orvelle::test {
@@ -48,6 +49,17 @@ const char *const AnnouncementLines[] = {
     "Coffee and pastries in the kitchen to celebrate the new contract!",
 };
 
+// Between two people.
+const char *const DirectLines[] = {
+    "Do you have a minute to go over the Henderson quote?",
+    "Sure, give me ten minutes.",
+    "Could you cover the front desk at 2?",
+    "No problem, I'll be there.",
+    "The visitor badges are on your desk.",
+    "Perfect, thank you!",
+    "Thanks for your help today.",
+};
+
 const char *const SmsLines[] = {
     "Hi, is my appointment still on for tomorrow?",
     "Yes, see you at 9:30.",
@@ -66,6 +78,15 @@ bool teamInbound(const QString &ownId, const QJsonObject &message) {
 
 bool smsInbound(const QJsonObject &message) {
 	return message.value("dir").toString() == "i";
+}
+
+// Read marks name one to a hundred messages by their ids, as text.
+constexpr int MaxReadMarks = 100;
+const char ReadLimit[] = "Mark one to 100 messages, named by their ids.";
+bool readable(const QJsonValue &ids) {
+	const QJsonArray list = ids.toArray();
+	return ids.isArray() && !list.isEmpty() && list.size() <= MaxReadMarks &&
+	       std::all_of(list.begin(), list.end(), [](const QJsonValue &id) { return id.isString(); });
 }
 } // namespace
 
@@ -97,6 +118,7 @@ FakeDemoTeam::FakeDemoTeam(FakeTovik7Server &server, FakeChatServer &chat, const
 		const QJsonArray params = request.value("params").toArray();
 		Room *found = room(params.at(0));
 		if (!found) return failure(FakeChatServer::InvalidParams, "No such room.");
+		if (!readable(params.at(1))) return failure(FakeChatServer::InvalidParams, ReadLimit);
 		return result(QJsonObject{{"channel", "team"},
 		                          {"target", QString::number(found->id)},
 		                          {"readIds", markRead(found->messages, params.at(1).toArray())}});
@@ -105,6 +127,7 @@ FakeDemoTeam::FakeDemoTeam(FakeTovik7Server &server, FakeChatServer &chat, const
 		const QJsonArray params = request.value("params").toArray();
 		Party *found = party(params.at(0));
 		if (!found) return failure(FakeChatServer::InvalidParams, "No such number.");
+		if (!readable(params.at(1))) return failure(FakeChatServer::InvalidParams, ReadLimit);
 		return result(QJsonObject{{"channel", "sms"},
 		                          {"target", found->phone},
 		                          {"readIds", markRead(found->messages, params.at(1).toArray())}});
@@ -174,10 +197,14 @@ void FakeDemoTeam::makeTeam() {
 		++index;
 		const QString name = QString::fromUtf8(entry.name);
 		const QString email = name.section(' ', 0, 0).toLower().replace(QString::fromUtf8("á"), "a") + "@acme.example";
+		// The office manager runs the account, the sales lead supervises, the others answer.
 		mMembers << Member{QString::number(index),
 		                   name,
 		                   email,
 		                   entry.title,
+		                   index == 1   ? "admin"
+		                   : index == 2 ? "super_agent"
+		                                : "agent",
 		                   entry.avatar,
 		                   entry.online,
 		                   now.addSecs(entry.online ? 0 : -3600 * index)};
@@ -197,6 +224,7 @@ void FakeDemoTeam::addRoom(qint64 id, int type, const QString &name, const QStri
 		const bool isUnread = i >= count - unread;
 		if (isUnread && from == mOwnId) from = mMembers.first().id;
 		const QString text = QString::fromUtf8(announcements ? AnnouncementLines[i % std::size(AnnouncementLines)]
+		                                       : type == 0   ? DirectLines[i % std::size(DirectLines)]
 		                                                     : TeamLines[(i + int(id)) % std::size(TeamLines)]);
 		QJsonObject message{{"id", QString("m%1-%2").arg(id).arg(i + 1)},
 		                    {"room", id},
@@ -305,11 +333,8 @@ QByteArray FakeDemoTeam::avatar(int index) {
 QJsonArray FakeDemoTeam::users() const {
 	QJsonArray list{QJsonObject{{"id", mOwnId}, {"name", "Demo User"}, {"canJoinGroups", true}}};
 	for (const Member &member : mMembers) {
-		QJsonObject user{{"id", member.id},
-		                 {"name", member.name},
-		                 {"email", member.email},
-		                 {"title", member.title},
-		                 {"canJoinGroups", true}};
+		QJsonObject user{{"id", member.id},       {"name", member.name}, {"email", member.email},
+		                 {"title", member.title}, {"role", member.role}, {"canJoinGroups", true}};
 		if (member.avatar) user.insert("avatar", QString("https://%1%2%3.png").arg(AvatarHost, AvatarPath, member.id));
 		list << user;
 	}

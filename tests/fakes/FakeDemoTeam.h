@@ -71,6 +71,7 @@ private:
 		QString name;
 		QString email;
 		QString title;
+		QString role;
 		bool avatar;
 		bool online;
 		QDateTime seen;

@@ -229,10 +229,10 @@ private slots:
 		QCOMPARE(read("error").toString(), QString());
 	}
 
-	// What the service refuses of a group, as the service would: a teammate it does not know, a
-	// direct room renamed, a rename from a name that changed meanwhile, a group left with one
-	// teammate.
-	void groupRefusals_data() {
+	// What the service refuses, as the service would: a teammate it does not know, a direct room
+	// renamed, a rename from a name that changed meanwhile, a group left with one teammate, read
+	// marks past a chunk, a history offset that is no number, a method it does not have.
+	void refusals_data() {
 		QTest::addColumn<QString>("method");
 		QTest::addColumn<QJsonArray>("params");
 		QTest::newRow("unknown teammate") << "createChatGroup" << QJsonArray{QJsonArray{"1", "99"}};
@@ -246,8 +246,18 @@ private slots:
 		QTest::newRow("one teammate left") << "removeChatGroupUser" << QJsonArray{"103", "12"};
 		QTest::newRow("room as number") << "addChatGroupUser" << QJsonArray{103, "3"};
 		QTest::newRow("no such method") << "deleteChatGroup" << QJsonArray{103};
+		QJsonArray many;
+		for (int n = 1; n <= 101; ++n)
+			many << QString("m101-%1").arg(n);
+		QTest::newRow("101 read marks") << "markChatMessagesReadV2" << QJsonArray{101, many};
+		QTest::newRow("read mark as number") << "markSmsMessagesReadV2" << QJsonArray{"15550198765", QJsonArray{1}};
+		QTest::newRow("offset as text") << "getChatMessagesV2" << QJsonArray{101, "0"};
+		QTest::newRow("history of no room") << "getChatMessagesV2" << QJsonArray{999, 0};
+		QTest::newRow("SMS from another number")
+		    << "sendSmsMessage" << QJsonArray{"5550142", "15550000000", "Hi", QJsonArray{}, "s-1"};
+		QTest::newRow("empty SMS") << "sendSmsMessage" << QJsonArray{"5550142", SenderNumber, " ", QJsonArray{}, "s-2"};
 	}
-	void groupRefusals() {
+	void refusals() {
 		QFETCH(QString, method);
 		QFETCH(QJsonArray, params);
 		startTeam({0, Never, Never});
