@@ -3,6 +3,7 @@
 // templates, and what the demo's service refuses rather than answer as done.
 #include "DemoTeamFixture.h"
 #include "FakeMessageTemplates.h"
+#include "FakeObjectStore.h"
 #include "TestRegistry.h"
 #include "service/OrvelleConversationBatch.h"
 
@@ -306,9 +307,9 @@ private slots:
 		QTRY_VERIFY(!loading() && count() == 11);
 	}
 
-	// An operation the demo's service does not have, or a method it does not take, is refused as
-	// such, never answered as done nor as gone.
-	void unknownOperations_data() {
+	// An operation the demo's service does not have, a method it does not take or a request it
+	// cannot read is refused as such, never answered as done nor as gone.
+	void refusedRequests_data() {
 		QTest::addColumn<QByteArray>("method");
 		QTest::addColumn<QString>("url");
 		QTest::addColumn<int>("status");
@@ -321,22 +322,41 @@ private slots:
 		QTest::newRow("mute of no room") << QByteArray("GET") << ChatApi + "push/rooms/999" << 404 << "room_not_found";
 		QTest::newRow("visibility of mail")
 		    << QByteArray("POST") << ChatApi + "visibility/mail" << 400 << "unknown_operation";
+		QTest::newRow("upload read") << QByteArray("GET") << ChatApi + "upload" << 405 << "method_not_allowed";
+		QTest::newRow("upload of no file") << QByteArray("POST") << ChatApi + "upload" << 400 << "invalid_request";
 		QTest::newRow("templates replaced")
 		    << QByteArray("PUT") << FakeTovik7Account::apiBase() + "/" + FakeMessageTemplates::path() << 405
 		    << "method_not_allowed";
 	}
-	void unknownOperations() {
+	void refusedRequests() {
 		QFETCH(QByteArray, method);
 		QFETCH(QString, url);
 		QFETCH(int, status);
 		QFETCH(QString, code);
 		FakeMessageTemplates library(*mServer, *mAccount, FakeMessageTemplates::demoLibrary());
+		FakeObjectStore store(*mServer, *mChat);
 		startTeam({0, Never, Never});
 		const QString token = url.startsWith(ChatApi) ? mChat->token : mAccount->accessToken();
 		const Answer answer = request(method, url, token, QJsonObject{{"messageIds", QJsonArray{"m101-1"}}});
 		QCOMPARE(answer.status, status);
 		QCOMPARE(errorCode(answer), code);
 		QCOMPARE(request(method, url, "stale").status, 401);
+	}
+
+	// The bucket keeps only what the upload signed for (once any PUT on its host was stored).
+	void unsignedPuts() {
+		FakeObjectStore store(*mServer, *mChat);
+		startTeam({0, Never, Never});
+		const QString bucket = QString("https://%1/put/").arg(FakeObjectStore::Host);
+		QCOMPARE(request("PUT", bucket + "o1?X-Signature=so1", {}).status, 403);
+		const Answer signedFor = request("POST", ChatApi + "upload", mChat->token,
+		                                 {{"name", "notes"}, {"ext", "txt"}, {"type", "text/plain"}, {"size", 5}});
+		QCOMPARE(signedFor.status, 200);
+		const QString put = signedFor.body.value("putUrl").toString();
+		QCOMPARE(request("PUT", QString(put).replace("X-Signature=s", "X-Signature=x"), {}).status, 403);
+		QVERIFY(store.objects.isEmpty());
+		QCOMPARE(request("PUT", put, {}).status, 200);
+		QCOMPARE(store.objects.keys(), QStringList{"o1"});
 	}
 };
 
