@@ -114,24 +114,8 @@ FakeDemoTeam::FakeDemoTeam(FakeTovik7Server &server, FakeChatServer &chat, const
 		const Party *found = party(phone);
 		return page(found ? found->messages : QJsonArray(), params.at(1));
 	});
-	chat.on("markChatMessagesReadV2", [this](const QJsonObject &request) {
-		const QJsonArray params = request.value("params").toArray();
-		Room *found = room(params.at(0));
-		if (!found) return failure(FakeChatServer::InvalidParams, "No such room.");
-		if (!readable(params.at(1))) return failure(FakeChatServer::InvalidParams, ReadLimit);
-		return result(QJsonObject{{"channel", "team"},
-		                          {"target", QString::number(found->id)},
-		                          {"readIds", markRead(found->messages, params.at(1).toArray())}});
-	});
-	chat.on("markSmsMessagesReadV2", [this](const QJsonObject &request) {
-		const QJsonArray params = request.value("params").toArray();
-		Party *found = party(params.at(0));
-		if (!found) return failure(FakeChatServer::InvalidParams, "No such number.");
-		if (!readable(params.at(1))) return failure(FakeChatServer::InvalidParams, ReadLimit);
-		return result(QJsonObject{{"channel", "sms"},
-		                          {"target", found->phone},
-		                          {"readIds", markRead(found->messages, params.at(1).toArray())}});
-	});
+	chat.on("markChatMessagesReadV2", [this](const QJsonObject &request) { return markRead(request, false); });
+	chat.on("markSmsMessagesReadV2", [this](const QJsonObject &request) { return markRead(request, true); });
 	chat.on("sendChatMessageVerified", [this](const QJsonObject &request) { return sendToRoom(request); });
 	chat.on("sendSmsMessage", [this](const QJsonObject &request) { return sendSms(request); });
 	chat.on("createChatGroup", [this](const QJsonObject &request) { return createGroup(request); });
@@ -491,8 +475,27 @@ FakeDemoTeam::Result FakeDemoTeam::page(const QJsonArray &messages, const QJsonV
 	return result(QJsonObject{{"list", list}});
 }
 
+// The read marks of a room or a party: the messages asked that it has, marked read and named.
+FakeDemoTeam::Result FakeDemoTeam::markRead(const QJsonObject &request, bool sms) {
+	const QJsonArray params = request.value("params").toArray();
+	QJsonArray *messages = nullptr;
+	QString target;
+	if (Party *found = sms ? party(params.at(0)) : nullptr) {
+		messages = &found->messages;
+		target = found->phone;
+	} else if (Room *found = sms ? nullptr : room(params.at(0))) {
+		messages = &found->messages;
+		target = QString::number(found->id);
+	}
+	if (!messages) return failure(FakeChatServer::InvalidParams, "No such conversation.");
+	if (!readable(params.at(1))) return failure(FakeChatServer::InvalidParams, ReadLimit);
+	return result(QJsonObject{{"channel", sms ? "sms" : "team"},
+	                          {"target", target},
+	                          {"readIds", markMessages(*messages, params.at(1).toArray())}});
+}
+
 // Marks the asked messages that the conversation has as read; answers their ids.
-QJsonArray FakeDemoTeam::markRead(QJsonArray &messages, const QJsonArray &ids) {
+QJsonArray FakeDemoTeam::markMessages(QJsonArray &messages, const QJsonArray &ids) {
 	QJsonArray marked;
 	for (qsizetype i = 0; i < messages.size(); ++i) {
 		QJsonObject message = messages.at(i).toObject();

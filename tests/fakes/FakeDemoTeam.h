@@ -120,7 +120,8 @@ private:
 	const Member *member(const QString &id) const;
 	static QString digits(const QString &text);
 	static int unread(const QJsonArray &messages, const std::function<bool(const QJsonObject &)> &inbound);
-	static QJsonArray markRead(QJsonArray &messages, const QJsonArray &ids);
+	Result markRead(const QJsonObject &request, bool sms);
+	static QJsonArray markMessages(QJsonArray &messages, const QJsonArray &ids);
 	// The page of a history that starts offset messages before its newest one.
 	static Result page(const QJsonArray &messages, const QJsonValue &offset);
 
