@@ -183,6 +183,37 @@ TestCase {
 		tryVerify(() => !dialog.visible);
 	}
 
+	// A poll that takes away the teammate picked in the open dialog keeps the pick and refuses to
+	// transfer, saying why; it never falls back to "Unassigned", which would unassign on Transfer.
+	function test_transferPickGone() {
+		open();
+		const page = make();
+		mouseClick(part(page, "livechatTransfer"));
+		const dialog = part(page, "livechatTransferDialog");
+		tryVerify(() => dialog.opened);
+		const choice = part(dialog.contentItem, "livechatAssignee");
+		const confirm = part(dialog.contentItem, "livechatTransferConfirm");
+		const gone = part(dialog.contentItem, "livechatTransferGone");
+		choice.currentIndex = 2;
+		choice.activated(2);
+		verify(!gone.visible);
+		Tovik7.liveChat.update({ availability: { withinHours: true, online: true, agents: agents().filter(agent => agent.id !== "43") } });
+		compare(choice.currentValue, "43");
+		compare(choice.displayText, "Grace · No longer available");
+		verify(gone.visible);
+		compare(gone.text, "Grace is no longer available for this website. Choose another teammate.");
+		verify(!confirm.enabled);
+		mouseClick(confirm);
+		compare(Tovik7.count("liveChat.assign"), 0);
+		verify(dialog.opened);
+		// Back in the next poll: the same pick goes.
+		Tovik7.liveChat.update({ availability: { withinHours: true, online: true, agents: agents() } });
+		compare(choice.currentValue, "43");
+		verify(!gone.visible);
+		mouseClick(confirm);
+		compare(Tovik7.last("liveChat.assign"), ["43"]);
+	}
+
 	// The page's dialogs, and the page's property that holds each once made.
 	readonly property var dialogs: [
 		{ name: "livechatPreferences", property: "preferences" },
@@ -338,6 +369,8 @@ TestCase {
 	function test_context_data() {
 		return [
 			{ tag: "location", keys: { location: "Lyon, France", contextSummary: "Live chat", countryFlag: "\u{1F1EB}\u{1F1F7}" }, place: "Lyon, France", flag: true },
+			// No picture for that flag (a catalogue without it, or none at all): no empty gap before the place.
+			{ tag: "flag without a picture", keys: { location: "Lisbon, Portugal", countryFlag: "\u{1F1F5}\u{1F1F9}" }, place: "Lisbon, Portugal", flag: false },
 			{ tag: "summary", keys: { contextSummary: "Offline message" }, place: "Offline message", flag: false },
 			{ tag: "neither", keys: {}, place: "Visitor", flag: false }
 		];
@@ -354,6 +387,21 @@ TestCase {
 
 	// Thumbnails are asked for once per image: a state published again (its media, say) keeps the
 	// rows and asks nothing more.
+	// A picture takes the bubble's width and three quarters of it in height, at most 260, also in
+	// rows the list makes while it lays itself out; it used to keep the height of a first, narrow
+	// layout (90 in a bubble 620 wide).
+	function test_photoSize() {
+		open({ messages: [{ id: 1, direction: "incoming", content: "Hi" },
+			{ id: 2, direction: "outgoing", content: "Here", attachments: [{ mime: "image/png", name: "chair.png" }] },
+			{ id: 3, direction: "incoming", content: "Lovely" }] });
+		const page = make();
+		const photo = part(messageRow(page, 1), "livechatPhoto");
+		compare(photo.width, 620 - 24);
+		tryCompare(photo, "height", 260);
+		page.width = 320;
+		tryCompare(photo, "height", 0.75 * (320 - 36 - 24));
+	}
+
 	function test_attachments() {
 		open({ messages: [{ id: 21, direction: "incoming", content: "", attachments: [
 			{ mime: "image/png", name: "a.png" }, { mime: "application/pdf", name: "b.pdf" }, { mime: "image/jpeg", name: "" }] }] });

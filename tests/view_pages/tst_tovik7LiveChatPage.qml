@@ -450,4 +450,38 @@ TestCase {
 		compare(part(dialog.contentItem, "livechatPrefSite").count, 0);
 		verify(!part(dialog.contentItem, "livechatPrefSave").enabled);
 	}
+
+	// Every image the provider draws from a glyph, throughout the page and its dialogs.
+	function glyphs(item, found) {
+		if (item.source !== undefined && String(item.source).startsWith("image://internal/"))
+			found.push(String(item.source));
+		const children = item.children || [];
+		for (let i = 0; i < children.length; ++i)
+			glyphs(children[i], found);
+		return found;
+	}
+
+	// The page in the program's look: its check boxes are the program's own, whose text toggles
+	// them too, and its glyphs are tinted from the palette rather than drawn black.
+	function test_houseLook() {
+		ready();
+		const page = make();
+		const toggles = check => {
+			verify(findChild(check, "box"), check.objectName + ": the program's box");
+			const was = check.checked;
+			mouseClick(check, check.width - 4, check.height / 2);
+			compare(check.checked, !was, check.objectName + ": its text toggles it");
+		};
+		toggles(part(page, "livechatMine"));
+		toggles(part(page, "livechatUnread"));
+		mouseClick(part(page, "livechatPreferencesButton"));
+		const dialog = part(page, "livechatPreferences");
+		tryVerify(() => dialog.opened);
+		toggles(part(dialog.contentItem, "livechatPushPref"));
+		toggles(part(dialog.contentItem, "livechatEmailPref"));
+		const sources = glyphs(page, []).concat(glyphs(dialog.contentItem, []));
+		verify(sources.length >= 2, sources);
+		for (const source of sources)
+			verify(/[?&]color=%23[0-9A-Fa-f]{6}/.test(source), source);
+	}
 }

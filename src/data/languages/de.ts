@@ -6565,6 +6565,14 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
         <source>Transfer</source>
         <translation>Übertragen</translation>
     </message>
+    <message>
+        <source>%1 · No longer available</source>
+        <translation>%1 · Nicht mehr verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available for this website. Choose another teammate.</source>
+        <translation>%1 ist für diese Website nicht mehr verfügbar. Wählen Sie ein anderes Teammitglied.</translation>
+    </message>
 </context>
 <context>
     <name>Tovik7LoginPage</name>

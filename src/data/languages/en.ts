@@ -6565,6 +6565,14 @@ To enable them, please contact your provider.</translation>
         <source>Transfer</source>
         <translation>Transfer</translation>
     </message>
+    <message>
+        <source>%1 · No longer available</source>
+        <translation>%1 · No longer available</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available for this website. Choose another teammate.</source>
+        <translation>%1 is no longer available for this website. Choose another teammate.</translation>
+    </message>
 </context>
 <context>
     <name>Tovik7LoginPage</name>

@@ -6565,6 +6565,14 @@ Pour les activer, contactez votre fournisseur.</translation>
         <source>Transfer</source>
         <translation>Transférer</translation>
     </message>
+    <message>
+        <source>%1 · No longer available</source>
+        <translation>%1 · Plus disponible</translation>
+    </message>
+    <message>
+        <source>%1 is no longer available for this website. Choose another teammate.</source>
+        <translation>%1 n’est plus disponible pour ce site web. Choisissez un autre membre de l’équipe.</translation>
+    </message>
 </context>
 <context>
     <name>Tovik7LoginPage</name>

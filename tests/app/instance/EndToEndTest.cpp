@@ -6,6 +6,9 @@
 // in the order of the day, so that a failure names its stretch. ORVELLE_SHOT_DIR keeps a picture
 // of each stretch.
 #include "FakeChatServer.h"
+#include "FakeDemoLiveChat.h"
+#include "FakeDemoMedia.h"
+#include "FakeDemoSocial.h"
 #include "FakeDemoTeam.h"
 #include "FakeMessageTemplates.h"
 #include "FakeObjectStore.h"
@@ -54,6 +57,8 @@ class EndToEndTest : public QObject {
 	std::unique_ptr<FakeObjectStore> mStore;
 	std::unique_ptr<FakeDemoTeam> mTeam;
 	std::unique_ptr<FakeMessageTemplates> mTemplates;
+	std::unique_ptr<FakeDemoLiveChat> mLiveChat;
+	std::unique_ptr<FakeDemoSocial> mSocial;
 	std::unique_ptr<ProgramProcess> mProgram;
 
 	// The program as a session starts it: its own session bus with a Secret Service whose keyring
@@ -150,6 +155,11 @@ private slots:
 		mTeam = std::make_unique<FakeDemoTeam>(*mServer, *mChat, mChat->userId.toString(),
 		                                       QString(mAccount->activeNumber).remove('+'),
 		                                       FakeDemoTeam::Timing{2000, 10000, 60000});
+		// The visitor types for long enough that a poll sees it, however slow the machine.
+		mLiveChat =
+		    std::make_unique<FakeDemoLiveChat>(*mServer, *mAccount, FakeDemoLiveChat::Timing{1000, 3000, 18000, 2000});
+		// The social inbox's people answer at once; the day waits for the answer before it goes on.
+		mSocial = std::make_unique<FakeDemoSocial>(*mServer, *mAccount, FakeDemoSocial::Timing{500});
 
 		QFile file(mRoot.filePath("ca.pem"));
 		QVERIFY(file.open(QIODevice::WriteOnly));
@@ -528,6 +538,229 @@ private slots:
 		STEP("await-gone connectedCallButtons", "gone connectedCallButtons");
 	}
 
+	// The Social tab: a conversation of each platform. On Facebook a reaction on the customer's
+	// photo and a reply with a photo of the user's, which she answers; the reply forwarded to
+	// Instagram and sent from there, where the answer is then hidden; TikTok read as it shows; the
+	// rest read in bulk from the list. The tab's count follows each read.
+	void socialInbox() {
+		FakeSocialInbox &inbox = mSocial->inbox();
+		const auto idOf = [&inbox](const QString &thread, const QString &text) {
+			for (const QJsonValue &message : inbox.history(thread))
+				if (message.toObject().value("text").toString().contains(text))
+					return message.toObject().value("id").toString();
+			return QString();
+		};
+		// The other party's answer to the reply, once the fake has it, and the thread reloaded.
+		const auto answered = [this, &inbox](const QString &thread, const QString &text) {
+			QTRY_COMPARE_WITH_TIMEOUT(inbox.history(thread).last().toObject().value("direction").toString(), "inbound",
+			                          DriverStepTimeout);
+			STEP("click socialConversationMenu", "clicked socialConversationMenu");
+			STEP("click actionMenuEntry-refresh", "clicked actionMenuEntry-refresh");
+			AWAIT("socialMessageText", "text~" + text);
+		};
+		const QString picture = mRoot.filePath("lemon-cake.png");
+		const QByteArray bytes = FakeDemoMedia::png(FakeDemoMedia::Scene::Cake);
+		QFile file(picture);
+		QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+		file.close();
+
+		STEP("click tabEntry3", "clicked tabEntry3");
+		AWAIT("socialThread-fb-sophie");
+		AWAIT("tabEntry3", "unread=7");
+		STEP("click socialThread-fb-sophie", "clicked socialThread-fb-sophie");
+		AWAIT("socialConversationTitle", "text=Sophie Martin");
+		AWAIT("socialMessageText", "text~top tier be lemon");
+		// Her two new messages are read as they show.
+		AWAIT("tabEntry3", "unread=5");
+
+		const QString cake = "socialMessage-" + idOf("fb-sophie", "Something like this?");
+		AWAIT(cake + "/socialInlinePhoto");
+		STEP("click " + cake + "/socialReact", "clicked " + cake + "/socialReact");
+		AWAIT("tovik7EmojiNotice", "text=React with any emoji.");
+		STEP("click tovik7Emoji-*", "clicked tovik7Emoji-*");
+		AWAIT(cake + "/socialOwnReaction");
+		QVERIFY(!shot("social").isNull());
+
+		STEP("type socialComposer Lemon it is, with the writing on top.", "typed socialComposer");
+		STEP("click socialAttach", "clicked socialAttach");
+		STEP("pick " + picture, "picked " + picture);
+		AWAIT("socialAttachmentName", "text=lemon-cake.png");
+		STEP("click socialSend", "clicked socialSend");
+		AWAIT("socialMessageText", "text~Lemon it is, with the writing on top.");
+		AWAIT("socialMessage-" + idOf("fb-sophie", "Lemon it is") + "/socialInlinePhoto");
+		QCOMPARE(inbox.files.value("fb-sophie/" + idOf("fb-sophie", "Lemon it is") + "/0").bytes, bytes);
+		answered("fb-sophie", "Perfect, thank you so much!");
+		if (QTest::currentTestFailed()) return;
+		QVERIFY(!shot("social-reply").isNull());
+
+		// The reply with its photo, forwarded to Instagram: the draft is prepared there and sent.
+		const QString reply = "socialMessage-" + idOf("fb-sophie", "Lemon it is");
+		STEP("click " + reply + "/socialMessageOptions", "clicked " + reply + "/socialMessageOptions");
+		STEP("click actionMenuEntry-forward", "clicked actionMenuEntry-forward");
+		STEP("type socialForwardSearch Lea", "typed socialForwardSearch");
+		AWAIT("socialForwardChoice", "displayText=Lea Rossi · Instagram");
+		STEP("click socialForwardPrepare", "clicked socialForwardPrepare");
+		AWAIT("socialConversationTitle", "text=Lea Rossi");
+		AWAIT("socialComposer", "text~Forwarded message:");
+		AWAIT("socialAttachmentName", "text~.png");
+		// Lea's unread question was read on opening.
+		AWAIT("tabEntry3", "unread=4");
+		STEP("click socialSend", "clicked socialSend");
+		AWAIT("socialMessageText", "text~Forwarded message:");
+		QCOMPARE(inbox.files.value("ig-lea/" + idOf("ig-lea", "Forwarded message:") + "/0").bytes, bytes);
+		answered("ig-lea", "Wonderful, see you on Sunday!");
+		if (QTest::currentTestFailed()) return;
+
+		// Her answer hidden for the user: gone from the thread, and the service knows it.
+		const QString hidden = idOf("ig-lea", "Wonderful, see you on Sunday!");
+		STEP("click socialMessage-" + hidden + "/socialMessageOptions",
+		     "clicked socialMessage-" + hidden + "/socialMessageOptions");
+		STEP("click actionMenuEntry-delete", "clicked actionMenuEntry-delete");
+		STEP("click socialConfirmDelete", "clicked socialConfirmDelete");
+		STEP("await-gone socialMessage-" + hidden, "gone socialMessage-" + hidden);
+		QVERIFY(inbox.hiddenMessages.value("ig-lea").contains(hidden));
+
+		STEP("click socialThread-tt-cookie", "clicked socialThread-tt-cookie");
+		AWAIT("socialConversationTitle", "text=Cookie Crumbs");
+		AWAIT("socialMessageText", "text~next Tuesday morning");
+		AWAIT("tabEntry3", "unread=1");
+
+		// Marco's video and Jamie's conversation, read from the list at once.
+		STEP("click conversationSelectMode", "clicked conversationSelectMode");
+		STEP("click socialThread-ig-marco", "clicked socialThread-ig-marco");
+		STEP("click socialThread-tt-jamie", "clicked socialThread-tt-jamie");
+		STEP("click conversationMarkRead", "clicked conversationMarkRead");
+		AWAIT("tabEntry3", "unread=0");
+		QCOMPARE(inbox.thread("ig-marco").value("unread").toBool(), false);
+		STEP("await-gone socialThreadCheck", "gone socialThreadCheck");
+		QVERIFY(!shot("social-list").isNull());
+		STEP("click tabEntry0", "clicked tabEntry0");
+	}
+
+	// Live chat: the waiting visitors count on the tab; Sofia's conversation taken, with where she
+	// is and what she uses and a teammate's private note; a reply from a template with a picture,
+	// which she reads; her typing, then her answer; handed to Maya, who leaves a note; resolved and
+	// reopened; away and back; the help center's desktop notifications turned off (the restart
+	// finds them so).
+	void liveChat() {
+		// The user's template library on the CRM.
+		const QString templates = FakeTovik7Account::apiPath("mobile/messaging/templates");
+		const QString content = "We ship the Standing Desk Pro to Portugal within 5 working days.";
+		mServer->on("GET", templates, mAccount->authorized([content](const FakeRequest &) {
+			const QJsonObject row{{"id", "t-shipping"}, {"title", "Shipping to Europe"}, {"preview", content}};
+			return FakeReply::envelope(
+			    QJsonObject{{"templates", QJsonArray{row}},
+			                {"permissions", QJsonObject{}},
+			                {"pagination", QJsonObject{{"page", 1}, {"limit", 20}, {"total", 1}}}});
+		}));
+		mServer->on("GET", templates + "/t-shipping", mAccount->authorized([content](const FakeRequest &) {
+			return FakeReply::envelope(QJsonObject{{"template", QJsonObject{{"id", "t-shipping"},
+			                                                                {"title", "Shipping to Europe"},
+			                                                                {"content", content},
+			                                                                {"revision", "1"}}}});
+		}));
+		const QString photo = mRoot.filePath("desk-photo.png");
+		QImage picture(320, 240, QImage::Format_RGB32);
+		picture.fill(QColor("#C89B6D"));
+		QVERIFY(picture.save(photo, "PNG"));
+		QFile photoFile(photo);
+		QVERIFY(photoFile.open(QIODevice::ReadOnly));
+		const QByteArray photoBytes = photoFile.readAll();
+		const auto sofia = [this] {
+			for (const QJsonValue &entry : mLiveChat->live().conversations)
+				if (entry.toObject().value("name") == QJsonValue("Sofia Martins")) return entry.toObject();
+			return QJsonObject();
+		};
+		const QString sofiaId = sofia().value("id").toString();
+
+		const int unread = mLiveChat->unread();
+		STEP("click tabEntry4", "clicked tabEntry4");
+		AWAIT("liveChatPage");
+		AWAIT("livechatPresence", "text=Available on this device");
+		AWAIT("tabEntry4", "unread=" + QString::number(unread));
+		STEP("click livechatThreadName text=Sofia Martins", "clicked livechatThreadName");
+		AWAIT("livechatTitle", "text=Sofia Martins");
+		AWAIT("livechatContext", "text~Lisbon");
+		AWAIT("livechatSender", "text=Private note");
+		// Seen: her two messages are read, on the service and on the tab.
+		AWAIT("tabEntry4", "unread=" + QString::number(unread - 2));
+		QCOMPARE(sofia().value("unreadCount").toInt(), 0);
+		STEP("click livechatVisitorDetailsButton", "clicked livechatVisitorDetailsButton");
+		AWAIT("livechatDetailValue", "text=https://shop.acme.example/checkout");
+		AWAIT("livechatDetailValue", "text=Chrome 124");
+		QVERIFY(!shot("live-chat-visitor").isNull());
+		STEP("click livechatDetailsClose", "clicked livechatDetailsClose");
+		STEP("await-gone livechatVisitorDetails", "gone livechatVisitorDetails");
+
+		// Taken: assigned to the user.
+		STEP("click livechatTransfer", "clicked livechatTransfer");
+		STEP("click livechatAssignee", "clicked livechatAssignee");
+		STEP("click livechatChoiceEntry text~" + mAccount->name, "clicked livechatChoiceEntry");
+		STEP("click livechatTransferConfirm", "clicked livechatTransferConfirm");
+		AWAIT("livechatAssigneeName", "text=" + mAccount->name);
+		QCOMPARE(sofia().value("assignee_id"), mAccount->userId);
+
+		// A reply from a template, with a picture.
+		STEP("click livechatOpenTemplates", "clicked livechatOpenTemplates");
+		STEP("click tovik7TemplateRow-0/tovik7TemplateUse", "clicked tovik7TemplateRow-0/tovik7TemplateUse");
+		AWAIT("livechatComposer", "text=" + content);
+		// The visitor's page says the agent is typing.
+		QTRY_VERIFY_WITH_TIMEOUT(mLiveChat->live().agentTyping.contains(sofiaId), DriverStepTimeout);
+		STEP("click livechatAttach", "clicked livechatAttach");
+		STEP("pick " + photo, "picked " + photo);
+		AWAIT("livechatAttachmentFile", "text=desk-photo.png");
+		STEP("click livechatSend", "clicked livechatSend");
+		AWAIT("livechatMessageText", "text=" + content);
+		AWAIT("livechatComposer", "text=");
+		const QJsonObject reply = mLiveChat->live().sent.begin().value();
+		const QJsonObject attachment = reply.value("attachments").toArray().first().toObject();
+		QCOMPARE(attachment.value("mime").toString(), "image/png");
+		QCOMPARE(mLiveChat->live().files.value(attachment.value("data_url").toString().section('/', -1)), photoBytes);
+		AWAIT("livechatPhoto");
+
+		// She reads it, types, and answers.
+		AWAIT("livechatTyping");
+		AWAIT("livechatReceipt", "text=Read");
+		QVERIFY(!shot("live-chat-typing").isNull());
+		AWAIT("livechatMessageText", "text=" + mLiveChat->answersOf(sofiaId).first());
+		STEP("await-gone livechatTyping", "gone livechatTyping");
+
+		// Handed to a teammate, who says so in a private note.
+		STEP("click livechatTransfer", "clicked livechatTransfer");
+		STEP("click livechatAssignee", "clicked livechatAssignee");
+		STEP("click livechatChoiceEntry text~Maya Chen", "clicked livechatChoiceEntry");
+		STEP("click livechatTransferConfirm", "clicked livechatTransferConfirm");
+		AWAIT("livechatAssigneeName", "text=Maya Chen");
+		AWAIT("livechatMessageText", "text~take it from here");
+		QVERIFY(!shot("live-chat").isNull());
+
+		STEP("click livechatResolve", "clicked livechatResolve");
+		AWAIT("livechatResolve", "label=Reopen conversation");
+		QCOMPARE(sofia().value("status").toString(), "resolved");
+		STEP("click livechatResolve", "clicked livechatResolve");
+		AWAIT("livechatResolve", "label=Resolve conversation");
+		QCOMPARE(sofia().value("status").toString(), "open");
+
+		STEP("click livechatAway", "clicked livechatAway");
+		AWAIT("livechatPresence", "text=Away on this device");
+		AWAIT("livechatAway", "text=Go available");
+		STEP("click livechatAway", "clicked livechatAway");
+		AWAIT("livechatPresence", "text=Available on this device");
+
+		// No desktop notifications for the help center's visitors.
+		STEP("click livechatPreferencesButton", "clicked livechatPreferencesButton");
+		STEP("click livechatPrefSite", "clicked livechatPrefSite");
+		STEP("click livechatChoiceEntry text=Acme Help Center", "clicked livechatChoiceEntry");
+		AWAIT("livechatPushPref", "checked=true");
+		STEP("click livechatPushPref", "clicked livechatPushPref");
+		AWAIT("livechatPushPref", "checked=false");
+		QVERIFY(!shot("live-chat-preferences").isNull());
+		STEP("click livechatPrefSave", "clicked livechatPrefSave");
+		STEP("await-gone livechatPreferences", "gone livechatPreferences");
+		const QJsonObject help{{"siteId", FakeDemoLiveChat::HelpId}, {"push", false}, {"email", true}};
+		QTRY_VERIFY_WITH_TIMEOUT(mLiveChat->live().preferences.contains(help), DriverStepTimeout);
+	}
+
 	// A meeting with Grace Hopper tomorrow, on the meetings page of the running program: no window
 	// of the program offers that page (it is shown in a window of its own); listed under
 	// tomorrow's date, and exported as an iCalendar file that a calendar reads back.
@@ -623,6 +856,15 @@ private slots:
 		STEP("click family_CallSettingsLayout", "clicked family_CallSettingsLayout");
 		AWAIT("ringtoneSetting/selectedItemText", "text=day-ring.wav (custom)");
 		AWAIT("autoAnswerSwitch/switch", "checked=true");
+		// The help center's notification choice of the live chat stretch.
+		STEP("click tabEntry4", "clicked tabEntry4");
+		STEP("click livechatPreferencesButton", "clicked livechatPreferencesButton");
+		STEP("click livechatPrefSite", "clicked livechatPrefSite");
+		STEP("click livechatChoiceEntry text=Acme Help Center", "clicked livechatChoiceEntry");
+		AWAIT("livechatPushPref", "checked=false");
+		AWAIT("livechatEmailPref", "checked=true");
+		STEP("click livechatPrefCancel", "clicked livechatPrefCancel");
+		STEP("await-gone livechatPreferences", "gone livechatPreferences");
 	}
 
 	// Signed out, a fresh page: password mode, empty fields, "keep me signed in" ticked; started

@@ -6,6 +6,8 @@
 //   orvelle_demo_service --program <test build of the program> --folder <data folder>
 //                        [--call-in <seconds>] [--driver] [-- <arguments of the program>]
 #include "FakeChatServer.h"
+#include "FakeDemoLiveChat.h"
+#include "FakeDemoSocial.h"
 #include "FakeDemoTeam.h"
 #include "FakeMessageTemplates.h"
 #include "FakeObjectStore.h"
@@ -101,6 +103,8 @@ int main(int argc, char *argv[]) {
 	FakeObjectStore store(server, chat);
 	FakeDemoTeam team(server, chat, chat.userId.toString(), "15555550100");
 	FakeMessageTemplates templates(server, account, FakeMessageTemplates::demoLibrary());
+	FakeDemoLiveChat liveChat(server, account);
+	FakeDemoSocial social(server, account);
 
 	say(QString("Orvelle demo: sign in as %1 with the password \"%2\".").arg(Email, Password));
 	say(QString("The service of the demo listens on 127.0.0.1:%1; its team has %2 members, %3 unread team and %4 "
@@ -109,6 +113,13 @@ int main(int argc, char *argv[]) {
 	        .arg(team.memberCount())
 	        .arg(team.teamUnread())
 	        .arg(team.smsUnread()));
+	say(QString("Live chat: %1 conversations on two websites, %2 visitors waiting with %3 unread live chat messages.")
+	        .arg(liveChat.conversationCount())
+	        .arg(liveChat.waiting())
+	        .arg(liveChat.unread()));
+	say(QString("Its social inbox has %1 Facebook, Instagram and TikTok conversations, %2 unread messages.")
+	        .arg(social.conversationCount())
+	        .arg(social.unread()));
 
 	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 	const auto place = [&folder](const QString &name) { return folder.absoluteFilePath(name); };

@@ -60,8 +60,11 @@ ComboBox {
 		required property var modelData
 		required property int index
 
+		objectName: "livechatChoiceEntry"
 		width: mainItem.width
 		height: 42
+		// For assistive tools and automation; the label below shows it.
+		text: entry.modelData.title
 		highlighted: mainItem.highlightedIndex === entry.index
 		contentItem: Tovik7ServiceLabel {
 			text: entry.modelData.title

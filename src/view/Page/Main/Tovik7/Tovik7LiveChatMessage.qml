@@ -134,7 +134,9 @@ Item {
 						objectName: "livechatPhoto"
 						visible: block.isImage
 						Layout.fillWidth: true
-						Layout.preferredHeight: Math.min(260, 0.75 * width)
+						// From the column's width, which no layout sets: a layout does not take back a
+						// preferred height that follows the width it is giving the item itself.
+						Layout.preferredHeight: Math.min(260, 0.75 * column.width)
 						padding: 0
 						Accessible.name: qsTr("Open image %1").arg(block.name)
 						onClicked: block.act("preview")
@@ -206,12 +208,14 @@ Item {
 				Row {
 					height: 18
 					spacing: 6
+					// Only a flag the emoji catalogue draws: one it lacks would leave a gap.
 					Image {
+						readonly property string picture: Tovik7.emojiImage(LiveChat.text(mainItem.message.countryFlag))
 						objectName: "livechatFlag"
 						width: 20
 						height: 18
-						visible: LiveChat.text(mainItem.message.countryFlag) !== ""
-						source: visible ? Tovik7.emojiImage(LiveChat.text(mainItem.message.countryFlag)) : ""
+						visible: picture !== ""
+						source: picture
 						fillMode: Image.PreserveAspectFit
 					}
 					Tovik7ServiceLabel {

@@ -214,7 +214,7 @@ Item {
 					Image {
 						Layout.preferredWidth: 24
 						Layout.preferredHeight: 24
-						source: "image://internal/livechat.svg"
+						source: "image://internal/livechat.svg?color=%234053C8"
 						sourceSize.width: 24
 						sourceSize.height: 24
 					}
@@ -264,6 +264,8 @@ Item {
 						text: parent.available ? qsTr("Available on this device") : qsTr("Away on this device")
 						font.pixelSize: 12
 						wrapMode: Text.Wrap
+						// Beside the dot and the button, also while a narrower layout left it two lines high.
+						verticalAlignment: Text.AlignVCenter
 					}
 					Tovik7LiveChatButton {
 						objectName: "livechatAway"
@@ -310,18 +312,16 @@ Item {
 				RowLayout {
 					Layout.fillWidth: true
 					spacing: 12
-					CheckBox {
+					Tovik7LiveChatCheck {
 						id: mine
 						objectName: "livechatMine"
 						text: qsTr("Assigned to me")
-						font.pixelSize: 12
 						onClicked: chatPage.applyFilters()
 					}
-					CheckBox {
+					Tovik7LiveChatCheck {
 						id: unread
 						objectName: "livechatUnread"
 						text: qsTr("Unread")
-						font.pixelSize: 12
 						onClicked: chatPage.applyFilters()
 					}
 					Item {
@@ -432,7 +432,7 @@ Item {
 						Layout.alignment: Qt.AlignHCenter
 						Layout.preferredWidth: 80
 						Layout.preferredHeight: 80
-						source: "image://internal/livechat.svg"
+						source: "image://internal/livechat.svg?color=%234053C8"
 						sourceSize.width: 80
 						sourceSize.height: 80
 					}

@@ -63,15 +63,19 @@ Dialog {
 			onActivated: dialog.load()
 			onValueReplaced: dialog.load()
 		}
-		CheckBox {
+		Tovik7LiveChatCheck {
 			id: pushPref
 			objectName: "livechatPushPref"
+			Layout.fillWidth: true
 			text: qsTr("Desktop and mobile notifications")
+			pixelSize: 14
 		}
-		CheckBox {
+		Tovik7LiveChatCheck {
 			id: emailPref
 			objectName: "livechatEmailPref"
+			Layout.fillWidth: true
 			text: qsTr("Email notifications")
+			pixelSize: 14
 		}
 		RowLayout {
 			Layout.fillWidth: true

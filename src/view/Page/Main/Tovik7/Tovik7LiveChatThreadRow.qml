@@ -3,6 +3,7 @@ import Kestrova
 // After the module: its own controls of the same names must not stand in for the plain ones.
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Kestrova as K
 import "Tovik7LiveChat.js" as LiveChat
 
 // One conversation of the Live Chat list: visitor, unread badge, last message, website and time.
@@ -36,7 +37,8 @@ ItemDelegate {
 		RowLayout {
 			Layout.fillWidth: true
 			spacing: 6
-			CheckBox {
+			// The program's own box, as on the other pages.
+			K.CheckBox {
 				objectName: "livechatSelectThread"
 				Layout.preferredWidth: 26
 				Layout.preferredHeight: 28

@@ -6,13 +6,25 @@ import QtQuick.Layouts
 import "Tovik7LiveChat.js" as LiveChat
 
 // Hands the open conversation to a teammate, or to nobody. The pick starts at the current
-// assignee when the dialog opens and then stays the agent's own: a poll does not undo it.
+// assignee when the dialog opens and then stays the agent's own: a poll does not undo it. A
+// teammate picked here whom a poll takes off the website's agents stays picked, marked as no
+// longer available, and Transfer refuses until they are back or another is picked.
 Dialog {
 	id: dialog
 
 	property var page: null
 	readonly property var chat: page ? page.state : ({})
 	readonly property var agents: chat.availability && chat.availability.agents ? chat.availability.agents : []
+	// The agent's pick: an agent's id as text, "" for nobody; and the picked agent's name.
+	property string pick: ""
+	property string pickName: ""
+	readonly property bool pickGone: pick !== "" && !Array.prototype.some.call(agents, agent => agent && LiveChat.text(agent.id) === pick)
+
+	function choose(value) {
+		pick = LiveChat.text(value);
+		const agent = LiveChat.agent(chat.availability, pick);
+		pickName = agent ? LiveChat.text(agent.name) : "";
+	}
 
 	objectName: "livechatTransferDialog"
 	title: qsTr("Transfer conversation")
@@ -24,8 +36,8 @@ Dialog {
 	closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 	onAboutToShow: {
 		const assignee = page ? page.thread.assignee_id : undefined;
-		const at = assignee === undefined || assignee === null ? 0 : assigneeChoice.indexOfValue(String(assignee));
-		assigneeChoice.currentIndex = Math.max(0, at);
+		choose(LiveChat.agent(chat.availability, assignee) ? assignee : "");
+		assigneeChoice.currentIndex = Math.max(0, assigneeChoice.indexOfValue(pick));
 	}
 
 	background: Rectangle {
@@ -53,11 +65,28 @@ Dialog {
 			id: assigneeChoice
 			objectName: "livechatAssignee"
 			Layout.fillWidth: true
-			entries: [{ title: qsTr("Unassigned"), value: "" }].concat(Array.prototype.map.call(dialog.agents, agent => ({
-				title: qsTr("%1 · %2").arg(LiveChat.text(agent.name)).arg(agent.status === "online" ? qsTr("Available")
-					: agent.status === "away" ? qsTr("Away") : qsTr("Offline")),
-				value: LiveChat.text(agent.id)
-			})))
+			// The pick that left is worked out here, in the same turn as the new agents: the choice
+			// must find it among its new entries, or it moves to "Unassigned".
+			entries: {
+				const list = [{ title: qsTr("Unassigned"), value: "" }].concat(Array.prototype.map.call(dialog.agents, agent => ({
+					title: qsTr("%1 · %2").arg(LiveChat.text(agent.name)).arg(agent.status === "online" ? qsTr("Available")
+						: agent.status === "away" ? qsTr("Away") : qsTr("Offline")),
+					value: LiveChat.text(agent.id)
+				})));
+				if (dialog.pick !== "" && !list.some(entry => entry.value === dialog.pick))
+					list.push({ title: qsTr("%1 · No longer available").arg(dialog.pickName), value: dialog.pick });
+				return list;
+			}
+			onActivated: dialog.choose(currentValue)
+		}
+		Tovik7ServiceLabel {
+			objectName: "livechatTransferGone"
+			Layout.fillWidth: true
+			visible: dialog.pickGone
+			text: qsTr("%1 is no longer available for this website. Choose another teammate.").arg(dialog.pickName)
+			color: "#9A3046"
+			font.pixelSize: 12
+			wrapMode: Text.Wrap
 		}
 		RowLayout {
 			Layout.fillWidth: true
@@ -74,10 +103,11 @@ Dialog {
 				objectName: "livechatTransferConfirm"
 				primary: true
 				text: qsTr("Transfer")
-				enabled: dialog.chat.canAssign === true && dialog.chat.actionBusy !== true
+				enabled: dialog.chat.canAssign === true && dialog.chat.actionBusy !== true && !dialog.pickGone
 				onClicked: {
-					const value = LiveChat.text(assigneeChoice.currentValue);
-					dialog.page.service.assign(value === "" ? null : value);
+					if (dialog.pickGone)
+						return;
+					dialog.page.service.assign(dialog.pick === "" ? null : dialog.pick);
 					dialog.close();
 				}
 			}
