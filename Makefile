@@ -1,7 +1,8 @@
 # make run      — install what is missing, configure, build and start Orvelle
 # make test     — the same, then run the whole test suite
 # make demo     — the program's test build against a local fake of the service with a demo team
-#                 and simulated SIP peers (build/demo holds its data; DEMO_KEEP=1 keeps it)
+#                 and simulated SIP peers (build/demo holds its data; DEMO_KEEP=1 keeps it;
+#                 DEMO_ARGS=--driver shows the test driver's lines)
 # make screenshots — the end-to-end test's day once more, its pictures of the main layout, the calls
 #                 window in a call and a team room copied to docs/screenshots/ (the README's)
 # make package  — build, then make the Debian package (build/orvelle_<version>_<arch>.deb)
@@ -37,13 +38,16 @@ test: build
 # The demo service starts the program and ends with it; the private session bus carries a Secret
 # Service of the demo's own (its keyring under the demo folder), not the desktop's.
 DEMO_DIR ?= $(BUILD_DIR)/demo
+# --driver shows the test driver's lines on the console; --call-in <seconds> times Omar's call.
+DEMO_ARGS ?=
 
 demo: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvelle_demo_service tst_app_program
 	$(if $(filter 1,$(DEMO_KEEP)),,rm -rf $(DEMO_DIR))
 	mkdir -p $(DEMO_DIR)/home
 	ORVELLE_KEYRING_HOME=$(abspath $(DEMO_DIR))/home dbus-run-session -- bash tests/service/secret-service.sh \
-	  $(BUILD_DIR)/tests/orvelle_demo_service --program $(BUILD_DIR)/tests/tst_app_program --folder $(DEMO_DIR)
+	  $(BUILD_DIR)/tests/orvelle_demo_service --program $(BUILD_DIR)/tests/tst_app_program --folder $(DEMO_DIR) \
+	  $(DEMO_ARGS)
 
 # Each picture stays under 300 kB, so that the README loads quickly.
 SHOT_DIR ?= $(BUILD_DIR)/e2e-shots

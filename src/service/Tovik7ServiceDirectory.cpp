@@ -283,8 +283,10 @@ void Tovik7Service::openPerson(const QString &userId, const QString &name) {
 	rpc(
 	    "createChatGroup", params,
 	    [this, name](bool ok, const QJsonValue &result) {
-		    if (!ok) return;
-		    openRoom(jsonText(result.toObject().value("id")), name);
+		    // A reply that names no room made none to open: the open conversation stays.
+		    const QString id = jsonText(result.toObject().value("id")).trimmed();
+		    if (!ok || id.isEmpty()) return;
+		    openRoom(id, name);
 		    directory(false);
 	    },
 	    true);

@@ -4,6 +4,8 @@
 
 #include <QJsonDocument>
 #include <QSslSocket>
+#include <QUrl>
+#include <algorithm>
 
 namespace orvelle::test {
 
@@ -15,22 +17,52 @@ FakeChatServer::FakeChatServer(FakeTovik7Server &server, FakeTovik7Account &acco
 	          }));
 	server.onUpgrade(QUrl(SocketUrl).path(),
 	                 [this](QSslSocket *socket, const FakeRequest &request) { accept(socket, request); });
-	// The messaging REST API: the chat token as bearer, else 401; tests add the routes they need.
+	// The messaging REST API: the chat token as bearer, else 401; an operation it does not have is
+	// refused as such, never answered as done (tests add the routes they need).
 	server.on("*", QString(RestPath) + '*', [this](const FakeRequest &request) {
 		if (request.bearer() != token) return FakeReply::failure(401, "unauthorized");
-		return FakeReply::envelope(QJsonObject{});
+		return refusal(400, "unknown_operation", "The messaging service has no such operation.");
 	});
-	server.on("POST", QString(RestPath) + "visibility/*", [this](const FakeRequest &request) {
-		return request.bearer() != token ? FakeReply::failure(401, "unauthorized") : visibility(request);
-	});
-	server.on("POST", QString(RestPath) + "conversation-visibility/*", [this](const FakeRequest &request) {
-		return request.bearer() != token ? FakeReply::failure(401, "unauthorized") : conversationVisibility(request);
+	rest(server, "visibility/*", {{"POST", [this](const FakeRequest &request) { return visibility(request); }}});
+	rest(server, "conversation-visibility/*",
+	     {{"POST", [this](const FakeRequest &request) { return conversationVisibility(request); }}});
+	const FakeTovik7Server::Handler mute = [this](const FakeRequest &request) { return roomMute(request); };
+	rest(server, "push/rooms/*", {{"GET", mute}, {"PUT", mute}});
+
+	// The read methods of a service without any teammate, room or party yet.
+	const QJsonArray none;
+	for (const char *method : {"getAllUsers", "getAllRooms", "getUserSmsPartiesV2", "getSmsSenders", "getPresence"})
+		onResult(method, none);
+	onResult("getChatMessagesV2", QJsonObject{{"list", none}});
+	onResult("getSmsMessagesV2", QJsonObject{{"list", none}});
+	onResult("notifyTyping", true);
+	// Changes name a conversation, a group or a message that such a service does not have.
+	for (const char *method :
+	     {"sendChatMessageVerified", "sendSmsMessage", "markChatMessagesReadV2", "markSmsMessagesReadV2",
+	      "createChatGroup", "getChatGroupDetails", "renameChatGroup", "addChatGroupUser", "removeChatGroupUser"})
+		onError(method, QJsonObject{{"code", InvalidParams}, {"message", "No such conversation."}});
+}
+
+FakeReply FakeChatServer::refusal(int status, const QString &code, const QString &message) {
+	return FakeReply::json(
+	    status, QJsonObject{{"success", false}, {"error", QJsonObject{{"code", code}, {"message", message}}}});
+}
+
+void FakeChatServer::rest(FakeTovik7Server &server, const QString &path,
+                          const QHash<QByteArray, FakeTovik7Server::Handler> &methods) {
+	server.on("*", QString(RestPath) + path, [this, methods](const FakeRequest &request) {
+		if (request.bearer() != token) return FakeReply::failure(401, "unauthorized");
+		const FakeTovik7Server::Handler handler = methods.value(request.method);
+		return handler ? handler(request)
+		               : refusal(405, "method_not_allowed", "This operation does not take that method.");
 	});
 }
 
 namespace {
+constexpr int MaxIds = 200;
+
 QString lastSegment(const QString &path) {
-	return path.section('/', -1);
+	return QUrl::fromPercentEncoding(path.section('/', -1).toUtf8());
 }
 QJsonArray among(const QJsonArray &ids, const QSet<QString> &set) {
 	QJsonArray result;
@@ -38,11 +70,24 @@ QJsonArray among(const QJsonArray &ids, const QSet<QString> &set) {
 		if (set.contains(id.toString())) result << id;
 	return result;
 }
+// One to two hundred ids, each a string that is not empty.
+bool validIds(const QJsonValue &ids) {
+	const QJsonArray list = ids.toArray();
+	return ids.isArray() && !list.isEmpty() && list.size() <= MaxIds &&
+	       std::all_of(list.begin(), list.end(),
+	                   [](const QJsonValue &id) { return id.isString() && !id.toString().isEmpty(); });
+}
+bool knownChannel(const QString &channel) {
+	return channel == "team" || channel == "sms";
+}
 } // namespace
 
 FakeReply FakeChatServer::visibility(const FakeRequest &request) {
 	const QString channel = lastSegment(request.path);
+	if (!knownChannel(channel)) return refusal(400, "unknown_operation", "The messaging service has no such channel.");
 	const QJsonObject body = request.json();
+	if (!validIds(body.value("messageIds")) || !body.value("hide").isBool())
+		return refusal(400, "invalid_request", "Name one to 200 messages and whether to hide them.");
 	const QJsonArray ids = body.value("messageIds").toArray();
 	QSet<QString> &hidden = hiddenMessages[channel];
 	if (body.value("hide").toBool())
@@ -54,12 +99,20 @@ FakeReply FakeChatServer::visibility(const FakeRequest &request) {
 
 FakeReply FakeChatServer::conversationVisibility(const FakeRequest &request) {
 	const QString channel = lastSegment(request.path);
+	if (!knownChannel(channel)) return refusal(400, "unknown_operation", "The messaging service has no such channel.");
 	const QJsonObject body = request.json();
+	const bool hide = body.value("hide").toBool();
+	if (!validIds(body.value("conversationIds")) || !body.value("hide").isBool() ||
+	    (hide && body.value("requestId").toString().isEmpty()))
+		return refusal(400, "invalid_request", "Name one to 200 conversations, whether to hide them and the request.");
 	const QJsonArray ids = body.value("conversationIds").toArray();
 	QSet<QString> &hidden = hiddenConversations[channel];
-	if (body.value("hide").toBool())
-		for (const QJsonValue &id : ids)
+	if (hide)
+		for (const QJsonValue &id : ids) {
+			// A deletion for the user clears the history they had, once per request.
+			if (!hidden.contains(id.toString())) emit conversationHidden(channel, id.toString());
 			hidden.insert(id.toString());
+		}
 	QJsonObject data{{"scope", "user"},
 	                 {"channel", channel},
 	                 {"state", "succeeded"},
@@ -68,6 +121,21 @@ FakeReply FakeChatServer::conversationVisibility(const FakeRequest &request) {
 	                 {"hiddenConversationIds", among(ids, hidden)}};
 	if (body.contains("requestId")) data.insert("requestId", body.value("requestId"));
 	return FakeReply::envelope(data);
+}
+
+FakeReply FakeChatServer::roomMute(const FakeRequest &request) {
+	const QString room = lastSegment(request.path);
+	if (room.isEmpty() || (knownRoom && !knownRoom(room)))
+		return refusal(404, "room_not_found", "There is no such room.");
+	if (request.method == "PUT") {
+		const QJsonValue muted = request.json().value("muted");
+		if (!muted.isBool()) return refusal(400, "invalid_request", "Say whether the room is muted.");
+		if (muted.toBool())
+			mutedRooms.insert(room);
+		else
+			mutedRooms.remove(room);
+	}
+	return FakeReply::json(200, QJsonObject{{"room_id", room}, {"muted", mutedRooms.contains(room)}});
 }
 
 FakeChatServer::~FakeChatServer() = default;
@@ -107,7 +175,9 @@ void FakeChatServer::onText(FakeWebSocket *socket, const QByteArray &text) {
 	if (method.isEmpty()) return;
 	const Handler handler = mHandlers.value(method);
 	const std::optional<QJsonObject> members =
-	    handler ? handler(request) : std::optional<QJsonObject>(QJsonObject{{"result", QJsonArray()}});
+	    handler ? handler(request)
+	            : std::optional<QJsonObject>(
+	                  QJsonObject{{"error", QJsonObject{{"code", MethodNotFound}, {"message", "Method not found."}}}});
 	if (!members) return;
 	QJsonObject reply = *members;
 	reply.insert("jsonrpc", "2.0");

@@ -5,8 +5,13 @@
 //
 // The handshake wants exactly one subprotocol, "<token>#<device id>" with the current token;
 // anything else is refused with 401 (the client never connects). Every JSON-RPC request is
-// recorded; a method answers with its scripted result or error, or not at all; an unscripted
-// method answers an empty array. Pushes and raw frames go to every open socket.
+// recorded; a method answers with its scripted result or error, or not at all. Unscripted, the
+// methods of the service answer as a service without teammates, rooms or parties does (empty
+// lists, and an error for a change to a conversation it does not have), and any other method the
+// JSON-RPC error "method not found". Pushes and raw frames go to every open socket.
+//
+// The REST API answers with the chat token only (else 401), an operation it does not have with 400
+// "unknown_operation" and another method with 405, never as done.
 #pragma once
 
 #include "FakeTovik7Account.h"
@@ -33,6 +38,9 @@ public:
 	static constexpr char RestPath[] = "/api/";
 
 	enum class Pong { Answer, WrongPayload, None };
+	// JSON-RPC error codes.
+	static constexpr int MethodNotFound = -32601;
+	static constexpr int InvalidParams = -32602;
 	// The reply frame's members besides "id" and "jsonrpc"; nothing for no answer at all.
 	using Handler = std::function<std::optional<QJsonObject>(const QJsonObject &request)>;
 
@@ -49,6 +57,13 @@ public:
 	// does. Tests script other replies with routes of their own.
 	QHash<QString, QSet<QString>> hiddenMessages;
 	QHash<QString, QSet<QString>> hiddenConversations;
+	// Team rooms whose notifications the user muted ("push/rooms/<room>"); a room knownRoom refuses
+	// answers 404 (every room is known without it).
+	QSet<QString> mutedRooms;
+	std::function<bool(const QString &room)> knownRoom;
+
+	// A failure reply of the REST API: {"success": false, "error": {"code", "message"}}.
+	static FakeReply refusal(int status, const QString &code, const QString &message);
 
 	void onResult(const QString &method, const QJsonValue &result);
 	void onError(const QString &method, const QJsonValue &error = QJsonObject{{"code", -32000}});
@@ -86,12 +101,18 @@ public:
 signals:
 	void socketOpened();
 	void callReceived(const QJsonObject &request);
+	// The user deleted a conversation that was not hidden yet ("team" or "sms", room or number).
+	void conversationHidden(const QString &channel, const QString &conversation);
 
 private:
 	void accept(QSslSocket *socket, const FakeRequest &request);
 	void onText(FakeWebSocket *socket, const QByteArray &text);
 	FakeReply visibility(const FakeRequest &request);
 	FakeReply conversationVisibility(const FakeRequest &request);
+	FakeReply roomMute(const FakeRequest &request);
+	// A REST path that takes the methods given (others answer 405), with the chat token.
+	void rest(FakeTovik7Server &server, const QString &path,
+	          const QHash<QByteArray, FakeTovik7Server::Handler> &methods);
 
 	QList<QPointer<FakeWebSocket>> mSockets;
 	QHash<QString, Handler> mHandlers;

@@ -4,16 +4,15 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 namespace orvelle::test {
 
 namespace {
-constexpr int Online = 2;
-constexpr int Offline = 1;
 constexpr int Days = 7;
 // Read by the user, as the service counts a team message's receipts.
 constexpr int ReadStatus = 3;
-constexpr int DeliveredStatus = 2;
 constexpr int AvatarSize = 96;
 
 const char *const TeamLines[] = {
@@ -39,6 +38,28 @@ const char *const TeamLines[] = {
     "Heads-up: the quarterly figures are due next week.",
 };
 
+const char *const AnnouncementLines[] = {
+    "Timesheets are due Friday at noon.",
+    "The office closes at 3 pm on Friday for the team outing.",
+    "New hire: please welcome our new support colleague on Monday.",
+    "Reminder: the fire drill is Wednesday at 11.",
+    "Parking on level -1 is closed for cleaning tomorrow.",
+    "The quarterly survey is open until the end of the month.",
+    "IT will update the laptops tonight, leave them plugged in.",
+    "Coffee and pastries in the kitchen to celebrate the new contract!",
+};
+
+// Between two people.
+const char *const DirectLines[] = {
+    "Do you have a minute to go over the Henderson quote?",
+    "Sure, give me ten minutes.",
+    "Could you cover the front desk at 2?",
+    "No problem, I'll be there.",
+    "The visitor badges are on your desk.",
+    "Perfect, thank you!",
+    "Thanks for your help today.",
+};
+
 const char *const SmsLines[] = {
     "Hi, is my appointment still on for tomorrow?",
     "Yes, see you at 9:30.",
@@ -46,14 +67,6 @@ const char *const SmsLines[] = {
     "Sent, let us know if you have questions.",
     "Thanks! Running 10 minutes late.",
     "No problem, we'll hold your slot.",
-};
-
-const char *const Answers[] = {
-    "Got it, thanks!",
-    "Sounds good. I'll have a look this afternoon.",
-    "Sure, let's talk it over on a call later.",
-    "On it, I'll let you know when it's done.",
-    "Good idea, I'll add it to the agenda.",
 };
 
 const char *const AvatarColours[] = {"#4053C8", "#2E8B57", "#C8553D", "#8E44AD", "#D4A017", "#1F7A8C",
@@ -66,6 +79,15 @@ bool teamInbound(const QString &ownId, const QJsonObject &message) {
 bool smsInbound(const QJsonObject &message) {
 	return message.value("dir").toString() == "i";
 }
+
+// Read marks name one to a hundred messages by their ids, as text.
+constexpr int MaxReadMarks = 100;
+const char ReadLimit[] = "Mark one to 100 messages, named by their ids.";
+bool readable(const QJsonValue &ids) {
+	const QJsonArray list = ids.toArray();
+	return ids.isArray() && !list.isEmpty() && list.size() <= MaxReadMarks &&
+	       std::all_of(list.begin(), list.end(), [](const QJsonValue &id) { return id.isString(); });
+}
 } // namespace
 
 FakeDemoTeam::FakeDemoTeam(FakeTovik7Server &server, FakeChatServer &chat, const QString &ownId,
@@ -74,41 +96,38 @@ FakeDemoTeam::FakeDemoTeam(FakeTovik7Server &server, FakeChatServer &chat, const
 	makeTeam();
 	makeHistory();
 
-	const auto result = [](const QJsonValue &value) {
-		return std::optional<QJsonObject>(QJsonObject{{"result", value}});
-	};
-	chat.on("getAllUsers", [this, result](const QJsonObject &) { return result(users()); });
-	chat.on("getAllRooms", [this, result](const QJsonObject &) { return result(rooms()); });
-	chat.on("getUserSmsPartiesV2", [this, result](const QJsonObject &) { return result(parties()); });
-	chat.on("getPresence", [this, result](const QJsonObject &) { return result(presence()); });
+	chat.on("getAllUsers", [this](const QJsonObject &) { return result(users()); });
+	chat.on("getAllRooms", [this](const QJsonObject &) { return result(rooms()); });
+	chat.on("getUserSmsPartiesV2", [this](const QJsonObject &) { return result(parties()); });
+	chat.on("getPresence", [this](const QJsonObject &) { return result(presence()); });
 	chat.onResult("getSmsSenders", QJsonArray{QJsonObject{{"senderId", mSenderNumber}, {"name", "Main line"}}});
-	chat.on("getChatMessagesV2", [this, result](const QJsonObject &request) {
-		const Room *found = room(request.value("params").toArray().at(0));
-		return result(QJsonObject{{"list", found ? found->messages : QJsonArray()}});
-	});
-	chat.on("getSmsMessagesV2", [this, result](const QJsonObject &request) {
-		const Party *found = party(request.value("params").toArray().at(0));
-		return result(QJsonObject{{"list", found ? found->messages : QJsonArray()}});
-	});
-	chat.on("markChatMessagesReadV2", [this, result](const QJsonObject &request) {
+	chat.on("getChatMessagesV2", [this](const QJsonObject &request) {
 		const QJsonArray params = request.value("params").toArray();
-		Room *found = room(params.at(0));
-		if (!found) return result(QJsonObject{});
-		return result(QJsonObject{{"channel", "team"},
-		                          {"target", QString::number(found->id)},
-		                          {"readIds", markRead(found->messages, params.at(1).toArray())}});
+		const Room *found = room(params.at(0));
+		return found ? page(found->messages, params.at(1)) : failure(FakeChatServer::InvalidParams, "No such room.");
 	});
-	chat.on("markSmsMessagesReadV2", [this, result](const QJsonObject &request) {
+	// A number without messages yet is a conversation still to start: an empty history.
+	chat.on("getSmsMessagesV2", [this](const QJsonObject &request) {
 		const QJsonArray params = request.value("params").toArray();
-		Party *found = party(params.at(0));
-		if (!found) return result(QJsonObject{});
-		return result(QJsonObject{{"channel", "sms"},
-		                          {"target", found->phone},
-		                          {"readIds", markRead(found->messages, params.at(1).toArray())}});
+		const QString phone = digits(params.at(0).toString());
+		if (phone.size() < 3 || phone.size() > 15) return failure(FakeChatServer::InvalidParams, "No such number.");
+		const Party *found = party(phone);
+		return page(found ? found->messages : QJsonArray(), params.at(1));
 	});
+	chat.on("markChatMessagesReadV2", [this](const QJsonObject &request) { return markRead(request, false); });
+	chat.on("markSmsMessagesReadV2", [this](const QJsonObject &request) { return markRead(request, true); });
 	chat.on("sendChatMessageVerified", [this](const QJsonObject &request) { return sendToRoom(request); });
 	chat.on("sendSmsMessage", [this](const QJsonObject &request) { return sendSms(request); });
+	chat.on("createChatGroup", [this](const QJsonObject &request) { return createGroup(request); });
+	chat.on("getChatGroupDetails", [this](const QJsonObject &request) { return groupDetails(request); });
+	chat.on("renameChatGroup", [this](const QJsonObject &request) { return renameGroup(request); });
+	chat.on("addChatGroupUser", [this](const QJsonObject &request) { return changeMember(request, true); });
+	chat.on("removeChatGroupUser", [this](const QJsonObject &request) { return changeMember(request, false); });
+	chat.knownRoom = [this](const QString &id) { return room(id) != nullptr; };
+	connect(&chat, &FakeChatServer::conversationHidden, this, &FakeDemoTeam::clearHistory);
 
+	server.on("*", QString(FakeChatServer::RestPath) + "reactions/*",
+	          [this](const FakeRequest &request) { return reactions(request); });
 	server.on("GET", QString(AvatarPath) + '*', [](const FakeRequest &request) {
 		bool ok = false;
 		const int index = request.path.section('/', -1).section('.', 0, 0).toInt(&ok);
@@ -119,6 +138,25 @@ FakeDemoTeam::FakeDemoTeam(FakeTovik7Server &server, FakeChatServer &chat, const
 	mPresenceTimer.setInterval(mTiming.presenceEveryMs);
 	connect(&mPresenceTimer, &QTimer::timeout, this, &FakeDemoTeam::changePresence);
 	mPresenceTimer.start();
+}
+
+FakeDemoTeam::Result FakeDemoTeam::result(const QJsonValue &value) {
+	return QJsonObject{{"result", value}};
+}
+
+FakeDemoTeam::Result FakeDemoTeam::failure(int code, const QString &message) {
+	return QJsonObject{{"error", QJsonObject{{"code", code}, {"message", message}}}};
+}
+
+// What the messages of a channel allow: team reactions are seen in the room, SMS reactions stay
+// inside the team and never reach the party.
+QJsonObject FakeDemoTeam::capabilities(bool sms) {
+	if (!sms) return {{"supported", true}, {"scope", "conversation"}, {"textFallback", false}};
+	return {{"supported", true},
+	        {"scope", "workspace"},
+	        {"recipientVisible", false},
+	        {"providerReactions", false},
+	        {"textFallback", false}};
 }
 
 void FakeDemoTeam::makeTeam() {
@@ -143,61 +181,75 @@ void FakeDemoTeam::makeTeam() {
 		++index;
 		const QString name = QString::fromUtf8(entry.name);
 		const QString email = name.section(' ', 0, 0).toLower().replace(QString::fromUtf8("á"), "a") + "@acme.example";
+		// The office manager runs the account, the sales lead supervises, the others answer.
 		mMembers << Member{QString::number(index),
 		                   name,
 		                   email,
 		                   entry.title,
+		                   index == 1   ? "admin"
+		                   : index == 2 ? "super_agent"
+		                                : "agent",
 		                   entry.avatar,
 		                   entry.online,
 		                   now.addSecs(entry.online ? 0 : -3600 * index)};
 	}
 }
 
-void FakeDemoTeam::makeHistory() {
+// count messages, one every everyHours up to an hour ago, the latest unread ones from others.
+void FakeDemoTeam::addRoom(qint64 id, int type, const QString &name, const QStringList &users, int count, int unread,
+                           int everyHours) {
 	const QDateTime now = QDateTime::currentDateTimeUtc();
+	const bool announcements = name == "Announcements";
+	Room room{id, type, name, users, {}, time(now.addDays(-Days * 5))};
+	for (int i = 0; i < count; ++i) {
+		const QDateTime when = now.addSecs(-3600 - qint64(count - 1 - i) * everyHours * 3600 - id * 60);
+		// Announcements come from the office manager and the sales lead.
+		QString from = announcements ? mMembers.at(i % 2).id : users.at((i * 3 + int(id)) % users.size());
+		const bool isUnread = i >= count - unread;
+		if (isUnread && from == mOwnId) from = mMembers.first().id;
+		const QString text = QString::fromUtf8(announcements ? AnnouncementLines[i % std::size(AnnouncementLines)]
+		                                       : type == 0   ? DirectLines[i % std::size(DirectLines)]
+		                                                     : TeamLines[(i + int(id)) % std::size(TeamLines)]);
+		QJsonObject message{{"id", QString("m%1-%2").arg(id).arg(i + 1)},
+		                    {"room", id},
+		                    {"from", from},
+		                    {"msg", text},
+		                    {"files", QJsonArray()},
+		                    {"time", time(when)},
+		                    {"status", ReadStatus},
+		                    {"unread", isUnread},
+		                    {"reactions", QJsonObject{}},
+		                    {"reactionVersion", 0},
+		                    {"reactionCapabilities", capabilities(false)}};
+		// Now and then teammates liked what someone wrote.
+		if (i % 9 == 4 && users.size() > 2) {
+			QJsonArray likes;
+			for (const QString &user : users.mid(1, 3))
+				if (user != from && user != mOwnId) likes << user.toInt();
+			message.insert("reactions", QJsonObject{{QString::fromUtf8("👍"), likes}});
+			message.insert("reactionVersion", 1);
+		}
+		room.messages << message;
+	}
+	mRooms << room;
+}
+
+void FakeDemoTeam::makeHistory() {
 	const auto ids = [this](std::initializer_list<int> indexes) {
 		QStringList list{mOwnId};
 		for (int index : indexes)
 			list << mMembers.at(index - 1).id;
 		return list;
 	};
-	// Name, members, and how many of the latest messages the user has not read.
-	struct Plan {
-		qint64 id;
-		const char *name;
-		QStringList users;
-		int unread;
-	};
-	const QList<Plan> plans{{101, "General", ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 3},
-	                        {102, "Sales team", ids({1, 2, 4, 8, 10}), 0},
-	                        {103, "Product launch", ids({1, 5, 6, 7, 9, 12}), 2}};
-	const int perRoom = Days * 4;
-	int line = 0;
-	for (const Plan &plan : plans) {
-		Room room{plan.id, plan.name, plan.users, {}};
-		for (int i = 0; i < perRoom; ++i) {
-			// Four a day over the last week, the latest an hour ago.
-			const QDateTime when = now.addSecs(-3600 - qint64(perRoom - 1 - i) * 6 * 3600 - plan.id * 60);
-			const QString from = plan.users.at((i * 3 + int(plan.id)) % plan.users.size());
-			const bool unread = from != mOwnId && i >= perRoom - plan.unread;
-			room.messages << QJsonObject{{"id", QString("m%1-%2").arg(plan.id).arg(i + 1)},
-			                             {"room", plan.id},
-			                             {"from", from},
-			                             {"msg", QString::fromUtf8(TeamLines[line++ % std::size(TeamLines)])},
-			                             {"files", QJsonArray()},
-			                             {"time", time(when)},
-			                             {"status", ReadStatus},
-			                             {"unread", unread}};
-		}
-		// The unread ones are from others.
-		for (int i = perRoom - plan.unread; i < perRoom; ++i) {
-			QJsonObject message = room.messages.at(i).toObject();
-			if (message.value("from").toString() == mOwnId) message.insert("from", mMembers.first().id);
-			message.insert("unread", true);
-			room.messages.replace(i, message);
-		}
-		mRooms << room;
-	}
+	const QStringList everyone = ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+	// Four a day over the last week; the announcements four a day over a month, more than a page.
+	addRoom(101, 1, "General", everyone, Days * 4, 3, 6);
+	addRoom(102, 1, "Sales team", ids({1, 2, 4, 8, 10}), Days * 4, 0, 6);
+	addRoom(103, 1, "Product launch", ids({1, 5, 6, 7, 9, 12}), Days * 4, 2, 6);
+	addRoom(104, 1, "Announcements", everyone, 30 * 4, 0, 6);
+	// Direct rooms with the office manager and the sales lead: a few messages a day.
+	addRoom(201, 0, "", ids({1}), Days, 0, 24);
+	addRoom(202, 0, "", ids({2}), Days / 2, 0, 48);
 
 	struct PartyPlan {
 		const char *phone;
@@ -205,6 +257,7 @@ void FakeDemoTeam::makeHistory() {
 		bool answers;
 		int unread;
 	};
+	const QDateTime now = QDateTime::currentDateTimeUtc();
 	const QList<PartyPlan> partyPlans{{"15550123456", "Riverside Dental", false, 0},
 	                                  {"15550198765", "Jordan Miles", true, 2}};
 	int serial = 0;
@@ -221,7 +274,10 @@ void FakeDemoTeam::makeHistory() {
 			                              {"msg", QString::fromUtf8(SmsLines[i % std::size(SmsLines)])},
 			                              {"time", time(when)},
 			                              {"status", DeliveredStatus},
-			                              {"unread", inbound && i >= count - plan.unread}};
+			                              {"unread", inbound && i >= count - plan.unread},
+			                              {"reactions", QJsonObject{}},
+			                              {"reactionVersion", 0},
+			                              {"reactionCapabilities", capabilities(true)}};
 		}
 		mParties << party;
 	}
@@ -229,6 +285,10 @@ void FakeDemoTeam::makeHistory() {
 
 QString FakeDemoTeam::time(const QDateTime &when) {
 	return when.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QString FakeDemoTeam::now() {
+	return time(QDateTime::currentDateTimeUtc());
 }
 
 // A round picture of a head and shoulders on the teammate's colour.
@@ -257,11 +317,8 @@ QByteArray FakeDemoTeam::avatar(int index) {
 QJsonArray FakeDemoTeam::users() const {
 	QJsonArray list{QJsonObject{{"id", mOwnId}, {"name", "Demo User"}, {"canJoinGroups", true}}};
 	for (const Member &member : mMembers) {
-		QJsonObject user{{"id", member.id},
-		                 {"name", member.name},
-		                 {"email", member.email},
-		                 {"title", member.title},
-		                 {"canJoinGroups", true}};
+		QJsonObject user{{"id", member.id},       {"name", member.name}, {"email", member.email},
+		                 {"title", member.title}, {"role", member.role}, {"canJoinGroups", true}};
 		if (member.avatar) user.insert("avatar", QString("https://%1%2%3.png").arg(AvatarHost, AvatarPath, member.id));
 		list << user;
 	}
@@ -275,32 +332,41 @@ int FakeDemoTeam::unread(const QJsonArray &messages, const std::function<bool(co
 	return count;
 }
 
+// A room without messages yet has no last activity to show or sort by.
+QJsonObject FakeDemoTeam::roomJson(const Room &room) const {
+	QJsonObject json{{"id", room.id},
+	                 {"name", room.name},
+	                 {"roomType", room.type},
+	                 {"users", QJsonArray::fromStringList(room.users)},
+	                 {"unreadCount", unread(room.messages, [this](const QJsonObject &message) {
+		                  return teamInbound(mOwnId, message);
+	                  })}};
+	if (!room.messages.isEmpty()) {
+		const QJsonObject latest = room.messages.last().toObject();
+		json.insert("latest", latest.value("time"));
+		json.insert("lastMsg", latest.value("msg"));
+	}
+	return json;
+}
+
 QJsonArray FakeDemoTeam::rooms() const {
 	QJsonArray list;
-	for (const Room &room : mRooms) {
-		const QJsonObject latest = room.messages.last().toObject();
-		list << QJsonObject{{"id", room.id},
-		                    {"name", room.name},
-		                    {"roomType", 1},
-		                    {"users", QJsonArray::fromStringList(room.users)},
-		                    {"latest", latest.value("time")},
-		                    {"lastMsg", latest.value("msg")},
-		                    {"unreadCount", unread(room.messages, [this](const QJsonObject &message) {
-			                     return teamInbound(mOwnId, message);
-		                     })}};
-	}
+	for (const Room &room : mRooms)
+		if (room.users.contains(mOwnId)) list << roomJson(room);
 	return list;
 }
 
 QJsonArray FakeDemoTeam::parties() const {
 	QJsonArray list;
 	for (const Party &party : mParties) {
-		const QJsonObject latest = party.messages.last().toObject();
-		list << QJsonObject{{"phone", party.phone},
-		                    {"name", party.name},
-		                    {"latest", latest.value("time")},
-		                    {"lastMsg", latest.value("msg")},
-		                    {"unreadCount", unread(party.messages, smsInbound)}};
+		QJsonObject json{
+		    {"phone", party.phone}, {"name", party.name}, {"unreadCount", unread(party.messages, smsInbound)}};
+		if (!party.messages.isEmpty()) {
+			const QJsonObject latest = party.messages.last().toObject();
+			json.insert("latest", latest.value("time"));
+			json.insert("lastMsg", latest.value("msg"));
+		}
+		list << json;
 	}
 	return list;
 }
@@ -318,7 +384,8 @@ QJsonArray FakeDemoTeam::presence() const {
 int FakeDemoTeam::teamUnread() const {
 	int count = 0;
 	for (const Room &room : mRooms)
-		count += unread(room.messages, [this](const QJsonObject &message) { return teamInbound(mOwnId, message); });
+		if (room.users.contains(mOwnId))
+			count += unread(room.messages, [this](const QJsonObject &message) { return teamInbound(mOwnId, message); });
 	return count;
 }
 
@@ -333,24 +400,102 @@ QString FakeDemoTeam::responderName() const {
 	return mMembers.first().name;
 }
 
+QString FakeDemoTeam::memberId(const QString &name) const {
+	for (const Member &member : mMembers)
+		if (member.name == name) return member.id;
+	return {};
+}
+
+qint64 FakeDemoTeam::roomId(const QString &name) const {
+	for (const Room &room : mRooms)
+		if (room.name == name) return room.id;
+	return 0;
+}
+
+QJsonObject FakeDemoTeam::roomRecord(qint64 id) const {
+	const Room *found = room(id);
+	return found ? roomJson(*found) : QJsonObject();
+}
+
+QJsonArray FakeDemoTeam::roomMessages(qint64 id) const {
+	const Room *found = room(id);
+	return found ? found->messages : QJsonArray();
+}
+
+QJsonArray FakeDemoTeam::partyMessages(const QString &phone) const {
+	const Party *found = party(phone);
+	return found ? found->messages : QJsonArray();
+}
+
+const FakeDemoTeam::Member *FakeDemoTeam::member(const QString &id) const {
+	for (const Member &member : mMembers)
+		if (member.id == id) return &member;
+	return nullptr;
+}
+
+// A room the user is in, named by number or by its decimal text.
+const FakeDemoTeam::Room *FakeDemoTeam::room(const QJsonValue &id) const {
+	bool ok = id.isDouble();
+	const qint64 wanted = id.isString() ? id.toString().toLongLong(&ok) : id.toInteger();
+	if (!ok) return nullptr;
+	for (const Room &room : mRooms)
+		if (room.id == wanted && room.users.contains(mOwnId)) return &room;
+	return nullptr;
+}
+
 FakeDemoTeam::Room *FakeDemoTeam::room(const QJsonValue &id) {
-	const qint64 wanted = id.isString() ? id.toString().toLongLong() : id.toInteger();
-	for (Room &room : mRooms)
-		if (room.id == wanted) return &room;
+	return const_cast<Room *>(std::as_const(*this).room(id));
+}
+
+QString FakeDemoTeam::digits(const QString &text) {
+	QString result;
+	for (const QChar c : text)
+		if (c.isDigit()) result += c;
+	return result;
+}
+
+const FakeDemoTeam::Party *FakeDemoTeam::party(const QJsonValue &phone) const {
+	const QString wanted = digits(phone.toString());
+	for (const Party &party : mParties)
+		if (party.phone == wanted) return &party;
 	return nullptr;
 }
 
 FakeDemoTeam::Party *FakeDemoTeam::party(const QJsonValue &phone) {
-	QString digits;
-	for (const QChar c : phone.toString())
-		if (c.isDigit()) digits += c;
-	for (Party &party : mParties)
-		if (party.phone == digits) return &party;
-	return nullptr;
+	return const_cast<Party *>(std::as_const(*this).party(phone));
+}
+
+FakeDemoTeam::Result FakeDemoTeam::page(const QJsonArray &messages, const QJsonValue &offset) {
+	if (!offset.isDouble() || offset.toDouble() < 0 || offset.toDouble() != std::floor(offset.toDouble()))
+		return failure(FakeChatServer::InvalidParams, "The offset is a whole number from 0.");
+	const qsizetype end = qMax<qsizetype>(0, messages.size() - offset.toInteger());
+	QJsonArray list;
+	for (qsizetype i = qMax<qsizetype>(0, end - PageSize); i < end; ++i)
+		list << messages.at(i);
+	return result(QJsonObject{{"list", list}});
+}
+
+// The read marks of a room or a party: the messages asked that it has, marked read and named.
+FakeDemoTeam::Result FakeDemoTeam::markRead(const QJsonObject &request, bool sms) {
+	const QJsonArray params = request.value("params").toArray();
+	QJsonArray *messages = nullptr;
+	QString target;
+	if (Party *found = sms ? party(params.at(0)) : nullptr) {
+		messages = &found->messages;
+		target = found->phone;
+	} else if (Room *found = sms ? nullptr : room(params.at(0))) {
+		messages = &found->messages;
+		target = QString::number(found->id);
+	}
+	if (!messages) return failure(FakeChatServer::InvalidParams, "No such conversation.");
+	if (!readable(params.at(1))) return failure(FakeChatServer::InvalidParams, ReadLimit);
+	return result(QJsonObject{{"channel", sms ? "sms" : "team"},
+	                          {"target", target},
+	                          {"readIds", markMessages(*messages, params.at(1).toArray())}});
 }
 
 // Marks the asked messages that the conversation has as read; answers their ids.
-QJsonArray FakeDemoTeam::markRead(QJsonArray &messages, const QJsonArray &ids) {
+QJsonArray FakeDemoTeam::markMessages(QJsonArray &messages, const QJsonArray &ids) {
 	QJsonArray marked;
 	for (qsizetype i = 0; i < messages.size(); ++i) {
 		QJsonObject message = messages.at(i).toObject();
@@ -360,80 +505,6 @@ QJsonArray FakeDemoTeam::markRead(QJsonArray &messages, const QJsonArray &ids) {
 		marked << message.value("id");
 	}
 	return marked;
-}
-
-std::optional<QJsonObject> FakeDemoTeam::sendToRoom(const QJsonObject &request) {
-	const QJsonArray params = request.value("params").toArray();
-	Room *found = room(params.at(0));
-	if (!found) return QJsonObject{{"error", QJsonObject{{"code", -32602}, {"message", "no such room"}}}};
-	const QJsonObject message{{"id", params.at(3)},
-	                          {"room", found->id},
-	                          {"from", mOwnId},
-	                          {"msg", params.at(1)},
-	                          {"files", params.at(2).isArray() ? params.at(2) : QJsonArray()},
-	                          {"time", time(QDateTime::currentDateTimeUtc())},
-	                          {"status", DeliveredStatus},
-	                          {"unread", false}};
-	found->messages << message;
-	answerInRoom(found->id);
-	return QJsonObject{{"result", QJsonObject{{"message", message}}}};
-}
-
-void FakeDemoTeam::answerInRoom(qint64 roomId) {
-	const QString responder = mMembers.first().id;
-	const QString room = QString::number(roomId);
-	QTimer::singleShot(mTiming.typingAfterMs, this, [this, responder, room] {
-		pushPresence(QJsonObject{
-		    {"user", responder}, {"stat", Online}, {"seen", time(QDateTime::currentDateTimeUtc())}, {"typing", room}});
-	});
-	QTimer::singleShot(mTiming.typingAfterMs + mTiming.answerAfterMs, this, [this, responder, roomId] {
-		Room *found = this->room(roomId);
-		if (!found) return;
-		const QString now = time(QDateTime::currentDateTimeUtc());
-		const QJsonObject message{{"id", QString("a%1").arg(++mSerial)},
-		                          {"room", roomId},
-		                          {"from", responder},
-		                          {"msg", QString::fromUtf8(Answers[(mSerial - 1) % std::size(Answers)])},
-		                          {"files", QJsonArray()},
-		                          {"time", now},
-		                          {"status", DeliveredStatus},
-		                          {"unread", true}};
-		found->messages << message;
-		pushPresence(QJsonObject{{"user", responder}, {"stat", Online}, {"seen", now}, {"typing", "0"}});
-		mChat.push("newChatMessage", {message});
-	});
-}
-
-std::optional<QJsonObject> FakeDemoTeam::sendSms(const QJsonObject &request) {
-	const QJsonArray params = request.value("params").toArray();
-	Party *found = party(params.at(0));
-	if (!found) return QJsonObject{{"error", QJsonObject{{"code", -32602}, {"message", "no such party"}}}};
-	const QJsonObject message{{"id", params.at(4)},        {"phone", found->phone},
-	                          {"did", params.at(1)},       {"dir", "o"},
-	                          {"msg", params.at(2)},       {"time", time(QDateTime::currentDateTimeUtc())},
-	                          {"status", DeliveredStatus}, {"unread", false}};
-	found->messages << message;
-	// Delivered before the send is answered, as a fast carrier reports it.
-	mChat.push("updateSmsMessage", {message});
-	if (found->answers) answerSms(found->phone);
-	return QJsonObject{{"result", true}};
-}
-
-void FakeDemoTeam::answerSms(const QString &phone) {
-	QTimer::singleShot(mTiming.typingAfterMs + mTiming.answerAfterMs, this, [this, phone] {
-		Party *found = party(phone);
-		if (!found) return;
-		const QJsonObject message{{"id", QString("a%1").arg(++mSerial)},
-		                          {"phone", found->phone},
-		                          {"did", mSenderNumber},
-		                          {"dir", "i"},
-		                          {"msg", QString::fromUtf8(Answers[(mSerial - 1) % std::size(Answers)])},
-		                          {"time", time(QDateTime::currentDateTimeUtc())},
-		                          {"status", DeliveredStatus},
-		                          {"unread", true}};
-		found->messages << message;
-		mChat.push("newSmsMessage", {message});
-	});
 }
 
 // One teammate at a time comes or goes; the one who answers stays.

@@ -4,11 +4,27 @@
 
 namespace orvelle::test {
 
+namespace {
+// A file named, typed and sized as the service wants it described.
+bool described(const QJsonObject &body) {
+	const QJsonValue size = body.value("size");
+	return body.value("name").isString() && !body.value("name").toString().isEmpty() && body.value("ext").isString() &&
+	       body.value("type").isString() && size.isDouble() && size.toDouble() >= 0 &&
+	       size.toDouble() == double(size.toInteger());
+}
+} // namespace
+
 FakeObjectStore::FakeObjectStore(FakeTovik7Server &server, FakeChatServer &chat) {
-	server.on("POST", QString(FakeChatServer::RestPath) + "upload", [this, &chat](const FakeRequest &request) {
+	server.on("*", QString(FakeChatServer::RestPath) + "upload", [this, &chat](const FakeRequest &request) {
 		if (request.bearer() != chat.token) return FakeReply::failure(401, "unauthorized");
+		if (request.method != "POST")
+			return FakeChatServer::refusal(405, "method_not_allowed", "This operation does not take that method.");
 		const QJsonObject body = request.json();
+		if (!described(body))
+			return FakeChatServer::refusal(400, "invalid_request",
+			                               "Describe the file by name, extension, type and size.");
 		const QString object = "o" + QString::number(++mSerial);
+		mIssued.insert(object);
 		const QString file = body.value("name").toString() + '.' + body.value("ext").toString();
 		return FakeReply::json(200, QJsonObject{
 		                                {"putUrl", QString("https://%1/put/%2?X-Signature=s%2").arg(Host, object)},
@@ -16,8 +32,13 @@ FakeObjectStore::FakeObjectStore(FakeTovik7Server &server, FakeChatServer &chat)
 		                                {"contentDisposition", "attachment; filename=\"" + file + '"'},
 		                            });
 	});
+	// Only a PUT the upload signed stores anything, as the bucket checks its signature.
 	server.on("PUT", "/put/*", [this](const FakeRequest &request) {
-		if (request.host == Host && putReply.status / 100 == 2) objects.insert(request.path.mid(5), request.body);
+		const QString object = request.path.mid(5);
+		if (request.host != Host || !mIssued.contains(object) ||
+		    request.query.queryItemValue("X-Signature") != "s" + object)
+			return FakeReply::raw(403, "<Error><Code>SignatureDoesNotMatch</Code></Error>", "application/xml");
+		if (putReply.status / 100 == 2) objects.insert(object, request.body);
 		return putReply;
 	});
 	server.on("GET", "/get/*", [this](const FakeRequest &request) {

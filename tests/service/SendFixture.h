@@ -36,6 +36,8 @@ struct SendFixture : ChatServiceFixture {
 		mSent.clear();
 		mStatuses.clear();
 		mChat->onResult("getSmsSenders", QJsonArray{QJsonObject{{"senderId", Sender}}});
+		// Accepted; the delivery status comes later, as the test pushes it.
+		mChat->onResult("sendSmsMessage", true);
 		prepareService();
 		connectChat();
 		QTRY_COMPARE(read("senders").toList().size(), 1);

@@ -640,6 +640,9 @@ private slots:
 		document["services"] = QJsonObject{{"sms_chat_api", base}};
 		Tovik7ServiceTestAccess::signIn(*mService, document);
 		mService->setProperty("currentUserId", "u-42");
+		// Every method on the path, as the test asks them all.
+		mServer->on("*", "/api/reactions/team/7",
+		            [](const FakeRequest &) { return FakeReply::envelope(QJsonObject{}); });
 		HttpOutcome outcome;
 		mService->chatHttp("reactions/team/7", {}, verb, outcome.recorder(), true);
 		QTRY_COMPARE(outcome.calls, 1);

@@ -296,6 +296,28 @@ private slots:
 		QTRY_COMPARE(mChat->calls("getAllUsers").size(), 2); // the new room is listed
 	}
 
+	// A creation answered without a room opens nothing: the open room stays (once it was closed).
+	void openingPersonWithoutARoom_data() {
+		QTest::addColumn<QJsonValue>("result");
+		QTest::newRow("empty list") << QJsonValue(QJsonArray());
+		QTest::newRow("no id") << QJsonValue(QJsonObject{{"name", "Alice"}});
+		QTest::newRow("blank id") << QJsonValue(QJsonObject{{"id", " "}});
+	}
+	void openingPersonWithoutARoom() {
+		QFETCH(QJsonValue, result);
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice","canJoinGroups":true}])"));
+		mChat->onResult("getAllRooms", array(R"([{"id":20,"roomType":1,"users":["u-42","3"]}])"));
+		mChat->onResult("createChatGroup", result);
+		connectChat();
+		mService->openRoom("20", "Launch");
+		mService->openPerson("3", "Alice");
+		QTRY_COMPARE(calls("createChatGroup"), 1);
+		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QCOMPARE(read("activeTarget").toString(), "20");
+		QCOMPARE(read("activeTitle").toString(), "Launch");
+		QCOMPARE(calls("getAllUsers"), 1);
+	}
+
 	void openingSms_data() {
 		QTest::addColumn<QString>("typed");
 		QTest::addColumn<QString>("party");

@@ -103,6 +103,8 @@ private slots:
 		QFETCH(QStringList, shown);
 		connectChat();
 		if (!muted.isEmpty()) QSettings().setValue(mService->chatSettingsKey() + muted, true);
+		// A room's mute lives on the chat server too: opening the room reads it back from there.
+		if (muted.startsWith("muted/team:")) mChat->mutedRooms.insert(muted.section(':', 1));
 		if (!open.isEmpty()) this->open(open.section(':', 1), open.startsWith("sms:"));
 		Tovik7ServiceTestAccess::setApplicationActive(*mService, active);
 		const int rooms = calls("getAllRooms");
@@ -112,6 +114,7 @@ private slots:
 		QCOMPARE(mShown.size(), shown.isEmpty() ? 0 : 1);
 		if (!shown.isEmpty()) QCOMPARE(mShown.first(), shown);
 		if (!muted.isEmpty()) QSettings().remove(mService->chatSettingsKey() + muted);
+		mChat->mutedRooms.clear();
 	}
 
 	void aBurstReloadsOnce() {

@@ -45,6 +45,8 @@ class Tovik7ServiceGroupsTest : public QObject, ChatServiceFixture {
 		mChat->on("getAllRooms", [this](const QJsonObject &) -> std::optional<QJsonObject> {
 			return QJsonObject{{"result", mRooms}};
 		});
+		mChat->onResult("addChatGroupUser", true);
+		mChat->onResult("removeChatGroupUser", true);
 		connectChat();
 	}
 	// Room 5 as the server names it after a rename.

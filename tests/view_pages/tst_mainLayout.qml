@@ -312,6 +312,8 @@ TestCase {
 		tryCompare(column, "implicitHeight", without + 48 + 10)
 		Tovik7.supervisor.unread = 2
 		verify(entry.visible)
+		// One space between the words: the label had two.
+		compare(entry.label, "AI Assistant")
 		compare(entry.Accessible.name, "Open Assistant, 2 unread chats")
 		mouseClick(entry)
 		compare(layout.currentTab, 7)

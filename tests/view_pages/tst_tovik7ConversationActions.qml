@@ -201,6 +201,24 @@ TestCase {
 		compare(name.maximumLength, 120)
 	}
 
+	// What the user types stays while the service announces its changes, each of which re-reads
+	// the details (once each one put the reported name back, and Rename sent that or nothing);
+	// a name the service reports anew replaces it.
+	function test_renameWhileTheServiceChanges() {
+		const page = make(false, 1)
+		page.openGroupDetails()
+		const dialog = openDialog(page, "tovik7MembersDialog")
+		const name = findChild(dialog.contentItem, "tovik7GroupName")
+		Tovik7.groupDetails = { id: 1, name: "", canRename: true }
+		name.text = "Launch crew"
+		Tovik7.groupDetails = { id: 1, name: "", canRename: true }
+		compare(name.text, "Launch crew")
+		mouseClick(findChild(dialog.contentItem, "tovik7RenameGroup"))
+		compare(Tovik7.last("renameGroup"), ["Launch crew"])
+		Tovik7.groupDetails = { id: 1, name: "Renamed elsewhere", canRename: true }
+		compare(name.text, "Renamed elsewhere")
+	}
+
 	// The new group: reset and focus at opening, ticks in order, the hint, the creation lock.
 	function test_groupDialog() {
 		const page = make(false, 1)

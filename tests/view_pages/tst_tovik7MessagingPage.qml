@@ -1007,6 +1007,33 @@ TestCase {
 		compare(field.text, data.filter)
 	}
 
+	// Enter in the number field opens the conversation as the button does, and only when it may
+	// (once Enter did nothing at all).
+	function test_newSmsDialogEnter_data() {
+		return [
+			{ tag: "return", key: Qt.Key_Return, number: "555 0142", opened: true },
+			{ tag: "enter", key: Qt.Key_Enter, number: "+15555550142", opened: true },
+			{ tag: "too short", key: Qt.Key_Return, number: "12", opened: false }
+		]
+	}
+	function test_newSmsDialogEnter(data) {
+		const page = make(true)
+		mouseClick(findChild(page, "tovik7NewSms"))
+		const dialog = findChild(page, "tovik7NewSmsDialog")
+		const number = findChild(page, "tovik7NewSmsNumber")
+		tryCompare(dialog, "opened", true)
+		tryVerify(() => number.activeFocus)
+		number.text = data.number
+		keyClick(data.key)
+		compare(Tovik7.count("openSms"), data.opened ? 1 : 0)
+		if (!data.opened) {
+			verify(dialog.opened)
+			return
+		}
+		compare(Tovik7.last("openSms"), [data.number])
+		tryCompare(dialog, "visible", false)
+	}
+
 	function test_newSmsDialog_data() {
 		return [
 			{ tag: "two digits", number: "12", enabled: false },

@@ -109,8 +109,16 @@ TestCase {
 		verify(!findChild(dialog, "tovik7TemplateSearchDelay").running, "no second reload is waiting")
 	}
 
-	// "Use": the record is fetched, its content handed on, the dialog closes.
-	function test_use() {
+	// "Use": the record is fetched, its content handed on, the dialog closes; a template without
+	// content is handed on too, as the empty text (once it was dropped and nothing was inserted).
+	function test_use_data() {
+		return [
+			{ tag: "content", record: { content: "Thanks!" }, chosen: "Thanks!" },
+			{ tag: "empty content", record: { content: "" }, chosen: "" },
+			{ tag: "no content", record: {}, chosen: "" }
+		]
+	}
+	function test_use(data) {
 		const dialog = make()
 		const texts = chosenTexts(dialog)
 		mouseClick(rowButton(dialog, 1, "tovik7TemplateUse"))
@@ -119,8 +127,8 @@ TestCase {
 		compare([rowButton(dialog, 0, "tovik7TemplateUse").text, rowButton(dialog, 1, "tovik7TemplateUse").text], ["Loading…", "Loading…"])
 		verify(!rowButton(dialog, 0, "tovik7TemplateEdit").enabled)
 		Tovik7.templateBusy = false
-		Tovik7.templateLoaded({ id: "8", revision: "1", title: "", content: "Thanks!" })
-		compare(texts, ["Thanks!"])
+		Tovik7.templateLoaded(Object.assign({ id: "8", revision: "1", title: "" }, data.record))
+		compare(texts, [data.chosen])
 		tryVerify(() => !dialog.visible)
 	}
 

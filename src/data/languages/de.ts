@@ -3636,7 +3636,7 @@ Ablauf: %1</translation>
         <translation>Assistent</translation>
     </message>
     <message>
-        <source>AI  Assistant</source>
+        <source>AI Assistant</source>
         <translation>KI-Assistent</translation>
     </message>
     <message>

@@ -3636,8 +3636,8 @@ Expiration : %1</translation>
         <translation>Assistant</translation>
     </message>
     <message>
-        <source>AI  Assistant</source>
-        <translation>AI  Assistant</translation>
+        <source>AI Assistant</source>
+        <translation>AI Assistant</translation>
     </message>
     <message>
         <source>unread chats</source>

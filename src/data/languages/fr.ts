@@ -3636,7 +3636,7 @@ Expiration&#xa0;: %1</translation>
         <translation>Assistant</translation>
     </message>
     <message>
-        <source>AI  Assistant</source>
+        <source>AI Assistant</source>
         <translation>Assistant IA</translation>
     </message>
     <message>

@@ -7,6 +7,8 @@
 #include "TestRegistry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -30,7 +32,7 @@ private slots:
 		const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
 		const auto program = startInSession(root.filePath("tmp"), "1600x1000",
 		                                    {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder",
-		                                     root.filePath("demo"), "--call-in", "2", "--", "--verbose"});
+		                                     root.filePath("demo"), "--call-in", "2", "--driver", "--", "--verbose"});
 		ProgramProcess &demo = *program;
 
 		static const QRegularExpression account("sign in as (\\S+) with the password \"([^\"]+)\"");
@@ -71,6 +73,34 @@ private slots:
 		const int exitCode = demo.quit();
 		if (exitCode != 0) qWarning().noquote() << demo.log();
 		QCOMPARE(exitCode, 0);
+	}
+
+	// Without --driver the console holds the demo's greeting and what the program logs, none of
+	// the driver's lines, and the driver still takes commands.
+	void quietConsole() {
+		QTemporaryDir tmp;
+		const QDir root(tmp.path());
+		QDir().mkpath(root.filePath("tmp"));
+		const auto program = startInSession(root.filePath("tmp"), "1600x1000",
+		                                    {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder",
+		                                     root.filePath("demo"), "--call-in", "600"});
+		ProgramProcess &demo = *program;
+		QVERIFY2(demo.waitForText("unread SMS", DriverStepTimeout), qPrintable(demo.log().right(6000)));
+		// A picture once the window is there: asked again until it is.
+		const QString picture = root.filePath("quiet.png");
+		QElapsedTimer waited;
+		waited.start();
+		while (!QFileInfo::exists(picture) && waited.elapsed() < DriverStepTimeout) {
+			demo.send("shot " + picture);
+			QTest::qWaitFor([&picture] { return QFileInfo::exists(picture); }, 2000);
+		}
+		QVERIFY2(QFileInfo::exists(picture), qPrintable(demo.log().right(6000)));
+		QCOMPARE(demo.quit(), 0);
+		static const QRegularExpression driverLine(
+		    "^(main window|window shown|window hidden|tray shown|no tray|ready|filled \\S+|shot saved .*)$",
+		    QRegularExpression::MultilineOption);
+		QVERIFY2(!driverLine.match(demo.output()).hasMatch(), qPrintable(demo.output()));
+		QVERIFY(demo.output().contains("sign in as demo@acme.example"));
 	}
 };
 

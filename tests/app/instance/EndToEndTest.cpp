@@ -14,6 +14,7 @@
 #include "FakeDemoMedia.h"
 #include "FakeDemoSocial.h"
 #include "FakeDemoTeam.h"
+#include "FakeMessageTemplates.h"
 #include "FakeObjectStore.h"
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
@@ -64,6 +65,7 @@ class EndToEndTest : public QObject {
 	std::unique_ptr<FakeChatServer> mChat;
 	std::unique_ptr<FakeObjectStore> mStore;
 	std::unique_ptr<FakeDemoTeam> mTeam;
+	std::unique_ptr<FakeMessageTemplates> mTemplates;
 	std::unique_ptr<FakeDemoLiveChat> mLiveChat;
 	std::unique_ptr<FakeDemoSocial> mSocial;
 
@@ -224,6 +226,9 @@ private slots:
 		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
 		mChat = std::make_unique<FakeChatServer>(*mServer, *mAccount);
 		mStore = std::make_unique<FakeObjectStore>(*mServer, *mChat);
+		// Reactions name users by number.
+		mChat->userId = QStringLiteral("100");
+		mTemplates = std::make_unique<FakeMessageTemplates>(*mServer, *mAccount, FakeMessageTemplates::demoLibrary());
 		// The teammate takes a while to type and to answer: time enough to see the one and to
 		// leave the room before the other, however slow the machine.
 		mTeam = std::make_unique<FakeDemoTeam>(*mServer, *mChat, mChat->userId.toString(),
@@ -471,6 +476,137 @@ private slots:
 		AWAIT("tovik7TypingHint", "text~Maya Chen");
 		QVERIFY(!shot("team-chat").isNull());
 		AWAIT("tovik7MessageText-a2", "text~have a look this afternoon");
+	}
+
+	// The team's actions: a teammate's row opens a direct room; a group is made, renamed and given
+	// one more teammate; a reaction on a message; a template found and sent; a new number texted
+	// gets its answer, which is hidden, and a conversation is deleted for the user.
+	void teamActions() {
+		const auto messageOf = [](const QJsonArray &messages, const QString &key, const QString &value) {
+			for (const QJsonValue &message : messages)
+				if (message.toObject().value(key).toString() == value) return message.toObject();
+			return QJsonObject();
+		};
+		const QString lena = mTeam->memberId("Lena Vogel");
+		STEP("click tabEntry1", "clicked tabEntry1");
+		AWAIT("messagingPage");
+		// Found by name, as the rooms fill the list above the teammates.
+		STEP("type tovik7Filter Lena", "typed tovik7Filter");
+		STEP("click tovik7TeamMember-" + lena, "clicked tovik7TeamMember-" + lena);
+		AWAIT("tovik7ConversationTitle", "text=Lena Vogel");
+		// Each key clicks into the field first, after the text: one Backspace per letter.
+		for (int letter = 0; letter < 4; ++letter)
+			STEP("key tovik7Filter Backspace", "pressed tovik7Filter");
+		AWAIT("tovik7Filter", "text=");
+		const QString direct = [this, &lena] {
+			for (qint64 id = 301; id < 320; ++id)
+				if (mTeam->roomRecord(id).value("users").toArray().contains(lena)) return QString::number(id);
+			return QString();
+		}();
+		QVERIFY(!direct.isEmpty());
+		QCOMPARE(mTeam->roomRecord(direct.toLongLong()).value("roomType").toInt(), 0);
+		AWAIT("tovik7Conversation-" + direct);
+
+		// A group of Aiko and Clara (first in the list, by name), then Launch crew, then Felix too.
+		const QString aiko = mTeam->memberId("Aiko Tanaka");
+		const QString clara = mTeam->memberId("Clara Dubois");
+		const QString felix = mTeam->memberId("Felix Wagner");
+		STEP("click tovik7NewGroup", "clicked tovik7NewGroup");
+		AWAIT("tovik7GroupMember-" + aiko);
+		STEP("click tovik7GroupMember-" + aiko, "clicked tovik7GroupMember-" + aiko);
+		STEP("click tovik7GroupMember-" + clara, "clicked tovik7GroupMember-" + clara);
+		STEP("click tovik7GroupCreate", "clicked tovik7GroupCreate");
+		AWAIT("tovik7ConversationTitle", "text=Aiko Tanaka, Clara Dubois");
+		STEP("await-gone tovik7GroupCreate", "gone tovik7GroupCreate");
+		STEP("click tovik7ConversationMenu", "clicked tovik7ConversationMenu");
+		AWAIT("actionMenuEntry-members");
+		STEP("click actionMenuEntry-members", "clicked actionMenuEntry-members");
+		AWAIT("tovik7GroupName", "enabled=true");
+		STEP("type tovik7GroupName Launch crew", "typed tovik7GroupName");
+		STEP("click tovik7RenameGroup", "clicked tovik7RenameGroup");
+		AWAIT("tovik7ConversationTitle", "text=Launch crew");
+		STEP("await-gone tovik7MembersList", "gone tovik7MembersList");
+		STEP("click tovik7ConversationMenu", "clicked tovik7ConversationMenu");
+		AWAIT("actionMenuEntry-members");
+		STEP("click actionMenuEntry-members", "clicked actionMenuEntry-members");
+		AWAIT("tovik7GroupDetailsMember-" + felix);
+		STEP("click tovik7GroupDetailsMember-" + felix, "clicked tovik7GroupDetailsMember-" + felix);
+		STEP("click tovik7SaveMembers", "clicked tovik7SaveMembers");
+		STEP("await-gone tovik7MembersList", "gone tovik7MembersList");
+		const qint64 group = mTeam->roomId("Launch crew");
+		QVERIFY(group > 0);
+		QTRY_VERIFY_WITH_TIMEOUT(mTeam->roomRecord(group).value("users").toArray().contains(felix), DriverStepTimeout);
+
+		// A thumbs-up on General's latest message.
+		STEP("click tovik7Conversation-101", "clicked tovik7Conversation-101");
+		AWAIT("tovik7ConversationTitle", "text=General");
+		const QString latest = mTeam->roomMessages(101).last().toObject().value("id").toString();
+		AWAIT("tovik7React-" + latest);
+		STEP("click tovik7React-" + latest, "clicked tovik7React-" + latest);
+		STEP("type tovik7EmojiSearch thumbs up", "typed tovik7EmojiSearch");
+		AWAIT("tovik7Emoji-*");
+		STEP("click tovik7Emoji-*", "clicked tovik7Emoji-*");
+		AWAIT("tovik7Reaction-*", "mine=true");
+		QVERIFY(messageOf(mTeam->roomMessages(101), "id", latest)
+		            .value("reactions")
+		            .toObject()
+		            .value(QString::fromUtf8("👍"))
+		            .toArray()
+		            .contains(100));
+
+		// A template, found by a word of its text, sent as it stands.
+		STEP("click tovik7OpenTemplates", "clicked tovik7OpenTemplates");
+		AWAIT("tovik7TemplateTitle-7", "text=Out of office");
+		STEP("type tovik7TemplateSearch late", "typed tovik7TemplateSearch");
+		STEP("await-gone tovik7TemplateRow-1", "gone tovik7TemplateRow-1");
+		AWAIT("tovik7TemplateTitle-0", "text=Running late");
+		QVERIFY(!shot("templates").isNull());
+		AWAIT("tovik7TemplateUse");
+		STEP("click tovik7TemplateUse", "clicked tovik7TemplateUse");
+		AWAIT("tovik7Composer", "text~running about 10 minutes late");
+		STEP("click tovik7SendMessage", "clicked tovik7SendMessage");
+		AWAIT("tovik7MessageText-*", "text~running about 10 minutes late");
+		QVERIFY(!shot("team-actions").isNull());
+		// Maya answers while the room is on screen, so no alert comes up over what follows.
+		const int before = int(mTeam->roomMessages(101).size());
+		QTRY_VERIFY_WITH_TIMEOUT(mTeam->roomMessages(101).size() > before, DriverStepTimeout);
+		AWAIT("tovik7MessageText-" + mTeam->roomMessages(101).last().toObject().value("id").toString());
+
+		// A number never texted: the dialog takes it with Enter, the party answers.
+		STEP("click tabEntry2", "clicked tabEntry2");
+		AWAIT("tovik7SmsDirectory");
+		STEP("click tovik7NewSms", "clicked tovik7NewSms");
+		AWAIT("tovik7NewSmsNumber");
+		STEP("type tovik7NewSmsNumber 555 0142", "typed tovik7NewSmsNumber");
+		STEP("key tovik7NewSmsNumber Return", "pressed tovik7NewSmsNumber");
+		AWAIT("tovik7ConversationTitle", "text~555");
+		STEP("type tovik7Composer Is the blue model still available?", "typed tovik7Composer");
+		STEP("click tovik7SendMessage", "clicked tovik7SendMessage");
+		AWAIT("tovik7MessageText-*", "text~blue model");
+		AWAIT("tovik7Conversation-5550142");
+		QTRY_VERIFY_WITH_TIMEOUT(!messageOf(mTeam->partyMessages("5550142"), "dir", "i").isEmpty(), DriverStepTimeout);
+		const QString answer = messageOf(mTeam->partyMessages("5550142"), "dir", "i").value("id").toString();
+		AWAIT("tovik7MessageText-" + answer);
+		QVERIFY(!shot("sms-new-number").isNull());
+
+		// The answer hidden; Riverside Dental's conversation deleted for the user.
+		STEP("click tovik7MessageActions-" + answer, "clicked tovik7MessageActions-" + answer);
+		AWAIT("actionMenuEntry-delete");
+		STEP("click actionMenuEntry-delete", "clicked actionMenuEntry-delete");
+		AWAIT("tovik7ConfirmDelete");
+		STEP("click tovik7ConfirmDelete", "clicked tovik7ConfirmDelete");
+		STEP("await-gone tovik7MessageText-" + answer, "gone tovik7MessageText-" + answer);
+		QVERIFY(mChat->hiddenMessages.value("sms").contains(answer));
+		AWAIT("tovik7Conversation-15550123456");
+		STEP("click tovik7Conversation-15550123456", "clicked tovik7Conversation-15550123456");
+		AWAIT("tovik7ConversationTitle", "text~555");
+		STEP("click tovik7ConversationMenu", "clicked tovik7ConversationMenu");
+		AWAIT("actionMenuEntry-delete");
+		STEP("click actionMenuEntry-delete", "clicked actionMenuEntry-delete");
+		AWAIT("tovik7DeleteConversationConfirm");
+		STEP("click tovik7DeleteConversationConfirm", "clicked tovik7DeleteConversationConfirm");
+		STEP("await-gone tovik7Conversation-15550123456", "gone tovik7Conversation-15550123456");
+		QVERIFY(mChat->hiddenConversations.value("sms").contains("15550123456"));
 	}
 
 	// SIP chat where the program shows it, in the calls window's chat panel: 1001 is called again

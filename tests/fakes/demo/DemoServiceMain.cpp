@@ -4,7 +4,7 @@
 // and the demo ends with it, with its exit status.
 //
 //   orvelle_demo_service --program <test build of the program> --folder <data folder>
-//                        [--call-in <seconds>] [-- <arguments of the program>]
+//                        [--call-in <seconds>] [--driver] [-- <arguments of the program>]
 #include "FakeAssistant.h"
 #include "FakeAssistantStore.h"
 #include "FakeBuilderWebApp.h"
@@ -13,6 +13,8 @@
 #include "FakeDemoLiveChat.h"
 #include "FakeDemoSocial.h"
 #include "FakeDemoTeam.h"
+#include "FakeMessageTemplates.h"
+#include "FakeObjectStore.h"
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
 #include "FakeVoiceServer.h"
@@ -88,12 +90,15 @@ int main(int argc, char *argv[]) {
 	parser.addOption({"folder", "The program's data folder (made when missing).", "path"});
 	parser.addOption({"call-in", "Seconds between the line's registration and the incoming call.", "seconds",
 	                  QString::number(DefaultCallInSeconds)});
+	parser.addOption({"driver", "Print what the program's test driver says (its commands work either way)."});
 	parser.addPositionalArgument("arguments", "Passed on to the program.", "[-- arguments…]");
 	parser.process(app);
 	const QString program = parser.value("program");
 	const QDir folder(parser.value("folder"));
 	if (program.isEmpty() || folder.path() == ".") parser.showHelp(2);
-	if (!folder.mkpath(".") || !folder.mkpath("tmp")) {
+	if (!folder.mkpath(".") || !folder.mkpath("tmp") || !folder.mkpath("runtime") ||
+	    !QFile::setPermissions(folder.absoluteFilePath("runtime"),
+	                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
 		std::fprintf(stderr, "Cannot make the demo folder %s\n", qPrintable(folder.path()));
 		return 1;
 	}
@@ -114,6 +119,9 @@ int main(int argc, char *argv[]) {
 	account.sipIdentity = "sip:demo@" + account.sipDomain;
 	account.activeNumber = "+15555550100";
 	FakeChatServer chat(server, account);
+	// Reactions name users by number.
+	chat.userId = QStringLiteral("100");
+	FakeObjectStore store(server, chat);
 	FakeDemoTeam team(server, chat, chat.userId.toString(), "15555550100");
 	// The Assistant: the demo user owns the account; its attachments' store and live voice.
 	FakeAssistant assistant(server, account);
@@ -123,6 +131,7 @@ int main(int argc, char *argv[]) {
 	demoAssistant.chat = &chat;
 	FakeBuilderWebApp builderApp(server);
 	demoAssistant.builder = &builderApp;
+	FakeMessageTemplates templates(server, account, FakeMessageTemplates::demoLibrary());
 	FakeDemoLiveChat liveChat(server, account);
 	FakeDemoSocial social(server, account);
 
@@ -150,6 +159,7 @@ int main(int argc, char *argv[]) {
 	environment.insert("XDG_DATA_HOME", place("data"));
 	environment.insert("XDG_CACHE_HOME", place("cache"));
 	environment.insert("TMPDIR", place("tmp"));
+	environment.insert("XDG_RUNTIME_DIR", place("runtime"));
 	environment.insert("ORVELLE_TEST_PROXY", QString("127.0.0.1:%1").arg(server.serverPort()));
 	environment.insert("ORVELLE_TEST_CA_FILE", authority);
 	environment.insert("ORVELLE_TEST_REGISTRAR",
@@ -160,6 +170,7 @@ int main(int argc, char *argv[]) {
 	                   QString("%1 %2").arg(FakeAssistantStore::Host, FakeAssistantStore::Bucket));
 	// The builder window's engine cannot sandbox itself as root (CI's user, containers).
 	if (::geteuid() == 0) environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+	if (!parser.isSet("driver")) environment.insert("ORVELLE_TEST_DRIVER_QUIET", "1");
 
 	QProcess process;
 	process.setProcessEnvironment(environment);

@@ -34,8 +34,7 @@ constexpr int MaxSettleChecks = 40;
 constexpr int WaitLimitMs = 60000;
 
 void print(const QString &line) {
-	std::printf("%s\n", qPrintable(line));
-	std::fflush(stdout);
+	ProgramDriver::say(line);
 }
 
 // A name ending in * stands for every name that begins with the rest (rows named by their ids).
@@ -123,6 +122,14 @@ QPoint centreOf(const QQuickItem *item) {
 	return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 } // namespace
+
+// The demo asks for quiet unless its user wants the driver's lines; the tests read them.
+void ProgramDriver::say(const QString &line) {
+	static const bool quiet = qEnvironmentVariableIntValue("ORVELLE_TEST_DRIVER_QUIET") == 1;
+	if (quiet) return;
+	std::printf("%s\n", qPrintable(line));
+	std::fflush(stdout);
+}
 
 ProgramDriver::ProgramDriver(App &app) : QObject(&app), mApp(app) {
 	mPoll.setInterval(PollMs);

@@ -31,6 +31,8 @@
 //                                       program's engine and core: "page shown <Component>"
 //   release-splash                     the window follows the core again (see holdSplash)
 // A name that no visible item has answers "missing <name>" (click, type, key).
+// With ORVELLE_TEST_DRIVER_QUIET=1 the commands still work but nothing is printed (the demo's
+// console, unless its user asks for the driver).
 #pragma once
 
 #include <QElapsedTimer>
@@ -48,6 +50,9 @@ class App;
 class ProgramDriver : public QObject {
 public:
 	explicit ProgramDriver(App &app);
+
+	// One line of the driver's (and the test hooks') on the standard output, unless quiet.
+	static void say(const QString &line);
 
 	// Keeps the main window on its splash until release-splash, whatever the core does: the
 	// splash of a fast start would otherwise go before anyone sees it.

@@ -22,8 +22,6 @@ namespace ProgramTestHooks {
 // - ORVELLE_TEST_DEMO_SIP ("<seconds>") peoples the registrar's domain for the demo
 //   (DemoSipNetwork): a call comes in that many seconds after the line registers;
 // - ORVELLE_TEST_SOUND "stand-in" gives the Assistant ProgramAudioBackend's sound devices (where
-//   there is no sound card): "sound devices ready" once the main window made the Assistant;
-// - without the emoji pictures of a full build, the emoji catalogue of the service pages is the
-//   test build's own dozen (app/instance/program/emoji).
+//   there is no sound card): "sound devices ready" once the main window made the Assistant.
 void install(App &app);
 } // namespace ProgramTestHooks

@@ -227,7 +227,7 @@ Item {
 					objectName: "assistantEntry"
 					tab: 7
 					name: qsTr("Assistant")
-					label: qsTr("AI  Assistant")
+					label: qsTr("AI Assistant")
 					boldWhenSelected: false
 					showFocus: false
 					visible: !!(Tovik7.supervisor && Tovik7.supervisor.available)

@@ -25,10 +25,19 @@ Dialog {
 	readonly property var people: visible ? (Tovik7.users || []).filter(user => Team.eligible(user)) : []
 	readonly property int teammates: selected.filter(id => id !== Messaging.text(Tovik7.currentUserId)).length
 
-	// The name shown is the group's as last reported: at each opening and when details arrive,
-	// whatever an earlier opening left in the field.
-	function syncName() {
-		nameField.text = Messaging.text(details.name);
+	// The group's name as last put in the field.
+	property string reportedName: ""
+
+	// The name shown is the group's as last reported: at each opening, whatever an earlier opening
+	// left in the field, and when the reported name changes. The service announces every change of
+	// its own (presence, typing…) as a change of the details too: the same name again leaves what
+	// the user is typing alone.
+	function syncName(force) {
+		const name = Messaging.text(details.name);
+		if (!force && name === reportedName)
+			return;
+		reportedName = name;
+		nameField.text = name;
 	}
 
 	objectName: "tovik7MembersDialog"
@@ -39,8 +48,8 @@ Dialog {
 	height: parent ? Math.min(640, parent.height - 32) : 640
 	modal: true
 	padding: 20
-	onAboutToShow: syncName()
-	onDetailsChanged: syncName()
+	onAboutToShow: syncName(true)
+	onDetailsChanged: syncName(false)
 
 	T.Overlay.modal: Rectangle {
 		color: "#50142B50"

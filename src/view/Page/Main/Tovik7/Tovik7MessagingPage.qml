@@ -1721,17 +1721,23 @@ Item {
 					font.pixelSize: 16
 					placeholderText: qsTr("Phone number")
 					Accessible.name: qsTr("New text recipient")
+					// Enter does what the dialog's one action does, when it may.
+					onAccepted: openSms.submit()
 				}
 				ActionButton {
+					id: openSms
 					objectName: "tovik7OpenSms"
 					readonly property int digits: Messaging.digitCount(newSmsNumber.text)
-					Layout.fillWidth: true
-					enabled: digits >= 3 && digits <= 15
-					text: qsTr("Open conversation")
-					onClicked: {
+					function submit() {
+						if (!enabled)
+							return;
 						page.selectSms(newSmsNumber.text);
 						newSmsDialog.close();
 					}
+					Layout.fillWidth: true
+					enabled: digits >= 3 && digits <= 15
+					text: qsTr("Open conversation")
+					onClicked: submit()
 				}
 			}
 		}

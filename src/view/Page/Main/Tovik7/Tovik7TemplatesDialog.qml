@@ -147,9 +147,7 @@ Popup {
 			dialog.pendingId = "";
 			if (dialog.pendingAction === "use") {
 				dialog.pendingAction = "";
-				const content = Messaging.text(record.content);
-				if (content !== "")
-					dialog.chosen(content);
+				dialog.chosen(Messaging.text(record.content));
 				dialog.close();
 				return;
 			}
