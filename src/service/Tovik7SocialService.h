@@ -195,6 +195,8 @@ private:
 	QString draftHash(const QString &text, const QVariant &file) const;
 	bool readOnly() const;
 	void confirmRead(int status, const QJsonObject &reply, const QString &threadId);
+	// Runs the reload asked for while the last load of the same thread ran.
+	void rerunHistory();
 	void boundCache(const QString &stored);
 	QSet<QString> composerFiles() const;
 	void transfer(const QString &key, const QUrl &url, int generation, DownloadDone done);
@@ -248,6 +250,8 @@ private:
 	bool mUpdateHeld = false;
 	bool mInboxBusy = false;
 	bool mHistoryBusy = false;
+	// The thread generation of a reload asked for during a load; -1 for none.
+	int mHistoryRerun = -1;
 	bool mHistoryReady = false;
 	bool mSending = false;
 	bool mActionBusy = false;

@@ -123,6 +123,13 @@ void Tovik7SocialService::forwardTo(const QString &destination, const QVariantLi
 		if (generation != mThreadGeneration) return;
 		mActionBusy = false;
 		openThread(destination);
+		// The destination may have left both lists while the attachment came (another filter, the
+		// forward list reloaded): the draft then stays where it is rather than reach the open thread.
+		if (id() != destination) {
+			mState["error"] = QStringLiteral("Choose an available conversation to forward to.");
+			update();
+			return;
+		}
 		draft(draftText);
 		if (!file.isEmpty()) chooseFile(file);
 		mState["sendNotice"] = QStringLiteral("Review the forwarded message, then choose Send.");

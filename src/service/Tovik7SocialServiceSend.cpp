@@ -26,12 +26,19 @@ bool definitive(int status) {
 	return status >= 400 && status <= 499 && status != 408 && status != 429;
 }
 
-// A capability map allows adding (or removing) a reaction the other participant sees.
+// A JSON boolean of that value: a text or a number that would convert does not count.
+bool boolean(const QVariant &value, bool expected) {
+	return value.typeId() == QMetaType::Bool && value.toBool() == expected;
+}
+
+// A capability map allows adding (or removing) a reaction the other participant sees. The service
+// may leave out a false "textFallback".
 bool capability(const QVariantMap &caps, bool removing) {
-	return caps.value("supported") == QVariant(true) && caps.value("textFallback") == QVariant(false) &&
+	const QVariant fallback = caps.value("textFallback");
+	return boolean(caps.value("supported"), true) && (fallback.isNull() || boolean(fallback, false)) &&
 	       caps.value("scope") == QVariant(QStringLiteral("provider")) &&
-	       caps.value("recipientVisible") == QVariant(true) &&
-	       caps.value(removing ? "canRemove" : "canAdd") == QVariant(true);
+	       boolean(caps.value("recipientVisible"), true) &&
+	       boolean(caps.value(removing ? "canRemove" : "canAdd"), true);
 }
 
 // The message id as the service's 64-bit number, when its text is exactly that number's decimal form.

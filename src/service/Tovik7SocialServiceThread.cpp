@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 bool acknowledged(const QJsonObject &data) {
@@ -69,7 +70,13 @@ void Tovik7SocialService::moreMessages() {
 
 void Tovik7SocialService::history(bool more) {
 	const QString threadId = id();
-	if (mHistoryBusy || threadId.isEmpty()) return;
+	if (threadId.isEmpty()) return;
+	if (mHistoryBusy) {
+		// The load running may have read the thread before what asks again (an answer, a reaction,
+		// the user's Refresh): the newest page is read once more after it.
+		if (!more) mHistoryRerun = mThreadGeneration;
+		return;
+	}
 	mHistoryBusy = true;
 	update();
 	const int generation = mThreadGeneration;
@@ -81,6 +88,7 @@ void Tovik7SocialService::history(bool more) {
 		        if (!ok(status, reply) || detail.value("id") != QJsonValue(threadId)) {
 			        mHistoryBusy = false;
 			        problem(status, true);
+			        rerunHistory();
 			        return;
 		        }
 		        mThread = detail;
@@ -92,6 +100,7 @@ void Tovik7SocialService::history(bool more) {
 			                if (!ok(status, reply)) {
 				                mHistoryBusy = false;
 				                problem(status, true);
+				                rerunHistory();
 				                return;
 			                }
 			                const QJsonObject page = reply.value("data").toObject();
@@ -108,14 +117,19 @@ void Tovik7SocialService::history(bool more) {
 				                    }
 				                    if (good) {
 					                    finishHistory(merged, next, more, hidden);
-					                    return;
+				                    } else {
+					                    mHistoryReady = false;
+					                    mMessages = {};
+					                    update();
 				                    }
-				                    mHistoryReady = false;
-				                    mMessages = {};
-				                    update();
+				                    rerunHistory();
 			                    });
 		                });
 	        });
+}
+
+void Tovik7SocialService::rerunHistory() {
+	if (std::exchange(mHistoryRerun, -1) == mThreadGeneration) history(false);
 }
 
 void Tovik7SocialService::visibility(const QJsonArray &messages, int first, QSet<QString> hidden, VisibilityDone done) {

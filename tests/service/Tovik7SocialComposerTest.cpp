@@ -478,6 +478,20 @@ private slots:
 		QTest::newRow("message unavailable") << QJsonObject() << QJsonObject{{"unavailable", true}} << false;
 		QTest::newRow("thread text fallback")
 		    << QJsonObject{{"reactionCapabilities", caps({{"textFallback", true}})}} << QJsonObject() << false;
+		// Regression: a map that leaves out "textFallback" refused every reaction.
+		QJsonObject quiet = caps();
+		quiet.remove("textFallback");
+		QTest::newRow("thread without text fallback")
+		    << QJsonObject{{"reactionCapabilities", quiet}} << QJsonObject{{"reactionCapabilities", quiet}} << true;
+		QTest::newRow("message text fallback null")
+		    << QJsonObject() << QJsonObject{{"reactionCapabilities", caps({{"textFallback", QJsonValue::Null}})}}
+		    << true;
+		QTest::newRow("message text fallback as text")
+		    << QJsonObject() << QJsonObject{{"reactionCapabilities", caps({{"textFallback", "false"}})}} << false;
+		QTest::newRow("thread supported as text")
+		    << QJsonObject{{"reactionCapabilities", caps({{"supported", "true"}})}} << QJsonObject() << false;
+		QTest::newRow("message can add as a number")
+		    << QJsonObject() << QJsonObject{{"reactionCapabilities", caps({{"canAdd", 1}})}} << false;
 		QTest::newRow("thread scope") << QJsonObject{{"reactionCapabilities", caps({{"scope", "Provider"}})}}
 		                              << QJsonObject() << false;
 		QTest::newRow("message not visible")

@@ -454,6 +454,27 @@ private slots:
 		QCOMPARE(f.state().value("draft").toString(), "Forwarded message:\ncaption");
 		QCOMPARE(f.error(), "Choose one JPG or PNG up to 3 MB. TikTok photos cannot include a caption.");
 	}
+
+	// Regression: a destination found only among the forward targets, which a second Forward
+	// emptied while the photo came, got nothing; its draft went to the open thread instead.
+	void forwardTargetGone() {
+		f.list({socialThread("t1", replyable())}); // the list filtered to t1's platform
+		f.open(socialThread("t1"), {photo("5", "look")}, replyable());
+		f.social->draft("my own words");
+		f.social->loadForwardTargets("");
+		f.good("inbox", {{"items", QJsonArray{socialThread("t2", replyable("instagram"))}}});
+		f.threadsVisible();
+		mServer->on("GET", "/social/file", FakeReply::raw(200, Png, "image/png"));
+		f.social->forwardTo("t2", {"5"});
+		f.social->loadForwardTargets(""); // the second dialog
+		f.good("inbox-attachment", {{"url", storage("/social/file")}});
+		QTRY_VERIFY(!f.state().value("actionBusy").toBool());
+		QCOMPARE(f.social->id(), "t1");
+		QCOMPARE(f.state().value("draft").toString(), "my own words");
+		QVERIFY(f.state().value("file").toUrl().isEmpty());
+		QCOMPARE(f.error(), "Choose an available conversation to forward to.");
+		QCOMPARE(f.state().value("sendNotice").toString(), QString());
+	}
 };
 
 ORVELLE_TEST(Tovik7SocialMediaTest)

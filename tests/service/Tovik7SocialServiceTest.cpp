@@ -451,6 +451,36 @@ private slots:
 		QCOMPARE(f.count("inbox-detail"), 1);
 	}
 
+	// Regression: a reload asked for while a load ran was dropped, so what it was asked for (an
+	// answer that came, a reaction kept) showed only at the next periodic reload. It now runs once
+	// after the load; an older page asked for meanwhile is still dropped.
+	void reloadDuringLoad() {
+		f.list({socialThread("t1"), socialThread("t2")});
+		f.open(socialThread("t1"), messages(1));
+		f.social->history(false);
+		f.social->history(false);
+		f.social->history(true);
+		QCOMPARE(f.count("inbox-detail"), 1);
+		f.good("inbox-detail", socialThread("t1"));
+		f.good("inbox-messages", {{"items", messages(1)}});
+		f.messagesVisible();
+		QCOMPARE(f.count("inbox-detail"), 1);
+		f.good("inbox-detail", socialThread("t1"));
+		f.good("inbox-messages", {{"items", messages(2)}});
+		f.messagesVisible();
+		QCOMPARE(f.messageIds(), QStringList({"1", "2"}));
+		QCOMPARE(f.count("inbox-detail"), 0);
+		// Not for another thread opened meanwhile.
+		f.social->history(false);
+		f.social->history(false);
+		SocialCall stale = f.take("inbox-detail");
+		f.open(socialThread("t2"), messages(1));
+		QCOMPARE(f.count("inbox-detail"), 0);
+		stale.done(200, envelope(socialThread("t1")));
+		QCOMPARE(f.count("inbox-detail"), 0);
+		QCOMPARE(f.social->id(), "t2");
+	}
+
 	void openThread() {
 		f.list({socialThread("t1"), QJsonObject{{"id", 7}}});
 		f.social->openThread("nope");
@@ -522,7 +552,7 @@ private slots:
 	void road() {
 		FakeTovik7Server server;
 		FakeTovik7Account account(server);
-		FakeSocialInbox inbox(server);
+		FakeSocialInbox inbox(server, account);
 		inbox.accounts = {QJsonObject{{"id", "acc1"}, {"platform", "instagram"}, {"name", "Shop"}}};
 		inbox.threads = {socialThread("t1", {{"activityAt", "2026-01-02"}}),
 		                 socialThread("t2", {{"activityAt", "2026-01-03"}}), socialThread("t3")};

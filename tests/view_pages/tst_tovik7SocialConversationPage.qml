@@ -284,4 +284,31 @@ TestCase {
 		compare(list.contentY, y);
 		verify(!page.followLatest);
 	}
+
+	// Regression: dragging the scroll bar up left the following on, so the next change of the
+	// service (a thumbnail, a periodic reload) took the view back to the end under the user.
+	function test_scrollBarStopsFollowing() {
+		publish({ messages: messageList(40) });
+		const page = makePage();
+		const list = findChild(page, "socialMessages");
+		const bar = findChild(page, "socialMessagesScrollBar");
+		tryVerify(() => list.atYEnd);
+		mousePress(bar, bar.width / 2, bar.height - 4);
+		verify(!page.followLatest);
+		mouseMove(bar, bar.width / 2, bar.height / 2);
+		mouseRelease(bar, bar.width / 2, bar.height / 2);
+		verify(!list.atYEnd);
+		verify(!page.followLatest);
+		const y = list.contentY;
+		update({ messages: messageList(44) });
+		wait(50);
+		fuzzyCompare(list.contentY, y, 1);
+		verify(!list.atYEnd);
+		// Left at the end again, the list follows the newest once more.
+		mousePress(bar, bar.width / 2, bar.height / 2);
+		mouseMove(bar, bar.width / 2, bar.height + 40);
+		mouseRelease(bar, bar.width / 2, bar.height + 40);
+		tryVerify(() => list.atYEnd);
+		verify(page.followLatest);
+	}
 }

@@ -1,7 +1,8 @@
 // The demo as `make demo` starts it: the demo service, which starts the program's test build
 // against itself, all beside a private Secret Service and on a virtual X server. The printed account
 // signs in from the prefilled page and lands on the main layout, registered and connected, with
-// the demo team's and the live chat's unread counts on the tabs; the demo's call rings in soon after.
+// the unread counts of the demo team, its social inbox and its live chat on the tabs; the demo's call
+// rings in soon after.
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
@@ -55,6 +56,10 @@ private slots:
 		await(demo, "tabEntry1", "unread=" + counts.captured(1));
 		await(demo, "tabEntry2", "unread=" + counts.captured(2));
 		await(demo, "tabEntry4", "unread=" + liveUnread.captured(1));
+		static const QRegularExpression social("social inbox has \\d+ .+ conversations, (\\d+) unread");
+		const QRegularExpressionMatch socialCount = social.match(demo.output());
+		QVERIFY2(socialCount.hasMatch() && socialCount.captured(1).toInt() > 0, qPrintable(demo.output()));
+		await(demo, "tabEntry3", "unread=" + socialCount.captured(1));
 		if (!shotDir.isEmpty() && QDir().mkpath(shotDir)) {
 			const QString picture = QDir(shotDir).filePath("demo-main.png");
 			step(demo, "shot " + picture, "shot saved " + picture);

@@ -7,6 +7,8 @@
 // of each stretch.
 #include "FakeChatServer.h"
 #include "FakeDemoLiveChat.h"
+#include "FakeDemoMedia.h"
+#include "FakeDemoSocial.h"
 #include "FakeDemoTeam.h"
 #include "FakeObjectStore.h"
 #include "FakeTovik7Account.h"
@@ -54,6 +56,7 @@ class EndToEndTest : public QObject {
 	std::unique_ptr<FakeObjectStore> mStore;
 	std::unique_ptr<FakeDemoTeam> mTeam;
 	std::unique_ptr<FakeDemoLiveChat> mLiveChat;
+	std::unique_ptr<FakeDemoSocial> mSocial;
 	std::unique_ptr<ProgramProcess> mProgram;
 
 	// The program as a session starts it: its own session bus with a Secret Service whose keyring
@@ -150,6 +153,8 @@ private slots:
 		// The visitor types for long enough that a poll sees it, however slow the machine.
 		mLiveChat =
 		    std::make_unique<FakeDemoLiveChat>(*mServer, *mAccount, FakeDemoLiveChat::Timing{1000, 3000, 18000, 2000});
+		// The social inbox's people answer at once; the day waits for the answer before it goes on.
+		mSocial = std::make_unique<FakeDemoSocial>(*mServer, *mAccount, FakeDemoSocial::Timing{500});
 
 		QFile file(mRoot.filePath("ca.pem"));
 		QVERIFY(file.open(QIODevice::WriteOnly));
@@ -395,6 +400,105 @@ private slots:
 		QVERIFY(!shot("sip-chat", "chatView").isNull());
 		STEP("click endCallButton", "clicked endCallButton");
 		STEP("await-gone connectedCallButtons", "gone connectedCallButtons");
+	}
+
+	// The Social tab: a conversation of each platform. On Facebook a reaction on the customer's
+	// photo and a reply with a photo of the user's, which she answers; the reply forwarded to
+	// Instagram and sent from there, where the answer is then hidden; TikTok read as it shows; the
+	// rest read in bulk from the list. The tab's count follows each read.
+	void socialInbox() {
+		FakeSocialInbox &inbox = mSocial->inbox();
+		const auto idOf = [&inbox](const QString &thread, const QString &text) {
+			for (const QJsonValue &message : inbox.history(thread))
+				if (message.toObject().value("text").toString().contains(text))
+					return message.toObject().value("id").toString();
+			return QString();
+		};
+		// The other party's answer to the reply, once the fake has it, and the thread reloaded.
+		const auto answered = [this, &inbox](const QString &thread, const QString &text) {
+			QTRY_COMPARE_WITH_TIMEOUT(inbox.history(thread).last().toObject().value("direction").toString(), "inbound",
+			                          DriverStepTimeout);
+			STEP("click socialConversationMenu", "clicked socialConversationMenu");
+			STEP("click actionMenuEntry-refresh", "clicked actionMenuEntry-refresh");
+			AWAIT("socialMessageText", "text~" + text);
+		};
+		const QString picture = mRoot.filePath("lemon-cake.png");
+		const QByteArray bytes = FakeDemoMedia::png(FakeDemoMedia::Scene::Cake);
+		QFile file(picture);
+		QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+		file.close();
+
+		STEP("click tabEntry3", "clicked tabEntry3");
+		AWAIT("socialThread-fb-sophie");
+		AWAIT("tabEntry3", "unread=7");
+		STEP("click socialThread-fb-sophie", "clicked socialThread-fb-sophie");
+		AWAIT("socialConversationTitle", "text=Sophie Martin");
+		AWAIT("socialMessageText", "text~top tier be lemon");
+		// Her two new messages are read as they show.
+		AWAIT("tabEntry3", "unread=5");
+
+		const QString cake = "socialMessage-" + idOf("fb-sophie", "Something like this?");
+		AWAIT(cake + "/socialInlinePhoto");
+		STEP("click " + cake + "/socialReact", "clicked " + cake + "/socialReact");
+		AWAIT("tovik7EmojiNotice", "text=React with any emoji.");
+		STEP("click tovik7Emoji-*", "clicked tovik7Emoji-*");
+		AWAIT(cake + "/socialOwnReaction");
+		QVERIFY(!shot("social").isNull());
+
+		STEP("type socialComposer Lemon it is, with the writing on top.", "typed socialComposer");
+		STEP("click socialAttach", "clicked socialAttach");
+		STEP("pick " + picture, "picked " + picture);
+		AWAIT("socialAttachmentName", "text=lemon-cake.png");
+		STEP("click socialSend", "clicked socialSend");
+		AWAIT("socialMessageText", "text~Lemon it is, with the writing on top.");
+		AWAIT("socialMessage-" + idOf("fb-sophie", "Lemon it is") + "/socialInlinePhoto");
+		QCOMPARE(inbox.files.value("fb-sophie/" + idOf("fb-sophie", "Lemon it is") + "/0").bytes, bytes);
+		answered("fb-sophie", "Perfect, thank you so much!");
+		if (QTest::currentTestFailed()) return;
+		QVERIFY(!shot("social-reply").isNull());
+
+		// The reply with its photo, forwarded to Instagram: the draft is prepared there and sent.
+		const QString reply = "socialMessage-" + idOf("fb-sophie", "Lemon it is");
+		STEP("click " + reply + "/socialMessageOptions", "clicked " + reply + "/socialMessageOptions");
+		STEP("click actionMenuEntry-forward", "clicked actionMenuEntry-forward");
+		STEP("type socialForwardSearch Lea", "typed socialForwardSearch");
+		AWAIT("socialForwardChoice", "displayText=Lea Rossi · Instagram");
+		STEP("click socialForwardPrepare", "clicked socialForwardPrepare");
+		AWAIT("socialConversationTitle", "text=Lea Rossi");
+		AWAIT("socialComposer", "text~Forwarded message:");
+		AWAIT("socialAttachmentName", "text~.png");
+		// Lea's unread question was read on opening.
+		AWAIT("tabEntry3", "unread=4");
+		STEP("click socialSend", "clicked socialSend");
+		AWAIT("socialMessageText", "text~Forwarded message:");
+		QCOMPARE(inbox.files.value("ig-lea/" + idOf("ig-lea", "Forwarded message:") + "/0").bytes, bytes);
+		answered("ig-lea", "Wonderful, see you on Sunday!");
+		if (QTest::currentTestFailed()) return;
+
+		// Her answer hidden for the user: gone from the thread, and the service knows it.
+		const QString hidden = idOf("ig-lea", "Wonderful, see you on Sunday!");
+		STEP("click socialMessage-" + hidden + "/socialMessageOptions",
+		     "clicked socialMessage-" + hidden + "/socialMessageOptions");
+		STEP("click actionMenuEntry-delete", "clicked actionMenuEntry-delete");
+		STEP("click socialConfirmDelete", "clicked socialConfirmDelete");
+		STEP("await-gone socialMessage-" + hidden, "gone socialMessage-" + hidden);
+		QVERIFY(inbox.hiddenMessages.value("ig-lea").contains(hidden));
+
+		STEP("click socialThread-tt-cookie", "clicked socialThread-tt-cookie");
+		AWAIT("socialConversationTitle", "text=Cookie Crumbs");
+		AWAIT("socialMessageText", "text~next Tuesday morning");
+		AWAIT("tabEntry3", "unread=1");
+
+		// Marco's video and Jamie's conversation, read from the list at once.
+		STEP("click conversationSelectMode", "clicked conversationSelectMode");
+		STEP("click socialThread-ig-marco", "clicked socialThread-ig-marco");
+		STEP("click socialThread-tt-jamie", "clicked socialThread-tt-jamie");
+		STEP("click conversationMarkRead", "clicked conversationMarkRead");
+		AWAIT("tabEntry3", "unread=0");
+		QCOMPARE(inbox.thread("ig-marco").value("unread").toBool(), false);
+		STEP("await-gone socialThreadCheck", "gone socialThreadCheck");
+		QVERIFY(!shot("social-list").isNull());
+		STEP("click tabEntry0", "clicked tabEntry0");
 	}
 
 	// Live chat: the waiting visitors count on the tab; Sofia's conversation taken, with where she

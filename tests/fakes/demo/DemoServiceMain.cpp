@@ -7,6 +7,7 @@
 //                        [--call-in <seconds>] [-- <arguments of the program>]
 #include "FakeChatServer.h"
 #include "FakeDemoLiveChat.h"
+#include "FakeDemoSocial.h"
 #include "FakeDemoTeam.h"
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
@@ -94,6 +95,7 @@ int main(int argc, char *argv[]) {
 	FakeChatServer chat(server, account);
 	FakeDemoTeam team(server, chat, chat.userId.toString(), "15555550100");
 	FakeDemoLiveChat liveChat(server, account);
+	FakeDemoSocial social(server, account);
 
 	say(QString("Orvelle demo: sign in as %1 with the password \"%2\".").arg(Email, Password));
 	say(QString("The service of the demo listens on 127.0.0.1:%1; its team has %2 members, %3 unread team and %4 "
@@ -106,6 +108,9 @@ int main(int argc, char *argv[]) {
 	        .arg(liveChat.conversationCount())
 	        .arg(liveChat.waiting())
 	        .arg(liveChat.unread()));
+	say(QString("Its social inbox has %1 Facebook, Instagram and TikTok conversations, %2 unread messages.")
+	        .arg(social.conversationCount())
+	        .arg(social.unread()));
 
 	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 	const auto place = [&folder](const QString &name) { return folder.absoluteFilePath(name); };

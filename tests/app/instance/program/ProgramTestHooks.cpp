@@ -5,9 +5,12 @@
 #include "ProgramTestService.h"
 #include "TestRegistry.h"
 #include "app/App.h"
+#include "tool/providers/EmojiProvider.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -30,6 +33,11 @@ void ProgramTestHooks::install(App &app) {
 
 	// The display's GL driver is unloaded as the application goes: keep it for the leak check.
 	QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &orvelle::test::keepLibrariesLoaded);
+
+	// Reactions want an emoji of the catalogue: a build without the emoji pictures (fetched on
+	// request) gets the test build's small catalogue in the place of the full one.
+	if (!QFileInfo::exists(EmojiProvider::defaultPicturesPath()))
+		QResource::registerResource(QStringLiteral(ORVELLE_TEST_EMOJI_RCC), QStringLiteral("/data"));
 
 	ProgramTestService::install();
 	DemoSipNetwork::install(app);

@@ -21,5 +21,7 @@ namespace ProgramTestHooks {
 //   tovik7Email");
 // - ORVELLE_TEST_DEMO_SIP ("<seconds>") peoples the registrar's domain for the demo
 //   (DemoSipNetwork): a call comes in that many seconds after the line registers.
+// - without the emoji pictures of a full build, the emoji catalogue of the service pages is the
+//   test build's own dozen (app/instance/program/emoji).
 void install(App &app);
 } // namespace ProgramTestHooks

@@ -60,6 +60,12 @@ ColumnLayout {
 		if (host && host.followLatest)
 			Qt.callLater(list.positionViewAtEnd);
 	}
+	// The user stopped scrolling: the list follows the newest again when left at its end.
+	function scrollEnded() {
+		host.followLatest = list.atYEnd;
+		if (list.atYEnd && !host.readOnlyValidation)
+			host.readTimer.restart();
+	}
 
 	spacing: 0
 	onServiceStateChanged: syncRows()
@@ -237,7 +243,16 @@ ColumnLayout {
 			clip: true
 			spacing: 14
 			model: mainItem.rowModel ? mainItem.rowModel : rows
-			ScrollBar.vertical: ScrollBar {}
+			// Dragging the bar is scrolling as much as dragging the list.
+			ScrollBar.vertical: ScrollBar {
+				objectName: "socialMessagesScrollBar"
+				onPressedChanged: {
+					if (pressed)
+						mainItem.host.followLatest = false;
+					else
+						mainItem.scrollEnded();
+				}
+			}
 
 			header: Item {
 				width: list.width
@@ -275,11 +290,7 @@ ColumnLayout {
 			onCountChanged: mainItem.followEnd()
 			onContentHeightChanged: mainItem.followEnd()
 			onMovementStarted: mainItem.host.followLatest = false
-			onMovementEnded: {
-				mainItem.host.followLatest = list.atYEnd;
-				if (list.atYEnd && !mainItem.host.readOnlyValidation)
-					mainItem.host.readTimer.restart();
-			}
+			onMovementEnded: mainItem.scrollEnded()
 		}
 
 		BusyIndicator {

@@ -63,6 +63,7 @@ Column {
 		return value === undefined || value === null ? "" : String(value);
 	}
 
+	objectName: "socialMessage-" + mid
 	spacing: 6
 
 	Tovik7ServiceLabel {

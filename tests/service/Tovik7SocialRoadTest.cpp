@@ -1,0 +1,355 @@
+#include "FakeDemoMedia.h"
+#include "FakeSocialInbox.h"
+#include "FakeTovik7Account.h"
+#include "MemoryKeychain.h"
+#include "ServiceTestSupport.h"
+#include "TestRegistry.h"
+
+#include "service/Tovik7SocialService.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace orvelle::test;
+
+namespace {
+const QJsonObject Reactions{{"supported", true},        {"textFallback", false}, {"scope", "provider"},
+                            {"recipientVisible", true}, {"canAdd", true},        {"canRemove", true}};
+
+QJsonObject conversation(const QString &id, const QString &platform, const QString &name) {
+	return {{"id", id},
+	        {"platform", platform},
+	        {"accountId", "acc-" + platform},
+	        {"name", name},
+	        {"sourceId", "source-" + id},
+	        {"version", "7"},
+	        {"connectionCurrent", true},
+	        {"canReply", true},
+	        {"reactionCapabilities", Reactions}};
+}
+
+QJsonObject line(bool inbound, const QString &text, int minutesAgo) {
+	return {{"direction", inbound ? "inbound" : "outbound"},
+	        {"text", text},
+	        {"createdAt", FakeSocialInbox::time(QDateTime::currentDateTimeUtc().addSecs(-60LL * minutesAgo))}};
+}
+
+QStringList field(const QVariantList &rows, const QString &key) {
+	QStringList values;
+	for (const QVariant &row : rows)
+		values << row.toMap().value(key).toString();
+	return values;
+}
+} // namespace
+
+// The social inbox of a signed-in session, through the session's own transport, against the fake
+// service as the service answers: its token, its pages, and what the user's actions leave there.
+class Tovik7SocialRoadTest : public QObject {
+	Q_OBJECT
+
+	QTemporaryDir mFolder;
+	std::unique_ptr<FakeTovik7Server> mServer;
+	std::unique_ptr<FakeTovik7Account> mAccount;
+	std::unique_ptr<FakeSocialInbox> mInbox;
+	MemoryKeychain mKeychain;
+	std::unique_ptr<Tovik7Service> mService;
+	Tovik7SocialService *social = nullptr;
+	// Ids of the messages the fixture put in each thread, in order.
+	QHash<QString, QStringList> ids;
+
+	// Ann on Facebook (a greeting, an answer, then a photo: one unread), Bo on Instagram and Cy on
+	// TikTok (one unread message each).
+	void fill() {
+		mInbox->accounts = {QJsonObject{{"id", "acc-facebook"}, {"platform", "facebook"}, {"name", "Shop"}}};
+		mInbox->threads = {conversation("t1", "facebook", "Ann"), conversation("t2", "instagram", "Bo"),
+		                   conversation("t3", "tiktok", "Cy")};
+		add("t1", line(true, "Hello", 30));
+		add("t1", line(false, "Hi Ann", 25));
+		mInbox->readMarks["t1"] = ids["t1"].last().toLongLong();
+		QJsonObject photo = line(true, "Photo?", 20);
+		photo["attachments"] = QJsonArray{QJsonObject{{"index", 0}, {"type", "image/png"}, {"name", "cake.png"}}};
+		add("t1", photo);
+		mInbox->files.insert("t1/" + ids["t1"].last() + "/0",
+		                     {FakeDemoMedia::png(FakeDemoMedia::Scene::Cake), "image/png"});
+		add("t2", line(true, "Hey", 15));
+		add("t3", line(true, "Yo", 10));
+	}
+	void add(const QString &thread, const QJsonObject &message) {
+		ids[thread] << mInbox->add(thread, message).value("id").toString();
+	}
+	void signIn() {
+		mService = std::make_unique<Tovik7Service>();
+		Tovik7ServiceTestAccess::setKeychain(*mService, mKeychain.backend());
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->setProperty("lineIdentity", mAccount->sipIdentity);
+		social = qobject_cast<Tovik7SocialService *>(mService->getSocial());
+		social->setApplicationActive([] { return true; });
+	}
+	QVariantMap state() const {
+		return social->getState();
+	}
+	QStringList shownIds() const {
+		return field(state().value("messages").toList(), "id");
+	}
+	// Signed in with the page shown and the thread open, its history there.
+	void openThread(const QString &id) {
+		if (!social) signIn();
+		social->setVisible(true);
+		QTRY_VERIFY(field(state().value("threads").toList(), "id").contains(id));
+		social->openThread(id);
+		QTRY_VERIFY(state().value("historyReady").toBool() && !state().value("historyBusy").toBool());
+		QTRY_VERIFY(state().value("muteAvailable").toBool());
+	}
+	static QString writeFile(const QString &path, const QByteArray &bytes) {
+		QFile file(path);
+		return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
+	}
+	// The newest message of a thread on the fake.
+	QJsonObject newest(const QString &thread) const {
+		const QJsonArray history = mInbox->history(thread);
+		return history.isEmpty() ? QJsonObject() : history.last().toObject();
+	}
+
+private slots:
+	void init() {
+		QSettings().remove("tovik7/social");
+		mServer = std::make_unique<FakeTovik7Server>();
+		mAccount = std::make_unique<FakeTovik7Account>(*mServer);
+		mInbox = std::make_unique<FakeSocialInbox>(*mServer, *mAccount);
+		ids.clear();
+		fill();
+	}
+	void cleanup() {
+		if (social) social->setVisible(false);
+		social = nullptr;
+		mService.reset();
+		mInbox.reset();
+		mAccount.reset();
+		mServer.reset();
+		QSettings().remove("tovik7/social");
+		QSettings().remove("orvelle/conversation-command");
+	}
+
+	// The fake's own rules, seen from a plain client: a token, the method, an operation it has;
+	// 404 only for a conversation that is not there.
+	void fakeAnswersAsTheService_data() {
+		QTest::addColumn<QByteArray>("method");
+		QTest::addColumn<QString>("operation");
+		QTest::addColumn<bool>("token");
+		QTest::addColumn<int>("status");
+		QTest::addColumn<QString>("code");
+		QTest::newRow("no token") << QByteArray("GET") << "accounts" << false << 401 << "unauthorized";
+		QTest::newRow("wrong method") << QByteArray("POST") << "accounts" << true << 405 << "method_not_allowed";
+		QTest::newRow("read as a write") << QByteArray("GET") << "inbox-send" << true << 405 << "method_not_allowed";
+		QTest::newRow("unknown operation")
+		    << QByteArray("GET") << "inbox-archive?id=t1" << true << 400 << "unknown_operation";
+		QTest::newRow("unknown conversation")
+		    << QByteArray("GET") << "inbox-detail?id=t9" << true << 404 << "conversation_not_found";
+		QTest::newRow("page too long") << QByteArray("GET") << "inbox?kind=dms&limit=500" << true << 400
+		                               << "invalid_limit";
+		QTest::newRow("other kind") << QByteArray("GET") << "inbox?kind=posts&limit=50" << true << 400
+		                            << "invalid_kind";
+	}
+	void fakeAnswersAsTheService() {
+		QFETCH(QByteArray, method);
+		QFETCH(QString, operation);
+		QFETCH(bool, token);
+		QFETCH(int, status);
+		QFETCH(QString, code);
+		QNetworkAccessManager network;
+		QNetworkRequest request(QUrl(QString(FakeTovik7Account::CrmBase) + FakeSocialInbox::path(operation)));
+		if (token) request.setRawHeader("Authorization", "Bearer " + mAccount->accessToken().toLatin1());
+		request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+		std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, method == "GET" ? "" : "{}"));
+		QTRY_VERIFY(reply->isFinished());
+		QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+		QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value("error").toObject().value("code").toString(),
+		         code);
+	}
+
+	// A token that expired on the way is refreshed once and the call repeated: the page loads.
+	void expiredTokenIsRefreshed() {
+		signIn();
+		mAccount->expireAccessToken();
+		social->setVisible(true);
+		QTRY_COMPARE(field(state().value("threads").toList(), "id"), QStringList({"t3", "t2", "t1"}));
+		QVERIFY(mAccount->refreshes() >= 1);
+		QCOMPARE(state().value("error").toString(), QString());
+		QTRY_COMPARE(state().value("unreadCount").toInt(), 3);
+	}
+
+	// An opened thread stays open: its history, send records and mute state all answer.
+	void openedThreadStaysOpen() {
+		openThread("t1");
+		QCOMPARE(shownIds(), ids["t1"]);
+		QCOMPARE(social->id(), "t1");
+		QCOMPARE(state().value("error").toString(), QString());
+		QCOMPARE(state().value("composerEnabled").toBool(), true);
+		QCOMPARE(mServer->count("GET", FakeSocialInbox::path("inbox-sends")), 1);
+	}
+
+	// Read marks and the bulk "read": the service's counts follow, and so does the tab's total.
+	void readMarks() {
+		openThread("t1");
+		QTRY_COMPARE(state().value("unreadCount").toInt(), 3);
+		social->markVisibleRead({ids["t1"].at(1), ids["t1"].last()});
+		QTRY_COMPARE(state().value("unreadCount").toInt(), 2);
+		QCOMPARE(mInbox->thread("t1").value("unread").toBool(), false);
+		social->conversationAction({"t2", "t3"}, "read");
+		QTRY_COMPARE(state().value("unreadCount").toInt(), 0);
+		QCOMPARE(mInbox->readMarks.value("t3"), ids["t3"].last().toLongLong());
+	}
+
+	// A reply with a photo: the slot prepared, the file put to storage without the account's
+	// token, completed, then sent once; the reply is in the thread and the draft gone.
+	void replyWithPhoto() {
+		openThread("t1");
+		const QByteArray bytes = FakeDemoMedia::png(FakeDemoMedia::Scene::Flowers);
+		const QString file = writeFile(mFolder.filePath("flowers.png"), bytes);
+		social->draft("Like these?");
+		social->chooseFile(QUrl::fromLocalFile(file));
+		social->send();
+		QTRY_COMPARE(mInbox->sends.size(), 1);
+		QTRY_VERIFY(!state().value("sending").toBool());
+		QCOMPARE(state().value("error").toString(), QString());
+		QCOMPARE(state().value("draft"), QVariant());
+		const FakeRequest put = mServer->requests("PUT", QString(FakeSocialInbox::UploadPath) + '*').value(0);
+		QCOMPARE(put.body, bytes);
+		QVERIFY(!put.hasHeader("Authorization"));
+		const QJsonObject sent = newest("t1");
+		QCOMPARE(sent.value("text").toString(), "Like these?");
+		QCOMPARE(mInbox->files.value("t1/" + sent.value("id").toString() + "/0").bytes, bytes);
+		QTRY_COMPARE(shownIds().value(shownIds().size() - 1), sent.value("id").toString());
+		QCOMPARE(state().value("unresolved").toBool(), false);
+	}
+
+	// A send the service keeps open: the thread is unresolved until the delivery check settles it.
+	void openSendIsChecked() {
+		mInbox->sendState = "queued";
+		openThread("t2");
+		social->draft("On my way");
+		social->send();
+		QTRY_COMPARE(mInbox->sends.size(), 1);
+		QTRY_VERIFY(!state().value("sending").toBool());
+		QCOMPARE(state().value("unresolved").toBool(), true);
+		QCOMPARE(state().value("canSend").toBool(), false);
+		social->checkDelivery();
+		QTRY_COMPARE(state().value("unresolved").toBool(), false);
+		QCOMPARE(mInbox->sends.first().value("state").toString(), "confirmed_sent");
+		QTRY_VERIFY(field(state().value("messages").toList(), "text").contains("On my way"));
+		QCOMPARE(state().value("draft"), QVariant());
+	}
+
+	// A reaction, kept by the service and shown with the next history; mute, kept too.
+	void reactionAndMute() {
+		openThread("t1");
+		const QString photo = ids["t1"].last();
+		QVERIFY(social->canReact(social->message(photo)));
+		social->react(photo, QString::fromUtf8("❤️"));
+		QTRY_VERIFY(!state().value("actionBusy").toBool());
+		QCOMPARE(state().value("error").toString(), QString());
+		QVERIFY(!social->reactionPending(photo));
+		QTRY_COMPARE(social->message(photo).value("reactions").toMap().value("self").toMap().value("emoji").toString(),
+		             QString::fromUtf8("❤️"));
+		social->setMuted(true);
+		QTRY_VERIFY(state().value("muted").toBool());
+		QCOMPARE(mInbox->muted.value("t1"), true);
+	}
+
+	// A hidden message stays out of the thread, also after the next load; the service knows it.
+	void hiddenMessageStaysHidden() {
+		openThread("t1");
+		social->hideMessages({ids["t1"].first()});
+		QTRY_VERIFY(!state().value("actionBusy").toBool());
+		QCOMPARE(state().value("error").toString(), QString());
+		QVERIFY(mInbox->hiddenMessages.value("t1").contains(ids["t1"].first()));
+		QTRY_COMPARE(shownIds(), ids["t1"].mid(1));
+		social->refresh();
+		QTRY_VERIFY(!state().value("historyBusy").toBool());
+		QCOMPARE(shownIds(), ids["t1"].mid(1));
+	}
+
+	// The photo forwarded to another platform's thread: fetched from the media host without the
+	// account's token, attached to the destination's draft, and sent from there.
+	void forwardWithPhoto() {
+		openThread("t1");
+		social->forwardTo("t2", {ids["t1"].last()});
+		QTRY_COMPARE(social->id(), "t2");
+		QCOMPARE(state().value("draft").toString(), "Forwarded message:\nPhoto?");
+		QVERIFY(!state().value("file").toUrl().isEmpty());
+		QCOMPARE(state().value("sendNotice").toString(), "Review the forwarded message, then choose Send.");
+		const FakeRequest download = mServer->requests("GET", QString(FakeSocialInbox::MediaPath) + '*').value(0);
+		QCOMPARE(download.host, FakeSocialInbox::MediaHost);
+		QVERIFY(!download.hasHeader("Authorization"));
+		QTRY_VERIFY(state().value("canSend").toBool());
+		social->send();
+		QTRY_COMPARE(mInbox->sends.size(), 1);
+		const QJsonObject sent = newest("t2");
+		QCOMPARE(sent.value("text").toString(), "Forwarded message:\nPhoto?");
+		QCOMPARE(mInbox->files.value("t2/" + sent.value("id").toString() + "/0").bytes,
+		         mInbox->files.value("t1/" + ids["t1"].last() + "/0").bytes);
+	}
+
+	// A conversation deleted for the user leaves the list; a new message of the other party
+	// brings it back, without the history cleared by the deletion.
+	void deletedConversationComesBack() {
+		openThread("t3");
+		social->conversationAction({"t3"}, "delete");
+		QTRY_COMPARE(field(state().value("threads").toList(), "id"), QStringList({"t2", "t1"}));
+		QCOMPARE(social->id(), QString());
+		QVERIFY(mInbox->hiddenConversations.contains("t3"));
+		const QString answer = mInbox->receive("t3", "Still there?").value("id").toString();
+		social->refresh();
+		QTRY_VERIFY(field(state().value("threads").toList(), "id").contains("t3"));
+		social->openThread("t3");
+		QTRY_VERIFY(state().value("historyReady").toBool() && !state().value("historyBusy").toBool());
+		QCOMPARE(shownIds(), QStringList{answer});
+	}
+
+	// The open conversation deleted with its saved request: confirmed once, the record goes.
+	void deletionWithItsRecord() {
+		openThread("t2");
+		social->deleteConversation();
+		QTRY_COMPARE(field(state().value("threads").toList(), "id"), QStringList({"t3", "t1"}));
+		QCOMPARE(state().value("error").toString(), QString());
+		QCOMPARE(social->id(), QString());
+		QVERIFY(mInbox->hiddenConversations.contains("t2"));
+		const FakeRequest sent =
+		    mServer->requests("POST", FakeSocialInbox::path("inbox-conversation-visibility")).last();
+		QCOMPARE(sent.json().value("hide"), QJsonValue(true));
+		QVERIFY(!sent.json().value("requestId").toString().isEmpty());
+		const QStringList keys = QSettings().allKeys();
+		QVERIFY2(std::none_of(keys.begin(), keys.end(), [](const QString &key) { return key.contains("/delete/"); }),
+		         qPrintable(keys.join(' ')));
+	}
+
+	// Pages of threads and of a long history follow on where the last one ended.
+	void pages() {
+		for (int i = 0; i < 57; ++i)
+			mInbox->threads.append(QJsonObject{{"id", QString("x%1").arg(i, 2, 10, QChar('0'))},
+			                                   {"platform", "facebook"},
+			                                   {"name", QString("Guest %1").arg(i)},
+			                                   {"activityAt", "2020-01-01T00:00:00.000Z"}});
+		for (int i = 0; i < 70; ++i)
+			add("t2", line(i % 2 == 0, QString("Line %1").arg(i), 2000 - i));
+		openThread("t2");
+		QCOMPARE(state().value("threads").toList().size(), 50);
+		QVERIFY(state().value("hasMoreThreads").toBool());
+		QCOMPARE(shownIds().size(), 50);
+		QVERIFY(state().value("hasMoreMessages").toBool());
+		social->moreThreads();
+		QTRY_COMPARE(state().value("threads").toList().size(), 60);
+		QCOMPARE(state().value("hasMoreThreads").toBool(), false);
+		social->moreMessages();
+		QTRY_COMPARE(shownIds().size(), 71);
+		QCOMPARE(state().value("hasMoreMessages").toBool(), false);
+		QCOMPARE(shownIds(), ids["t2"].mid(1) + ids["t2"].mid(0, 1));
+	}
+};
+
+ORVELLE_TEST(Tovik7SocialRoadTest)
+#include "Tovik7SocialRoadTest.moc"
