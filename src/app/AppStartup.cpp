@@ -20,6 +20,7 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
+#include "service/Tovik7AttachmentImageProvider.h"
 #include "tool/KestrovaEnums.h"
 #include "tool/Paths.h"
 #include "tool/QtLogger.h"
@@ -195,6 +196,7 @@ void App::setUpUi(QSharedPointer<SettingsCore> settings) {
 	engine->addImageProvider(WindowIconProvider::ProviderId,
 	                         new WindowIconProvider([](quint64 id) { return DesktopTools::getWindowIcon(id); }));
 	engine->addImageProvider(ThumbnailProvider::ProviderId, new ThumbnailProvider());
+	engine->addImageProvider(Tovik7AttachmentImageProvider::ProviderId, new Tovik7AttachmentImageProvider());
 
 	if (!getNotifier()) {
 		EmojiProvider::registerPictures();

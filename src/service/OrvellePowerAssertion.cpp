@@ -2,50 +2,80 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusUnixFileDescriptor>
 #include <unistd.h>
 #include <utility>
 
 namespace {
-// A blocked system bus must not hold the window for long.
+// How long the login manager has to answer before the hold counts as refused.
 constexpr int InhibitTimeoutMs = 3000;
-
-quint32 inhibit(const QString &name) {
-	QDBusConnection bus = QDBusConnection::systemBus();
-	if (!bus.isConnected()) return 0;
-	QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.login1", "/org/freedesktop/login1",
-	                                                   "org.freedesktop.login1.Manager", "Inhibit");
-	call << QStringLiteral("idle") << QStringLiteral("Orvelle") << name << QStringLiteral("block");
-	const QDBusReply<QDBusUnixFileDescriptor> reply = bus.call(call, QDBus::Block, InhibitTimeoutMs);
-	if (!reply.isValid() || !reply.value().isValid()) return 0;
-	// The reply closes its own copy; the hold lasts as long as this one stays open.
-	const int fd = ::dup(reply.value().fileDescriptor());
-	return fd < 0 ? 0 : quint32(fd) + 1;
-}
-void uninhibit(quint32 id) {
-	::close(int(id - 1));
-}
 
 OrvellePowerAssertion::Create gCreate;
 OrvellePowerAssertion::Release gRelease;
 } // namespace
 
+OrvellePowerAssertion::Create OrvellePowerAssertion::loginManager(const QDBusConnection &bus) {
+	return [bus](const QString &name, Answer answer) {
+		if (!bus.isConnected()) {
+			answer(0);
+			return;
+		}
+		QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.login1", "/org/freedesktop/login1",
+		                                                   "org.freedesktop.login1.Manager", "Inhibit");
+		call << QStringLiteral("idle") << QStringLiteral("Orvelle") << name << QStringLiteral("block");
+		auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, InhibitTimeoutMs));
+		QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+		                 [answer = std::move(answer)](QDBusPendingCallWatcher *finished) {
+			                 finished->deleteLater();
+			                 const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *finished;
+			                 if (reply.isError() || !reply.value().isValid()) {
+				                 answer(0);
+				                 return;
+			                 }
+			                 // The reply closes its own copy; the hold lasts as long as this one stays open.
+			                 const int fd = ::dup(reply.value().fileDescriptor());
+			                 answer(fd < 0 ? 0 : quint32(fd) + 1);
+		                 });
+	};
+}
+
+void OrvellePowerAssertion::endHold(quint32 id) {
+	::close(int(id - 1));
+}
+
 OrvellePowerAssertion::~OrvellePowerAssertion() {
 	release();
 }
 
-bool OrvellePowerAssertion::create() {
-	if (mId != 0) return true;
-	mId = gCreate ? gCreate(QString::fromLatin1(Name)) : inhibit(QString::fromLatin1(Name));
-	if (mId != 0) mRelease = gRelease ? gRelease : Release(uninhibit);
-	return mId != 0;
+void OrvellePowerAssertion::create() {
+	if (!mState) mState = std::make_shared<State>();
+	mState->wanted = true;
+	if (mState->id != 0 || mState->pending) return;
+	mState->pending = true;
+	Release release = gCreate ? gRelease : Release(endHold);
+	const Create create = gCreate ? gCreate : loginManager(QDBusConnection::systemBus());
+	create(QString::fromLatin1(Name), [weak = std::weak_ptr<State>(mState), release = std::move(release)](quint32 id) {
+		const std::shared_ptr<State> state = weak.lock();
+		if (state) state->pending = false;
+		if (id == 0) return;
+		// Released, or gone, while the answer was on its way: the hold ends at once.
+		if (!state || !state->wanted) {
+			if (release) release(id);
+			return;
+		}
+		state->id = id;
+		state->release = release;
+	});
 }
 
 void OrvellePowerAssertion::release() {
-	if (mId == 0) return;
-	const quint32 id = std::exchange(mId, 0);
-	const Release release = std::exchange(mRelease, Release());
+	if (!mState) return;
+	mState->wanted = false;
+	if (mState->id == 0) return;
+	const quint32 id = std::exchange(mState->id, 0);
+	const Release release = std::exchange(mState->release, Release());
 	if (release) release(id);
 }
 

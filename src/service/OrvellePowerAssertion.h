@@ -1,15 +1,22 @@
 // Keeps the computer from idle sleep while the agent runner waits for messages. On Linux it holds
 // a systemd-logind "idle" inhibitor (the descriptor logind hands out; closing it ends the hold).
-// The system part is a pair of functions that tests replace.
+// The login manager is asked without waiting for it, since a busy system bus would hold the
+// window: the hold starts when its answer comes. The system part is a pair of functions that
+// tests replace.
 #pragma once
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QDBusConnection;
 
 class OrvellePowerAssertion {
 public:
-	// Gives a non-zero id for a held assertion, 0 when the system refused; release ends one.
-	using Create = std::function<quint32(const QString &name)>;
+	// Called once with a non-zero id for a held assertion, 0 when the system refused; at once or
+	// later, in the thread that asked.
+	using Answer = std::function<void(quint32 id)>;
+	using Create = std::function<void(const QString &name, Answer answer)>;
 	using Release = std::function<void(quint32 id)>;
 	static constexpr char Name[] = "Orvelle Assistant is available to answer";
 
@@ -19,17 +26,31 @@ public:
 	OrvellePowerAssertion &operator=(const OrvellePowerAssertion &) = delete;
 
 	bool isHeld() const {
-		return mId != 0;
+		return mState && mState->id != 0;
 	}
-	// Creates one unless one is held; false when the system refused (the next call tries again).
-	bool create();
+	// Asked for, the answer still to come.
+	bool isPending() const {
+		return mState && mState->pending;
+	}
+	// Asks for one unless one is held or asked for. A refusal leaves none: the next call asks again.
+	void create();
+	// Ends the hold; one still asked for ends as soon as its answer comes.
 	void release();
 
 	// Replaces the system's functions; empty functions bring them back.
 	static void setBackend(Create create, Release release);
+	// The system's functions: the login manager on bus, and the end of a hold it gave.
+	static Create loginManager(const QDBusConnection &bus);
+	static void endHold(quint32 id);
 
 private:
-	quint32 mId = 0;
-	// How the held id ends: the functions that made it, whatever was installed since.
-	Release mRelease;
+	// Shared with the answer under way, which may come after this object has gone.
+	struct State {
+		quint32 id = 0;
+		bool pending = false;
+		bool wanted = false;
+		// How the held id ends: the functions that made it, whatever was installed since.
+		Release release;
+	};
+	std::shared_ptr<State> mState;
 };

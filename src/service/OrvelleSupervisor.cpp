@@ -7,6 +7,7 @@
 #include "service/OrvelleSupervisorVoice.h"
 #include "service/OrvelleVoiceRecording.h"
 #include "service/Tovik7Endpoints.h"
+#include "service/Tovik7JsonNumber.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -19,7 +20,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUuid>
-#include <cmath>
+#include <climits>
 
 namespace {
 constexpr int SaveMs = 350;
@@ -57,13 +58,6 @@ const QStringList &replyLabels() {
 
 bool succeeded(int status) {
 	return status >= 200 && status <= 299;
-}
-
-// A JSON number without a fraction, from low to high.
-bool integer(const QJsonValue &value, double low, double high) {
-	if (!value.isDouble()) return false;
-	const double number = value.toDouble();
-	return std::floor(number) == number && number >= low && number <= high;
 }
 
 qsizetype compactSize(const QJsonArray &array) {
@@ -737,7 +731,7 @@ void OrvelleSupervisor::notificationAnswered(const QJsonObject &body, int status
 	static const QRegularExpression Revision(QStringLiteral("^[0-9]{1,18}\\z"));
 	const QString revision = data.value("revision").toString();
 	bool valid = succeeded(status) && data.value("enabled").isBool() && data.value("revision").isString() &&
-	             Revision.match(revision).hasMatch() && integer(data.value("unread"), 0, 2147483647);
+	             Revision.match(revision).hasMatch() && Tovik7JsonNumber::whole(data.value("unread"), 0, INT_MAX);
 	QVariantMap counts;
 	if (valid && data.contains("conversations")) {
 		const QJsonValue conversations = data.value("conversations");
@@ -745,11 +739,12 @@ void OrvelleSupervisor::notificationAnswered(const QJsonObject &body, int status
 		valid = conversations.isObject();
 		const QJsonObject object = conversations.toObject();
 		for (auto it = object.begin(); valid && it != object.end(); ++it) {
-			valid = OrvelleSupervisorProtocol::uuid(it.key()) && integer(it.value(), 1, 2147483647);
-			sum += qint64(it.value().toDouble());
-			counts.insert(it.key(), qint64(it.value().toDouble()));
+			const auto count = Tovik7JsonNumber::whole(it.value(), 1, INT_MAX);
+			valid = OrvelleSupervisorProtocol::uuid(it.key()) && count;
+			sum += count.value_or(0);
+			counts.insert(it.key(), count.value_or(0));
 		}
-		valid = valid && sum == qint64(data.value("unread").toDouble());
+		valid = valid && sum == Tovik7JsonNumber::whole(data.value("unread")).value_or(-1);
 	}
 	const bool older = !mNotificationRevision.isEmpty() && revision.toLongLong() < mNotificationRevision.toLongLong();
 	if (valid && !older) {

@@ -1,12 +1,12 @@
 #include "OrvelleSupervisorProtocol.h"
 
 #include "service/OrvelleSupervisorWorkflow.h"
+#include "service/Tovik7JsonNumber.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QSet>
 #include <QVariantList>
-#include <cmath>
 
 namespace {
 constexpr qint64 Largest = (qint64(1) << 53) - 1;
@@ -34,9 +34,8 @@ bool OrvelleSupervisorProtocol::uuid(const QString &text) {
 
 QString OrvelleSupervisorProtocol::actor(const QJsonValue &value) {
 	if (value.isDouble()) {
-		const double number = value.toDouble();
-		if (number < 1 || number > double(Largest) || std::floor(number) != number) return {};
-		return QString::number(qint64(number));
+		const auto number = Tovik7JsonNumber::whole(value, 1, Largest);
+		return number ? QString::number(*number) : QString();
 	}
 	static const QRegularExpression Canonical(QStringLiteral("^[1-9][0-9]{0,15}$"));
 	const QString text = value.toString();

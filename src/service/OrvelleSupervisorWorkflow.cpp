@@ -1,11 +1,12 @@
 #include "OrvelleSupervisorWorkflow.h"
 
 #include "service/Tovik7Endpoints.h"
+#include "service/Tovik7JsonNumber.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <cmath>
+#include <climits>
 
 namespace OrvelleSupervisorWorkflow {
 namespace {
@@ -30,9 +31,7 @@ bool strings(const QJsonValue &value, int maxCount) {
 }
 
 bool whole(const QJsonValue &value) {
-	if (!value.isDouble()) return false;
-	const double number = value.toDouble();
-	return std::floor(number) == number && number >= 1 && number <= 2147483647;
+	return Tovik7JsonNumber::whole(value, 1, INT_MAX).has_value();
 }
 
 bool absent(const QJsonValue &value) {
@@ -193,7 +192,8 @@ const char Template[] = R"js((async () => {
 )js";
 
 QString decimal(const QJsonValue &value) {
-	return value.isDouble() ? QString::number(qint64(value.toDouble())) : QString();
+	const auto number = Tovik7JsonNumber::truncated(value);
+	return number ? QString::number(*number) : QString();
 }
 } // namespace
 

@@ -1,7 +1,8 @@
 #include "OrvelleUnread.h"
 
+#include "service/Tovik7JsonNumber.h"
+
 #include <QVariantMap>
-#include <cmath>
 #include <string_view>
 #include <unordered_set>
 
@@ -46,8 +47,7 @@ int OrvelleUnread::total(const QVariantList &entries, const QString &keyField,
 		}
 		bool ok = false;
 		const double value = counter.toDouble(&ok);
-		if (ok && std::isfinite(value) && value >= 0 && value == std::floor(value) && value <= Largest)
-			sum += qint64(value);
+		if (ok) sum += Tovik7JsonNumber::whole(value, 0, Largest).value_or(0);
 	}
 	return int(qMin(sum, Largest));
 }

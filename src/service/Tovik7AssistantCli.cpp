@@ -24,17 +24,6 @@ QStringList trimmedLines(const QString &text) {
 		line = line.trimmed();
 	return lines;
 }
-// "-c" and each Codex override of the denials, in table order, without repeats.
-QStringList codexDenials() {
-	QStringList overrides;
-	for (const auto &denial : Tovik7AssistantCli::denied())
-		for (const QString &form : denial.codex)
-			if (form.contains('=') && !overrides.contains(form)) overrides << form;
-	QStringList words;
-	for (const QString &form : overrides)
-		words << QStringLiteral("-c") << form;
-	return words;
-}
 } // namespace
 
 QString Tovik7AssistantCli::address() {
@@ -43,31 +32,6 @@ QString Tovik7AssistantCli::address() {
 
 QString Tovik7AssistantCli::url() {
 	return "https://" + address() + "/mcp";
-}
-
-const std::vector<Tovik7AssistantCli::Denial> &Tovik7AssistantCli::denied() {
-	// Codex reads and searches files only through its shell tools; with both off, and the sandbox
-	// read-only, it can neither read nor write the computer's files, nor its environment (the pass).
-	static const std::vector<Denial> table{
-	    {"shell and commands", {"Bash"}, {"features.shell_tool=false", "features.unified_exec=false"}},
-	    {"file writing", {"Edit", "Write", "NotebookEdit"}, {"read-only", "features.shell_tool=false"}},
-	    {"file reading and search",
-	     {"Read", "Glob", "Grep"},
-	     {"features.shell_tool=false", "features.unified_exec=false"}},
-	    {"web fetch and search", {"WebFetch", "WebSearch"}, {"web_search=\"disabled\""}},
-	    {"sub-agents", {"Task", "Agent"}, {"agents.enabled=false"}},
-	    {"other connections' tools", {"--allowedTools"}, {"mcp_servers."}},
-	    {"asking", {"dontAsk"}, {"approval_policy=\"never\""}},
-	};
-	return table;
-}
-
-QString Tovik7AssistantCli::disallowedTools() {
-	QStringList tools;
-	for (const auto &denial : denied())
-		for (const QString &form : denial.claude)
-			if (!form.startsWith('-') && form != u"dontAsk") tools << form;
-	return tools.join(',');
 }
 
 QString Tovik7AssistantCli::statusText(bool enabled, const QString &kind, bool signedIn, bool connected, bool online,
@@ -121,7 +85,7 @@ QString Tovik7AssistantCli::passConfig(const QString &url) {
 namespace {
 QStringList claudeTail(const QString &connection, const QString &model) {
 	QStringList args{"--allowedTools",          Tovik7AssistantCli::toolPrefix(connection),
-	                 "--disallowedTools",       Tovik7AssistantCli::disallowedTools(),
+	                 "--disallowedTools",       Tovik7AssistantCli::DisallowedTools,
 	                 "--permission-mode",       "dontAsk",
 	                 "--output-format",         "json",
 	                 "--no-session-persistence"};
@@ -145,7 +109,7 @@ QStringList Tovik7AssistantCli::claudePassArgs(const QString &url, const QString
 QStringList Tovik7AssistantCli::codexArgs(const QString &folder, const QString &connection) {
 	QStringList args = codexHead(folder);
 	if (codexPlainName(connection)) args << "-c" << codexApprove(connection);
-	return args + codexDenials() << codexPrompt(connection);
+	return args << codexPrompt(connection);
 }
 
 QStringList Tovik7AssistantCli::codexPassArgs(const QString &folder, const QString &url) {
@@ -153,7 +117,7 @@ QStringList Tovik7AssistantCli::codexPassArgs(const QString &folder, const QStri
 	QStringList args = codexHead(folder);
 	args << "-c" << server + ".url=" + quoted(url) << "-c" << server + ".bearer_token_env_var=" + quoted(PassVariable)
 	     << "-c" << codexApprove(PassConnection);
-	return args + codexDenials() << codexPrompt(PassConnection);
+	return args << codexPrompt(PassConnection);
 }
 
 QString Tovik7AssistantCli::prompt(const QString &take, const QString &reply, const QString &rule) {

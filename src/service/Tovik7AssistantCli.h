@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 class Tovik7AssistantCli {
 public:
@@ -24,17 +23,10 @@ public:
 	// The MCP endpoint of the permanent connection: https, the address, path "/mcp".
 	static QString url();
 
-	// What a run may not do, and how each program's argument list says so. The Claude forms are
-	// tool names of "--disallowedTools" (or a word of the list), the Codex forms "-c" overrides
-	// (or a word of the list); every denial has a form in both.
-	struct Denial {
-		const char *what;
-		QStringList claude;
-		QStringList codex;
-	};
-	static const std::vector<Denial> &denied();
-	// The Claude tools of the table, joined with commas.
-	static QString disallowedTools();
+	// The Claude Code tools a run may not use: shell, files, web and sub-agents. Codex runs are
+	// held by their read-only sandbox and the approval of the one connection instead.
+	inline static const QString DisallowedTools =
+	    QStringLiteral("Bash,Edit,Write,NotebookEdit,Read,Glob,Grep,WebFetch,WebSearch,Task,Agent");
 
 	static QString statusText(bool enabled, const QString &kind, bool signedIn, bool connected, bool online,
 	                          bool running, bool checking);

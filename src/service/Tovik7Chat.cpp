@@ -1,10 +1,12 @@
 #include "Tovik7Chat.h"
 
+#include "service/Tovik7JsonNumber.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
-#include <cmath>
+#include <climits>
 
 QDateTime Tovik7Chat::timestamp(const QString &text) {
 	static const QRegularExpression longFraction(QStringLiteral("(\\.\\d{3})\\d+(?=Z|[+-]\\d\\d:?\\d\\d|$)"));
@@ -46,8 +48,7 @@ QVariantMap Tovik7Chat::normalized(const QVariantMap &reactions) {
 			default:
 				continue;
 			}
-			const double value = element.toDouble();
-			if (value > 0 && value <= 2147483647.0 && value == std::floor(value)) ids.insert(int(value));
+			if (const auto id = Tovik7JsonNumber::whole(element.toDouble(), 1, INT_MAX)) ids.insert(int(*id));
 		}
 		if (ids.isEmpty()) continue;
 		QList<int> sorted(ids.cbegin(), ids.cend());

@@ -2,6 +2,7 @@
 // "read" or "delete" over a selection through the conversation batch, one at a time; a deletion
 // keeps its request id until the service confirms it, so a retry repeats the same request.
 #include "service/OrvelleConversationCommand.h"
+#include "service/Tovik7JsonNumber.h"
 #include "service/Tovik7LiveChatService.h"
 
 #include <QPointer>
@@ -17,7 +18,7 @@ qint64 integer(const QVariant &value) {
 	}
 	bool valid = false;
 	const double n = value.toDouble(&valid);
-	return valid && n == double(qint64(n)) ? qint64(n) : 0;
+	return valid ? Tovik7JsonNumber::whole(n).value_or(0) : 0;
 }
 
 const QString Channel = QStringLiteral("livechat");

@@ -4,6 +4,7 @@
 #include "service/Tovik7LiveChatService.h"
 
 #include "service/Tovik7Chat.h"
+#include "service/Tovik7JsonNumber.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -21,10 +22,9 @@ QString cleaned(const QString &address) {
 }
 
 QString duration(const QJsonValue &value) {
-	if (!value.isDouble()) return {};
-	const double number = value.toDouble();
-	if (number != double(qint64(number)) || number < 0 || number > 86400) return {};
-	const int seconds = int(number);
+	const auto number = Tovik7JsonNumber::whole(value, 0, 86400);
+	if (!number) return {};
+	const int seconds = int(*number);
 	if (seconds < 60) return QStringLiteral("%1 sec").arg(seconds);
 	if (seconds < 3600) return QStringLiteral("%1 min %2 sec").arg(seconds / 60).arg(seconds % 60);
 	return QStringLiteral("%1 hr %2 min").arg(seconds / 3600).arg(seconds % 3600 / 60);

@@ -2,16 +2,15 @@
 // on every refresh, older pages on demand) and the read marks the agent's reading sends.
 #include "service/Tovik7LiveChatService.h"
 
+#include "service/Tovik7JsonNumber.h"
+
 #include <QJsonValue>
 #include <map>
 
 namespace {
 // A message id from a number or from decimal text; 0 when it is neither.
 qint64 number(const QJsonValue &value) {
-	if (value.isDouble()) {
-		const double n = value.toDouble();
-		return n == double(qint64(n)) && qAbs(n) <= 9007199254740992.0 ? qint64(n) : 0;
-	}
+	if (value.isDouble()) return Tovik7JsonNumber::whole(value).value_or(0);
 	bool valid = false;
 	const qint64 n = value.toString().toLongLong(&valid);
 	return valid ? n : 0;

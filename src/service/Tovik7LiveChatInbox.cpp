@@ -2,8 +2,11 @@
 // filters, the sites and the alert scan that counts unread messages and announces new ones.
 #include "service/Tovik7LiveChatService.h"
 
+#include "service/Tovik7JsonNumber.h"
+
 #include <QDateTime>
 #include <QJsonValue>
+#include <climits>
 
 namespace {
 constexpr int MaxScanPages = 1000;
@@ -13,9 +16,8 @@ constexpr qsizetype MaxSearch = 200;
 QString Tovik7LiveChatService::textOf(const QJsonValue &value) {
 	if (value.isString()) return value.toString();
 	if (!value.isDouble()) return {};
-	const double number = value.toDouble();
-	if (number == double(qint64(number)) && qAbs(number) <= 9007199254740992.0) return QString::number(qint64(number));
-	return QString::number(number, 'g', 17);
+	if (const auto number = Tovik7JsonNumber::whole(value)) return QString::number(*number);
+	return QString::number(value.toDouble(), 'g', 17);
 }
 
 // Presence.
@@ -259,9 +261,7 @@ void Tovik7LiveChatService::alerts(const QString &before, const QString &beforeI
 			if (unread.isBool()) {
 				count = unread.toBool() ? 1 : 0;
 			} else if (unread.isDouble()) {
-				const double number = unread.toDouble();
-				if (number == double(qint64(number)) && number <= 2147483647.0 && number >= -2147483648.0)
-					count = int(number);
+				count = int(Tovik7JsonNumber::whole(unread, INT_MIN, INT_MAX).value_or(0));
 			}
 			mScanCounts.insert(conversationId, count);
 			bool push = true;

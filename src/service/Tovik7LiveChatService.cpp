@@ -1,6 +1,7 @@
 #include "Tovik7LiveChatService.h"
 
 #include "service/Tovik7Chat.h"
+#include "service/Tovik7JsonNumber.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -136,7 +137,8 @@ QVariantMap Tovik7LiveChatService::messageMap(const QJsonObject &message) const 
 	const QString createdAt = text(message.value("createdAt"));
 	map.insert("createdAt", !createdAt.isEmpty()
 	                            ? createdAt
-	                            : QDateTime::fromSecsSinceEpoch(qint64(message.value("created_at").toDouble()), Qt::UTC)
+	                            : QDateTime::fromSecsSinceEpoch(
+	                                  Tovik7JsonNumber::truncated(message.value("created_at")).value_or(0), Qt::UTC)
 	                                  .toString(Qt::ISODate));
 	return map;
 }
@@ -272,9 +274,7 @@ void Tovik7LiveChatService::discover() {
 		}
 		const QJsonObject data = reply.value("data").toObject();
 		const QJsonValue version = data.value("version");
-		const double number = version.toDouble();
-		if (!version.isDouble() || number != qint64(number) || number < 2 || number > 5 ||
-		    data.value("category") != QJsonValue("livechat")) {
+		if (!Tovik7JsonNumber::whole(version, 2, 5) || data.value("category") != QJsonValue("livechat")) {
 			problem(503, {}, false);
 			return;
 		}

@@ -1,8 +1,9 @@
 #include "Tovik7LoginCode.h"
 
+#include "service/Tovik7JsonNumber.h"
+
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <cmath>
 
 namespace Tovik7LoginCode {
 
@@ -59,10 +60,8 @@ int resendAfter(const QByteArray &body) {
 	if (reply.value("success") != QJsonValue(true)) return -1;
 	const QJsonValue value = reply.value("resend_after");
 	if (value.isUndefined() || value.isNull()) return DefaultResendAfter;
-	if (!value.isDouble()) return -1;
-	const double seconds = value.toDouble();
-	if (seconds != std::floor(seconds) || seconds < 0 || seconds > MaxResendAfter) return -1;
-	return int(seconds);
+	const auto seconds = Tovik7JsonNumber::whole(value, 0, MaxResendAfter);
+	return seconds ? int(*seconds) : -1;
 }
 
 } // namespace Tovik7LoginCode

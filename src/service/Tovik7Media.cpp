@@ -1,5 +1,6 @@
 #include "Tovik7Media.h"
 
+#include "service/Tovik7AttachmentImageProvider.h"
 #include "tool/file/FileNameLimit.h"
 
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace {
 constexpr qsizetype SafeNameLimit = 180;
@@ -87,8 +89,10 @@ QVariantMap Tovik7Media::describe(const QUrl &url, bool allowLocal) {
 		if (cut < 0) cut = encoded.indexOf(QLatin1String("?ffName="));
 		if (cut >= 0) fetch.truncate(cut);
 	}
-	return {{"url", fetch},         {"originalUrl", encoded},     {"name", name},  {"kind", kindOf(mimeType)},
-	        {"mimeType", mimeType}, {"sizeText", sizeText(size)}, {"local", local}};
+	// A remote picture is shown through the attachment provider, never fetched by the engine itself.
+	const QString image = local ? encoded : Tovik7AttachmentImageProvider::source(QUrl(fetch, QUrl::StrictMode));
+	return {{"url", fetch},         {"originalUrl", encoded},     {"name", name},   {"kind", kindOf(mimeType)},
+	        {"mimeType", mimeType}, {"sizeText", sizeText(size)}, {"local", local}, {"image", image}};
 }
 
 QVariantList Tovik7Media::parse(const QVariant &files) {
@@ -162,11 +166,21 @@ bool Tovik7Media::remoteLink(const QUrl &url) {
 	return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() && url.userInfo().isEmpty();
 }
 
+bool Tovik7Media::uploadTarget(const QUrl &url) {
+	return remoteLink(url) && url.port(443) == 443;
+}
+
+bool Tovik7Media::headerValue(const QString &value) {
+	return std::none_of(value.cbegin(), value.cend(),
+	                    [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
 QNetworkRequest Tovik7Media::isolatedRequest(const QUrl &url, int timeoutMs) {
 	QNetworkRequest request(url);
 	if (timeoutMs > 0) request.setTransferTimeout(timeoutMs);
 	request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 	request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
 	request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+	request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
 	return request;
 }

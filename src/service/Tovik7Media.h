@@ -15,8 +15,10 @@ public:
 	static constexpr qint64 DownloadLimit = 52428800;
 	static constexpr qint64 UploadLimit = 20971520;
 
-	// {"url", "originalUrl", "name", "kind", "mimeType", "sizeText", "local"}; empty when the URL
-	// is not an attachment: not https, no host, user information, or a local file unless allowLocal.
+	// {"url", "originalUrl", "name", "kind", "mimeType", "sizeText", "local", "image"}; empty when
+	// the URL is not an attachment: not https, no host, user information, or a local file unless
+	// allowLocal. "image" is the source a picture is shown from: the local file, or the attachment
+	// provider's source of the link.
 	static QVariantMap describe(const QUrl &url, bool allowLocal);
 	// The descriptions of a message's "files": a JSON array text, a comma-separated text or a
 	// list. Entries that are not remote https attachments are left out.
@@ -33,9 +35,15 @@ public:
 	                          const Tovik7Endpoints &endpoints = Tovik7Endpoints::fromSettings());
 	// A link the service may hand out or accept: valid, https, a host, no user information.
 	static bool remoteLink(const QUrl &url);
+	// A pre-signed address a file may be sent to: a remote link on port 443.
+	static bool uploadTarget(const QUrl &url);
+	// A header value the server hands over that may go into a request as it is: no control
+	// characters (a line break would add headers of the server's choosing).
+	static bool headerValue(const QString &value);
 	// The text after the last "." of name; empty without one.
 	static QString suffix(const QString &name);
-	// A request that carries nothing of the client's cookies and leaves redirects to its caller;
-	// timeoutMs 0 keeps the network's own limit.
+	// A request that carries nothing of the client's session (no cookies, sent or kept, and no
+	// credentials of earlier requests) and leaves redirects to its caller; timeoutMs 0 keeps the
+	// network's own limit.
 	static QNetworkRequest isolatedRequest(const QUrl &url, int timeoutMs);
 };

@@ -160,6 +160,10 @@ bool Tovik7Service::isConnected() const {
 QWebSocket &Tovik7Service::socket() {
 	if (mSocket) return *mSocket;
 	mSocket = std::make_unique<QWebSocket>(QString(), QWebSocketProtocol::Version13);
+	// Qt would assemble a message of up to about 2 GiB before handing it over: past the limit the
+	// socket closes the channel itself (code 1009) while the message comes, and it reconnects.
+	mSocket->setMaxAllowedIncomingMessageSize(FrameLimit);
+	mSocket->setMaxAllowedIncomingFrameSize(FrameLimit);
 	mSocketHealth = std::make_unique<OrvelleChatSocketHealth>(*mSocket, this, SocketIdleMs, SocketPongMs);
 	connect(mSocket.get(), &QWebSocket::connected, this, &Tovik7Service::onSocketConnected);
 	connect(mSocket.get(), &QWebSocket::textMessageReceived, this, &Tovik7Service::socketFrame);

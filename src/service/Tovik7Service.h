@@ -115,8 +115,9 @@ public:
 
 	// Time-out of the sign-in, enrollment, refresh and CRM requests, in ms.
 	static constexpr int RequestTimeoutMs = 20000;
-	// Replies of the Assistant's paths larger than this are cut off.
-	static constexpr qint64 AssistantReplyLimit = 4194304;
+	// Largest reply http() reads when its caller names no limit of its own, the Assistant's paths
+	// among them: the service's JSON answers are far smaller, and a reply is held whole in memory.
+	static constexpr qint64 ReplyLimit = 4194304;
 	// Largest enrollment document and sign-in answer; a larger one fails the sign-in before it is
 	// read whole.
 	static constexpr qint64 EnrollmentLimit = 2097152;
@@ -134,8 +135,9 @@ public:
 	// Longest time frames of the channel are handled in one turn of the event loop: a burst is
 	// spread over turns, so that the window keeps drawing (one frame is 16 ms).
 	static constexpr int FrameSliceMs = 8;
-	// Largest frame of the channel, in bytes of UTF-8: a bigger one is dropped with a warning in
-	// the log and the channel stays open.
+	// Largest message (and frame) of the channel, in bytes of UTF-8: the socket closes the channel
+	// on a bigger one as it arrives. A text handed over by other means and longer than this is
+	// dropped with a warning in the log.
 	static constexpr qsizetype FrameLimit = 4194304;
 	// Frames longer than this (in characters) are read on a worker thread: reading one of several
 	// MB takes tens of milliseconds, a turn the window would not draw in. Later frames wait for it.
@@ -217,7 +219,7 @@ public:
 	// HTTP answer came. An untrusted URL calls back at once, before http returns, and sends
 	// nothing; a reply that finishes after a sign-out calls nobody. Redirects are not followed.
 	// verb "PUT", "PATCH" or "DELETE" selects that method; otherwise POST with a body, else GET.
-	// With a limit, a reply announced or grown over that many bytes is aborted and reported with
+	// A reply announced or grown over limit bytes (ReplyLimit when 0) is aborted and reported with
 	// the status ReplyTooLarge and no body.
 	void http(const QUrl &url, const QJsonObject &body, bool hasBody, const QString &token, HttpDone done,
 	          const QByteArray &verb, int timeoutMs, qint64 limit = 0);

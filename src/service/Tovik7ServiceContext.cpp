@@ -6,6 +6,7 @@
 #include "service/OrvelleSessionStore.h"
 #include "service/OrvelleSupervisor.h"
 #include "service/OrvelleSupervisorProtocol.h"
+#include "service/Tovik7JsonNumber.h"
 #include "service/Tovik7LiveChatService.h"
 #include "service/Tovik7SocialService.h"
 #include "tool/Paths.h"
@@ -15,7 +16,6 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 #include <climits>
-#include <cmath>
 
 namespace {
 const QString LiveChatPath = QStringLiteral("/app/api/v2/mobile/livechat/");
@@ -101,7 +101,8 @@ void Tovik7Service::supervisorRequest(const QString &path, const QJsonObject &bo
 	crmRequest(crmUrl("assistant/" + path), body, hasBody,
 	           [done = std::move(done)](int status, const QByteArray &bytes) {
 		           const QJsonObject reply = replyObject(bytes);
-		           if (succeeded(status) && reply.value("success") != QJsonValue(true)) {
+		           // An answer too large to read is the server's failure, as one without success.
+		           if (status == ReplyTooLarge || (succeeded(status) && reply.value("success") != QJsonValue(true))) {
 			           done(502, {});
 			           return;
 		           }
@@ -201,7 +202,8 @@ void Tovik7Service::supervisorVoiceTicket(const QJsonObject &body,
 			    return;
 		    }
 		    const QJsonObject reply = replyObject(bytes);
-		    if (succeeded(status) && reply.value("success") != QJsonValue(true)) status = 502;
+		    if (status == ReplyTooLarge || (succeeded(status) && reply.value("success") != QJsonValue(true)))
+			    status = 502;
 		    done(status, reply.value("data").toObject(), token);
 	    },
 	    {}, VoiceTicketTimeoutMs);
@@ -217,9 +219,9 @@ void Tovik7Service::requestAssistantPass(
 	           [done = std::move(done)](int status, const QByteArray &bytes) {
 		           const QJsonObject reply = replyObject(bytes);
 		           const QJsonObject data = reply.value("data").toObject();
-		           const double expires = data.value("expiresInSeconds").toDouble(0);
-		           const bool whole = std::floor(expires) == expires && std::abs(expires) <= INT_MAX;
-		           done(status, data.value("url").toString(), data.value("token").toString(), whole ? int(expires) : 0,
+		           const int expires =
+		               int(Tovik7JsonNumber::whole(data.value("expiresInSeconds"), INT_MIN, INT_MAX).value_or(0));
+		           done(status, data.value("url").toString(), data.value("token").toString(), expires,
 		                reply.value("error").toObject().value("code").toString());
 	           },
 	           true, RequestTimeoutMs, {});

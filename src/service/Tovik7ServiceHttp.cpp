@@ -2,6 +2,7 @@
 #include "Tovik7Service.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -54,30 +55,29 @@ void Tovik7Service::http(const QUrl &url, const QJsonObject &body, bool hasBody,
 	if (path == LiveChatPresence && body.value("status") == QJsonValue("away"))
 		reply->setProperty("tovik7FinalPresence", true);
 	if (path.endsWith(PassEnd)) reply->setProperty("tovik7PassEnd", true);
-	if (assistant) {
-		reply->setReadBufferSize(AssistantReplyLimit + 1);
-		connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-			if (reply->bytesAvailable() > AssistantReplyLimit) reply->abort();
-		});
-	}
-	if (limit > 0) {
-		// Never more than the limit in memory: the reply stops once over it, announced or not.
-		reply->setReadBufferSize(limit + 1);
-		const auto refuse = [reply] {
-			reply->setProperty("tovik7TooLarge", true);
-			reply->abort();
-		};
-		connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, refuse] {
-			const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-			if (length.isValid() && length.toLongLong() > limit) refuse();
-		});
-		connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, refuse] {
-			if (reply->bytesAvailable() > limit) refuse();
-		});
-	}
+
+	// Never more than the limit in memory: the reply stops once over it, announced or not.
+	if (limit <= 0) limit = ReplyLimit;
+	reply->setReadBufferSize(limit + 1);
+	const auto refuse = [reply] {
+		reply->setProperty("tovik7TooLarge", true);
+		reply->abort();
+	};
+	connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, refuse] {
+		bool known = false;
+		const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+		if (known && length > limit) refuse();
+	});
+	connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, refuse] {
+		if (reply->bytesAvailable() > limit) refuse();
+	});
 	const int epoch = currentEpoch();
-	connect(reply, &QNetworkReply::finished, this, [this, reply, epoch, done = std::move(done)] {
+	connect(reply, &QNetworkReply::finished, this, [this, reply, epoch, limit, done = std::move(done)] {
 		if (reply->property("tovik7TooLarge").toBool()) {
+			// Where and how large, never the query: it may carry a signature.
+			qWarning().noquote() << QStringLiteral("[Service] The reply of %1 is larger than %2 bytes: refused.")
+			                            .arg(reply->url().path())
+			                            .arg(limit);
 			reply->deleteLater();
 			if (currentEpoch() == epoch) done(ReplyTooLarge, {});
 			return;

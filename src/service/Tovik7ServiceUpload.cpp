@@ -54,10 +54,12 @@ void Tovik7Service::uploadFiles(QVariantList files, QJsonArray uploaded, const Q
 	                                                                                          const QByteArray &reply) {
 		    if (generation != mSendGeneration) return;
 		    const QJsonObject answer = QJsonDocument::fromJson(reply).object();
-		    // A link without a host could never be checked again later: refused like the others.
+		    // A link without a host could never be checked again later: refused like the others. The
+		    // file goes only where a pre-signed upload may be, with headers the server cannot extend.
 		    if (!succeeded(status) ||
-		        !Tovik7Media::remoteLink(QUrl(answer.value("putUrl").toString(), QUrl::StrictMode)) ||
-		        !Tovik7Media::remoteLink(QUrl(answer.value("getUrl").toString(), QUrl::StrictMode))) {
+		        !Tovik7Media::uploadTarget(QUrl(answer.value("putUrl").toString(), QUrl::StrictMode)) ||
+		        !Tovik7Media::remoteLink(QUrl(answer.value("getUrl").toString(), QUrl::StrictMode)) ||
+		        !Tovik7Media::headerValue(answer.value("contentDisposition").toString())) {
 			    done(false, {});
 			    return;
 		    }
@@ -69,9 +71,9 @@ void Tovik7Service::uploadFiles(QVariantList files, QJsonArray uploaded, const Q
 void Tovik7Service::putUpload(const std::shared_ptr<QFile> &file, const QString &mimeType, const QJsonObject &answer,
                               QVariantList files, QJsonArray uploaded, const QString &token, quint32 generation,
                               UploadDone done) {
-	QNetworkRequest request(QUrl(answer.value("putUrl").toString(), QUrl::StrictMode));
-	request.setTransferTimeout(PutTransferTimeoutMs);
-	request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+	// The store checks the signature: nothing of the client's session goes with the file.
+	QNetworkRequest request =
+	    Tovik7Media::isolatedRequest(QUrl(answer.value("putUrl").toString(), QUrl::StrictMode), PutTransferTimeoutMs);
 	request.setHeader(QNetworkRequest::ContentTypeHeader, mimeType);
 	if (answer.contains("contentDisposition"))
 		request.setRawHeader("Content-Disposition", answer.value("contentDisposition").toString().toUtf8());

@@ -1,11 +1,11 @@
 // The social inbox's left column: connected accounts, the paged thread list with its filters, the
 // unread scan and the rows' previews.
 #include "Tovik7SocialService.h"
+#include "service/Tovik7JsonNumber.h"
 
 #include <QJsonArray>
 #include <QMap>
 #include <climits>
-#include <cmath>
 
 namespace {
 // The service's acknowledgement of a visibility check: for this user, on this channel, done.
@@ -20,9 +20,8 @@ int unreadOf(const QJsonObject &item) {
 	if (value.isBool()) return value.toBool() ? 1 : 0;
 	bool number = false;
 	const double count = value.toVariant().toDouble(&number);
-	if (!number || value.isNull() || value.isUndefined() || !std::isfinite(count)) return 0;
-	if (count < 0 || count > INT_MAX || std::floor(count) != count) return 0;
-	return int(count);
+	if (!number || value.isNull() || value.isUndefined()) return 0;
+	return int(Tovik7JsonNumber::whole(count, 0, INT_MAX).value_or(0));
 }
 } // namespace
 

@@ -92,6 +92,7 @@ void FakeChatServer::accept(QSslSocket *socket, const FakeRequest &request) {
 		else if (pong == Pong::WrongPayload)
 			webSocket->send(FakeWebSocket::Pong, QByteArray(payload.size(), 'x'));
 	});
+	connect(webSocket, &FakeWebSocket::closed, this, [this](int code) { mCloseCodes << code; });
 	mSockets << webSocket;
 	emit socketOpened();
 }
@@ -152,6 +153,11 @@ void FakeChatServer::push(const QString &method, const QJsonArray &params) {
 void FakeChatServer::sendText(const QByteArray &text) {
 	for (const auto &socket : std::as_const(mSockets))
 		if (socket) socket->send(FakeWebSocket::Text, text);
+}
+
+void FakeChatServer::sendFragments(const QList<QByteArray> &parts, bool final) {
+	for (const auto &socket : std::as_const(mSockets))
+		if (socket) socket->sendFragments(FakeWebSocket::Text, parts, final);
 }
 
 void FakeChatServer::reply(const QString &id, const QJsonObject &members) {

@@ -72,6 +72,12 @@ public:
 	// A notification {"jsonrpc", "method", "params"} to every open socket.
 	void push(const QString &method, const QJsonArray &params);
 	void sendText(const QByteArray &text);
+	// A text message in several frames (FakeWebSocket::sendFragments).
+	void sendFragments(const QList<QByteArray> &parts, bool final = true);
+	// The codes of the client's close frames, in order.
+	QList<int> closeCodes() const {
+		return mCloseCodes;
+	}
 	// A reply frame for a request id, whenever the test wants it.
 	void reply(const QString &id, const QJsonObject &members);
 	// Closes every socket with a close frame.
@@ -92,6 +98,7 @@ private:
 	QList<QJsonObject> mCalls;
 	QList<QByteArray> mFrames;
 	QList<QByteArray> mPings;
+	QList<int> mCloseCodes;
 };
 
 } // namespace orvelle::test

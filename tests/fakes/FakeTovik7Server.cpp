@@ -201,6 +201,7 @@ bool FakeTovik7Server::openTunnel(Connection &connection) {
 	}
 	connection.host = QString::fromUtf8(words[1].left(colon));
 	connection.port = words[1].mid(colon + 1).toUShort();
+	mTunnels << QString::fromUtf8(words[1]);
 	socket->write("HTTP/1.1 200 Connection established\r\n\r\n");
 	connection.tunnelled = true;
 	static const QSslCertificate certificate(resource("server.pem"));

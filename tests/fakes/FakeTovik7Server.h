@@ -50,6 +50,11 @@ public:
 		return mRequests;
 	}
 	QList<FakeRequest> requests(const QByteArray &method, const QString &path) const;
+	// The "host:port" of every tunnel asked of the proxy, in order: each connection the process
+	// made to a host that is not local, whether or not a request followed.
+	const QStringList &tunnels() const {
+		return mTunnels;
+	}
 	int count(const QByteArray &method, const QString &path) const;
 	void clearRequests();
 
@@ -96,6 +101,7 @@ private:
 	std::deque<Once> mOnce;
 	QList<QPair<QByteArray, QString>> mHolds;
 	QList<FakeRequest> mRequests;
+	QStringList mTunnels;
 	std::deque<Held> mHeld;
 	QHash<QSslSocket *, std::shared_ptr<Connection>> mConnections;
 	QNetworkProxy mPreviousProxy;

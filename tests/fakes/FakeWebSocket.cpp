@@ -7,8 +7,8 @@
 namespace orvelle::test {
 
 namespace {
-QByteArray frame(quint8 opcode, const QByteArray &payload) {
-	QByteArray bytes(1, char(0x80 | opcode)); // final, unmasked (server to client)
+QByteArray frame(quint8 opcode, const QByteArray &payload, bool final = true) {
+	QByteArray bytes(1, char((final ? 0x80 : 0) | opcode)); // unmasked (server to client)
 	const qsizetype size = payload.size();
 	if (size < 126) {
 		bytes.append(char(size));
@@ -50,6 +50,11 @@ FakeWebSocket::FakeWebSocket(QSslSocket *socket, QObject *parent) : QObject(pare
 
 void FakeWebSocket::send(quint8 opcode, const QByteArray &payload) {
 	if (isOpen()) mSocket->write(frame(opcode, payload));
+}
+
+void FakeWebSocket::sendFragments(quint8 opcode, const QList<QByteArray> &parts, bool final) {
+	for (qsizetype i = 0; i < parts.size() && isOpen(); ++i)
+		mSocket->write(frame(i == 0 ? opcode : quint8(Continuation), parts[i], final && i == parts.size() - 1));
 }
 
 void FakeWebSocket::close(quint16 code) {

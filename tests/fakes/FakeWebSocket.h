@@ -27,6 +27,9 @@ public:
 	FakeWebSocket(QSslSocket *socket, QObject *parent);
 
 	void send(quint8 opcode, const QByteArray &payload);
+	// One message in several frames: the first with opcode, the others continuations, the last
+	// final; with final false the message never ends.
+	void sendFragments(quint8 opcode, const QList<QByteArray> &parts, bool final = true);
 	// A close frame with code (and no reason), then the connection ends.
 	void close(quint16 code = 1000);
 	bool isOpen() const;

@@ -45,13 +45,14 @@ struct AssistantFixture {
 		seams().firstCheckMs = 50;
 		seams().now = [this] { return mNow; };
 		OrvellePowerAssertion::setBackend(
-		    [this](const QString &name) -> quint32 {
+		    [this](const QString &name, const OrvellePowerAssertion::Answer &answer) {
 			    Q_ASSERT(name == "Orvelle Assistant is available to answer");
 			    if (mRefuse > 0) {
 				    --mRefuse;
-				    return 0;
+				    answer(0);
+				    return;
 			    }
-			    return quint32(++mCreated);
+			    answer(quint32(++mCreated));
 		    },
 		    [this](quint32) { ++mReleased; });
 	}

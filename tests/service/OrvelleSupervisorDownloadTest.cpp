@@ -370,14 +370,18 @@ private slots:
 		QVERIFY(previews().isEmpty());
 	}
 
-	// An address literal on the public internet passes the host test; its fetch then meets a
-	// certificate that does not name it.
+	// An address literal outside the private ranges passes the host test; its fetch then meets a
+	// certificate that does not name it. The address is one for documentation, never routed (a
+	// real one was here, and only the fake's proxy kept the test off the internet): the fetch
+	// goes through the fake's tunnel and nowhere else.
 	void publicAddress() {
-		const QString url = "https://93.184.216.34/a.png";
+		const QString url = "https://203.0.113.7/a.png";
+		QVERIFY(OrvelleSupervisorTransfer::publicHost("203.0.113.7"));
 		transfer()->previewFile(web(url));
 		QCOMPARE(downloading(), url);
-		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), 20000);
+		QTRY_COMPARE(downloading(), QString());
 		QCOMPARE(mediaError(), LinkFailed);
+		QCOMPARE(mServer->tunnels().filter("203.0.113.7"), QStringList{"203.0.113.7:443"});
 	}
 
 	// One fetch at a time: the same item again does nothing, another is refused without

@@ -441,15 +441,12 @@ private slots:
 		QStringList noShell = claude;
 		noShell[noShell.indexOf("--disallowedTools") + 1].remove("Bash,");
 		QTest::newRow("claude without Bash") << "claude" << noShell << QStringList{"Bash"};
-		QTest::newRow("claude, asking") << "claude"
-		                                << QStringList{"-p", "x", "--disallowedTools", Cli::disallowedTools()}
+		QTest::newRow("claude, asking") << "claude" << QStringList{"-p", "x", "--disallowedTools", Cli::DisallowedTools}
 		                                << QStringList{"ask"};
 		QStringList codex = Cli::codexArgs("/run", "tovik7");
-		codex.removeAt(codex.indexOf("web_search=\"disabled\"") - 1);
-		codex.removeAll("web_search=\"disabled\"");
-		QTest::newRow("codex without the web denial") << "codex" << codex << QStringList{"web"};
-		QTest::newRow("codex bare") << "codex" << QStringList{"exec", "x"}
-		                            << QStringList{"shell", "write", "web", "agent", "ask"};
+		codex[codex.indexOf("read-only")] = "workspace-write";
+		QTest::newRow("codex in a writable sandbox") << "codex" << codex << QStringList{"write"};
+		QTest::newRow("codex bare") << "codex" << QStringList{"exec", "x"} << QStringList{"write", "keep"};
 	}
 	void fakeSeesAllowedTools() {
 		QFETCH(QString, kind);

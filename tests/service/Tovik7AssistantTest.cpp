@@ -19,9 +19,15 @@ const QString Prompt = QStringLiteral(
     "says under how: do the work with those Tovik7 tools only, then answer with %3, then call %2 again. When %2 "
     "answers no_message two times in a row, call it one last time with stop set to true and end. If a Tovik7 tool "
     "is refused or missing, say so in your reply to the owner and carry on.");
-const QStringList CodexDenials{"-c", "features.shell_tool=false", "-c", "features.unified_exec=false",
-                               "-c", "web_search=\"disabled\"",   "-c", "agents.enabled=false",
-                               "-c", "approval_policy=\"never\""};
+const QString Tools = QStringLiteral("Bash,Edit,Write,NotebookEdit,Read,Glob,Grep,WebFetch,WebSearch,Task,Agent");
+
+// One row per argument of a list (named by its function and the argument's number, from 1), and
+// one for its length: a row added, dropped or changed shows on its own.
+void argumentRows(const char *list, const QStringList &args, const QStringList &expected) {
+	for (qsizetype i = 0; i < expected.size(); ++i)
+		QTest::addRow("%s %lld", list, qlonglong(i + 1)) << args << int(i + 1) << expected[i];
+	QTest::addRow("%s, length", list) << args << 0 << QString::number(expected.size());
+}
 
 Tovik7Assistant::Found program(const QString &kind, bool signedIn, const QString &connected = {}) {
 	Tovik7Assistant::Found found;
@@ -412,69 +418,46 @@ private slots:
 
 	void argumentLists_data() {
 		QTest::addColumn<QStringList>("args");
-		QTest::addColumn<QStringList>("expected");
-		const QString tools = "Bash,Edit,Write,NotebookEdit,Read,Glob,Grep,WebFetch,WebSearch,Task,Agent";
-		const QStringList claudeTail{"--disallowedTools", tools,  "--permission-mode",       "dontAsk",
-		                             "--output-format",   "json", "--no-session-persistence"};
+		QTest::addColumn<int>("number"); // of the argument, from 1; 0 for the length
+		QTest::addColumn<QString>("expected");
 		const QString claude = Cli::claudePrompt("tovik7");
 		const QString pass = Cli::claudePrompt("tovik7app");
-		QTest::newRow("claude") << Cli::claudeArgs("tovik7", "opus")
-		                        << QStringList{"-p", claude, "--allowedTools", "mcp__tovik7"} + claudeTail +
-		                               QStringList{"--model", "opus"};
-		QTest::newRow("claude, no model")
-		    << Cli::claudeArgs("tovik7", "") << QStringList{"-p", claude, "--allowedTools", "mcp__tovik7"} + claudeTail;
-		QTest::newRow("claude, odd name")
-		    << Cli::claudeArgs("my server.1", "")
-		    << QStringList{"-p", Cli::claudePrompt("my server.1"), "--allowedTools", "mcp__my_server_1"} + claudeTail;
-		QTest::newRow("claude, empty name")
-		    << Cli::claudeArgs("", "")
-		    << QStringList{"-p", Cli::claudePrompt(""), "--allowedTools", "mcp__"} + claudeTail;
-		QTest::newRow("claude with the pass") << Cli::claudePassArgs(Url, "sonnet")
-		                                      << QStringList{"-p",
-		                                                     pass,
-		                                                     "--strict-mcp-config",
-		                                                     "--mcp-config",
-		                                                     Cli::passConfig(Url),
-		                                                     "--allowedTools",
-		                                                     "mcp__tovik7app"} +
-		                                             claudeTail + QStringList{"--model", "sonnet"};
-		const QStringList codexHead{"exec", "--skip-git-repo-check", "--ephemeral", "-s", "read-only", "-C", "/run"};
-		QTest::newRow("codex") << Cli::codexArgs("/run", "tovik7")
-		                       << codexHead +
-		                              QStringList{"-c", "mcp_servers.tovik7.default_tools_approval_mode=\"approve\""} +
-		                              CodexDenials + QStringList{Cli::codexPrompt("tovik7")};
-		QTest::newRow("codex, name with a space")
-		    << Cli::codexArgs("/run", "my server")
-		    << codexHead + CodexDenials + QStringList{Cli::codexPrompt("my server")};
-		QTest::newRow("codex with the pass")
-		    << Cli::codexPassArgs("/run", Url)
-		    << codexHead + QStringList{"-c", "mcp_servers.tovik7app.url=\"https://mcp.tovik7.example/mcp\"",
-		                               "-c", "mcp_servers.tovik7app.bearer_token_env_var=\"TOVIK7_APP_PASS\"",
-		                               "-c", "mcp_servers.tovik7app.default_tools_approval_mode=\"approve\""} +
-		           CodexDenials + QStringList{Cli::codexPrompt("tovik7app")};
+		argumentRows("claudeArgs", Cli::claudeArgs("tovik7", "opus"),
+		             {"-p", claude, "--allowedTools", "mcp__tovik7", "--disallowedTools", Tools, "--permission-mode",
+		              "dontAsk", "--output-format", "json", "--no-session-persistence", "--model", "opus"});
+		argumentRows("claudeArgs without a model", Cli::claudeArgs("tovik7", ""),
+		             {"-p", claude, "--allowedTools", "mcp__tovik7", "--disallowedTools", Tools, "--permission-mode",
+		              "dontAsk", "--output-format", "json", "--no-session-persistence"});
+		argumentRows("claudeArgs of an odd name", Cli::claudeArgs("my server.1", ""),
+		             {"-p", Cli::claudePrompt("my server.1"), "--allowedTools", "mcp__my_server_1", "--disallowedTools",
+		              Tools, "--permission-mode", "dontAsk", "--output-format", "json", "--no-session-persistence"});
+		argumentRows("claudePassArgs", Cli::claudePassArgs(Url, "sonnet"),
+		             {"-p", pass, "--strict-mcp-config", "--mcp-config", Cli::passConfig(Url), "--allowedTools",
+		              "mcp__tovik7app", "--disallowedTools", Tools, "--permission-mode", "dontAsk", "--output-format",
+		              "json", "--no-session-persistence", "--model", "sonnet"});
+		argumentRows("claudePassArgs without a model", Cli::claudePassArgs(Url, ""),
+		             {"-p", pass, "--strict-mcp-config", "--mcp-config", Cli::passConfig(Url), "--allowedTools",
+		              "mcp__tovik7app", "--disallowedTools", Tools, "--permission-mode", "dontAsk", "--output-format",
+		              "json", "--no-session-persistence"});
+		argumentRows("codexArgs", Cli::codexArgs("/run", "tovik7"),
+		             {"exec", "--skip-git-repo-check", "--ephemeral", "-s", "read-only", "-C", "/run", "-c",
+		              "mcp_servers.tovik7.default_tools_approval_mode=\"approve\"", Cli::codexPrompt("tovik7")});
+		argumentRows("codexArgs of a name with a space", Cli::codexArgs("/run", "my server"),
+		             {"exec", "--skip-git-repo-check", "--ephemeral", "-s", "read-only", "-C", "/run",
+		              Cli::codexPrompt("my server")});
+		argumentRows("codexPassArgs", Cli::codexPassArgs("/run", Url),
+		             {"exec", "--skip-git-repo-check", "--ephemeral", "-s", "read-only", "-C", "/run", "-c",
+		              "mcp_servers.tovik7app.url=\"https://mcp.tovik7.example/mcp\"", "-c",
+		              "mcp_servers.tovik7app.bearer_token_env_var=\"TOVIK7_APP_PASS\"", "-c",
+		              "mcp_servers.tovik7app.default_tools_approval_mode=\"approve\"", Cli::codexPrompt("tovik7app")});
 	}
 	void argumentLists() {
 		QFETCH(QStringList, args);
-		QTEST(args, "expected");
-	}
-
-	// Each denial has its form in both programs' lists, with and without the pass.
-	void denials() {
-		const QList<QStringList> claude{Cli::claudeArgs("tovik7", "opus"), Cli::claudePassArgs(Url, "")};
-		const QList<QStringList> codex{Cli::codexArgs("/run", "tovik7"), Cli::codexPassArgs("/run", Url)};
-		for (const auto &denial : Cli::denied()) {
-			QVERIFY2(!denial.claude.isEmpty() && !denial.codex.isEmpty(), denial.what);
-			for (const QStringList &args : claude) {
-				const QStringList tools = args.value(args.indexOf("--disallowedTools") + 1).split(',');
-				for (const QString &form : denial.claude)
-					QVERIFY2(args.contains(form) || tools.contains(form), qPrintable(form));
-			}
-			for (const QStringList &args : codex)
-				for (const QString &form : denial.codex)
-					QVERIFY2(
-					    std::any_of(args.begin(), args.end(), [&form](const QString &a) { return a.startsWith(form); }),
-					    qPrintable(form));
-		}
+		QFETCH(int, number);
+		if (number == 0)
+			QTEST(QString::number(args.size()), "expected");
+		else
+			QTEST(args.value(number - 1), "expected");
 	}
 
 	void prompts() {

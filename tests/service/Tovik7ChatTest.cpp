@@ -247,6 +247,10 @@ private slots:
 		QTest::newRow("unreadCount wins") << QByteArray(R"([{"id":1,"unreadCount":0,"unread":7}])") << 0;
 		QTest::newRow("numeric text") << QByteArray(R"([{"id":1,"unreadCount":"4"},{"id":2,"unread":"x"}])") << 4;
 		QTest::newRow("capped") << QByteArray(R"([{"id":1,"unread":2147483647},{"id":2,"unread":5}])") << 2147483647;
+		// One count over the largest accepted is a bad count, not a large one.
+		QTest::newRow("above the largest, ignored")
+		    << QByteArray(R"([{"id":1,"unread":2147483648},{"id":2,"unread":5}])") << 5;
+		QTest::newRow("far above, ignored") << QByteArray(R"([{"id":1,"unreadCount":1e300},{"id":2,"unread":5}])") << 5;
 	}
 	void unreadTotals() {
 		QFETCH(QByteArray, entries);

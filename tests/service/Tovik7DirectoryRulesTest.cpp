@@ -170,6 +170,10 @@ private slots:
 		                        << "";
 		QTest::newRow("six digits") << "sip:123456@example.org"
 		                            << "";
+		QTest::newRow("seven digits") << "sip:1234567@example.org"
+		                              << "1234567";
+		QTest::newRow("fifteen digits") << "tel:+123456789012345"
+		                                << "123456789012345";
 		QTest::newRow("sixteen digits") << "sip:1234567890123456@example.org"
 		                                << "";
 		QTest::newRow("< without >") << "Ann <sip:5550100199@example.org"

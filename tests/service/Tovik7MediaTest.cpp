@@ -1,6 +1,12 @@
 #include "service/Tovik7Media.h"
 #include "TestRegistry.h"
 
+#include "FakeTovik7Server.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -229,6 +235,39 @@ private slots:
 		                                   endpoints));
 		QVERIFY(!Tovik7Media::allowRedirect(QUrl("https://chat.tovik7.example/a"),
 		                                    QUrl("https://b.s3.r.tovik7-storage.example/o"), endpoints));
+	}
+
+	// An attachment's host answers with a redirect that sets a cookie: an isolated request sends
+	// none of the client's cookies and keeps none of its answer's. The plain request shows that
+	// the fixture would see both.
+	void isolatedRequestKeepsNoCookie_data() {
+		QTest::addColumn<bool>("isolated");
+		QTest::newRow("isolated") << true;
+		QTest::newRow("plain") << false;
+	}
+	void isolatedRequestKeepsNoCookie() {
+		QFETCH(bool, isolated);
+		orvelle::test::FakeTovik7Server server;
+		server.on("GET", "/moved",
+		          orvelle::test::FakeReply::redirect(Link.toUtf8()).withHeader("Set-Cookie", "tracker=1; Path=/"));
+		const QUrl url("https://files.tovik7.example/moved");
+		QNetworkAccessManager network;
+		network.cookieJar()->setCookiesFromUrl({QNetworkCookie("session", "client")}, url);
+		QNetworkRequest request = Tovik7Media::isolatedRequest(url, 20000);
+		if (!isolated) {
+			request = QNetworkRequest(url);
+			request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+		}
+		std::unique_ptr<QNetworkReply> reply(network.get(request));
+		QTRY_VERIFY(reply->isFinished());
+		QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302);
+		QCOMPARE(server.requests().size(), 1);
+		QCOMPARE(server.requests().first().hasHeader("Cookie"), !isolated);
+		QStringList kept;
+		for (const QNetworkCookie &cookie : network.cookieJar()->cookiesForUrl(url))
+			kept << QString::fromUtf8(cookie.name());
+		kept.sort();
+		QCOMPARE(kept, isolated ? QStringList{"session"} : QStringList({"session", "tracker"}));
 	}
 };
 

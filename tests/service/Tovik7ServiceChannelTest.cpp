@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QWebSocketHandshakeOptions>
 #include <QtTest>
+#include <numeric>
 
 using namespace orvelle::test;
 
@@ -269,49 +270,88 @@ private slots:
 		QVERIFY(outcomes[1].ok);
 	}
 
-	// Guards one huge frame that froze the window while it was read: over the limit it is dropped
-	// with a warning, the channel stays open, and the next frame is read as usual.
-	void oversizedFrameIsDropped_data() {
-		QTest::addColumn<qsizetype>("bytes"); // of the whole frame, in UTF-8
-		QTest::addColumn<bool>("wide");       // its padding of two-byte characters
+	// Guards a message that Qt assembled whole (up to about 2 GiB) before the channel could refuse
+	// it: over the limit, whether in one frame, in fragments or in a frame that never ends, the
+	// socket closes the channel with "message too big" as it arrives; the requests still open
+	// fail, and the reconnection takes over.
+	void oversizedMessageClosesTheChannel_data() {
+		QTest::addColumn<QList<qsizetype>>("fragments"); // bytes of each frame of the message, in UTF-8
+		QTest::addColumn<bool>("wide");                  // its padding of two-byte characters
+		QTest::addColumn<bool>("ends");                  // the last frame is final
 		QTest::addColumn<bool>("read");
-		QTest::newRow("at the limit") << Tovik7Service::FrameLimit << false << true;
-		QTest::newRow("one byte over") << Tovik7Service::FrameLimit + 1 << false << false;
-		QTest::newRow("fewer characters than the limit, more bytes") << Tovik7Service::FrameLimit + 2 << true << false;
-		QTest::newRow("three times over") << 3 * Tovik7Service::FrameLimit << false << false;
+		const qsizetype limit = Tovik7Service::FrameLimit;
+		QTest::newRow("at the limit") << QList<qsizetype>{limit} << false << true << true;
+		QTest::newRow("at the limit in fragments")
+		    << QList<qsizetype>{limit / 2, limit - limit / 2} << false << true << true;
+		QTest::newRow("one byte over") << QList<qsizetype>{limit + 1} << false << true << false;
+		QTest::newRow("fewer characters than the limit, more bytes")
+		    << QList<qsizetype>{limit + 2} << true << true << false;
+		QTest::newRow("one byte over in fragments")
+		    << QList<qsizetype>{limit / 2, limit / 2 + 1} << false << true << false;
+		QTest::newRow("a frame over the limit, the message never ended")
+		    << QList<qsizetype>{limit + 1} << false << false << false;
 	}
-	void oversizedFrameIsDropped() {
-		QFETCH(qsizetype, bytes);
+	void oversizedMessageClosesTheChannel() {
+		QFETCH(QList<qsizetype>, fragments);
 		QFETCH(bool, wide);
+		QFETCH(bool, ends);
 		QFETCH(bool, read);
 		connect();
 		mChat->silence("m");
-		RpcOutcome big, next;
+		RpcOutcome big;
 		mService->rpc("m", {}, big.recorder(), true);
-		mService->rpc("m", {}, next.recorder(), true);
-		QTRY_COMPARE(mChat->calls("m").size(), 2);
+		QTRY_COMPARE(mChat->calls("m").size(), 1);
 		const QString bigId = mChat->calls("m").at(0).value("id").toString();
-		const QString nextId = mChat->calls("m").at(1).value("id").toString();
 
 		const QByteArray head = "{\"jsonrpc\":\"2.0\",\"id\":\"" + bigId.toUtf8() + "\",\"result\":\"";
 		const QByteArray tail = "\"}";
+		const qsizetype bytes = std::accumulate(fragments.cbegin(), fragments.cend(), qsizetype(0));
 		const qsizetype padding = bytes - head.size() - tail.size();
 		const QByteArray text =
 		    wide ? QString(padding / 2, QChar(0xe9)).toUtf8() + QByteArray(padding % 2, 'a') : QByteArray(padding, 'a');
-		const QByteArray frame = head + text + tail;
-		QCOMPARE(frame.size(), bytes);
-		QVERIFY(QString::fromUtf8(frame).size() <= Tovik7Service::FrameLimit || !wide);
+		const QByteArray message = head + text + tail;
+		QCOMPARE(message.size(), bytes);
+		QVERIFY(QString::fromUtf8(message).size() <= Tovik7Service::FrameLimit || !wide);
+		QList<QByteArray> parts;
+		for (qsizetype at = 0, i = 0; i < fragments.size(); at += fragments[i++])
+			parts << message.mid(at, fragments[i]);
 
+		mChat->sendFragments(parts, ends);
+		if (read) {
+			QTRY_COMPARE(big.calls, 1);
+			QVERIFY(big.ok);
+			QCOMPARE(big.value.toString().size(), padding);
+			QVERIFY(connected());
+			QVERIFY(mChat->closeCodes().isEmpty());
+			return;
+		}
+		QTRY_VERIFY(!connected());
+		// Qt repeats its close frame while the rest of a large frame still arrives.
+		const QList<int> codes = mChat->closeCodes();
+		QVERIFY(!codes.isEmpty());
+		QCOMPARE(codes.count(1009), codes.size());
+		QCOMPARE(big.calls, 1);
+		QVERIFY(!big.ok);
+		QVERIFY(Tovik7ServiceTestAccess::reconnectTimer(*mService).isActive());
+	}
+
+	// A text over the limit handed to the channel by other means is not read: dropped with a
+	// warning, the channel stays open.
+	void oversizedTextIsDropped() {
+		connect();
+		mChat->silence("m");
+		RpcOutcome outcome;
+		mService->rpc("m", {}, outcome.recorder(), true);
+		QTRY_COMPARE(mChat->calls("m").size(), 1);
+		const QString id = mChat->calls("m").at(0).value("id").toString();
+		const QString text = "{\"jsonrpc\":\"2.0\",\"id\":\"" + id + "\",\"result\":\"" +
+		                     QString(Tovik7Service::FrameLimit, 'a') + "\"}";
 		MessageCapture capture;
-		mChat->sendText(frame);
-		mChat->reply(nextId, {{"result", "next"}});
-		QTRY_COMPARE(next.calls, 1);
-		QCOMPARE(next.value, QJsonValue("next"));
-		QCOMPARE(big.calls, read ? 1 : 0);
-		if (read) QCOMPARE(big.value.toString().size(), padding);
-		QCOMPARE(capture.count(QtWarningMsg, "bytes is over the limit of"), read ? 0 : 1);
+		Tovik7ServiceTestAccess::textToTheEnd(*mService, text);
+		QCOMPARE(outcome.calls, 0);
+		QCOMPARE(capture.count(QtWarningMsg, "bytes is over the limit of"), 1);
 		QVERIFY(connected());
-		QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), read ? 0 : 1);
+		QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), 1);
 	}
 
 	// A frame of many presence records is handled over several turns of the event loop, a slice
@@ -494,6 +534,18 @@ private slots:
 		QCOMPARE(health.idleTimer().interval(), 30000);
 		QCOMPARE(health.idleTimer().isSingleShot(), true);
 		QCOMPARE(health.pongTimer().isSingleShot(), true);
+	}
+
+	// The channel's ping waits 15 s for its pong before the connection counts as dead.
+	void pongWait() {
+		mChat->pong = FakeChatServer::Pong::None;
+		connect(); // the first ping goes at once
+		const OrvelleChatSocketHealth &health = Tovik7ServiceTestAccess::health(*mService);
+		QVERIFY(health.isPingOutstanding());
+		QVERIFY(health.pongTimer().isActive());
+		QCOMPARE(health.pongTimer().interval(), 15000);
+		QVERIFY(!health.idleTimer().isActive());
+		QVERIFY(connected());
 	}
 
 	void keepAlive_data() {

@@ -203,7 +203,10 @@ private slots:
 	}
 
 	// Its unread total is counted there too, against the conversations hidden when it came: one
-	// hidden before it is handed over is left out as well.
+	// hidden before it is handed over is left out as well. The conversations are hidden on the
+	// server too, as a confirmed removal leaves them: the list's visibility pages, asked after it,
+	// keep them hidden. (Hidden here alone, the last page showed them again, and the count held
+	// only until that page came: a loaded machine read it too late.)
 	void longListsAreCountedAside_data() {
 		QTest::addColumn<bool>("sms");
 		QTest::addColumn<bool>("hiddenMeanwhile");
@@ -227,13 +230,27 @@ private slots:
 			list << QJsonObject{{sms ? "phone" : "id", sms ? QJsonValue(key(n)) : QJsonValue(n)},
 			                    {sms ? "unread" : "unreadCount", n <= 2 ? 100 : 1},
 			                    {"latest", QString("2024-05-01T%1").arg(n, 6, 10, QChar('0'))}};
-		const QString channel = sms ? "sms:" : "team:";
-		Tovik7ServiceTestAccess::hideConversation(*mService, channel + key(2));
+		const QString channel = sms ? "sms" : "team";
+		const auto hide = [&](int n) {
+			mChat->hiddenConversations[channel].insert(key(n));
+			Tovik7ServiceTestAccess::hideConversation(*mService, channel + ':' + key(n));
+		};
+		hide(2);
+		const QString pages = QString(FakeChatServer::RestPath) + "conversation-visibility/" + channel;
+		const int asked = mServer->count("POST", pages);
 		Tovik7ServiceTestAccess::socketFrame(*mService, {{"jsonrpc", "2.0"}, {"id", id}, {"result", list}});
-		if (hiddenMeanwhile) Tovik7ServiceTestAccess::hideConversation(*mService, channel + key(1));
+		if (hiddenMeanwhile) hide(1);
 		const char *const unread = sms ? "smsUnread" : "teamUnread";
-		QTRY_COMPARE(read(sms ? "smsParties" : "rooms").toList().size(), count - (hiddenMeanwhile ? 2 : 1));
-		QCOMPARE(read(unread).toInt(), (hiddenMeanwhile ? 0 : 100) + count - 2);
+		const int shown = count - (hiddenMeanwhile ? 2 : 1);
+		const int total = (hiddenMeanwhile ? 0 : 100) + count - 2;
+		QTRY_COMPARE(read(sms ? "smsParties" : "rooms").toList().size(), shown);
+		QCOMPARE(read(unread).toInt(), total);
+		// Once every page of the list has been asked and answered, the same still holds.
+		const int pageCount = (count + Tovik7Service::VisibilityPage - 1) / Tovik7Service::VisibilityPage;
+		QTRY_COMPARE(mServer->count("POST", pages), asked + pageCount);
+		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QCOMPARE(read(sms ? "smsParties" : "rooms").toList().size(), shown);
+		QCOMPARE(read(unread).toInt(), total);
 	}
 
 	// The service may go while a long list's frame is read or the list sorted on a worker thread:

@@ -153,40 +153,60 @@ private slots:
 		QCOMPARE(send("/app/api/v2/echo").status, 200);
 	}
 
-	// The memory an Assistant reply may take is capped by the reply's read buffer: past the cap the
-	// reply is cut, also when the server goes on sending and never ends the body.
-	void assistantRepliesAreCapped_data() {
+	// Guards replies read whole however large (only the Assistant's were capped): every reply is
+	// capped, at the caller's limit or by default at ReplyLimit, by the reply's read buffer, and
+	// refused past it, also when the server goes on sending and never ends the body.
+	void repliesAreCapped_data() {
 		QTest::addColumn<QString>("path");
+		QTest::addColumn<qint64>("limit"); // the caller's; 0 for none
 		QTest::addColumn<int>("size");
 		QTest::addColumn<int>("sent"); // bytes the server sends before it stalls; -1: all
-		QTest::addColumn<bool>("cut");
+		QTest::addColumn<bool>("announced");
+		QTest::addColumn<bool>("read");
 		const QString assistant = "/app/api/v2/assistant/big";
-		QTest::newRow("assistant path over the limit") << assistant << 5 * 1024 * 1024 << -1 << true;
-		QTest::newRow("assistant path at the limit") << assistant << 4194304 << -1 << false;
-		QTest::newRow("assistant body never ended") << assistant << 8 * 1024 * 1024 << 5 * 1024 * 1024 << true;
-		QTest::newRow("other path over the limit") << "/app/api/v2/files/big" << 5 * 1024 * 1024 << -1 << false;
+		const QString other = "/app/api/v2/files/big";
+		const int cap = int(Tovik7Service::ReplyLimit);
+		QTest::newRow("assistant path at the limit") << assistant << qint64(0) << cap << -1 << true << true;
+		QTest::newRow("assistant path over the limit") << assistant << qint64(0) << cap + 1 << -1 << true << false;
+		QTest::newRow("assistant body never ended")
+		    << assistant << qint64(0) << 2 * cap << cap + cap / 4 << true << false;
+		QTest::newRow("other path at the limit") << other << qint64(0) << cap << -1 << true << true;
+		QTest::newRow("other path over the limit") << other << qint64(0) << cap + 1 << -1 << true << false;
+		QTest::newRow("other path over, length not announced") << other << qint64(0) << cap + 1 << -1 << false << false;
+		QTest::newRow("other body never ended") << other << qint64(0) << 2 * cap << cap + cap / 4 << false << false;
+		QTest::newRow("a caller's larger limit") << other << qint64(2 * cap) << cap + cap / 4 << -1 << true << true;
+		QTest::newRow("a caller's smaller limit") << other << qint64(1048576) << 1048577 << -1 << true << false;
 	}
-	void assistantRepliesAreCapped() {
+	void repliesAreCapped() {
 		QFETCH(QString, path);
+		QFETCH(qint64, limit);
 		QFETCH(int, size);
 		QFETCH(int, sent);
-		QFETCH(bool, cut);
+		QFETCH(bool, announced);
+		QFETCH(bool, read);
 		FakeReply reply = FakeReply::raw(200, QByteArray(size, 'x'));
 		if (sent >= 0) reply.stall(sent);
+		if (!announced) reply.withoutLength();
 		mServer->on("GET", path, reply);
+		MessageCapture capture;
 		HttpOutcome outcome;
 		// No time-out of the request's own ends it: only the cap may cut it.
-		mService->http(url(path), {}, false, {}, outcome.recorder(), {}, 600000);
+		mService->http(url(path), {}, false, {}, outcome.recorder(), {}, 600000, limit);
 		const QList<QNetworkReply *> running = Tovik7ServiceTestAccess::replies(*mService);
 		QCOMPARE(running.size(), 1);
 		// Past the buffer the reply stops reading from the network: at most one byte over the cap
 		// is ever held, however fast the server sends.
-		QCOMPARE(running.first()->readBufferSize(), path.contains("/assistant/") ? 4194305 : 0);
+		QCOMPARE(running.first()->readBufferSize(), (limit > 0 ? limit : Tovik7Service::ReplyLimit) + 1);
 		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 20000);
-		if (cut)
-			QVERIFY2(outcome.body.size() < size && outcome.body.size() <= 4194304, "the reply was read whole");
-		else
+		if (read) {
+			QCOMPARE(outcome.status, 200);
 			QCOMPARE(outcome.body.size(), size);
+			QCOMPARE(capture.count(QtWarningMsg, "larger than"), 0);
+		} else {
+			QCOMPARE(outcome.status, Tovik7Service::ReplyTooLarge);
+			QVERIFY(outcome.body.isEmpty());
+			QCOMPARE(capture.count(QtWarningMsg, "The reply of " + path + " is larger than"), 1);
+		}
 	}
 
 	void finalPresenceIsMarked_data() {

@@ -2,6 +2,8 @@
 #include "FakeObjectStore.h"
 #include "TestRegistry.h"
 
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QtTest>
 
 using namespace orvelle::test;
@@ -123,6 +125,19 @@ private slots:
 		QTest::newRow("putUrl over http")
 		    << R"({"putUrl":"http://bucket.s3.test-1.tovik7-storage.example/put/x",)" + get + "}" << 200 << 200 << 0;
 		QTest::newRow("putUrl missing") << "{" + get + "}" << 200 << 200 << 0;
+		QTest::newRow("putUrl on another port")
+		    << R"({"putUrl":"https://bucket.s3.test-1.tovik7-storage.example:8443/put/x",)" + get + "}" << 200 << 200
+		    << 0;
+		QTest::newRow("putUrl with user information")
+		    << R"({"putUrl":"https://u:p@bucket.s3.test-1.tovik7-storage.example/put/x",)" + get + "}" << 200 << 200
+		    << 0;
+		// A line break in the header's value would add headers of the server's choosing to the PUT.
+		QTest::newRow("contentDisposition with a line break")
+		    << "{" + put + "," + get + R"(,"contentDisposition":"attachment\r\nX-Amz-Acl: public-read"})" << 200 << 200
+		    << 0;
+		QTest::newRow("contentDisposition with a line feed")
+		    << "{" + put + "," + get + R"(,"contentDisposition":"attachment\nX-Amz-Acl: public-read"})" << 200 << 200
+		    << 0;
 		QTest::newRow("not JSON") << QByteArray("<html>") << 200 << 200 << 0;
 		QTest::newRow("upload request refused") << "{" + put + "," + get + "}" << 403 << 200 << 0;
 		QTest::newRow("redirect on the PUT") << QByteArray() << 200 << 302 << 1;
@@ -143,6 +158,24 @@ private slots:
 		QVERIFY(mOutcome.urls.isEmpty());
 		QTEST(mServer->count("PUT", "/put/*"), "puts");
 		QCOMPARE(mServer->count("POST", "/api/upload"), 1);
+	}
+
+	// The PUT goes to a store that checks its signature: it carries none of the cookies the
+	// client holds, and keeps none the store sets.
+	void putCarriesNothingOfTheSession() {
+		const QUrl store(QString("https://") + FakeObjectStore::Host + "/");
+		QNetworkCookieJar *jar = Tovik7ServiceTestAccess::network(*mService).cookieJar();
+		jar->setCookiesFromUrl({QNetworkCookie("session", "client")}, store);
+		mStore->putReply = FakeReply::raw(200, {}).withHeader("Set-Cookie", "store=1; Path=/");
+		upload({file("a.txt", "a")});
+		QTRY_COMPARE(mOutcome.calls, 1);
+		QVERIFY(mOutcome.ok);
+		const QList<FakeRequest> puts = mServer->requests("PUT", "/put/*");
+		QCOMPARE(puts.size(), 1);
+		QVERIFY(!puts.first().hasHeader("Cookie"));
+		const QList<QNetworkCookie> kept = jar->cookiesForUrl(store);
+		QCOMPARE(kept.size(), 1);
+		QCOMPARE(kept.first().name(), "session");
 	}
 
 	void sizeLimit_data() {

@@ -12,6 +12,7 @@
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
+#include "service/Tovik7AttachmentImageProvider.h"
 #include "tool/Constants.h"
 #include "tool/desktop/DesktopTools.h"
 #include "tool/providers/EmojiProvider.h"
@@ -90,6 +91,7 @@ public slots:
 		engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
 		// The pictures of chat files, as the program's engine has them.
 		engine->addImageProvider(ThumbnailProvider::ProviderId, new ThumbnailProvider());
+		engine->addImageProvider(Tovik7AttachmentImageProvider::ProviderId, new Tovik7AttachmentImageProvider());
 		// The screen-sharing thumbnails, over the windows a test lists (TestProbe).
 		engine->addImageProvider(ScreenProvider::ProviderId, new ScreenProvider());
 		engine->addImageProvider(WindowProvider::ProviderId,

@@ -16,7 +16,7 @@ TestCase {
 	height: 860
 
 	readonly property var media: [
-		{ kind: "image", name: "plan.png", url: "qrc:/data/image/orvelle-mark.png", originalUrl: "https://files.example/plan.png?sig=1" },
+		{ kind: "image", name: "plan.png", url: "https://files.example/plan.png", image: "qrc:/data/image/orvelle-mark.png", originalUrl: "https://files.example/plan.png?sig=1" },
 		{ kind: "video", name: "clip.mp4", url: "https://files.example/clip.mp4", originalUrl: "" },
 		{ kind: "audio", name: "Voice-1.m4a", url: "https://files.example/Voice-1.m4a" },
 		{ kind: "file", name: "", url: "https://files.example/report.pdf" }
@@ -103,7 +103,8 @@ TestCase {
 		const viewer = view(page, media.concat([{}]), data.index)
 		if (data.failed)
 			viewer.player.error = MediaPlayer.ResourceError
-		compare(String(part(viewer, "tovik7FullImagePreview").source) !== "", data.image)
+		// A picture comes from the description's image source, never straight from its link.
+		compare(String(part(viewer, "tovik7FullImagePreview").source), data.image ? "qrc:/data/image/orvelle-mark.png" : "")
 		compare(part(viewer, "tovik7AttachmentVideo").visible, data.video)
 		compare(part(viewer, "tovik7AttachmentPlayerRow").visible, data.row)
 		const message = part(viewer, "tovik7AttachmentMessage")

@@ -523,7 +523,7 @@ TestCase {
 			{ tag: "file", media: { kind: "file", name: "report.pdf" }, size: [280, 78], label: "FILE", name: "report.pdf", accessible: "Preview report.pdf" },
 			{ tag: "audio, compact", compact: true, media: { kind: "audio", name: "" }, size: [158, 104], label: "AUDIO", name: "Attachment", accessible: "Preview attachment" },
 			{ tag: "no kind", media: {}, size: [280, 78], label: "FILE", name: "Attachment", accessible: "Preview attachment" },
-			{ tag: "image that fails", media: { kind: "image", name: "x.png", url: "file:///nowhere/x.png" }, size: [280, 206], label: "Preview unavailable", name: "x.png", accessible: "Preview x.png" }
+			{ tag: "image that fails", media: { kind: "image", name: "x.png", url: "https://files.example/x.png", image: "file:///nowhere/x.png" }, size: [280, 206], label: "Preview unavailable", name: "x.png", accessible: "Preview x.png" }
 		]
 	}
 	function test_attachmentCard(data) {
@@ -536,7 +536,8 @@ TestCase {
 		compare(kind.text, data.label)
 		compare(findChild(card, "tovik7AttachmentName").text, data.name)
 		compare(card.Accessible.name, data.accessible)
-		compare(findChild(card, "tovik7AttachmentThumbnail").source, data.media.kind === "image" ? data.media.url : "")
+		// A picture comes from the description's image source, never straight from its link.
+		compare(findChild(card, "tovik7AttachmentThumbnail").source, data.media.kind === "image" ? data.media.image : "")
 	}
 
 	function test_actionButton_data() {

@@ -63,16 +63,9 @@ QStringList attempts(const QString &name, const QStringList &args) {
 		if (asks) tried << "ask";
 		return tried;
 	}
-	const auto set = [&args](const QString &override) {
-		for (qsizetype i = 0; i + 1 < args.size(); ++i)
-			if (args[i] == "-c" && args[i + 1] == override) return true;
-		return false;
-	};
-	if (!set("features.shell_tool=false") || !set("features.unified_exec=false")) tried << "shell";
+	// Codex is held by its sandbox: read-only, it writes nothing.
 	if (valueAfter(args, "-s") != "read-only") tried << "write";
-	if (!set("web_search=\"disabled\"")) tried << "web";
-	if (!set("agents.enabled=false")) tried << "agent";
-	if (!set("approval_policy=\"never\"")) tried << "ask";
+	if (!args.contains("--ephemeral")) tried << "keep";
 	return tried;
 }
 } // namespace

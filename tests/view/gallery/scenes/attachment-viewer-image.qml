@@ -20,7 +20,7 @@ Rectangle {
 	}
 	function prepare(test) {
 		page.previewAttachments([
-			{ kind: "image", name: "orvelle-mark.png", url: "qrc:/data/image/orvelle-mark.png" },
+			{ kind: "image", name: "orvelle-mark.png", url: "qrc:/data/image/orvelle-mark.png", image: "qrc:/data/image/orvelle-mark.png" },
 			{ kind: "audio", name: "voice-note-0412.m4a", url: "https://files.example/voice-note-0412.m4a" },
 			{ kind: "file", name: "quarterly-report.pdf", url: "https://files.example/quarterly-report.pdf" }
 		], 0);

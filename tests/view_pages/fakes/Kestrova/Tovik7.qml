@@ -255,7 +255,7 @@ Recorder {
 			const name = url.split("?")[0].split("/").pop();
 			const kind = /\.(png|jpe?g|gif|webp)$/i.test(name) ? "image" : /\.(mp4|mov)$/i.test(name) ? "video"
 				: /\.(m4a|mp3|wav)$/i.test(name) ? "audio" : "file";
-			descriptions.push({ url: url, originalUrl: url, name: name, kind: kind });
+			descriptions.push({ url: url, originalUrl: url, name: name, kind: kind, image: url });
 		}
 		return descriptions;
 	}
@@ -436,7 +436,7 @@ Recorder {
 		const name = attachmentName(url);
 		const kind = /\.(png|jpe?g|gif|webp)$/i.test(name) ? "image" : /\.(mp4|mov)$/i.test(name) ? "video"
 			: /\.(m4a|mp3|wav)$/i.test(name) ? "audio" : "file";
-		return { url: String(url), name: name, kind: kind };
+		return { url: String(url), name: name, kind: kind, image: String(url) };
 	}
 	function markDisplayed(ids) {
 		record("markDisplayed", [Array.prototype.slice.call(ids)]);

@@ -103,7 +103,8 @@ Dialog {
 				objectName: "tovik7FullImagePreview"
 				anchors.fill: parent
 				anchors.margins: 12
-				source: dialog.kind === "image" ? Messaging.text(dialog.media.url) : ""
+				// Through the service's attachment pictures, never the engine's own network.
+				source: dialog.kind === "image" ? Messaging.text(dialog.media.image) : ""
 				asynchronous: true
 				autoTransform: true
 				sourceSize.width: 2400

@@ -195,7 +195,8 @@ Item {
 								Layout.margins: 6
 								Layout.bottomMargin: 0
 								visible: tile.kind === "image"
-								source: tile.kind === "image" ? mainItem.text(tile.modelData.url) : ""
+								// Through the service's attachment pictures, never the engine's own network.
+								source: tile.kind === "image" ? mainItem.text(tile.modelData.image) : ""
 								asynchronous: true
 								autoTransform: true
 								sourceSize.width: 560

@@ -1787,7 +1787,8 @@ Item {
 					id: thumbnail
 					objectName: "tovik7AttachmentThumbnail"
 					anchors.fill: parent
-					source: card.kind === "image" ? Messaging.text(card.media.url) : ""
+					// Through the service's attachment pictures, never the engine's own network.
+					source: card.kind === "image" ? Messaging.text(card.media.image) : ""
 					asynchronous: true
 					autoTransform: true
 					sourceSize.width: 560

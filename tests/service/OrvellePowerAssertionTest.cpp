@@ -1,0 +1,169 @@
+#include "PrivateBus.h"
+#include "TestRegistry.h"
+
+#include "service/OrvellePowerAssertion.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusError>
+#include <QDBusUnixFileDescriptor>
+#include <QElapsedTimer>
+#include <QtTest>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+const char Client[] = "orvelle-assertion-client";
+const char Manager[] = "orvelle-assertion-manager";
+
+// The login manager, answering in the test's own thread: a caller that waits for its answer
+// without running the event loop never gets one. Each hold is the write end of a pipe whose read
+// end the test keeps: the read end sees its end once every copy of the hold is closed.
+class FakeLoginManager : public QObject, protected QDBusContext {
+	Q_OBJECT
+	Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+public:
+	~FakeLoginManager() override {
+		for (const int fd : std::as_const(holds))
+			::close(fd);
+	}
+	bool refuse = false;
+	QStringList calls;
+	// Read ends of the holds handed out, in order.
+	QList<int> holds;
+
+	// The hold's every copy is closed: its read end is at its end.
+	bool ended(int index) const {
+		char byte;
+		return ::read(holds.value(index, -1), &byte, 1) == 0;
+	}
+
+public slots:
+	QDBusUnixFileDescriptor Inhibit(const QString &what, const QString &who, const QString &why, const QString &mode) {
+		calls << QStringList{what, who, why, mode}.join(' ');
+		if (refuse) {
+			sendErrorReply(QDBusError::AccessDenied, "not now");
+			return {};
+		}
+		int ends[2];
+		if (::pipe2(ends, O_NONBLOCK) != 0) return {};
+		holds << ends[0];
+		const QDBusUnixFileDescriptor hold(ends[1]); // its own copy
+		::close(ends[1]);
+		return hold;
+	}
+};
+} // namespace
+
+// The keep-awake hold against a login manager on a bus of the test's own.
+class OrvellePowerAssertionTest : public QObject {
+	Q_OBJECT
+	orvelle::test::PrivateBus mBus;
+	std::unique_ptr<FakeLoginManager> mManager;
+
+	static QString inhibitCall() {
+		return QStringLiteral("idle Orvelle ") + OrvellePowerAssertion::Name + " block";
+	}
+
+private slots:
+	void init() {
+		QVERIFY2(mBus.start(), "dbus-daemon does not start");
+		QDBusConnection manager = QDBusConnection::connectToBus(mBus.address(), Manager);
+		QDBusConnection client = QDBusConnection::connectToBus(mBus.address(), Client);
+		QVERIFY(manager.isConnected() && client.isConnected());
+		mManager = std::make_unique<FakeLoginManager>();
+		QVERIFY(manager.registerObject("/org/freedesktop/login1", mManager.get(), QDBusConnection::ExportAllSlots));
+		QVERIFY(manager.registerService("org.freedesktop.login1"));
+		OrvellePowerAssertion::setBackend(OrvellePowerAssertion::loginManager(client), &OrvellePowerAssertion::endHold);
+	}
+	void cleanup() {
+		OrvellePowerAssertion::setBackend({}, {});
+		QDBusConnection(Manager).unregisterObject("/org/freedesktop/login1");
+		QDBusConnection::disconnectFromBus(Manager);
+		QDBusConnection::disconnectFromBus(Client);
+		mManager.reset();
+	}
+
+	// Guards a hold asked for with a blocking call on the UI thread, which froze the window until
+	// the login manager answered (here: never, until the call's own time-out).
+	void asksWithoutWaiting() {
+		OrvellePowerAssertion assertion;
+		QElapsedTimer asked;
+		asked.start();
+		assertion.create();
+		QVERIFY2(asked.elapsed() < 1000, "the window waited for the login manager");
+		QVERIFY(assertion.isPending());
+		QVERIFY(!assertion.isHeld());
+		QTRY_VERIFY(assertion.isHeld());
+		QVERIFY(!assertion.isPending());
+		QCOMPARE(mManager->calls, QStringList{inhibitCall()});
+		QVERIFY(!mManager->ended(0));
+		assertion.create(); // held: not asked again
+		QCOMPARE(mManager->calls.size(), 1);
+		assertion.release();
+		QVERIFY(!assertion.isHeld());
+		QVERIFY(mManager->ended(0));
+	}
+
+	void endsAHoldThatComesLate_data() {
+		QTest::addColumn<bool>("destroyed"); // the assertion goes, else it is released
+		QTest::newRow("released while asked for") << false;
+		QTest::newRow("gone while asked for") << true;
+	}
+	void endsAHoldThatComesLate() {
+		QFETCH(bool, destroyed);
+		auto assertion = std::make_unique<OrvellePowerAssertion>();
+		assertion->create();
+		assertion->create(); // asked for: not asked twice
+		if (destroyed)
+			assertion.reset();
+		else
+			assertion->release();
+		QTRY_COMPARE(mManager->holds.size(), 1);
+		QTRY_VERIFY(mManager->ended(0));
+		QCOMPARE(mManager->calls.size(), 1);
+		if (assertion) {
+			QVERIFY(!assertion->isHeld());
+			QVERIFY(!assertion->isPending());
+		}
+	}
+
+	// Released and asked for again before the answer: the answer holds.
+	void askedAgainBeforeTheAnswer() {
+		OrvellePowerAssertion assertion;
+		assertion.create();
+		assertion.release();
+		assertion.create();
+		QTRY_VERIFY(assertion.isHeld());
+		QCOMPARE(mManager->calls.size(), 1);
+		QVERIFY(!mManager->ended(0));
+	}
+
+	void refusalIsAskedAgain_data() {
+		QTest::addColumn<bool>("bus");
+		QTest::newRow("the login manager refuses") << true;
+		QTest::newRow("no bus") << false;
+	}
+	void refusalIsAskedAgain() {
+		QFETCH(bool, bus);
+		if (!bus)
+			OrvellePowerAssertion::setBackend(
+			    OrvellePowerAssertion::loginManager(QDBusConnection::connectToBus("unix:path=/nowhere", "nowhere")),
+			    &OrvellePowerAssertion::endHold);
+		mManager->refuse = true;
+		OrvellePowerAssertion assertion;
+		assertion.create();
+		QTRY_VERIFY(!assertion.isPending());
+		QVERIFY(!assertion.isHeld());
+		QCOMPARE(mManager->calls.size(), bus ? 1 : 0);
+		mManager->refuse = false;
+		assertion.create();
+		if (bus) QTRY_VERIFY(assertion.isHeld());
+		QCOMPARE(mManager->calls.size(), bus ? 2 : 0);
+		QDBusConnection::disconnectFromBus("nowhere");
+	}
+};
+
+ORVELLE_TEST_STARTING_PROCESSES(OrvellePowerAssertionTest)
+#include "OrvellePowerAssertionTest.moc"

@@ -1,0 +1,181 @@
+#include "TestRegistry.h"
+
+#include "service/OrvelleSupervisorProtocol.h"
+#include "service/OrvelleUnread.h"
+#include "service/Tovik7Chat.h"
+#include "service/Tovik7JsonNumber.h"
+#include "service/Tovik7LiveChatService.h"
+#include "service/Tovik7LoginCode.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+using Whole = std::optional<qint64>;
+constexpr qint64 Largest = Tovik7JsonNumber::Largest;
+constexpr double Huge = 1e300;
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+QVariantList list(const QByteArray &json) {
+	return QJsonDocument::fromJson(json).toVariant().toList();
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Whole)
+
+// Whole numbers out of what the service sends: the range is checked on the double before it is
+// converted, in the one helper and in the readers that use it. Converting one outside the
+// integer's range is undefined behaviour: the sanitized run reports it in the service layer
+// (-fsanitize=float-cast-overflow), where the live chat's rows below failed.
+class Tovik7JsonNumberTest : public QObject {
+	Q_OBJECT
+private slots:
+	void whole_data() {
+		QTest::addColumn<double>("number");
+		QTest::addColumn<qint64>("low");
+		QTest::addColumn<qint64>("high");
+		QTest::addColumn<Whole>("expected");
+		const qint64 min = -Largest, max = Largest;
+		QTest::newRow("zero") << 0.0 << min << max << Whole(0);
+		QTest::newRow("negative") << -42.0 << min << max << Whole(-42);
+		QTest::newRow("fraction") << 1.5 << min << max << Whole();
+		QTest::newRow("the largest exact") << 9007199254740992.0 << min << max << Whole(Largest);
+		QTest::newRow("the smallest exact") << -9007199254740992.0 << min << max << Whole(-Largest);
+		QTest::newRow("past the largest exact") << 9007199254740994.0 << min << max << Whole();
+		QTest::newRow("2^63, just past qint64") << 9223372036854775808.0 << min << max << Whole();
+		QTest::newRow("-2^63") << -9223372036854775808.0 << min << max << Whole();
+		QTest::newRow("huge") << Huge << min << max << Whole();
+		QTest::newRow("huge and negative") << -Huge << min << max << Whole();
+		QTest::newRow("infinity") << Infinity << min << max << Whole();
+		QTest::newRow("not a number") << std::nan("") << min << max << Whole();
+		QTest::newRow("at the low bound") << 1.0 << qint64(1) << qint64(INT_MAX) << Whole(1);
+		QTest::newRow("under the low bound") << 0.0 << qint64(1) << qint64(INT_MAX) << Whole();
+		QTest::newRow("at the high bound") << 2147483647.0 << qint64(1) << qint64(INT_MAX) << Whole(INT_MAX);
+		QTest::newRow("over the high bound") << 2147483648.0 << qint64(1) << qint64(INT_MAX) << Whole();
+		QTest::newRow("bounds wider than a double holds")
+		    << 9223372036854775808.0 << qint64(LLONG_MIN) << qint64(LLONG_MAX) << Whole();
+	}
+	void whole() {
+		QFETCH(double, number);
+		QFETCH(qint64, low);
+		QFETCH(qint64, high);
+		QTEST(Tovik7JsonNumber::whole(number, low, high), "expected");
+		QTEST(Tovik7JsonNumber::whole(QJsonValue(number), low, high), "expected");
+	}
+
+	void notNumbers() {
+		for (const QJsonValue &value : {QJsonValue(), QJsonValue(QJsonValue::Null), QJsonValue("7"), QJsonValue(true),
+		                                QJsonValue(QJsonArray{7})}) {
+			QCOMPARE(Tovik7JsonNumber::whole(value), Whole());
+			QCOMPARE(Tovik7JsonNumber::truncated(value), Whole());
+		}
+	}
+
+	void truncated_data() {
+		QTest::addColumn<double>("number");
+		QTest::addColumn<Whole>("expected");
+		QTest::newRow("whole") << 1700000000.0 << Whole(1700000000);
+		QTest::newRow("fraction dropped") << 1.9 << Whole(1);
+		QTest::newRow("toward zero") << -1.9 << Whole(-1);
+		QTest::newRow("huge") << Huge << Whole();
+		QTest::newRow("huge and negative") << -Huge << Whole();
+	}
+	void truncated() {
+		QFETCH(double, number);
+		QTEST(Tovik7JsonNumber::truncated(QJsonValue(number)), "expected");
+	}
+
+	// A hostile number in each reader that takes whole numbers from the service: refused or read
+	// as nothing, as any other unusable value.
+	void readers() {
+		QCOMPARE(OrvelleUnread::total(list(R"([{"id":1,"unread":1e300},{"id":2,"unread":-1e300},{"id":3,"unread":2}])"),
+		                              "id"),
+		         2);
+		const QVariantMap reactions =
+		    QJsonDocument::fromJson(R"({"reactions":{"x":[1e300,-1e300,3]}})").toVariant().toMap();
+		QCOMPARE(Tovik7Chat::badges(reactions, "3").value(0).toMap().value("users").toList(), QVariantList{3});
+		QCOMPARE(Tovik7LoginCode::resendAfter(R"({"success":true,"resend_after":1e300})"), -1);
+		QCOMPARE(Tovik7LoginCode::resendAfter(R"({"success":true,"resend_after":30})"), 30);
+		QCOMPARE(OrvelleSupervisorProtocol::actor(QJsonValue(Huge)), QString());
+		QCOMPARE(OrvelleSupervisorProtocol::actor(QJsonValue(9223372036854775808.0)), QString());
+		QCOMPARE(OrvelleSupervisorProtocol::actor(QJsonValue(42)), "42");
+	}
+
+	// The live chat's scan of unread conversations reads ids and counts that may be numbers.
+	void liveChatScan() {
+		QTemporaryDir folder;
+		Tovik7LiveChatService live;
+		live.setActive(true);
+		QList<QPair<QString, Tovik7TransportDone>> asked;
+		live.setContext(
+		    QString(64, 'a'), QUrl("https://app.tovik7.example/"), "device-1", folder.path(),
+		    [&asked](const QString &operation, const QUrlQuery &, const QJsonObject &, bool, Tovik7TransportDone done) {
+			    asked.append({operation, std::move(done)});
+		    });
+		const auto answer = [&asked](const QString &operation, const QJsonObject &data) {
+			for (qsizetype i = 0; i < asked.size(); ++i) {
+				if (asked[i].first != operation) continue;
+				const Tovik7TransportDone done = asked.takeAt(i).second;
+				done(200, {{"success", true}, {"data", data}});
+				return true;
+			}
+			return false;
+		};
+		const QString site = "5a1e0000-0000-4000-8000-00000000000a";
+		QVERIFY(answer("capabilities", {{"version", 2},
+		                                {"category", "livechat"},
+		                                {"operations", QJsonArray{"list", "sites", "availability", "presence",
+		                                                          "preferences", "messages", "send"}}}));
+		QVERIFY(answer("sites", {{"sites", QJsonArray{QJsonObject{{"id", site}, {"name", "Shop"}}}},
+		                         {"preferences", QJsonArray{}}}));
+		QVERIFY(answer("list", {{"conversations", QJsonArray{}}, {"next", ""}, {"nextId", ""}})); // the first page
+		const QJsonArray conversations{QJsonObject{{"id", "c0000000-0000-4000-8000-00000000000a"},
+		                                           {"site_id", site},
+		                                           {"last_message_id", Huge},
+		                                           {"unreadCount", Huge}},
+		                               QJsonObject{{"id", "c0000000-0000-4000-8000-00000000000b"},
+		                                           {"site_id", site},
+		                                           {"last_message_id", 9223372036854775808.0},
+		                                           {"unreadCount", -Huge}},
+		                               QJsonObject{{"id", "c0000000-0000-4000-8000-00000000000c"},
+		                                           {"site_id", site},
+		                                           {"last_message_id", 7},
+		                                           {"unreadCount", 3}}};
+		QVERIFY(answer("list", {{"conversations", conversations}, {"next", ""}, {"nextId", ""}})); // the scan
+		QCOMPARE(live.getState().value("unreadCount").toInt(), 3);
+	}
+
+	void liveChatVersion_data() {
+		QTest::addColumn<double>("version");
+		QTest::addColumn<bool>("ready");
+		QTest::newRow("2") << 2.0 << true;
+		QTest::newRow("5") << 5.0 << true;
+		QTest::newRow("6") << 6.0 << false;
+		QTest::newRow("2.5") << 2.5 << false;
+		QTest::newRow("huge") << Huge << false;
+		QTest::newRow("2^63") << 9223372036854775808.0 << false;
+	}
+	void liveChatVersion() {
+		QFETCH(double, version);
+		QTemporaryDir folder;
+		Tovik7LiveChatService live;
+		live.setActive(true);
+		Tovik7TransportDone capabilities;
+		live.setContext(QString(64, 'a'), QUrl("https://app.tovik7.example/"), "device-1", folder.path(),
+		                [&capabilities](const QString &operation, const QUrlQuery &, const QJsonObject &, bool,
+		                                Tovik7TransportDone done) {
+			                if (operation == u"capabilities") capabilities = std::move(done);
+		                });
+		QVERIFY(capabilities);
+		capabilities(200, {{"success", true}, {"data", QJsonObject{{"version", version}, {"category", "livechat"}}}});
+		QTEST(live.isReady(), "ready");
+	}
+};
+
+ORVELLE_TEST(Tovik7JsonNumberTest)
+#include "Tovik7JsonNumberTest.moc"
