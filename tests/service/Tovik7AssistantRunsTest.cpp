@@ -758,6 +758,29 @@ private slots:
 		         QJsonArray::fromStringList(Cli::connectAddArgs("claude")));
 	}
 
+	// A sign-in finished in the terminal shows on the card by itself: the page's follow-up checks
+	// find the program signed in, and stop once every program found is.
+	void signInFollowedUp() {
+		seams().followMs = 50;
+		QJsonObject answers = ready("codex");
+		answers.insert("status", answer("Not logged in", 1));
+		answers.insert("signIn", QJsonObject{{"out", "Successfully logged in"},
+		                                     {"sets", QJsonObject{{"status", answer("Logged in using ChatGPT")}}}});
+		install("codex", answers);
+		auto assistant = checked();
+		QCOMPARE(assistant->programList().last().toMap().value("button").toString(), "Sign in");
+		QVERIFY(assistant->openSignIn("codex"));
+		QProcess shell;
+		shell.start("/bin/sh", {mScripts.value(0)});
+		QVERIFY(shell.waitForFinished(10000));
+		QCOMPARE(shell.exitCode(), 0);
+		QVERIFY(Tovik7AssistantTestAccess::following(*assistant));
+		QTRY_COMPARE(assistant->programList().last().toMap().value("status").toString(), "Connected");
+		assistant->setOnline(true);
+		QCOMPARE(assistant->status(), "Codex CLI: connected");
+		QVERIFY(!Tovik7AssistantTestAccess::following(*assistant));
+	}
+
 	void openProgram() {
 		install("claude", ready());
 		auto assistant = checked();
