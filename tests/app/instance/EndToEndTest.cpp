@@ -8,6 +8,7 @@
 #include "FakeChatServer.h"
 #include "FakeDemoLiveChat.h"
 #include "FakeDemoMedia.h"
+#include "FakeDemoRunner.h"
 #include "FakeDemoSocial.h"
 #include "FakeDemoTeam.h"
 #include "FakeObjectStore.h"
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -57,6 +60,8 @@ class EndToEndTest : public QObject {
 	std::unique_ptr<FakeDemoTeam> mTeam;
 	std::unique_ptr<FakeDemoLiveChat> mLiveChat;
 	std::unique_ptr<FakeDemoSocial> mSocial;
+	std::unique_ptr<FakeDemoRunner> mRunner;
+	QList<FakeAgentTools::Message> mAgentWaiting;
 	std::unique_ptr<ProgramProcess> mProgram;
 
 	// The program as a session starts it: its own session bus with a Secret Service whose keyring
@@ -64,20 +69,22 @@ class EndToEndTest : public QObject {
 	void startProgram() {
 		QDir().mkpath(mRoot.filePath("tmp"));
 		QDir().mkpath(mRoot.filePath("keyring"));
-		mProgram = startInSession(
-		    mRoot.filePath("tmp"), "1920x1080", {ORVELLE_TEST_PROGRAM, "--verbose"},
-		    QMap<QString, QString>{
-		        {"XDG_CONFIG_HOME", mRoot.filePath("config")},
-		        {"XDG_DATA_HOME", mRoot.filePath("data")},
-		        {"XDG_CACHE_HOME", mRoot.filePath("cache")},
-		        {"TOVIK7_DATA_DIR", mRoot.filePath("tovik7")},
-		        {"ORVELLE_KEYRING_HOME", mRoot.filePath("keyring")},
-		        {"ORVELLE_TEST_HOLD_SPLASH", "1"},
-		        {"ORVELLE_TEST_PROXY", QString("127.0.0.1:%1").arg(mServer->serverPort())},
-		        {"ORVELLE_TEST_CA_FILE", mRoot.filePath("ca.pem")},
-		        {"ORVELLE_TEST_DEMO_SIP", QString::number(CallInSeconds)},
-		        {"ORVELLE_TEST_REGISTRAR",
-		         QStringList{mAccount->sipDomain, mAccount->sipRealm, mAccount->sipPassword}.join(' ')}});
+		mProgram =
+		    startInSession(mRoot.filePath("tmp"), "1920x1080", {ORVELLE_TEST_PROGRAM, "--verbose"},
+		                   QMap<QString, QString>{
+		                       {"XDG_CONFIG_HOME", mRoot.filePath("config")},
+		                       {"XDG_DATA_HOME", mRoot.filePath("data")},
+		                       {"XDG_CACHE_HOME", mRoot.filePath("cache")},
+		                       {"TOVIK7_DATA_DIR", mRoot.filePath("tovik7")},
+		                       {"ORVELLE_KEYRING_HOME", mRoot.filePath("keyring")},
+		                       {"ORVELLE_TEST_HOLD_SPLASH", "1"},
+		                       {"ORVELLE_TEST_PROXY", QString("127.0.0.1:%1").arg(mServer->serverPort())},
+		                       {"ORVELLE_TEST_CA_FILE", mRoot.filePath("ca.pem")},
+		                       {"ORVELLE_TEST_DEMO_SIP", QString::number(CallInSeconds)},
+		                       {"ORVELLE_TEST_REGISTRAR",
+		                        QStringList{mAccount->sipDomain, mAccount->sipRealm, mAccount->sipPassword}.join(' ')},
+		                       // The stand-in agent programs come first on the program's search path.
+		                       {"PATH", mRunner->bin() + ':' + qEnvironmentVariable("PATH")}});
 	}
 
 	// Quits the program (its exit code) and starts it again, past its splash.
@@ -155,6 +162,11 @@ private slots:
 		    std::make_unique<FakeDemoLiveChat>(*mServer, *mAccount, FakeDemoLiveChat::Timing{1000, 3000, 18000, 2000});
 		// The social inbox's people answer at once; the day waits for the answer before it goes on.
 		mSocial = std::make_unique<FakeDemoSocial>(*mServer, *mAccount, FakeDemoSocial::Timing{500});
+		// The stand-in agent thinks long enough that the settings page shows it answering.
+		mRunner = std::make_unique<FakeDemoRunner>(*mServer, *mAccount, *mChat, ORVELLE_FAKE_AGENT_CLI,
+		                                           mRoot.filePath("agents"), FakeDemoRunner::Timing{8000, 1500});
+		QVERIFY(!mRunner->bin().isEmpty());
+		QVERIFY(FakeDemoRunner::limitRuns(mRoot.filePath("config"), 2));
 
 		QFile file(mRoot.filePath("ca.pem"));
 		QVERIFY(file.open(QIODevice::WriteOnly));
@@ -623,6 +635,71 @@ private slots:
 		STEP("await-gone livechatPreferences", "gone livechatPreferences");
 		const QJsonObject help{{"siteId", FakeDemoLiveChat::HelpId}, {"push", false}, {"email", true}};
 		QTRY_VERIFY_WITH_TIMEOUT(mLiveChat->live().preferences.contains(help), DriverStepTimeout);
+	}
+
+	// The agent runner: AI Integration finds the stand-in programs on the program's search path and
+	// checks them (Claude Code signed in, Codex not); switched on, the runner holds the workspace
+	// pass. An owner message waits for it: the service announces it, the runner starts one bounded
+	// run of Claude Code (answering on the page), which takes the message through the service's
+	// tools and answers it in the Assistant conversation; the run ends by itself. Switched off,
+	// the pass ends on the service.
+	void agentRunner() {
+		STEP("click tovik7Settings", "clicked tovik7Settings");
+		AWAIT("settingsPage");
+		STEP("click family_Tovik7AssistantSettingsLayout", "clicked family_Tovik7AssistantSettingsLayout");
+		AWAIT("tovik7AiStatus_claude", "text=Connected");
+		AWAIT("tovik7AiButton_claude", "text=Open");
+		AWAIT("tovik7AiStatus_codex", "text=Not connected");
+		AWAIT("tovik7AiButton_codex", "text=Sign in");
+		AWAIT("tovik7AiSignInHint_codex", "text~ChatGPT subscription");
+		STEP("click tovik7AiDetails_claude", "clicked tovik7AiDetails_claude");
+		AWAIT("tovik7AiLocation_claude", "text=Claude Code 2.1.3 at " + mRunner->bin() + "/claude");
+		// Each program checked once: version, sign-in, connections.
+		QCOMPARE(mRunner->records("version").size(), 2);
+		QCOMPARE(mRunner->records("status").size(), 2);
+		QCOMPARE(mRunner->records("list").size(), 2);
+
+		AWAIT("tovik7AssistantEnabled", "checked=false");
+		STEP("click tovik7AssistantEnabled", "clicked tovik7AssistantEnabled");
+		AWAIT("tovik7AssistantStatus", "text=Claude CLI: connected");
+		AWAIT("tovik7AssistantDetail",
+		      "text=Messages in your assistant chat are answered on this computer while this app is open.");
+		AWAIT("tovik7AiStatus_claude", "text=Connected · answering your chat");
+		QCOMPARE(mAccount->passDevices.size(), 1);
+		QVERIFY(!shot("ai-integration").isNull());
+
+		const QString question = "Which invoices are overdue this week?";
+		mAgentWaiting = {{"m-agent", "c-agent", question}};
+		mRunner->waiting = [this] { return mAgentWaiting; };
+		mRunner->answered = [this](const FakeAgentTools::Message &, const QString &) { mAgentWaiting.clear(); };
+		mRunner->announce();
+		AWAIT("tovik7AssistantStatus", "text=Claude CLI: answering");
+		AWAIT("tovik7AssistantStopRun", "text=Stop this run");
+		QVERIFY(!shot("ai-integration-answering").isNull());
+		AWAIT("tovik7AssistantStatus", "text=Claude CLI: connected");
+		AWAIT("tovik7AssistantDetail", "text~Last answered at ");
+		const QJsonObject ready{
+		    {"version", 1}, {"enabled", true}, {"cli", "claude"}, {"ready", true}, {"answering", true}};
+		QCOMPARE(mRunner->readiness, QList<QJsonObject>{ready});
+		// One run, non-interactive and confined to the service's tools, the pass only in its environment.
+		const QList<QJsonObject> runs = mRunner->records("run");
+		QCOMPARE(runs.size(), 1);
+		const QJsonObject run = runs.first();
+		QCOMPARE(run.value("argv").toArray().first().toString(), "-p");
+		QVERIFY(run.value("stdinAtEnd").toBool());
+		QCOMPARE(run.value("attempts").toArray(), QJsonArray());
+		QVERIFY(!run.value("passSha256").toString().isEmpty());
+		QVERIFY(!QJsonDocument(run).toJson().contains(mAccount->passToken.toUtf8()));
+		QCOMPARE(run.value("server").toString(), "tovik7app");
+		QCOMPARE(run.value("taken").toString(), question);
+		QCOMPARE(run.value("answered").toString(), FakeDemoRunner::answerTo("claude", question));
+		QVERIFY(mAgentWaiting.isEmpty());
+
+		STEP("click tovik7AssistantEnabled", "clicked tovik7AssistantEnabled");
+		AWAIT("tovik7AssistantEnabled", "checked=false");
+		QTRY_VERIFY_WITH_TIMEOUT(mAccount->passDevices.isEmpty(), DriverStepTimeout);
+		mRunner->waiting = {};
+		mRunner->answered = {};
 	}
 
 	// A meeting with Grace Hopper tomorrow, on the meetings page of the running program: no window
