@@ -62,6 +62,8 @@ class EndToEndTest : public QObject {
 	std::unique_ptr<FakeDemoSocial> mSocial;
 	std::unique_ptr<FakeDemoRunner> mRunner;
 	QList<FakeAgentTools::Message> mAgentWaiting;
+	// The agent's answers, with the messages they answer.
+	QList<QPair<QString, QString>> mAgentAnswers;
 	std::unique_ptr<ProgramProcess> mProgram;
 
 	// The program as a session starts it: its own session bus with a Secret Service whose keyring
@@ -638,11 +640,12 @@ private slots:
 	}
 
 	// The agent runner: AI Integration finds the stand-in programs on the program's search path and
-	// checks them (Claude Code signed in, Codex not); switched on, the runner holds the workspace
-	// pass. An owner message waits for it: the service announces it, the runner starts one bounded
-	// run of Claude Code (answering on the page), which takes the message through the service's
-	// tools and answers it in the Assistant conversation; the run ends by itself. Switched off,
-	// the pass ends on the service.
+	// checks them (Claude Code signed in, Codex not). An owner message waits for the runner while it
+	// is off: the service's announcement starts nothing. Switched on, the runner holds the workspace
+	// pass and the service announces the message again: one bounded run of Claude Code (answering on
+	// the page) takes it through the service's tools and answers it in the Assistant conversation,
+	// and a message the owner writes meanwhile is answered by the same run. A message announced once
+	// that run has ended starts another. Switched off, the pass ends on the service.
 	void agentRunner() {
 		STEP("click tovik7Settings", "clicked tovik7Settings");
 		AWAIT("settingsPage");
@@ -659,30 +662,47 @@ private slots:
 		QCOMPARE(mRunner->records("status").size(), 2);
 		QCOMPARE(mRunner->records("list").size(), 2);
 
-		AWAIT("tovik7AssistantEnabled", "checked=false");
-		STEP("click tovik7AssistantEnabled", "clicked tovik7AssistantEnabled");
-		AWAIT("tovik7AssistantStatus", "text=Claude CLI: connected");
-		AWAIT("tovik7AssistantDetail",
-		      "text=Messages in your assistant chat are answered on this computer while this app is open.");
-		AWAIT("tovik7AiStatus_claude", "text=Connected · answering your chat");
-		QCOMPARE(mAccount->passDevices.size(), 1);
-		QVERIFY(!shot("ai-integration").isNull());
-
-		const QString question = "Which invoices are overdue this week?";
-		mAgentWaiting = {{"m-agent", "c-agent", question}};
 		mRunner->waiting = [this] { return mAgentWaiting; };
-		mRunner->answered = [this](const FakeAgentTools::Message &, const QString &) { mAgentWaiting.clear(); };
+		mRunner->answered = [this](const FakeAgentTools::Message &message, const QString &text) {
+			mAgentWaiting.removeIf([&message](const FakeAgentTools::Message &m) { return m.id == message.id; });
+			mAgentAnswers.append({message.text, text});
+		};
+		const auto answer = [](const QString &text) {
+			return QPair<QString, QString>(text, FakeDemoRunner::answerTo("claude", text));
+		};
+
+		// Off, the program answers the announcement and starts nothing.
+		const QString question = "Which invoices are overdue this week?";
+		mAgentWaiting = {{"m-agent-1", "c-agent", question}};
+		AWAIT("tovik7AssistantEnabled", "checked=false");
 		mRunner->announce();
+		QTRY_COMPARE_WITH_TIMEOUT(mRunner->readiness.size(), 1, DriverStepTimeout);
+		QCOMPARE(mRunner->readiness.first().value("enabled"), false);
+		QCOMPARE(mRunner->readiness.first().value("answering"), false);
+		QCOMPARE(mAccount->passDevices.size(), 0);
+
+		STEP("click tovik7AssistantEnabled", "clicked tovik7AssistantEnabled");
 		AWAIT("tovik7AssistantStatus", "text=Claude CLI: answering");
+		// The owner asks again while the run thinks.
+		const QString meanwhile = "And which of them are more than 30 days late?";
+		mAgentWaiting.append({"m-agent-2", "c-agent", meanwhile});
+		AWAIT("tovik7AiStatus_claude", "text=Connected · answering your chat");
 		AWAIT("tovik7AssistantStopRun", "text=Stop this run");
+		QCOMPARE(mAccount->passDevices.size(), 1);
+		QVERIFY(mRunner->announced() >= 2);
 		QVERIFY(!shot("ai-integration-answering").isNull());
 		AWAIT("tovik7AssistantStatus", "text=Claude CLI: connected");
 		AWAIT("tovik7AssistantDetail", "text~Last answered at ");
+		QCOMPARE(mAgentAnswers, (QList<QPair<QString, QString>>{answer(question), answer(meanwhile)}));
 		const QJsonObject ready{
 		    {"version", 1}, {"enabled", true}, {"cli", "claude"}, {"ready", true}, {"answering", true}};
-		QCOMPARE(mRunner->readiness, QList<QJsonObject>{ready});
-		// One run, non-interactive and confined to the service's tools, the pass only in its environment.
-		const QList<QJsonObject> runs = mRunner->records("run");
+		// Announced again while the run went on, the program said the same.
+		QVERIFY(mRunner->readiness.size() >= 2);
+		for (const QJsonObject &said : mRunner->readiness.mid(1))
+			QCOMPARE(said, ready);
+		// One run, non-interactive and confined to the service's tools, the pass only in its
+		// environment: take and answer both messages, two empty takes, then stop.
+		QList<QJsonObject> runs = mRunner->records("run");
 		QCOMPARE(runs.size(), 1);
 		const QJsonObject run = runs.first();
 		QCOMPARE(run.value("argv").toArray().first().toString(), "-p");
@@ -691,9 +711,21 @@ private slots:
 		QVERIFY(!run.value("passSha256").toString().isEmpty());
 		QVERIFY(!QJsonDocument(run).toJson().contains(mAccount->passToken.toUtf8()));
 		QCOMPARE(run.value("server").toString(), "tovik7app");
-		QCOMPARE(run.value("taken").toString(), question);
-		QCOMPARE(run.value("answered").toString(), FakeDemoRunner::answerTo("claude", question));
+		const QString take = "crm-app-chat-take", reply = "crm-app-chat-reply";
+		QCOMPARE(run.value("tools").toArray(), (QJsonArray{take, reply, take, reply, take, take, take}));
 		QVERIFY(mAgentWaiting.isEmpty());
+		QVERIFY(!shot("ai-integration").isNull());
+
+		// Announced at once: a second run answers it.
+		const QString later = "Please draft a reminder for the oldest one.";
+		mAgentWaiting = {{"m-agent-3", "c-agent", later}};
+		mRunner->announce();
+		QTRY_COMPARE_WITH_TIMEOUT(mAgentAnswers.size(), 3, DriverStepTimeout);
+		QCOMPARE(mAgentAnswers.last(), answer(later));
+		AWAIT("tovik7AssistantStatus", "text=Claude CLI: connected");
+		runs = mRunner->records("run");
+		QCOMPARE(runs.size(), 2);
+		QCOMPARE(runs.last().value("taken").toString(), later);
 
 		STEP("click tovik7AssistantEnabled", "clicked tovik7AssistantEnabled");
 		AWAIT("tovik7AssistantEnabled", "checked=false");
