@@ -7,6 +7,7 @@
 //                        [--call-in <seconds>] [-- <arguments of the program>]
 #include "FakeChatServer.h"
 #include "FakeDemoLiveChat.h"
+#include "FakeDemoRunner.h"
 #include "FakeDemoSocial.h"
 #include "FakeDemoTeam.h"
 #include "FakeTovik7Account.h"
@@ -96,6 +97,17 @@ int main(int argc, char *argv[]) {
 	FakeDemoTeam team(server, chat, chat.userId.toString(), "15555550100");
 	FakeDemoLiveChat liveChat(server, account);
 	FakeDemoSocial social(server, account);
+	// The stand-in agent programs on the program's search path, and an owner message that waits for
+	// the agent: announced when the runner is switched on, answered by a run of the stand-in.
+	FakeDemoRunner runner(server, account, chat, ORVELLE_FAKE_AGENT_CLI, folder.absoluteFilePath("agents"));
+	QList<FakeAgentTools::Message> agentWaiting{
+	    {"agent-demo-1", "agent-demo",
+	     "Which of yesterday's calls went unanswered, and who should I call back first?"}};
+	runner.waiting = [&agentWaiting] { return agentWaiting; };
+	runner.answered = [&agentWaiting](const FakeAgentTools::Message &message, const QString &text) {
+		agentWaiting.removeIf([&message](const FakeAgentTools::Message &m) { return m.id == message.id; });
+		say("Your agent answered “" + message.text + "”: " + text);
+	};
 
 	say(QString("Orvelle demo: sign in as %1 with the password \"%2\".").arg(Email, Password));
 	say(QString("The service of the demo listens on 127.0.0.1:%1; its team has %2 members, %3 unread team and %4 "
@@ -112,6 +124,12 @@ int main(int argc, char *argv[]) {
 	        .arg(social.conversationCount())
 	        .arg(social.unread()));
 
+	if (runner.bin().isEmpty())
+		say("AI Integration: the stand-in agent programs could not be put in place; the runner has none to find.");
+	else
+		say("AI Integration finds stand-ins of Claude Code (signed in) and Codex (not signed in); a message waits "
+		    "for your agent: switch on \"Answer my assistant chat on this computer\".");
+
 	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 	const auto place = [&folder](const QString &name) { return folder.absoluteFilePath(name); };
 	environment.insert("TOVIK7_DATA_DIR", place("tovik7"));
@@ -125,6 +143,8 @@ int main(int argc, char *argv[]) {
 	                   QStringList{account.sipDomain, account.sipRealm, account.sipPassword}.join(' '));
 	environment.insert("ORVELLE_TEST_EMAIL", Email);
 	environment.insert("ORVELLE_TEST_DEMO_SIP", parser.value("call-in"));
+	if (!runner.bin().isEmpty())
+		environment.insert("PATH", runner.bin() + ':' + environment.value("PATH", "/usr/local/bin:/usr/bin:/bin"));
 
 	QProcess process;
 	process.setProcessEnvironment(environment);
