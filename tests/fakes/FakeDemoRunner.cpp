@@ -54,8 +54,10 @@ FakeDemoRunner::FakeDemoRunner(FakeTovik7Server &server, FakeTovik7Account &acco
 	    {"other", says("Codex would start here; the demo's stand-in ends at once.\n")},
 	    {"run", run("codex", mTiming.thinkMs)}};
 	const QString bin = QDir(folder).absoluteFilePath("bin");
+	// A demo started again in its folder begins a fresh record.
 	if (QDir().mkpath(bin) && install(agentProgram, bin + "/claude", claude) &&
-	    install(agentProgram, bin + "/codex", codex))
+	    install(agentProgram, bin + "/codex", codex) &&
+	    (!QFile::exists(bin + "/record.jsonl") || QFile::remove(bin + "/record.jsonl")))
 		mBin = bin;
 
 	mTools.waiting = [this] { return waiting ? waiting() : QList<FakeAgentTools::Message>(); };
