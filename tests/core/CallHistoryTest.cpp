@@ -42,6 +42,24 @@ class CallHistoryTest : public QObject {
 			return call->getCallLog();
 		});
 	}
+	// A call of the local user to a peer, which answers and hangs up.
+	void callTo(const char *to) {
+		runInCoreThread([&] {
+			auto call = core()->inviteAddressWithParams(kestrova::Address::parse(to), nullptr);
+			const auto peer = kestrova::sim::peer(to);
+			peer->answer(call);
+			peer->hangUp(call);
+		});
+	}
+	QStringList shownNames(const QAbstractItemModel &model) {
+		QStringList rows;
+		for (int row = 0; row < model.rowCount(); ++row) {
+			auto *gui = model.data(model.index(row, 0)).value<CallHistoryGui *>();
+			rows << gui->getCoreRaw()->getDisplayName();
+			delete gui;
+		}
+		return rows;
+	}
 	QSharedPointer<CallHistoryCore> entryOf(const std::shared_ptr<kestrova::CallLog> &log) {
 		return inCore<QSharedPointer<CallHistoryCore>>([&] { return CallHistoryCore::create(log); });
 	}
@@ -170,6 +188,52 @@ private slots:
 		const auto entry = entryOf(callFrom("sip:+15550199@example.org"));
 		QCOMPARE(entry->getRemoteAddress(), QString("sip:+15550199@example.org"));
 		QCOMPARE(entry->getDisplayName(), QString("Grace Hopper"));
+	}
+
+	// Guards a call back to a party's bare address listed under its user name ("omar") beside the
+	// name its own call gave ("Omar Haddad"): one party, one name.
+	void onePartyOneName_data() {
+		QTest::addColumn<QStringList>("calls"); // oldest first: "in <from>" or "out <to>"
+		QTest::addColumn<QString>("contact");   // a contact's name for omar's address, or none
+		QTest::addColumn<QStringList>("names"); // as listed, newest first
+		QTest::newRow("called back at the bare address")
+		    << QStringList{"in \"Omar Haddad\" <sip:omar@remote.org>", "out sip:omar@remote.org"} << ""
+		    << QStringList{"Omar Haddad", "Omar Haddad"};
+		QTest::newRow("never named: the user name")
+		    << QStringList{"out sip:omar@remote.org", "out sip:omar@remote.org"} << "" << QStringList{"omar", "omar"};
+		QTest::newRow("a contact's name over the given one")
+		    << QStringList{"in \"Omar Haddad\" <sip:omar@remote.org>", "out sip:omar@remote.org"} << "Omar H."
+		    << QStringList{"Omar H.", "Omar H."};
+		QTest::newRow("each party its own name")
+		    << QStringList{"in \"Bob Builder\" <sip:bob@remote.org>", "out sip:omar@remote.org"} << ""
+		    << QStringList{"omar", "Bob Builder"};
+	}
+	void onePartyOneName() {
+		QFETCH(QStringList, calls);
+		QFETCH(QString, contact);
+		QFETCH(QStringList, names);
+		if (!contact.isEmpty()) {
+			const auto current = core();
+			runInCoreThread([&] {
+				auto omar = current->createFriend();
+				omar->setName(contact.toStdString());
+				omar->addAddress(kestrova::Address::parse("sip:omar@remote.org"));
+				ToolModel::getAppFriendList()->addFriend(omar);
+			});
+		}
+		for (const QString &call : calls) {
+			const std::string party = call.section(' ', 1).toStdString();
+			if (call.startsWith("in "))
+				callFrom(party.c_str());
+			else
+				callTo(party.c_str());
+		}
+		CallHistoryProxy proxy;
+		QTRY_COMPARE(proxy.rowCount(), calls.size());
+		QCOMPARE(shownNames(proxy), names);
+		callTo("sip:omar@remote.org"); // and again after a reload
+		QTRY_COMPARE(proxy.rowCount(), calls.size() + 1);
+		QCOMPARE(shownNames(proxy).mid(1), names);
 	}
 
 	void listShowsTheDefaultAccountsLogsInCoreOrder() {

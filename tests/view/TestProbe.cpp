@@ -558,6 +558,16 @@ void TestProbe::addCallLog(const QString &remote, bool answered) {
 	});
 }
 
+void TestProbe::peerCallsIn(const QString &remote) {
+	CoreModel::postModelSync([remote] {
+		const auto core = CoreModel::currentCore();
+		const auto peer = core ? kestrova::sim::peer(remote.toStdString()) : nullptr;
+		if (!peer) return;
+		peer->call(core, "sip:me@example.org");
+		core->iterate();
+	});
+}
+
 QUrl TestProbe::writePicture(const QString &name, const QColor &colour, int width, int height) {
 	QImage image(width, height, QImage::Format_RGB32);
 	image.fill(colour);

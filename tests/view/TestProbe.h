@@ -98,6 +98,9 @@ public:
 	// A call log of an ended call from that address (a search lists it as a suggestion): missed,
 	// or answered here before the peer hangs up.
 	Q_INVOKABLE void addCallLog(const QString &remote, bool answered = false);
+	// The peer at remote (a name may come with the address) calls the user; the call rings until
+	// peerAct ends it.
+	Q_INVOKABLE void peerCallsIn(const QString &remote);
 	// A PNG of that size filled with one colour under the probe's folder; its file URL.
 	Q_INVOKABLE QUrl writePicture(const QString &name, const QColor &colour, int width, int height);
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kestrova
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
 TestCase {
 	id: testCase
@@ -44,6 +45,16 @@ TestCase {
 
 	function answers() {
 		return callback ? callback.answers : []
+	}
+
+	// Guards the padding that never took effect: the base dialog's own side paddings won over it.
+	function test_paddingOnEverySide_data() {
+		return ["left", "right", "top", "bottom"].map(side => ({ tag: side, side: side }))
+	}
+	function test_paddingOnEverySide(data) {
+		const dialog = makeDialog()
+		compare(dialog[data.side + "Padding"], Utils.getSizeWithScreenRatio(20))
+		dialog.destroy()
 	}
 
 	function test_texts() {

@@ -66,6 +66,8 @@ TestCase {
 				["danger_500_main", "danger_700", "danger_900"], ["danger_500_main", "danger_700", "danger_900", "dk"]),
 			row("numericPad", ["grey_0", "grey_200", "grey_300", "grey_300"], "transparent", "main2_900",
 				["main2_600", "dk", "main2_700"], ["main2_600", "dk", "dk", "dk"]),
+			row("dialKey", ["main1_100", "main1_200", "main1_500_main", "main1_500_main"], "main1_200", "main2_900",
+				["main1_700", "dk", "grey_0"], ["main1_700", "dk", "dk", "dk"]),
 			row("toast", ["grey_0", "grey_0", "grey_0", "grey_0"], "success_500_main", "main2_900",
 				["success_500_main", "dk", "success_700"], ["main2_600", "dk", "dk", "dk"]),
 			row("securityToast", ["grey_0", "grey_0", "grey_0", "grey_0"], "info_500_main", "main2_900",
@@ -117,7 +119,7 @@ TestCase {
 	function test_everySetIsCovered() {
 		const sets = Object.keys(ButtonStyle).filter(name => ButtonStyle[name] && ButtonStyle[name].color)
 		compare(sets.sort(), test_sets_data().map(row => row.tag).sort())
-		compare(sets.length, 26)
+		compare(sets.length, 27)
 	}
 
 	// The light-border variants are sets of their own: identity tests against the base fail.

@@ -129,6 +129,34 @@ TestCase {
 		compare(bobPause.icon.source, AppIcons.pause)
 	}
 
+	// Guards a call ringing in during another that the call list showed as "omar, Ongoing Call"
+	// with pause and hang-up only: it is the caller as named elsewhere, ringing in, and answered
+	// from its row.
+	function test_callRingingInIsAnsweredFromItsRow() {
+		const list = createTemporaryObject(listComponent, testCase)
+		call("sip:bob@example.org")
+		TestProbe.peerCallsIn("\"Omar Haddad\" <sip:omar@example.org>")
+		const omar = waitRow(list, "sip:omar@example.org")
+		tryCompare(omar, "callState", KestrovaEnums.CallState.IncomingReceived, 5000)
+		compare(findChild(omar, "callName").text, "Omar Haddad")
+		compare(findChild(omar, "avatar").initials, "OH")
+		compare(findChild(omar, "callState").text, "Incoming call")
+		verify(!findChild(omar, "pauseButton").visible, "a ringing call is not paused")
+		const answer = findChild(omar, "answerButton")
+		verify(answer.visible)
+		compare(answer.Accessible.name, "Accept Omar Haddad call")
+		verify(findChild(omar, "endCallButton").visible)
+		const bob = waitRow(list, "sip:bob@example.org")
+		verify(!findChild(bob, "answerButton").visible)
+		compare(findChild(bob, "callState").text, "Ongoing Call")
+
+		mouseClick(answer)
+		tryCompare(omar, "callState", KestrovaEnums.CallState.StreamsRunning, 5000)
+		compare(findChild(omar, "callState").text, "Ongoing Call")
+		verify(!answer.visible)
+		verify(findChild(omar, "pauseButton").visible)
+	}
+
 	function test_transferTargets() {
 		// Made first: the call left out follows the current call as it moves from call to call.
 		const list = createTemporaryObject(listComponent, testCase, { isTransferList: true })

@@ -390,6 +390,32 @@ TestCase {
 		compare(window.lastButtonInBottomTab, child(window, "endCallButton"))
 	}
 
+	// Guards the keyboard trap of an established call: Tab from "End" went to the pause button and
+	// cycled through the control bar, never reaching the header.
+	function test_tabCyclesThroughHeaderAndBar_data() {
+		return [
+			{ tag: "one-to-one call", conference: false, cycle: ["openStatisticPanelButton", "videoCameraButton",
+					"audioMicrophoneButton", "chatPanelButton", "moreOptionsButton", "pauseButton", "transferCallButton",
+					"newCallButton", "callListButton", "endCallButton", "openStatisticPanelButton"] },
+			{ tag: "meeting", conference: true, cycle: ["openStatisticPanelButton", "videoCameraButton",
+					"audioMicrophoneButton", "screencastPanelButton", "chatPanelButton", "participantListButton",
+					"moreOptionsButton", "pauseButton", "newCallButton", "callListButton", "endCallButton",
+					"openStatisticPanelButton"] }
+		]
+	}
+	function test_tabCyclesThroughHeaderAndBar(data) {
+		const window = makeWindow(KestrovaEnums.CallState.StreamsRunning, { conference: data.conference })
+		window.requestActivate()
+		tryVerify(() => window.active)
+		child(window, data.cycle[0]).forceActiveFocus(Qt.TabFocusReason)
+		const seen = [data.cycle[0]]
+		for (let i = 1; i < data.cycle.length; ++i) {
+			keyClick(Qt.Key_Tab)
+			seen.push(window.activeFocusItem ? window.activeFocusItem.objectName : "")
+		}
+		compare(seen, data.cycle)
+	}
+
 	function test_keysOnTheDialerAndInTheMenu() {
 		const window = makeWindow(KestrovaEnums.CallState.Connected)
 		const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'keyPressedOnDialer' }", testCase)

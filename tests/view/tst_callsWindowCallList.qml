@@ -4,7 +4,8 @@ import Kestrova
 import OrvelleTest
 import UtilsCpp
 
-// The calls window's call-list panel on calls of the runner's core: the list and the merge button.
+// The calls window's call-list panel on calls of the runner's core: the list, the merge button,
+// and the calls ringing in beside the shown one.
 TestCase {
 	id: testCase
 	name: "CallsWindowCallList"
@@ -29,6 +30,49 @@ TestCase {
 		TestProbe.clearTelephony()
 		tryCompare(AppCpp.calls, "count", 0, 5000)
 		TestProbe.setCoreStarted(false)
+	}
+
+	// Guards a call ringing in during another that the calls window never showed: the call-list
+	// button counts the calls waiting for an answer, and the list's row answers one.
+	function test_waitingCallsAreCountedAndAnswered() {
+		const window = createTemporaryObject(windowComponent, testCase)
+		UtilsCpp.createCall("sip:bob@example.org")
+		tryCompare(AppCpp.calls, "count", 1, 5000)
+		verify(TestProbe.peerAct("sip:bob@example.org", "answer"))
+		tryVerify(() => window.callState === KestrovaEnums.CallState.StreamsRunning, 5000)
+		const badge = findChild(window.contentItem, "waitingCallsBadge")
+		compare(badge.unread, 0, "the shown call waits for nothing")
+		verify(!badge.visible)
+
+		TestProbe.peerCallsIn("\"Omar Haddad\" <sip:omar@example.org>")
+		tryCompare(badge, "unread", 1, 5000)
+		verify(badge.visible)
+		compare(badge.Accessible.name, "Waiting calls notification badge : 1 unread")
+		TestProbe.peerCallsIn("sip:carol@example.org")
+		tryCompare(badge, "unread", 2, 5000)
+		verify(TestProbe.peerAct("sip:carol@example.org", "hangUp"))
+		tryCompare(badge, "unread", 1, 5000)
+		compare(window.callCore.remoteAddress, "sip:bob@example.org", "the window still shows bob")
+
+		mouseClick(findChild(window.contentItem, "callListButton"))
+		const list = findChild(window.rightPanel, "panelCallList")
+		tryCompare(list, "count", 2, 5000)
+		let omar = null
+		tryVerify(() => {
+			for (let i = 0; i < list.count; ++i) {
+				const row = list.itemAtIndex(i)
+				if (row && row.callCore && row.callCore.remoteAddress === "sip:omar@example.org")
+					omar = row
+			}
+			return !!omar
+		}, 5000)
+		compare(findChild(omar, "callName").text, "Omar Haddad")
+		const answer = findChild(omar, "answerButton")
+		waitForRendering(window.contentItem)
+		mouseClick(answer)
+		tryCompare(badge, "unread", 0, 5000)
+		tryVerify(() => !!window.callCore && window.callCore.remoteAddress === "sip:omar@example.org", 5000,
+				  "the answered call is shown")
 	}
 
 	function test_mergeOnlyWithTwoCalls() {

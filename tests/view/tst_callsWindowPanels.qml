@@ -247,13 +247,87 @@ TestCase {
 		window.showPanel(window.panelComponents.chatPanel)
 		const view = panel.contentLoader.item.chatView
 		compare(view.call, window.call)
-		verify(view.activeFocus)
+		verify(!view.activeFocus, "no conversation yet: nothing to write in")
+		// The conversation arrives (the call's media run): the view takes the keyboard.
+		TestProbe.setCoreStarted(true)
+		window.chatObj = { value: TestProbe.chatWith("sip:titlerow@example.org") }
+		tryVerify(() => view.activeFocus, 5000)
 		const header = view.callHeaderContent
 		compare(header.parent, findChild(panel, "customButtonsRow"))
 		compare(panel.leftPadding, 0)
 		window.showPanel(window.panelComponents.dialerPanel)
 		verify(panel.leftPadding > 0)
 		compare(panel.headerStack.height, panel.headerStack.implicitHeight)
+	}
+
+	// Guards the conversation panel left a blank grey area: without a conversation it says why,
+	// and nothing typed goes nowhere; a read-only one says it takes no message; an empty one says
+	// where the first message goes.
+	function test_chatPanelSaysWhenAndWhyNoMessageGoes_data() {
+		const S = KestrovaEnums.CallState
+		const waiting = "The conversation opens once the call is connected."
+		return [
+			{ tag: "ringing, no conversation yet", state: S.OutgoingRinging, chat: "none", cover: waiting },
+			{ tag: "connecting, no conversation yet", state: S.Connected, chat: "none", cover: waiting },
+			{ tag: "connected, no conversation", state: S.StreamsRunning, chat: "none",
+				cover: "No conversation is open for this call." },
+			{ tag: "empty conversation", state: S.StreamsRunning, chat: "empty", hint: true },
+			{ tag: "conversation with a message", state: S.StreamsRunning, chat: "message" },
+			{ tag: "read-only conversation", state: S.StreamsRunning, chat: "left",
+				readOnly: "This conversation cannot take new messages." }
+		]
+	}
+	function test_chatPanelSaysWhenAndWhyNoMessageGoes(data) {
+		const window = windowOnFakeCall(false)
+		window.call.core.state = data.state
+		if (data.chat !== "none") {
+			TestProbe.setCoreStarted(true)
+			const peer = "sip:chatpanel" + data.chat + "@example.org"
+			if (data.chat === "message")
+				TestProbe.peerSends(peer, "Hello")
+			let chat
+			if (data.chat === "left") {
+				chat = TestProbe.groupChatWith("Left room", ["sip:alice@example.org"])
+				TestProbe.leaveGroupChat("Left room")
+			} else {
+				chat = TestProbe.chatWith(peer)
+			}
+			window.chatObj = { value: chat }
+			tryVerify(() => !!window.chat && window.chat.core.isReadOnly === (data.chat === "left"), 5000)
+		}
+		window.showPanel(window.panelComponents.chatPanel)
+		const panel = window.rightPanel.contentLoader.item
+		const cover = findChild(panel, "noConversation")
+		compare(cover.visible, !!data.cover)
+		compare(panel.chatView.enabled, !data.cover, "a composer only with a conversation")
+		if (data.cover)
+			compare(findChild(panel, "noConversationText").text, data.cover)
+		const readOnly = findChild(panel, "readOnlyNotice")
+		compare(readOnly.visible, !!data.readOnly)
+		if (data.readOnly)
+			compare(readOnly.text, data.readOnly)
+		const hint = findChild(panel, "firstMessageHint")
+		if (data.hint)
+			tryVerify(() => hint.visible, 5000)
+		else
+			tryVerify(() => !hint.visible, 5000)
+		compare(hint.text, "No message yet: write the first one below.")
+		if (data.chat === "left")
+			TestProbe.clearGroupMembers()
+	}
+
+	// Guards the side panel's width going round a binding loop when the conversation panel took its
+	// paddings away, which left its layout to chance.
+	function test_conversationPanelKeepsTheFrameOutOfALoop() {
+		failOnWarning(/CallSidePanel: Binding loop/)
+		const window = windowOnFakeCall(false)
+		window.showPanel(window.panelComponents.chatPanel)
+		waitForRendering(window.contentItem)
+		window.showPanel(window.panelComponents.dialerPanel)
+		waitForRendering(window.contentItem)
+		window.showPanel(window.panelComponents.chatPanel)
+		waitForRendering(window.contentItem)
+		compare(window.rightPanel.leftPadding, 0)
 	}
 
 	function test_participantsAddAndBack() {

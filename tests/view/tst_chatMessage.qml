@@ -94,6 +94,27 @@ TestCase {
 			.map(item => item.objectName)
 	}
 
+	// Guards a long text kept on one line past its bubble, cut at the calls window's side panel:
+	// a message made before its list took the panel's narrow width did not wrap once it had.
+	function test_longTextWrapsInsideTheBubble_data() {
+		return [
+			{ tag: "made narrow", first: 295 },
+			{ tag: "narrowed after it was made", first: 600 }
+		]
+	}
+	function test_longTextWrapsInsideTheBubble(data) {
+		const sent = remote("Hi! This is Maya on SIP chat. Write me anything, I answer.")
+		const view = createTemporaryObject(bubbleComponent, testCase, { chatMessage: sent.message, maxWidth: data.first })
+		waitForRendering(view)
+		view.maxWidth = 295
+		const bubbleItem = findChild(view, "bubble")
+		const text = findChild(view, "messagesTextsList").itemAt(0)
+		tryVerify(() => text.lineCount > 1, 5000, "the text wraps")
+		compare(bubbleItem.width, 295)
+		const right = text.mapToItem(bubbleItem, text.width, 0).x
+		verify(right <= bubbleItem.width - bubbleItem.rightPadding, "the text ends inside the bubble: " + right)
+	}
+
 	function test_deliveryMark_data() {
 		const S = KestrovaEnums.ChatMessageState
 		return [

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kestrova
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 import "fakes"
 
 // The desktop notification windows on their own: the base's close request, missing data, and the
@@ -55,13 +56,42 @@ TestCase {
 		compare(order, ["callback", "delete self", "delete self"])
 	}
 
+	// The card is as large as the override; the window adds the margin that keeps the card off
+	// the screen's edges, where the notifier sets the window's right and bottom edges.
 	function test_sizeFollowsTheOverride() {
 		const window = createTemporaryObject(baseComponent, testCase)
 		compare(window.notificationData.timelineModel, null)
 		window.overriddenWidth = 321
 		window.overriddenHeight = 99
-		compare(window.width, 321)
-		compare(window.height, 99)
+		compare(window.width, 321 + window.cardMargin)
+		compare(window.height, 99 + window.cardMargin)
+	}
+
+	// Guards the cards flush against the screen's right and bottom edges: each window keeps the
+	// house margin of the toasts (20) to the right of and below its card, whose content stays on it.
+	function test_cardKeepsItsMargin_data() {
+		return [
+			{ tag: "call", kind: "call" },
+			{ tag: "message", kind: "message" }
+		]
+	}
+	function test_cardKeepsItsMargin(data) {
+		const call = createTemporaryObject(fakeCallComponent, testCase)
+		const window = data.kind === "call"
+				? shownWindow(callWindowComponent, { call: call, displayName: "Ada Lovelace" })
+				: shownWindow(messageWindowComponent, { chatRoomName: "Room", message: "Hello" })
+		const margin = Utils.getSizeWithScreenRatio(20)
+		compare(window.cardMargin, margin)
+		const card = findByName(window, "placeholderBackground")
+		const content = findByName(window, "content")
+		tryVerify(() => content.opened && content.height > 0)
+		compare(card.x, 0)
+		compare(card.y, 0)
+		compare(window.width - (card.x + card.width), margin)
+		compare(window.height - (card.y + card.height), margin)
+		const box = content.contentItem.mapToItem(window.contentItem, 0, 0)
+		verify(box.x >= card.x && box.x + content.contentItem.width <= card.x + card.width, "within the card's width")
+		verify(box.y >= card.y && box.y + content.contentItem.height <= card.y + card.height, "within the card's height")
 	}
 
 	// The windows exist before their data and may get only some of it: no binding may warn.
@@ -135,8 +165,8 @@ TestCase {
 		const name = findByName(window, "callerName")
 		tryVerify(() => name.truncated)
 		compare(name.lineCount, 1)
-		verify(name.width <= window.width, name.width + " wide in " + window.width)
-		compare(window.width, window.overriddenWidth)
+		verify(name.width <= window.overriddenWidth, name.width + " wide in " + window.overriddenWidth)
+		compare(window.width, window.overriddenWidth + window.cardMargin)
 	}
 
 	function test_callWindowWithoutDataDoesNothing() {

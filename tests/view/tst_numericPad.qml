@@ -69,17 +69,24 @@ TestCase {
 		return TestProbe.operations().filter(name => name.startsWith("Core::playDtmf"))
 	}
 
+	// A digit held a little long is still that digit (it was lost); "0", "*" and "#" keep their
+	// long-press rule.
 	function test_clickAndLongPress_data() {
 		return [
 			{ tag: "click 0", key: "0", hold: false, expected: ["0"] },
 			{ tag: "click #", key: "#", hold: false, expected: ["#"] },
 			{ tag: "long press 0: + only", key: "0", hold: true, expected: ["+"] },
 			{ tag: "long press *: nothing", key: "*", hold: true, expected: [] },
-			{ tag: "long press 5: nothing", key: "5", hold: true, expected: [] }
+			{ tag: "long press #: nothing", key: "#", hold: true, expected: [] },
+			{ tag: "long press 1: 1 on release", key: "1", hold: true, expected: ["1"] },
+			{ tag: "long press 5: 5 on release", key: "5", hold: true, expected: ["5"] },
+			{ tag: "long press 9: 9 on release", key: "9", hold: true, expected: ["9"] },
+			{ tag: "long press 5 released off the key: nothing", key: "5", hold: true, leave: true, expected: [] }
 		]
 	}
 	function test_clickAndLongPress(data) {
-		const view = makePad({})
+		const call = createTemporaryObject(fakeCall, testCase)
+		const view = makePad({ currentCall: call })
 		const button = key(view.pad, data.key)
 		if (!data.hold) {
 			mouseClick(button)
@@ -89,10 +96,47 @@ TestCase {
 			button.pressAndHold.connect(onHold)
 			mousePress(button)
 			tryVerify(() => held, 5000, "the press was never held")
-			mouseRelease(button)
+			compare(sent(), data.key === "0" ? ["+"] : [], "nothing of the key's own before the release")
+			if (data.leave) {
+				mouseMove(button, -button.width, button.height / 2)
+				mouseRelease(button, -button.width, button.height / 2)
+			} else {
+				mouseRelease(button)
+			}
 			button.pressAndHold.disconnect(onHold)
 		}
 		compare(sent(), data.expected)
+		compare(call.requests.map(request => request.args[0]), data.expected, "sent into the call")
+	}
+
+	// Guards the keys drawn white on the pad's near-white panel, and the "0" drawn higher than the
+	// keys of its row: the keys take the round controls' colours, and every main character sits at
+	// the centre of its key.
+	function test_keysStandOutAndShareOneLine() {
+		const popup = createTemporaryQmlObject("import Kestrova; NumericPadPopup { width: 400; height: 402 }", testCase)
+		popup.open()
+		tryCompare(popup, "opened", true)
+		const panel = Qt.color(findChild(popup.background, "padBackground").color)
+		const pad = popup.numericPad
+		for (const text of ["1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"]) {
+			const button = key(pad, text)
+			compare(Qt.color(button.color), Qt.color(DefaultStyle.main1_100), text)
+			compare(Qt.color(button.textColor), Qt.color(DefaultStyle.main1_700), text)
+			verify(!Qt.colorEqual(button.color, panel), text + " apart from the panel")
+		}
+		for (const text of ["*", "0", "#"]) {
+			const button = key(pad, text)
+			const main = findChild(button, "mainText")
+			compare(main.mapToItem(button, 0, main.height / 2).y, button.height / 2, text + " centred")
+			compare(main.verticalAlignment, Text.AlignVCenter, text)
+		}
+		const zero = key(pad, "0")
+		const plus = findChild(zero, "secondText")
+		verify(plus.visible)
+		const glyphBottom = zero.height / 2 + findChild(zero, "mainText").font.pixelSize * 0.36
+		verify(plus.mapToItem(zero, 0, plus.contentHeight / 2).y > glyphBottom, "the + under the 0")
+		verify(plus.mapToItem(zero, 0, plus.contentHeight / 2).y < zero.height, "the + inside the key")
+		popup.close()
 	}
 
 	function test_keypadKeyFlashes() {

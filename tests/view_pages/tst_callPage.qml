@@ -128,6 +128,10 @@ TestCase {
 		outgoingLog("sip:bob@example.org", true)
 		outgoingLog("sip:dave@example.org", false)
 		TestProbe.addCallLog("sip:carol@example.org", true)
+		// The shared history holds every call before the page shows it: a call coming in later
+		// would move the selected entry down a row.
+		const shared = createTemporaryQmlObject("import Kestrova; CallHistoryProxy {}", testCase)
+		tryCompare(shared, "count", 4, 5000)
 		open()
 		const list = history().listView
 		tryCompare(list, "count", 4, 5000)
@@ -203,6 +207,75 @@ TestCase {
 		compare(list.currentIndex, 0)
 		keyClick(Qt.Key_Up)
 		verify(view.searchBar.activeFocus, "up on the first row goes to the search")
+	}
+
+	// Guards the selection following the row number: after a new call (a reload with a row more at
+	// the top) the detail showed whoever came to that row. The entry stays selected where it moved;
+	// gone, the entry then at the current row is.
+	function test_selectionFollowsTheEntryAcrossReloads_data() {
+		return [
+			{ tag: "a new call above it", change: "call", selected: 1, row: 2, address: "sip:bob@example.org" },
+			{ tag: "the first row, a new call above it", change: "call", selected: 0, row: 1,
+				address: "sip:carol@example.org" },
+			{ tag: "its party's history deleted", change: "delete", selected: 1, row: 1,
+				address: "sip:alice@example.org" },
+			{ tag: "a reload that changes nothing", change: "reload", selected: 1, row: 1,
+				address: "sip:bob@example.org" }
+		]
+	}
+	function test_selectionFollowsTheEntryAcrossReloads(data) {
+		TestProbe.addCallLog("sip:alice@example.org")
+		TestProbe.addCallLog("sip:bob@example.org")
+		TestProbe.addCallLog("sip:carol@example.org")
+		open()
+		const list = history().listView
+		tryCompare(list, "count", 3, 5000)
+		tryCompare(list, "loading", false, 5000)
+		list.currentIndex = data.selected
+		const before = list.count
+		if (data.change === "call") {
+			TestProbe.addCallLog("sip:dave@example.org")
+			tryCompare(list, "count", before + 1, 5000)
+		} else if (data.change === "delete") {
+			findChild(page.rightPanelStackView.currentItem, "deleteHistoryButton").clicked()
+			page.deleteForUserPopup.accepted()
+			tryCompare(list, "count", before - 1, 5000)
+		} else {
+			page.listViewUpdated()
+			tryCompare(list, "loading", false, 5000)
+		}
+		tryCompare(list, "loading", false, 5000)
+		compare(list.currentIndex, data.row)
+		compare(page.selectedRowHistoryGui.core.remoteAddress, data.address)
+		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "contactDetail"
+				  && page.rightPanelStackView.currentItem.contactDetail.specificAddress === data.address)
+	}
+
+	// Guards the details left under the history chat: a new selection replaced only the chat, and
+	// each older detail, alive below, deleted and reloaded once more on one confirmation.
+	function test_newSelectionLeavesOneDetail() {
+		TestProbe.addCallLog("sip:alice@example.org")
+		TestProbe.addCallLog("sip:bob@example.org")
+		open()
+		const list = history().listView
+		tryCompare(list, "count", 2, 5000)
+		tryCompare(list, "loading", false, 5000)
+		const stack = page.rightPanelStackView
+		for (let i = 0; i < 3; ++i) {
+			tryVerify(() => stack.currentItem && stack.currentItem.objectName === "contactDetail")
+			stack.currentItem.contactDetail.conferenceChatDisplayRequested()
+			compare(stack.currentItem.objectName, "historyChat")
+			compare(stack.depth, 2)
+			list.currentIndex = 1 - list.currentIndex
+			tryVerify(() => stack.currentItem.objectName === "contactDetail")
+			compare(stack.depth, 1, "only the new detail is left")
+		}
+		const reloads = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'listViewUpdated' }", testCase)
+		reloads.target = page
+		findChild(stack.currentItem, "deleteHistoryButton").clicked()
+		page.deleteForUserPopup.accepted()
+		compare(reloads.count, 1)
+		tryCompare(list, "count", 1, 5000)
 	}
 
 	// A reload raises loading until the rows are back; meanwhile neither empty text nor default view.

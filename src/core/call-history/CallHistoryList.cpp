@@ -4,11 +4,13 @@
 #include "CallHistoryGui.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
+#include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QHash>
 #include <QQmlEngine>
 #include <kestrova/account.h>
 #include <kestrova/address.h>
@@ -21,6 +23,25 @@ namespace {
 std::shared_ptr<const kestrova::Address> identityOf(const std::shared_ptr<kestrova::Account> &account) {
 	const auto params = account ? account->getParams() : nullptr;
 	return params ? params->getIdentityAddress() : nullptr;
+}
+
+// One name per party, core thread: a party without a contact is named by the latest of its calls
+// that carried a display name, so that a call back to the bare address (taken from an entry, or
+// typed) is listed under the name the party gave, not under its user name beside it.
+QHash<QString, QString> partyNames(const std::list<std::shared_ptr<kestrova::CallLog>> &logs) {
+	QHash<QString, QString> names;
+	QHash<QString, time_t> namedAt;
+	for (const auto &log : logs) {
+		const auto remote = log ? log->getRemoteAddress() : nullptr;
+		if (!remote || log->wasConference() || remote->getDisplayName().empty()) continue;
+		if (ToolModel::findFriendByAddress(remote)) continue; // the contact's name is the party's
+		const QString uri = UtilsBase::coreStringToAppString(remote->asStringUriOnly());
+		const auto found = namedAt.constFind(uri);
+		if (found != namedAt.constEnd() && *found >= log->getStartDate()) continue; // newest first
+		namedAt.insert(uri, log->getStartDate());
+		names.insert(uri, UtilsBase::coreStringToAppString(remote->getDisplayName()));
+	}
+	return names;
 }
 } // namespace
 
@@ -57,16 +78,21 @@ void CallHistoryList::setSelf(const QSharedPointer<CallHistoryList> &me) {
 			    const auto core = connection->mModel->getCore();
 			    const auto account = core ? core->getDefaultAccount() : nullptr;
 			    QList<QSharedPointer<CallHistoryCore>> entries;
+			    const auto logs = account ? account->getCallLogs() : std::list<std::shared_ptr<kestrova::CallLog>>();
 			    // The core's order: the view shows it as it is, without a sort.
-			    if (account)
-				    for (const auto &log : account->getCallLogs()) {
-					    const auto entry = CallHistoryCore::create(log);
-					    connect(entry.get(), &CallHistoryCore::removed, connection->mCore,
-					            [list = connection->mCore, raw = entry.get()] { list->remove(raw); });
-					    entries.append(entry);
-				    }
-			    connection->invokeToCore(
-			        [connection, entries] { connection->mCore->resetData<CallHistoryCore>(entries); });
+			    for (const auto &log : logs) {
+				    const auto entry = CallHistoryCore::create(log);
+				    connect(entry.get(), &CallHistoryCore::removed, connection->mCore,
+				            [list = connection->mCore, raw = entry.get()] { list->remove(raw); });
+				    entries.append(entry);
+			    }
+			    const auto names = partyNames(logs);
+			    connection->invokeToCore([connection, entries, names] {
+				    for (const auto &entry : entries)
+					    if (!entry->isConference() && names.contains(entry->getRemoteAddress()))
+						    entry->setDisplayName(names.value(entry->getRemoteAddress()));
+				    connection->mCore->resetData<CallHistoryCore>(entries);
+			    });
 		    });
 	    },
 	    Qt::DirectConnection);

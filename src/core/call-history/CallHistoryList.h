@@ -1,6 +1,7 @@
 // The one list of call-history entries: one CallHistoryCore per call log of the default account,
 // rebuilt when the default account changes or one of its logs is updated, a row dropped when its
-// log is deleted. The view shows the core's order. UI thread.
+// log is deleted. The view shows the core's order. A party without a contact bears one name in all
+// its entries: the latest one its calls gave. UI thread.
 #pragma once
 
 #include "tool/AbstractObject.h"

@@ -1,7 +1,9 @@
 #include "CallHistoryProxy.h"
 
 #include "CallHistoryCore.h"
+#include "CallHistoryGui.h"
 #include "core/host/CoreHost.h"
+#include "model/call-history/CallHistoryModel.h"
 
 #include <QRegularExpression>
 
@@ -52,4 +54,16 @@ void CallHistoryProxy::removeEntriesWithFilter(const QString &address) {
 
 void CallHistoryProxy::reload() {
 	emit mList->lUpdate(true);
+}
+
+int CallHistoryProxy::findRow(CallHistoryGui *entry) const {
+	const auto wanted = entry && entry->getCore() ? entry->getCore()->getModel() : nullptr;
+	const auto log = wanted ? wanted->getCallLog() : nullptr;
+	if (!log) return -1;
+	for (int row = 0; row < rowCount(); ++row) {
+		const auto shown = getItemAt<SortFilterList, CallHistoryList, CallHistoryCore>(row);
+		const auto model = shown ? shown->getModel() : nullptr;
+		if (model && model->getCallLog() == log) return row;
+	}
+	return -1;
 }

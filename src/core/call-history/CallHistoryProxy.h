@@ -8,8 +8,11 @@
 #include "tool/proxy/LimitProxy.h"
 #include "tool/proxy/SortFilterProxy.h"
 
+class CallHistoryGui;
+
 class CallHistoryProxy : public LimitProxy, public AbstractObject {
 	Q_OBJECT
+	Q_MOC_INCLUDE("core/call-history/CallHistoryGui.h")
 public:
 	// Keeps the list's order; filters by display name or remote address, literally and ignoring
 	// case ("*" and the empty text show everything).
@@ -25,6 +28,8 @@ public:
 	Q_INVOKABLE void removeAllEntries();
 	Q_INVOKABLE void removeEntriesWithFilter(const QString &address);
 	Q_INVOKABLE void reload();
+	// The row that shows the same call as entry (whose rows a reload rebuilt), -1 when none does.
+	Q_INVOKABLE int findRow(CallHistoryGui *entry) const;
 
 signals:
 	void listAboutToBeReset();

@@ -718,6 +718,152 @@
     </message>
 </context>
 <context>
+    <name>CallChatPanel</name>
+    <message>
+        <source>call_chat_unavailable</source>
+        <extracomment>&quot;No conversation is open for this call.&quot;</extracomment>
+        <translation>Aucune conversation n&apos;est ouverte pour cet appel.</translation>
+    </message>
+    <message>
+        <source>call_chat_waiting_for_connection</source>
+        <extracomment>&quot;The conversation opens once the call is connected.&quot;</extracomment>
+        <translation>La conversation s&apos;ouvre une fois l&apos;appel établi.</translation>
+    </message>
+    <message>
+        <source>call_chat_read_only</source>
+        <extracomment>&quot;This conversation cannot take new messages.&quot;</extracomment>
+        <translation>Cette conversation ne peut pas recevoir de nouveaux messages.</translation>
+    </message>
+    <message>
+        <source>call_chat_first_message_hint</source>
+        <extracomment>&quot;No message yet: write the first one below.&quot;</extracomment>
+        <translation>Aucun message pour l&apos;instant : écrivez le premier ci-dessous.</translation>
+    </message>
+</context>
+<context>
+    <name>CallControlBar</name>
+    <message>
+        <source>call_action_accept_call</source>
+        <extracomment>&quot;Accept the call&quot;</extracomment>
+        <translation>Accepter l&apos;appel</translation>
+    </message>
+    <message>
+        <source>call_action_end_call</source>
+        <extracomment>&quot;End call&quot;</extracomment>
+        <translation>Terminer l&apos;appel</translation>
+    </message>
+    <message>
+        <source>call_action_resume_call</source>
+        <extracomment>&quot;Resume call&quot;</extracomment>
+        <translation>Reprendre l&apos;appel</translation>
+    </message>
+    <message>
+        <source>call_action_pause_call</source>
+        <extracomment>&quot;Pause call&quot;</extracomment>
+        <translation>Mettre l&apos;appel en pause</translation>
+    </message>
+    <message>
+        <source>call_action_transfer_call</source>
+        <extracomment>&quot;Transfer call&quot;</extracomment>
+        <translation>Transférer l&apos;appel</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call_hint</source>
+        <extracomment>&quot;Start new call&quot;</extracomment>
+        <translation>Démarrer un nouvel appel</translation>
+    </message>
+    <message>
+        <source>call_display_call_list_hint</source>
+        <extracomment>&quot;View call list&quot;</extracomment>
+        <translation>Afficher la liste des appels</translation>
+    </message>
+    <message>
+        <source>call_deactivate_video_hint</source>
+        <extracomment>&quot;Turn off video&quot;</extracomment>
+        <translation>Désactiver la vidéo</translation>
+    </message>
+    <message>
+        <source>call_activate_video_hint</source>
+        <extracomment>&quot;Enable video&quot;</extracomment>
+        <translation>Activer la vidéo</translation>
+    </message>
+    <message>
+        <source>call_activate_microphone</source>
+        <extracomment>&quot;Activate microphone&quot;</extracomment>
+        <translation>Activer le micro</translation>
+    </message>
+    <message>
+        <source>call_deactivate_microphone</source>
+        <extracomment>&quot;Mute microphone&quot;</extracomment>
+        <translation>Couper le micro</translation>
+    </message>
+    <message>
+        <source>call_share_screen_hint</source>
+        <extracomment>&quot;Share screen…&quot;</extracomment>
+        <translation>Partager l&apos;écran…</translation>
+    </message>
+    <message>
+        <source>call_open_chat_hint</source>
+        <extracomment>&quot;Open conversation…&quot;</extracomment>
+        <translation>Ouvrir la conversation…</translation>
+    </message>
+    <message>
+        <source>call_manage_participants_hint</source>
+        <extracomment>&quot;Manage participants&quot;</extracomment>
+        <translation>Gérer les participants</translation>
+    </message>
+    <message>
+        <source>call_more_options_hint</source>
+        <extracomment>&quot;More options…&quot;</extracomment>
+        <translation>Plus d&apos;options…</translation>
+    </message>
+    <message>
+        <source>call_action_change_conference_layout</source>
+        <extracomment>&quot;Change layout&quot;</extracomment>
+        <translation>Changer la disposition</translation>
+    </message>
+    <message>
+        <source>call_action_full_screen</source>
+        <extracomment>&quot;Full screen mode&quot;</extracomment>
+        <translation>Mode plein écran</translation>
+    </message>
+    <message>
+        <source>call_action_show_dialer</source>
+        <extracomment>&quot;Dialer&quot;</extracomment>
+        <translation>Pavé numérique</translation>
+    </message>
+    <message>
+        <source>call_action_stop_recording</source>
+        <extracomment>&quot;End recording&quot;</extracomment>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>call_action_record</source>
+        <extracomment>&quot;Record call&quot;</extracomment>
+        <translation>Enregistrer l&apos;appel</translation>
+    </message>
+    <message>
+        <source>call_activate_speaker_hint</source>
+        <extracomment>&quot;Activate speaker&quot;</extracomment>
+        <translation>Activer le haut-parleur</translation>
+    </message>
+    <message>
+        <source>call_deactivate_speaker_hint</source>
+        <extracomment>&quot;Mute speaker&quot;</extracomment>
+        <translation>Couper le haut-parleur</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <extracomment>&quot;Settings&quot;</extracomment>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>call_waiting_calls_badge</source>
+        <extracomment>&quot;Waiting calls&quot;</extracomment>
+        <translation>Appels en attente</translation>
+    </message>
+</context>
+<context>
     <name>CallCore</name>
     <message>
         <source>media_encryption_none</source>
@@ -1012,6 +1158,14 @@
     </message>
 </context>
 <context>
+    <name>CallListPanel</name>
+    <message>
+        <source>Merger tous les appels</source>
+        <extracomment>&quot;Merge all calls&quot;</extracomment>
+        <translation>Fusionner tous les appels</translation>
+    </message>
+</context>
+<context>
     <name>CallListView</name>
     <message>
         <source>meeting</source>
@@ -1044,6 +1198,16 @@
     <message>
         <source>end_call_name_accessible_name</source>
         <translation>Terminer l&apos;appel %1</translation>
+    </message>
+    <message>
+        <source>call_audio_incoming</source>
+        <extracomment>&quot;Incoming call&quot;</extracomment>
+        <translation>Appel entrant</translation>
+    </message>
+    <message>
+        <source>accept_call_name_accessible_name</source>
+        <extracomment>&quot;Accept %1 call&quot;</extracomment>
+        <translation>Accepter l&apos;appel %1</translation>
     </message>
 </context>
 <context>
@@ -1376,50 +1540,7 @@
     </message>
 </context>
 <context>
-    <name>CallStatistics</name>
-    <message>
-        <source>call_stats_audio_title</source>
-        <extracomment>&quot;Audio&quot;</extracomment>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>call_stats_video_title</source>
-        <extracomment>&quot;Video&quot;</extracomment>
-        <translation>Vidéo</translation>
-    </message>
-</context>
-<context>
-    <name>CallsWindow</name>
-    <message>
-        <source>information_popup_error_title</source>
-        <extracomment>&quot;Error&quot;</extracomment>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>conference_error_empty_uri</source>
-        <extracomment>&quot;Meeting could not start due to URI error.&quot;</extracomment>
-        <translation>La réunion n&apos;a pas pu démarrer à cause d&apos;une erreur d&apos;URI.</translation>
-    </message>
-    <message>
-        <source>call_transfer_in_progress_toast</source>
-        <extracomment>&quot;Transfer in progress, please wait&quot;</extracomment>
-        <translation>Transfert en cours, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>call_transfer_failed_toast</source>
-        <extracomment>&quot;Transfer failed&quot;</extracomment>
-        <translation>Le transfert a échoué</translation>
-    </message>
-    <message>
-        <source>call_close_window_dialog_title</source>
-        <extracomment>&quot;End all current calls ?&quot;</extracomment>
-        <translation>Terminer tous les appels en cours ?</translation>
-    </message>
-    <message>
-        <source>call_close_window_dialog_message</source>
-        <extracomment>&quot;The window is about to be closed. This will end all current calls.&quot;</extracomment>
-        <translation>La fenêtre va être fermée. Cela mettra fin à tous les appels en cours.</translation>
-    </message>
+    <name>CallSidePanel</name>
     <message>
         <source>call_transfer_current_call_title</source>
         <extracomment>&quot;Transfer %1 to…&quot;</extracomment>
@@ -1470,120 +1591,64 @@
         <extracomment>&quot;Add&quot;</extracomment>
         <translation>Ajouter</translation>
     </message>
+</context>
+<context>
+    <name>CallStatistics</name>
     <message>
-        <source>call_action_accept_call</source>
-        <extracomment>&quot;Accept the call&quot;</extracomment>
-        <translation>Accepter l&apos;appel</translation>
+        <source>call_stats_audio_title</source>
+        <extracomment>&quot;Audio&quot;</extracomment>
+        <translation>Audio</translation>
     </message>
     <message>
-        <source>call_action_end_call</source>
-        <extracomment>&quot;End call&quot;</extracomment>
-        <translation>Terminer l&apos;appel</translation>
+        <source>call_stats_video_title</source>
+        <extracomment>&quot;Video&quot;</extracomment>
+        <translation>Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>CallTransferPanel</name>
+    <message>
+        <source>call_transfer_confirm_dialog_tittle</source>
+        <extracomment>&quot;Confirm transfer&quot;</extracomment>
+        <translation>Confirmer le transfert</translation>
     </message>
     <message>
-        <source>call_action_resume_call</source>
-        <extracomment>&quot;Resume call&quot;</extracomment>
-        <translation>Reprendre l&apos;appel</translation>
+        <source>call_transfer_confirm_dialog_message</source>
+        <extracomment>&quot;You are going to transfer %1 to %2.&quot;</extracomment>
+        <translation>Vous allez transférer %1 à %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindow</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <extracomment>&quot;Error&quot;</extracomment>
+        <translation>Erreur</translation>
     </message>
     <message>
-        <source>call_action_pause_call</source>
-        <extracomment>&quot;Pause call&quot;</extracomment>
-        <translation>Mettre l&apos;appel en pause</translation>
+        <source>conference_error_empty_uri</source>
+        <extracomment>&quot;Meeting could not start due to URI error.&quot;</extracomment>
+        <translation>La réunion n&apos;a pas pu démarrer à cause d&apos;une erreur d&apos;URI.</translation>
     </message>
     <message>
-        <source>call_action_transfer_call</source>
-        <extracomment>&quot;Transfer call&quot;</extracomment>
-        <translation>Transférer l&apos;appel</translation>
+        <source>call_transfer_in_progress_toast</source>
+        <extracomment>&quot;Transfer in progress, please wait&quot;</extracomment>
+        <translation>Transfert en cours, veuillez patienter</translation>
     </message>
     <message>
-        <source>call_action_start_new_call_hint</source>
-        <extracomment>&quot;Start new call&quot;</extracomment>
-        <translation>Démarrer un nouvel appel</translation>
+        <source>call_transfer_failed_toast</source>
+        <extracomment>&quot;Transfer failed&quot;</extracomment>
+        <translation>Le transfert a échoué</translation>
     </message>
     <message>
-        <source>call_display_call_list_hint</source>
-        <extracomment>&quot;View call list&quot;</extracomment>
-        <translation>Afficher la liste des appels</translation>
+        <source>call_close_window_dialog_title</source>
+        <extracomment>&quot;End all current calls ?&quot;</extracomment>
+        <translation>Terminer tous les appels en cours ?</translation>
     </message>
     <message>
-        <source>call_deactivate_video_hint</source>
-        <extracomment>&quot;Turn off video&quot;</extracomment>
-        <translation>Désactiver la vidéo</translation>
-    </message>
-    <message>
-        <source>call_activate_video_hint</source>
-        <extracomment>&quot;Enable video&quot;</extracomment>
-        <translation>Activer la vidéo</translation>
-    </message>
-    <message>
-        <source>call_activate_microphone</source>
-        <extracomment>&quot;Activate microphone&quot;</extracomment>
-        <translation>Activer le micro</translation>
-    </message>
-    <message>
-        <source>call_deactivate_microphone</source>
-        <extracomment>&quot;Mute microphone&quot;</extracomment>
-        <translation>Couper le micro</translation>
-    </message>
-    <message>
-        <source>call_share_screen_hint</source>
-        <extracomment>&quot;Share screen…&quot;</extracomment>
-        <translation>Partager l&apos;écran…</translation>
-    </message>
-    <message>
-        <source>call_open_chat_hint</source>
-        <extracomment>&quot;Open conversation…&quot;</extracomment>
-        <translation>Ouvrir la conversation…</translation>
-    </message>
-    <message>
-        <source>call_manage_participants_hint</source>
-        <extracomment>&quot;Manage participants&quot;</extracomment>
-        <translation>Gérer les participants</translation>
-    </message>
-    <message>
-        <source>call_more_options_hint</source>
-        <extracomment>&quot;More options…&quot;</extracomment>
-        <translation>Plus d&apos;options…</translation>
-    </message>
-    <message>
-        <source>call_action_change_conference_layout</source>
-        <extracomment>&quot;Change layout&quot;</extracomment>
-        <translation>Changer la disposition</translation>
-    </message>
-    <message>
-        <source>call_action_full_screen</source>
-        <extracomment>&quot;Full screen mode&quot;</extracomment>
-        <translation>Mode plein écran</translation>
-    </message>
-    <message>
-        <source>call_action_stop_recording</source>
-        <extracomment>&quot;End recording&quot;</extracomment>
-        <translation>Arrêter l&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>call_action_record</source>
-        <extracomment>&quot;Record call&quot;</extracomment>
-        <translation>Enregistrer l&apos;appel</translation>
-    </message>
-    <message>
-        <source>call_activate_speaker_hint</source>
-        <extracomment>&quot;Activate speaker&quot;</extracomment>
-        <translation>Activer le haut-parleur</translation>
-    </message>
-    <message>
-        <source>call_deactivate_speaker_hint</source>
-        <extracomment>&quot;Mute speaker&quot;</extracomment>
-        <translation>Couper le haut-parleur</translation>
-    </message>
-    <message>
-        <source>call_can_be_trusted_toast</source>
-        <extracomment>&quot;Device trusted&quot;</extracomment>
-        <translation>Appareil de confiance</translation>
-    </message>
-    <message>
-        <source>Merger tous les appels</source>
-        <extracomment>&quot;Merge all calls&quot;</extracomment>
-        <translation>Fusionner tous les appels</translation>
+        <source>call_close_window_dialog_message</source>
+        <extracomment>&quot;The window is about to be closed. This will end all current calls.&quot;</extracomment>
+        <translation>La fenêtre va être fermée. Cela mettra fin à tous les appels en cours.</translation>
     </message>
     <message>
         <source>copied</source>
@@ -1599,39 +1664,6 @@
         <source>information_popup_meeting_address_copy_failed</source>
         <extracomment>&quot;The meeting link could not be copied to the clipboard&quot;</extracomment>
         <translation>Le lien de la réunion n&apos;a pas pu être copié dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>call_transfer_confirm_dialog_tittle</source>
-        <extracomment>&quot;Confirm transfer&quot;</extracomment>
-        <translation>Confirmer le transfert</translation>
-    </message>
-    <message>
-        <source>call_transfer_confirm_dialog_message</source>
-        <extracomment>&quot;You are going to transfer %1 to %2.&quot;</extracomment>
-        <translation>Vous allez transférer %1 à %2.</translation>
-    </message>
-    <message>
-        <source>conference_participants_list_title</source>
-        <extracomment>&quot;Participants (%1)&quot;</extracomment>
-        <translation>Participants (%1)</translation>
-    </message>
-    <message numerus="yes">
-        <source>group_call_participant_selected</source>
-        <extracomment>&quot;%n selected participant(s)&quot;</extracomment>
-        <translation>
-            <numerusform>%n participant sélectionné</numerusform>
-            <numerusform>%n participants sélectionnés</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>meeting_schedule_add_participants_title</source>
-        <extracomment>&quot;Add participants&quot;</extracomment>
-        <translation>Ajouter des participants</translation>
-    </message>
-    <message>
-        <source>conference_share_link_title</source>
-        <extracomment>&quot;Share meeting link&quot;</extracomment>
-        <translation>Partager le lien de la réunion</translation>
     </message>
 </context>
 <context>
@@ -4969,6 +5001,32 @@ Expiration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>ParticipantListPanel</name>
+    <message>
+        <source>conference_participants_list_title</source>
+        <extracomment>&quot;Participants (%1)&quot;</extracomment>
+        <translation>Participants (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>group_call_participant_selected</source>
+        <extracomment>&quot;%n selected participant(s)&quot;</extracomment>
+        <translation>
+            <numerusform>%n participant sélectionné</numerusform>
+            <numerusform>%n participants sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <extracomment>&quot;Add participants&quot;</extracomment>
+        <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <source>conference_share_link_title</source>
+        <extracomment>&quot;Share meeting link&quot;</extracomment>
+        <translation>Partager le lien de la réunion</translation>
+    </message>
+</context>
+<context>
     <name>ParticipantListView</name>
     <message>
         <source>meeting_participant_is_admin_label</source>
@@ -7736,6 +7794,14 @@ Touchez pour réessayer</translation>
         <source>call_action_hang_up</source>
         <extracomment>&quot;Hang up&quot;</extracomment>
         <translation>Raccrocher</translation>
+    </message>
+</context>
+<context>
+    <name>ZrtpValidationToast</name>
+    <message>
+        <source>call_can_be_trusted_toast</source>
+        <extracomment>&quot;Device trusted&quot;</extracomment>
+        <translation>Appareil de confiance</translation>
     </message>
 </context>
 <context>

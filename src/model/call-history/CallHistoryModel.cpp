@@ -25,3 +25,7 @@ void CallHistoryModel::removeCallHistory() {
 std::shared_ptr<kestrova::ChatRoom> CallHistoryModel::getChatRoom() const {
 	return mCallLog ? mCallLog->getChatRoom() : nullptr;
 }
+
+std::shared_ptr<kestrova::CallLog> CallHistoryModel::getCallLog() const {
+	return mCallLog;
+}

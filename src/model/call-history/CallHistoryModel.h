@@ -21,6 +21,8 @@ public:
 	void removeCallHistory();
 	// Null without a log or when the log has no chat room.
 	std::shared_ptr<kestrova::ChatRoom> getChatRoom() const;
+	// Set at construction and never changed: any thread may compare it.
+	std::shared_ptr<kestrova::CallLog> getCallLog() const;
 
 private:
 	const std::shared_ptr<kestrova::CallLog> mCallLog;

@@ -148,6 +148,15 @@ var hoveredBackgroundRed = {
 	image: states(style.danger_500_main, style.danger_700, style.danger_900)
 }
 
+// The keys of the dial pad, in the colours of the calls window's round controls: they stand out
+// on the pad's light panel.
+var dialKey = {
+	color: states(style.main1_100, style.main1_200, style.main1_500_main, style.main1_500_main),
+	borderColor: { normal: style.main1_200, keybaordFocused: style.main2_900 },
+	text: { normal: style.main1_700, pressed: style.grey_0 },
+	image: { normal: style.main1_700 }
+}
+
 var numericPad = {
 	color: states(style.grey_0, style.grey_200, style.grey_300, style.grey_300),
 	borderColor: focusBorder,

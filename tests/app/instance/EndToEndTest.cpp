@@ -236,9 +236,12 @@ private slots:
 		QVERIFY(mChat->openSockets() > 0);
 	}
 
-	// A number typed on the pad and called; the peer answers; mute, hold and resume, the tones
-	// "1#", the statistics; hung up, the call heads the history with its duration. Then Omar
-	// calls in: the desktop alert rings, takes the call, and Omar ends it.
+	// A number typed on the pad and called; the peer answers. Omar calls in meanwhile: the desktop
+	// alert rings, the calls window counts his call on its call list, where he is named and
+	// answered; his hang-up brings the first call back. Mute, hold and resume, the tones "1#", the
+	// statistics; hung up, the call heads the history with its duration. Omar calls in again: the
+	// desktop alert takes the call, and Omar ends it; called back from his entry, he keeps his name
+	// there, and his entry stays selected.
 	void callFromThePad() {
 		STEP("click tabEntry0", "clicked tabEntry0");
 		STEP("click historyNewCallButton", "clicked historyNewCallButton");
@@ -251,6 +254,21 @@ private slots:
 
 		// Two rings, then the peer answers.
 		AWAIT("connectedCallButtons");
+		AWAIT("headerItem/callStatusText", "text=1001");
+
+		STEP("sim call-in", "sim call-in");
+		AWAIT("acceptButton");
+		AWAIT("waitingCallsBadge", "unread=1");
+		STEP("click callListButton", "clicked callListButton");
+		AWAIT("panelCallList/callState", "text=Incoming call");
+		AWAIT("panelCallList/callName", "text=Omar Haddad");
+		QVERIFY(!shot("call-waiting", "connectedCallButtons").isNull());
+		STEP("click panelCallList/answerButton", "clicked panelCallList/answerButton");
+		AWAIT("headerItem/callStatusText", "text=Omar Haddad");
+		STEP("await-gone waitingCallsBadge", "gone waitingCallsBadge");
+		STEP("sim hang-up", "sim hang-up");
+		AWAIT("headerItem/callStatusText", "text=1001");
+
 		STEP("click audioMicrophoneButton", "clicked audioMicrophoneButton");
 		AWAIT("audioMicrophoneButton", "checked=true");
 		STEP("click audioMicrophoneButton", "clicked audioMicrophoneButton");
@@ -283,6 +301,19 @@ private slots:
 		AWAIT("connectedCallButtons");
 		STEP("sim hang-up", "sim hang-up");
 		AWAIT("historyRow0/historyName", "text=Omar Haddad");
+
+		// Called back from his entry: the new entry bears his name, not his user name, and the
+		// entry selected stays selected as the new one comes above it.
+		STEP("click historyRow0", "clicked historyRow0");
+		AWAIT("callHistoryLayout/historyDetailName", "text=Omar Haddad");
+		STEP("click callHistoryLayout/callAction", "clicked callHistoryLayout/callAction");
+		AWAIT("connectedCallButtons");
+		STEP("click endCallButton", "clicked endCallButton");
+		STEP("await-gone connectedCallButtons", "gone connectedCallButtons");
+		AWAIT("historyListView", "count=4");
+		AWAIT("historyRow0/historyName", "text=Omar Haddad");
+		AWAIT("historyRow1/historyName", "text=Omar Haddad");
+		AWAIT("historyListView", "currentIndex=1");
 		QVERIFY(!shot("call-history").isNull());
 	}
 
@@ -373,8 +404,8 @@ private slots:
 	// the reply is edited; the bubble shows 1001's delivery report, then its read report.
 	void sipChatInACall() {
 		STEP("click tabEntry0", "clicked tabEntry0");
-		AWAIT("historyRow2/historyName", "text=1001");
-		STEP("click historyRow2", "clicked historyRow2");
+		AWAIT("historyRow3/historyName", "text=1001");
+		STEP("click historyRow3", "clicked historyRow3");
 		AWAIT("callHistoryLayout/historyDetailName", "text=1001");
 		STEP("click callHistoryLayout/callAction", "clicked callHistoryLayout/callAction");
 		AWAIT("connectedCallButtons");
@@ -821,7 +852,8 @@ private slots:
 		AWAIT("historyRow0/historyName", "text=1001");
 		AWAIT("historyRow1/historyName", "text=Grace Hopper");
 		AWAIT("historyRow2/historyName", "text=Omar Haddad");
-		AWAIT("historyRow3/historyName", "text=1001");
+		AWAIT("historyRow3/historyName", "text=Omar Haddad");
+		AWAIT("historyRow4/historyName", "text=1001");
 		QVERIFY(!shot("restored").isNull());
 		STEP("click contactsLink", "clicked contactsLink");
 		AWAIT("contactList/displayNameText", "text=Grace Hopper");

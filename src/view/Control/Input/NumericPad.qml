@@ -198,11 +198,14 @@ FocusScope {
 		}
 	}
 
-	// A character key; a long press sends holdCharacter, when it has one.
+	// A character key; a long press sends holdCharacter, when it has one. A digit key has none: a
+	// press held a little long is still that digit, sent when it is released on the key.
 	component Key: BigButton {
 		id: key
 		property string character
 		property string holdCharacter
+		property bool heldSendsCharacter: true
+		property bool held: false
 
 		objectName: "key_" + character
 		Layout.alignment: Qt.AlignHCenter
@@ -210,35 +213,41 @@ FocusScope {
 		implicitHeight: Utils.getSizeWithScreenRatio(60)
 		padding: 0
 		radius: Utils.getSizeWithScreenRatio(71)
-		style: ButtonStyle.numericPad
+		style: ButtonStyle.dialKey
 		text: character
 		textSize: Utils.getSizeWithScreenRatio(32)
 		textWeight: Utils.getSizeWithScreenRatio(400)
 		Accessible.name: holdCharacter.length > 0 ? qsTr("numpad_longpress_accessible_name").replace("%1", character).replace("%2", holdCharacter) : character
 
+		onPressed: held = false
 		onClicked: mainItem.buttonPressed(character)
-		// Handled on every key, so that a held press never ends in a click.
+		// Handled on every key, so that a held press never ends in a click as well.
 		onPressAndHold: {
+			held = true
 			if (holdCharacter.length > 0)
 				mainItem.buttonPressed(holdCharacter)
 		}
+		// Released on the key only: a press that left it is cancelled.
+		onReleased: {
+			if (held && heldSendsCharacter)
+				mainItem.buttonPressed(character)
+		}
 	}
 
-	// "*", "0" and "#": the key draws its character (at the top when a second one sits below it)
-	// in the label colours, with no hover change.
+	// "*", "0" and "#": the key draws its character centred, on the line of the other keys, in the
+	// label colours with no hover change; a second character sits small under it, in the key's
+	// lower rim. A long press sends the second character or nothing, never the key's own.
 	component DrawnKey: Key {
 		id: drawn
 		readonly property color labelColor: down ? pressedTextColor : textColor
 
+		heldSendsCharacter: false
 		contentItem: Item {
 			Text {
 				objectName: "mainText"
-				width: parent.width
-				// Over a second character, in the upper part: the line box ends a little past the
-				// middle, so that the glyph clears the second one whatever the font's line spacing.
-				height: drawn.holdCharacter.length > 0 ? parent.height * 0.6 : parent.height
+				anchors.fill: parent
 				horizontalAlignment: Text.AlignHCenter
-				verticalAlignment: drawn.holdCharacter.length > 0 ? Text.AlignBottom : Text.AlignVCenter
+				verticalAlignment: Text.AlignVCenter
 				text: drawn.character
 				color: drawn.labelColor
 				font.pixelSize: Utils.getSizeWithScreenRatio(32)
@@ -248,13 +257,15 @@ FocusScope {
 				objectName: "secondText"
 				visible: text.length > 0
 				width: parent.width
-				y: parent.height / 2
-				height: parent.height / 2
+				// The key's lower rim, between the main glyph and the key's edge (the key's own
+				// height: the content lies within its paddings).
+				y: Math.round(drawn.height * 0.7) - drawn.topPadding
+				height: drawn.height - drawn.topPadding - y
 				horizontalAlignment: Text.AlignHCenter
-				verticalAlignment: Text.AlignTop
+				verticalAlignment: Text.AlignVCenter
 				text: drawn.holdCharacter
 				color: drawn.labelColor
-				font.pixelSize: Utils.getSizeWithScreenRatio(22)
+				font.pixelSize: Utils.getSizeWithScreenRatio(14)
 				font.weight: Utils.getSizeWithScreenRatio(400)
 			}
 		}

@@ -6,9 +6,10 @@ import SettingsCpp
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
 
-// The ongoing calls, one row each: avatar, name, whether the call is ongoing or paused, and per
-// row a pause/resume button and a hang-up button. As a transfer-target list it leaves out the
-// current call and offers a transfer button on the rows that can take a transfer.
+// The ongoing calls, one row each: avatar, name, whether the call is ongoing, paused or ringing in,
+// and per row a pause/resume button (an answer button for a call ringing in) and a hang-up button.
+// As a transfer-target list it leaves out the current call and offers a transfer button on the
+// rows that can take a transfer.
 ListView {
 	id: mainItem
 
@@ -40,11 +41,18 @@ ListView {
 		readonly property var callCore: modelData ? modelData.core : null
 		readonly property int callState: callCore ? callCore.state : KestrovaEnums.CallState.Idle
 		readonly property var remoteNameObj: callCore ? UtilsCpp.getDisplayName(callCore.remoteAddress) : null
+		// The party as the rest of the program names it (its contact, else the name it gave): the
+		// address alone names a caller by its user name.
 		readonly property string callName: callCore && callCore.isConference && !SettingsCpp.disableMeetingsFeature
 											&& callCore.conference && callCore.conference.core
 											? callCore.conference.core.subject
-											: remoteNameObj ? remoteNameObj.value || "" : ""
+											: callCore && callCore.remoteName ? callCore.remoteName
+																			  : remoteNameObj ? remoteNameObj.value || "" : ""
 		readonly property bool remotePaused: callState === KestrovaEnums.CallState.PausedByRemote
+		// A call nobody has answered yet: not ongoing, and answered from here.
+		readonly property bool ringingIn: callState === KestrovaEnums.CallState.IncomingReceived
+										  || callState === KestrovaEnums.CallState.PushIncomingReceived
+										  || callState === KestrovaEnums.CallState.IncomingEarlyMedia
 		readonly property bool settingUp: [KestrovaEnums.CallState.IncomingReceived,
 			KestrovaEnums.CallState.PushIncomingReceived, KestrovaEnums.CallState.OutgoingInit,
 			KestrovaEnums.CallState.OutgoingProgress, KestrovaEnums.CallState.OutgoingRinging,
@@ -62,6 +70,8 @@ ListView {
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(45)
 			Layout.preferredHeight: Utils.getSizeWithScreenRatio(45)
 			call: callRow.modelData
+			// The initials of the name beside it.
+			displayNameVal: callRow.callName
 			isConference: callRow.callCore ? callRow.callCore.isConference : false
 			secured: securityLevel === KestrovaEnums.SecurityLevel.EndToEndEncryptedAndVerified
 		}
@@ -84,8 +94,11 @@ ListView {
 												? qsTr("meeting") : qsTr("call")
 				Layout.fillWidth: true
 				Layout.rightMargin: Utils.getSizeWithScreenRatio(2)
-				text: (callRow.callState === KestrovaEnums.CallState.Paused || callRow.remotePaused
-					   ? qsTr("paused_call_or_meeting") : qsTr("ongoing_call_or_meeting")).arg(kind)
+				text: callRow.ringingIn
+					  //: "Incoming call"
+					  ? qsTr("call_audio_incoming")
+					  : (callRow.callState === KestrovaEnums.CallState.Paused || callRow.remotePaused
+						 ? qsTr("paused_call_or_meeting") : qsTr("ongoing_call_or_meeting")).arg(kind)
 				font.pixelSize: Utils.getSizeWithScreenRatio(12)
 				font.weight: Utils.getSizeWithScreenRatio(300)
 				wrapMode: Text.NoWrap
@@ -117,7 +130,7 @@ ListView {
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(28)
 			Layout.preferredHeight: Utils.getSizeWithScreenRatio(28)
 			Layout.alignment: Qt.AlignVCenter
-			visible: !mainItem.isTransferList
+			visible: !mainItem.isTransferList && !callRow.ringingIn
 			enabled: !callRow.remotePaused
 			padding: Utils.getSizeWithScreenRatio(5)
 			horizontalPadding: padding
@@ -134,6 +147,29 @@ ListView {
 			onClicked: callRow.callCore.lSetPaused(!callRow.callCore.paused)
 		}
 		Button {
+			id: answerButton
+			objectName: "answerButton"
+			Layout.preferredWidth: Utils.getSizeWithScreenRatio(38)
+			Layout.preferredHeight: Utils.getSizeWithScreenRatio(28)
+			Layout.alignment: Qt.AlignVCenter
+			visible: !mainItem.isTransferList && callRow.ringingIn
+			style: ButtonStyle.phoneGreen
+			padding: 0
+			horizontalPadding: 0
+			icon.width: Utils.getSizeWithScreenRatio(18)
+			icon.height: Utils.getSizeWithScreenRatio(18)
+			//: "Accept %1 call"
+			Accessible.name: qsTr("accept_call_name_accessible_name").arg(callRow.callName)
+			KeyNavigation.right: endCallButton
+			KeyNavigation.left: endCallButton
+			// As from the call's desktop alert: the calls window shows it, and it is answered
+			// without video.
+			onClicked: {
+				UtilsCpp.openCallsWindow(callRow.modelData)
+				callRow.callCore.lAccept(false)
+			}
+		}
+		Button {
 			id: endCallButton
 			objectName: "endCallButton"
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(38)
@@ -147,8 +183,8 @@ ListView {
 			icon.width: Utils.getSizeWithScreenRatio(18)
 			icon.height: Utils.getSizeWithScreenRatio(18)
 			Accessible.name: qsTr("end_call_name_accessible_name").arg(callRow.callName)
-			KeyNavigation.left: pauseButton
-			KeyNavigation.right: pauseButton
+			KeyNavigation.left: callRow.ringingIn ? answerButton : pauseButton
+			KeyNavigation.right: callRow.ringingIn ? answerButton : pauseButton
 			onClicked: {
 				// The calls window tells a hang-up of the user's from one of the other side's.
 				if (typeof mainWindow !== "undefined" && mainWindow && typeof mainWindow.endCall === "function") {

@@ -272,9 +272,11 @@ Control.Control {
 							}
 						}
 					}
+					// Sized by the bubble, from the contents' widths, each capped by maxWidth: a width of
+					// its own here fought the bubble's and kept a long text on one line, past the bubble,
+					// once the list narrowed after the message was made.
 					contentItem: ColumnLayout {
 						spacing: Utils.getSizeWithScreenRatio(5)
-						width: Math.min(implicitWidth, mainItem.maxWidth - bubble.leftPadding - bubble.rightPadding)
 						Text {
 							objectName: "retractedNotice"
 							visible: mainItem.isRetracted

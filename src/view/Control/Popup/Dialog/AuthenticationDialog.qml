@@ -18,7 +18,11 @@ Dialog {
 	property var callback
 
 	objectName: "passwordDialog"
-	padding: Utils.getSizeWithScreenRatio(20)
+	// Each side: the base dialog sets the four side paddings, which win over a plain padding.
+	leftPadding: Utils.getSizeWithScreenRatio(20)
+	rightPadding: Utils.getSizeWithScreenRatio(20)
+	topPadding: Utils.getSizeWithScreenRatio(20)
+	bottomPadding: Utils.getSizeWithScreenRatio(20)
 	width: Utils.getSizeWithScreenRatio(637)
 
 	onAccepted: {

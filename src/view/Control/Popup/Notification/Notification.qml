@@ -2,9 +2,12 @@ import QtQuick
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
-// The base of the desktop notification windows: the notifier's data, a fixed size that derived
-// windows set, a rounded background with a soft shadow, and the request to be deleted. The shadow
-// loads asynchronously so that the window shows at once; a plain rectangle stands in until then.
+// The base of the desktop notification windows: the notifier's data, a card of the size that
+// derived windows set, with a rounded background and a soft shadow, and the request to be
+// deleted. The shadow loads asynchronously so that the window shows at once; a plain rectangle
+// stands in until then. The notifier puts the window's right and bottom edges on the screen's:
+// the window is larger than its card by the house margin there, so that the card keeps off them
+// (and stacked cards keep apart). Derived windows lay their content out on the card.
 DesktopPopup {
 	id: mainItem
 
@@ -15,6 +18,7 @@ DesktopPopup {
 	property double radius: 0
 	property color backgroundColor: DefaultStyle.grey_0
 	property double backgroundOpacity: 1
+	readonly property real cardMargin: Utils.getSizeWithScreenRatio(20)
 
 	signal deleteNotification(var notification)
 
@@ -28,12 +32,13 @@ DesktopPopup {
 		deleteNotificationSlot()
 	}
 
-	width: overriddenWidth
-	height: overriddenHeight
+	width: overriddenWidth + cardMargin
+	height: overriddenHeight + cardMargin
 
 	Rectangle {
 		objectName: "placeholderBackground"
-		anchors.fill: parent
+		width: mainItem.overriddenWidth
+		height: mainItem.overriddenHeight
 		visible: shadowLoader.status !== Loader.Ready
 		color: mainItem.backgroundColor
 		radius: mainItem.radius

@@ -38,7 +38,9 @@ Notification {
 
 		objectName: "content"
 		visible: mainItem.visible
-		anchors.centerIn: parent
+		// Centred on the card, which leaves the window's margin free.
+		x: Math.round((mainItem.overriddenWidth - width) / 2)
+		y: Math.round((mainItem.overriddenHeight - height) / 2)
 		leftPadding: Utils.getSizeWithScreenRatio(32)
 		rightPadding: Utils.getSizeWithScreenRatio(32)
 		topPadding: Utils.getSizeWithScreenRatio(9)

@@ -49,7 +49,7 @@ Notification {
 		visible: mainItem.visible
 		x: 0
 		y: 0
-		width: parent.width
+		width: mainItem.overriddenWidth
 		leftPadding: Utils.getSizeWithScreenRatio(18)
 		rightPadding: Utils.getSizeWithScreenRatio(18)
 		topPadding: Utils.getSizeWithScreenRatio(32)

@@ -80,11 +80,12 @@ AbstractMainPage {
 			showSelection()
 	})
 
+	// The whole stack, not only its top: a detail left under the history chat would stay alive,
+	// still answering the deletion confirmation.
 	function showSelection() {
-		if (selectedRowHistoryGui)
-			rightPanelStackView.replace(contactDetailComp, Control.StackView.Immediate)
-		else
-			rightPanelStackView.replace(emptySelection, Control.StackView.Immediate)
+		rightPanelStackView.pop(null, Control.StackView.Immediate)
+		rightPanelStackView.replace(selectedRowHistoryGui ? contactDetailComp : emptySelection, {},
+									Control.StackView.Immediate)
 	}
 	onListViewUpdated: {
 		if (historyListView)
@@ -126,6 +127,12 @@ AbstractMainPage {
 			title: qsTr("history_dialog_delete_call_logs_title")
 			//: "Call history with this user will be permanently deleted."
 			text: qsTr("history_dialog_delete_call_logs_message")
+			// The shown detail's party only, once.
+			onAccepted: {
+				const detail = rightPanelStackView.currentItem
+				if (detail && detail.objectName === "contactDetail")
+					detail.deletePartyHistory()
+			}
 		}
 	}
 
@@ -326,9 +333,18 @@ AbstractMainPage {
 								mainItem.selectedRowHistoryGui = currentIndex >= 0 && currentIndex < count
 										? model.getAt(currentIndex) : null
 							}
+							// The rows were rebuilt (a new call, a deletion, a reload): the selected
+							// entry stays selected at its new row; gone, the current row's entry is.
+							function followSelectedEntry() {
+								const row = mainItem.selectedRowHistoryGui ? model.findRow(mainItem.selectedRowHistoryGui) : -1
+								if (row >= 0 && row !== currentIndex)
+									currentIndex = row
+								else
+									selectCurrent()
+							}
 
 							onCurrentIndexChanged: selectCurrent()
-							onCountChanged: selectCurrent()
+							onCountChanged: followSelectedEntry()
 							Control.ScrollBar.vertical: scrollbar
 						}
 					}
@@ -477,6 +493,11 @@ AbstractMainPage {
 
 			property alias contactDetail: contactDetail
 
+			function deletePartyHistory() {
+				detailListView.model.removeEntriesWithFilter(detailListView.searchText)
+				mainItem.listViewUpdated()
+			}
+
 			CallHistoryLayout {
 				id: contactDetail
 
@@ -620,13 +641,6 @@ AbstractMainPage {
 								searchText: contactDetail.entry ? contactDetail.entry.remoteAddress : ""
 								delegate: DetailRow {}
 							}
-						}
-					}
-					Connections {
-						target: mainItem.deleteForUserPopup
-						function onAccepted() {
-							detailListView.model.removeEntriesWithFilter(detailListView.searchText)
-							mainItem.listViewUpdated()
 						}
 					}
 				}

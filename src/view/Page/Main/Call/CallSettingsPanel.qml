@@ -29,6 +29,9 @@ Control.Page {
 	signal validateRequested
 
 	clip: true
+	// Its host gives it its width: a content width taken from the scroll area, which takes it from
+	// the frame's own width, went round in a binding loop whenever the paddings changed.
+	contentWidth: 0
 	topPadding: Utils.getSizeWithScreenRatio(20)
 	bottomPadding: Utils.getSizeWithScreenRatio(20)
 	leftPadding: Utils.getSizeWithScreenRatio(17)

@@ -34,6 +34,8 @@ Item {
 	// "Outgoing call" until the call connects, then the other party's name as it was then.
 	property string remoteName: ""
 	readonly property alias securityRow: securityRow
+	// Where Tab goes from the end of the control bar in an established call.
+	readonly property alias statisticsButton: openStatisticPanelButton
 
 	function readRemoteName() {
 		const state = callCore ? callCore.state : KestrovaEnums.CallState.Idle
