@@ -1,7 +1,11 @@
 // A bare QQmlApplicationEngine window set up as the program sets up its own (shared OpenGL
-// contexts, no vertical sync, the Basic style, OpenGL), for the start-up benchmark.
+// contexts, no vertical sync, the Basic style, OpenGL), for the start-up benchmark. Built twice:
+// one rectangle (bench_bare_window), and the sign-in page's first frame in plain controls
+// (bench_bare_form), whose resources also carry the faces the program bundles.
 #include "StartupProbe.h"
 
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -19,6 +23,8 @@ int main(int argc, char *argv[]) {
 	QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 	QQuickStyle::setStyle("Basic");
 	StartupProbe::printMark("application", StartupProbe::now());
+	for (QDirIterator fonts(QStringLiteral(":/bench/font"), QDir::Files); fonts.hasNext();)
+		QFontDatabase::addApplicationFont(fonts.next());
 	QQmlApplicationEngine engine;
 	QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject *object) {
 		auto *window = qobject_cast<QQuickWindow *>(object);
@@ -29,6 +35,6 @@ int main(int argc, char *argv[]) {
 		StartupProbe::printMark("window loaded", StartupProbe::now());
 		StartupProbe::watch(window, [] { return true; });
 	});
-	engine.load(QUrl(QStringLiteral("qrc:/bench/BareWindow.qml")));
+	engine.load(QUrl(QStringLiteral(ORVELLE_BARE_QML)));
 	return app.exec();
 }

@@ -1,11 +1,13 @@
 // Start-up and memory as the user meets them: the program launched signed out until the first
-// frame of the service's sign-in page, against a bare QML window with the same Qt modules; each
-// one its own process, launched in turn (so that a busier moment of the machine does not fall on
-// one side only), medians of the runs. Then the program launched with a session to restore until
-// the first frame of the main page: a first launch signs in to the fake service (served here on
-// loopback) and leaves its session in a keyring of its own, the launches after it restore it,
-// each beside the bare window on the same private session bus. Run under a display server (make
-// bench uses xvfb-run).
+// frame of the service's sign-in page, against the bare form (that frame in plain Qt Quick
+// Controls: the same texts, fields, buttons, check box, mark and bundled faces, none of the
+// program's code), with the bare window (one rectangle, no text) beside both; each one its own
+// process, launched in turn (so that a busier moment of the machine does not fall on one side
+// only), medians of the runs. Then the program launched with a session to restore until the first
+// frame of the main page: a first launch signs in to the fake service (served here on loopback)
+// and leaves its session in a keyring of its own, the launches after it restore it, each beside
+// the bare window on the same private session bus. Run under a display server (make bench uses
+// xvfb-run).
 #include "BenchReport.h"
 #include "FakeChatServer.h"
 #include "FakeTovik7Account.h"
@@ -155,24 +157,34 @@ int main(int argc, char *argv[]) {
 
 	const QDir here(QCoreApplication::applicationDirPath());
 	Side bare{here.filePath("bench_bare_window"), {}};
+	Side form{here.filePath("bench_bare_form"), {}};
 	Side ours{here.filePath("bench_program"), {}};
-	for (Side *side : {&bare, &ours})
+	const QList<Side *> sides{&bare, &form, &ours};
+	for (Side *side : sides)
 		if (!launch(side->executable)) return 1;
 	for (int run = 0; run < runs; ++run)
-		for (Side *side : {&bare, &ours})
+		for (Side *side : sides)
 			if (auto result = launch(side->executable)) side->runs << *result;
-	if (bare.runs.isEmpty() || ours.runs.isEmpty()) return 1;
+	for (Side *side : sides)
+		if (side->runs.isEmpty()) return 1;
 
-	std::printf("\nStart-up and memory, medians of %lld and %lld launches (%s):\n",
-	            static_cast<long long>(ours.runs.size()), static_cast<long long>(bare.runs.size()),
+	std::printf("\nStart-up and memory, medians of %lld, %lld and %lld launches (ours, bare form, bare window; %s):\n",
+	            static_cast<long long>(ours.runs.size()), static_cast<long long>(form.runs.size()),
+	            static_cast<long long>(bare.runs.size()),
 	            display ? "under the display server" : "offscreen: no DISPLAY, run under xvfb-run for the real figure");
 	const double oursMs = LaunchReport::median(ours.marks(), "first frame"),
+	             formMs = LaunchReport::median(form.marks(), "first frame"),
 	             bareMs = LaunchReport::median(bare.marks(), "first frame");
-	printRatio("Launch to the first frame of the sign-in page (signed out)", humanTime(oursMs * 1e6),
-	           humanTime(bareMs * 1e6), oursMs / bareMs, StartupTarget);
+	printRatio("Launch to the first frame of the sign-in page (signed out), bare form", humanTime(oursMs * 1e6),
+	           humanTime(formMs * 1e6), oursMs / formMs, StartupTarget);
+	printRatio("  the same against the bare window (one rectangle, no text)", humanTime(oursMs * 1e6),
+	           humanTime(bareMs * 1e6), oursMs / bareMs, 0);
+	printRatio("  the bare form against the bare window", humanTime(formMs * 1e6), humanTime(bareMs * 1e6),
+	           formMs / bareMs, 0);
 	LaunchReport::printSplit("ours", ours.marks(),
 	                         {"application", "core started", "engine ready", "window loaded", "first frame"});
-	LaunchReport::printSplit("bare", bare.marks(), {"application", "window loaded", "first frame"});
+	LaunchReport::printSplit("bare form", form.marks(), {"application", "window loaded", "first frame"});
+	LaunchReport::printSplit("bare window", bare.marks(), {"application", "window loaded", "first frame"});
 	printExcess("Resident memory after start (signed out)", ours.rssKb(), bare.rssKb(), SignedOutExtraMb);
 	return restoredSession(home.path(), runs) ? 0 : 1;
 }

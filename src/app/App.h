@@ -187,6 +187,12 @@ public:
 	void setSysTrayIcon();
 	QSystemTrayIcon *getSysTrayIcon() const;
 	void onExitOnCloseChanged();
+	// Whether closing the main window (the last one shown) ends the program: as the exit-on-close
+	// setting says, and always on a desktop without a system tray, where a hidden window could
+	// never be shown again nor the program quit.
+	bool closingMainWindowQuits() const;
+	// Tests stand in for the desktop's answer (null: ask the desktop).
+	static void setSystemTrayAvailability(std::function<bool()> available);
 	QAction *createMarkAsReadAction(QQuickWindow *parent);
 	// Automatic presence: Away while no window of the program is active, Online again after.
 	void handleAccountActivity(QSharedPointer<AccountCore> account);

@@ -176,8 +176,21 @@ void App::updateTrayToolTip() {
 void App::onExitOnCloseChanged() {
 	setSysTrayIcon();
 	if (!mSettings) return;
-	setQuitOnLastWindowClosed(mSettings->getExitOnClose());
+	setQuitOnLastWindowClosed(closingMainWindowQuits());
 	setAutoStart(mSettings->getAutoStart());
+}
+
+namespace {
+std::function<bool()> gSystemTrayAvailable;
+} // namespace
+
+void App::setSystemTrayAvailability(std::function<bool()> available) {
+	gSystemTrayAvailable = std::move(available);
+}
+
+bool App::closingMainWindowQuits() const {
+	const bool trayAvailable = gSystemTrayAvailable ? gSystemTrayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
+	return !trayAvailable || (mSettings && mSettings->getExitOnClose());
 }
 
 QAction *App::createMarkAsReadAction(QQuickWindow *parent) {

@@ -35,6 +35,10 @@ void KeyboardShortcuts::setCallsWindowOpener(std::function<void(const QSharedPoi
 	mOpenCallsWindow = std::move(opener);
 }
 
+void KeyboardShortcuts::setQuitHandler(std::function<void()> quit) {
+	mQuit = std::move(quit);
+}
+
 QQuickWindow *KeyboardShortcuts::getWindow() const {
 	return mWindow;
 }
@@ -44,7 +48,10 @@ bool KeyboardShortcuts::eventFilter(QObject *watched, QEvent *event) {
 	if (event->type() != QEvent::KeyPress || !watched->isWindowType()) return QObject::eventFilter(watched, event);
 	const auto *key = static_cast<QKeyEvent *>(event);
 	const QKeyCombination keys(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
-	if (keys == AcceptKeys)
+	// Ctrl+Q on every Linux desktop; a platform without a Quit binding of its own still has it.
+	if (keys == QuitKeys || key->matches(QKeySequence::Quit))
+		onQuitShortcut();
+	else if (keys == AcceptKeys)
 		onAcceptCallShortcut();
 	else if (keys == DeclineKeys)
 		onDeclineCallShortcut();
@@ -68,4 +75,12 @@ void KeyboardShortcuts::onDeclineCallShortcut() {
 	if (!call) return;
 	qInfo().noquote() << log().arg("Decline call with shortcut :") << call.get();
 	emit call->lDecline();
+}
+
+void KeyboardShortcuts::onQuitShortcut() {
+	qInfo().noquote() << log().arg("Quit with shortcut");
+	if (mQuit)
+		mQuit();
+	else
+		QCoreApplication::quit();
 }

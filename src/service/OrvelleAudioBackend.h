@@ -24,6 +24,9 @@ public:
 		std::function<void(const QByteArray &pcm)> rendered;
 		// The input or output devices changed.
 		std::function<void()> devicesChanged;
+		// The output could not be opened again after stopPlayback, with the platform's code:
+		// nothing more can be heard (the device reports each later chunk played at once).
+		std::function<void(int code)> outputFailed;
 	};
 	class Device {
 	public:

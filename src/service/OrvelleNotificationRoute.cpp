@@ -3,17 +3,21 @@
 #include <QRegularExpression>
 
 namespace {
+// The pattern over the whole text: "$" alone would also end before a final line break.
+QRegularExpression whole(const QString &pattern) {
+	return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
 bool whole(const QRegularExpression &pattern, const QString &text) {
 	return pattern.match(text).hasMatch();
 }
 } // namespace
 
 bool OrvelleNotificationRoute::valid() const {
-	static const QRegularExpression Scope(QStringLiteral("^[a-f0-9]{64}$"));
-	static const QRegularExpression Room(QStringLiteral("^[1-9][0-9]{0,17}$"));
-	static const QRegularExpression Phone(QStringLiteral("^[0-9]{5,15}$"));
-	static const QRegularExpression Conversation(
-	    QStringLiteral("^[a-fA-F0-9]{8}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{12}$"));
+	static const QRegularExpression Scope = whole(QStringLiteral("[a-f0-9]{64}"));
+	static const QRegularExpression Room = whole(QStringLiteral("[1-9][0-9]{0,17}"));
+	static const QRegularExpression Phone = whole(QStringLiteral("[0-9]{5,15}"));
+	static const QRegularExpression Conversation =
+	    whole(QStringLiteral("[a-fA-F0-9]{8}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{12}"));
 	if (!whole(Scope, scope) || title.size() > TitleLimit) return false;
 	if (channel == u"team") return whole(Room, target);
 	if (channel == u"sms") return whole(Phone, target);

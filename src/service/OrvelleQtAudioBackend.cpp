@@ -1,19 +1,18 @@
 #include "OrvelleQtAudioBackend.h"
 
+#include "service/OrvelleAudioPlayback.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QAudioSource>
 #include <QIODevice>
 #include <QMediaDevices>
-#include <QTimer>
 #include <QtEndian>
 #include <cmath>
-#include <deque>
 
 namespace {
 constexpr int OutputRate = 24000;
-constexpr int PumpMs = 10;
 // The largest captured buffer handed on at once, in frames.
 constexpr qsizetype TapFrames = 960;
 
@@ -46,6 +45,45 @@ QByteArray toInt16(const QByteArray &bytes, QAudioFormat::SampleFormat format) {
 	return out;
 }
 
+// The default output as a QAudioSink fed in push mode at 24 kHz: its processed time tells what it
+// has played.
+class QtAudioOutput : public OrvelleAudioPlayback::Output {
+public:
+	int open() override {
+		QAudioFormat format;
+		format.setSampleRate(OutputRate);
+		format.setChannelCount(1);
+		format.setSampleFormat(QAudioFormat::Int16);
+		mSink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+		mIo = mSink->start();
+		if (!mIo || mSink->error() != QAudio::NoError) return qMax(1, int(mSink->error()));
+		return 0;
+	}
+	void close() override {
+		if (mSink) mSink->stop();
+		mIo = nullptr;
+	}
+	qint64 bytesFree() const override {
+		return mIo ? mSink->bytesFree() : 0;
+	}
+	qint64 write(const QByteArray &bytes) override {
+		return mIo ? mIo->write(bytes) : -1;
+	}
+	qint64 playedBytes() const override {
+		return mSink ? mSink->processedUSecs() * OutputRate * 2 / 1000000 : 0;
+	}
+	bool active() const override {
+		return mSink && mSink->state() == QAudio::ActiveState;
+	}
+	bool idle() const override {
+		return mSink && mSink->state() == QAudio::IdleState;
+	}
+
+private:
+	std::unique_ptr<QAudioSink> mSink;
+	QIODevice *mIo = nullptr;
+};
+
 class QtAudioDevice : public OrvelleAudioBackend::Device {
 public:
 	QtAudioDevice(OrvelleAudioBackend::Events events, int wantedRate, bool output)
@@ -62,14 +100,15 @@ public:
 		// Only a real change of the device lists counts, not a first enumeration.
 		QObject::connect(&mDevices, &QMediaDevices::audioInputsChanged, &mContext, [this] { devicesChanged(); });
 		QObject::connect(&mDevices, &QMediaDevices::audioOutputsChanged, &mContext, [this] { devicesChanged(); });
-		mPump.setInterval(PumpMs);
-		QObject::connect(&mPump, &QTimer::timeout, &mContext, [this] { pump(); });
+		if (output)
+			mPlayback = std::make_unique<OrvelleAudioPlayback>(
+			    std::make_unique<QtAudioOutput>(),
+			    OrvelleAudioPlayback::Events{mEvents.rendered, mEvents.outputFailed});
 	}
 	~QtAudioDevice() override {
-		mPump.stop();
 		QObject::disconnect(&mDevices, nullptr, &mContext, nullptr);
 		if (mSource) mSource->stop();
-		if (mSink) mSink->stop();
+		mPlayback.reset();
 	}
 
 	OrvelleAudioBackend::Format inputFormat() const override {
@@ -82,8 +121,7 @@ public:
 		QIODevice *input = mSource->start();
 		if (!input || mSource->error() != QAudio::NoError) return qMax(1, int(mSource->error()));
 		QObject::connect(input, &QIODevice::readyRead, &mContext, [this, input] { read(input); });
-		if (mOutput) return openSink();
-		return 0;
+		return mPlayback ? mPlayback->start() : 0;
 	}
 
 	void setInputMuted(bool muted) override {
@@ -91,45 +129,17 @@ public:
 	}
 
 	void play(const QByteArray &pcm, std::function<void()> played) override {
-		mPending += pcm;
-		mQueuedBytes += pcm.size();
-		mChunks.push_back({mQueuedBytes, std::move(played)});
-		pump();
-		mPump.start();
+		if (mPlayback)
+			mPlayback->play(pcm, std::move(played));
+		else
+			played();
 	}
 
 	void stopPlayback() override {
-		mPump.stop();
-		mPending.clear();
-		// Every dropped chunk still reports its end.
-		std::deque<Chunk> dropped;
-		dropped.swap(mChunks);
-		if (mSink) {
-			mSink->stop();
-			openSink();
-		}
-		for (Chunk &chunk : dropped)
-			chunk.played();
+		if (mPlayback) mPlayback->stop();
 	}
 
 private:
-	struct Chunk {
-		qint64 end = 0; // bytes queued since the sink opened, this chunk included
-		std::function<void()> played;
-	};
-
-	int openSink() {
-		QAudioFormat format;
-		format.setSampleRate(OutputRate);
-		format.setChannelCount(1);
-		format.setSampleFormat(QAudioFormat::Int16);
-		mSink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
-		mOutputIo = mSink->start();
-		mQueuedBytes = 0;
-		if (!mOutputIo || mSink->error() != QAudio::NoError) return qMax(1, int(mSink->error()));
-		return 0;
-	}
-
 	void read(QIODevice *input) {
 		// Whole frames only: a frame cut in two would swap the channels of everything after it.
 		mInputRest += input->readAll();
@@ -140,30 +150,6 @@ private:
 		const qsizetype step = TapFrames * 2 * qMax(1, mFormat.channelCount());
 		for (qsizetype offset = 0; offset < samples.size(); offset += step)
 			if (mEvents.captured) mEvents.captured(samples.mid(offset, step));
-	}
-
-	void pump() {
-		if (!mSink || !mOutputIo) return;
-		const qint64 room = qMin<qint64>(mSink->bytesFree(), mPending.size());
-		if (room > 0) {
-			const qint64 written = mOutputIo->write(mPending.constData(), room & ~qint64(1));
-			if (written > 0) {
-				if (mEvents.rendered) mEvents.rendered(mPending.left(written));
-				mPending.remove(0, written);
-				mPlayedSinceWrite = false;
-			}
-		}
-		// What the sink has played of ours so far, in bytes; and once it ran dry after playing what
-		// was last written, everything has been played.
-		if (mSink->state() == QAudio::ActiveState) mPlayedSinceWrite = true;
-		const qint64 processed = mSink->processedUSecs() * OutputRate * 2 / 1000000;
-		const bool drained = mPending.isEmpty() && mPlayedSinceWrite && mSink->state() == QAudio::IdleState;
-		while (!mChunks.empty() && (drained || mChunks.front().end <= processed)) {
-			Chunk chunk = std::move(mChunks.front());
-			mChunks.pop_front();
-			chunk.played();
-		}
-		if (mChunks.empty() && mPending.isEmpty()) mPump.stop();
 	}
 
 	void devicesChanged() {
@@ -181,17 +167,11 @@ private:
 	QAudioFormat mFormat;
 	QMediaDevices mDevices;
 	QObject mContext;
-	QTimer mPump;
 	QByteArray mInputIds;
 	QByteArray mOutputIds;
 	std::unique_ptr<QAudioSource> mSource;
-	std::unique_ptr<QAudioSink> mSink;
-	QIODevice *mOutputIo = nullptr;
 	QByteArray mInputRest;
-	QByteArray mPending;
-	qint64 mQueuedBytes = 0;
-	bool mPlayedSinceWrite = false;
-	std::deque<Chunk> mChunks;
+	std::unique_ptr<OrvelleAudioPlayback> mPlayback;
 };
 } // namespace
 

@@ -1,8 +1,9 @@
 // The sound devices through Qt Multimedia: the default input as a QAudioSource (16-bit mono at
 // the wanted rate when the device takes it, else its preferred format) and, for live voice, the
-// default output as a QAudioSink fed in push mode at 24 kHz, whose processed time tells when a
-// chunk has been played. Linux has no microphone prompt: the permission is granted while an
-// input device exists. Everything runs on the thread that made the device.
+// default output as a QAudioSink fed in push mode at 24 kHz through OrvelleAudioPlayback, whose
+// processed time tells when a chunk has been played. Linux has no microphone prompt: the
+// permission is granted while an input device exists. Everything runs on the thread that made
+// the device.
 #pragma once
 
 #include "service/OrvelleAudioBackend.h"

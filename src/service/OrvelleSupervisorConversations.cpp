@@ -143,10 +143,14 @@ void OrvelleSupervisor::conversationAction(const QVariantList &ids, const QStrin
 
 void OrvelleSupervisor::rememberDeleted(const QString &id) {
 	const QString current = mConversationId.toLower();
-	mDeleted.insert(id.toLower());
+	const QString added = id.toLower();
+	mDeleted.insert(added);
+	// The set has no order: the id just added is kept as the open conversation's is, or a
+	// conversation deleted a moment ago would be listed again.
 	while (mDeleted.size() > DeletedLimit) {
 		auto victim = mDeleted.begin();
-		if (*victim == current) ++victim;
+		while (*victim == current || *victim == added)
+			++victim;
 		mDeleted.erase(victim);
 	}
 	for (qsizetype i = mConversations.size() - 1; i >= 0; --i)

@@ -106,6 +106,7 @@ private:
 	// Playback of frames of a chunk ended (UI thread).
 	void played(qint64 frames, quint64 session, quint64 interruption);
 	void devicesChanged(quint64 session);
+	void outputFailed(int code, quint64 session);
 
 	std::unique_ptr<Audio> mAudio;
 	QWebSocket *mSocket = nullptr;

@@ -65,6 +65,10 @@ bool OrvelleSupervisorVoice::beginAudio() {
 		const quint64 generation = tap->generation;
 		post(tap->voice, [generation](OrvelleSupervisorVoice *voice) { voice->devicesChanged(generation); });
 	};
+	events.outputFailed = [tap](int code) {
+		const quint64 generation = tap->generation;
+		post(tap->voice, [code, generation](OrvelleSupervisorVoice *voice) { voice->outputFailed(code, generation); });
+	};
 
 	std::unique_ptr<OrvelleAudioBackend::Device> device = backend().voice(std::move(events));
 	const auto deviceFailed = [this](int code) {
@@ -163,4 +167,10 @@ void OrvelleSupervisorVoice::watchdogTick() {
 
 void OrvelleSupervisorVoice::devicesChanged(quint64 session) {
 	if (session == mSessionGeneration && active()) finish(QString::fromUtf8(DeviceChanged));
+}
+
+void OrvelleSupervisorVoice::outputFailed(int code, quint64 session) {
+	// No answer could be heard any more: the session ends rather than speak into nothing.
+	if (session == mSessionGeneration && active())
+		finish(QStringLiteral("The speakers stopped working (%1). Check your audio device, then reconnect.").arg(code));
 }

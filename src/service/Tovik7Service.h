@@ -855,9 +855,6 @@ public:
 	// to again.
 	Q_INVOKABLE void discardReaction(const QString &id);
 
-	// Every byte of text's UTF-8 form but the unreserved characters written as %XX.
-	static QString percentEncoded(const QString &text);
-
 signals:
 	void templatesChanged();
 	void templateLoaded(const QVariantMap &value);

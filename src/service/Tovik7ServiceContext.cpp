@@ -8,6 +8,7 @@
 #include "service/OrvelleSupervisorProtocol.h"
 #include "service/Tovik7JsonNumber.h"
 #include "service/Tovik7LiveChatService.h"
+#include "service/Tovik7QueryEncoder.h"
 #include "service/Tovik7SocialService.h"
 #include "tool/Paths.h"
 
@@ -136,8 +137,7 @@ void Tovik7Service::webRequest(const QString &prefix, const QString &operation, 
                                const QJsonObject &body, bool hasBody, int timeoutMs,
                                std::function<void(int, const QJsonObject &)> done) {
 	// At the root of the web base's host, whatever path the base has.
-	QUrl url = crmWebBase().resolved(QUrl(prefix + operation));
-	url.setQuery(query);
+	const QUrl url = Tovik7QueryEncoder::withQuery(crmWebBase().resolved(QUrl(prefix + operation)), query);
 	crmRequest(url, body, hasBody,
 	           [done = std::move(done)](int status, const QByteArray &bytes) { done(status, replyObject(bytes)); },
 	           true, timeoutMs, {});

@@ -2,6 +2,7 @@
 // computer; both are copied under the user's chat settings, where the notifications read them.
 // Also the sign-out's share of the conversation actions.
 #include "Tovik7Service.h"
+#include "service/Tovik7QueryEncoder.h"
 
 #include <QJsonDocument>
 #include <QSettings>
@@ -36,7 +37,7 @@ void Tovik7Service::refreshNotificationSetting() {
 	}
 	const QString room = mActiveTarget;
 	chatHttp(
-	    "push/rooms/" + percentEncoded(room), {}, "GET",
+	    "push/rooms/" + Tovik7QueryEncoder::percentEncoded(room), {}, "GET",
 	    [this, room](int status, const QByteArray &body) {
 		    if (mActiveSms || mActiveTarget != room) return;
 		    if (const auto muted = roomMute(status, body, room)) {
@@ -61,7 +62,7 @@ void Tovik7Service::setNotificationsMuted(bool muted) {
 	mMessageActionBusy = true;
 	emit changed();
 	chatHttp(
-	    "push/rooms/" + percentEncoded(room), {{"muted", muted}}, "PUT",
+	    "push/rooms/" + Tovik7QueryEncoder::percentEncoded(room), {{"muted", muted}}, "PUT",
 	    [this, room, muted](int status, const QByteArray &body) {
 		    mMessageActionBusy = false;
 		    const auto confirmed = roomMute(status, body, room);

@@ -2,6 +2,7 @@
 // refresh replies and the replies to the user's own changes. A change is saved in the settings
 // before it is sent and sent again unchanged (same request id) until a reply settles it.
 #include "Tovik7Service.h"
+#include "service/Tovik7QueryEncoder.h"
 
 #include "service/Tovik7Chat.h"
 #include "service/Tovik7Emoji.h"
@@ -15,7 +16,7 @@ const QString NotConfirmed =
     QStringLiteral("Reaction not confirmed. Use Check saved reaction to check the same request.");
 
 QString reactionPath(const QString &id, bool sms) {
-	return QStringLiteral("reactions/") + (sms ? "sms/" : "team/") + Tovik7Service::percentEncoded(id);
+	return QStringLiteral("reactions/") + (sms ? "sms/" : "team/") + Tovik7QueryEncoder::percentEncoded(id);
 }
 } // namespace
 

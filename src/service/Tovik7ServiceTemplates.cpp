@@ -1,6 +1,7 @@
 // Message templates: the user's shared library on the CRM, paged and searched, and the load, save
 // and delete of one template. Failures become one sentence in templateError.
 #include "Tovik7Service.h"
+#include "service/Tovik7QueryEncoder.h"
 
 #include <QJsonDocument>
 #include <QUuid>
@@ -16,11 +17,6 @@ QString newRequestId() {
 	return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 } // namespace
-
-QString Tovik7Service::percentEncoded(const QString &text) {
-	// Unreserved characters of RFC 3986 only: QUrl's own encoding would keep sub-delimiters.
-	return QString::fromLatin1(text.toUtf8().toPercentEncoding());
-}
 
 QUrl Tovik7Service::templateUrl(const QString &suffix) const {
 	QString base = mSession.value("crm").toObject().value("api_base_url").toString();
@@ -77,7 +73,8 @@ void Tovik7Service::loadTemplatePage(int page, bool append) {
 	emit templatesChanged();
 	// Written out by hand: QUrlQuery would leave "+" and "&" of the search text as they are.
 	QString query = QStringLiteral("page=%1&limit=%2").arg(page).arg(TemplatePageSize);
-	if (!mTemplateSearch.isEmpty()) query += QStringLiteral("&search=") + percentEncoded(mTemplateSearch);
+	if (!mTemplateSearch.isEmpty())
+		query += QStringLiteral("&search=") + Tovik7QueryEncoder::percentEncoded(mTemplateSearch);
 	QUrl url = templateUrl({});
 	url.setQuery(query, QUrl::StrictMode);
 	crmRequest(url, {}, false,
@@ -119,7 +116,7 @@ void Tovik7Service::loadTemplate(const QString &id) {
 	mTemplateBusy = true;
 	mTemplateError.clear();
 	emit templatesChanged();
-	crmRequest(templateUrl('/' + percentEncoded(trimmed)), {}, false,
+	crmRequest(templateUrl('/' + Tovik7QueryEncoder::percentEncoded(trimmed)), {}, false,
 	           [this, generation](int status, const QByteArray &body) {
 		           if (generation != mTemplateGeneration) return;
 		           mTemplateBusy = false;
@@ -176,7 +173,7 @@ void Tovik7Service::saveTemplate(const QString &id, const QString &revision, con
 		return refuse(QStringLiteral("Refresh this template before saving it."));
 	QJsonObject body{{"requestId", newRequestId()}, {"values", QJsonObject{{"title", name}, {"content", content}}}};
 	if (!key.isEmpty()) body.insert("revision", revision);
-	templateMutation(key.isEmpty() ? templateUrl({}) : templateUrl('/' + percentEncoded(key)), body,
+	templateMutation(key.isEmpty() ? templateUrl({}) : templateUrl('/' + Tovik7QueryEncoder::percentEncoded(key)), body,
 	                 key.isEmpty() ? QByteArray() : QByteArray("PATCH"), [this](const QJsonObject &data) {
 		                 emit templateSaved(data.value("template").toObject().toVariantMap());
 	                 });
@@ -186,6 +183,7 @@ void Tovik7Service::deleteTemplate(const QString &id, const QString &revision) {
 	const QString key = id.trimmed();
 	const QString stamp = revision.trimmed();
 	if (key.isEmpty() || stamp.isEmpty() || mTemplateBusy) return;
-	templateMutation(templateUrl('/' + percentEncoded(key)), {{"requestId", newRequestId()}, {"revision", stamp}},
-	                 "DELETE", [this, key](const QJsonObject &) { emit templateDeleted(key); });
+	templateMutation(templateUrl('/' + Tovik7QueryEncoder::percentEncoded(key)),
+	                 {{"requestId", newRequestId()}, {"revision", stamp}}, "DELETE",
+	                 [this, key](const QJsonObject &) { emit templateDeleted(key); });
 }

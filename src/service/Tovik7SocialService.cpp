@@ -100,7 +100,8 @@ void Tovik7SocialService::setContext(const QString &scope, const QString &storag
 	mAccount.clear();
 	mThreadsCursor.clear();
 	mOlderCursor.clear();
-	mInboxBusy = mHistoryBusy = mHistoryReady = mSending = mActionBusy = false;
+	mInboxBusy = mInboxRerun = mHistoryBusy = mHistoryReady = mSending = mActionBusy = false;
+	mHistoryRerun = -1;
 	update();
 	if (scope.isEmpty()) return;
 	mUnreadTimer.start();

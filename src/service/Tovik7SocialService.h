@@ -197,6 +197,8 @@ private:
 	void confirmRead(int status, const QJsonObject &reply, const QString &threadId);
 	// Runs the reload asked for while the last load of the same thread ran.
 	void rerunHistory();
+	// Runs the list's reload asked for while a load of the list ran.
+	void rerunInbox();
 	void boundCache(const QString &stored);
 	QSet<QString> composerFiles() const;
 	void transfer(const QString &key, const QUrl &url, int generation, DownloadDone done);
@@ -249,6 +251,8 @@ private:
 	int mUpdatesHeld = 0;
 	bool mUpdateHeld = false;
 	bool mInboxBusy = false;
+	// The first page of the list was asked for while a load ran.
+	bool mInboxRerun = false;
 	bool mHistoryBusy = false;
 	// The thread generation of a reload asked for during a load; -1 for none.
 	int mHistoryRerun = -1;

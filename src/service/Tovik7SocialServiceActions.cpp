@@ -105,6 +105,8 @@ void Tovik7SocialService::deleteConversation() {
 			        mState["error"] =
 			            QStringLiteral("Deletion is unconfirmed. Check deletion to retry the same request.");
 			        update();
+			        // The list's load this deletion set aside may have had a reload waiting.
+			        rerunInbox();
 			        return;
 		        }
 		        QSet<QString> loaded;
@@ -183,6 +185,7 @@ void Tovik7SocialService::runAction(const QString &conversationId, const QString
 	        {{"conversationIds", QJsonArray{conversationId}}, {"hide", true}, {"requestId", requestId}}, true,
 	        [this, conversationId, key, requestId, done](int status, const QJsonObject &reply) {
 		        if (!OrvelleConversationCommand::acknowledged(status, reply, "social", conversationId, requestId)) {
+			        rerunInbox();
 			        done(false, QStringLiteral("Deletion was not confirmed. Retry checks the saved request."));
 			        return;
 		        }

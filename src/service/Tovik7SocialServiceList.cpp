@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QMap>
 #include <climits>
+#include <utility>
 
 namespace {
 // The service's acknowledgement of a visibility check: for this user, on this channel, done.
@@ -69,7 +70,14 @@ void Tovik7SocialService::moreThreads() {
 }
 
 void Tovik7SocialService::inbox(bool more) {
-	if (mInboxBusy || mAccountScope.isEmpty()) return;
+	if (mAccountScope.isEmpty()) return;
+	if (mInboxBusy) {
+		// The load running may have read the list before what asks again (a message came, a
+		// conversation was deleted, the user's Refresh): the first page is read once more after it.
+		if (!more) mInboxRerun = true;
+		return;
+	}
+	if (!more) mInboxRerun = false;
 	mInboxBusy = true;
 	update();
 	const int generation = ++mListGeneration;
@@ -83,6 +91,7 @@ void Tovik7SocialService::inbox(bool more) {
 		if (!ok(status, reply)) {
 			mInboxBusy = false;
 			problem(status);
+			rerunInbox();
 			return;
 		}
 		const QJsonObject page = reply.value("data").toObject();
@@ -95,6 +104,7 @@ void Tovik7SocialService::inbox(bool more) {
 			if (!more) mThreads = {};
 			mThreadsCursor.clear();
 			update();
+			rerunInbox();
 			return;
 		}
 		const QJsonObject body{{"conversationIds", ids}, {"hide", false}};
@@ -102,6 +112,8 @@ void Tovik7SocialService::inbox(bool more) {
 		        [this, generation, more, page, items, ids](int status, const QJsonObject &reply) {
 			        if (generation != mListGeneration) return;
 			        mInboxBusy = false;
+			        // Whatever this load's outcome, a reload asked for meanwhile follows it.
+			        const auto rerun = qScopeGuard([this] { rerunInbox(); });
 			        if (!ok(status, reply)) {
 				        problem(status);
 				        return;
@@ -134,6 +146,10 @@ void Tovik7SocialService::inbox(bool more) {
 			        update();
 		        });
 	});
+}
+
+void Tovik7SocialService::rerunInbox() {
+	if (std::exchange(mInboxRerun, false)) inbox(false);
 }
 
 void Tovik7SocialService::filters(QString search, const QString &platform, const QString &account) {

@@ -9,6 +9,7 @@
 #include <QMetaMethod>
 #include <QMutex>
 #include <kestrova/logging.h>
+#include <unistd.h>
 
 namespace {
 std::atomic<FILE *> gOut{nullptr};
@@ -102,14 +103,20 @@ QString QtLogger::formatLog(QString, int, QString message) {
 void QtLogger::printLog(QString *text, const std::string &domain, kestrova::LogLevel level,
                         const std::string &message) {
 	*text = QString::fromStdString(message);
-	const QString domainColor = domain == Constants::AppDomain ? "\033[1;35m" : "\033[1;33m";
 	const LevelStyle style = styleOf(level);
-	const QString line =
-	    QStringLiteral("%1 %2 %3[%4]%1 %5\33[0m %6\n")
-	        .arg(QString::fromLatin1(style.color), QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss:zzz"),
-	             domainColor, QString::fromStdString(domain), QString::fromLatin1(style.name), *text);
 	FILE *stream = style.error ? gErr.load() : gOut.load();
 	if (!stream) stream = style.error ? stderr : stdout;
+	const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss:zzz");
+	const QString domainText = QString::fromStdString(domain), name = QString::fromLatin1(style.name);
+	QString line;
+	// Colour codes are for a terminal: in a file or through a pipe they are noise in every line.
+	if (isatty(fileno(stream))) {
+		const QString domainColor = domain == Constants::AppDomain ? "\033[1;35m" : "\033[1;33m";
+		line = QStringLiteral("%1 %2 %3[%4]%1 %5\33[0m %6\n")
+		           .arg(QString::fromLatin1(style.color), stamp, domainColor, domainText, name, *text);
+	} else {
+		line = QStringLiteral("%1 [%2] %3 %4\n").arg(stamp, domainText, name, *text);
+	}
 	fputs(line.toLocal8Bit().constData(), stream);
 	fflush(stream);
 }

@@ -100,20 +100,28 @@ private slots:
 		QTest::addColumn<int>("modifiers");
 		QTest::addColumn<int>("accepts");
 		QTest::addColumn<int>("declines");
+		QTest::addColumn<int>("quits");
 		const int controlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
-		QTest::newRow("ctrl+shift+a") << int(Qt::Key_A) << controlShift << 1 << 0;
-		QTest::newRow("ctrl+shift+d") << int(Qt::Key_D) << controlShift << 0 << 1;
-		QTest::newRow("ctrl+a") << int(Qt::Key_A) << int(Qt::ControlModifier) << 0 << 0;
-		QTest::newRow("shift+d") << int(Qt::Key_D) << int(Qt::ShiftModifier) << 0 << 0;
-		QTest::newRow("ctrl+shift+x") << int(Qt::Key_X) << controlShift << 0 << 0;
+		QTest::newRow("ctrl+shift+a") << int(Qt::Key_A) << controlShift << 1 << 0 << 0;
+		QTest::newRow("ctrl+shift+d") << int(Qt::Key_D) << controlShift << 0 << 1 << 0;
+		QTest::newRow("ctrl+a") << int(Qt::Key_A) << int(Qt::ControlModifier) << 0 << 0 << 0;
+		QTest::newRow("shift+d") << int(Qt::Key_D) << int(Qt::ShiftModifier) << 0 << 0 << 0;
+		QTest::newRow("ctrl+shift+x") << int(Qt::Key_X) << controlShift << 0 << 0 << 0;
+		// Regression: nothing quit the program on a desktop without a tray menu.
+		QTest::newRow("ctrl+q") << int(Qt::Key_Q) << int(Qt::ControlModifier) << 0 << 0 << 1;
+		QTest::newRow("q") << int(Qt::Key_Q) << int(Qt::NoModifier) << 0 << 0 << 0;
+		QTest::newRow("ctrl+shift+q") << int(Qt::Key_Q) << controlShift << 0 << 0 << 0;
 	}
 	void keysReachTheHandlers() {
 		QFETCH(int, key);
 		QFETCH(int, modifiers);
 		QFETCH(int, accepts);
 		QFETCH(int, declines);
+		QFETCH(int, quits);
 		KeyboardShortcuts shortcuts(mWindow);
 		connectTo(shortcuts);
+		int quitRequests = 0;
+		shortcuts.setQuitHandler([&quitRequests] { ++quitRequests; });
 		setCalls({IncomingReceived});
 		QSignalSpy acceptSpy(mCallCores.first().get(), &CallCore::lAccept);
 		QSignalSpy declineSpy(mCallCores.first().get(), &CallCore::lDecline);
@@ -125,6 +133,7 @@ private slots:
 		QTest::keyClick(&other, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 		QCOMPARE(acceptSpy.count(), accepts);
 		QCOMPARE(declineSpy.count(), declines);
+		QCOMPARE(quitRequests, quits);
 	}
 
 	void oneInstancePerProcess() {

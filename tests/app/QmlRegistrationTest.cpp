@@ -123,6 +123,34 @@ private slots:
 		QCOMPARE(holder->property("seen").toInt(), 42);
 	}
 
+	// Regression: each style singleton that imported its own module waited for the module's other
+	// singletons while they waited for it, and the first import of the module warned "Cyclic
+	// dependency detected" between DefaultStyle, FileViewStyle and Typography.
+	void styleSingletonsLoadWithoutACycle() {
+		orvelle::test::MessageCapture capture;
+		auto engine = orvelle::test::makeModuleEngine();
+		QString errors;
+		QObject *holder = create(*engine, R"(import QtQml
+import Kestrova
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
+QtObject {
+	property string family: Typography.p1.family
+	property bool radius: FileViewStyle.extension.radius === Utils.getSizeWithScreenRatio(5)
+	property var white: FileViewStyle.extension.background.color
+	property bool icon: FileViewStyle.download.icon === AppIcons.download && AppIcons.download !== ""
+	property var accent: DefaultStyle.main1_500_main
+})",
+		                         &errors);
+		QVERIFY2(holder, qPrintable(errors));
+		QCOMPARE(capture.count(QtWarningMsg, "Cyclic dependency"), 0);
+		// What the singletons read of each other still arrives.
+		QCOMPARE(holder->property("family").toString(), "Noto Sans");
+		QVERIFY(holder->property("radius").toBool());
+		QCOMPARE(holder->property("white").toString(), "#FFFFFF");
+		QVERIFY(holder->property("icon").toBool());
+		QCOMPARE(holder->property("accent").toString(), "#4053C8");
+	}
+
 	void creatableTypesAreCreated_data() {
 		QTest::addColumn<QByteArray>("source");
 		QTest::newRow("dash rectangle") << QByteArray("import Kestrova\nDashRectangle { radius: 3 }");

@@ -114,6 +114,38 @@ private slots:
 		         qPrintable(line));
 	}
 
+	void coloursOnlyOnATerminal_data() {
+		QTest::addColumn<int>("kind");
+		QTest::addColumn<bool>("coloured");
+		QTest::newRow("terminal") << int(ConsoleCapture::Kind::Terminal) << true;
+		QTest::newRow("file") << int(ConsoleCapture::Kind::File) << false;
+		QTest::newRow("pipe") << int(ConsoleCapture::Kind::Pipe) << false;
+	}
+	// Regression: a log redirected to a file or a pipe carried the terminal's colour codes.
+	void coloursOnlyOnATerminal() {
+		QFETCH(int, kind);
+		QFETCH(bool, coloured);
+		ConsoleCapture console{ConsoleCapture::Kind(kind)};
+		QVERIFY(console.isReady());
+		QtLogger::onQtLog(QtWarningMsg, QMessageLogContext(), "[Sample]: to the console");
+		QString text;
+		QtLogger::getInstance()->printLog(&text, "kestrova", kestrova::LogLevel::Message, "core said %1");
+		const QString err = console.err(), out = console.out();
+		if (coloured) {
+			QVERIFY2(
+			    lineFor("\033[1;31m", "\033[1;35m", "app", "WARNING", "[Sample]: to the console").match(err).hasMatch(),
+			    qPrintable(err));
+			QVERIFY2(lineFor("\033[1;34m", "\033[1;33m", "kestrova", "MESSAGE", "core said %1").match(out).hasMatch(),
+			         qPrintable(out));
+			return;
+		}
+		QVERIFY2(
+		    QRegularExpression("^" + Stamp + R"( \[app\] WARNING \[Sample\]: to the console\n$)").match(err).hasMatch(),
+		    qPrintable(err));
+		QVERIFY2(QRegularExpression("^" + Stamp + R"( \[kestrova\] MESSAGE core said %1\n$)").match(out).hasMatch(),
+		         qPrintable(out));
+	}
+
 	void fatalLibraryMessageShowsDialogThenEnds() {
 		QStringList steps;
 		QtLogger::setFatalDialog([&](const QString &title, const QString &message) { steps << title << message; });

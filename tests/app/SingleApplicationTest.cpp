@@ -5,11 +5,16 @@
 #include "app/single-application/SingleApplicationPrivate.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QSharedMemory>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -104,7 +109,7 @@ class SingleApplicationTest : public QObject {
 	}
 	// A client whose init message was accepted.
 	std::unique_ptr<RawClient> linkedClient(SingleApplicationPrivate &primary) {
-		auto client = std::make_unique<RawClient>(primary.blockServerName());
+		auto client = std::make_unique<RawClient>(primary.serverName());
 		const QByteArray init =
 		    initBody(primary.blockServerName().toLatin1(), SingleApplicationPrivate::MessageLink, 7);
 		client->write(frameHeader(init.size()));
@@ -150,6 +155,23 @@ private slots:
 		QVERIFY(!primary->sendMessage("show", 100, SingleApplication::ReturnAfterAck));
 		primary.reset();
 		QVERIFY(startPrimary());
+	}
+
+	// Regression: the endpoint lay in the shared temporary folder under a name anyone could
+	// compute, so another account could take it first and hear the links forwarded to it.
+	void endpointLiesInTheUsersOwnRuntimeFolder() {
+		auto primary = startPrimary();
+		QVERIFY(primary);
+		const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+		QCOMPARE(SingleApplicationPrivate::runtimeFolder(), runtime);
+		QCOMPARE(QFileInfo(primary->serverName()).absolutePath(), runtime);
+		QVERIFY(QFileInfo(primary->serverName()).exists());
+		QCOMPARE(QFileInfo(runtime).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+		                                              QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+		         QFile::Permissions());
+		QVERIFY(!QFileInfo::exists(QDir::temp().filePath(primary->blockServerName())));
+		RawClient outsider(primary->blockServerName()); // the old, shared place
+		QVERIFY(!outsider.isConnected());
 	}
 
 	void longUserNameIsCut() {
@@ -242,7 +264,7 @@ private slots:
 		}
 
 		MessageCapture capture;
-		RawClient client(primary->blockServerName());
+		RawClient client(primary->serverName());
 		QVERIFY(client.isConnected());
 		client.write(frameHeader(init.size()));
 		QTRY_COMPARE(client.acks(), 1);
@@ -312,7 +334,7 @@ private slots:
 		QSignalSpy received(primary.get(), &SingleApplicationPrivate::receivedMessage);
 		std::unique_ptr<RawClient> client;
 		if (initInFirstWrite) {
-			client = std::make_unique<RawClient>(primary->blockServerName());
+			client = std::make_unique<RawClient>(primary->serverName());
 			writes.first().prepend(
 			    frame(initBody(primary->blockServerName().toLatin1(), SingleApplicationPrivate::MessageLink, 7)));
 		} else {
@@ -395,11 +417,21 @@ private slots:
 
 	// Guards a silent exit: the system can give blocks of two channels one key (keys come from file
 	// inodes), and an instance that took another channel's live primary for its own ended as its
-	// secondary.
+	// secondary. Regression ("another user"): a block of the channel whose primary was another
+	// account's was trusted, and that account kept the program from starting.
+	void blockOfAnotherChannelUnderTheKeyIsPassedBy_data() {
+		QTest::addColumn<QByteArray>("channel"); // empty: the instance's own
+		QTest::addColumn<QByteArray>("user");
+		QTest::newRow("another channel") << QByteArray("another channel") << QByteArray();
+		QTest::newRow("another user") << QByteArray() << QByteArray("mallory");
+	}
 	void blockOfAnotherChannelUnderTheKeyIsPassedBy() {
+		QFETCH(QByteArray, channel);
+		QFETCH(QByteArray, user);
 		auto instance = makeInstance();
+		if (channel.isEmpty()) channel = instance->blockServerName().toLatin1();
 		QSharedMemory block(instance->blockServerName());
-		QVERIFY(occupyWithAnotherChannel(block));
+		QVERIFY(occupyWithAnotherChannel(block, channel, user));
 
 		QCOMPARE(instance->start(true, 1000), Role::Primary);
 		QCOMPARE(instance->primaryPid(), QCoreApplication::applicationPid());
@@ -409,8 +441,42 @@ private slots:
 		QVERIFY(block.lock());
 		QVERIFY(info->primary);
 		QCOMPARE(info->primaryPid, 1);
-		QCOMPARE(QByteArray(info->channel), QByteArray("another channel"));
+		QCOMPARE(QByteArray(info->channel), channel);
+		QCOMPARE(QByteArray(info->primaryUser), user);
 		QVERIFY(block.unlock());
+	}
+
+	// Regression: an instance cleared a block left behind by attaching and detaching; between
+	// the creation of a block and its creator's attach, that deleted it, and the creator ended
+	// with "Unable to create block.".
+	void simultaneousFirstStartsMakeOnePrimary() {
+		constexpr int Instances = 6;
+		constexpr int Rounds = 25;
+		MessageCapture capture;
+		for (int round = 0; round < Rounds; ++round) {
+			mChannel = QUuid::createUuid().toString(QUuid::WithoutBraces);
+			std::vector<std::unique_ptr<SingleApplicationPrivate>> instances;
+			for (int i = 0; i < Instances; ++i)
+				instances.push_back(makeInstance());
+			std::vector<Role> roles(Instances, Role::Failed);
+			std::atomic<int> ready{0};
+			std::vector<std::thread> threads;
+			QThread *here = QThread::currentThread();
+			for (int i = 0; i < Instances; ++i)
+				threads.emplace_back([&, i] {
+					++ready;
+					while (ready.load() < Instances) {
+					}
+					roles[i] = instances[i]->start(true, 1000);
+					// The primary's server ends with it, in this thread.
+					if (instances[i]->mServer) instances[i]->mServer->moveToThread(here);
+				});
+			for (auto &thread : threads)
+				thread.join();
+			QCOMPARE(std::count(roles.begin(), roles.end(), Role::Primary), 1);
+			QCOMPARE(std::count(roles.begin(), roles.end(), Role::Secondary), Instances - 1);
+		}
+		QCOMPARE(capture.count(QtCriticalMsg, "SingleApplication"), 0);
 	}
 
 	// Regression: once the other channel's block had gone, the channel's first key was free again
@@ -438,15 +504,17 @@ private slots:
 	}
 
 private:
-	// Makes block (under the channel's first key) a whole block of another channel with a live primary.
-	static bool occupyWithAnotherChannel(QSharedMemory &block) {
+	// Makes block (under the channel's first key) a whole block of channel with a live primary of
+	// user.
+	static bool occupyWithAnotherChannel(QSharedMemory &block, const QByteArray &channel = "another channel",
+	                                     const QByteArray &user = {}) {
 		if (!block.create(SingleApplicationPrivate::BlockSize) || !block.lock()) return false;
 		auto *info = static_cast<SingleApplicationPrivate::InstancesInfo *>(block.data());
 		info->primary = true;
 		info->secondary = 0;
 		info->primaryPid = 1;
-		info->primaryUser[0] = '\0';
-		qstrncpy(info->channel, "another channel", sizeof(info->channel));
+		qstrncpy(info->primaryUser, user.constData(), sizeof(info->primaryUser));
+		qstrncpy(info->channel, channel.constData(), sizeof(info->channel));
 		info->checksum = qChecksum(QByteArrayView(static_cast<const char *>(block.constData()),
 		                                          offsetof(SingleApplicationPrivate::InstancesInfo, checksum)),
 		                           Qt::ChecksumIso3309);

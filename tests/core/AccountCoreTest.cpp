@@ -367,6 +367,20 @@ private slots:
 		QCOMPARE(mirror().getUnreadMessageNotifications(), 0);
 	}
 
+	// The mirror's refresh request is the model's recount: one announcement of the counts per
+	// request while registered.
+	void refreshRequestReachesTheModel() {
+		start();
+		QTRY_COMPARE(mirror().getRegistrationState(), RegistrationState::Ok);
+		settle();
+		const auto recorder = SignalRecorder::inThreadOf(model().get());
+		emit mirror().lRefreshNotifications();
+		emit mirror().lRefreshNotifications();
+		settle();
+		QCOMPARE(recorder->take().filter("unreadNotificationsChanged"),
+		         (QStringList{"unreadNotificationsChanged", "unreadNotificationsChanged"}));
+	}
+
 	void removalReachesTheMirror() {
 		start();
 		QSignalSpy removed(mMirror.get(), &AccountCore::removed);

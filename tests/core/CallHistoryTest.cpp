@@ -175,6 +175,48 @@ private slots:
 		QCOMPARE(named.count(), 2); // emitted even with an unchanged name
 	}
 
+	// Regression: the removal was checked against the contact saved at set-up, so a contact
+	// attached later (or swapped in by an update) and edited away from the address before its
+	// deletion left its name on the entry.
+	void removedContactHeldNowGivesBackTheName_data() {
+		QTest::addColumn<bool>("contactAtSetUp");
+		QTest::addColumn<QString>("nameAfter");
+		QTest::newRow("attached after set-up") << false << "bob";
+		QTest::newRow("replaced by an update") << true << "Robert Saved";
+	}
+	void removedContactHeldNowGivesBackTheName() {
+		QFETCH(bool, contactAtSetUp);
+		QFETCH(QString, nameAfter);
+		const auto announce = [](void (CoreModel::*signal)(const std::shared_ptr<kestrova::Friend> &),
+		                         const std::shared_ptr<kestrova::Friend> &contact) {
+			runInCoreThread([signal, contact] { emit(CoreModel::getInstance().get()->*signal)(contact); });
+		};
+		if (contactAtSetUp) {
+			const auto current = core();
+			runInCoreThread([&] {
+				auto saved = current->createFriend();
+				saved->setName("Robert Saved");
+				saved->addAddress(kestrova::Address::parse("sip:bob@remote.org"));
+				ToolModel::getAppFriendList()->addFriend(saved);
+			});
+		}
+		const auto entry = entryOf(callFrom("sip:bob@remote.org"));
+		QCOMPARE(entry->getDisplayName(), contactAtSetUp ? QString("Robert Saved") : QString("bob"));
+		QSignalSpy updated(entry.get(), &CallHistoryCore::friendUpdated);
+		auto bob = std::make_shared<kestrova::Friend>();
+		bob->setName("Bob Builder");
+		bob->setAddress(kestrova::Address::parse("sip:bob@remote.org"));
+		announce(contactAtSetUp ? &CoreModel::friendUpdated : &CoreModel::friendCreated, bob);
+		QTRY_COMPARE(entry->getDisplayName(), QString("Bob Builder"));
+		// Edited to another address: no longer a match, but still the contact the entry holds.
+		bob->setAddress(kestrova::Address::parse("sip:robert@elsewhere.org"));
+		bob->removeAddress(kestrova::Address::parse("sip:bob@remote.org"));
+		announce(&CoreModel::friendUpdated, bob);
+		announce(&CoreModel::friendRemoved, bob);
+		QTRY_COMPARE(updated.count(), 2);
+		QCOMPARE(entry->getDisplayName(), nameAfter);
+	}
+
 	// Guards a call to a contact's phone number listed under the number instead of her name.
 	void contactCalledAtHerNumberIsNamed() {
 		const auto current = core();

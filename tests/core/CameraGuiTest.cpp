@@ -376,6 +376,34 @@ private slots:
 		QCOMPARE(playerChanged.count(), 0);
 	}
 
+	// A player rebuilt (a forced stop, a new source) is a new player in the core: the item hands
+	// it the renderer again, or the video stays black.
+	void rebuiltPlayerShowsThePictureAgain() {
+		mFactory->install();
+		auto player = std::make_unique<SoundPlayerGui>();
+		QSignalSpy rebuilt(player->getCore(), &SoundPlayerCore::modelRebuilt);
+		QVERIFY(rebuilt.wait(10000));
+		CameraGui item;
+		item.setPlayerGui(player.get());
+		Renderer *renderer = createRenderer(item);
+		QVERIFY(dynamic_cast<TestRenderer *>(renderer));
+		// How many times a player was given the renderer (a new player may take the address of
+		// the one it replaces: the objects cannot tell them apart).
+		const auto given = [renderer] {
+			int count = 0;
+			for (const auto &attachment : kestrova::sim::windowIdAttachments())
+				if (attachment.windowId == renderer && attachment.source == "Player::setWindowId") ++count;
+			return count;
+		};
+		QTRY_COMPARE(given(), 1);
+
+		emit player->getCore()->lStop(true);
+		QTRY_COMPARE(rebuilt.count(), 2);
+		// The new player gets it, whatever the old one was told as it went.
+		QTRY_COMPARE(given(), 2);
+		QVERIFY(!takeAttachments().contains("outside the core thread"));
+	}
+
 	// The frame counter ------------------------------------------------------------------------
 
 	void frameCounterSettlesAndStopsWhileHidden() {

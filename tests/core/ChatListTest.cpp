@@ -3,6 +3,8 @@
 #include "ChatMirrorSupport.h"
 #include "ModelRows.h"
 
+#include "core/account/AccountCore.h"
+#include "core/account/AccountList.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
 #include "core/chat/ChatProxy.h"
@@ -10,6 +12,7 @@
 #include "model/tool/ToolModel.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <kestrova/account.h>
 #include <kestrova/conference.h>
 
@@ -280,6 +283,39 @@ private slots:
 		chat->setUnreadMessagesCount(4);
 		QTRY_COMPARE(changed.count(), 2);
 		QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
+	}
+
+	// A change of a chat's unread count makes the default account recount its unread
+	// notifications, only while it is registered (an account that is not has none to count).
+	void unreadCountAsksTheDefaultAccountToRecount_data() {
+		QTest::addColumn<int>("state");
+		QTest::addColumn<int>("requests");
+		QTest::newRow("registered") << int(KestrovaEnums::RegistrationState::Ok) << 2;
+		QTest::newRow("registering") << int(KestrovaEnums::RegistrationState::Progress) << 0;
+		QTest::newRow("failed") << int(KestrovaEnums::RegistrationState::Failed) << 0;
+	}
+	void unreadCountAsksTheDefaultAccountToRecount() {
+		QFETCH(int, state);
+		const auto core = fixture().ann();
+		roomBetween(core, "sip:ann@example.org", "sip:amy@example.org");
+		auto list = loadedList();
+		auto accounts = makeUiSide<AccountList>();
+		const auto account = makeUiSide<AccountCore>();
+		const auto other = makeUiSide<AccountCore>();
+		for (const auto &each : {account, other})
+			each->onRegistrationStateChanged(KestrovaEnums::RegistrationState(state), QString());
+		accounts->setAccounts({other, account}, account);
+		App::getInstance()->setAccountList(accounts);
+		const auto forget = qScopeGuard([] { App::getInstance()->setAccountList(nullptr); });
+		QSignalSpy refreshes(account.get(), &AccountCore::lRefreshNotifications);
+		QSignalSpy otherRefreshes(other.get(), &AccountCore::lRefreshNotifications);
+		const auto chat = list->getAt<ChatCore>(0);
+		chat->setUnreadMessagesCount(3);
+		chat->setUnreadMessagesCount(3); // no change: no request
+		chat->setUnreadMessagesCount(0);
+		drain();
+		QTEST(int(refreshes.count()), "requests");
+		QCOMPARE(otherRefreshes.count(), 0);
 	}
 
 	// Guards the restart's reset: a room it dropped joins again when it comes to life.

@@ -322,6 +322,35 @@ private slots:
 		QCOMPARE(core->getIsSaved(), !edited);
 	}
 
+	// An entry by its index, as a contact's page asks for it: nothing outside the list.
+	void entryAtAnIndex_data() {
+		QTest::addColumn<int>("index");
+		QTest::addColumn<QString>("address"); // empty: no value
+		QTest::addColumn<QString>("number");
+		QTest::newRow("first") << 0 << "SIP=sip:alice@example.org"
+		                       << "Mobile=+331";
+		QTest::newRow("last") << 1 << "Work=sip:alice@work.example.org"
+		                      << "Work=+332";
+		QTest::newRow("one past the last") << 2 << ""
+		                                   << "";
+		QTest::newRow("far past the last") << 40 << ""
+		                                   << "";
+		QTest::newRow("before the first") << -1 << ""
+		                                  << "";
+	}
+	void entryAtAnIndex() {
+		QFETCH(int, index);
+		FriendGui gui;
+		FriendCore *core = gui.getCoreRaw();
+		core->resetPhoneNumbers({entry("Mobile", "+331"), entry("Work", "+332")});
+		core->resetAddresses({entry("SIP", "sip:alice@example.org"), entry("Work", "sip:alice@work.example.org")});
+		const auto shown = [](const QVariant &value) {
+			return value.isValid() ? texts({value}).constFirst() : QString();
+		};
+		QTEST(shown(core->getAddressAt(index)), "address");
+		QTEST(shown(core->getPhoneNumberAt(index)), "number");
+	}
+
 	void allAddresses_data() {
 		QTest::addColumn<Entries>("numbers");
 		QTest::addColumn<Entries>("addresses");

@@ -241,6 +241,33 @@ private slots:
 		QCOMPARE(proxy.rowCount(), 0);
 	}
 
+	// A row removed from the list is a server removed from the core and its configuration: the
+	// next start must not bring it back.
+	void removedRowLeavesTheConfiguration() {
+		addServer("ldap://1.test/", "b.org");
+		addServer("ldap://2.test/", "a.org");
+		const auto list = LdapList::create();
+		QTRY_COMPARE(list->rowCount(), 2);
+		settle();
+		const QStringList shown = sipDomains(*list);
+		list->remove(shown.indexOf("a.org"));
+		QCOMPARE(sipDomains(*list), QStringList{"b.org"});
+		settle();
+		const auto configured = inCore<QStringList>([this] {
+			QStringList servers;
+			const auto config = core()->getConfig();
+			for (const auto &section : config->getSectionsNamesList())
+				if (section.rfind("ldap_", 0) == 0)
+					servers << QString::fromStdString(config->getString(section, "server", ""));
+			return servers;
+		});
+		QCOMPARE(configured, QStringList{"ldap://1.test/"});
+		QCOMPARE(directories().size(), size_t(1));
+		list->remove(7); // no such row: nothing
+		settle();
+		QCOMPARE(directories().size(), size_t(1));
+	}
+
 	void newServerIsARowAtTheNextUpdate() {
 		LdapProxy proxy;
 		settle();

@@ -209,6 +209,54 @@ private slots:
 		         int(kestrova::Player::State::Closed));
 	}
 
+	void positionReadBeforeAStopIsDropped_data() {
+		QTest::addColumn<QString>("interruption");
+		QTest::addColumn<int>("position");
+		QTest::newRow("end of file") << "end" << 900;
+		QTest::newRow("stop") << "stop" << 900;
+		QTest::newRow("forced stop") << "forced stop" << 900;
+		QTest::newRow("new source") << "source" << 0;
+	}
+	// Regression: a position read asked for before a stop or the end of the file reached the mirror
+	// after it, so the recordings page's bar, emptied at the end or on a new selection, filled again.
+	void positionReadBeforeAStopIsDropped() {
+		QFETCH(QString, interruption);
+		QFETCH(int, position);
+		auto gui = built();
+		SoundPlayerCore *core = gui->getCore();
+		QSignalSpy rebuilt(core, &SoundPlayerCore::modelRebuilt);
+		core->setSource(file("a.wav"));
+		QTRY_COMPARE(rebuilt.count(), 1);
+		emit core->lPlay();
+		settle();
+		kestrova::sim::advance(900);
+		emit core->lRefreshPosition();
+		QTRY_COMPARE(core->getPosition(), 900);
+		// The UI thread takes no event from here until settle(): the order of what is queued to it
+		// is the one the threads produced.
+		if (interruption == "end") {
+			kestrova::sim::advance(200);
+			// The core reports the end before it reads the position asked for next.
+			runInCoreThread([] { CoreModel::getInstance()->getCore()->iterate(); });
+			emit core->lRefreshPosition();
+			runInCoreThread([] {});
+		} else {
+			kestrova::sim::advance(50);
+			emit core->lRefreshPosition();
+			runInCoreThread([] {}); // read, its answer queued to the UI thread
+			if (interruption == "source")
+				core->setSource(file("b.mkv"));
+			else
+				emit core->lStop(interruption == "forced stop");
+		}
+		settle();
+		QCOMPARE(core->getPosition(), position);
+		// A read asked for after the stop is applied: the stopped player is closed, at 0.
+		emit core->lRefreshPosition();
+		settle();
+		QCOMPARE(core->getPosition(), 0);
+	}
+
 	void errorsReachMirrorAndHandle() {
 		auto gui = built();
 		SoundPlayerCore *core = gui->getCore();

@@ -1,17 +1,35 @@
 #include "FakeAssistant.h"
 
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QUuid>
+
 namespace orvelle::test {
 
-namespace {
-// The Assistant's refusal: its code as the "error" text, as the service writes it.
-FakeReply refused(int status, const QString &code) {
+bool FakeAssistant::isUuid(const QJsonValue &value) {
+	static const QRegularExpression pattern("^[a-f0-9]{8}-[a-f0-9]{4}-[1-8][a-f0-9]{3}-[89ab][a-f0-9]{3}-[a-f0-9]{12}$",
+	                                        QRegularExpression::CaseInsensitiveOption);
+	return value.isString() && pattern.match(value.toString()).hasMatch();
+}
+
+QString FakeAssistant::textOf(const QJsonObject &message) {
+	for (const QJsonValue &part : message.value("parts").toArray())
+		if (part.toObject().value("type") == QJsonValue("text")) return part.toObject().value("text").toString();
+	return {};
+}
+
+QString FakeAssistant::now() {
+	return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
+
+FakeReply FakeAssistant::refused(int status, const QString &code) {
 	return FakeReply::json(status, QJsonObject{{"success", false}, {"error", code}});
 }
-} // namespace
 
 FakeAssistant::FakeAssistant(FakeTovik7Server &server, FakeTovik7Account &account)
     : mServer(server), mAccount(account) {
-	server.on("GET", FakeTovik7Account::apiPath("assistant/identity"), account.authorized([this](const FakeRequest &) {
+	route("GET", "identity", [this](const FakeRequest &) {
 		const QJsonValue user = userId.isNull() ? mAccount.userId : userId;
 		if (identityStatus < 200 || identityStatus > 299) return FakeReply::failure(identityStatus, "refused");
 		return FakeReply::envelope(QJsonObject{{"enabled", true},
@@ -19,47 +37,28 @@ FakeAssistant::FakeAssistant(FakeTovik7Server &server, FakeTovik7Account &accoun
 		                                       {"supervisorAuth", "mobile_owner"},
 		                                       {"userId", user},
 		                                       {"tenantId", user}});
-	}));
-	server.on("GET", FakeTovik7Account::apiPath("assistant/supervisor"),
-	          account.authorized([this](const FakeRequest &) {
-		          return FakeReply::envelope(QJsonObject{{"enabled", enabled}});
-	          }));
-	server.on("POST", FakeTovik7Account::apiPath("assistant/notifications"),
-	          account.authorized([this](const FakeRequest &request) {
-		          const QJsonObject body = request.json();
-		          const QString action = body.value("action").toString();
-		          if (action == u"settings") {
-			          notificationsEnabled = body.value("enabled").toBool();
-			          ++revision;
-		          } else if (action == u"read") {
-			          if (unread.contains(body.value("conversationId").toString())) ++revision;
-			          unread.remove(body.value("conversationId").toString());
-		          } else if (action == u"read_conversations") {
-			          for (const QJsonValue &id : body.value("conversationIds").toArray())
-				          unread.remove(id.toString());
-			          ++revision;
-		          } else if (action != u"status") {
-			          return FakeReply::failure(400, "unknown_action");
-		          }
-		          int total = 0;
-		          for (const QJsonValue &count : unread)
-			          total += count.toInt();
-		          QJsonObject state{{"enabled", notificationsEnabled},
-		                            {"revision", QString::number(revision)},
-		                            {"unread", total},
-		                            {"conversations", unread}};
-		          if (action == u"status") state.insert("readThrough", readThrough);
-		          return FakeReply::envelope(state);
-	          }));
-	server.on("POST", FakeTovik7Account::apiPath("assistant/transport"),
-	          account.authorized([this](const FakeRequest &request) { return transport(request.json()); }));
+	});
+	route("GET", "supervisor", [this](const FakeRequest &) {
+		return FakeReply::envelope(QJsonObject{{"enabled", enabled}});
+	});
+	route("POST", "notifications", [this](const FakeRequest &request) { return notifications(request.json()); });
+	route("POST", "transport", [this](const FakeRequest &request) { return transport(request.json()); });
 	installConversations();
-	server.on("POST", FakeTovik7Account::apiPath("assistant/voice/ticket"),
-	          account.authorized([this](const FakeRequest &) {
-		          if (voiceTicketStatus < 200 || voiceTicketStatus > 299)
-			          return FakeReply::failure(voiceTicketStatus, "refused");
-		          return FakeReply::envelope(voiceTicket);
-	          }));
+	route("POST", "voice/ticket", [this](const FakeRequest &request) {
+		if (voiceTicketStatus < 200 || voiceTicketStatus > 299) return FakeReply::failure(voiceTicketStatus, "refused");
+		const QJsonObject body = request.json();
+		if (!isUuid(body.value("conversationId")) || !isUuid(body.value("requestId")))
+			return refused(400, "invalid_request");
+		return FakeReply::envelope(issueVoiceTicket(body.value("conversationId").toString()));
+	});
+}
+
+void FakeAssistant::route(const QByteArray &method, const QString &path,
+                          std::function<FakeReply(const FakeRequest &)> handler) {
+	const QString full = FakeTovik7Account::apiPath("assistant/" + path);
+	// Registered first, so that the route of the path's own method wins over it.
+	mServer.on("*", full, mAccount.authorized([](const FakeRequest &) { return refused(405, "method_not_allowed"); }));
+	mServer.on(method, full, mAccount.authorized(std::move(handler)));
 }
 
 QJsonObject FakeAssistant::validVoiceTicket() {
@@ -69,6 +68,25 @@ QJsonObject FakeAssistant::validVoiceTicket() {
 	        {"inputAudio", QJsonObject{{"encoding", "pcm_s16le"}, {"sampleRate", 16000}, {"channels", 1}}},
 	        {"outputAudio", QJsonObject{{"encoding", "pcm_s16le"}, {"sampleRate", 24000}, {"channels", 1}}},
 	        {"expiresInSeconds", 60}};
+}
+
+QJsonObject FakeAssistant::issueVoiceTicket(const QString &conversationId) {
+	// 32 random bytes in URL-safe Base64 without padding: 43 characters.
+	QByteArray bytes(32, Qt::Uninitialized);
+	QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), 8);
+	const QString ticket =
+	    QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+	mVoiceTickets.insert(ticket, conversationId);
+	QJsonObject answer = voiceTicket;
+	answer.insert("ticket", ticket);
+	return answer;
+}
+
+bool FakeAssistant::takeVoiceTicket(const QString &ticket, QString *conversationId) {
+	if (!mVoiceTickets.contains(ticket)) return false;
+	const QString conversation = mVoiceTickets.take(ticket);
+	if (conversationId) *conversationId = conversation;
+	return true;
 }
 
 QJsonObject FakeAssistant::defaultCapabilities() {
@@ -81,6 +99,50 @@ QJsonObject FakeAssistant::defaultCapabilities() {
 	    {"types", QJsonArray{"image/jpeg", "image/png", "image/heic", "application/pdf", "text/plain", "audio/wav"}},
 	    {"replyStatus", false},
 	    {"textWithAttachment", true}};
+}
+
+FakeReply FakeAssistant::notifications(const QJsonObject &body) {
+	static const QRegularExpression digits("^[0-9]{1,18}$");
+	const QString action = body.value("action").toString();
+	const QString conversation = body.value("conversationId").toString();
+	if (action == u"settings") {
+		if (!body.value("enabled").isBool()) return refused(400, "invalid_request");
+		// A change asked on an older state of the settings is refused: the client asks again.
+		if (body.value("revision") != QJsonValue(QString::number(revision))) return refused(409, "revision_conflict");
+		notificationsEnabled = body.value("enabled").toBool();
+		++revision;
+	} else if (action == u"read") {
+		const QJsonArray ids = body.value("messageIds").toArray();
+		if (!isUuid(body.value("conversationId")) || !body.value("messageIds").isArray() || ids.size() > 120)
+			return refused(400, "invalid_request");
+		QStringList &left = unread[conversation];
+		const qsizetype before = left.size();
+		for (const QJsonValue &id : ids)
+			left.removeAll(id.toString());
+		if (left.size() != before) ++revision;
+		if (left.isEmpty()) unread.remove(conversation);
+	} else if (action == u"read_conversations") {
+		if (!body.value("conversationIds").isArray() || !digits.match(body.value("through").toString()).hasMatch())
+			return refused(400, "invalid_request");
+		for (const QJsonValue &id : body.value("conversationIds").toArray())
+			unread.remove(id.toString());
+		++revision;
+	} else if (action != u"status") {
+		return refused(400, "unknown_action");
+	}
+	int total = 0;
+	QJsonObject conversations;
+	for (auto it = unread.cbegin(); it != unread.cend(); ++it) {
+		if (it.value().isEmpty()) continue;
+		conversations.insert(it.key(), int(it.value().size()));
+		total += int(it.value().size());
+	}
+	QJsonObject state{{"enabled", notificationsEnabled},
+	                  {"revision", QString::number(revision)},
+	                  {"unread", total},
+	                  {"conversations", conversations}};
+	if (action == u"status") state.insert("readThrough", readThrough);
+	return FakeReply::envelope(state);
 }
 
 QJsonObject FakeAssistant::statusOf(const QString &id, const FakeUpload &upload) {
@@ -112,12 +174,16 @@ FakeReply FakeAssistant::transport(const QJsonObject &body) {
 		--busy;
 		return refused(409, "busy");
 	}
+	if (!isUuid(body.value("conversationId"))) return refused(400, "invalid_request");
 	if (action != u"abort" && deletedConversations.contains(body.value("conversationId").toString()))
 		return refused(404, "conversation_deleted");
 	if (refusals.contains(action)) return refused(refusals.value(action), action);
-	if (action == u"replyStatus")
-		return FakeReply::envelope(
-		    QJsonObject{{"version", 1}, {"conversationId", body.value("conversationId")}, {"phase", phase}});
+	if (action == u"replyStatus") {
+		const bool working = waiting.contains(body.value("conversationId").toString());
+		return FakeReply::envelope(QJsonObject{{"version", 1},
+		                                       {"conversationId", body.value("conversationId")},
+		                                       {"phase", working ? QStringLiteral("thinking") : phase}});
+	}
 	if (action == u"capabilities") return FakeReply::envelope(capabilities);
 	if (action == u"download") {
 		QJsonObject reply = downloadLink ? downloadLink(id) : QJsonObject();
@@ -126,6 +192,7 @@ FakeReply FakeAssistant::transport(const QJsonObject &body) {
 		return FakeReply::envelope(reply);
 	}
 	if (action == u"start") {
+		if (!isUuid(body.value("id"))) return refused(400, "invalid_request");
 		FakeUpload &upload = uploads[id]; // a resumed upload keeps its parts
 		upload.conversationId = body.value("conversationId").toString();
 		for (const char *key : {"name", "mime", "size", "sha256", "partMD5"})
@@ -157,18 +224,60 @@ FakeReply FakeAssistant::transport(const QJsonObject &body) {
 		upload.validatingLeft = validating;
 		return FakeReply::envelope(statusOf(id, upload));
 	}
-	if (action == u"attach") {
-		if (upload.state != u"ready") return refused(400, "not_ready");
-		upload.attached = true;
-		upload.text = body.value("text");
-		return FakeReply::envelope(
-		    QJsonObject{{"id", id}, {"conversationId", upload.conversationId}, {"received", true}});
-	}
+	if (action == u"attach") return attach(id, upload, body);
 	if (action == u"abort") {
 		upload.state = "aborted";
 		return FakeReply::envelope(statusOf(id, upload));
 	}
 	return refused(400, "unknown_action");
+}
+
+FakeReply FakeAssistant::attach(const QString &id, FakeUpload &upload, const QJsonObject &body) {
+	if (upload.state != u"ready") return refused(400, "not_ready");
+	if (body.contains("text") && !body.value("text").isString()) return refused(400, "invalid_request");
+	const QJsonObject receipt{{"id", id}, {"conversationId", upload.conversationId}, {"received", true}};
+	// Attached once: asking again confirms the same receipt.
+	if (upload.attached) return FakeReply::envelope(receipt);
+	upload.attached = true;
+	upload.text = body.value("text");
+	QJsonArray parts{QJsonObject{{"type", "attachment"},
+	                             {"id", id},
+	                             {"name", upload.file.value("name")},
+	                             {"mime", upload.file.value("mime")},
+	                             {"size", upload.file.value("size")}}};
+	if (!body.value("text").toString().isEmpty())
+		parts.append(QJsonObject{{"type", "text"}, {"text", body.value("text")}});
+	const QJsonObject message{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+	                          {"role", "user"},
+	                          {"parts", parts},
+	                          {"metadata", QJsonObject{{"createdAt", now()}}}};
+	store(upload.conversationId, message);
+	if (attached) {
+		const QJsonObject answer = attached(upload.conversationId, message);
+		if (!answer.isEmpty()) store(upload.conversationId, answer);
+	}
+	return FakeReply::envelope(receipt);
+}
+
+void FakeAssistant::store(const QString &conversationId, const QJsonObject &message, const QString &channel) {
+	auto it = std::find_if(conversations.begin(), conversations.end(), [&conversationId](const QJsonObject &c) {
+		return c.value("id") == QJsonValue(conversationId);
+	});
+	if (it == conversations.end()) {
+		QString title = textOf(message).left(40);
+		if (title.isEmpty()) title = message.value("parts").toArray().first().toObject().value("name").toString();
+		conversations.prepend({{"id", conversationId}, {"title", title}, {"channel", channel}, {"updatedAt", now()}});
+	} else {
+		QJsonObject item = *it;
+		item.insert("updatedAt", now());
+		conversations.erase(it);
+		conversations.prepend(item);
+	}
+	messages[conversationId].append(message);
+	if (repliesUnread && message.value("role") == QJsonValue("assistant")) {
+		unread[conversationId].append(message.value("id").toString());
+		++revision;
+	}
 }
 
 QList<QJsonObject> FakeAssistant::transportBodies(const QString &action) const {

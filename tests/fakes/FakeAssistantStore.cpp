@@ -31,10 +31,13 @@ QString objectId(const QString &host, const QString &path) {
 }
 } // namespace
 
-FakeAssistantStore::FakeAssistantStore(FakeTovik7Server &server, FakeAssistant &assistant) : mAssistant(assistant) {
-	QSettings settings;
-	settings.setValue(Tovik7Endpoints::AssistantStoreHostKey, Host);
-	settings.setValue(Tovik7Endpoints::AssistantBucketKey, Bucket);
+FakeAssistantStore::FakeAssistantStore(FakeTovik7Server &server, FakeAssistant &assistant, bool pointClient)
+    : mAssistant(assistant), mPointsClient(pointClient) {
+	if (pointClient) {
+		QSettings settings;
+		settings.setValue(Tovik7Endpoints::AssistantStoreHostKey, Host);
+		settings.setValue(Tovik7Endpoints::AssistantBucketKey, Bucket);
+	}
 	assistant.ticket = [this](const QString &id, const FakeUpload &upload, int number) {
 		return ticket(id, upload, number);
 	};
@@ -48,6 +51,7 @@ FakeAssistantStore::FakeAssistantStore(FakeTovik7Server &server, FakeAssistant &
 FakeAssistantStore::~FakeAssistantStore() {
 	mAssistant.ticket = {};
 	mAssistant.downloadLink = {};
+	if (!mPointsClient) return;
 	QSettings settings;
 	settings.remove(Tovik7Endpoints::AssistantStoreHostKey);
 	settings.remove(Tovik7Endpoints::AssistantBucketKey);

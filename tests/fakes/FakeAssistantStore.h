@@ -21,9 +21,10 @@ public:
 	static constexpr char Host[] = "s3.test-1.tovik7-storage.example";
 	static constexpr char Bucket[] = "orvelle-test";
 
-	FakeAssistantStore(FakeTovik7Server &server, FakeAssistant &assistant);
-	// Points the client's store host and bucket (the platform settings) at this store; the
-	// destructor removes them again.
+	// Points the client's store host and bucket (the platform settings of this process) at this
+	// store, unless pointClient is false (a program of its own gets them from its test build:
+	// ORVELLE_TEST_ASSISTANT_STORE "<Host> <Bucket>"); the destructor removes them again.
+	FakeAssistantStore(FakeTovik7Server &server, FakeAssistant &assistant, bool pointClient = true);
 	~FakeAssistantStore();
 
 	// Tickets on "<Bucket>.<Host>" instead of path style.
@@ -55,6 +56,7 @@ private:
 	FakeReply get(const FakeRequest &request);
 
 	FakeAssistant &mAssistant;
+	bool mPointsClient = true;
 	QHash<QString, QMap<int, QByteArray>> mObjects;
 	QHash<QString, QPair<QByteArray, QByteArray>> mServed; // id → bytes, type
 };

@@ -62,6 +62,12 @@ bool FakeAudioBackend::changeDevices() {
 	return true;
 }
 
+bool FakeAudioBackend::failOutput(int code) {
+	if (!mRunning || !mRunning->events.outputFailed) return false;
+	mRunning->events.outputFailed(code);
+	return true;
+}
+
 int FakeAudioBackend::complete(int count) {
 	int done = 0;
 	while (!mPlayed.empty() && (count < 0 || done < count)) {

@@ -39,6 +39,8 @@ public:
 	bool feed(const QByteArray &pcm);
 	bool render(const QByteArray &pcm);
 	bool changeDevices();
+	// The output could not be opened again (outputFailed with code).
+	bool failOutput(int code);
 	// Reports the oldest count queued chunks as played (all when negative); how many were.
 	int complete(int count = -1);
 

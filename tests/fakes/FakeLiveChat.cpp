@@ -145,7 +145,7 @@ FakeReply FakeLiveChat::list(const FakeRequest &request) {
 	if (!status.isEmpty() && status != u"open" && status != u"resolved")
 		return FakeReply::failure(400, "invalid_status");
 	const bool paged = query.hasQueryItem("before") || query.hasQueryItem("beforeId");
-	const QDateTime before = when(query.queryItemValue("before"));
+	const QDateTime before = when(query.queryItemValue("before", QUrl::FullyDecoded));
 	const QString beforeId = query.queryItemValue("beforeId");
 	if (paged && (!before.isValid() || beforeId.isEmpty())) return FakeReply::failure(400, "invalid_cursor");
 	const QString siteId = query.queryItemValue("siteId");

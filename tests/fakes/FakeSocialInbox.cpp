@@ -232,7 +232,7 @@ FakeReply FakeSocialInbox::page(const FakeRequest &request) const {
 	const QJsonArray all = history(id);
 	qsizetype end = all.size();
 	if (query.hasQueryItem("before")) {
-		const QString before = query.queryItemValue("before");
+		const QString before = query.queryItemValue("before", QUrl::FullyDecoded);
 		end = 0;
 		while (end < all.size() && textOf(all.at(end).toObject().value("id")) != before)
 			++end;

@@ -62,8 +62,9 @@ FakeTovik7Account::FakeTovik7Account(FakeTovik7Server &server) {
 		          passDevices.remove(device);
 		          return FakeReply::envelope(QJsonObject{});
 	          }));
-	server.on("*", apiPath("assistant/*"), authorized([](const FakeRequest &request) {
-		          return FakeReply::envelope(QJsonObject{{"path", request.path}, {"request", request.json()}});
+	// The Assistant's paths are FakeAssistant's; any other path under it is no route of the service.
+	server.on("*", apiPath("assistant/*"), authorized([](const FakeRequest &) {
+		          return FakeReply::json(400, QJsonObject{{"success", false}, {"error", "unknown_route"}});
 	          }));
 }
 

@@ -7,7 +7,7 @@
 
 namespace orvelle::test {
 
-FakeVoiceServer::FakeVoiceServer(FakeTovik7Server &server, FakeTovik7Account &account) : mAccount(account) {
+FakeVoiceServer::FakeVoiceServer(FakeTovik7Server &server, FakeAssistant &assistant) : mAssistant(assistant) {
 	server.onUpgrade(Path, [this](QSslSocket *socket, const FakeRequest &request) { accept(socket, request); });
 }
 
@@ -15,7 +15,8 @@ FakeVoiceServer::~FakeVoiceServer() = default;
 
 void FakeVoiceServer::accept(QSslSocket *socket, const FakeRequest &request) {
 	++handshakes;
-	if (request.bearer() != mAccount.accessToken() || request.host != QUrl(FakeTovik7Account::CrmBase).host()) {
+	if (request.bearer() != mAssistant.account().accessToken() ||
+	    request.host != QUrl(FakeTovik7Account::CrmBase).host()) {
 		FakeWebSocket::refuse(socket, "401 Unauthorized");
 		return;
 	}
@@ -23,8 +24,9 @@ void FakeVoiceServer::accept(QSslSocket *socket, const FakeRequest &request) {
 	auto *webSocket = new FakeWebSocket(socket, this);
 	connect(webSocket, &FakeWebSocket::message, this,
 	        [this, webSocket](const QByteArray &payload, bool binary) { onMessage(webSocket, payload, binary); });
-	connect(webSocket, &FakeWebSocket::closed, this, [this](int code) {
+	connect(webSocket, &FakeWebSocket::closed, this, [this, webSocket](int code) {
 		closeCodes << code;
+		if (mAuthenticated.value(webSocket)) emit sessionEnded();
 		emit received();
 	});
 	mSockets << webSocket;
@@ -38,6 +40,7 @@ void FakeVoiceServer::onMessage(FakeWebSocket *socket, const QByteArray &payload
 		else
 			++otherBinary;
 		lastFrame = payload;
+		if (mAuthenticated.value(socket)) emit audioReceived(payload);
 		emit received();
 		return;
 	}
@@ -46,12 +49,16 @@ void FakeVoiceServer::onMessage(FakeWebSocket *socket, const QByteArray &payload
 	const QString type = message.value("type").toString();
 	if (type == u"authenticate") {
 		++authenticates;
-		const bool first = !mAuthenticated.value(socket);
-		mAuthenticated.insert(socket, true);
-		if (!first || message.value("ticket").toString() != ticket) {
+		const bool first = !mAuthenticated.contains(socket);
+		QString conversation;
+		const bool taken = first && mAssistant.takeVoiceTicket(message.value("ticket").toString(), &conversation);
+		mAuthenticated.insert(socket, taken);
+		if (!taken) {
 			socket->close(1008);
-		} else if (readyOnAuthenticate) {
-			socket->send(FakeWebSocket::Text, R"({"type":"ready"})");
+		} else {
+			conversationId = conversation;
+			if (readyOnAuthenticate) socket->send(FakeWebSocket::Text, R"({"type":"ready"})");
+			emit sessionStarted();
 		}
 	} else if (!mAuthenticated.value(socket)) {
 		socket->close(1008);

@@ -1,11 +1,12 @@
 // The Assistant's voice stream of the fake service: the websocket
 // "/app/command-center/voice-stream" on the CRM host. The opening request must carry the
 // account's access token as bearer (else 401), and the first message must be the one
-// "authenticate" with the ticket the service issued (else the socket is closed with 1008). What
-// the client sends is counted: 640-byte audio frames (binary messages of another size apart),
-// "authenticate", "flush", "interrupt", "stop" and the close codes. The test scripts the
-// server's side: "ready" (at once after authenticating, unless readyOnAuthenticate is false),
-// "audio" and every other message, malformed ones, a close or a dropped connection.
+// "authenticate" with a ticket the Assistant issued and nobody used yet (else the socket is closed
+// with 1008: a ticket serves one session). What the client sends is counted: 640-byte audio
+// frames (binary messages of another size apart), "authenticate", "flush", "interrupt", "stop"
+// and the close codes. The test scripts the server's side: "ready" (at once after
+// authenticating, unless readyOnAuthenticate is false), "audio" and every other message,
+// malformed ones, a close or a dropped connection; or a script answers the signals.
 #pragma once
 
 #include "FakeAssistant.h"
@@ -25,11 +26,12 @@ class FakeVoiceServer : public QObject {
 public:
 	static constexpr char Path[] = "/app/command-center/voice-stream";
 
-	FakeVoiceServer(FakeTovik7Server &server, FakeTovik7Account &account);
+	FakeVoiceServer(FakeTovik7Server &server, FakeAssistant &assistant);
 	~FakeVoiceServer() override;
 
-	QString ticket = FakeAssistant::VoiceTicket;
 	bool readyOnAuthenticate = true;
+	// The conversation the ticket of the latest authenticated session was asked for.
+	QString conversationId;
 
 	// What the client sent.
 	int handshakes = 0;
@@ -58,12 +60,17 @@ public:
 signals:
 	void socketOpened();
 	void received();
+	// One binary message of the client (a frame of its microphone).
+	void audioReceived(const QByteArray &pcm);
+	// A session authenticated; the client's "stop" or close.
+	void sessionStarted();
+	void sessionEnded();
 
 private:
 	void accept(QSslSocket *socket, const FakeRequest &request);
 	void onMessage(FakeWebSocket *socket, const QByteArray &payload, bool binary);
 
-	FakeTovik7Account &mAccount;
+	FakeAssistant &mAssistant;
 	QList<QPointer<FakeWebSocket>> mSockets;
 	QHash<FakeWebSocket *, bool> mAuthenticated;
 };

@@ -179,6 +179,27 @@ private slots:
 		QCOMPARE(calls.front()->getRemoteAddress()->asStringUriOnly(), std::string("sip:bob@remote.org"));
 	}
 
+	// A link or a command whose user part carries a password calls the user at the host, through
+	// the real core, and the password goes nowhere. Regression ("call command"): the command's
+	// address was called with its password.
+	void passwordPartIsCalledWithout_data() {
+		QTest::addColumn<QString>("command");
+		QTest::newRow("sip link") << "sip:alice:secret@remote.org";
+		QTest::newRow("own scheme") << "sip-orvelle:alice:secret@remote.org?orvelle-action=call";
+		QTest::newRow("call command") << "call sip-address=alice:secret@remote.org";
+	}
+	void passwordPartIsCalledWithout() {
+		QFETCH(QString, command);
+		fixture().start();
+		addAccount(fixture(), "sip:ann@example.org", true);
+		execute(command);
+		const auto calls =
+		    inCore<std::list<std::shared_ptr<kestrova::Call>>>([&] { return fixture().core()->getCalls(); });
+		QCOMPARE(calls.size(), size_t(1));
+		QCOMPARE(inCore<std::string>([&] { return calls.front()->getRemoteAddress()->asString(); }),
+		         std::string("sip:alice@remote.org"));
+	}
+
 	void commandWaitsAcrossStatesThatAreNotOnAndRunsOnce() {
 		fixture().start();
 		addAccount(fixture(), "sip:ann@example.org", true);

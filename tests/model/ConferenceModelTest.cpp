@@ -290,6 +290,39 @@ private slots:
 		});
 	}
 
+	// Regression: the state and stream callbacks read the device's address unchecked, and a
+	// device without one crashed the core thread.
+	void deviceWithoutAddress_data() {
+		QTest::addColumn<QString>("change");
+		QTest::addColumn<QString>("signal");
+		QTest::newRow("state") << "state"
+		                       << "stateChanged";
+		QTest::newRow("stream capability") << "capability"
+		                                   << "streamCapabilityChanged";
+		QTest::newRow("stream availability") << "availability"
+		                                     << "streamAvailabilityChanged";
+	}
+	void deviceWithoutAddress() {
+		QFETCH(QString, change);
+		QFETCH(QString, signal);
+		QStringList emitted;
+		runInCoreThread([&] {
+			const auto device = std::make_shared<kestrova::ParticipantDevice>(nullptr, "no address");
+			ParticipantDeviceModel model(device);
+			QCOMPARE(model.getAddress(), QString());
+			SignalRecorder recorder(&model);
+			kestrova::ParticipantDeviceListener &listener = model;
+			if (change == "state")
+				listener.onStateChanged(device, DeviceState::OnHold);
+			else if (change == "capability")
+				listener.onStreamCapabilityChanged(device, MediaDirection::SendOnly, StreamType::Video);
+			else
+				listener.onStreamAvailabilityChanged(device, false, StreamType::Audio);
+			emitted = recorder.take();
+		});
+		QCOMPARE(emitted, QStringList{signal});
+	}
+
 	// The participant model ------------------------------------------------------------------------
 
 	void participantGetters_data() {

@@ -66,12 +66,12 @@ class OIDCModelTest : public QObject {
 	}
 	// The driver, then Ann's account, whose registrar asks for a bearer token of that server.
 	void start(const QString &serverQuery = "?client_id=orvelle-test", const QByteArray &app = "",
-	           const QString &expectedToken = {}) {
+	           const QString &expectedToken = {}, const QString &server = Realm) {
 		fixture().writeConfig("[ui]\nrc_version=7\n[app]\n" + app);
 		fixture().start();
 		kestrova::sim::Registrar registrar;
 		registrar.mode = kestrova::sim::Registrar::Mode::RequireBearer;
-		registrar.authorizationServer = (Realm + serverQuery).toStdString();
+		registrar.authorizationServer = (server + serverQuery).toStdString();
 		registrar.token = (expectedToken.isEmpty() ? mAccessToken : expectedToken).toStdString();
 		kestrova::sim::setRegistrar("example.org", registrar);
 		const auto core = fixture().core();
@@ -225,6 +225,12 @@ private slots:
 		                                   << "No token endpoint found in OpenID configuration";
 		QTest::newRow("page not over TLS") << "http page"
 		                                   << "The sign-in page of the provider is not served over HTTPS";
+		// Regression: discovery went over any scheme, and the code, the proof key and the client's
+		// secret were posted to whatever token endpoint it named.
+		QTest::newRow("discovery not over TLS") << "http discovery"
+		                                        << "The provider's OpenID configuration is not served over HTTPS";
+		QTest::newRow("token endpoint not over TLS") << "http token endpoint"
+		                                             << "The provider's token endpoint is not served over HTTPS";
 		QTest::newRow("listener port taken") << "port taken"
 		                                     << "OAuthHttpServerReplyHandler is not listening";
 		QTest::newRow("time-out") << "time-out"
@@ -244,6 +250,11 @@ private slots:
 			              FakeReply::json(200, QJsonObject{{"authorization_endpoint", Realm + "/auth"}}));
 		else if (how == "http page")
 			serveDiscovery("http://sso.tovik7.example/realm/auth");
+		else if (how == "http token endpoint")
+			mProvider->on(
+			    "GET", "/realm/.well-known/openid-configuration",
+			    FakeReply::json(200, QJsonObject{{"authorization_endpoint", Realm + "/auth"},
+			                                     {"token_endpoint", "http://sso.tovik7.example/realm/token"}}));
 		else if (how == "time-out")
 			mProvider->on("GET", "/realm/.well-known/openid-configuration", FakeReply().hold());
 		else
@@ -255,7 +266,7 @@ private slots:
 		if (how == "time-out") OIDCModel::setTimeoutForTests(200);
 		CoreModel::create(fixture().configPath(), App::getKestrovaThread());
 		QSignalSpy failures(CoreModel::getInstance().get(), &CoreModel::oidcRequestFailed);
-		start("?client_id=orvelle-test", app);
+		start("?client_id=orvelle-test", app, {}, how == "http discovery" ? "http://sso.tovik7.example/realm" : Realm);
 		if (how == "cancel") {
 			browserPage();
 			runInCoreThread([] { emit CoreModel::getInstance()->forceOidcTimeout(); });
@@ -265,6 +276,8 @@ private slots:
 		QCOMPARE(failures.size(), error.isEmpty() ? 0 : 1);
 		if (!error.isEmpty()) QCOMPARE(failures.first().first().toString(), error);
 		if (how != "cancel") QCOMPARE(mBrowser->pages().size(), 0);
+		if (how == "http discovery")
+			QVERIFY(mProvider->requests("GET", "/realm/.well-known/openid-configuration").isEmpty());
 		QCOMPARE(
 		    inCore<kestrova::RegistrationState>([&] { return fixture().core()->getAccountList().front()->getState(); }),
 		    kestrova::RegistrationState::Failed);

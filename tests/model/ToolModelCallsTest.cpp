@@ -117,6 +117,49 @@ private slots:
 		QVERIFY(core->callToneIndicationsEnabled());
 	}
 
+	// Regression: a link whose user part carries a password (a chat message's, a text area's) was
+	// called with it: the password went to the callee's address, the call's log and history,
+	// and the log lines.
+	void passwordOfALinkIsNeverKept_data() {
+		QTest::addColumn<QString>("link");
+		QTest::addColumn<bool>("registered");
+		QTest::newRow("sip link") << "sip:alice:secret@remote.org" << true;
+		QTest::newRow("without scheme") << "alice:secret@remote.org" << true;
+		QTest::newRow("sips link with parameters") << "sips:alice:secret@remote.org;transport=tls" << true;
+		QTest::newRow("waiting for the registration") << "sip:alice:secret@remote.org" << false;
+	}
+	void passwordOfALinkIsNeverKept() {
+		QFETCH(QString, link);
+		QFETCH(bool, registered);
+		if (!registered) setRegistrar(kestrova::sim::Registrar::Mode::NoAnswer);
+		const auto ann = addAccount(fixture(), "sip:ann@example.org", true);
+		MessageCapture capture;
+		QCOMPARE(createCall(link), registered ? Creation::Placed : Creation::Deferred);
+		if (!registered) {
+			setRegistrar(kestrova::sim::Registrar::Mode::Accept);
+			runInCoreThread([&] { ann->refreshRegister(); });
+			fixture().pump();
+		}
+		const auto call = onlyCall();
+		QVERIFY(call);
+		const QString remote =
+		    inCore<QString>([&] { return QString::fromStdString(call->getRemoteAddress()->asString()); });
+		QVERIFY2(remote.startsWith(link.startsWith("sips") ? "sips:alice@remote.org" : "sip:alice@remote.org"),
+		         qPrintable(remote));
+		runInCoreThread([&] { call->terminate(); });
+		fixture().pump();
+		const QString logged = inCore<QString>([&] {
+			QString addresses;
+			for (const auto &log : fixture().core()->getCallLogs())
+				addresses += QString::fromStdString(log->getRemoteAddress()->asString());
+			return addresses;
+		});
+		QVERIFY(!logged.isEmpty());
+		QVERIFY2(!logged.contains("secret"), qPrintable(logged));
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("secret"), qPrintable(line));
+	}
+
 	void addressThatDoesNotInterpret_data() {
 		QTest::addColumn<QString>("address");
 		QTest::newRow("upper-case scheme") << "SIP:bob";

@@ -267,6 +267,12 @@ private slots:
 		    << QStringList{"Waiting for registration|The call to bob@remote.org will start once your account is "
 		                   "registered.|true"}
 		    << QStringList();
+		// Regression: the password of a link's user part was shown to the user.
+		QTest::newRow("waiting, a link with a password")
+		    << false << "sip:bob:secret@remote.org"
+		    << QStringList{"Waiting for registration|The call to sip:bob@remote.org will start once your account is "
+		                   "registered.|true"}
+		    << QStringList();
 		QTest::newRow("not an address")
 		    << true << "SIP:bob"
 		    << QStringList{"Error|The calling address is not an interpretable SIP address : SIP:bob|false"}

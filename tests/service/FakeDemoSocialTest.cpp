@@ -122,7 +122,9 @@ private slots:
 		QVERIFY(opened("fb-sophie"));
 		social->draft("Lemon it is!");
 		social->send();
-		QTRY_COMPARE(demo.inbox().history("fb-sophie").last().toObject().value("direction").toString(), "inbound");
+		// The conversation ended with one of Sophie's messages already: the answer is known by its text.
+		QTRY_COMPARE(demo.inbox().history("fb-sophie").last().toObject().value("text").toString(),
+		             QString::fromUtf8("Perfect, thank you so much! 🎂"));
 		social->refresh();
 		QTRY_COMPARE(field(social->getState().value("messages").toList(), "text").last(),
 		             QString::fromUtf8("Perfect, thank you so much! 🎂"));

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusMessage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QScopeGuard>
@@ -167,6 +168,17 @@ private slots:
 		                                 << "conversation-7" << 5 << false;
 		QTest::newRow("another channel") << ScopeA << "mail"
 		                                 << "7" << 5 << false;
+		// Regression: "$" also matched before a final line break.
+		QTest::newRow("team with a final line break") << ScopeA << "team"
+		                                              << "42\n"
+		                                              << 5 << false;
+		QTest::newRow("sms with a final line break") << ScopeA << "sms"
+		                                             << "15550100\n"
+		                                             << 5 << false;
+		QTest::newRow("live with a final line break") << ScopeA << "live" << LiveId + "\n" << 5 << false;
+		QTest::newRow("scope with a final line break") << ScopeA + "\n"
+		                                               << "team"
+		                                               << "7" << 5 << false;
 	}
 	void routes() {
 		QFETCH(QString, scope);
@@ -248,6 +260,71 @@ private slots:
 		QTRY_COMPARE(mAdapter->delivered().size(), 4);
 		QCOMPARE(mFake->shown.last().summary, "Orvelle · Live Chat");
 		QCOMPARE(mFake->shown.last().replaces, 0u);
+	}
+
+	// Regression: the same message shown again before the service had answered the first request
+	// went out without the id to replace, so the service showed a second notification, and the
+	// first was never withdrawn and dead to a click.
+	void sameMessageTwiceBeforeTheAnswerShowsOne() {
+		recordClicks();
+		mAdapter->context(ScopeA);
+		const OrvelleNotificationRoute team = route("team", "7");
+		mAdapter->show(team, "m1");
+		mAdapter->show(route("team", "7", ScopeA, "Edited"), "m1");
+		mAdapter->show(route("team", "7", ScopeA, "Edited again"), "m1");
+		// The first request, then the latest text in its place once the first is answered.
+		QTRY_COMPARE(mFake->shown.size(), 2);
+		QVERIFY(shown(route("team", "3"), "barrier"));
+		QSet<uint> ids;
+		for (const auto &each : std::as_const(mFake->shown))
+			if (each.hints.value("x-orvelle-thread") == threadOf(ScopeA, "team", "7")) ids << each.id;
+		QCOMPARE(ids.size(), 1);
+		QCOMPARE(mFake->shown.size(), 3);
+		QCOMPARE(mFake->shown.at(1).body, "Edited again");
+		QCOMPARE(mFake->shown.at(1).replaces, *ids.begin());
+		QCOMPARE(mAdapter->delivered().size(), 2);
+		click(*ids.begin());
+		QTRY_COMPARE(mClicks.size(), 1);
+		QCOMPARE(mClicks.first().title, "Edited again");
+		mAdapter->context(ScopeB);
+		QTRY_COMPARE(mFake->closed.size(), 2);
+		QVERIFY(mFake->closed.contains(*ids.begin()));
+	}
+
+	// Regression: clicks and closings were taken from any process on the bus, so any program
+	// could open a conversation of the user's by naming a notification's id.
+	void signalsFromAnotherSenderAreIgnored_data() {
+		QTest::addColumn<QString>("signal");
+		QTest::newRow("click") << "ActionInvoked";
+		QTest::newRow("closing") << "NotificationClosed";
+	}
+	void signalsFromAnotherSenderAreIgnored() {
+		QFETCH(QString, signal);
+		recordClicks();
+		mAdapter->context(ScopeA);
+		const OrvelleNotificationRoute team = route("team", "7");
+		const uint id = shown(team, "a");
+		QVERIFY(id);
+		const QString name = QString("orvelle-notify-impostor-%1").arg(mRun);
+		QDBusConnection impostor = QDBusConnection::connectToBus(mBus.address(), name);
+		const auto disconnect = qScopeGuard([&name] { QDBusConnection::disconnectFromBus(name); });
+		QDBusMessage forged =
+		    QDBusMessage::createSignal(OrvelleMacNotifications::Path, OrvelleMacNotifications::Interface, signal);
+		if (signal == "ActionInvoked")
+			forged << id << QString("default");
+		else
+			forged << id << uint(2);
+		QVERIFY(impostor.send(forged));
+		// A round trip of the impostor's puts its signal on the bus before what follows.
+		const QDBusMessage answer = impostor.call(QDBusMessage::createMethodCall(
+		    "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId"));
+		QCOMPARE(answer.type(), QDBusMessage::ReplyMessage);
+		QVERIFY(shown(route("team", "3"), "barrier"));
+		QVERIFY(mClicks.isEmpty());
+		QVERIFY(mAdapter->delivered().contains(OrvelleMacNotifications::requestIdentifier(team, "a")));
+		// The service's own click still works.
+		click(id);
+		QTRY_COMPARE(mClicks, QList<OrvelleNotificationRoute>{team});
 	}
 
 	void clicksWaitForTheHandler() {

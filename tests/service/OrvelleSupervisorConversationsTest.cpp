@@ -148,7 +148,7 @@ private slots:
 		f.openOn(id(1), f.assistant->messages.value(id(1)));
 		f.supervisor()->history("Chat", "text");
 		QTRY_COMPARE(listed().size(), 3);
-		f.assistant->unread = {{id(2), 1}};
+		f.assistant->unread = {{id(2), {id(900)}}};
 		f.supervisor()->deleteConversation(id(2));
 		QVERIFY(f.supervisor()->isBusy());
 		QTRY_VERIFY(!f.supervisor()->isBusy());
@@ -309,7 +309,7 @@ private slots:
 	void bulkRead() {
 		listConversations(2);
 		f.openOn(id(7), {});
-		f.assistant->unread = {{id(1), 2}, {id(2), 1}};
+		f.assistant->unread = {{id(1), {id(900), id(901)}}, {id(2), {id(902)}}};
 		f.assistant->readThrough = "1234";
 		OrvelleConversationBatch *batch =
 		    qobject_cast<OrvelleConversationBatch *>(f.supervisor()->property("conversationBatch").value<QObject *>());
@@ -345,13 +345,16 @@ private slots:
 		QCOMPARE(after, 2);
 	}
 
-	// The remembered deleted ids stay at 256, never losing the open conversation's.
+	// The remembered deleted ids stay at 256, never losing the open conversation's, nor the one
+	// just deleted (whose loss listed it again).
 	void deletedBound() {
 		f.open();
 		const QString open = f.supervisor()->getConversationId();
 		f.supervisor()->rememberDeleted(open.toUpper());
-		for (int i = 1; i <= 256; ++i)
+		for (int i = 1; i <= 3000; ++i) {
 			f.supervisor()->rememberDeleted(id(1000 + i));
+			QVERIFY2(f.supervisor()->getDeletedConversations().contains(id(1000 + i)), qPrintable(id(1000 + i)));
+		}
 		QCOMPARE(f.supervisor()->getDeletedConversations().size(), 256);
 		QVERIFY(f.supervisor()->getDeletedConversations().contains(open));
 	}

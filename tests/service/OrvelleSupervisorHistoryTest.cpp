@@ -266,7 +266,8 @@ private slots:
 		}
 		visible << "not-shown";
 		f.assistant->readPage = 200;
-		f.assistant->unread = {{conversation, 3}};
+		// Three replies unread: one of them scrolled out of the last 120.
+		f.assistant->unread = {{conversation, {id(1005), id(1128), id(1129)}}};
 		f.openOn(conversation, messages);
 		f.supervisor()->setIntervals(20, 3600000, 3600000);
 		f.supervisor()->setVisible(true);
@@ -281,7 +282,9 @@ private slots:
 		f.supervisor()->setApplicationState(Qt::ApplicationActive);
 		f.settle();
 		f.supervisor()->markDisplayed(visible);
-		QTRY_COMPARE(f.supervisor()->getUnread(), 0);
+		// The service reads what the request names, and no more.
+		QTRY_COMPARE(f.supervisor()->getUnreadConversations(), (QVariantMap{{conversation, 1}}));
+		QCOMPARE(f.assistant->unread.value(conversation), QStringList{id(1005)});
 		QList<QJsonObject> reads;
 		for (const QJsonObject &body : f.assistant->notificationBodies())
 			if (body.value("action") == QJsonValue("read")) reads << body;

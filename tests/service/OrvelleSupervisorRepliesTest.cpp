@@ -274,6 +274,27 @@ private slots:
 		QCOMPARE(reads(), 2);
 	}
 
+	// The proposal changes on the service between the client's second read and its decision:
+	// the service applies only the version whose digest the decision names, and the card read
+	// afterwards shows the new version, still to be reviewed.
+	void approveRacesAChange() {
+		f.open();
+		f.assistant->actions.insert(Action, actionOf());
+		QSignalSpy ready(f.supervisor(), &OrvelleSupervisor::actionReady);
+		f.server->hold("POST", f.path("actions/" + Action + "/decision"));
+		f.supervisor()->approveAction(Action, Digest);
+		QTRY_COMPARE(f.server->heldCount(), 1);
+		const QString newer = QString(64, 'c');
+		f.assistant->actions.insert(Action, actionOf(newer));
+		f.server->release();
+		QTRY_COMPARE(ready.size(), 1);
+		QCOMPARE(f.assistant->actions.value(Action).value("state").toString(), "PENDING_APPROVAL");
+		const QVariantMap card = ready.first().first().toMap();
+		QCOMPARE(card.value("digest").toString(), newer);
+		QVERIFY(card.value("canApply").toBool());
+		QVERIFY(!f.supervisor()->isBusy());
+	}
+
 	void approveChangedVersion() {
 		f.open();
 		f.assistant->actions.insert(Action, actionOf());

@@ -7,6 +7,7 @@
 #include "service/OrvelleSupervisor.h"
 #include "service/OrvelleSupervisorTransfer.h"
 
+#include <QJsonDocument>
 #include <QtTest>
 
 using namespace orvelle::test;
@@ -48,7 +49,8 @@ private slots:
 
 	void signInOpens() {
 		const QString conversation = "0f8fad5b-d9cb-469f-a165-70867728950e";
-		mAssistant->unread = {{conversation, 2}};
+		mAssistant->unread = {
+		    {conversation, {"1b4e28ba-2fa1-41d2-883f-0016d3cca427", "6ec0bd7f-11c0-43da-975e-2a8ad9ebae0b"}}};
 		signIn();
 		QVERIFY(supervisor()->isAvailable());
 		QTRY_VERIFY2(supervisor()->isLoaded(), qPrintable(supervisor()->getError()));
@@ -71,6 +73,57 @@ private slots:
 		supervisor()->transfer()->setProperty("replyStatus", true);
 		supervisor()->refreshWorkStatus();
 		QTRY_COMPARE(supervisor()->getWorkPhase(), "thinking");
+	}
+
+	void fakeAnswersAsTheService_data() {
+		QTest::addColumn<QByteArray>("verb");
+		QTest::addColumn<QString>("path");
+		QTest::addColumn<QJsonObject>("body");
+		QTest::addColumn<int>("status");
+		QTest::addColumn<QString>("error");
+		const QString conversation = "0f8fad5b-d9cb-469f-a165-70867728950e";
+		const QString action = "8c2f1e0a-6a4b-4c1d-9e2f-3a4b5c6d7e8f";
+		QTest::newRow("identity") << QByteArray("GET") << "identity" << QJsonObject() << 200 << "";
+		QTest::newRow("identity by POST")
+		    << QByteArray("POST") << "identity" << QJsonObject() << 405 << "method_not_allowed";
+		QTest::newRow("history by GET") << QByteArray("GET") << "history" << QJsonObject() << 405
+		                                << "method_not_allowed";
+		QTest::newRow("misspelt path") << QByteArray("POST") << "histroy" << QJsonObject{{"action", "list"}} << 400
+		                               << "unknown_route";
+		QTest::newRow("decision by GET") << QByteArray("GET") << "actions/" + action + "/decision" << QJsonObject()
+		                                 << 405 << "method_not_allowed";
+		QTest::newRow("under a decision")
+		    << QByteArray("POST") << "actions/" + action + "/decision/again" << QJsonObject() << 400 << "unknown_route";
+		QTest::newRow("chat without a message")
+		    << QByteArray("POST") << "chat" << QJsonObject{{"conversationId", conversation}, {"requestId", action}}
+		    << 400 << "invalid_request";
+		QTest::newRow("read without a page")
+		    << QByteArray("POST") << "history" << QJsonObject{{"action", "read"}, {"conversationId", conversation}}
+		    << 400 << "invalid_request";
+		QTest::newRow("unknown notification")
+		    << QByteArray("POST") << "notifications" << QJsonObject{{"action", "mark"}} << 400 << "unknown_action";
+		QTest::newRow("read marks without ids")
+		    << QByteArray("POST") << "notifications"
+		    << QJsonObject{{"action", "read"}, {"conversationId", conversation}} << 400 << "invalid_request";
+		QTest::newRow("settings of an older revision")
+		    << QByteArray("POST") << "notifications"
+		    << QJsonObject{{"action", "settings"}, {"enabled", false}, {"revision", "0"}} << 409 << "revision_conflict";
+	}
+	// The fake Assistant answers a wrong path, method or body as the service does: with an error,
+	// never a success that proves nothing.
+	void fakeAnswersAsTheService() {
+		QFETCH(QByteArray, verb);
+		QFETCH(QString, path);
+		QFETCH(QJsonObject, body);
+		signIn();
+		HttpOutcome outcome;
+		mService->crmRequest(QUrl(FakeTovik7Account::apiBase() + "/assistant/" + path), body, verb == "POST",
+		                     outcome.recorder(), true, 20000, verb);
+		QTRY_COMPARE(outcome.calls, 1);
+		QTEST(outcome.status, "status");
+		const QJsonObject reply = QJsonDocument::fromJson(outcome.body).object();
+		QCOMPARE(reply.value("success").toBool(), outcome.status == 200);
+		QTEST(reply.value("error").toString(), "error");
 	}
 
 	void anotherUserIsRefused() {

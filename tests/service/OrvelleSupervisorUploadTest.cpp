@@ -145,6 +145,25 @@ private slots:
 		QVERIFY(!QFile::exists(copy));
 		QVERIFY(!transfer()->isSelected());
 
+		// Attached: the conversation holds the user's message with the file and its caption, and
+		// the read that follows the receipt shows it.
+		const QString attachment = mAssistant->uploads.begin().key();
+		const QJsonArray stored = mAssistant->messages.value(Conversation);
+		QCOMPARE(stored.size(), 1);
+		QCOMPARE(stored.first().toObject().value("role").toString(), "user");
+		QCOMPARE(FakeAssistant::textOf(stored.first().toObject()), "Figures for Q3");
+		QCOMPARE(stored.first().toObject().value("parts").toArray().first().toObject().value("id").toString(),
+		         attachment);
+		QCOMPARE(mAssistant->conversations.first().value("id").toString(), Conversation);
+		const auto shown = [this, &attachment] {
+			for (const QVariant &row : supervisor()->messageList()->rows()) {
+				const QVariantList files = row.toMap().value("attachments").toList();
+				if (!files.isEmpty() && files.first().toMap().value("id").toString() == attachment) return true;
+			}
+			return false;
+		};
+		QTRY_VERIFY(shown());
+
 		// The parts carry their length and digest, and nothing of the session.
 		static const QSet<QByteArray> Transport{"host", "connection", "accept-encoding", "accept-language",
 		                                        "user-agent"};

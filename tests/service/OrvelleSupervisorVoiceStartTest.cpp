@@ -129,7 +129,8 @@ private slots:
 				mHeldTickets << std::move(done);
 				return;
 			}
-			done(mTicketStatus, orvelle::test::FakeAssistant::validVoiceTicket(), mService->account.accessToken());
+			done(mTicketStatus, mService->assistant.issueVoiceTicket(body.value("conversationId").toString()),
+			     mService->account.accessToken());
 		});
 		mService->audio->format = {48000, 1};
 		open();
@@ -233,8 +234,7 @@ private slots:
 		startVoice();
 		QCOMPARE(mTicketRequests.size(), 1);
 		supervisor().stopVoice();
-		mHeldTickets.takeFirst()(200, orvelle::test::FakeAssistant::validVoiceTicket(),
-		                         mService->account.accessToken());
+		mHeldTickets.takeFirst()(200, mService->assistant.issueVoiceTicket(), mService->account.accessToken());
 		QTest::qWait(50);
 		QCOMPARE(voice().getPhase(), "idle");
 		QCOMPARE(mService->streamRequests(), 0);

@@ -17,9 +17,11 @@ class OrvelleSupervisorVoiceTest : public QObject {
 	std::unique_ptr<VoiceService> mService;
 	std::unique_ptr<OrvelleSupervisorVoice> mVoice;
 	QStringList mPhases; // every phase the voice went through, in order
+	QJsonObject mTicket; // the ticket of the latest start
 
 	void start(const QString &base = Base) {
-		mVoice->start(QUrl(base), mService->account.accessToken(), orvelle::test::FakeAssistant::validVoiceTicket());
+		mTicket = mService->assistant.issueVoiceTicket();
+		mVoice->start(QUrl(base), mService->account.accessToken(), mTicket);
 	}
 	// Started and past "ready".
 	bool listen() {
@@ -68,7 +70,7 @@ private slots:
 		QTRY_COMPARE(phase(), "listening");
 		QCOMPARE(mService->stream.authenticates, 1);
 		QCOMPARE(mService->stream.messages.first(),
-		         QJsonObject({{"type", "authenticate"}, {"ticket", orvelle::test::FakeAssistant::VoiceTicket}}));
+		         QJsonObject({{"type", "authenticate"}, {"ticket", mTicket.value("ticket")}}));
 		// The one-use ticket is gone once sent.
 		QVERIFY(Access::ticket(*mVoice).isEmpty());
 		QCOMPARE(mService->audio->made, 1);
@@ -102,6 +104,14 @@ private slots:
 		QTRY_COMPARE(mService->stream.closeCodes, QList<int>{1000});
 		QCOMPARE(history.count(), 4);
 		QCOMPARE(mService->audio->alive, 0);
+
+		// The ticket served its one session: the stream refuses it a second time.
+		mVoice->start(QUrl(base), mService->account.accessToken(), mTicket);
+		QTRY_COMPARE(mService->stream.authenticates, 2);
+		QTRY_COMPARE(phase(), "idle");
+		QCOMPARE(mVoice->getError(), Disconnected);
+		QCOMPARE(mService->stream.openSockets(), 0);
+		QCOMPARE(mService->audio->made, 1);
 	}
 
 	void answers_data() {
@@ -200,6 +210,10 @@ private slots:
 		QTest::newRow("dropped socket") << "drop" << QString(Disconnected);
 		QTest::newRow("device change") << "devices"
 		                               << "Your audio device changed. Tap the microphone to reconnect.";
+		// An interrupted answer whose speakers would not open again: the turn does not stay
+		// "speaking" with nothing to hear.
+		QTest::newRow("speakers lost") << "output"
+		                               << "The speakers stopped working (2). Check your audio device, then reconnect.";
 	}
 	// Every end leaves nothing running and tells the controller to read the history again.
 	void endings() {
@@ -213,6 +227,8 @@ private slots:
 			mService->stream.closeAll(1001);
 		else if (how == u"devices")
 			QVERIFY(mService->audio->changeDevices());
+		else if (how == u"output")
+			QVERIFY(mService->audio->failOutput(2));
 		else if (how.isEmpty())
 			serverSends({{"type", "closed"}});
 		else
@@ -405,7 +421,7 @@ private slots:
 		QTRY_COMPARE(phase(), "idle");
 		QCOMPARE(mVoice->getError(), text);
 		mService->account.expireAccessToken();
-		mVoice->start(QUrl(Base), "expired-2.fake-session-token", orvelle::test::FakeAssistant::validVoiceTicket());
+		mVoice->start(QUrl(Base), "expired-2.fake-session-token", mService->assistant.issueVoiceTicket());
 		QCOMPARE(phase(), "connecting");
 		QTRY_COMPARE(phase(), "idle");
 		QCOMPARE(mVoice->getError(), text);

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QSettings>
 #include <QTest>
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -138,8 +139,12 @@ public:
 		return call;
 	}
 	// The first page of the thread list is these threads, none hidden.
+	// A list load already waiting (the page was shown) is the one answered: asking again meanwhile
+	// would queue a reload after it.
 	void list(const QJsonArray &threads, const QJsonValue &next = {}) {
-		social->inbox(false);
+		if (std::none_of(calls.begin(), calls.end(),
+		                 [](const SocialCall &call) { return call.op == "inbox" && call.item("limit") == "50"; }))
+			social->inbox(false);
 		good("inbox", {{"items", threads}, {"next", next}});
 		threadsVisible();
 	}

@@ -142,6 +142,11 @@ private slots:
 		signIn();
 		QVERIFY(supervisor()->isAvailable());
 		QCOMPARE(supervisor()->getIdentity(), "42");
+		// The test's own route on every path under "assistant/": it tells which path was asked.
+		mServer->on("POST", FakeTovik7Account::apiPath("assistant/*"),
+		            mAccount->authorized([](const FakeRequest &request) {
+			            return FakeReply::envelope(QJsonObject{{"path", request.path}});
+		            }));
 		Answer answer;
 		supervisor()->getRequester()(path, {{"q", 1}}, true, recorder(answer));
 		if (!allowed) {

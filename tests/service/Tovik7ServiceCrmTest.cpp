@@ -83,7 +83,8 @@ private slots:
 		QTRY_COMPARE(Tovik7ServiceTestAccess::refresh(*mService).waiting(), 1);
 		mService->crmRequest(apiUrl("provisioning"), {}, false, second.recorder(), true, 20000, {});
 		QTRY_COMPARE(Tovik7ServiceTestAccess::refresh(*mService).waiting(), 2);
-		mService->crmRequest(apiUrl("assistant/chat"), {{"text", "hi"}}, true, third.recorder(), true, 20000, {});
+		mService->crmRequest(apiUrl("mobile/assistant/pass"), {{"text", "hi"}}, true, third.recorder(), true, 20000,
+		                     {});
 		waitForHeldRefresh(3);
 		QCOMPARE(refreshes(), 1);
 
@@ -96,7 +97,7 @@ private slots:
 		mServer->release();
 		QTRY_VERIFY(first.calls && second.calls && third.calls);
 		QCOMPARE(resent, QStringList({FakeTovik7Account::apiPath("profile"), FakeTovik7Account::apiPath("provisioning"),
-		                              FakeTovik7Account::apiPath("assistant/chat")}));
+		                              FakeTovik7Account::apiPath("mobile/assistant/pass")}));
 		for (const HttpOutcome *outcome : {&first, &second, &third}) {
 			QCOMPARE(outcome->calls, 1);
 			QCOMPARE(outcome->status, 200);
@@ -108,7 +109,7 @@ private slots:
 		QCOMPARE(sent.size(), 7); // three 401s, the refresh, three resends
 		for (int i = 4; i < 7; ++i) {
 			QCOMPARE(sent[i].bearer(), mAccount->accessToken());
-			if (sent[i].path.endsWith("assistant/chat")) QCOMPARE(sent[i].json().value("text").toString(), "hi");
+			if (sent[i].path.endsWith("assistant/pass")) QCOMPARE(sent[i].json().value("text").toString(), "hi");
 		}
 	}
 

@@ -481,6 +481,48 @@ private slots:
 		QCOMPARE(f.social->id(), "t2");
 	}
 
+	// Regression: a reload of the list asked for while a load of it ran (the user's Refresh after a
+	// message came or a deletion) was dropped, so the change showed only at the next periodic reload.
+	// It now runs once after the load, whichever step the load was at and however it ended.
+	void listReloadDuringLoad_data() {
+		QTest::addColumn<QString>("during");
+		QTest::newRow("list request") << "list";
+		QTest::newRow("visibility check") << "visibility";
+		QTest::newRow("failed load") << "failed";
+		QTest::newRow("empty page") << "empty";
+	}
+	void listReloadDuringLoad() {
+		QFETCH(QString, during);
+		f.social->inbox(false);
+		if (during == "visibility") {
+			f.good("inbox", {{"items", QJsonArray{socialThread("t1")}}});
+			f.social->refresh();
+			QCOMPARE(f.count("inbox"), 0);
+			f.threadsVisible();
+		} else {
+			f.social->refresh();
+			QCOMPARE(f.count("inbox"), 1);
+			if (during == "list") {
+				f.good("inbox", {{"items", QJsonArray{socialThread("t1")}}});
+				f.threadsVisible();
+			} else if (during == "failed")
+				f.answer("inbox", 500);
+			else
+				f.good("inbox", {{"items", QJsonArray()}});
+		}
+		QCOMPARE(f.count("inbox"), 1);
+		f.good("inbox", {{"items", QJsonArray{socialThread("t2"), socialThread("t1")}}, {"next", "c1"}});
+		f.threadsVisible();
+		QCOMPARE(f.threadIds(), QStringList({"t2", "t1"}));
+		QCOMPARE(f.count("inbox"), 0);
+		// Another page asked for meanwhile is not read again: the list asks for it as it scrolls.
+		f.social->moreThreads();
+		f.social->moreThreads();
+		f.good("inbox", {{"items", QJsonArray{socialThread("t0")}}});
+		f.threadsVisible();
+		QCOMPARE(f.count("inbox"), 0);
+	}
+
 	void openThread() {
 		f.list({socialThread("t1"), QJsonObject{{"id", 7}}});
 		f.social->openThread("nope");

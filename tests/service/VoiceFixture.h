@@ -66,7 +66,7 @@ struct VoiceService {
 	orvelle::test::FakeTovik7Server server;
 	orvelle::test::FakeTovik7Account account{server};
 	orvelle::test::FakeAssistant assistant{server, account};
-	orvelle::test::FakeVoiceServer stream{server, account};
+	orvelle::test::FakeVoiceServer stream{server, assistant};
 	std::shared_ptr<orvelle::test::FakeAudioBackend> audio = std::make_shared<orvelle::test::FakeAudioBackend>();
 
 	VoiceService() {

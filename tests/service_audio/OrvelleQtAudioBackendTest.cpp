@@ -27,7 +27,7 @@ private slots:
 		VoiceService service;
 		OrvelleSupervisorVoice voice;
 		voice.setApplicationState(Qt::ApplicationActive);
-		voice.start(QUrl(Base), service.account.accessToken(), orvelle::test::FakeAssistant::validVoiceTicket());
+		voice.start(QUrl(Base), service.account.accessToken(), service.assistant.issueVoiceTicket());
 		QTRY_COMPARE_WITH_TIMEOUT(voice.getPhase(), "listening", 10000);
 		// The input runs in real time: a few 20 ms frames within a second or two.
 		QTRY_VERIFY_WITH_TIMEOUT(service.stream.audioFrames >= 10, 10000);

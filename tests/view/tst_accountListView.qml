@@ -96,6 +96,26 @@ TestCase {
 		}
 	}
 
+	// A click on an account's card makes that account the default one.
+	function test_clickMakesTheDefault() {
+		TestProbe.setCoreStarted(true)
+		TestProbe.addRegisteredAccount("sip:alice@sip.example.org")
+		TestProbe.addRegisteredAccount("sip:bob@sip.example.org")
+		const list = createTemporaryObject(listComponent, host)
+		tryCompare(list.accountProxy, "count", 2)
+		waitForRendering(list)
+		const cards = [findChild(list, "accountCard0"), findChild(list, "accountCard1")]
+		tryVerify(() => cards.filter(card => card.isSelected).length === 1, 5000, "one default account")
+		const other = cards.find(card => !card.isSelected)
+		const previous = list.accountProxy.defaultAccount.core
+		// On the card, away from its avatar and buttons.
+		mouseClick(other, other.width / 3, other.height / 2)
+		tryVerify(() => other.isSelected, 5000, "the clicked account is the default")
+		verify(list.accountProxy.defaultAccount.core === other.account.core)
+		verify(list.accountProxy.defaultAccount.core !== previous)
+		verify(cards.filter(card => card.isSelected).length === 1)
+	}
+
 	function test_cardActions() {
 		TestProbe.setCoreStarted(true)
 		TestProbe.addRegisteredAccount("sip:alice@sip.example.org")

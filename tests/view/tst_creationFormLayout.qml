@@ -138,6 +138,25 @@ TestCase {
 		compare(groupRequests.count, 2)
 	}
 
+	// The list follows what is typed in the search bar.
+	function test_searchNarrowsTheContacts() {
+		TestProbe.addContacts([{ name: "Alice", address: "sip:alice@example.org" },
+							   { name: "Bob", address: "sip:bob@example.org" }])
+		const panel = makePanel()
+		const contacts = findChild(panel.form.contactList, "contactsList")
+		tryVerify(() => contacts.count === 2, 5000)
+		const field = fieldOf(panel.form)
+		field.forceActiveFocus()
+		keyClick(Qt.Key_B)
+		keyClick(Qt.Key_O)
+		compare(field.text, "bo")
+		tryVerify(() => contacts.count === 1 && contacts.itemAtIndex(0) !== null, 5000)
+		compare(contacts.itemAtIndex(0).searchResultItem.core.fullName, "Bob")
+		field.clear()
+		tryVerify(() => contacts.count === 2, 5000)
+		TestProbe.clearContacts()
+	}
+
 	// The contact of the row clicked, as the search gave it.
 	function test_contactPassesThroughUnchanged() {
 		TestProbe.addContacts([{ name: "Alice", address: "sip:alice@example.org" },

@@ -76,6 +76,16 @@ TestCase {
 				})
 			}
 		}
+		// A conference whose call still reports ZRTP: its algorithms show, but the short
+		// authentication string is not the conference's to verify.
+		rows.push({
+			tag: "ZRTP reported in a conference",
+			encryption: KestrovaEnums.MediaEncryption.Zrtp,
+			inConference: true,
+			zrtpLines: true,
+			button: false,
+			line: "Media encryption : SRTP"
+		})
 		return rows
 	}
 	function test_linesAndButton(data) {

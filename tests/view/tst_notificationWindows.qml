@@ -144,6 +144,27 @@ TestCase {
 		compare(window.visible, !data.closes)
 	}
 
+	// The secured mark of the caller's avatar: only for a party end-to-end encrypted and verified,
+	// not for any call that merely uses ZRTP.
+	function test_securedMark_data() {
+		return [
+			{ tag: "encrypted and verified", level: KestrovaEnums.SecurityLevel.EndToEndEncryptedAndVerified, secured: true },
+			{ tag: "encrypted, not verified", level: KestrovaEnums.SecurityLevel.EndToEndEncrypted, secured: false },
+			{ tag: "point to point", level: KestrovaEnums.SecurityLevel.PointToPointEncrypted, secured: false },
+			{ tag: "none", level: KestrovaEnums.SecurityLevel.None, secured: false }
+		]
+	}
+	function test_securedMark(data) {
+		const call = createTemporaryObject(fakeCallComponent, testCase)
+		call.core.encryption = KestrovaEnums.MediaEncryption.Zrtp
+		const window = shownWindow(callWindowComponent, { call: call, displayName: "Ada Lovelace" })
+		const avatar = findByName(window, "avatar")
+		avatar.securityLevel = data.level
+		compare(avatar.secured, data.secured)
+		tryVerify(() => findChild(avatar, "trustRing") !== null, 5000, "the avatar is loaded")
+		compare(findChild(avatar, "trustRing").visible, data.secured)
+	}
+
 	function test_callWindowButtons() {
 		const call = createTemporaryObject(fakeCallComponent, testCase)
 		const window = shownWindow(callWindowComponent, { call: call, displayName: "Ada Lovelace" })

@@ -34,6 +34,23 @@ TestCase {
 		}
 	}
 
+	Component {
+		id: backedArea
+		TextArea {
+			x: 20
+			y: 20
+			width: 400
+			height: 100
+			color: "#000000"
+			font.pixelSize: 48
+			text: "MMMMMM"
+			background: Rectangle {
+				anchors.fill: parent
+				color: "#ffffff"
+			}
+		}
+	}
+
 	function cleanup() {
 		TestProbe.setCoreStarted(false)
 		TestProbe.clearTelephony()
@@ -72,6 +89,26 @@ TestCase {
 		verify(!placeholder.visible)
 		compare(a.leftPadding, Utils.getSizeWithScreenRatio(5))
 		compare(a.bottomPadding, Utils.getSizeWithScreenRatio(5))
+	}
+
+	// An opaque background is drawn behind the typed text, never over it.
+	function test_backgroundBehindTheText() {
+		const a = createTemporaryObject(backedArea, testCase)
+		waitForRendering(a)
+		const image = grabImage(a)
+		let dark = 0
+		let light = 0
+		for (let x = 2; x < a.width - 2; x += 3) {
+			for (let y = 2; y < a.height - 2; y += 3) {
+				const pixel = image.pixel(x, y)
+				if (pixel.r < 0.3)
+					++dark
+				else if (pixel.r > 0.9)
+					++light
+			}
+		}
+		verify(dark > 20, "the text shows: " + dark + " dark samples")
+		verify(light > 20, "the background shows around it")
 	}
 
 	function test_noRenderingBeforeTheCoreHasStarted() {

@@ -281,4 +281,41 @@ TestCase {
 		verify(!child(composer, "supervisorEmoji").enabled)
 		recordSpy.destroy()
 	}
+
+	// While it takes no typing the text area looks it (a grey field, grey text) and says why: it
+	// once kept the white field of a working one and ignored the keys.
+	function test_lockedComposerSaysWhy_data() {
+		return [
+			{ tag: "connected", service: {}, enabled: true, reason: "" },
+			{ tag: "connecting", service: { authorized: false, busy: true }, enabled: false,
+				reason: "Connecting to Assistant… You can write once it is connected." },
+			{ tag: "not connected", service: { authorized: false }, enabled: false,
+				reason: "Connect Assistant to write a message." }
+		]
+	}
+	function test_lockedComposerSaysWhy(data) {
+		for (const key in data.service)
+			supervisor[key] = data.service[key]
+		const composer = makeComposer()
+		const area = composer.composer
+		compare(area.enabled, data.enabled)
+		const reason = child(composer, "assistantComposerReason")
+		compare(reason.text, data.reason)
+		compare(area.placeholderText, data.enabled ? "Write to Assistant…" : data.reason)
+		// Said once: by the placeholder while the area is empty, by the line over a draft.
+		verify(!reason.visible)
+		area.text = "kept draft"
+		compare(reason.visible, data.reason !== "")
+		area.text = ""
+		compare(String(child(composer, "supervisorComposerFrame").color), data.enabled ? "#ffffff" : "#f1f4fb")
+		compare(String(area.color), data.enabled ? "#142b50" : "#8190a5")
+		const emoji = child(composer, "supervisorEmoji")
+		compare(emoji.enabled, data.enabled)
+		compare(emoji.contentItem.opacity, data.enabled ? 1 : 0.4)
+		// Typing reaches the draft only while it is enabled.
+		mouseClick(area)
+		keyClick(Qt.Key_A)
+		compare(area.text, data.enabled ? "a" : "")
+		compare(calls.names.indexOf("setDraft") >= 0, data.enabled)
+	}
 }

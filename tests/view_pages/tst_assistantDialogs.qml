@@ -246,7 +246,7 @@ TestCase {
 		const dialog = createTemporaryObject(actionComponent, testCase, { card: card })
 		dialog.open()
 		tryCompare(dialog, "opened", true)
-		const apply = findChild(dialog.contentItem, "supervisorApplyAction")
+		const apply = findChild(dialog.footer, "supervisorApplyAction")
 		compare(apply.enabled, data.enabled)
 		if (data.enabled) {
 			mouseClick(apply)
@@ -288,7 +288,7 @@ TestCase {
 		dialog.card = { id: "card-1", title: "", state: "APPLIED", fields: [] }
 		compare(dialog.title, "Review settings")
 		compare(findChild(dialog.contentItem, "supervisorActionStatus").text, "APPLIED")
-		verify(!findChild(dialog.contentItem, "supervisorApplyAction").enabled)
+		verify(!findChild(dialog.footer, "supervisorApplyAction").enabled)
 		dialog.close()
 	}
 
@@ -339,6 +339,38 @@ TestCase {
 		verify(!box.checked)
 		mouseClick(box)
 		compare(supervisor.last("setNotifications"), [true])
+		// The label answers a click as the box does.
+		supervisor.notificationsEnabled = true
+		mouseClick(findChild(dialog.contentItem, "supervisorNotificationsRow").children[1])
+		compare(supervisor.last("setNotifications"), [false])
 		dialog.close()
+	}
+
+	// The dialog wears the service pages' frame and controls, not the toolkit's default look (square
+	// corners, a black-bordered box, a grey Close): a rounded card under a navy title, the house
+	// check box and the house button to close it.
+	function test_sharingLook() {
+		supervisor.notificationsReady = true
+		const dialog = createTemporaryObject(sharingComponent, testCase, { width: 800, height: 600 }).dialog
+		dialog.open()
+		tryCompare(dialog, "opened", true)
+		compare(dialog.background.objectName, "assistantDialogFrame")
+		compare(dialog.background.radius, 16)
+		compare(dialog.header.objectName, "assistantDialogTitle")
+		compare(dialog.header.text, "AI sharing")
+		compare(String(dialog.header.color), "#142b50")
+		const box = findChild(dialog.contentItem, "supervisorNotifications")
+		verify(findChild(box, "box"), "the house check box draws its own rounded box")
+		compare(dialog.standardButtons, 0)
+		const close = findChild(dialog.footer, "supervisorSharingClose")
+		verify(close)
+		compare(close.text, "Close")
+		verify(findChild(close, "assistantButtonLabel"), "the service pages' dialog button")
+		mouseClick(close)
+		tryCompare(dialog, "visible", false)
+		dialog.open()
+		tryCompare(dialog, "opened", true)
+		keyClick(Qt.Key_Escape)
+		tryCompare(dialog, "visible", false)
 	}
 }

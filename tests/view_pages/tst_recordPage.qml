@@ -165,20 +165,24 @@ TestCase {
 	}
 
 	function test_endOfFileEmptiesTheBar() {
-		TestProbe.writeWav(folder + "/2026-12-10_09-00-00_alice_1.wav", 600)
+		// Long enough for the timer to read a position before the end on a loaded machine (a file
+		// of 0.6 s could end first); the bar then jumps close to the end.
+		TestProbe.writeWav(folder + "/2026-12-10_09-00-00_alice_1.wav", 3000)
 		const page = loadedPage(1)
 		page.recordList.selectIndex(0)
-		tryCompare(page.soundPlayer.core, "duration", 600, 5000)
+		tryCompare(page.soundPlayer.core, "duration", 3000, 5000)
 		const ends = createTemporaryQmlObject("import QtQuick; import QtTest; SignalSpy { signalName: 'eofReached' }", testCase)
 		ends.target = page.soundPlayer
 		page.togglePlayback()
 		tryCompare(page, "isPlaying", true, 5000)
 		tryVerify(() => page.playerPosition > 0, 5000, "the timer follows the position")
+		page.seekAt(9, 10)
+		compare(page.playerPosition, 2700)
 		tryCompare(ends, "count", 1, 5000)
 		compare(page.playerPosition, 0)
 		verify(!page.positionTimer.running)
 		compare(findChild(player(page), "progressFill").width, 0)
-		compare(findChild(player(page), "timeText").text, "00:00")
+		compare(findChild(player(page), "timeText").text, "00:03", "the length again, not a position")
 	}
 
 	function test_deleteStopsClosesThenRemoves() {

@@ -137,12 +137,19 @@ TestCase {
 		compare(shown.ldap.recorder.count("updateView"), 2)
 	}
 
-	// Each LDAP "Add" opens a fresh directory, made at each reset, with the defaults shown.
+	// Each LDAP "Add" opens a fresh directory, with the defaults shown, made by the click and
+	// released by the next one. Regression: a new directory (and a new address book) was made at
+	// every reset of the lists, each through a wait for the core thread inside the reset
+	// handler, and all were kept until the page closed.
 	function test_addLdapOpensANewDirectory() {
 		const shown = contactsPage([], [])
+		shown.ldap.model = []
+		shown.carddav.model = []
+		compare(shown.ldapProvider.newItemGui, null)
+		compare(shown.carddavProvider.newItemGui, null)
+		mouseClick(findChild(shown.ldapProvider, "addButton"))
 		const first = shown.ldapProvider.newItemGui
 		verify(first)
-		mouseClick(findChild(shown.ldapProvider, "addButton"))
 		const form = stack.currentItem
 		verify(form.isNew)
 		verify(form.ldapGui === first)
@@ -155,7 +162,25 @@ TestCase {
 		verify(!findChild(form, "deleteButton").visible)
 		stack.pop(Control.StackView.Immediate)
 		shown.ldap.model = []
-		verify(shown.ldapProvider.newItemGui !== first)
+		verify(shown.ldapProvider.newItemGui === first)
+		mouseClick(findChild(shown.ldapProvider, "addButton"))
+		verify(shown.ldapProvider.newItemGui && shown.ldapProvider.newItemGui !== first)
+		verify(stack.currentItem.ldapGui === shown.ldapProvider.newItemGui)
+		// Released: the handle no longer reaches an object.
+		tryVerify(() => first.core === undefined || first.core === null, 5000)
+		compare(shown.carddavProvider.newItemGui, null)
+	}
+
+	// The CardDAV "Add" hands its form a new address book, made by the click.
+	function test_addCarddavOpensANewAddressBook() {
+		const shown = contactsPage([], [])
+		compare(shown.carddavProvider.newItemGui, null)
+		mouseClick(findChild(shown.carddavProvider, "addButton"))
+		const form = stack.currentItem
+		verify(form.isNew)
+		verify(form.model === shown.carddavProvider.newItemGui)
+		verify(form.model)
+		compare(form.titleText, "Add a CardDAV address book")
 	}
 
 	// Save saves every source; one toast per directory whose flag turns true, none else.

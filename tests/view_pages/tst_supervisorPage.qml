@@ -412,6 +412,29 @@ TestCase {
 
 	// Seen replies are reported while the page and the list are shown; voice mode or a hidden
 	// page stops the reports.
+	// A picture's area in the transcript is nine sixteenths of its tile's inner width, between 180
+	// and 300, in every row the list makes while it lays itself out and after the page narrows; it
+	// used to keep the height of the wider layout (194 where the narrower tile asks 180).
+	function test_pictureHeight() {
+		const rows = assistantRows(12);
+		for (let i = 0; i < rows.length; ++i)
+			rows[i].attachments = [{ id: "4f7c8a52-3c1e-4b8f-9a51-0d7f2c6e1b9" + (i % 10), name: "p" + i + ".png", mime: "image/png" }];
+		const page = makeConversation(rows);
+		const transcript = findChild(page, "supervisorTranscript");
+		tryVerify(() => transcript.atYEnd);
+		for (let width of [1200, 700]) {
+			page.width = width;
+			for (let i = 0; i < rows.length; ++i) {
+				const row = transcript.itemAtIndex(i);
+				if (!row)
+					continue;
+				const visual = findChild(row, "assistantMediaVisual");
+				verify(visual.width > 0, "row " + i);
+				tryCompare(visual, "height", Math.min(300, Math.max(180, visual.width * 0.5625)), 1000, "row " + i + " at " + width);
+			}
+		}
+	}
+
 	function test_markDisplayed() {
 		const page = makeConversation(assistantRows(3));
 		tryVerify(() => service.count("markDisplayed") > 0, 3000);

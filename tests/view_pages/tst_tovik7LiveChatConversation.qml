@@ -507,6 +507,39 @@ TestCase {
 		verify(page.followLatest);
 	}
 
+	function messageList(count) {
+		const list = [];
+		for (let i = 1; i <= count; ++i)
+			list.push({ id: i, direction: i % 2 ? "incoming" : "outgoing", content: "Message " + i });
+		return list;
+	}
+	// Regression: dragging the scroll bar up left the following on, so the next change of the
+	// service (a message, a reload) took the view back to the end under the user.
+	function test_scrollBarStopsFollowing() {
+		open({ messages: messageList(40) });
+		const page = make();
+		const list = part(page, "livechatMessages");
+		const bar = part(page, "livechatMessagesScrollBar");
+		tryVerify(() => list.atYEnd);
+		mousePress(bar, bar.width / 2, bar.height - 4);
+		verify(!page.followLatest);
+		mouseMove(bar, bar.width / 2, bar.height / 2);
+		mouseRelease(bar, bar.width / 2, bar.height / 2);
+		verify(!list.atYEnd);
+		verify(!page.followLatest);
+		const y = list.contentY;
+		Tovik7.liveChat.update({ messages: messageList(44) });
+		wait(50);
+		fuzzyCompare(list.contentY, y, 1);
+		verify(!list.atYEnd);
+		// Left at the end again, the list follows the newest once more.
+		mousePress(bar, bar.width / 2, bar.height / 2);
+		mouseMove(bar, bar.width / 2, bar.height + 40);
+		mouseRelease(bar, bar.width / 2, bar.height + 40);
+		tryVerify(() => list.atYEnd);
+		verify(page.followLatest);
+	}
+
 	// The preview's "Save as" proposes the visitor's file name made safe, in the download folder.
 	function test_previewSaveName_data() {
 		return [

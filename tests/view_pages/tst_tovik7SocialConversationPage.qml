@@ -288,6 +288,8 @@ TestCase {
 	// Regression: dragging the scroll bar up left the following on, so the next change of the
 	// service (a thumbnail, a periodic reload) took the view back to the end under the user.
 	function test_scrollBarStopsFollowing() {
+		// Left at the end, the column restarts the page's read timer: it was not the page's property.
+		failOnWarning(/readTimer|Cannot call method/);
 		publish({ messages: messageList(40) });
 		const page = makePage();
 		const list = findChild(page, "socialMessages");

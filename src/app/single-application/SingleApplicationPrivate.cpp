@@ -1,20 +1,25 @@
 #include "SingleApplicationPrivate.h"
 
+#include "SingleApplicationStartLock.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
 #include <QSharedMemory>
+#include <QStandardPaths>
 #include <QThread>
 #include <cstddef>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -77,10 +82,13 @@ SingleApplicationPrivate::SingleApplicationPrivate(SingleApplication::Options op
                                                    QObject *parent)
     : QObject(parent), mOptions(options) {
 	if (!userData.isEmpty()) addAppData(userData);
+	mRuntimeFolder = runtimeFolder();
 	mBlockServerName = genBlockServerName();
 }
 
 SingleApplicationPrivate::~SingleApplicationPrivate() {
+	// An instance starting meanwhile must not meet the block half released.
+	const SingleApplicationStartLock startLock(startLockPath());
 	if (mSocket) {
 		mSocket->close();
 		delete mSocket;
@@ -99,9 +107,15 @@ SingleApplicationPrivate::~SingleApplicationPrivate() {
 	}
 	// The server's client sockets report their end to this object: delete them while it is whole.
 	delete mServer;
+	mServer = nullptr;
+	mMemory.reset();
 }
 
 SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSecondary, int timeout) {
+	// One instance of the channel at a time looks at the block: the removal of a block left behind
+	// (attach, then detach) would otherwise delete the block another instance has just made, before
+	// that one could attach to it.
+	const SingleApplicationStartLock startLock(startLockPath());
 	// Instances started together are spread apart before they look at the block. An instance
 	// that finds none (the usual start) does not wait: creating the block is atomic, and one met
 	// half written is waited for below.
@@ -239,11 +253,18 @@ bool SingleApplicationPrivate::openBlock(const QString &key) {
 	return true;
 }
 
-// A whole block made for another channel; an inconsistent one is left to the reset below.
+// A whole block made for another channel, or, in a user's scope, whose primary is another user's:
+// its key may have been taken first by another account of the machine. An inconsistent one is
+// left to the reset below.
 bool SingleApplicationPrivate::blockOfAnotherChannel() const {
 	const InstancesInfo *info = block();
-	return blockChecksum() == info->checksum &&
-	       qstrncmp(info->channel, mBlockServerName.toLatin1().constData(), sizeof(info->channel)) != 0;
+	if (blockChecksum() != info->checksum) return false;
+	if (qstrncmp(info->channel, mBlockServerName.toLatin1().constData(), sizeof(info->channel)) != 0) return true;
+	if (!(mOptions & SingleApplication::UserScope) || !info->primary) return false;
+	const QByteArray recorded(info->primaryUser, qstrnlen(info->primaryUser, sizeof(info->primaryUser)));
+	InstancesInfo own;
+	own.setPrimaryUser(getUsername());
+	return recorded != QByteArray(own.primaryUser);
 }
 
 QString SingleApplicationPrivate::genBlockServerName() const {
@@ -256,11 +277,35 @@ QString SingleApplicationPrivate::genBlockServerName() const {
 	if (!(mOptions & SingleApplication::OmitAppVersion)) hash.addData(QCoreApplication::applicationVersion().toUtf8());
 	if (!(mOptions & SingleApplication::OmitAppPath)) hash.addData(QCoreApplication::applicationFilePath().toUtf8());
 	if (mOptions & SingleApplication::UserScope) hash.addData(getUsername().toUtf8());
-	// The primary's endpoint lives in the temporary folder, so an instance under another one can
-	// never reach it: that is another channel. Named apart, its block is passed by when the
-	// system gives both blocks one key (keys come from file inodes, which are reused).
+	// The block's key comes from a file of the temporary folder, and the primary's endpoint lies
+	// in the runtime folder: an instance under other ones can never reach it, so that is another
+	// channel. Named apart, its block is passed by when the system gives both blocks one key
+	// (keys come from file inodes, which are reused).
 	hash.addData(QDir::tempPath().toUtf8());
+	hash.addData(mRuntimeFolder.toUtf8());
 	return QString::fromLatin1(hash.result().toBase64().replace('/', '_'));
+}
+
+QString SingleApplicationPrivate::runtimeFolder() {
+	const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+	if (folder.isEmpty()) return {};
+#ifdef Q_OS_UNIX
+	// Only the user may enter it: whoever else could would take the endpoint's name first, and
+	// hear what the instances send there.
+	struct stat info;
+	if (::lstat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+	    info.st_uid != ::geteuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+		return {};
+#endif
+	return folder;
+}
+
+QString SingleApplicationPrivate::serverName() const {
+	return mRuntimeFolder.isEmpty() ? QString() : mRuntimeFolder + QLatin1Char('/') + mBlockServerName;
+}
+
+QString SingleApplicationPrivate::startLockPath() const {
+	return mRuntimeFolder.isEmpty() ? QString() : serverName() + QStringLiteral(".lock");
 }
 
 QString SingleApplicationPrivate::getUsername() {
@@ -303,13 +348,19 @@ void SingleApplicationPrivate::startPrimary() {
 	info->checksum = blockChecksum();
 	mInstanceNumber = 0;
 
-	// A former primary that crashed may have left its endpoint behind.
-	QLocalServer::removeServer(mBlockServerName);
 	mServer = new QLocalServer();
 	mServer->setSocketOptions(mOptions & SingleApplication::UserScope ? QLocalServer::UserAccessOption
 	                                                                  : QLocalServer::WorldAccessOption);
-	if (!mServer->listen(mBlockServerName))
-		qWarning().noquote() << "SingleApplication: Unable to listen for other instances:" << mServer->errorString();
+	const QString name = serverName();
+	if (name.isEmpty()) {
+		qWarning("SingleApplication: No runtime folder of the user's own: other instances cannot reach this one.");
+	} else {
+		// A former primary that crashed may have left its endpoint behind.
+		QLocalServer::removeServer(name);
+		if (!mServer->listen(name))
+			qWarning().noquote() << "SingleApplication: Unable to listen for other instances:"
+			                     << mServer->errorString();
+	}
 	connect(mServer, &QLocalServer::newConnection, this, &SingleApplicationPrivate::slotConnectionEstablished);
 }
 
@@ -325,11 +376,12 @@ bool SingleApplicationPrivate::connectToPrimary(int timeout, ConnectionType conn
 	time.start();
 	if (!mSocket) mSocket = new QLocalSocket();
 	if (mSocket->state() == QLocalSocket::ConnectedState) return true;
+	const QString name = serverName();
+	if (name.isEmpty()) return false;
 
 	for (;;) {
 		randomSleep();
-		if (mSocket->state() != QLocalSocket::ConnectingState)
-			mSocket->connectToServer(mBlockServerName, QIODevice::ReadWrite);
+		if (mSocket->state() != QLocalSocket::ConnectingState) mSocket->connectToServer(name, QIODevice::ReadWrite);
 		if (mSocket->state() == QLocalSocket::ConnectingState) mSocket->waitForConnected(remainingTime(timeout, time));
 		if (mSocket->state() == QLocalSocket::ConnectedState) break;
 		if (time.elapsed() >= timeout) return false;

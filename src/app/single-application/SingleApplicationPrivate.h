@@ -69,6 +69,11 @@ public:
 
 	QString genBlockServerName() const;
 	static QString getUsername();
+	// The user's runtime folder when only the user may enter it, else empty.
+	static QString runtimeFolder();
+	// Where the primary listens: in the user's runtime folder, named after the block. Empty
+	// without such a folder.
+	QString serverName() const;
 	quint16 blockChecksum() const;
 	void initializeMemoryBlock();
 	void startPrimary();
@@ -116,7 +121,11 @@ private:
 	bool awaitConsistentBlock();
 	static void removeAbandonedBlock(const QString &key);
 	bool openBlock(const QString &key);
+	// Another channel's block, or another user's.
 	bool blockOfAnotherChannel() const;
+	// The file whose lock lets one instance of the channel at a time start or end; empty without a
+	// runtime folder of the user's own.
+	QString startLockPath() const;
 	void processSocket(QLocalSocket *socket);
 	void dropConnection(QLocalSocket *socket);
 
@@ -125,6 +134,7 @@ private:
 	QLocalServer *mServer = nullptr;
 	quint32 mInstanceNumber = 0;
 	QString mBlockServerName;
+	QString mRuntimeFolder;
 	SingleApplication::Options mOptions;
 	QMap<QLocalSocket *, ConnectionInfo> mConnectionMap;
 	QStringList mAppData;

@@ -79,13 +79,18 @@ void CallHistoryCore::setSelf(const QSharedPointer<CallHistoryCore> &me) {
 	if (mFriendModel) followFriendName();
 	const QWeakPointer<SafeConnection<CallHistoryCore, CoreModel>> bridge = mCoreModelConnection;
 	const QString remoteAddress = mRemoteAddress;
+	// The contact the entry holds, as its handlers know it: they all run in the core thread, and
+	// a removal compares with the contact attached last, not only the one of the set-up.
+	const auto held =
+	    std::make_shared<std::weak_ptr<kestrova::Friend>>(mFriendModel ? mFriendModel->getFriend() : nullptr);
 
 	// A contact made or changed that carries the entry's address becomes its contact.
-	const auto match = [bridge, remoteAddress](const std::shared_ptr<kestrova::Friend> &contact) {
+	const auto match = [bridge, remoteAddress, held](const std::shared_ptr<kestrova::Friend> &contact) {
 		const auto connection = bridge.toStrongRef();
 		if (!connection || !contact) return;
 		auto model = UtilsBase::makeQObject_ptr<FriendModel>(contact);
 		if (!carries(model, ToolModel::interpretUrl(remoteAddress))) return;
+		*held = contact;
 		const QString name = model->getFullName();
 		connection->invokeToCore([connection, model, name] {
 			CallHistoryCore *entry = connection->mCore;
@@ -99,16 +104,15 @@ void CallHistoryCore::setSelf(const QSharedPointer<CallHistoryCore> &me) {
 	connect(coreModel.get(), &CoreModel::friendUpdated, this, match, Qt::DirectConnection);
 
 	// The removal of the entry's contact brings back the address's own name.
-	const std::weak_ptr<FriendModel> held = mFriendModel;
 	connect(
 	    coreModel.get(), &CoreModel::friendRemoved, this,
 	    [bridge, remoteAddress, held](const std::shared_ptr<kestrova::Friend> &contact) {
 		    const auto connection = bridge.toStrongRef();
 		    if (!connection || !contact) return;
 		    const auto address = ToolModel::interpretUrl(remoteAddress);
-		    const auto current = held.lock();
-		    const bool same = current && current->getFriend() == contact;
+		    const bool same = held->lock() == contact;
 		    if (!same && !carries(UtilsBase::makeQObject_ptr<FriendModel>(contact), address)) return;
+		    held->reset();
 		    const QString name = ToolModel::getDisplayName(address);
 		    connection->invokeToCore([connection, name] {
 			    CallHistoryCore *entry = connection->mCore;

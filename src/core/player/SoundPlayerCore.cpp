@@ -129,6 +129,7 @@ void SoundPlayerCore::connectRequests(const QWeakPointer<SoundPlayerCore> &me) {
 
 	// The UI thread takes its copies, the core thread acts on them.
 	request(&SoundPlayerCore::lStop, [this, toModel](bool force) {
+		++mStops; // a position read asked for before this stop is stale once it answers
 		if (mPlaybackState == State::StoppedState && !force) return;
 		toModel([force](SoundPlayerModel &model) { model.stop(force); });
 	});
@@ -148,9 +149,13 @@ void SoundPlayerCore::connectRequests(const QWeakPointer<SoundPlayerCore> &me) {
 	request(&SoundPlayerCore::lSeek, [this, toModel](int offset) {
 		toModel([source = mSource, offset](SoundPlayerModel &model) { model.seek(source, offset); });
 	});
-	request(&SoundPlayerCore::lRefreshPosition, [toModel, toCore] {
-		toModel([toCore](SoundPlayerModel &model) {
-			toCore([position = model.getPosition()](SoundPlayerCore &mirror) { mirror.setPosition(position); });
+	// The answer comes back after whatever the core thread reported meanwhile: after the end of the
+	// file (which stops the player) or a stop, it would put back a position the page has cleared.
+	request(&SoundPlayerCore::lRefreshPosition, [this, toModel, toCore] {
+		toModel([toCore, asked = mStops](SoundPlayerModel &model) {
+			toCore([position = model.getPosition(), asked](SoundPlayerCore &mirror) {
+				if (mirror.mStops == asked) mirror.setPosition(position);
+			});
 		});
 	});
 }

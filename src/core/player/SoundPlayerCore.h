@@ -102,6 +102,7 @@ private:
 	bool mHasVideo = false;
 	int mPosition = 0;
 	int mDuration = 0;
+	quint64 mStops = 0;        // stops asked for (an end of file asks for one): UI thread only
 	mutable QMutex mModelLock; // the model and its bridge, replaced in the core thread
 	std::shared_ptr<SoundPlayerModel> mModel;
 	QSharedPointer<ModelBridge> mModelConnection;

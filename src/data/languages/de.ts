@@ -4305,6 +4305,14 @@ Ablauf: %1</translation>
         <source>oidc_authentication_timeout_message</source>
         <translation>Zeitüberschreitung: nicht authentifiziert</translation>
     </message>
+    <message>
+        <source>oidc_authentication_insecure_discovery_error</source>
+        <translation>Die OpenID-Konfiguration des Anbieters wird nicht über HTTPS ausgeliefert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_insecure_token_endpoint_error</source>
+        <translation>Der Token-Endpunkt des Anbieters wird nicht über HTTPS ausgeliefert</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantActionDialog</name>
@@ -4315,6 +4323,10 @@ Ablauf: %1</translation>
     <message>
         <source>Apply reviewed settings</source>
         <translation>Geprüfte Einstellungen anwenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -4395,12 +4407,32 @@ Ablauf: %1</translation>
         <source>%1 / 8,000 bytes · AI can make mistakes. Review proposed changes.</source>
         <translation>%1 / 8.000 Bytes · KI kann Fehler machen. Prüfen Sie vorgeschlagene Änderungen.</translation>
     </message>
+    <message>
+        <source>Connecting to Assistant… You can write once it is connected.</source>
+        <translation>Verbindung zum Assistenten wird hergestellt… Sie können schreiben, sobald die Verbindung steht.</translation>
+    </message>
+    <message>
+        <source>Connect Assistant to write a message.</source>
+        <translation>Verbinden Sie den Assistenten, um eine Nachricht zu schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantDeletion</name>
     <message>
         <source>Delete this conversation?</source>
         <translation>Diese Unterhaltung löschen?</translation>
+    </message>
+    <message>
+        <source>The conversation and its messages are removed from Assistant. This cannot be undone.</source>
+        <translation>Die Unterhaltung und ihre Nachrichten werden aus dem Assistenten entfernt. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -4726,6 +4758,10 @@ Ablauf: %1</translation>
     <message>
         <source>Allow AI sharing</source>
         <translation>KI-Freigabe erlauben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

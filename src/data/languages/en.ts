@@ -4305,6 +4305,14 @@ Expiration : %1</translation>
         <source>OAuthHttpServerReplyHandler is not listening</source>
         <translation>OAuthHttpServerReplyHandler is not listening</translation>
     </message>
+    <message>
+        <source>oidc_authentication_insecure_discovery_error</source>
+        <translation>The provider&apos;s OpenID configuration is not served over HTTPS</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_insecure_token_endpoint_error</source>
+        <translation>The provider&apos;s token endpoint is not served over HTTPS</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantActionDialog</name>
@@ -4315,6 +4323,10 @@ Expiration : %1</translation>
     <message>
         <source>Apply reviewed settings</source>
         <translation>Apply reviewed settings</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -4395,12 +4407,32 @@ Expiration : %1</translation>
         <source>%1 / 8,000 bytes · AI can make mistakes. Review proposed changes.</source>
         <translation>%1 / 8,000 bytes · AI can make mistakes. Review proposed changes.</translation>
     </message>
+    <message>
+        <source>Connecting to Assistant… You can write once it is connected.</source>
+        <translation>Connecting to Assistant… You can write once it is connected.</translation>
+    </message>
+    <message>
+        <source>Connect Assistant to write a message.</source>
+        <translation>Connect Assistant to write a message.</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantDeletion</name>
     <message>
         <source>Delete this conversation?</source>
         <translation>Delete this conversation?</translation>
+    </message>
+    <message>
+        <source>The conversation and its messages are removed from Assistant. This cannot be undone.</source>
+        <translation>The conversation and its messages are removed from Assistant. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -4726,6 +4758,10 @@ Expiration : %1</translation>
     <message>
         <source>Allow AI sharing</source>
         <translation>Allow AI sharing</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

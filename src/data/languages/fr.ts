@@ -4305,6 +4305,14 @@ Expiration&#xa0;: %1</translation>
         <source>oidc_authentication_timeout_message</source>
         <translation>Délai dépassé&#xa0;: non authentifié</translation>
     </message>
+    <message>
+        <source>oidc_authentication_insecure_discovery_error</source>
+        <translation>La configuration OpenID du fournisseur n’est pas servie en HTTPS</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_insecure_token_endpoint_error</source>
+        <translation>Le point de terminaison des jetons du fournisseur n’est pas servi en HTTPS</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantActionDialog</name>
@@ -4315,6 +4323,10 @@ Expiration&#xa0;: %1</translation>
     <message>
         <source>Apply reviewed settings</source>
         <translation>Appliquer les réglages vérifiés</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -4395,12 +4407,32 @@ Expiration&#xa0;: %1</translation>
         <source>%1 / 8,000 bytes · AI can make mistakes. Review proposed changes.</source>
         <translation>%1 / 8 000 octets · L&apos;IA peut se tromper. Vérifiez les modifications proposées.</translation>
     </message>
+    <message>
+        <source>Connecting to Assistant… You can write once it is connected.</source>
+        <translation>Connexion à l&apos;Assistant… Vous pourrez écrire une fois la connexion établie.</translation>
+    </message>
+    <message>
+        <source>Connect Assistant to write a message.</source>
+        <translation>Connectez l&apos;Assistant pour écrire un message.</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantDeletion</name>
     <message>
         <source>Delete this conversation?</source>
         <translation>Supprimer cette conversation ?</translation>
+    </message>
+    <message>
+        <source>The conversation and its messages are removed from Assistant. This cannot be undone.</source>
+        <translation>La conversation et ses messages sont supprimés de l&apos;Assistant. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -4726,6 +4758,10 @@ Expiration&#xa0;: %1</translation>
     <message>
         <source>Allow AI sharing</source>
         <translation>Autoriser le partage avec l&apos;IA</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

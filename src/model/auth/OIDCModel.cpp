@@ -71,6 +71,12 @@ const FlowError *flowError(QAbstractOAuth::Error error) {
 	return nullptr;
 }
 
+// Whether a provider's address is reached over TLS; anything else may be read or answered by
+// whoever is on the way.
+bool overTls(const QUrl &url) {
+	return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
 QByteArray base64Url(const QByteArray &bytes) {
 	return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
 }
@@ -207,6 +213,13 @@ void OIDCModel::start() {
 	}
 	mTimer.start();
 	emit timeoutTimerStarted();
+	// The discovery document names the endpoint that receives the code, the proof key and the
+	// client's secret: it is trusted only from the provider itself, over TLS.
+	if (!overTls(mFlow.authorizationUrl())) {
+		qWarning().noquote() << log().arg("The OpenID configuration is not served over HTTPS:")
+		                     << mFlow.authorizationUrl().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_insecure_discovery_error"));
+	}
 	QUrl discovery(mFlow.authorizationUrl());
 	discovery.setPath(discovery.path() + "/.well-known/openid-configuration");
 	QNetworkReply *reply = mFlow.networkAccessManager()->get(QNetworkRequest(discovery));
@@ -234,6 +247,12 @@ void OIDCModel::openIdConfigReceived(QNetworkReply *reply) {
 		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_no_token_found_in_config_error"));
 	}
 	const QUrl tokenUrl(configuration.value("token_endpoint").toString());
+	// The code, the proof key and the client's secret go there.
+	if (!overTls(tokenUrl)) {
+		qWarning().noquote() << log().arg("The token endpoint is not served over HTTPS:")
+		                     << tokenUrl.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_insecure_token_endpoint_error"));
+	}
 	// Qt 6.4 names the token URL "access token URL".
 	mFlow.setAccessTokenUrl(tokenUrl);
 	mAuthInfo->setTokenEndpointUri(UtilsBase::appStringToCoreString(tokenUrl.toString(QUrl::NormalizePathSegments)));
@@ -244,7 +263,7 @@ void OIDCModel::openBrowser(const QUrl &url) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	qDebug() << "Browser authentication url : " << url;
 	// Only a page the browser reaches over TLS may ask the user for credentials.
-	if (url.scheme() != QLatin1String("https")) {
+	if (!overTls(url)) {
 		qWarning().noquote() << log().arg("The authorization page is not served over HTTPS:") << url.toString();
 		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_insecure_page_error"));
 	}

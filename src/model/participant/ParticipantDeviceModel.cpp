@@ -8,6 +8,14 @@
 
 DEFINE_ABSTRACT_OBJECT(ParticipantDeviceModel)
 
+namespace {
+// The device's address, empty for a device that comes without one.
+QString addressOf(const std::shared_ptr<kestrova::ParticipantDevice> &device) {
+	const auto address = device ? device->getAddress() : nullptr;
+	return address ? UtilsBase::coreStringToAppString(address->asStringUriOnly()) : QString();
+}
+} // namespace
+
 ParticipantDeviceModel::ParticipantDeviceModel(const std::shared_ptr<kestrova::ParticipantDevice> &device,
                                                QObject *parent)
     : ::Listener<kestrova::ParticipantDevice, kestrova::ParticipantDeviceListener>(device, parent) {
@@ -41,8 +49,7 @@ time_t ParticipantDeviceModel::getTimeOfJoining() const {
 
 QString ParticipantDeviceModel::getAddress() const {
 	checkThread("QString ParticipantDeviceModel::getAddress() const");
-	const auto address = mMonitor->getAddress();
-	return address ? UtilsBase::coreStringToAppString(address->asStringUriOnly()) : QString();
+	return addressOf(mMonitor);
 }
 
 bool ParticipantDeviceModel::getPaused() const {
@@ -85,7 +92,7 @@ void ParticipantDeviceModel::onStateChanged(const DevicePtr &device, kestrova::P
 	qDebug().noquote() << log().arg(
 	                          "virtual void ParticipantDeviceModel::onStateChanged(const "
 	                          "std::shared_ptr<kestrova::ParticipantDevice> &, kestrova::ParticipantDevice::State)")
-	                   << UtilsBase::coreStringToAppString(device->getAddress()->asStringUriOnly()) << int(state);
+	                   << addressOf(device) << int(state);
 	emit stateChanged(KestrovaEnums::fromKestrova(state));
 }
 
@@ -94,8 +101,7 @@ void ParticipantDeviceModel::onStreamCapabilityChanged(const DevicePtr &device, 
 	qDebug().noquote() << log().arg("virtual void ParticipantDeviceModel::onStreamCapabilityChanged(const "
 	                                "std::shared_ptr<kestrova::ParticipantDevice> &, kestrova::MediaDirection, "
 	                                "kestrova::StreamType)")
-	                   << UtilsBase::coreStringToAppString(device->getAddress()->asStringUriOnly()) << int(direction)
-	                   << int(streamType);
+	                   << addressOf(device) << int(direction) << int(streamType);
 	emit streamCapabilityChanged(streamType);
 }
 
@@ -103,7 +109,6 @@ void ParticipantDeviceModel::onStreamAvailabilityChanged(const DevicePtr &device
                                                          kestrova::StreamType streamType) {
 	qDebug().noquote() << log().arg("virtual void ParticipantDeviceModel::onStreamAvailabilityChanged(const "
 	                                "std::shared_ptr<kestrova::ParticipantDevice> &, bool, kestrova::StreamType)")
-	                   << UtilsBase::coreStringToAppString(device->getAddress()->asStringUriOnly())
-	                   << (available ? "true" : "false") << int(streamType);
+	                   << addressOf(device) << (available ? "true" : "false") << int(streamType);
 	emit streamAvailabilityChanged(streamType);
 }

@@ -7,6 +7,7 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Paths.h"
+#include "tool/UriTools.h"
 #include "tool/UtilsBase.h"
 
 #include <QDebug>
@@ -33,10 +34,12 @@ QString ToolModel::newRecordFilePath(const std::shared_ptr<const kestrova::Addre
 	return Paths::getCapturesDirPath() + UtilsBase::generateSavedFilename(username, QString()) + ".mkv";
 }
 
-ToolModel::CallCreation ToolModel::createCall(const QString &address, const QVariantMap &options,
+ToolModel::CallCreation ToolModel::createCall(const QString &given, const QVariantMap &options,
                                               const QString &transferAddress, const QHash<QString, QString> &headers,
                                               kestrova::MediaEncryption encryption, QString *error) {
-	qInfo().noquote() << "ToolModel: create call with" << address;
+	// The password a link's user part may carry is never used, shown nor kept: the user at the
+	// host is called.
+	QString address = UriTools::withoutPassword(given);
 	const auto core = CoreModel::currentCore();
 	if (!core) {
 		qWarning().noquote() << Log.arg("No telephony core: the call to %1 cannot be placed.").arg(address);
@@ -44,12 +47,26 @@ ToolModel::CallCreation ToolModel::createCall(const QString &address, const QVar
 	}
 	// Interpreted before anything waits: an address that can never be called is refused now
 	// rather than after the registration.
-	const auto interpreted = interpretUrl(address);
+	auto interpreted = interpretUrl(address);
 	if (!interpreted) {
 		qCritical().noquote() << "[ToolModel] The calling address is not an interpretable SIP address: " + address;
 		if (error) *error = tr("call_error_uninterpretable_sip_address").arg(address);
 		return CallCreation::Failed;
 	}
+	// A text without a scheme ("alice:secret@example.org") shows its password only once read.
+	if (!interpreted->getPassword().empty()) {
+		const auto withoutPassword =
+		    kestrova::Address::parse(UtilsBase::appStringToCoreString(UriTools::withoutPassword(uriOnly(interpreted))));
+		if (!withoutPassword) {
+			qCritical().noquote() << "[ToolModel] The calling address is not an interpretable SIP address.";
+			if (error) *error = tr("call_error_uninterpretable_sip_address").arg(QString());
+			return CallCreation::Failed;
+		}
+		withoutPassword->setDisplayName(interpreted->getDisplayName());
+		interpreted = withoutPassword;
+		address = uriOnly(interpreted);
+	}
+	qInfo().noquote() << "ToolModel: create call with" << address;
 	const auto account = core->getDefaultAccount();
 	if (!account || account->getState() != kestrova::RegistrationState::Ok) {
 		CoreModel::getInstance()->getDeferredCalls()->add({address, options, transferAddress, headers, encryption},

@@ -63,9 +63,11 @@ void OrvelleMacNotifications::attach(const QDBusConnection &connection) {
 		if (!waiting.isEmpty()) tellNoBus();
 		return;
 	}
-	// Any sender: the service's unique name is not known beforehand.
-	mConnection.connect(QString(), Path, Interface, "ActionInvoked", this, SLOT(onActionInvoked(uint, QString)));
-	mConnection.connect(QString(), Path, Interface, "NotificationClosed", this, SLOT(onNotificationClosed(uint, uint)));
+	// From the notification service only: any other program on the bus may send signals of that
+	// name, and a click it made up would open a conversation. The bus follows the name to
+	// whichever process owns it.
+	mConnection.connect(Service, Path, Interface, "ActionInvoked", this, SLOT(onActionInvoked(uint, QString)));
+	mConnection.connect(Service, Path, Interface, "NotificationClosed", this, SLOT(onNotificationClosed(uint, uint)));
 	mConnection.callWithCallback(QDBusMessage::createMethodCall(Service, Path, Interface, "GetCapabilities"), this,
 	                             SLOT(onCapabilities(QStringList)));
 	for (const Waiting &each : waiting)
@@ -75,8 +77,8 @@ void OrvelleMacNotifications::attach(const QDBusConnection &connection) {
 OrvelleMacNotifications::~OrvelleMacNotifications() {
 	mConnectorThread.waitForDone();
 	if (!mConnection.isConnected()) return;
-	mConnection.disconnect(QString(), Path, Interface, "ActionInvoked", this, SLOT(onActionInvoked(uint, QString)));
-	mConnection.disconnect(QString(), Path, Interface, "NotificationClosed", this,
+	mConnection.disconnect(Service, Path, Interface, "ActionInvoked", this, SLOT(onActionInvoked(uint, QString)));
+	mConnection.disconnect(Service, Path, Interface, "NotificationClosed", this,
 	                       SLOT(onNotificationClosed(uint, uint)));
 }
 
@@ -143,6 +145,14 @@ void OrvelleMacNotifications::tellNoBus() {
 void OrvelleMacNotifications::submit(const OrvelleNotificationRoute &route, const QString &key, quint64 generation) {
 	if (generation != mGeneration || route.scope != mScope) return;
 	const QString identifier = requestIdentifier(route, key);
+	// The same message while the service has not yet answered for it: sent once the answer gives
+	// the id to replace, or the service would show a second notification and the first would be
+	// left without an owner (never withdrawn, dead to a click). The latest one wins.
+	if (const auto waiting = mInFlight.find(identifier); waiting != mInFlight.end()) {
+		*waiting = Waiting{route, key, generation};
+		return;
+	}
+	mInFlight.insert(identifier, std::nullopt);
 	const QString payload = QString::fromUtf8(QJsonDocument(route.payload()).toJson(QJsonDocument::Compact));
 	// Text from other people is shown as typed, never as the service's markup.
 	const QString body = mBodyMarkup ? route.title.toHtmlEscaped() : route.title;
@@ -158,15 +168,17 @@ void OrvelleMacNotifications::submit(const OrvelleNotificationRoute &route, cons
 	connect(watcher, &QDBusPendingCallWatcher::finished, this,
 	        [this, identifier, payload, generation](QDBusPendingCallWatcher *call) {
 		        call->deleteLater();
+		        const std::optional<Waiting> next = mInFlight.take(identifier);
 		        const QDBusPendingReply<uint> reply = *call;
 		        if (reply.isError()) {
 			        qWarning().noquote() << "Orvelle notification could not be delivered:" << int(reply.error().type())
 			                             << reply.error().name();
-			        return;
+		        } else {
+			        mDelivered.insert(identifier, {reply.value(), payload});
+			        // The identity changed while it was on its way: it goes at once.
+			        if (generation != mGeneration) close(identifier);
 		        }
-		        mDelivered.insert(identifier, {reply.value(), payload});
-		        // The identity changed while it was on its way: it goes at once.
-		        if (generation != mGeneration) close(identifier);
+		        if (next) submit(next->route, next->key, next->generation);
 	        });
 }
 

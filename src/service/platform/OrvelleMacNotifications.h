@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QThreadPool>
 #include <functional>
+#include <optional>
 
 class OrvelleMacNotifications : public QObject, public AbstractObject {
 	Q_OBJECT
@@ -89,6 +90,9 @@ private:
 	QString mScope;
 	quint64 mGeneration = 0;
 	QHash<QString, Delivered> mDelivered;
+	// Request identifiers whose Notify has not been answered yet, each with the same message
+	// asked for again meanwhile.
+	QHash<QString, std::optional<Waiting>> mInFlight;
 	// Bodies are escaped unless the service says it shows plain text only.
 	bool mBodyMarkup = true;
 	bool mToldNoBus = false;

@@ -5,7 +5,8 @@ import Kestrova
 
 // The palette, font families, design size and screen ratio of the interface. Members that C++
 // reads by name (Utils, accounts) are constant colour texts: native code reads them from its
-// own look-up of this singleton, so they must not depend on anything set at run time.
+// own look-up of this singleton, so they must not depend on anything set at run time. The one
+// style singleton that imports the module (styleSingletons.js says why).
 QtObject {
 	id: style
 

@@ -1,9 +1,10 @@
 pragma Singleton
 import QtQuick
-import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
+import "qrc:/qt/qml/Kestrova/view/Style/styleSingletons.js" as StyleSingletons
 
-// Sizes, icons, colours and animation values of the file cells of messages and shared files.
+// Sizes, icons, colours and animation values of the file cells of messages and shared files. The
+// module is not imported here (see styleSingletons.js).
 QtObject {
 	property string sectionName: "FileView"
 	property int height: 120
@@ -17,7 +18,7 @@ QtObject {
 		property int pointSize: Utils.getSizeWithScreenRatio(7)
 	}
 	property QtObject download: QtObject {
-		property string icon: AppIcons.download
+		property string icon: StyleSingletons.appIcons().download
 		property int height: 20
 		property int pointSize: Utils.getSizeWithScreenRatio(8)
 		property int iconSize: 30
@@ -25,7 +26,7 @@ QtObject {
 	property QtObject thumbnailVideoIcon: QtObject {
 		property int iconSize: 40
 		property string name: "play"
-		property string icon: AppIcons.playFill
+		property string icon: StyleSingletons.appIcons().playFill
 	}
 	property QtObject animation: QtObject {
 		property int duration: 300
@@ -33,17 +34,17 @@ QtObject {
 		property real thumbnailTo: 2
 	}
 	property QtObject extension: QtObject {
-		property string icon: AppIcons.file
-		property string imageIcon: AppIcons.fileImage
+		property string icon: StyleSingletons.appIcons().file
+		property string imageIcon: StyleSingletons.appIcons().fileImage
 		property int iconSize: 60
 		property int internalSize: 37
 		property int radius: Utils.getSizeWithScreenRatio(5)
 		property QtObject background: QtObject {
-			property var color: DefaultStyle.grey_0
-			property var borderColor: DefaultStyle.grey_0
+			property var color: StyleSingletons.defaultStyle().grey_0
+			property var borderColor: StyleSingletons.defaultStyle().grey_0
 		}
 		property QtObject text: QtObject {
-			property var color: DefaultStyle.grey_0
+			property var color: StyleSingletons.defaultStyle().grey_0
 			property int pointSize: Utils.getSizeWithScreenRatio(9)
 		}
 	}
@@ -53,10 +54,10 @@ QtObject {
 			property int height: 6
 			property int radius: 3
 			property QtObject background: QtObject {
-				property var color: DefaultStyle.grey_0
+				property var color: StyleSingletons.defaultStyle().grey_0
 			}
 			property QtObject contentItem: QtObject {
-				property var color: DefaultStyle.grey_0
+				property var color: StyleSingletons.defaultStyle().grey_0
 			}
 		}
 	}

@@ -1,13 +1,14 @@
 pragma Singleton
 import QtQuick
-import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
+import "qrc:/qt/qml/Kestrova/view/Style/styleSingletons.js" as StyleSingletons
 
-// The fonts of the interface: one family, scaled pixel sizes, a weight per role.
+// The fonts of the interface: one family, scaled pixel sizes, a weight per role. The module is not
+// imported here (see styleSingletons.js).
 QtObject {
 	function scaledFont(size, weight) {
 		return Qt.font({
-			family: DefaultStyle.defaultFont,
+			family: StyleSingletons.defaultStyle().defaultFont,
 			pixelSize: Utils.getSizeWithScreenRatio(size),
 			weight: weight
 		})
@@ -30,7 +31,7 @@ QtObject {
 	// p1 one step larger, for a hovered row.
 	property font p1b: scaledFont(15, Font.Normal)
 	property font p1i: Qt.font({
-		family: DefaultStyle.defaultFont,
+		family: StyleSingletons.defaultStyle().defaultFont,
 		pixelSize: Utils.getSizeWithScreenRatio(14),
 		weight: Font.Normal,
 		italic: true

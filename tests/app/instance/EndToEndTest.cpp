@@ -5,7 +5,11 @@
 // sign-in. One program runs through the day; each stretch of it is a test function of its own,
 // in the order of the day, so that a failure names its stretch. ORVELLE_SHOT_DIR keeps a picture
 // of each stretch.
+#include "FakeAssistant.h"
+#include "FakeAssistantStore.h"
+#include "FakeBuilderWebApp.h"
 #include "FakeChatServer.h"
+#include "FakeDemoAssistant.h"
 #include "FakeDemoLiveChat.h"
 #include "FakeDemoMedia.h"
 #include "FakeDemoRunner.h"
@@ -14,6 +18,7 @@
 #include "FakeObjectStore.h"
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
+#include "FakeVoiceServer.h"
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
@@ -25,11 +30,15 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+#include <cmath>
 #include <memory>
+#include <unistd.h>
 
 using namespace orvelle::test;
 
@@ -64,7 +73,17 @@ class EndToEndTest : public QObject {
 	QList<FakeAgentTools::Message> mAgentWaiting;
 	// The agent's answers, with the messages they answer.
 	QList<QPair<QString, QString>> mAgentAnswers;
+
+	std::unique_ptr<FakeAssistant> mAssistant;
+	std::unique_ptr<FakeAssistantStore> mAssistantStore;
+	std::unique_ptr<FakeVoiceServer> mVoice;
+	std::unique_ptr<FakeDemoAssistant> mDemoAssistant;
+	std::unique_ptr<FakeBuilderWebApp> mBuilderApp;
 	std::unique_ptr<ProgramProcess> mProgram;
+	// The Assistant's conversation of the day, and its reply with the picture, the file, the plan
+	// and the card.
+	QString mAsked;
+	QJsonObject mReply;
 
 	// The program as a session starts it: its own session bus with a Secret Service whose keyring
 	// stays in the test's folder from one start to the next, its own X server.
@@ -86,7 +105,13 @@ class EndToEndTest : public QObject {
 		                       {"ORVELLE_TEST_REGISTRAR",
 		                        QStringList{mAccount->sipDomain, mAccount->sipRealm, mAccount->sipPassword}.join(' ')},
 		                       // The stand-in agent programs come first on the program's search path.
-		                       {"PATH", mRunner->bin() + ':' + qEnvironmentVariable("PATH")}});
+		                       {"PATH", mRunner->bin() + ':' + qEnvironmentVariable("PATH")},
+		                       {"ORVELLE_TEST_ASSISTANT_STORE",
+		                        QString("%1 %2").arg(FakeAssistantStore::Host, FakeAssistantStore::Bucket)},
+		                       // No sound card under the virtual X server: the microphone says what the test gives it.
+		                       {"ORVELLE_TEST_SOUND", "stand-in"},
+		                       // The builder window's engine cannot sandbox itself as root (CI's user).
+		                       {"QTWEBENGINE_DISABLE_SANDBOX", ::geteuid() == 0 ? QStringLiteral("1") : QString()}});
 	}
 
 	// Quits the program (its exit code) and starts it again, past its splash.
@@ -120,6 +145,60 @@ class EndToEndTest : public QObject {
 			image.save(QDir(shotDir).filePath("e2e-" + name + ".png"));
 		}
 		return image;
+	}
+
+	// The latest message of that role in the conversation as the service keeps it.
+	QJsonObject lastMessage(const QString &conversation, const QString &role) const {
+		const QJsonArray messages = mAssistant->messages.value(conversation);
+		for (qsizetype i = messages.size() - 1; i >= 0; --i)
+			if (messages.at(i).toObject().value("role") == QJsonValue(role)) return messages.at(i).toObject();
+		return {};
+	}
+	// The attachment of a message whose type starts with mime.
+	static QJsonObject attachmentOf(const QJsonObject &message, const QString &mime) {
+		for (const QJsonValue &part : message.value("parts").toArray())
+			if (part.toObject().value("type") == QJsonValue("attachment") &&
+			    part.toObject().value("mime").toString().startsWith(mime))
+				return part.toObject();
+		return {};
+	}
+	// The engine of the builder window checks certificates against the user's NSS database: the
+	// program's home (its keyring's) trusts the test authority there.
+	bool trustAuthorityInHome(const QString &home) {
+		const QString database = home + "/.pki/nssdb";
+		QDir().mkpath(database);
+		const auto certutil = [](const QStringList &arguments) {
+			QProcess process;
+			process.start("certutil", arguments);
+			return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+			       process.exitCode() == 0;
+		};
+		return certutil({"-N", "-d", "sql:" + database, "--empty-password"}) &&
+		       certutil({"-A", "-d", "sql:" + database, "-n", "Orvelle test authority", "-t", "C,,", "-i",
+		                 mRoot.filePath("ca.pem")});
+	}
+	// A second of a spoken question (a 300 Hz voice under a syllable swell), 16 kHz mono, then a
+	// pause, as a WAV file.
+	static bool writeQuestion(const QString &path) {
+		QByteArray samples(16000 * 2, '\0');
+		for (int i = 0; i < 16000; ++i) {
+			const double t = i / 16000.0;
+			const double swell = 0.5 - 0.5 * std::cos(2 * M_PI * 3 * t);
+			qToLittleEndian(qint16(std::lround(12000 * swell * std::sin(2 * M_PI * 300 * t))), samples.data() + 2 * i);
+		}
+		samples += QByteArray(16000, '\0');
+		QByteArray wav;
+		QDataStream out(&wav, QIODevice::WriteOnly);
+		out.setByteOrder(QDataStream::LittleEndian);
+		out.writeRawData("RIFF", 4);
+		out << quint32(36 + samples.size());
+		out.writeRawData("WAVEfmt ", 8);
+		out << quint32(16) << quint16(1) << quint16(1) << quint32(16000) << quint32(32000) << quint16(2) << quint16(16);
+		out.writeRawData("data", 4);
+		out << quint32(samples.size());
+		out.writeRawData(samples.constData(), int(samples.size()));
+		QFile file(path);
+		return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 	}
 
 	// The numbers typed on a pad, key by key.
@@ -169,11 +248,20 @@ private slots:
 		                                           mRoot.filePath("agents"), FakeDemoRunner::Timing{8000, 1500});
 		QVERIFY(!mRunner->bin().isEmpty());
 		QVERIFY(FakeDemoRunner::limitRuns(mRoot.filePath("config"), 2));
+		// The Assistant as the demo serves it: the program gets the store's settings from its
+		// environment, not from this process.
+		mAssistant = std::make_unique<FakeAssistant>(*mServer, *mAccount);
+		mAssistantStore = std::make_unique<FakeAssistantStore>(*mServer, *mAssistant, false);
+		mVoice = std::make_unique<FakeVoiceServer>(*mServer, *mAssistant);
+		mDemoAssistant = std::make_unique<FakeDemoAssistant>(*mAssistant, *mAssistantStore, *mVoice);
+		mBuilderApp = std::make_unique<FakeBuilderWebApp>(*mServer);
+		mDemoAssistant->builder = mBuilderApp.get();
 
 		QFile file(mRoot.filePath("ca.pem"));
 		QVERIFY(file.open(QIODevice::WriteOnly));
 		file.write(FakeTovik7Server::authority().toPem());
 		file.close();
+		QVERIFY(trustAuthorityInHome(mRoot.filePath("keyring")));
 		startProgram();
 	}
 
@@ -668,6 +756,223 @@ private slots:
 		STEP("await-gone livechatPreferences", "gone livechatPreferences");
 		const QJsonObject help{{"siteId", FakeDemoLiveChat::HelpId}, {"push", false}, {"email", true}};
 		QTRY_VERIFY_WITH_TIMEOUT(mLiveChat->live().preferences.contains(help), DriverStepTimeout);
+	}
+
+	// The Assistant tab, opened for the first time: the past conversations listed (the voice one
+	// with its unread reply), AI sharing allowed when the first question asks for it, and the
+	// answer: text with a link, a chart, the weekly report, a workflow plan and a proposed setting.
+	void assistantAsk() {
+		STEP("click assistantEntry", "clicked assistantEntry");
+		AWAIT("supervisorComposer", "enabled=true");
+		AWAIT("assistantConsentNotice");
+		const QString voiceConversation = mDemoAssistant->conversationId(0);
+		AWAIT("supervisorConversation-" + voiceConversation + "/supervisorConversationChannel",
+		      "text=Voice conversation");
+		AWAIT("supervisorConversation-" + voiceConversation + "/supervisorConversationUnread");
+		AWAIT("assistantEntry", "unread=1");
+		AWAIT("supervisorConversation-" + mDemoAssistant->conversationId(3) + "/supervisorConversationTitle",
+		      "text=Welcome text for new customers");
+
+		const QString question = "How did the front desk do last week?";
+		STEP("type supervisorComposer " + question, "typed supervisorComposer");
+		STEP("click supervisorSend", "clicked supervisorSend");
+		// Nothing goes to the AI before sharing is allowed.
+		AWAIT("supervisorSharing");
+		AWAIT("supervisorConsent", "text=Allow AI sharing");
+		QVERIFY(!shot("assistant-sharing").isNull());
+		QCOMPARE(mAssistant->bodies("chat").size(), 0);
+		STEP("click supervisorConsent", "clicked supervisorConsent");
+		STEP("await-gone supervisorSharing", "gone supervisorSharing");
+		STEP("await-gone assistantConsentNotice", "gone assistantConsentNotice");
+		AWAIT("supervisorComposer", "text=" + question);
+		STEP("click supervisorSend", "clicked supervisorSend");
+
+		QTRY_COMPARE_WITH_TIMEOUT(mAssistant->bodies("chat").size(), 1, DriverStepTimeout);
+		mAsked = mAssistant->bodies("chat").first().value("conversationId").toString();
+		mReply = lastMessage(mAsked, "assistant");
+		const QString reply = mReply.value("id").toString();
+		AWAIT("assistantRichText-" + reply, "text~184 of 201");
+		AWAIT("supervisorComposer", "text=");
+		// The link into the web application, the two attachments, the plan and the card.
+		AWAIT("assistantMediaTitle", "text=Business hours");
+		const QString chart = attachmentOf(mReply, "image/").value("id").toString();
+		const QString report = attachmentOf(mReply, "application/pdf").value("id").toString();
+		AWAIT("assistantMedia-" + chart + "/assistantInlineImage", "progress=1");
+		AWAIT("assistantMedia-" + report + "/assistantMediaTitle", "text=weekly-calls-report.pdf");
+		AWAIT("supervisorWorkflow-" + reply + "/supervisorWorkflowDraft");
+		const QString action = mReply.value("metadata").toObject().value("actionIds").toArray().first().toString();
+		AWAIT("supervisorAction-" + action);
+		// Listed once the service knows the conversation, titled by the question.
+		AWAIT("supervisorConversation-" + mAsked + "/supervisorConversationTitle", "text~How did the front desk");
+		QVERIFY(!shot("assistant-reply").isNull());
+	}
+
+	// The reply's chart, previewed large; its report saved where the user chose.
+	void assistantReplyFiles() {
+		const QString chart = attachmentOf(mReply, "image/").value("id").toString();
+		const QString report = attachmentOf(mReply, "application/pdf").value("id").toString();
+		QVERIFY(!chart.isEmpty() && !report.isEmpty());
+		STEP("click assistantMedia-" + chart + "/assistantInlineImage",
+		     "clicked assistantMedia-" + chart + "/assistantInlineImage");
+		AWAIT("assistantMediaPreview");
+		AWAIT("assistantFullImage", "progress=1");
+		QVERIFY(!shot("assistant-preview").isNull());
+		STEP("click assistantCloseMedia", "clicked assistantCloseMedia");
+		STEP("await-gone assistantMediaPreview", "gone assistantMediaPreview");
+
+		const QString saved = mRoot.filePath("weekly-calls-report.pdf");
+		STEP("click assistantMedia-" + report + "/assistantSaveFile",
+		     "clicked assistantMedia-" + report + "/assistantSaveFile");
+		STEP("pick " + saved, "picked " + saved);
+		const auto content = [&saved] {
+			QFile file(saved);
+			return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+		};
+		QTRY_COMPARE_WITH_TIMEOUT(content(), mDemoAssistant->lastReport(), DriverStepTimeout);
+		QVERIFY(content().startsWith("%PDF-1.4"));
+	}
+
+	// A file of the user's, with a caption: uploaded in parts to the store, verified, attached to
+	// the conversation, and answered.
+	void assistantAttachment() {
+		const QString path = mRoot.filePath("q3-plan.txt");
+		QFile plan(path);
+		QVERIFY(plan.open(QIODevice::WriteOnly));
+		const QByteArray content = "Q3 plan\n- Front desk opens at 8:30\n- Overflow to sales on Mondays\n";
+		plan.write(content);
+		plan.close();
+
+		STEP("click assistantAttachMenu", "clicked assistantAttachMenu");
+		STEP("click assistantAttachMenuPopup/assistantChooseFile",
+		     "clicked assistantAttachMenuPopup/assistantChooseFile");
+		STEP("pick " + path, "picked " + path);
+		AWAIT("assistantAttachmentName", "text=q3-plan.txt");
+		AWAIT("assistantAttachmentDetail", "text~selected");
+		STEP("type supervisorComposer Does this plan fit the numbers?", "typed supervisorComposer");
+		STEP("click supervisorSend", "clicked supervisorSend");
+		STEP("await-gone assistantAttachmentRow", "gone assistantAttachmentRow");
+
+		QTRY_VERIFY_WITH_TIMEOUT(!mAssistant->transportBodies("attach").isEmpty(), DriverStepTimeout);
+		const QString upload = mAssistant->transportBodies("attach").last().value("id").toString();
+		QCOMPARE(mAssistantStore->object(upload), content);
+		QCOMPARE(mAssistant->uploads.value(upload).text.toString(), "Does this plan fit the numbers?");
+		const QJsonObject answer = lastMessage(mAsked, "assistant");
+		AWAIT("assistantRichText-" + answer.value("id").toString(), "text~q3-plan.txt");
+		AWAIT("assistantMedia-" + upload + "/assistantMediaTitle", "text=q3-plan.txt");
+		AWAIT("supervisorComposer", "text=");
+		QVERIFY(!shot("assistant-attachment").isNull());
+	}
+
+	// The proposed setting reviewed and applied: the service takes the version reviewed, and the
+	// card and the conversation say it is done.
+	void assistantActionCard() {
+		const QString action = mReply.value("metadata").toObject().value("actionIds").toArray().first().toString();
+		STEP("click supervisorAction-" + action, "clicked supervisorAction-" + action);
+		AWAIT("supervisorActionDialog");
+		AWAIT("supervisorActionTitle", "text=" + QString(FakeDemoAssistant::SettingTitle));
+		AWAIT("supervisorActionField1", "text=Monday to Friday: 8:30 – 17:30");
+		AWAIT("supervisorActionStatus", "text=Waiting for your approval");
+		QVERIFY(!shot("assistant-action").isNull());
+		STEP("click supervisorApplyAction", "clicked supervisorApplyAction");
+		AWAIT("supervisorActionStatus", "text=Applied");
+		AWAIT("supervisorApplyAction", "enabled=false");
+		QCOMPARE(mAssistant->actions.value(action).value("state").toString(), "APPLIED");
+		STEP("click supervisorActionClose", "clicked supervisorActionClose");
+		STEP("await-gone supervisorActionDialog", "gone supervisorActionDialog");
+		const QJsonObject applied = lastMessage(mAsked, "assistant");
+		AWAIT("assistantRichText-" + applied.value("id").toString(), "text~now opens at 8:30");
+	}
+
+	// The workflow plan handed to the CRM's web builder: its window shows the web application.
+	void assistantWorkflowHandoff() {
+		const QString reply = mReply.value("id").toString();
+		AWAIT("supervisorWorkflow-" + reply, "visible=true");
+		// The plan is handed off only while no reply is being made.
+		STEP("await-gone assistantWorkRing", "gone assistantWorkRing");
+		STEP("click supervisorWorkflow-" + reply + "/supervisorWorkflowDraft",
+		     "clicked supervisorWorkflow-" + reply + "/supervisorWorkflowDraft");
+		// The builder's engine asks the web application for its dashboard through the service's
+		// proxy; a build without the engine says so instead.
+		if (!QTest::qWaitFor([this] { return mServer->count("GET", "/app/dashboard") > 0; }, 60000))
+			AWAIT("supervisorError", "text=The builder window is not available in this build.");
+		else
+			QTest::qWait(2000); // drawn
+		const QString file = mRoot.filePath("assistant-builder.png");
+		STEP("shot-screen " + file, "shot saved " + file);
+		const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
+		if (!shotDir.isEmpty()) QFile::copy(file, QDir(shotDir).filePath("e2e-assistant-builder.png"));
+	}
+
+	// A reply reported as incorrect, with details: the service takes it and the page says so.
+	void assistantReport() {
+		const QString reply = mReply.value("id").toString();
+		STEP("click supervisorMessageActions-" + reply, "clicked supervisorMessageActions-" + reply);
+		STEP("click supervisorMessageMenu-" + reply + "/actionMenuEntry-report",
+		     "clicked supervisorMessageMenu-" + reply + "/actionMenuEntry-report");
+		AWAIT("supervisorReportDialog");
+		AWAIT("supervisorReportPreview", "text~Here is what I found");
+		STEP("type supervisorReportDetails The missed-call count looks too low.", "typed supervisorReportDetails");
+		QVERIFY(!shot("assistant-report").isNull());
+		STEP("click supervisorReportSend", "clicked supervisorReportSend");
+		AWAIT("supervisorError", "text=Report received.");
+		QCOMPARE(mAssistant->reports.size(), 1);
+		QCOMPARE(mAssistant->reports.first().messageId, reply);
+		QCOMPARE(mAssistant->reports.first().reason, "incorrect");
+		QCOMPARE(mAssistant->reports.first().details, "The missed-call count looks too low.");
+	}
+
+	// An old conversation deleted from the list: gone from it, and not listed again.
+	void assistantDeleteConversation() {
+		const QString old = mDemoAssistant->conversationId(3);
+		STEP("click supervisorConversation-" + old, "clicked supervisorConversation-" + old);
+		AWAIT("supervisorTitle", "text=Welcome text for new customers");
+		STEP("click supervisorDeleteConversation", "clicked supervisorDeleteConversation");
+		AWAIT("supervisorDeletion");
+		QVERIFY(!shot("assistant-delete").isNull());
+		STEP("click supervisorDeletionConfirm", "clicked supervisorDeletionConfirm");
+		STEP("await-gone supervisorConversation-" + old, "gone supervisorConversation-" + old);
+		QVERIFY(mAssistant->deletedConversations.contains(old));
+		// Searched for: not listed again.
+		STEP("type supervisorSearch Welcome", "typed supervisorSearch");
+		STEP("key supervisorSearch Return", "pressed supervisorSearch");
+		AWAIT("supervisorHistoryEmpty", "text=No matching conversations");
+		QCOMPARE(mAssistant->bodies("history").last().value("query").toString(), "Welcome");
+		QVERIFY(!shot("assistant-deleted").isNull());
+		for (int i = 0; i < 7; ++i)
+			STEP("key supervisorSearch Backspace", "pressed supervisorSearch");
+		AWAIT("supervisorSearch", "text=");
+		STEP("key supervisorSearch Return", "pressed supervisorSearch");
+		AWAIT("supervisorConversation-" + mAsked);
+		STEP("await-gone supervisorConversation-" + old, "gone supervisorConversation-" + old);
+		STEP("click supervisorConversation-" + mAsked, "clicked supervisorConversation-" + mAsked);
+		AWAIT("supervisorTitle", "text~How did the front desk");
+	}
+
+	// One spoken exchange: voice started, the test's question spoken into the microphone, the
+	// Assistant's spoken answer heard out, voice ended; the turn shows in the conversation.
+	void assistantLiveVoice() {
+		const QString question = mRoot.filePath("question.wav");
+		QVERIFY(writeQuestion(question));
+		STEP("click supervisorVoiceMode", "clicked supervisorVoiceMode");
+		AWAIT("supervisorVoicePanel");
+		STEP("click supervisorVoiceButton", "clicked supervisorVoiceButton");
+		AWAIT("supervisorVoiceStatus", "text=listening");
+		QCOMPARE(mVoice->authenticates, 1);
+		QCOMPARE(mVoice->conversationId, mAsked);
+		STEP("speak " + question, "speaking " + question);
+		AWAIT("supervisorVoiceStatus", "text=speaking");
+		QVERIFY(!shot("assistant-voice").isNull());
+		const QString heard = QString("sound heard %1").arg(FakeDemoAssistant::spokenAnswer().size());
+		QVERIFY2(program().waitForLine(heard, DriverStepTimeout), qPrintable(program().log().right(4000)));
+		AWAIT("supervisorVoiceStatus", "text=listening");
+		QVERIFY(mVoice->audioFrames > 50);
+		STEP("click supervisorEndVoice", "clicked supervisorEndVoice");
+		AWAIT("supervisorVoiceStatus", "text=Tap to connect");
+		QTRY_COMPARE_WITH_TIMEOUT(mVoice->stops, 1, DriverStepTimeout);
+		STEP("click supervisorVoiceChat", "clicked supervisorVoiceChat");
+		const QJsonObject answer = lastMessage(mAsked, "assistant");
+		AWAIT("assistantRichText-" + answer.value("id").toString(), "text~Nothing urgent");
+		QVERIFY(!shot("assistant-voice-turn").isNull());
 	}
 
 	// The agent runner: AI Integration finds the stand-in programs on the program's search path and

@@ -49,8 +49,10 @@ private slots:
 		for (const QString &line : program.lines())
 			QVERIFY2(!line.contains('\033') && !line.contains("[Main]") && !line.contains("[App]"),
 			         qPrintable(program.output()));
+		// Standard error is a pipe here: its lines carry no colour codes.
 		for (const QString &line : program.errors().split('\n', Qt::SkipEmptyParts))
-			QVERIFY2(line.contains("WARNING\033[0m") || line.contains("ERROR\033[0m"), qPrintable(program.errors()));
+			QVERIFY2(!line.contains('\033') && (line.contains("] WARNING ") || line.contains("] ERROR ")),
+			         qPrintable(program.errors()));
 	}
 
 	// Started minimized (as at login), the window stays hidden and the tray is the way back to it.

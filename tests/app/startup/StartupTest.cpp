@@ -20,6 +20,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <kestrova/call.h>
@@ -258,6 +259,8 @@ private slots:
 	void trayFollowsTheExitOnCloseSetting() {
 		// Nothing builds the tray before the setting first changes.
 		QVERIFY(!app()->getSysTrayIcon());
+		App::setSystemTrayAvailability([] { return true; });
+		const auto desktopTray = qScopeGuard([] { App::setSystemTrayAvailability(nullptr); });
 		const QSharedPointer<SettingsCore> settings = app()->getSettings();
 		const auto setExitOnClose = [&](bool exitOnClose) {
 			runInCoreThread([exitOnClose] { SettingsModel::getInstance()->setExitOnClose(exitOnClose); });
@@ -299,6 +302,32 @@ private slots:
 		QVERIFY(!window->isVisible());
 		emit icon->activated(QSystemTrayIcon::Trigger);
 		QVERIFY(window->isVisible());
+	}
+
+	// Regression: without a tray, closing the window hid it and left the program running unseen,
+	// with no way to show it again or quit.
+	void closingTheMainWindowQuitsWithoutATray_data() {
+		QTest::addColumn<bool>("trayAvailable");
+		QTest::addColumn<bool>("exitOnClose");
+		QTest::addColumn<bool>("quits");
+		QTest::newRow("tray, stays in the tray") << true << false << false;
+		QTest::newRow("tray, exit on close") << true << true << true;
+		QTest::newRow("no tray") << false << false << true;
+		QTest::newRow("no tray, exit on close") << false << true << true;
+	}
+	void closingTheMainWindowQuitsWithoutATray() {
+		QFETCH(bool, trayAvailable);
+		QFETCH(bool, exitOnClose);
+		App::setSystemTrayAvailability([trayAvailable] { return trayAvailable; });
+		const auto desktopTray = qScopeGuard([] { App::setSystemTrayAvailability(nullptr); });
+		const QSharedPointer<SettingsCore> settings = app()->getSettings();
+		// Through a change of the setting, whichever its value before.
+		for (const bool value : {!exitOnClose, exitOnClose}) {
+			runInCoreThread([value] { SettingsModel::getInstance()->setExitOnClose(value); });
+			QTRY_COMPARE(settings->getExitOnClose(), value);
+		}
+		QTEST(app()->closingMainWindowQuits(), "quits");
+		QTEST(QGuiApplication::quitOnLastWindowClosed(), "quits");
 	}
 
 	void postModelSyncRunsInTheCoreThread() {

@@ -5,13 +5,18 @@
 //
 //   orvelle_demo_service --program <test build of the program> --folder <data folder>
 //                        [--call-in <seconds>] [-- <arguments of the program>]
+#include "FakeAssistant.h"
+#include "FakeAssistantStore.h"
+#include "FakeBuilderWebApp.h"
 #include "FakeChatServer.h"
+#include "FakeDemoAssistant.h"
 #include "FakeDemoLiveChat.h"
 #include "FakeDemoRunner.h"
 #include "FakeDemoSocial.h"
 #include "FakeDemoTeam.h"
 #include "FakeTovik7Account.h"
 #include "FakeTovik7Server.h"
+#include "FakeVoiceServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,6 +24,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -58,6 +64,20 @@ bool writeAuthority(const QString &file) {
 	QFile pem(file);
 	return pem.open(QIODevice::WriteOnly) && pem.write(FakeTovik7Server::authority().toPem()) > 0;
 }
+
+// The builder window's web engine checks certificates against the NSS database of the home
+// folder: a home inside the demo's folder (make demo's) trusts the demo's authority there. Any
+// other home is the user's own and is left alone.
+void trustAuthorityInHome(const QDir &folder, const QString &authority) {
+	const QString home = QDir(QDir::homePath()).canonicalPath();
+	if (!home.startsWith(folder.canonicalPath() + '/') || QStandardPaths::findExecutable("certutil").isEmpty()) return;
+	const QString database = home + "/.pki/nssdb";
+	if (QFile::exists(database + "/cert9.db")) return;
+	QDir().mkpath(database);
+	QProcess::execute("certutil", {"-N", "-d", "sql:" + database, "--empty-password"});
+	QProcess::execute("certutil",
+	                  {"-A", "-d", "sql:" + database, "-n", "Orvelle demo authority", "-t", "C,,", "-i", authority});
+}
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -83,6 +103,7 @@ int main(int argc, char *argv[]) {
 		std::fprintf(stderr, "Cannot write %s\n", qPrintable(authority));
 		return 1;
 	}
+	trustAuthorityInHome(folder, authority);
 
 	FakeTovik7Server server;
 	FakeTovik7Account account(server);
@@ -95,6 +116,14 @@ int main(int argc, char *argv[]) {
 	account.activeNumber = "+15555550100";
 	FakeChatServer chat(server, account);
 	FakeDemoTeam team(server, chat, chat.userId.toString(), "15555550100");
+	// The Assistant: the demo user owns the account; its attachments' store and live voice.
+	FakeAssistant assistant(server, account);
+	FakeAssistantStore assistantStore(server, assistant, false);
+	FakeVoiceServer assistantVoice(server, assistant);
+	FakeDemoAssistant demoAssistant(assistant, assistantStore, assistantVoice);
+	demoAssistant.chat = &chat;
+	FakeBuilderWebApp builderApp(server);
+	demoAssistant.builder = &builderApp;
 	FakeDemoLiveChat liveChat(server, account);
 	FakeDemoSocial social(server, account);
 	// The stand-in agent programs on the program's search path, and an owner message that waits for
@@ -116,6 +145,8 @@ int main(int argc, char *argv[]) {
 	        .arg(team.memberCount())
 	        .arg(team.teamUnread())
 	        .arg(team.smsUnread()));
+	say(QString("Its Assistant has %1 conversations of the past days; ask it anything on the Assistant tab.")
+	        .arg(FakeDemoAssistant::ConversationCount));
 	say(QString("Live chat: %1 conversations on two websites, %2 visitors waiting with %3 unread live chat messages.")
 	        .arg(liveChat.conversationCount())
 	        .arg(liveChat.waiting())
@@ -145,6 +176,10 @@ int main(int argc, char *argv[]) {
 	environment.insert("ORVELLE_TEST_DEMO_SIP", parser.value("call-in"));
 	if (!runner.bin().isEmpty())
 		environment.insert("PATH", runner.bin() + ':' + environment.value("PATH", "/usr/local/bin:/usr/bin:/bin"));
+	environment.insert("ORVELLE_TEST_ASSISTANT_STORE",
+	                   QString("%1 %2").arg(FakeAssistantStore::Host, FakeAssistantStore::Bucket));
+	// The builder window's engine cannot sandbox itself as root (CI's user, containers).
+	if (::geteuid() == 0) environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
 	QProcess process;
 	process.setProcessEnvironment(environment);

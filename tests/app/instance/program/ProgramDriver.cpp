@@ -1,6 +1,7 @@
 #include "ProgramDriver.h"
 
 #include "DemoSipNetwork.h"
+#include "ProgramAudioBackend.h"
 #include "app/App.h"
 
 #include <QDir>
@@ -338,6 +339,11 @@ void ProgramDriver::run(const QString &command) {
 	if (verb == "sim") {
 		DemoSipNetwork::command(command.section(' ', 1));
 		print("sim " + command.section(' ', 1));
+		return;
+	}
+	if (verb == "speak") {
+		const QString file = command.section(' ', 1);
+		print((ProgramAudioBackend::speak(file) ? "speaking " : "cannot speak ") + file);
 		return;
 	}
 	// A click may name which of the items of that name: the one with that property's text.

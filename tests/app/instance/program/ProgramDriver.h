@@ -19,6 +19,8 @@
 //   key <name> <key>                   a click into it, then that key (QKeySequence text, e.g.
 //                                       Return): "pressed <name>"
 //   sim <what>                         the simulated people act (DemoSipNetwork::command): "sim <what>"
+//   speak <file>                       the microphone says that 16 kHz mono WAV file next
+//                                       (ProgramAudioBackend): "speaking <file>" or "cannot speak <file>"
 //   shot <file>                        a picture of the window: "shot saved <file>" or "shot failed <file>"
 //   shot-screen <file>                 the same of the whole screen, with every window of the program
 //   shot-window <name> <file>          the same of the window that shows that item (calls window)

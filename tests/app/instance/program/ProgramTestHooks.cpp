@@ -1,6 +1,7 @@
 #include "ProgramTestHooks.h"
 
 #include "DemoSipNetwork.h"
+#include "ProgramAudioBackend.h"
 #include "ProgramDriver.h"
 #include "ProgramTestService.h"
 #include "TestRegistry.h"
@@ -41,6 +42,7 @@ void ProgramTestHooks::install(App &app) {
 
 	ProgramTestService::install();
 	DemoSipNetwork::install(app);
+	ProgramAudioBackend::install(app);
 	auto *driver = new ProgramDriver(app);
 	const QString email = qEnvironmentVariable("ORVELLE_TEST_EMAIL");
 	// A saved session goes straight to the main page: nothing to fill in then.

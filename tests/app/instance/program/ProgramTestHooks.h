@@ -20,7 +20,9 @@ namespace ProgramTestHooks {
 // - ORVELLE_TEST_EMAIL is put into the sign-in page's e-mail field once it shows ("filled
 //   tovik7Email");
 // - ORVELLE_TEST_DEMO_SIP ("<seconds>") peoples the registrar's domain for the demo
-//   (DemoSipNetwork): a call comes in that many seconds after the line registers.
+//   (DemoSipNetwork): a call comes in that many seconds after the line registers;
+// - ORVELLE_TEST_SOUND "stand-in" gives the Assistant ProgramAudioBackend's sound devices (where
+//   there is no sound card): "sound devices ready" once the main window made the Assistant;
 // - without the emoji pictures of a full build, the emoji catalogue of the service pages is the
 //   test build's own dozen (app/instance/program/emoji).
 void install(App &app);

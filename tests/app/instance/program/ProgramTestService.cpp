@@ -1,6 +1,9 @@
 #include "ProgramTestService.h"
 
+#include "service/Tovik7Endpoints.h"
+
 #include <QNetworkProxy>
+#include <QSettings>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QStringList>
@@ -17,6 +20,12 @@ void ProgramTestService::install() {
 		QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
 		ssl.setCaCertificates(QSslCertificate::fromPath(authority));
 		QSslConfiguration::setDefaultConfiguration(ssl);
+	}
+	const QStringList store = qEnvironmentVariable("ORVELLE_TEST_ASSISTANT_STORE").split(' ', Qt::SkipEmptyParts);
+	if (store.size() == 2) {
+		QSettings settings;
+		settings.setValue(Tovik7Endpoints::AssistantStoreHostKey, store[0]);
+		settings.setValue(Tovik7Endpoints::AssistantBucketKey, store[1]);
 	}
 	const QStringList registrar = qEnvironmentVariable("ORVELLE_TEST_REGISTRAR").split(' ', Qt::SkipEmptyParts);
 	if (registrar.size() == 3) {

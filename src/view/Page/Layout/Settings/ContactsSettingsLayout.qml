@@ -17,6 +17,7 @@ AbstractSettingsLayout {
 	}
 
 	// A new source object of type <name>Gui (a new source, not yet in the core), owned by the page.
+	// Made only when "Add" asks for one: its making waits for the core thread.
 	function createGuiObject(name) {
 		return Qt.createQmlObject("import Kestrova; " + name + "Gui {}", mainItem)
 	}
@@ -61,7 +62,7 @@ AbstractSettingsLayout {
 			//: "Use the LDAP server %1"
 			accessibleUseButtonText: qsTr("use_ldap_server_accessible_name")
 			proxyModel: mainItem.ldapProxy
-			newItemGui: mainItem.createGuiObject("Ldap")
+			newItemFactory: () => mainItem.createGuiObject("Ldap")
 			settingsLayout: mainItem.layoutUrl("LdapSettingsLayout")
 			titleProperty: "serverUrl"
 			supportsEnableDisable: true
@@ -72,13 +73,6 @@ AbstractSettingsLayout {
 				target: mainItem
 				function onSave() {
 					ldapProvider.save()
-				}
-			}
-			// Every "Add" starts from a new directory.
-			Connections {
-				target: mainItem.ldapProxy
-				function onModelReset() {
-					ldapProvider.newItemGui = mainItem.createGuiObject("Ldap")
 				}
 			}
 		}
@@ -99,7 +93,7 @@ AbstractSettingsLayout {
 			//: "Use the CardDAV address book %1"
 			accessibleUseButtonText: qsTr("use_cardav_server_accessible_name")
 			proxyModel: mainItem.carddavProxy
-			newItemGui: mainItem.createGuiObject("Carddav")
+			newItemFactory: () => mainItem.createGuiObject("Carddav")
 			settingsLayout: mainItem.layoutUrl("CarddavSettingsLayout")
 			titleProperty: "displayName"
 			supportsEnableDisable: false
@@ -116,7 +110,6 @@ AbstractSettingsLayout {
 				target: mainItem.carddavProxy
 				function onModelReset() {
 					carddavProvider.showAddButton = mainItem.carddavProxy.rowCount() === 0
-					carddavProvider.newItemGui = mainItem.createGuiObject("Carddav")
 				}
 			}
 		}

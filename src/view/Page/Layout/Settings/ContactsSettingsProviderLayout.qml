@@ -16,7 +16,12 @@ RowLayout {
 	property string editText
 	property string accessibleEditButtonText
 	property string accessibleUseButtonText
-	property var newItemGui
+	// Makes the source "Add" hands to its form (a new one, not yet in the core).
+	property var newItemFactory
+	// The source of the last "Add": made by its click, so every "Add" starts from a new source,
+	// and released by the next one (or with the page).
+	property var newItemGui: null
+	property bool makingNewItem: false
 	property string settingsLayout
 	property var proxyModel
 	property var owner
@@ -25,6 +30,25 @@ RowLayout {
 	property bool showAddButton: false
 
 	signal save
+
+	function addNewItem() {
+		// A second click while the first one's source is being made opens nothing more.
+		if (!newItemFactory || makingNewItem)
+			return
+		makingNewItem = true
+		try {
+			const previous = newItemGui
+			newItemGui = null
+			// Its form has left the stack: this page shows again.
+			if (previous)
+				previous.destroy()
+			newItemGui = newItemFactory()
+		} finally {
+			makingNewItem = false
+		}
+		if (newItemGui)
+			pushForm(addText, newItemGui, true)
+	}
 
 	function pushForm(title, source, isNew) {
 		owner.container.push(settingsLayout, {
@@ -127,7 +151,7 @@ RowLayout {
 				//: "Add"
 				text: qsTr("add")
 				Accessible.name: mainItem.addText
-				onClicked: mainItem.pushForm(mainItem.addText, mainItem.newItemGui, true)
+				onClicked: mainItem.addNewItem()
 			}
 		}
 	}

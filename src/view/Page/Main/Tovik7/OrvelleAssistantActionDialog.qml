@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // shown as plain text: it comes from a recap of an AI-proposed change, and markup could make the
 // dialog show something other than what "Apply reviewed settings" applies (or fetch images).
 // The dialog stays open; the reloaded card arrives through the page and replaces `card`.
-Dialog {
+OrvelleAssistantModal {
 	id: mainItem
 
 	property var service: null
@@ -18,22 +18,11 @@ Dialog {
 	}
 
 	objectName: "supervisorActionDialog"
-	modal: true
-	x: parent ? Math.round((parent.width - width) / 2) : 0
-	y: parent ? Math.round((parent.height - height) / 2) : 0
+	titleName: "supervisorActionTitle"
 	width: parent ? Math.min(580, parent.width - 40) : 580
 	height: parent ? Math.min(540, parent.height - 40) : 540
 	title: text(card ? card.title : "") !== "" ? text(card.title) : qsTr("Review settings")
-	standardButtons: Dialog.Close
 
-	header: Label {
-		objectName: "supervisorActionTitle"
-		text: mainItem.title
-		textFormat: Text.PlainText
-		padding: 12
-		font.bold: true
-		elide: Text.ElideRight
-	}
 	contentItem: ColumnLayout {
 		spacing: 10
 
@@ -43,6 +32,7 @@ Dialog {
 			text: mainItem.text(mainItem.card ? mainItem.card.effect : "")
 			textFormat: Text.PlainText
 			wrapMode: Text.WordWrap
+			color: "#526482"
 		}
 		ScrollView {
 			id: fieldsView
@@ -78,9 +68,26 @@ Dialog {
 			}
 			textFormat: Text.PlainText
 			wrapMode: Text.WordWrap
+			color: "#62738F"
+			font.pixelSize: 12
+		}
+	}
+	footer: RowLayout {
+		spacing: 8
+		Item {
+			Layout.fillWidth: true
+		}
+		OrvelleAssistantButton {
+			objectName: "supervisorActionClose"
+			Layout.bottomMargin: 20
+			text: qsTr("Close")
+			onClicked: mainItem.close()
 		}
 		OrvelleAssistantActionButton {
 			objectName: "supervisorApplyAction"
+			Layout.rightMargin: 20
+			Layout.bottomMargin: 20
+			primary: true
 			text: qsTr("Apply reviewed settings")
 			enabled: !!mainItem.card && mainItem.card.canApply === true && !!mainItem.service
 				&& mainItem.service.busy !== true && mainItem.service.consent === true

@@ -27,6 +27,10 @@ Rectangle {
 	readonly property int draftBytes: service ? service.textBytes(composer.text) : 0
 	readonly property bool staged: !!transfer && transfer.selected === true
 	readonly property bool stagedAudio: !!transfer && !!transfer.stagedAudio && String(transfer.stagedAudio) !== ""
+	// Why the text area takes no typing, or empty while it does.
+	readonly property string lockedReason: !service || service.authorized === true ? ""
+		: service.busy === true ? qsTr("Connecting to Assistant… You can write once it is connected.")
+		: qsTr("Connect Assistant to write a message.")
 	readonly property bool playing: !!player && player.playbackState === MediaPlayer.PlayingState
 	readonly property bool canSend: !!service && !!transfer
 		&& service.conversationReady === true
@@ -189,6 +193,16 @@ Rectangle {
 				onClicked: mainItem.transfer.cancelPreview()
 			}
 		}
+		// The placeholder says why while the area is empty; a draft hides it, so this line does.
+		Label {
+			objectName: "assistantComposerReason"
+			Layout.fillWidth: true
+			visible: text !== "" && composer.text !== ""
+			text: mainItem.lockedReason
+			color: "#66738B"
+			font.pixelSize: 12
+			wrapMode: Text.WordWrap
+		}
 		ScrollView {
 			Layout.fillWidth: true
 			Layout.preferredHeight: 78
@@ -197,14 +211,16 @@ Rectangle {
 			TextArea {
 				id: composer
 				objectName: "supervisorComposer"
-				placeholderText: qsTr("Write to Assistant…")
-				Accessible.name: placeholderText
+				// Disabled, it says why in place of the invitation to write.
+				placeholderText: enabled ? qsTr("Write to Assistant…") : mainItem.lockedReason
+				Accessible.name: qsTr("Write to Assistant…")
+				Accessible.description: mainItem.lockedReason
 				enabled: !!mainItem.service && mainItem.service.authorized === true
 				wrapMode: TextArea.Wrap
 				selectByMouse: true
 				textFormat: TextEdit.PlainText
-				color: "#142B50"
-				placeholderTextColor: "#62738F"
+				color: enabled ? "#142B50" : "#8190A5"
+				placeholderTextColor: enabled ? "#62738F" : "#8190A5"
 				padding: 14
 				font.pixelSize: 15
 				// Only the user's own edits become the draft; the page copies the service's draft in
@@ -225,9 +241,10 @@ Rectangle {
 						send.clicked();
 				}
 				background: Rectangle {
+					objectName: "supervisorComposerFrame"
 					radius: 10
-					color: "white"
-					border.color: composer.activeFocus ? "#4053C8" : "#C8D3E6"
+					color: composer.enabled ? "white" : "#F1F4FB"
+					border.color: composer.activeFocus ? "#4053C8" : composer.enabled ? "#C8D3E6" : "#DCE3EF"
 					border.width: composer.activeFocus ? 2 : 1
 				}
 			}
@@ -248,6 +265,8 @@ Rectangle {
 				onClicked: mainItem.emojiRequested(composer.cursorPosition)
 				contentItem: Image {
 					source: "qrc:/data/tovik7-emoji/reaction.svg"
+					// The picture has its own colours: faded, it reads as disabled too.
+					opacity: emojiButton.enabled ? 1 : 0.4
 					sourceSize.width: 22
 					sourceSize.height: 22
 					fillMode: Image.PreserveAspectFit

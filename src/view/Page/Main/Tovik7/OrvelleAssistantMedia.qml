@@ -106,13 +106,17 @@ Frame {
 	}
 
 	contentItem: ColumnLayout {
+		id: column
 		spacing: 8
 
 		Rectangle {
 			id: visual
+			objectName: "assistantMediaVisual"
 			visible: mainItem.kind === "image" || mainItem.kind === "video" || mainItem.kind === "media"
 			Layout.fillWidth: true
-			Layout.preferredHeight: Math.min(300, Math.max(180, width * 0.5625))
+			// From the column's width, which the frame sets: a layout does not take back a preferred
+			// height that follows the width it is giving the item itself.
+			Layout.preferredHeight: Math.min(300, Math.max(180, column.width * 0.5625))
 			color: "#EDF2F9"
 			radius: 8
 			clip: true
@@ -170,7 +174,7 @@ Frame {
 				glyph: mainItem.playing ? "pause" : "play"
 				label: mainItem.playing ? qsTr("Pause") : qsTr("Play")
 				enabled: mainItem.localSource !== ""
-				onClicked: mainItem.playing ? player.pause() : player.play()
+				onClicked: Media.playOrPause(player, mainItem.playing)
 			}
 			Slider {
 				objectName: "assistantInlineSeek"
@@ -247,6 +251,7 @@ Frame {
 		}
 		RowLayout {
 			OrvelleIconButton {
+				objectName: "assistantRetryPreview"
 				visible: mainItem.isMedia && mainItem.previewRequested && mainItem.localSource === "" && !mainItem.downloading
 				glyph: "arrow-clockwise"
 				label: qsTr("Retry preview")
@@ -256,11 +261,13 @@ Frame {
 				}
 			}
 			OrvelleIconButton {
+				objectName: "assistantOpenFile"
 				glyph: "arrow-square-out"
 				label: mainItem.hasId ? qsTr("Open file") : qsTr("Open website")
 				onClicked: mainItem.openFile()
 			}
 			OrvelleIconButton {
+				objectName: "assistantSaveFile"
 				visible: mainItem.hasId || mainItem.kind !== "file"
 				glyph: "download-simple"
 				label: qsTr("Save as")

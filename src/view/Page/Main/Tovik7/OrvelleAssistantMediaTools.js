@@ -1,6 +1,7 @@
 .pragma library
 
-// What the Assistant's media tile and preview derive from a file or link record. Pure functions.
+// What the Assistant's media tile and preview derive from a file or link record, and how their
+// Play button drives a player.
 
 function text(value) {
 	return value === undefined || value === null ? "" : String(value)
@@ -39,4 +40,16 @@ function duration(value) {
 	const seconds = Math.floor((isFinite(number) && number > 0 ? number : 0) / 1000)
 	const rest = seconds % 60
 	return Math.floor(seconds / 60) + ":" + (rest < 10 ? "0" : "") + rest
+}
+
+// Pauses a playing player, else plays it. Played to its end it holds its last frame (a
+// millisecond before the end): Play then starts over rather than play that millisecond.
+function playOrPause(player, playing) {
+	if (playing) {
+		player.pause()
+		return
+	}
+	if (player.duration > 0 && player.position >= player.duration - 1)
+		player.position = 0
+	player.play()
 }

@@ -131,11 +131,13 @@ Item {
 				}
 			}
 			OrvelleAssistantActionButton {
+				objectName: "supervisorWorkflowDraft"
 				visible: mainItem.workflow !== null && mainItem.workflow.canBuild === true
 				text: qsTr("Open workflow draft")
 				onClicked: mainItem.page.service.workflow(mainItem.messageId, "workflow")
 			}
 			OrvelleAssistantActionButton {
+				objectName: "supervisorAgentSetup"
 				visible: mainItem.workflow !== null && mainItem.workflow.canPrepareAgent === true
 				text: qsTr("Open agent setup")
 				onClicked: mainItem.page.service.workflow(mainItem.messageId, "agent")

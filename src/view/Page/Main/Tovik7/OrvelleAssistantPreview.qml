@@ -188,7 +188,7 @@ Dialog {
 				glyph: mainItem.playing ? "pause" : "play"
 				label: mainItem.playing ? qsTr("Pause") : qsTr("Play")
 				enabled: mainItem.localSource !== ""
-				onClicked: mainItem.playing ? player.pause() : player.play()
+				onClicked: Media.playOrPause(player, mainItem.playing)
 			}
 			Slider {
 				objectName: "assistantSeekMedia"

@@ -6,7 +6,7 @@ import QtQuick.Templates as T
 // Reports one Assistant reply: which reply, why, and optional details of at most 2000 bytes. Each
 // opening starts afresh with the reply the page names in `reportId` (the newest when none or
 // unknown). The service's answer shows in the page's notice line.
-Dialog {
+OrvelleAssistantModal {
 	id: mainItem
 
 	property var service: null
@@ -30,29 +30,10 @@ Dialog {
 
 	objectName: "supervisorReportDialog"
 	parent: T.Overlay.overlay
-	x: parent ? Math.round((parent.width - width) / 2) : 0
-	y: parent ? Math.round((parent.height - height) / 2) : 0
 	width: parent ? Math.min(460, parent.width - 32) : 460
-	modal: true
-	focus: true
-	padding: 20
 	title: qsTr("Report Assistant reply")
 	onAboutToShow: prepare()
 
-	background: Rectangle {
-		color: "white"
-		radius: 16
-		border.color: "#CCD7E9"
-	}
-	header: Label {
-		text: mainItem.title
-		padding: 20
-		bottomPadding: 6
-		font.pixelSize: 18
-		font.weight: Font.DemiBold
-		color: "#142B50"
-		elide: Text.ElideRight
-	}
 	contentItem: ColumnLayout {
 		spacing: 12
 

@@ -66,6 +66,7 @@ Rectangle {
 		}
 		TextField {
 			id: search
+			objectName: "supervisorSearch"
 			Layout.fillWidth: true
 			Layout.preferredHeight: 46
 			padding: 12

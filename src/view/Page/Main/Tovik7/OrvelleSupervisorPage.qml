@@ -281,17 +281,20 @@ Rectangle {
 						}
 					}
 					OrvelleIconButton {
+						objectName: "supervisorSharingButton"
 						glyph: "shield-warning"
 						label: qsTr("AI sharing")
 						onClicked: root.openSharing()
 					}
 					OrvelleIconButton {
+						objectName: "supervisorRefresh"
 						glyph: "arrow-clockwise"
 						label: qsTr("Refresh conversation")
 						enabled: root.service.authorized && !root.service.busy
 						onClicked: root.service.refresh(false)
 					}
 					OrvelleIconButton {
+						objectName: "supervisorDeleteConversation"
 						glyph: "trash-simple"
 						danger: true
 						label: qsTr("Delete conversation")

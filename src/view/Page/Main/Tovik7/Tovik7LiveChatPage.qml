@@ -95,6 +95,11 @@ Item {
 		if (followLatest && !messages.moving)
 			Qt.callLater(toLatest);
 	}
+	// The user stopped scrolling: the list follows the newest again when left at its end.
+	function scrollEnded() {
+		followLatest = messages.atYEnd;
+		displayed();
+	}
 	// The end of the list, its bottom margin included, which the view's own move leaves out.
 	function toLatest() {
 		messages.positionViewAtEnd();
@@ -482,16 +487,17 @@ Item {
 					spacing: 14
 					clip: true
 					model: messageRows
-					ScrollBar.vertical: ScrollBar {}
+					ScrollBar.vertical: Tovik7DragScrollBar {
+						objectName: "livechatMessagesScrollBar"
+						onDragStarted: chatPage.followLatest = false
+						onDragEnded: chatPage.scrollEnded()
+					}
 					// Rows are laid out after the state that brought them: while following, the end
 					// is kept as they settle.
 					onContentHeightChanged: chatPage.keepLatest()
 					onHeightChanged: chatPage.keepLatest()
 					onMovementStarted: chatPage.followLatest = false
-					onMovementEnded: {
-						chatPage.followLatest = atYEnd;
-						chatPage.displayed();
-					}
+					onMovementEnded: chatPage.scrollEnded()
 					header: Item {
 						width: messages.width - 36
 						height: chatPage.state.moreMessages === true ? olderMessages.implicitHeight + 14 : 0

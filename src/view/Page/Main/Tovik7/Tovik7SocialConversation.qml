@@ -243,15 +243,10 @@ ColumnLayout {
 			clip: true
 			spacing: 14
 			model: mainItem.rowModel ? mainItem.rowModel : rows
-			// Dragging the bar is scrolling as much as dragging the list.
-			ScrollBar.vertical: ScrollBar {
+			ScrollBar.vertical: Tovik7DragScrollBar {
 				objectName: "socialMessagesScrollBar"
-				onPressedChanged: {
-					if (pressed)
-						mainItem.host.followLatest = false;
-					else
-						mainItem.scrollEnded();
-				}
+				onDragStarted: mainItem.host.followLatest = false
+				onDragEnded: mainItem.scrollEnded()
 			}
 
 			header: Item {

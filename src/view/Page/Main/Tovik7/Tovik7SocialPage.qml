@@ -50,6 +50,8 @@ Item {
 	readonly property var emojiPicker: emojiHolder.object
 	readonly property var forwardDialog: forwardHolder.object
 	readonly property var mediaPreview: mediaPreviewHolder.object
+	// The conversation column restarts it when the user leaves the list at its end.
+	readonly property Timer readTimer: readTimerItem
 	readonly property var threadsByKey: ListSync.byKey(state.threads)
 	readonly property var messagesByKey: ListSync.byKey(messagesOf(state))
 
@@ -178,7 +180,7 @@ Item {
 		imageIndex = -1;
 		followLatest = true;
 		showConversation = !compact || threadId !== "";
-		readTimer.stop();
+		readTimerItem.stop();
 		for (const popup of [mediaPreview, imageMenu, messageMenu, conversationMenu, emojiPicker, forwardDialog, deleteMessages, deleteThread, chooseAttachment, saveAttachment]) {
 			if (popup)
 				popup.close();
@@ -219,7 +221,7 @@ Item {
 			if (page.followLatest)
 				Qt.callLater(page.followEnd);
 			if (page.visible && current.historyReady === true && !current.readOnlyValidation)
-				readTimer.restart();
+				readTimerItem.restart();
 		}
 		function onPreviewReady(url, mime, name) {
 			const preview = mediaPreviewHolder.make();
@@ -257,7 +259,7 @@ Item {
 		}
 	}
 	Timer {
-		id: readTimer
+		id: readTimerItem
 		objectName: "socialReadTimer"
 		interval: 700
 		repeat: true
