@@ -1,5 +1,6 @@
 #include "FakeDemoRunner.h"
 
+#include "FakeAssistant.h"
 #include "FakeChatServer.h"
 
 #include <QDir>
@@ -91,6 +92,31 @@ bool FakeDemoRunner::install(const QString &agentProgram, const QString &file, c
 	QFile control(file + ".json");
 	return control.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
 	       control.write(QJsonDocument(answers).toJson()) > 0;
+}
+
+void FakeDemoRunner::answerFor(FakeAssistant &assistant) {
+	waiting = [&assistant] {
+		// Oldest conversation first; in each, the owner's messages since its last answer.
+		QList<FakeAgentTools::Message> list;
+		for (auto it = assistant.conversations.crbegin(); it != assistant.conversations.crend(); ++it) {
+			const QString conversation = it->value("id").toString();
+			if (!assistant.waiting.contains(conversation)) continue;
+			QList<FakeAgentTools::Message> asked;
+			for (const QJsonValue &value : assistant.messages.value(conversation)) {
+				const QJsonObject message = value.toObject();
+				const QString text = FakeAssistant::textOf(message);
+				if (message.value("role") == QJsonValue("user"))
+					asked.append({message.value("id").toString(), conversation, text});
+				else if (text != QLatin1String(FakeAssistant::AgentWorking))
+					asked.clear();
+			}
+			list << asked;
+		}
+		return list;
+	};
+	answered = [&assistant](const FakeAgentTools::Message &message, const QString &text) {
+		assistant.answerWaiting(message.conversationId, text);
+	};
 }
 
 void FakeDemoRunner::announce() {

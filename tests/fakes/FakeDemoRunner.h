@@ -19,6 +19,7 @@
 
 namespace orvelle::test {
 
+class FakeAssistant;
 class FakeChatServer;
 
 class FakeDemoRunner : public QObject {
@@ -52,6 +53,9 @@ public:
 	// The messages that wait for the agent, and where its answers go.
 	std::function<QList<FakeAgentTools::Message>()> waiting;
 	std::function<void(const FakeAgentTools::Message &message, const QString &text)> answered;
+	// The Assistant's messages that wait for the agent are the ones it takes, and its answers land
+	// in their conversations (FakeAssistant::answerWaiting).
+	void answerFor(FakeAssistant &assistant);
 	// Announces that messages wait; the readiness the program answers each announcement with
 	// joins readiness.
 	void announce();

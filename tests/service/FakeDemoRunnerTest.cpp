@@ -1,5 +1,9 @@
 #include "FakeDemoRunner.h"
+#include "FakeAssistant.h"
+#include "FakeAssistantStore.h"
 #include "FakeChatServer.h"
+#include "FakeDemoAssistant.h"
+#include "FakeVoiceServer.h"
 #include "TestRegistry.h"
 
 #include <QJsonArray>
@@ -169,6 +173,48 @@ private slots:
 		QCOMPARE(mRunner->readiness.size(), 1);
 		QCOMPARE(mRunner->tools().waiting().size(), 1);
 		mRunner->waiting = {};
+	}
+
+	// The demo's Assistant question for the owner's agent is what a run takes: announced by the
+	// Assistant under its own id, announced again when the runner takes a pass, and each message
+	// asked since the last answer handed out; the answer lands in its conversation as a new unread
+	// reply, and the conversation waits no more.
+	void assistantQuestionsGoToTheRunner() {
+		FakeAssistant assistant(*mServer, *mAccount);
+		FakeAssistantStore store(*mServer, assistant, false);
+		FakeVoiceServer voice(*mServer, assistant);
+		FakeDemoAssistant demo(assistant, store, voice);
+		demo.chat = mChat.get();
+		mRunner->answerFor(assistant);
+		openChannel();
+
+		const QString conversation = demo.askAgent("Calls to return", "Who should I call back first?");
+		QTRY_COMPARE(mReceived.size(), 1);
+		QCOMPARE(mReceived.first().value("id").toString(), demo.announced.first());
+		QCOMPARE(assistant.conversations.first().value("title").toString(), "Calls to return");
+		QVERIFY(assistant.waiting.contains(conversation));
+		QVERIFY(assistant.unread.value(conversation).isEmpty());
+		// Asked again while it waits: both go to the agent, the seeded conversations do not.
+		assistant.store(conversation, {{"id", "m-again"},
+		                               {"role", "user"},
+		                               {"parts", QJsonArray{QJsonObject{{"type", "text"}, {"text", "And then?"}}}}});
+		QList<FakeAgentTools::Message> waiting = mRunner->tools().waiting();
+		QCOMPARE(waiting.size(), 2);
+		QCOMPARE(waiting[0].conversationId, conversation);
+		QCOMPARE(waiting[0].text, "Who should I call back first?");
+		QCOMPARE(waiting[1].id, "m-again");
+
+		QCOMPARE(issuePass(), 200);
+		QTRY_COMPARE(mReceived.size(), 2);
+		QVERIFY(mReceived.last().value("id").isDouble());
+
+		mRunner->tools().answered(waiting[0], "Call Omar Haddad first.");
+		QVERIFY(!assistant.waiting.contains(conversation));
+		const QJsonObject answer = assistant.messages.value(conversation).last().toObject();
+		QCOMPARE(answer.value("role").toString(), "assistant");
+		QCOMPARE(FakeAssistant::textOf(answer), "Call Omar Haddad first.");
+		QCOMPARE(assistant.unread.value(conversation), QStringList{answer.value("id").toString()});
+		QVERIFY(mRunner->tools().waiting().isEmpty());
 	}
 };
 

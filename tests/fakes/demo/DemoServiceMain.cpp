@@ -126,17 +126,13 @@ int main(int argc, char *argv[]) {
 	demoAssistant.builder = &builderApp;
 	FakeDemoLiveChat liveChat(server, account);
 	FakeDemoSocial social(server, account);
-	// The stand-in agent programs on the program's search path, and an owner message that waits for
-	// the agent: announced when the runner is switched on, answered by a run of the stand-in.
+	// The stand-in agent programs on the program's search path, and an Assistant question that waits
+	// for the owner's agent: announced again once the runner is switched on, answered by a run of the
+	// stand-in in its conversation.
 	FakeDemoRunner runner(server, account, chat, ORVELLE_FAKE_AGENT_CLI, folder.absoluteFilePath("agents"));
-	QList<FakeAgentTools::Message> agentWaiting{
-	    {"agent-demo-1", "agent-demo",
-	     "Which of yesterday's calls went unanswered, and who should I call back first?"}};
-	runner.waiting = [&agentWaiting] { return agentWaiting; };
-	runner.answered = [&agentWaiting](const FakeAgentTools::Message &message, const QString &text) {
-		agentWaiting.removeIf([&message](const FakeAgentTools::Message &m) { return m.id == message.id; });
-		say("Your agent answered “" + message.text + "”: " + text);
-	};
+	runner.answerFor(assistant);
+	demoAssistant.askAgent("Calls to return", "Which of yesterday's calls went unanswered, and who should I call back "
+	                                          "first?");
 
 	say(QString("Orvelle demo: sign in as %1 with the password \"%2\".").arg(Email, Password));
 	say(QString("The service of the demo listens on 127.0.0.1:%1; its team has %2 members, %3 unread team and %4 "
@@ -158,8 +154,9 @@ int main(int argc, char *argv[]) {
 	if (runner.bin().isEmpty())
 		say("AI Integration: the stand-in agent programs could not be put in place; the runner has none to find.");
 	else
-		say("AI Integration finds stand-ins of Claude Code (signed in) and Codex (not signed in); a message waits "
-		    "for your agent: switch on \"Answer my assistant chat on this computer\".");
+		say("AI Integration finds stand-ins of Claude Code (signed in) and Codex (not signed in); a question of the "
+		    "Assistant tab waits for your agent: switch on \"Answer my assistant chat on this computer\" and its "
+		    "answer appears in the conversation \"Calls to return\".");
 
 	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 	const auto place = [&folder](const QString &name) { return folder.absoluteFilePath(name); };
