@@ -28,9 +28,9 @@ void Tovik7Service::serverEvent(const QJsonObject &frame) {
 	const QJsonValue payload = frame.value(QLatin1String("params")).toArray().at(0);
 	if (method == QLatin1String("assistantWanted")) {
 		const QJsonObject state = mAssistant->wanted();
-		const QString id = jsonText(frame.value("id"));
-		if (id.isEmpty()) return;
-		const QJsonObject reply{{"id", id}, {"jsonrpc", "2.0"}, {"result", state}};
+		if (jsonText(frame.value("id")).isEmpty()) return;
+		// The server matches its request by the id's own value: a number goes back as that number.
+		const QJsonObject reply{{"id", frame.value("id")}, {"jsonrpc", "2.0"}, {"result", state}};
 		socket().sendTextMessage(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
 		return;
 	}

@@ -143,6 +143,9 @@ public:
 	std::function<bool(const QString &conversationId, const QJsonObject &message)> waitsForAgent;
 	std::function<void(const QString &conversationId)> agentWanted;
 	QSet<QString> waiting;
+	// The acknowledgement "chat" answers a message that waits for the agent with.
+	static constexpr char AgentWorking[] =
+	    "Your Assistant on your computer is working on this. Its answer will appear here.";
 	void answerWaiting(const QString &conversationId, const QString &text);
 	// POST "assistant/notifications" "status" carries readThrough; "read_conversations" clears the
 	// unread replies of its conversations.

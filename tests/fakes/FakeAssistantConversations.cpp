@@ -78,8 +78,7 @@ FakeReply FakeAssistant::chat(const QJsonObject &body) {
 	QJsonObject answer = reply(newId(), "Reply to: " + textOf(message), requestId, named);
 	const bool forAgent = waitsForAgent && waitsForAgent(conversation, message);
 	if (forAgent) {
-		answer = reply(newId(), "Your Assistant on your computer is working on this. Its answer will appear here.",
-		               requestId, named);
+		answer = reply(newId(), AgentWorking, requestId, named);
 	} else if (this->answer) {
 		const QJsonObject made = this->answer(conversation, message);
 		if (!made.isEmpty()) {

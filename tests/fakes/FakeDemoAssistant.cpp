@@ -80,6 +80,18 @@ FakeDemoAssistant::FakeDemoAssistant(FakeAssistant &assistant, FakeAssistantStor
 	seed();
 }
 
+QString FakeDemoAssistant::askAgent(const QString &title, const QString &question) {
+	const QString id = newId();
+	mAssistant.conversations.prepend(
+	    {{"id", id}, {"title", title}, {"channel", "text"}, {"updatedAt", FakeAssistant::now()}});
+	mAssistant.store(id, message("user", question, FakeAssistant::now()));
+	// The acknowledgement is no news to the owner: only the agent's answer counts as unread.
+	mAssistant.messages[id].append(FakeAssistant::reply(newId(), FakeAssistant::AgentWorking, {}, id));
+	mAssistant.waiting.insert(id);
+	if (mAssistant.agentWanted) mAssistant.agentWanted(id);
+	return id;
+}
+
 QString FakeDemoAssistant::conversationId(int index) const {
 	return mConversations.value(index);
 }

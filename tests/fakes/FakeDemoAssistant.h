@@ -48,6 +48,10 @@ public:
 	FakeChatServer *chat = nullptr;
 	// Requests "assistantWanted" sent, by their ids.
 	QStringList announced;
+	// Leaves question for the owner's agent in a new conversation of that title, as the chat does
+	// while agentAnswers: acknowledged, waiting (answerWaiting answers it), announced on chat.
+	// Returns the conversation's id.
+	QString askAgent(const QString &title, const QString &question);
 
 	// The bytes of the demo's chart (PNG) and of a one-page PDF with these lines.
 	static QByteArray chart(const QList<int> &bars);

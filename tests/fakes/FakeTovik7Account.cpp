@@ -42,13 +42,26 @@ FakeTovik7Account::FakeTovik7Account(FakeTovik7Server &server) {
 	server.on("GET", apiPath("profile"), authorized([this](const FakeRequest &) {
 		          return FakeReply::envelope(QJsonObject{{"user_id", userId}, {"category", role}});
 	          }));
-	server.on("POST", apiPath("mobile/assistant/pass"), authorized([this](const FakeRequest &) {
+	// The agent runner's pass: issued to a device, ended by it; POST only.
+	for (const char *path : {"mobile/assistant/pass", "mobile/assistant/pass/end"})
+		server.on("*", apiPath(path),
+		          [](const FakeRequest &) { return FakeReply::failure(405, "method_not_allowed"); });
+	server.on("POST", apiPath("mobile/assistant/pass"), authorized([this](const FakeRequest &request) {
+		          const QJsonObject body = request.json();
+		          const QString device = body.value("device").toString();
+		          if (device.isEmpty() || body.value("access") != QJsonValue("all"))
+			          return FakeReply::failure(422, "invalid_request");
+		          passDevices.insert(device);
 		          // A pass of the form the agent runner accepts: its endpoint, the service's prefix.
 		          return FakeReply::envelope(QJsonObject{
 		              {"url", "https://mcp.tovik7.example/mcp"}, {"token", passToken}, {"expiresInSeconds", 3600}});
 	          }));
-	server.on("POST", apiPath("mobile/assistant/pass/end"),
-	          authorized([](const FakeRequest &) { return FakeReply::envelope(QJsonObject{}); }));
+	server.on("POST", apiPath("mobile/assistant/pass/end"), authorized([this](const FakeRequest &request) {
+		          const QString device = request.json().value("device").toString();
+		          if (device.isEmpty()) return FakeReply::failure(422, "invalid_request");
+		          passDevices.remove(device);
+		          return FakeReply::envelope(QJsonObject{});
+	          }));
 	// The Assistant's paths are FakeAssistant's; any other path under it is no route of the service.
 	server.on("*", apiPath("assistant/*"), authorized([](const FakeRequest &) {
 		          return FakeReply::json(400, QJsonObject{{"success", false}, {"error", "unknown_route"}});

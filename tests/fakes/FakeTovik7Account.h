@@ -10,6 +10,7 @@
 #include "FakeTovik7Server.h"
 
 #include <QJsonObject>
+#include <QSet>
 
 namespace orvelle::test {
 
@@ -29,8 +30,14 @@ public:
 	QString name = "Ada Lovelace";
 	QJsonValue userId = 42;
 	QString role = "client";
-	// The agent runner's pass the service issues: its prefix, "mcp_" and 43 characters.
+	// The agent runner's pass the service issues: its prefix, "mcp_" and 43 characters. POST
+	// "mobile/assistant/pass" ({"device", "access": "all"}) issues it to the device, ".../end"
+	// ({"device"}) ends it there; the service's MCP endpoint takes it while a device holds it.
 	QString passToken = "tkmcp_0123456789abcdefghijklmnopqrstuvwxyzABCDEFG";
+	QSet<QString> passDevices;
+	bool passHeld(const QString &bearer) const {
+		return bearer == passToken && !passDevices.isEmpty();
+	}
 	// The login code request's "resend_after"; absent when negative.
 	int resendAfter = 30;
 

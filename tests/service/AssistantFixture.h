@@ -17,6 +17,10 @@ public:
 	static const QList<QPointer<QProcess>> &processes(const Tovik7Assistant &assistant) {
 		return assistant.mProcesses;
 	}
+	// The checks after a terminal sign-in or connection are under way.
+	static bool following(const Tovik7Assistant &assistant) {
+		return assistant.mFollowTimer.isActive();
+	}
 };
 
 struct AssistantFixture {

@@ -1,5 +1,6 @@
 #include "AssistantFixture.h"
 #include "ChatServiceFixture.h"
+#include "FakeAgentTools.h"
 #include "TestRegistry.h"
 
 #include "service/Tovik7AssistantCli.h"
@@ -120,7 +121,8 @@ private slots:
 	void cleanup() {
 		qputenv("HOME", mOldHome);
 		qputenv("PATH", mOldPath);
-		for (const char *key : {"ANTHROPIC_API_KEY", "OPENAI_API_KEY", "TOVIK7_ASSISTANT_LOG", "CODEX_CLI_PATH"})
+		for (const char *key : {"ANTHROPIC_API_KEY", "OPENAI_API_KEY", "TOVIK7_ASSISTANT_LOG", "CODEX_CLI_PATH",
+		                        "ORVELLE_TEST_PROXY", "ORVELLE_TEST_CA_FILE"})
 			qunsetenv(key);
 		for (const QString &file : std::as_const(mScripts))
 			QFile::remove(file);
@@ -605,6 +607,68 @@ private slots:
 		chat.stopFixture();
 	}
 
+	// A waiting owner message from the service's channel to its answer: the program started for it
+	// takes the message through the service's tools, over the connection its instruction names
+	// (the pass's, or its own permanent one), and answers it where it waits.
+	void answersThroughTheTools_data() {
+		QTest::addColumn<QString>("kind");
+		QTest::addColumn<bool>("withPass");
+		QTest::newRow("claude, pass") << "claude" << true;
+		QTest::newRow("codex, pass") << "codex" << true;
+		QTest::newRow("claude, own connection") << "claude" << false;
+		QTest::newRow("codex, own connection") << "codex" << false;
+	}
+	void answersThroughTheTools() {
+		QFETCH(QString, kind);
+		QFETCH(bool, withPass);
+		QJsonObject answers = ready(kind, QJsonObject{{"answer", "Two are overdue. You asked: {message}"}});
+		answers.insert("servers", QJsonObject{{"tovik7", QJsonObject{{"url", Url}, {"token", "connection-token"}}}});
+		install(kind, answers);
+		QSettings().setValue("tovik7/assistant/enabled", true);
+		QSettings().setValue("tovik7/assistant/choice", kind);
+		orvelle::test::ChatServiceFixture chat;
+		chat.startFixture();
+		// The program's children reach the fake as the program's test builds do.
+		const QString authority = mHome->filePath("ca.pem");
+		QFile pem(authority);
+		QVERIFY(pem.open(QIODevice::WriteOnly));
+		pem.write(FakeTovik7Server::authority().toPem());
+		pem.close();
+		qputenv("ORVELLE_TEST_PROXY", QByteArray("127.0.0.1:") + QByteArray::number(chat.mServer->serverPort()));
+		qputenv("ORVELLE_TEST_CA_FILE", authority.toLocal8Bit());
+		FakeAgentTools tools(*chat.mServer, *chat.mAccount);
+		tools.connectionToken = "connection-token";
+		if (!withPass)
+			chat.mServer->on("POST", FakeTovik7Account::apiPath("mobile/assistant/pass"),
+			                 FakeReply::failure(404, "not_found"));
+		QList<FakeAgentTools::Message> waiting{{"m-1", "c-1", "Which invoices are overdue?"}};
+		QStringList answered;
+		tools.waiting = [&waiting] { return waiting; };
+		tools.answered = [&](const FakeAgentTools::Message &message, const QString &text) {
+			waiting.clear();
+			answered << message.conversationId + ": " + text;
+		};
+		Tovik7Assistant &assistant = Tovik7ServiceTestAccess::assistant(*chat.mService);
+		QTRY_VERIFY(assistant.isChecked() && !assistant.isChecking());
+		chat.connectChat();
+		QTRY_VERIFY(assistant.passState() == (withPass ? 1 : 3));
+		QVERIFY(assistant.isReady());
+
+		chat.mChat->sendText(R"({"jsonrpc":"2.0","id":8,"method":"assistantWanted","params":[]})");
+		QTRY_COMPARE_WITH_TIMEOUT(answered,
+		                          QStringList({"c-1: Two are overdue. You asked: Which invoices are overdue?"}), 20000);
+		QTRY_VERIFY(assistant.getDetail().startsWith("Last answered at "));
+		const QJsonObject run = records("run").first();
+		QCOMPARE(run.value("server").toString(), withPass ? "tovik7app" : "tovik7");
+		QCOMPARE(run.value("tools").toArray(),
+		         QJsonArray({"crm-app-chat-take", "crm-app-chat-reply", "crm-app-chat-take", "crm-app-chat-take",
+		                     "crm-app-chat-take"}));
+		for (const QJsonObject &call : std::as_const(tools.calls))
+			QCOMPARE(call.value("bearer").toString(), withPass ? "pass" : "connection");
+		QCOMPARE(tools.calls.last().value("arguments").toObject(), QJsonObject({{"stop", true}}));
+		chat.stopFixture();
+	}
+
 	void terminalScript() {
 		install("claude", ready());
 		auto assistant = checked();
@@ -692,6 +756,29 @@ private slots:
 		QCOMPARE(records("mcpLogin").size(), 0);
 		QCOMPARE(records("add").first().value("argv").toArray(),
 		         QJsonArray::fromStringList(Cli::connectAddArgs("claude")));
+	}
+
+	// A sign-in finished in the terminal shows on the card by itself: the page's follow-up checks
+	// find the program signed in, and stop once every program found is.
+	void signInFollowedUp() {
+		seams().followMs = 50;
+		QJsonObject answers = ready("codex");
+		answers.insert("status", answer("Not logged in", 1));
+		answers.insert("signIn", QJsonObject{{"out", "Successfully logged in"},
+		                                     {"sets", QJsonObject{{"status", answer("Logged in using ChatGPT")}}}});
+		install("codex", answers);
+		auto assistant = checked();
+		QCOMPARE(assistant->programList().last().toMap().value("button").toString(), "Sign in");
+		QVERIFY(assistant->openSignIn("codex"));
+		QProcess shell;
+		shell.start("/bin/sh", {mScripts.value(0)});
+		QVERIFY(shell.waitForFinished(10000));
+		QCOMPARE(shell.exitCode(), 0);
+		QVERIFY(Tovik7AssistantTestAccess::following(*assistant));
+		QTRY_COMPARE(assistant->programList().last().toMap().value("status").toString(), "Connected");
+		assistant->setOnline(true);
+		QCOMPARE(assistant->status(), "Codex CLI: connected");
+		QVERIFY(!Tovik7AssistantTestAccess::following(*assistant));
 	}
 
 	void openProgram() {

@@ -83,8 +83,9 @@ private slots:
 		QTRY_COMPARE(Tovik7ServiceTestAccess::refresh(*mService).waiting(), 1);
 		mService->crmRequest(apiUrl("provisioning"), {}, false, second.recorder(), true, 20000, {});
 		QTRY_COMPARE(Tovik7ServiceTestAccess::refresh(*mService).waiting(), 2);
-		mService->crmRequest(apiUrl("mobile/assistant/pass"), {{"text", "hi"}}, true, third.recorder(), true, 20000,
-		                     {});
+		// A body the pass route takes: the resend must carry it again.
+		mService->crmRequest(apiUrl("mobile/assistant/pass"), {{"device", "device-1"}, {"access", "all"}}, true,
+		                     third.recorder(), true, 20000, {});
 		waitForHeldRefresh(3);
 		QCOMPARE(refreshes(), 1);
 
@@ -109,7 +110,8 @@ private slots:
 		QCOMPARE(sent.size(), 7); // three 401s, the refresh, three resends
 		for (int i = 4; i < 7; ++i) {
 			QCOMPARE(sent[i].bearer(), mAccount->accessToken());
-			if (sent[i].path.endsWith("assistant/pass")) QCOMPARE(sent[i].json().value("text").toString(), "hi");
+			if (sent[i].path.endsWith("assistant/pass"))
+				QCOMPARE(sent[i].json().value("device").toString(), "device-1");
 		}
 	}
 

@@ -136,15 +136,24 @@ private slots:
 		QVERIFY(!Tovik7ServiceTestAccess::reloadTimer(*mService).isActive());
 	}
 
+	// The readiness goes back under the request's own id: a JSON-RPC peer matches a numeric id
+	// only with the same number (it was sent back as text).
+	void assistantWanted_data() {
+		QTest::addColumn<QByteArray>("id");
+		QTest::newRow("text") << QByteArray(R"("w-1")");
+		QTest::newRow("number") << QByteArray("7");
+	}
 	void assistantWanted() {
+		QFETCH(QByteArray, id);
 		connectChat();
 		const int frames = int(mChat->frames().size());
 		// Without an id nothing goes back; frames are read in order, so the second's reply is the only one.
 		mChat->sendText(R"({"jsonrpc":"2.0","method":"assistantWanted","params":[]})");
-		mChat->sendText(R"({"jsonrpc":"2.0","id":"w-1","method":"assistantWanted","params":[]})");
+		mChat->sendText(R"({"jsonrpc":"2.0","id":)" + id + R"(,"method":"assistantWanted","params":[]})");
 		QTRY_COMPARE(mChat->frames().size(), frames + 1);
-		QCOMPARE(mChat->frames().last(), QByteArray(R"({"id":"w-1","jsonrpc":"2.0","result":{"answering":false,)"
-		                                            R"("cli":"","enabled":false,"ready":false,"version":1}})"));
+		QCOMPARE(mChat->frames().last(), R"({"id":)" + id +
+		                                     R"(,"jsonrpc":"2.0","result":{"answering":false,)"
+		                                     R"("cli":"","enabled":false,"ready":false,"version":1}})");
 	}
 
 	void failedSms() {

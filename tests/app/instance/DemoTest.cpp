@@ -2,7 +2,8 @@
 // against itself, all beside a private Secret Service and on a virtual X server. The printed account
 // signs in from the prefilled page and lands on the main layout, registered and connected, with
 // the unread counts of the demo team, its social inbox and its live chat on the tabs; the demo's call
-// rings in soon after.
+// rings in soon after, and AI Integration's runner answers the Assistant's question that waits for the
+// agent in its conversation.
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
@@ -69,6 +70,31 @@ private slots:
 
 		// Omar's call rings in once the line is registered.
 		QVERIFY2(demo.waitForText("Display call notification", DriverStepTimeout), qPrintable(demo.log().right(6000)));
+
+		// AI Integration finds the stand-in agent programs; switched on, the runner answers the
+		// Assistant's question that waits for it, in its conversation.
+		QVERIFY2(demo.output().contains("waits for your agent"), qPrintable(demo.output()));
+		step(demo, "click tovik7Settings", "clicked tovik7Settings");
+		await(demo, "settingsPage");
+		step(demo, "click family_Tovik7AssistantSettingsLayout", "clicked family_Tovik7AssistantSettingsLayout");
+		await(demo, "tovik7AiStatus_claude", "text=Connected");
+		await(demo, "tovik7AiStatus_codex", "text=Not connected");
+		await(demo, "tovik7AssistantEnabled", "checked=false");
+		step(demo, "click tovik7AssistantEnabled", "clicked tovik7AssistantEnabled");
+		await(demo, "tovik7AssistantDetail", "text~Last answered at ");
+		if (!shotDir.isEmpty()) {
+			const QString picture = QDir(shotDir).filePath("demo-ai-integration.png");
+			step(demo, "shot " + picture, "shot saved " + picture);
+		}
+		step(demo, "click assistantEntry", "clicked assistantEntry");
+		step(demo, "click supervisorConversation-* text=Calls to return", "clicked supervisorConversation-*");
+		await(demo, "supervisorTitle", "text=Calls to return");
+		await(demo, "assistantRichText-*", "text~This answer comes from Claude Code");
+		await(demo, "assistantRichText-*", "text~went unanswered, and who should I call back first?");
+		if (!shotDir.isEmpty()) {
+			const QString picture = QDir(shotDir).filePath("demo-assistant-agent.png");
+			step(demo, "shot " + picture, "shot saved " + picture);
+		}
 
 		const int exitCode = demo.quit();
 		if (exitCode != 0) qWarning().noquote() << demo.log();

@@ -12,6 +12,7 @@
 #include "FakeDemoAssistant.h"
 #include "FakeDemoLiveChat.h"
 #include "FakeDemoMedia.h"
+#include "FakeDemoRunner.h"
 #include "FakeDemoSocial.h"
 #include "FakeDemoTeam.h"
 #include "FakeMessageTemplates.h"
@@ -28,6 +29,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -68,6 +71,10 @@ class EndToEndTest : public QObject {
 	std::unique_ptr<FakeMessageTemplates> mTemplates;
 	std::unique_ptr<FakeDemoLiveChat> mLiveChat;
 	std::unique_ptr<FakeDemoSocial> mSocial;
+	std::unique_ptr<FakeDemoRunner> mRunner;
+	QList<FakeAgentTools::Message> mAgentWaiting;
+	// The agent's answers, with the messages they answer.
+	QList<QPair<QString, QString>> mAgentAnswers;
 
 	std::unique_ptr<FakeAssistant> mAssistant;
 	std::unique_ptr<FakeAssistantStore> mAssistantStore;
@@ -99,6 +106,8 @@ class EndToEndTest : public QObject {
 		                       {"ORVELLE_TEST_DEMO_SIP", QString::number(CallInSeconds)},
 		                       {"ORVELLE_TEST_REGISTRAR",
 		                        QStringList{mAccount->sipDomain, mAccount->sipRealm, mAccount->sipPassword}.join(' ')},
+		                       // The stand-in agent programs come first on the program's search path.
+		                       {"PATH", mRunner->bin() + ':' + qEnvironmentVariable("PATH")},
 		                       {"ORVELLE_TEST_ASSISTANT_STORE",
 		                        QString("%1 %2").arg(FakeAssistantStore::Host, FakeAssistantStore::Bucket)},
 		                       // No sound card under the virtual X server: the microphone says what the test gives it.
@@ -239,6 +248,11 @@ private slots:
 		    std::make_unique<FakeDemoLiveChat>(*mServer, *mAccount, FakeDemoLiveChat::Timing{1000, 3000, 18000, 2000});
 		// The social inbox's people answer at once; the day waits for the answer before it goes on.
 		mSocial = std::make_unique<FakeDemoSocial>(*mServer, *mAccount, FakeDemoSocial::Timing{500});
+		// The stand-in agent thinks long enough that the settings page shows it answering.
+		mRunner = std::make_unique<FakeDemoRunner>(*mServer, *mAccount, *mChat, ORVELLE_FAKE_AGENT_CLI,
+		                                           mRoot.filePath("agents"), FakeDemoRunner::Timing{8000, 1500});
+		QVERIFY(!mRunner->bin().isEmpty());
+		QVERIFY(FakeDemoRunner::limitRuns(mRoot.filePath("config"), 2));
 		// The Assistant as the demo serves it: the program gets the store's settings from its
 		// environment, not from this process.
 		mAssistant = std::make_unique<FakeAssistant>(*mServer, *mAccount);
@@ -1095,6 +1109,101 @@ private slots:
 		const QJsonObject answer = lastMessage(mAsked, "assistant");
 		AWAIT("assistantRichText-" + answer.value("id").toString(), "text~Nothing urgent");
 		QVERIFY(!shot("assistant-voice-turn").isNull());
+	}
+
+	// The agent runner: AI Integration finds the stand-in programs on the program's search path and
+	// checks them (Claude Code signed in, Codex not). An owner message waits for the runner while it
+	// is off: the service's announcement starts nothing. Switched on, the runner holds the workspace
+	// pass and the service announces the message again: one bounded run of Claude Code (answering on
+	// the page) takes it through the service's tools and answers it in the Assistant conversation,
+	// and a message the owner writes meanwhile is answered by the same run. A message announced once
+	// that run has ended starts another. Switched off, the pass ends on the service.
+	void agentRunner() {
+		STEP("click tovik7Settings", "clicked tovik7Settings");
+		AWAIT("settingsPage");
+		STEP("click family_Tovik7AssistantSettingsLayout", "clicked family_Tovik7AssistantSettingsLayout");
+		AWAIT("tovik7AiStatus_claude", "text=Connected");
+		AWAIT("tovik7AiButton_claude", "text=Open");
+		AWAIT("tovik7AiStatus_codex", "text=Not connected");
+		AWAIT("tovik7AiButton_codex", "text=Sign in");
+		AWAIT("tovik7AiSignInHint_codex", "text~ChatGPT subscription");
+		STEP("click tovik7AiDetails_claude", "clicked tovik7AiDetails_claude");
+		AWAIT("tovik7AiLocation_claude", "text=Claude Code 2.1.3 at " + mRunner->bin() + "/claude");
+		// Each program checked once: version, sign-in, connections.
+		QCOMPARE(mRunner->records("version").size(), 2);
+		QCOMPARE(mRunner->records("status").size(), 2);
+		QCOMPARE(mRunner->records("list").size(), 2);
+
+		mRunner->waiting = [this] { return mAgentWaiting; };
+		mRunner->answered = [this](const FakeAgentTools::Message &message, const QString &text) {
+			mAgentWaiting.removeIf([&message](const FakeAgentTools::Message &m) { return m.id == message.id; });
+			mAgentAnswers.append({message.text, text});
+		};
+		const auto answer = [](const QString &text) {
+			return QPair<QString, QString>(text, FakeDemoRunner::answerTo("claude", text));
+		};
+
+		// Off, the program answers the announcement and starts nothing.
+		const QString question = "Which invoices are overdue this week?";
+		mAgentWaiting = {{"m-agent-1", "c-agent", question}};
+		AWAIT("tovik7AssistantEnabled", "checked=false");
+		mRunner->announce();
+		QTRY_COMPARE_WITH_TIMEOUT(mRunner->readiness.size(), 1, DriverStepTimeout);
+		QCOMPARE(mRunner->readiness.first().value("enabled"), false);
+		QCOMPARE(mRunner->readiness.first().value("answering"), false);
+		QCOMPARE(mAccount->passDevices.size(), 0);
+
+		STEP("click tovik7AssistantEnabled", "clicked tovik7AssistantEnabled");
+		AWAIT("tovik7AssistantStatus", "text=Claude CLI: answering");
+		// The owner asks again while the run thinks.
+		const QString meanwhile = "And which of them are more than 30 days late?";
+		mAgentWaiting.append({"m-agent-2", "c-agent", meanwhile});
+		AWAIT("tovik7AiStatus_claude", "text=Connected · answering your chat");
+		AWAIT("tovik7AssistantStopRun", "text=Stop this run");
+		QCOMPARE(mAccount->passDevices.size(), 1);
+		QVERIFY(mRunner->announced() >= 2);
+		QVERIFY(!shot("ai-integration-answering").isNull());
+		AWAIT("tovik7AssistantStatus", "text=Claude CLI: connected");
+		AWAIT("tovik7AssistantDetail", "text~Last answered at ");
+		QCOMPARE(mAgentAnswers, (QList<QPair<QString, QString>>{answer(question), answer(meanwhile)}));
+		const QJsonObject ready{
+		    {"version", 1}, {"enabled", true}, {"cli", "claude"}, {"ready", true}, {"answering", true}};
+		// Announced again while the run went on, the program said the same.
+		QVERIFY(mRunner->readiness.size() >= 2);
+		for (const QJsonObject &said : mRunner->readiness.mid(1))
+			QCOMPARE(said, ready);
+		// One run, non-interactive and confined to the service's tools, the pass only in its
+		// environment: take and answer both messages, two empty takes, then stop.
+		QList<QJsonObject> runs = mRunner->records("run");
+		QCOMPARE(runs.size(), 1);
+		const QJsonObject run = runs.first();
+		QCOMPARE(run.value("argv").toArray().first().toString(), "-p");
+		QVERIFY(run.value("stdinAtEnd").toBool());
+		QCOMPARE(run.value("attempts").toArray(), QJsonArray());
+		QVERIFY(!run.value("passSha256").toString().isEmpty());
+		QVERIFY(!QJsonDocument(run).toJson().contains(mAccount->passToken.toUtf8()));
+		QCOMPARE(run.value("server").toString(), "tovik7app");
+		const QString take = "crm-app-chat-take", reply = "crm-app-chat-reply";
+		QCOMPARE(run.value("tools").toArray(), (QJsonArray{take, reply, take, reply, take, take, take}));
+		QVERIFY(mAgentWaiting.isEmpty());
+		QVERIFY(!shot("ai-integration").isNull());
+
+		// Announced at once: a second run answers it.
+		const QString later = "Please draft a reminder for the oldest one.";
+		mAgentWaiting = {{"m-agent-3", "c-agent", later}};
+		mRunner->announce();
+		QTRY_COMPARE_WITH_TIMEOUT(mAgentAnswers.size(), 3, DriverStepTimeout);
+		QCOMPARE(mAgentAnswers.last(), answer(later));
+		AWAIT("tovik7AssistantStatus", "text=Claude CLI: connected");
+		runs = mRunner->records("run");
+		QCOMPARE(runs.size(), 2);
+		QCOMPARE(runs.last().value("taken").toString(), later);
+
+		STEP("click tovik7AssistantEnabled", "clicked tovik7AssistantEnabled");
+		AWAIT("tovik7AssistantEnabled", "checked=false");
+		QTRY_VERIFY_WITH_TIMEOUT(mAccount->passDevices.isEmpty(), DriverStepTimeout);
+		mRunner->waiting = {};
+		mRunner->answered = {};
 	}
 
 	// A meeting with Grace Hopper tomorrow, on the meetings page of the running program: no window

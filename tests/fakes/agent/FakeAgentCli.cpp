@@ -1,9 +1,17 @@
-// A stand-in for the Claude Code and Codex programs, copied by the tests under the names "claude"
-// and "codex". Its answers come from "<name>.json" beside it: one object per command ("version",
-// "status", "list", "add", "mcpLogin", "signIn", "run"), each with "out", "err", "exit", "delayMs"
-// and "hang". Every call appends one JSON line to "record.jsonl" beside it: argv, working folder,
-// whether stdin was at its end, the names of the environment's variables, a SHA-256 of the pass
-// (never the pass) and, in a run, the tools it tried because its argv left them allowed.
+// A stand-in for the Claude Code and Codex programs, copied by the tests and the demo under the
+// names "claude" and "codex". Its answers come from "<name>.json" beside it: one object per
+// command ("version", "status", "list", "add", "mcpLogin", "signIn", "run"), each with "out",
+// "err", "exit", "delayMs", "hang" and "sets" (answers of other commands it writes into the file,
+// as a sign-in changes what the status says afterwards). A "run" with an "answer" answers the
+// owner through the service's MCP tools as the real programs do (FakeAgentAnswer.h), after its
+// "delayMs", over the connection its instruction names: the run's own, or one of the top-level
+// "servers" (its own configuration, name → {"url", "token"}). Every call appends one JSON line to
+// "record.jsonl" beside it: argv, working folder, whether stdin was at its end, the names of the
+// environment's variables, a SHA-256 of the pass (never the pass), in a run the tools it tried
+// because its argv left them allowed, and in an answering run what it did (written at its end).
+#include "FakeAgentAnswer.h"
+
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -63,6 +71,7 @@ QStringList attempts(const QString &name, const QStringList &args) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+	const QCoreApplication app(argc, argv);
 	const QFileInfo self(QString::fromLocal8Bit(argv[0]));
 	const QString name = self.fileName();
 	const QDir dir = self.absoluteDir();
@@ -87,14 +96,32 @@ int main(int argc, char *argv[]) {
 	                       ? QString()
 	                       : QString::fromLatin1(QCryptographicHash::hash(pass, QCryptographicHash::Sha256).toHex())}};
 	if (which == "run") record.insert("attempts", QJsonArray::fromStringList(attempts(name, args)));
-	QFile log(dir.filePath("record.jsonl"));
-	if (log.open(QIODevice::Append)) log.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n');
-	log.close();
+	const auto keep = [&dir](const QJsonObject &line) {
+		QFile log(dir.filePath("record.jsonl"));
+		if (log.open(QIODevice::Append)) log.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+	};
 
 	QFile control(dir.filePath(name + ".json"));
-	const QJsonObject answer = control.open(QIODevice::ReadOnly)
-	                               ? QJsonDocument::fromJson(control.readAll()).object().value(which).toObject()
-	                               : QJsonObject();
+	const QJsonObject answers =
+	    control.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(control.readAll()).object() : QJsonObject();
+	const QJsonObject answer = answers.value(which).toObject();
+	if (which == "run" && answer.value("answer").isString()) {
+		QThread::msleep(answer.value("delayMs").toInt());
+		const int exitCode =
+		    orvelle::test::answerOwner(name, args, answer, answers.value("servers").toObject(), environment, record);
+		keep(record);
+		return exitCode;
+	}
+	keep(record);
+	// A command that changes what the program answers later (a sign-in done in a terminal).
+	const QJsonObject sets = answer.value("sets").toObject();
+	if (!sets.isEmpty()) {
+		QJsonObject changed = answers;
+		for (auto it = sets.begin(); it != sets.end(); ++it)
+			changed.insert(it.key(), it.value());
+		QFile rewrite(dir.filePath(name + ".json"));
+		if (rewrite.open(QIODevice::WriteOnly | QIODevice::Truncate)) rewrite.write(QJsonDocument(changed).toJson());
+	}
 	const QByteArray out = answer.value("out").toString().toUtf8();
 	const QByteArray err = answer.value("err").toString().toUtf8();
 	std::fwrite(out.constData(), 1, size_t(out.size()), stdout);

@@ -11,6 +11,7 @@
 #include "FakeChatServer.h"
 #include "FakeDemoAssistant.h"
 #include "FakeDemoLiveChat.h"
+#include "FakeDemoRunner.h"
 #include "FakeDemoSocial.h"
 #include "FakeDemoTeam.h"
 #include "FakeMessageTemplates.h"
@@ -134,6 +135,13 @@ int main(int argc, char *argv[]) {
 	FakeMessageTemplates templates(server, account, FakeMessageTemplates::demoLibrary());
 	FakeDemoLiveChat liveChat(server, account);
 	FakeDemoSocial social(server, account);
+	// The stand-in agent programs on the program's search path, and an Assistant question that waits
+	// for the owner's agent: announced again once the runner is switched on, answered by a run of the
+	// stand-in in its conversation.
+	FakeDemoRunner runner(server, account, chat, ORVELLE_FAKE_AGENT_CLI, folder.absoluteFilePath("agents"));
+	runner.answerFor(assistant);
+	demoAssistant.askAgent("Calls to return", "Which of yesterday's calls went unanswered, and who should I call back "
+	                                          "first?");
 
 	say(QString("Orvelle demo: sign in as %1 with the password \"%2\".").arg(Email, Password));
 	say(QString("The service of the demo listens on 127.0.0.1:%1; its team has %2 members, %3 unread team and %4 "
@@ -152,6 +160,13 @@ int main(int argc, char *argv[]) {
 	        .arg(social.conversationCount())
 	        .arg(social.unread()));
 
+	if (runner.bin().isEmpty())
+		say("AI Integration: the stand-in agent programs could not be put in place; the runner has none to find.");
+	else
+		say("AI Integration finds stand-ins of Claude Code (signed in) and Codex (not signed in); a question of the "
+		    "Assistant tab waits for your agent: switch on \"Answer my assistant chat on this computer\" and its "
+		    "answer appears in the conversation \"Calls to return\".");
+
 	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 	const auto place = [&folder](const QString &name) { return folder.absoluteFilePath(name); };
 	environment.insert("TOVIK7_DATA_DIR", place("tovik7"));
@@ -166,6 +181,8 @@ int main(int argc, char *argv[]) {
 	                   QStringList{account.sipDomain, account.sipRealm, account.sipPassword}.join(' '));
 	environment.insert("ORVELLE_TEST_EMAIL", Email);
 	environment.insert("ORVELLE_TEST_DEMO_SIP", parser.value("call-in"));
+	if (!runner.bin().isEmpty())
+		environment.insert("PATH", runner.bin() + ':' + environment.value("PATH", "/usr/local/bin:/usr/bin:/bin"));
 	environment.insert("ORVELLE_TEST_ASSISTANT_STORE",
 	                   QString("%1 %2").arg(FakeAssistantStore::Host, FakeAssistantStore::Bucket));
 	// The builder window's engine cannot sandbox itself as root (CI's user, containers).
