@@ -38,7 +38,7 @@ AbstractWindow {
 																 ? bottomButtonsLayout.videoCameraButton
 																 : bottomButtonsLayout.audioMicrophoneButton
 	readonly property var lastButtonInBottomTab: startingCall
-												 ? Utils.getLastFocusableItemInItem(bottomButtonsLayout.controlCallButtons)
+												 ? (Utils.getLastFocusableItemInItem(bottomButtonsLayout.controlCallButtons) || null)
 												 : bottomButtonsLayout.endCallButton
 	readonly property alias callsModel: callsModel
 	readonly property alias autoCloseWindow: autoCloseWindow
