@@ -44,7 +44,7 @@ OrvelleAssistantModal {
 			color: "#526482"
 			font.pixelSize: 13
 		}
-		ComboBox {
+		OrvelleAssistantChoice {
 			id: reportReply
 			objectName: "supervisorReportReply"
 			Layout.fillWidth: true
@@ -78,7 +78,7 @@ OrvelleAssistantModal {
 			color: "#62738F"
 			font.pixelSize: 12
 		}
-		ComboBox {
+		OrvelleAssistantChoice {
 			id: reason
 			objectName: "supervisorReportReason"
 			Layout.fillWidth: true

@@ -96,12 +96,9 @@ Rectangle {
 			enabled: !!mainItem.service && mainItem.service.authorized === true && !mainItem.service.busy && !mainItem.service.pending
 			onClicked: mainItem.service.newConversation()
 		}
-		ComboBox {
+		OrvelleAssistantChoice {
 			id: channel
 			Layout.fillWidth: true
-			Layout.preferredHeight: 40
-			leftPadding: 12
-			rightPadding: 30
 			Accessible.name: qsTr("Conversation type")
 			textRole: "text"
 			valueRole: "value"
@@ -112,19 +109,6 @@ Rectangle {
 			]
 			// Also for the entry already shown: choosing it asks again.
 			onActivated: index => mainItem.requestHistory(valueAt(index))
-			contentItem: Label {
-				text: channel.displayText
-				color: "#4053C8"
-				font.pixelSize: 13
-				verticalAlignment: Text.AlignVCenter
-				elide: Text.ElideRight
-			}
-			background: Rectangle {
-				color: "white"
-				radius: 9
-				border.width: 1
-				border.color: channel.activeFocus ? "#4053C8" : "#C8D3E6"
-			}
 		}
 		OrvelleConversationSelection {
 			id: conversationSelection
