@@ -258,6 +258,8 @@ TestCase {
 		page.forwardedFiles = ["https://x/1.png", "https://x/2.png"].slice(0, data.forwarded)
 		compare(findChild(page, "tovik7ReplyText").text, data.label)
 		compare(findChild(page, "tovik7ReplyText").textFormat, Text.PlainText)
+		// The composer's rows take their places at the next polish.
+		waitForRendering(page)
 		mouseClick(findChild(page, "tovik7CancelReply"))
 		compare([page.replyQuote, page.forwardedFiles], ["", []])
 		verify(!findChild(page, "tovik7ReplyBar").visible)
@@ -299,6 +301,7 @@ TestCase {
 		compare(summary.text, "Attachment")
 		Tovik7.pendingTeamMessage = { room: "1", msg: "<b>saved</b>" }
 		compare([summary.text, summary.textFormat], ["<b>saved</b>", Text.PlainText])
+		waitForRendering(page)
 		mouseClick(findChild(page, "tovik7RetryPendingMessage"))
 		compare(Tovik7.count("retryPendingTeamMessage"), 1)
 		Tovik7.connected = false
@@ -323,6 +326,7 @@ TestCase {
 		verify(!button.visible, "the error text alone shows nothing")
 		Tovik7.teamMessageNeedsRecovery = true
 		verify(button.visible)
+		waitForRendering(page)
 		mouseClick(button)
 		const dialog = findChild(page, "tovik7DiscardSavedDialog")
 		tryVerify(() => dialog.opened)

@@ -83,11 +83,11 @@ TestCase {
 	}
 	Component {
 		id: cardComponent
-		Tovik7MessagingPage.AttachmentCard {}
+		Tovik7AttachmentCard {}
 	}
 	Component {
 		id: actionComponent
-		Tovik7MessagingPage.ActionButton {
+		Tovik7ActionButton {
 			text: "Open conversation"
 		}
 	}
@@ -459,6 +459,8 @@ TestCase {
 			{ tag: "files", name: "tovik7FilePicker", open: page => mouseClick(findChild(page, "tovik7Attach")) },
 			{ tag: "discard saved", name: "tovik7DiscardSavedDialog", open: page => {
 				Tovik7.teamMessageNeedsRecovery = true
+				// The composer's rows take their places at the next polish.
+				waitForRendering(page)
 				mouseClick(findChild(page, "tovik7DiscardSavedMessage"))
 			} },
 			{ tag: "conversation menu", name: "tovik7ConversationMenuPopup", open: page => mouseClick(findChild(page, "tovik7ConversationMenu")) },

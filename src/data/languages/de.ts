@@ -6095,6 +6095,25 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7AttachmentCard</name>
+    <message>
+        <source>Preview %1</source>
+        <translation>Vorschau von %1</translation>
+    </message>
+    <message>
+        <source>attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>Preview unavailable</source>
+        <translation>Vorschau nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7AttachmentViewer</name>
     <message>
         <source>This media could not be played. Open the file to try your default app.</source>
@@ -6157,10 +6176,91 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7ConversationHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <translation>Nachrichten durchsuchen</translation>
+    </message>
+    <message>
+        <source>Conversation options</source>
+        <translation>Optionen der Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Find in loaded messages</source>
+        <translation>In geladenen Nachrichten suchen</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Forward selected messages</source>
+        <translation>Ausgewählte Nachrichten weiterleiten</translation>
+    </message>
+    <message>
+        <source>Delete selected messages</source>
+        <translation>Ausgewählte Nachrichten löschen</translation>
+    </message>
+    <message>
+        <source>Cancel selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ConversationMenu</name>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Unterhaltungsaktionen</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>Group details</source>
+        <translation>Gruppendetails</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Für mich löschen</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7ConversationRow</name>
     <message>
         <source>Select conversation</source>
         <translation>Unterhaltung auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7DiscardSavedDialog</name>
+    <message>
+        <source>Discard saved message</source>
+        <translation>Gespeicherte Nachricht verwerfen</translation>
+    </message>
+    <message>
+        <source>The saved message cannot be sent again. Discard it so that this conversation can send new messages?</source>
+        <translation>Die gespeicherte Nachricht kann nicht erneut gesendet werden. Verwerfen, damit diese Unterhaltung wieder Nachrichten senden kann?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
@@ -6817,178 +6917,14 @@ Eine Verbindung.</translation>
     </message>
 </context>
 <context>
-    <name>Tovik7MessagingPage</name>
-    <message>
-        <source>Attachment</source>
-        <translation>Anhang</translation>
-    </message>
-    <message>
-        <source>Select messages with no more than five attachments.</source>
-        <translation>Wählen Sie Nachrichten mit höchstens fünf Anhängen aus.</translation>
-    </message>
-    <message>
-        <source>This conversation already has attachments in its draft. Remove some before forwarding.</source>
-        <translation>Der Entwurf dieser Unterhaltung enthält bereits Anhänge. Entfernen Sie einige vor dem Weiterleiten.</translation>
-    </message>
-    <message>
-        <source>Text messages</source>
-        <translation>Textnachrichten</translation>
-    </message>
-    <message>
-        <source>Team chat</source>
-        <translation>Team-Chat</translation>
-    </message>
-    <message>
-        <source>Your business conversations</source>
-        <translation>Ihre geschäftlichen Unterhaltungen</translation>
-    </message>
-    <message>
-        <source>Stay connected with your team</source>
-        <translation>Bleiben Sie mit Ihrem Team in Verbindung</translation>
-    </message>
-    <message>
-        <source>Search or enter a phone number</source>
-        <translation>Suchen oder Telefonnummer eingeben</translation>
-    </message>
-    <message>
-        <source>Find a conversation or teammate</source>
-        <translation>Unterhaltung oder Teammitglied finden</translation>
-    </message>
-    <message>
-        <source>+ New text message</source>
-        <translation>+ Neue Textnachricht</translation>
-    </message>
-    <message>
-        <source>+ New group conversation</source>
-        <translation>+ Neue Gruppenunterhaltung</translation>
-    </message>
-    <message>
-        <source>Connecting to messaging…</source>
-        <translation>Verbindung zum Messaging…</translation>
-    </message>
-    <message>
-        <source>TEAM MEMBERS · %1</source>
-        <translation>TEAMMITGLIEDER · %1</translation>
-    </message>
-    <message>
-        <source>No text conversations yet.</source>
-        <translation>Noch keine Textunterhaltungen.</translation>
-    </message>
-    <message>
-        <source>Choose a teammate to start chatting.</source>
-        <translation>Wählen Sie ein Teammitglied, um zu chatten.</translation>
-    </message>
-    <message>
-        <source>New text message</source>
-        <translation>Neue Textnachricht</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Who would you like to text?</source>
-        <translation>Wem möchten Sie schreiben?</translation>
-    </message>
-    <message>
-        <source>Phone number</source>
-        <translation>Telefonnummer</translation>
-    </message>
-    <message>
-        <source>New text recipient</source>
-        <translation>Empfänger der neuen Nachricht</translation>
-    </message>
-    <message>
-        <source>Open conversation</source>
-        <translation>Unterhaltung öffnen</translation>
-    </message>
-    <message>
-        <source>Preview %1</source>
-        <translation>Vorschau von %1</translation>
-    </message>
-    <message>
-        <source>attachment</source>
-        <translation>Anhang</translation>
-    </message>
-    <message>
-        <source>Preview unavailable</source>
-        <translation>Vorschau nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Business texting, connected.</source>
-        <translation>Geschäftliche SMS, verbunden.</translation>
-    </message>
-    <message>
-        <source>A place for your team.</source>
-        <translation>Ein Ort für Ihr Team.</translation>
-    </message>
-    <message>
-        <source>Choose a conversation or start a new text message.</source>
-        <translation>Wählen Sie eine Unterhaltung oder beginnen Sie eine neue SMS.</translation>
-    </message>
-    <message>
-        <source>Choose a conversation or connect with a teammate.</source>
-        <translation>Wählen Sie eine Unterhaltung oder schreiben Sie einem Teammitglied.</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Search messages</source>
-        <translation>Nachrichten durchsuchen</translation>
-    </message>
-    <message>
-        <source>Conversation options</source>
-        <translation>Optionen der Unterhaltung</translation>
-    </message>
-    <message>
-        <source>Find in loaded messages</source>
-        <translation>In geladenen Nachrichten suchen</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>%1 ausgewählt</translation>
-    </message>
-    <message>
-        <source>Forward selected messages</source>
-        <translation>Ausgewählte Nachrichten weiterleiten</translation>
-    </message>
-    <message>
-        <source>Delete selected messages</source>
-        <translation>Ausgewählte Nachrichten löschen</translation>
-    </message>
-    <message>
-        <source>Cancel selection</source>
-        <translation>Auswahl aufheben</translation>
-    </message>
-    <message>
-        <source>Loading your saved history…</source>
-        <translation>Ihr gespeicherter Verlauf wird geladen…</translation>
-    </message>
-    <message>
-        <source>Send from</source>
-        <translation>Senden von</translation>
-    </message>
-    <message>
-        <source>Choose a sending number</source>
-        <translation>Absendernummer wählen</translation>
-    </message>
-    <message>
-        <source>SMS sending number</source>
-        <translation>SMS-Absendernummer</translation>
-    </message>
-    <message>
-        <source>No SMS sending number is assigned to this account.</source>
-        <translation>Diesem Konto ist keine SMS-Absendernummer zugewiesen.</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
-    </message>
+    <name>Tovik7MessagingComposer</name>
     <message>
         <source>Saved message awaiting confirmation</source>
         <translation>Gespeicherte Nachricht wartet auf Bestätigung</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
     </message>
     <message>
         <source>Retry saved message</source>
@@ -7054,33 +6990,87 @@ Eine Verbindung.</translation>
         <source>Send</source>
         <translation>Senden</translation>
     </message>
+</context>
+<context>
+    <name>Tovik7MessagingDirectory</name>
+    <message>
+        <source>Text messages</source>
+        <translation>Textnachrichten</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Team-Chat</translation>
+    </message>
+    <message>
+        <source>Your business conversations</source>
+        <translation>Ihre geschäftlichen Unterhaltungen</translation>
+    </message>
+    <message>
+        <source>Stay connected with your team</source>
+        <translation>Bleiben Sie mit Ihrem Team in Verbindung</translation>
+    </message>
+    <message>
+        <source>Search or enter a phone number</source>
+        <translation>Suchen oder Telefonnummer eingeben</translation>
+    </message>
+    <message>
+        <source>Find a conversation or teammate</source>
+        <translation>Unterhaltung oder Teammitglied finden</translation>
+    </message>
+    <message>
+        <source>+ New text message</source>
+        <translation>+ Neue Textnachricht</translation>
+    </message>
+    <message>
+        <source>+ New group conversation</source>
+        <translation>+ Neue Gruppenunterhaltung</translation>
+    </message>
+    <message>
+        <source>Connecting to messaging…</source>
+        <translation>Verbindung zum Messaging…</translation>
+    </message>
+    <message>
+        <source>TEAM MEMBERS · %1</source>
+        <translation>TEAMMITGLIEDER · %1</translation>
+    </message>
+    <message>
+        <source>No text conversations yet.</source>
+        <translation>Noch keine Textunterhaltungen.</translation>
+    </message>
+    <message>
+        <source>Choose a teammate to start chatting.</source>
+        <translation>Wählen Sie ein Teammitglied, um zu chatten.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MessagingPage</name>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>Select messages with no more than five attachments.</source>
+        <translation>Wählen Sie Nachrichten mit höchstens fünf Anhängen aus.</translation>
+    </message>
+    <message>
+        <source>This conversation already has attachments in its draft. Remove some before forwarding.</source>
+        <translation>Der Entwurf dieser Unterhaltung enthält bereits Anhänge. Entfernen Sie einige vor dem Weiterleiten.</translation>
+    </message>
+    <message>
+        <source>Loading your saved history…</source>
+        <translation>Ihr gespeicherter Verlauf wird geladen…</translation>
+    </message>
+    <message>
+        <source>Send from</source>
+        <translation>Senden von</translation>
+    </message>
+    <message>
+        <source>No SMS sending number is assigned to this account.</source>
+        <translation>Diesem Konto ist keine SMS-Absendernummer zugewiesen.</translation>
+    </message>
     <message>
         <source>Attach files · Up to 5 files, 20 MB each</source>
         <translation>Dateien anhängen · Bis zu 5 Dateien, je 20 MB</translation>
-    </message>
-    <message>
-        <source>The saved message cannot be sent again. Discard it so that this conversation can send new messages?</source>
-        <translation>Die gespeicherte Nachricht kann nicht erneut gesendet werden. Verwerfen, damit diese Unterhaltung wieder Nachrichten senden kann?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
-    </message>
-    <message>
-        <source>Conversation actions</source>
-        <translation>Unterhaltungsaktionen</translation>
-    </message>
-    <message>
-        <source>Unmute</source>
-        <translation>Stummschaltung aufheben</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Stummschalten</translation>
-    </message>
-    <message>
-        <source>Group details</source>
-        <translation>Gruppendetails</translation>
     </message>
     <message>
         <source>Delete for me</source>
@@ -7105,6 +7095,63 @@ Eine Verbindung.</translation>
     <message>
         <source>Save attachment</source>
         <translation>Anhang speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MessagingWelcome</name>
+    <message>
+        <source>Business texting, connected.</source>
+        <translation>Geschäftliche SMS, verbunden.</translation>
+    </message>
+    <message>
+        <source>A place for your team.</source>
+        <translation>Ein Ort für Ihr Team.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation or start a new text message.</source>
+        <translation>Wählen Sie eine Unterhaltung oder beginnen Sie eine neue SMS.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation or connect with a teammate.</source>
+        <translation>Wählen Sie eine Unterhaltung oder schreiben Sie einem Teammitglied.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7NewSmsDialog</name>
+    <message>
+        <source>New text message</source>
+        <translation>Neue Textnachricht</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Who would you like to text?</source>
+        <translation>Wem möchten Sie schreiben?</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>New text recipient</source>
+        <translation>Empfänger der neuen Nachricht</translation>
+    </message>
+    <message>
+        <source>Open conversation</source>
+        <translation>Unterhaltung öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SmsSenderBox</name>
+    <message>
+        <source>Choose a sending number</source>
+        <translation>Absendernummer wählen</translation>
+    </message>
+    <message>
+        <source>SMS sending number</source>
+        <translation>SMS-Absendernummer</translation>
     </message>
 </context>
 <context>

@@ -6095,6 +6095,25 @@ To enable them, please contact your provider.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7AttachmentCard</name>
+    <message>
+        <source>Preview %1</source>
+        <translation>Preview %1</translation>
+    </message>
+    <message>
+        <source>attachment</source>
+        <translation>attachment</translation>
+    </message>
+    <message>
+        <source>Preview unavailable</source>
+        <translation>Preview unavailable</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Attachment</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7AttachmentViewer</name>
     <message>
         <source>This media could not be played. Open the file to try your default app.</source>
@@ -6157,10 +6176,91 @@ To enable them, please contact your provider.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7ConversationHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <translation>Search messages</translation>
+    </message>
+    <message>
+        <source>Conversation options</source>
+        <translation>Conversation options</translation>
+    </message>
+    <message>
+        <source>Find in loaded messages</source>
+        <translation>Find in loaded messages</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>Forward selected messages</source>
+        <translation>Forward selected messages</translation>
+    </message>
+    <message>
+        <source>Delete selected messages</source>
+        <translation>Delete selected messages</translation>
+    </message>
+    <message>
+        <source>Cancel selection</source>
+        <translation>Cancel selection</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ConversationMenu</name>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Conversation actions</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Group details</source>
+        <translation>Group details</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Delete for me</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7ConversationRow</name>
     <message>
         <source>Select conversation</source>
         <translation>Select conversation</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7DiscardSavedDialog</name>
+    <message>
+        <source>Discard saved message</source>
+        <translation>Discard saved message</translation>
+    </message>
+    <message>
+        <source>The saved message cannot be sent again. Discard it so that this conversation can send new messages?</source>
+        <translation>The saved message cannot be sent again. Discard it so that this conversation can send new messages?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -6817,178 +6917,14 @@ One connection.</translation>
     </message>
 </context>
 <context>
-    <name>Tovik7MessagingPage</name>
-    <message>
-        <source>Attachment</source>
-        <translation>Attachment</translation>
-    </message>
-    <message>
-        <source>Select messages with no more than five attachments.</source>
-        <translation>Select messages with no more than five attachments.</translation>
-    </message>
-    <message>
-        <source>This conversation already has attachments in its draft. Remove some before forwarding.</source>
-        <translation>This conversation already has attachments in its draft. Remove some before forwarding.</translation>
-    </message>
-    <message>
-        <source>Text messages</source>
-        <translation>Text messages</translation>
-    </message>
-    <message>
-        <source>Team chat</source>
-        <translation>Team chat</translation>
-    </message>
-    <message>
-        <source>Your business conversations</source>
-        <translation>Your business conversations</translation>
-    </message>
-    <message>
-        <source>Stay connected with your team</source>
-        <translation>Stay connected with your team</translation>
-    </message>
-    <message>
-        <source>Search or enter a phone number</source>
-        <translation>Search or enter a phone number</translation>
-    </message>
-    <message>
-        <source>Find a conversation or teammate</source>
-        <translation>Find a conversation or teammate</translation>
-    </message>
-    <message>
-        <source>+ New text message</source>
-        <translation>+ New text message</translation>
-    </message>
-    <message>
-        <source>+ New group conversation</source>
-        <translation>+ New group conversation</translation>
-    </message>
-    <message>
-        <source>Connecting to messaging…</source>
-        <translation>Connecting to messaging…</translation>
-    </message>
-    <message>
-        <source>TEAM MEMBERS · %1</source>
-        <translation>TEAM MEMBERS · %1</translation>
-    </message>
-    <message>
-        <source>No text conversations yet.</source>
-        <translation>No text conversations yet.</translation>
-    </message>
-    <message>
-        <source>Choose a teammate to start chatting.</source>
-        <translation>Choose a teammate to start chatting.</translation>
-    </message>
-    <message>
-        <source>New text message</source>
-        <translation>New text message</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Who would you like to text?</source>
-        <translation>Who would you like to text?</translation>
-    </message>
-    <message>
-        <source>Phone number</source>
-        <translation>Phone number</translation>
-    </message>
-    <message>
-        <source>New text recipient</source>
-        <translation>New text recipient</translation>
-    </message>
-    <message>
-        <source>Open conversation</source>
-        <translation>Open conversation</translation>
-    </message>
-    <message>
-        <source>Preview %1</source>
-        <translation>Preview %1</translation>
-    </message>
-    <message>
-        <source>attachment</source>
-        <translation>attachment</translation>
-    </message>
-    <message>
-        <source>Preview unavailable</source>
-        <translation>Preview unavailable</translation>
-    </message>
-    <message>
-        <source>Business texting, connected.</source>
-        <translation>Business texting, connected.</translation>
-    </message>
-    <message>
-        <source>A place for your team.</source>
-        <translation>A place for your team.</translation>
-    </message>
-    <message>
-        <source>Choose a conversation or start a new text message.</source>
-        <translation>Choose a conversation or start a new text message.</translation>
-    </message>
-    <message>
-        <source>Choose a conversation or connect with a teammate.</source>
-        <translation>Choose a conversation or connect with a teammate.</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Search messages</source>
-        <translation>Search messages</translation>
-    </message>
-    <message>
-        <source>Conversation options</source>
-        <translation>Conversation options</translation>
-    </message>
-    <message>
-        <source>Find in loaded messages</source>
-        <translation>Find in loaded messages</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>%1 selected</translation>
-    </message>
-    <message>
-        <source>Forward selected messages</source>
-        <translation>Forward selected messages</translation>
-    </message>
-    <message>
-        <source>Delete selected messages</source>
-        <translation>Delete selected messages</translation>
-    </message>
-    <message>
-        <source>Cancel selection</source>
-        <translation>Cancel selection</translation>
-    </message>
-    <message>
-        <source>Loading your saved history…</source>
-        <translation>Loading your saved history…</translation>
-    </message>
-    <message>
-        <source>Send from</source>
-        <translation>Send from</translation>
-    </message>
-    <message>
-        <source>Choose a sending number</source>
-        <translation>Choose a sending number</translation>
-    </message>
-    <message>
-        <source>SMS sending number</source>
-        <translation>SMS sending number</translation>
-    </message>
-    <message>
-        <source>No SMS sending number is assigned to this account.</source>
-        <translation>No SMS sending number is assigned to this account.</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Refresh</translation>
-    </message>
+    <name>Tovik7MessagingComposer</name>
     <message>
         <source>Saved message awaiting confirmation</source>
         <translation>Saved message awaiting confirmation</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>Retry saved message</source>
@@ -7054,33 +6990,87 @@ One connection.</translation>
         <source>Send</source>
         <translation>Send</translation>
     </message>
+</context>
+<context>
+    <name>Tovik7MessagingDirectory</name>
+    <message>
+        <source>Text messages</source>
+        <translation>Text messages</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Team chat</translation>
+    </message>
+    <message>
+        <source>Your business conversations</source>
+        <translation>Your business conversations</translation>
+    </message>
+    <message>
+        <source>Stay connected with your team</source>
+        <translation>Stay connected with your team</translation>
+    </message>
+    <message>
+        <source>Search or enter a phone number</source>
+        <translation>Search or enter a phone number</translation>
+    </message>
+    <message>
+        <source>Find a conversation or teammate</source>
+        <translation>Find a conversation or teammate</translation>
+    </message>
+    <message>
+        <source>+ New text message</source>
+        <translation>+ New text message</translation>
+    </message>
+    <message>
+        <source>+ New group conversation</source>
+        <translation>+ New group conversation</translation>
+    </message>
+    <message>
+        <source>Connecting to messaging…</source>
+        <translation>Connecting to messaging…</translation>
+    </message>
+    <message>
+        <source>TEAM MEMBERS · %1</source>
+        <translation>TEAM MEMBERS · %1</translation>
+    </message>
+    <message>
+        <source>No text conversations yet.</source>
+        <translation>No text conversations yet.</translation>
+    </message>
+    <message>
+        <source>Choose a teammate to start chatting.</source>
+        <translation>Choose a teammate to start chatting.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MessagingPage</name>
+    <message>
+        <source>Attachment</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Select messages with no more than five attachments.</source>
+        <translation>Select messages with no more than five attachments.</translation>
+    </message>
+    <message>
+        <source>This conversation already has attachments in its draft. Remove some before forwarding.</source>
+        <translation>This conversation already has attachments in its draft. Remove some before forwarding.</translation>
+    </message>
+    <message>
+        <source>Loading your saved history…</source>
+        <translation>Loading your saved history…</translation>
+    </message>
+    <message>
+        <source>Send from</source>
+        <translation>Send from</translation>
+    </message>
+    <message>
+        <source>No SMS sending number is assigned to this account.</source>
+        <translation>No SMS sending number is assigned to this account.</translation>
+    </message>
     <message>
         <source>Attach files · Up to 5 files, 20 MB each</source>
         <translation>Attach files · Up to 5 files, 20 MB each</translation>
-    </message>
-    <message>
-        <source>The saved message cannot be sent again. Discard it so that this conversation can send new messages?</source>
-        <translation>The saved message cannot be sent again. Discard it so that this conversation can send new messages?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Discard</translation>
-    </message>
-    <message>
-        <source>Conversation actions</source>
-        <translation>Conversation actions</translation>
-    </message>
-    <message>
-        <source>Unmute</source>
-        <translation>Unmute</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Mute</translation>
-    </message>
-    <message>
-        <source>Group details</source>
-        <translation>Group details</translation>
     </message>
     <message>
         <source>Delete for me</source>
@@ -7105,6 +7095,63 @@ One connection.</translation>
     <message>
         <source>Save attachment</source>
         <translation>Save attachment</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MessagingWelcome</name>
+    <message>
+        <source>Business texting, connected.</source>
+        <translation>Business texting, connected.</translation>
+    </message>
+    <message>
+        <source>A place for your team.</source>
+        <translation>A place for your team.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation or start a new text message.</source>
+        <translation>Choose a conversation or start a new text message.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation or connect with a teammate.</source>
+        <translation>Choose a conversation or connect with a teammate.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7NewSmsDialog</name>
+    <message>
+        <source>New text message</source>
+        <translation>New text message</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Who would you like to text?</source>
+        <translation>Who would you like to text?</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>New text recipient</source>
+        <translation>New text recipient</translation>
+    </message>
+    <message>
+        <source>Open conversation</source>
+        <translation>Open conversation</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SmsSenderBox</name>
+    <message>
+        <source>Choose a sending number</source>
+        <translation>Choose a sending number</translation>
+    </message>
+    <message>
+        <source>SMS sending number</source>
+        <translation>SMS sending number</translation>
     </message>
 </context>
 <context>

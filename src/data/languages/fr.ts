@@ -6095,6 +6095,25 @@ Pour les activer, contactez votre fournisseur.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7AttachmentCard</name>
+    <message>
+        <source>Preview %1</source>
+        <translation>Aperçu de %1</translation>
+    </message>
+    <message>
+        <source>attachment</source>
+        <translation>pièce jointe</translation>
+    </message>
+    <message>
+        <source>Preview unavailable</source>
+        <translation>Aperçu indisponible</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7AttachmentViewer</name>
     <message>
         <source>This media could not be played. Open the file to try your default app.</source>
@@ -6157,10 +6176,91 @@ Pour les activer, contactez votre fournisseur.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7ConversationHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <translation>Rechercher dans les messages</translation>
+    </message>
+    <message>
+        <source>Conversation options</source>
+        <translation>Options de la conversation</translation>
+    </message>
+    <message>
+        <source>Find in loaded messages</source>
+        <translation>Chercher dans les messages chargés</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>Forward selected messages</source>
+        <translation>Transférer les messages sélectionnés</translation>
+    </message>
+    <message>
+        <source>Delete selected messages</source>
+        <translation>Supprimer les messages sélectionnés</translation>
+    </message>
+    <message>
+        <source>Cancel selection</source>
+        <translation>Annuler la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7ConversationMenu</name>
+    <message>
+        <source>Conversation actions</source>
+        <translation>Actions de la conversation</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Réactiver les notifications</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Group details</source>
+        <translation>Détails du groupe</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Delete for me</source>
+        <translation>Supprimer pour moi</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7ConversationRow</name>
     <message>
         <source>Select conversation</source>
         <translation>Sélectionner la conversation</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7DiscardSavedDialog</name>
+    <message>
+        <source>Discard saved message</source>
+        <translation>Supprimer le message enregistré</translation>
+    </message>
+    <message>
+        <source>The saved message cannot be sent again. Discard it so that this conversation can send new messages?</source>
+        <translation>Le message enregistré ne peut plus être envoyé. Le supprimer pour que cette conversation puisse envoyer de nouveaux messages ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -6817,178 +6917,14 @@ Une seule connexion.</translation>
     </message>
 </context>
 <context>
-    <name>Tovik7MessagingPage</name>
-    <message>
-        <source>Attachment</source>
-        <translation>Pièce jointe</translation>
-    </message>
-    <message>
-        <source>Select messages with no more than five attachments.</source>
-        <translation>Sélectionnez des messages comportant au plus cinq pièces jointes.</translation>
-    </message>
-    <message>
-        <source>This conversation already has attachments in its draft. Remove some before forwarding.</source>
-        <translation>Le brouillon de cette conversation contient déjà des pièces jointes. Retirez-en avant de transférer.</translation>
-    </message>
-    <message>
-        <source>Text messages</source>
-        <translation>Messages texte</translation>
-    </message>
-    <message>
-        <source>Team chat</source>
-        <translation>Chat d’équipe</translation>
-    </message>
-    <message>
-        <source>Your business conversations</source>
-        <translation>Vos conversations professionnelles</translation>
-    </message>
-    <message>
-        <source>Stay connected with your team</source>
-        <translation>Restez en contact avec votre équipe</translation>
-    </message>
-    <message>
-        <source>Search or enter a phone number</source>
-        <translation>Rechercher ou saisir un numéro</translation>
-    </message>
-    <message>
-        <source>Find a conversation or teammate</source>
-        <translation>Trouver une conversation ou un collègue</translation>
-    </message>
-    <message>
-        <source>+ New text message</source>
-        <translation>+ Nouveau message texte</translation>
-    </message>
-    <message>
-        <source>+ New group conversation</source>
-        <translation>+ Nouvelle conversation de groupe</translation>
-    </message>
-    <message>
-        <source>Connecting to messaging…</source>
-        <translation>Connexion à la messagerie…</translation>
-    </message>
-    <message>
-        <source>TEAM MEMBERS · %1</source>
-        <translation>MEMBRES DE L’ÉQUIPE · %1</translation>
-    </message>
-    <message>
-        <source>No text conversations yet.</source>
-        <translation>Aucune conversation texte pour l’instant.</translation>
-    </message>
-    <message>
-        <source>Choose a teammate to start chatting.</source>
-        <translation>Choisissez un collègue pour commencer à discuter.</translation>
-    </message>
-    <message>
-        <source>New text message</source>
-        <translation>Nouveau message texte</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Who would you like to text?</source>
-        <translation>À qui voulez-vous écrire ?</translation>
-    </message>
-    <message>
-        <source>Phone number</source>
-        <translation>Numéro de téléphone</translation>
-    </message>
-    <message>
-        <source>New text recipient</source>
-        <translation>Destinataire du nouveau message</translation>
-    </message>
-    <message>
-        <source>Open conversation</source>
-        <translation>Ouvrir la conversation</translation>
-    </message>
-    <message>
-        <source>Preview %1</source>
-        <translation>Aperçu de %1</translation>
-    </message>
-    <message>
-        <source>attachment</source>
-        <translation>pièce jointe</translation>
-    </message>
-    <message>
-        <source>Preview unavailable</source>
-        <translation>Aperçu indisponible</translation>
-    </message>
-    <message>
-        <source>Business texting, connected.</source>
-        <translation>Vos SMS professionnels, connectés.</translation>
-    </message>
-    <message>
-        <source>A place for your team.</source>
-        <translation>Un espace pour votre équipe.</translation>
-    </message>
-    <message>
-        <source>Choose a conversation or start a new text message.</source>
-        <translation>Choisissez une conversation ou commencez un nouveau SMS.</translation>
-    </message>
-    <message>
-        <source>Choose a conversation or connect with a teammate.</source>
-        <translation>Choisissez une conversation ou contactez un collègue.</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Search messages</source>
-        <translation>Rechercher dans les messages</translation>
-    </message>
-    <message>
-        <source>Conversation options</source>
-        <translation>Options de la conversation</translation>
-    </message>
-    <message>
-        <source>Find in loaded messages</source>
-        <translation>Chercher dans les messages chargés</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>%1 sélectionné(s)</translation>
-    </message>
-    <message>
-        <source>Forward selected messages</source>
-        <translation>Transférer les messages sélectionnés</translation>
-    </message>
-    <message>
-        <source>Delete selected messages</source>
-        <translation>Supprimer les messages sélectionnés</translation>
-    </message>
-    <message>
-        <source>Cancel selection</source>
-        <translation>Annuler la sélection</translation>
-    </message>
-    <message>
-        <source>Loading your saved history…</source>
-        <translation>Chargement de votre historique enregistré…</translation>
-    </message>
-    <message>
-        <source>Send from</source>
-        <translation>Envoyer depuis</translation>
-    </message>
-    <message>
-        <source>Choose a sending number</source>
-        <translation>Choisissez un numéro d’envoi</translation>
-    </message>
-    <message>
-        <source>SMS sending number</source>
-        <translation>Numéro d’envoi des SMS</translation>
-    </message>
-    <message>
-        <source>No SMS sending number is assigned to this account.</source>
-        <translation>Aucun numéro d’envoi de SMS n’est attribué à ce compte.</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
+    <name>Tovik7MessagingComposer</name>
     <message>
         <source>Saved message awaiting confirmation</source>
         <translation>Message enregistré en attente de confirmation</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
     </message>
     <message>
         <source>Retry saved message</source>
@@ -7054,33 +6990,87 @@ Une seule connexion.</translation>
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
+</context>
+<context>
+    <name>Tovik7MessagingDirectory</name>
+    <message>
+        <source>Text messages</source>
+        <translation>Messages texte</translation>
+    </message>
+    <message>
+        <source>Team chat</source>
+        <translation>Chat d’équipe</translation>
+    </message>
+    <message>
+        <source>Your business conversations</source>
+        <translation>Vos conversations professionnelles</translation>
+    </message>
+    <message>
+        <source>Stay connected with your team</source>
+        <translation>Restez en contact avec votre équipe</translation>
+    </message>
+    <message>
+        <source>Search or enter a phone number</source>
+        <translation>Rechercher ou saisir un numéro</translation>
+    </message>
+    <message>
+        <source>Find a conversation or teammate</source>
+        <translation>Trouver une conversation ou un collègue</translation>
+    </message>
+    <message>
+        <source>+ New text message</source>
+        <translation>+ Nouveau message texte</translation>
+    </message>
+    <message>
+        <source>+ New group conversation</source>
+        <translation>+ Nouvelle conversation de groupe</translation>
+    </message>
+    <message>
+        <source>Connecting to messaging…</source>
+        <translation>Connexion à la messagerie…</translation>
+    </message>
+    <message>
+        <source>TEAM MEMBERS · %1</source>
+        <translation>MEMBRES DE L’ÉQUIPE · %1</translation>
+    </message>
+    <message>
+        <source>No text conversations yet.</source>
+        <translation>Aucune conversation texte pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Choose a teammate to start chatting.</source>
+        <translation>Choisissez un collègue pour commencer à discuter.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MessagingPage</name>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+    <message>
+        <source>Select messages with no more than five attachments.</source>
+        <translation>Sélectionnez des messages comportant au plus cinq pièces jointes.</translation>
+    </message>
+    <message>
+        <source>This conversation already has attachments in its draft. Remove some before forwarding.</source>
+        <translation>Le brouillon de cette conversation contient déjà des pièces jointes. Retirez-en avant de transférer.</translation>
+    </message>
+    <message>
+        <source>Loading your saved history…</source>
+        <translation>Chargement de votre historique enregistré…</translation>
+    </message>
+    <message>
+        <source>Send from</source>
+        <translation>Envoyer depuis</translation>
+    </message>
+    <message>
+        <source>No SMS sending number is assigned to this account.</source>
+        <translation>Aucun numéro d’envoi de SMS n’est attribué à ce compte.</translation>
+    </message>
     <message>
         <source>Attach files · Up to 5 files, 20 MB each</source>
         <translation>Joindre des fichiers · Jusqu&apos;à 5 fichiers de 20 Mo chacun</translation>
-    </message>
-    <message>
-        <source>The saved message cannot be sent again. Discard it so that this conversation can send new messages?</source>
-        <translation>Le message enregistré ne peut plus être envoyé. Le supprimer pour que cette conversation puisse envoyer de nouveaux messages ?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Conversation actions</source>
-        <translation>Actions de la conversation</translation>
-    </message>
-    <message>
-        <source>Unmute</source>
-        <translation>Réactiver les notifications</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Muet</translation>
-    </message>
-    <message>
-        <source>Group details</source>
-        <translation>Détails du groupe</translation>
     </message>
     <message>
         <source>Delete for me</source>
@@ -7105,6 +7095,63 @@ Une seule connexion.</translation>
     <message>
         <source>Save attachment</source>
         <translation>Enregistrer la pièce jointe</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7MessagingWelcome</name>
+    <message>
+        <source>Business texting, connected.</source>
+        <translation>Vos SMS professionnels, connectés.</translation>
+    </message>
+    <message>
+        <source>A place for your team.</source>
+        <translation>Un espace pour votre équipe.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation or start a new text message.</source>
+        <translation>Choisissez une conversation ou commencez un nouveau SMS.</translation>
+    </message>
+    <message>
+        <source>Choose a conversation or connect with a teammate.</source>
+        <translation>Choisissez une conversation ou contactez un collègue.</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7NewSmsDialog</name>
+    <message>
+        <source>New text message</source>
+        <translation>Nouveau message texte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Who would you like to text?</source>
+        <translation>À qui voulez-vous écrire ?</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>New text recipient</source>
+        <translation>Destinataire du nouveau message</translation>
+    </message>
+    <message>
+        <source>Open conversation</source>
+        <translation>Ouvrir la conversation</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SmsSenderBox</name>
+    <message>
+        <source>Choose a sending number</source>
+        <translation>Choisissez un numéro d’envoi</translation>
+    </message>
+    <message>
+        <source>SMS sending number</source>
+        <translation>Numéro d’envoi des SMS</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,6 @@ import Kestrova
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Dialogs
-import Qt.labs.qmlmodels
 import Qt.labs.platform as Platform
 import "Tovik7Team.js" as Team
 import "Tovik7ChatTools.js" as Chat
@@ -64,7 +63,7 @@ Item {
 	// made on their first opening (see the holders at the end) and are null until then: what only
 	// closes or prunes one leaves it unmade, what opens one goes through its holder.
 	property var sender: senderBox
-	property var messageSearch: messageSearchField
+	property var messageSearch: conversationHeader.searchField
 	property var emojiPicker: emojiPickerHolder.object
 	property var filePicker: filePickerHolder.object
 	property var templates: templatesHolder.object
@@ -75,6 +74,9 @@ Item {
 	property var deleteConversationDialog: deleteConversationHolder.object
 	property var membersDialog: membersHolder.object
 	property var groupDialog: newGroupHolder.object
+
+	// The composer's text area, where drafts are loaded and templates go in.
+	readonly property var composer: composerPanel.editor
 
 	// Files attached here and forwarded files travel together, five at most.
 	readonly property int attachmentTotal: attachedFiles.length + forwardedFiles.length
@@ -134,7 +136,7 @@ Item {
 
 	// The directory's rows follow the service's lists in place: a change to the team or the rooms
 	// moves, adds or drops only the rows it touches. Each tab has its own rows (`teamRows`,
-	// `smsRows`) following its own lists, in its own list (`teamList`, `smsList`): a change of tab
+	// `smsRows`) following its own lists, in its own list of the directory: a change of tab
 	// shows the other list instead of relisting a thousand teammates. The rows hold what the filter
 	// shows, and each list makes only those in sight, so that a team of a thousand costs the rows
 	// on screen.
@@ -175,7 +177,7 @@ Item {
 	// The rows of one tab with the filter, in order: the rooms, the heading and the teammates, or
 	// the parties. Their keys say the kind ("room:", "sms:", "member:").
 	function syncDirectoryRows(smsTab) {
-		const filterText = filter.text;
+		const filterText = directory.filterText;
 		const madeFrom = (smsTab ? smsVersion : teamVersion) + ":" + filterText;
 		const tab = smsTab ? "sms" : "team";
 		if (rowsMadeFrom[tab] === madeFrom)
@@ -446,16 +448,16 @@ Item {
 	onDisplayedMessagesChanged: syncRows()
 	onShowMessageSearchChanged: {
 		if (showMessageSearch)
-			messageSearchField.forceActiveFocus();
+			conversationHeader.searchField.forceActiveFocus();
 		else
-			messageSearchField.clear();
+			conversationHeader.searchField.clear();
 	}
 	onSelectedTargetChanged: syncDraft()
 	// Another tab or filter lists other rows: they show from the top. A tab's rows made with
 	// another filter follow the filter when the tab shows.
 	function relistDirectory() {
 		syncDirectoryRows(sms);
-		(sms ? smsList : teamList).positionViewAtBeginning();
+		directory.showFromTop();
 	}
 	onSmsChanged: relistDirectory()
 	onReadingConversationChanged: Tovik7.setConversationVisible(readingConversation)
@@ -524,106 +526,25 @@ Item {
 		anchors.fill: parent
 		spacing: 0
 
-		// The directory: rooms and teammates, or SMS parties, with the filter, the new conversation
-		// buttons and the multi-select bar.
-		Rectangle {
-			objectName: "tovik7Directory"
+		Tovik7MessagingDirectory {
+			id: directory
 			Layout.preferredWidth: 340
 			Layout.fillHeight: true
-			color: "#F1F4FB"
-
-			ColumnLayout {
-				anchors.fill: parent
-				anchors.margins: 20
-				spacing: 12
-
-				Label {
-					text: page.sms ? qsTr("Text messages") : qsTr("Team chat")
-					color: "#142B50"
-					font.pixelSize: 24
-					font.weight: Font.DemiBold
-				}
-				Label {
-					Layout.bottomMargin: 6
-					text: page.sms ? qsTr("Your business conversations") : qsTr("Stay connected with your team")
-					color: "#526482"
-					font.pixelSize: 13
-				}
-				PageField {
-					id: filter
-					objectName: "tovik7Filter"
-					Layout.fillWidth: true
-					Layout.preferredHeight: 46
-					font.pixelSize: 14
-					placeholderText: page.sms ? qsTr("Search or enter a phone number") : qsTr("Find a conversation or teammate")
-					Accessible.name: placeholderText
-					onTextChanged: page.relistDirectory()
-					// A number typed here opens its text conversation.
-					onAccepted: {
-						if (page.sms && text.trim() !== "")
-							page.selectSms(text);
-					}
-				}
-				ActionButton {
-					objectName: "tovik7NewSms"
-					Layout.fillWidth: true
-					visible: page.sms
-					enabled: Tovik7.connected
-					text: qsTr("+ New text message")
-					onClicked: {
-						if (filter.text.trim() !== "")
-							page.selectSms(filter.text);
-						else
-							newSmsHolder.make().open();
-					}
-				}
-				ActionButton {
-					objectName: "tovik7NewGroup"
-					Layout.fillWidth: true
-					visible: !page.sms
-					enabled: Tovik7.connected
-					text: qsTr("+ New group conversation")
-					onClicked: (page.groupDialog || newGroupHolder.make()).open()
-				}
-				Label {
-					objectName: "tovik7Connecting"
-					Layout.fillWidth: true
-					visible: !Tovik7.connected
-					text: qsTr("Connecting to messaging…")
-					color: "#66738B"
-					wrapMode: Text.Wrap
-				}
-				OrvelleConversationSelection {
-					id: conversationSelection
-					objectName: "conversationSelection"
-					Layout.fillWidth: true
-					available: Tovik7.connected && !Tovik7.messageActionBusy && !Tovik7.sending
-					ids: Messaging.filteredKeys(page.conversations, page.sms, filter.text, room => page.roomLabel(room))
-					scope: Messaging.text(Tovik7.lineIdentity) + ":" + (page.sms ? "true" : "false") + ":" + filter.text
-					moreAvailable: false
-					controller: Tovik7.conversationBatch || null
-					batch: controller && controller.state ? controller.state : { busy: false, error: "" }
-					onRequested: (action, ids) => {
-						if (Tovik7.conversationAction)
-							Tovik7.conversationAction(ids, action, page.sms);
-					}
-					onRefreshRequested: Tovik7.refresh()
-				}
-				// One list per tab, each with its rows and the delegates it made: a change of tab shows
-				// the other list as it stands instead of making the rows in sight anew.
-				DirectoryList {
-					id: teamList
-					objectName: "tovik7TeamDirectory"
-					visible: !page.sms
-					model: teamRows
-				}
-				DirectoryList {
-					id: smsList
-					objectName: "tovik7SmsDirectory"
-					visible: page.sms
-					model: smsRows
-				}
-			}
+			sms: page.sms
+			conversations: page.conversations
+			teamModel: teamRows
+			smsModel: smsRows
+			roomsByKey: page.roomsByKey
+			partiesByKey: page.partiesByKey
+			membersByKey: page.membersByKey
+			selectedTarget: page.selectedTarget
+			presenceClock: page.presenceClock
+			roomLabel: room => page.roomLabel(room)
+			onFilterTextChanged: page.relistDirectory()
+			onRoomChosen: (id, title) => page.selectRoom(id, title)
+			onSmsChosen: number => page.selectSms(number)
+			onNewSmsRequested: newSmsHolder.make().open()
+			onNewGroupRequested: (page.groupDialog || newGroupHolder.make()).open()
 		}
 		Rectangle {
 			Layout.preferredWidth: 1
@@ -636,54 +557,11 @@ Item {
 			Layout.fillHeight: true
 
 			// No conversation open on this tab.
-			Rectangle {
-				objectName: "tovik7Welcome"
+			Tovik7MessagingWelcome {
 				anchors.centerIn: parent
 				visible: page.selectedTarget === ""
 				width: Math.min(460, conversationArea.width - 56)
-				height: welcomeColumn.implicitHeight + 72
-				color: "#F3F6FC"
-				border.color: "#DCE4F2"
-				radius: 22
-
-				ColumnLayout {
-					id: welcomeColumn
-					x: 36
-					y: 36
-					width: parent.width - 72
-					spacing: 18
-
-					Image {
-						objectName: "tovik7MessagingLogo"
-						Layout.alignment: Qt.AlignHCenter
-						Layout.preferredWidth: 130
-						Layout.preferredHeight: 75
-						source: "image://internal/orvelle-app-icon.svg"
-						sourceSize.width: 260
-						sourceSize.height: 150
-						fillMode: Image.PreserveAspectFit
-					}
-					Label {
-						objectName: "tovik7WelcomeTitle"
-						Layout.fillWidth: true
-						horizontalAlignment: Text.AlignHCenter
-						wrapMode: Text.WordWrap
-						text: page.sms ? qsTr("Business texting, connected.") : qsTr("A place for your team.")
-						color: "#142B50"
-						font.pixelSize: 25
-						font.weight: Font.DemiBold
-					}
-					Label {
-						objectName: "tovik7WelcomeSubtitle"
-						Layout.fillWidth: true
-						horizontalAlignment: Text.AlignHCenter
-						wrapMode: Text.WordWrap
-						text: page.sms ? qsTr("Choose a conversation or start a new text message.")
-							: qsTr("Choose a conversation or connect with a teammate.")
-						color: "#526482"
-						font.pixelSize: 15
-					}
-				}
+				sms: page.sms
 			}
 
 			ColumnLayout {
@@ -694,102 +572,23 @@ Item {
 				visible: page.selectedTarget !== ""
 				spacing: 14
 
-				RowLayout {
+				Tovik7ConversationHeader {
+					id: conversationHeader
 					Layout.fillWidth: true
-					spacing: 10
-
-					Label {
-						objectName: "tovik7ConversationTitle"
-						Layout.fillWidth: true
-						text: page.conversationTitle
-						textFormat: Text.PlainText
-						color: "#142B50"
-						font.pixelSize: 24
-						font.weight: Font.DemiBold
-						elide: Text.ElideRight
+					title: page.conversationTitle
+					searchShown: page.showMessageSearch
+					selectedCount: page.selectedMessageIds.length
+					onSearchToggled: page.showMessageSearch = !page.showMessageSearch
+					onMenuRequested: button => conversationMenuHolder.make().showFor(button)
+					onForwardSelectedRequested: {
+						page.forwardPayload = page.selectedMessages();
+						(page.forwardDialog || forwardHolder.make()).open();
 					}
-					ActionButton {
-						objectName: "tovik7SearchMessages"
-						primary: false
-						text: qsTr("Search")
-						Accessible.name: qsTr("Search messages")
-						onClicked: page.showMessageSearch = !page.showMessageSearch
+					onDeleteSelectedRequested: {
+						page.deletionIds = page.selectedMessageIds.slice();
+						(page.deleteDialog || deleteMessagesHolder.make()).open();
 					}
-					ToolButton {
-						id: conversationMenuButton
-						objectName: "tovik7ConversationMenu"
-						implicitWidth: 38
-						implicitHeight: 38
-						hoverEnabled: true
-						Accessible.name: qsTr("Conversation options")
-						onClicked: conversationMenuHolder.make().showFor(conversationMenuButton)
-						contentItem: Image {
-							source: "qrc:/data/tovik7-emoji/more.svg"
-							sourceSize.width: 22
-							sourceSize.height: 22
-							fillMode: Image.PreserveAspectFit
-						}
-						background: Rectangle {
-							radius: 10
-							color: conversationMenuButton.hovered ? "#EDF1F9" : "transparent"
-						}
-					}
-				}
-				TextField {
-					id: messageSearchField
-					objectName: "tovik7MessageSearch"
-					Layout.fillWidth: true
-					Layout.preferredHeight: 40
-					visible: page.showMessageSearch
-					placeholderText: qsTr("Find in loaded messages")
-					Accessible.name: placeholderText
-					selectByMouse: true
-					color: "#142B50"
-					background: Rectangle {
-						color: "#F5F7FC"
-						radius: 8
-						border.color: "#C8D3E6"
-					}
-				}
-				RowLayout {
-					objectName: "tovik7SelectionBar"
-					Layout.fillWidth: true
-					visible: page.selectedMessageIds.length > 0
-					spacing: 6
-
-					Label {
-						objectName: "tovik7SelectionCount"
-						Layout.fillWidth: true
-						text: qsTr("%1 selected").arg(page.selectedMessageIds.length)
-						color: "#4053C8"
-					}
-					OrvelleIconButton {
-						objectName: "tovik7ForwardSelected"
-						glyph: "arrow-right"
-						label: qsTr("Forward selected messages")
-						onClicked: {
-							page.forwardPayload = page.selectedMessages();
-							(page.forwardDialog || forwardHolder.make()).open();
-						}
-					}
-					OrvelleIconButton {
-						objectName: "tovik7DeleteSelected"
-						glyph: "trash-simple"
-						label: qsTr("Delete selected messages")
-						danger: true
-						enabled: Tovik7.messageActionBusy !== true
-						onClicked: {
-							page.deletionIds = page.selectedMessageIds.slice();
-							(page.deleteDialog || deleteMessagesHolder.make()).open();
-						}
-					}
-					ToolButton {
-						objectName: "tovik7CancelSelection"
-						text: "×"
-						font.pixelSize: 20
-						Accessible.name: qsTr("Cancel selection")
-						onClicked: page.selectedMessageIds = []
-					}
+					onSelectionCancelled: page.selectedMessageIds = []
 				}
 				Label {
 					objectName: "tovik7HistoryLoading"
@@ -827,92 +626,13 @@ Item {
 						color: "#526482"
 						font.pixelSize: 14
 					}
-					ComboBox {
+					Tovik7SmsSenderBox {
 						id: senderBox
-						objectName: "tovik7SmsSender"
-
-						readonly property var entries: Tovik7.senders || []
-
 						Layout.fillWidth: true
 						Layout.maximumWidth: 320
 						Layout.preferredHeight: 46
-						leftPadding: 14
-						rightPadding: 38
-						enabled: Tovik7.sending !== true
-						model: entries
-						textRole: "senderId"
-						valueRole: "senderId"
-						displayText: currentIndex >= 0 && currentIndex < entries.length
-							? page.displayNumber(entries[currentIndex].senderId) : qsTr("Choose a sending number")
-						Accessible.name: qsTr("SMS sending number")
 						onActivated: index => page.selectedSenderId = Messaging.text(entries[index] ? entries[index].senderId : "")
 						onEntriesChanged: Qt.callLater(page.syncSender)
-
-						contentItem: Label {
-							text: senderBox.displayText
-							textFormat: Text.PlainText
-							color: "#142B50"
-							font.pixelSize: 15
-							verticalAlignment: Text.AlignVCenter
-							elide: Text.ElideRight
-						}
-						indicator: Image {
-							x: senderBox.width - width - 14
-							y: (senderBox.height - height) / 2
-							width: 18
-							height: 18
-							source: "image://internal/caret-down.svg?color=%23142B50"
-							sourceSize.width: 18
-							sourceSize.height: 18
-							fillMode: Image.PreserveAspectFit
-						}
-						background: Rectangle {
-							color: "white"
-							radius: 9
-							border.width: senderBox.activeFocus ? 2 : 1
-							border.color: senderBox.activeFocus || senderBox.popup.visible ? "#4053C8" : "#C8D3E6"
-						}
-						delegate: ItemDelegate {
-							id: senderOption
-
-							required property var modelData
-							required property int index
-
-							width: senderBox.width - 12
-							height: 44
-							hoverEnabled: true
-							highlighted: senderBox.highlightedIndex === index
-							contentItem: Label {
-								text: page.displayNumber(senderOption.modelData.senderId)
-								textFormat: Text.PlainText
-								color: senderOption.highlighted ? "white" : "#142B50"
-								font.pixelSize: 15
-								verticalAlignment: Text.AlignVCenter
-								elide: Text.ElideRight
-							}
-							background: Rectangle {
-								radius: 6
-								color: senderOption.highlighted ? "#142B50" : senderOption.hovered ? "#E9EEFA" : "white"
-							}
-						}
-						popup: Popup {
-							y: senderBox.height + 5
-							width: senderBox.width
-							height: Math.min(senderList.contentHeight + 12, 276)
-							padding: 6
-							contentItem: ListView {
-								id: senderList
-								clip: true
-								model: senderBox.popup.visible ? senderBox.delegateModel : null
-								currentIndex: senderBox.highlightedIndex
-								ScrollIndicator.vertical: ScrollIndicator {}
-							}
-							background: Rectangle {
-								color: "white"
-								radius: 10
-								border.color: "#BAC8E1"
-							}
-						}
 					}
 				}
 				Rectangle {
@@ -928,71 +648,21 @@ Item {
 					color: "#A12C42"
 					wrapMode: Text.WordWrap
 				}
-				ListView {
+				Tovik7MessageList {
 					id: messageList
-					objectName: "tovik7Messages"
-
-					// New rows bring the list to its end while the user has not scrolled away.
-					property bool followEnd: true
-
-					// The view was at its end when it last scrolled: rows that settle or a list that
-					// shrinks keep it there, and a scroll of any kind away from the end stops that.
-					property bool pinned: true
-
-					function toEnd() {
-						positionViewAtEnd();
-						pinned = true;
-					}
-					function keepEnd() {
-						if (followEnd && pinned && !moving && messageSearchField.text === "")
-							Qt.callLater(toEnd);
-					}
-					function settle() {
-						followEnd = atYEnd;
-					}
-
 					Layout.fillWidth: true
 					Layout.fillHeight: true
 					visible: Tovik7.historyReady === true
-					clip: true
-					spacing: 12
 					model: messageRows
-					boundsBehavior: Flickable.StopAtBounds
-					ScrollBar.vertical: ScrollBar {
-						onPressedChanged: {
-							if (!pressed)
-								messageList.settle();
-						}
-					}
-					onMovementEnded: settle()
-					onContentYChanged: pinned = contentY >= originY + contentHeight - height - 1
-					onCountChanged: {
-						if (followEnd && messageSearchField.text === "")
-							Qt.callLater(toEnd);
-					}
-					// Rows take their height once laid out, after the list was placed at its end, and
-					// the rows above the list may come and go: a list that follows stays at its end.
-					onContentHeightChanged: keepEnd()
-					onHeightChanged: keepEnd()
-
-					delegate: Tovik7MessageBubble {
-						id: rowBubble
-
-						required property int index
-						readonly property int row: index
-						readonly property var modelData: page.displayedMessages[index] || ({})
-
-						width: messageList.width
-						message: modelData
-						sms: page.sms
-						dateLabel: (page.presenceClock, Tovik7.messageDate(Messaging.text(modelData.time)))
-						dayLabel: (page.presenceClock, page.dayHeading(index))
-						selected: page.selectedMessageIds.indexOf(Messaging.text(modelData.id)) >= 0
-						selecting: page.selectedMessageIds.length > 0
-						onReact: (page.emojiPicker || emojiPickerHolder.make()).showFor(Messaging.text(modelData.id))
-						onAction: name => page.messageAction(modelData, name)
-						onPreview: (items, at) => page.previewAttachments(items, at)
-					}
+					messages: page.displayedMessages
+					sms: page.sms
+					presenceClock: page.presenceClock
+					selectedIds: page.selectedMessageIds
+					searching: conversationHeader.searchField.text !== ""
+					dayHeading: index => page.dayHeading(index)
+					onReactRequested: messageId => (page.emojiPicker || emojiPickerHolder.make()).showFor(messageId)
+					onMessageAction: (message, name) => page.messageAction(message, name)
+					onPreviewRequested: (items, index) => page.previewAttachments(items, index)
 				}
 				// Tells the service which rows the user sees, so that it marks them read.
 				Timer {
@@ -1003,318 +673,39 @@ Item {
 					running: page.visible && page.selectedTarget !== "" && Tovik7.historyReady === true
 					onTriggered: page.markSeen()
 				}
-				// The composer: a saved message's banner, the files to send, the upload, the reply
-				// or forward, the text and its tools.
-				Rectangle {
-					objectName: "tovik7PendingBanner"
+				Tovik7MessagingComposer {
+					id: composerPanel
 					Layout.fillWidth: true
-					Layout.preferredHeight: pendingRow.implicitHeight + 20
-					visible: page.hasPendingTeamMessage
-					color: "#F4F1E9"
-					radius: 9
-
-					RowLayout {
-						id: pendingRow
-						anchors.fill: parent
-						anchors.margins: 10
-						spacing: 10
-
-						ColumnLayout {
-							Layout.fillWidth: true
-							spacing: 3
-
-							Label {
-								Layout.fillWidth: true
-								text: qsTr("Saved message awaiting confirmation")
-								color: "#142B50"
-								font.pixelSize: 13
-								font.weight: Font.DemiBold
-								elide: Text.ElideRight
-							}
-							Label {
-								objectName: "tovik7PendingMessageSummary"
-								readonly property string saved: Messaging.text(Tovik7.pendingTeamMessage ? Tovik7.pendingTeamMessage.msg : "")
-								Layout.fillWidth: true
-								text: saved !== "" ? saved : qsTr("Attachment")
-								textFormat: Text.PlainText
-								color: "#526482"
-								font.pixelSize: 12
-								maximumLineCount: 1
-								elide: Text.ElideRight
-							}
-						}
-						ActionButton {
-							objectName: "tovik7RetryPendingMessage"
-							text: qsTr("Retry saved message")
-							enabled: Tovik7.connected === true && Tovik7.sending !== true
-							onClicked: {
-								if (enabled)
-									Tovik7.retryPendingTeamMessage();
-							}
-						}
+					sms: page.sms
+					conversationOpen: page.selectedTarget !== ""
+					hasPendingTeamMessage: page.hasPendingTeamMessage
+					attachedFiles: page.attachedFiles
+					forwardedFiles: page.forwardedFiles
+					attachmentTotal: page.attachmentTotal
+					replyQuote: page.replyQuote
+					canSend: page.canSend
+					onSendRequested: page.sendComposed()
+					onAttachmentRemoved: index => page.removeAttachment(index)
+					onPreviewRequested: (items, index) => page.previewAttachments(items, index)
+					onReplyCancelled: {
+						page.replyQuote = "";
+						page.forwardedFiles = [];
 					}
-				}
-				// A saved message that can never be sent again blocks the room until the user lets it go.
-				Rectangle {
-					objectName: "tovik7RecoveryBanner"
-					Layout.fillWidth: true
-					Layout.preferredHeight: recoveryRow.implicitHeight + 20
-					visible: !page.sms && page.selectedTarget !== "" && Tovik7.teamMessageNeedsRecovery === true
-					color: "#F9ECEE"
-					radius: 9
-
-					RowLayout {
-						id: recoveryRow
-						anchors.fill: parent
-						anchors.margins: 10
-						spacing: 10
-
-						Label {
-							Layout.fillWidth: true
-							text: qsTr("A saved message of this conversation can no longer be sent.")
-							color: "#A12C42"
-							font.pixelSize: 13
-							wrapMode: Text.WordWrap
-						}
-						ActionButton {
-							objectName: "tovik7DiscardSavedMessage"
-							primary: false
-							text: qsTr("Discard saved message")
-							enabled: Tovik7.sending !== true
-							onClicked: discardSavedHolder.make().open()
-						}
+					onEmojiRequested: {
+						page.composerCursor = composer.cursorPosition;
+						(page.emojiPicker || emojiPickerHolder.make()).showFor("");
 					}
-				}
-				ListView {
-					id: pendingAttachments
-					objectName: "tovik7PendingAttachments"
-					Layout.fillWidth: true
-					Layout.preferredHeight: visible ? 112 : 0
-					visible: page.attachedFiles.length > 0
-					orientation: ListView.Horizontal
-					clip: true
-					spacing: 8
-					model: page.attachedFiles
-					ScrollBar.horizontal: ScrollBar {}
-
-					delegate: Item {
-						id: pendingCell
-
-						required property var modelData
-						required property int index
-
-						width: 158
-						height: 104
-
-						AttachmentCard {
-							objectName: "tovik7PendingAttachment-" + pendingCell.index
-							anchors.fill: parent
-							compact: true
-							media: Tovik7.attachmentInfo(pendingCell.modelData)
-							onClicked: page.previewAttachments(page.attachedFiles.map(file => Tovik7.attachmentInfo(file)), pendingCell.index)
-						}
-						Button {
-							objectName: "tovik7RemoveAttachment-" + pendingCell.index
-							anchors.top: parent.top
-							anchors.right: parent.right
-							anchors.margins: 4
-							width: 26
-							height: 26
-							padding: 0
-							enabled: Tovik7.sending !== true
-							Accessible.name: qsTr("Remove %1").arg(Tovik7.attachmentName(pendingCell.modelData))
-							contentItem: Label {
-								text: "×"
-								color: "white"
-								font.pixelSize: 20
-								horizontalAlignment: Text.AlignHCenter
-								verticalAlignment: Text.AlignVCenter
-							}
-							background: Rectangle {
-								radius: 13
-								color: "#142B50"
-							}
-							onClicked: page.removeAttachment(pendingCell.index)
-						}
+					onAttachRequested: (page.filePicker || filePickerHolder.make()).open()
+					onTemplatesRequested: {
+						page.composerCursor = composer.cursorPosition;
+						(page.templates || templatesHolder.make()).openLibrary();
 					}
-				}
-				ColumnLayout {
-					objectName: "tovik7UploadProgress"
-					Layout.fillWidth: true
-					visible: Tovik7.sending === true
-					spacing: 4
-
-					Label {
-						Layout.fillWidth: true
-						text: Messaging.text(Tovik7.uploadStatus)
-						textFormat: Text.PlainText
-						color: "#526482"
-						font.pixelSize: 12
-						elide: Text.ElideMiddle
+					onVoiceRequested: {
+						const recorder = page.voiceRecorder || voiceRecorderHolder.make();
+						recorder.targetKey = page.draftKey;
+						recorder.open();
 					}
-					ProgressBar {
-						objectName: "tovik7UploadBar"
-						readonly property real fraction: Number(Tovik7.uploadProgress) || 0
-						Layout.fillWidth: true
-						value: fraction
-						indeterminate: fraction <= 0 || fraction >= 1
-					}
-				}
-				Rectangle {
-					objectName: "tovik7ReplyBar"
-					Layout.fillWidth: true
-					Layout.preferredHeight: 56
-					visible: page.replyQuote !== "" || page.forwardedFiles.length > 0
-					color: "#EDF1FA"
-					radius: 9
-
-					RowLayout {
-						anchors.fill: parent
-						anchors.margins: 10
-						spacing: 8
-
-						Label {
-							objectName: "tovik7ReplyText"
-							Layout.fillWidth: true
-							text: page.replyQuote !== "" ? qsTr("Replying to: ") + page.replyQuote
-								: page.forwardedFiles.length + qsTr(" forwarded attachments")
-							textFormat: Text.PlainText
-							color: "#526482"
-							maximumLineCount: 1
-							elide: Text.ElideRight
-						}
-						ToolButton {
-							objectName: "tovik7CancelReply"
-							text: "×"
-							font.pixelSize: 18
-							Accessible.name: qsTr("Cancel reply or forwarded attachments")
-							onClicked: {
-								page.replyQuote = "";
-								page.forwardedFiles = [];
-							}
-						}
-					}
-				}
-				ScrollView {
-					Layout.fillWidth: true
-					Layout.preferredHeight: 78
-
-					TextArea {
-						id: composer
-						objectName: "tovik7Composer"
-						textFormat: TextEdit.PlainText
-						padding: 14
-						font.pixelSize: 15
-						color: "#142B50"
-						placeholderText: page.sms ? qsTr("Write a text message…") : qsTr("Write to your team…")
-						placeholderTextColor: "#62738F"
-						Accessible.name: placeholderText
-						wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
-						selectByMouse: true
-						enabled: Tovik7.sending !== true
-						background: Rectangle {
-							color: "white"
-							radius: 10
-							border.width: composer.activeFocus ? 2 : 1
-							border.color: composer.activeFocus ? "#4053C8" : "#C8D3E6"
-						}
-						// Enter sends; Shift, Alt or Meta with it breaks the line (the text area
-						// itself breaks it for Shift only). A send that is not allowed swallows the
-						// key all the same.
-						Keys.onPressed: event => {
-							if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
-								return;
-							event.accepted = true;
-							if (event.modifiers & (Qt.ShiftModifier | Qt.AltModifier | Qt.MetaModifier)) {
-								composer.remove(composer.selectionStart, composer.selectionEnd);
-								composer.insert(composer.cursorPosition, "\n");
-								return;
-							}
-							page.sendComposed();
-						}
-						// Only what the user types tells the room: a draft loaded by the page does not.
-						onTextChanged: {
-							if (activeFocus && text !== "")
-								Tovik7.notifyTyping();
-						}
-					}
-				}
-				RowLayout {
-					Layout.fillWidth: true
-					spacing: 8
-
-					ToolButton {
-						id: emojiButton
-						objectName: "tovik7ComposerEmoji"
-						implicitWidth: 38
-						implicitHeight: 38
-						hoverEnabled: true
-						enabled: Tovik7.sending !== true
-						Accessible.name: qsTr("Choose emoji")
-						ToolTip.visible: hovered
-						ToolTip.text: qsTr("Choose emoji")
-						contentItem: Image {
-							source: "qrc:/data/tovik7-emoji/reaction.svg"
-							sourceSize.width: 22
-							sourceSize.height: 22
-							fillMode: Image.PreserveAspectFit
-							horizontalAlignment: Image.AlignHCenter
-							verticalAlignment: Image.AlignVCenter
-						}
-						background: Rectangle {
-							radius: 10
-							color: emojiButton.hovered || emojiButton.activeFocus ? "#EDF1F9" : "transparent"
-						}
-						onClicked: {
-							page.composerCursor = composer.cursorPosition;
-							(page.emojiPicker || emojiPickerHolder.make()).showFor("");
-						}
-					}
-					ActionButton {
-						objectName: "tovik7Attach"
-						primary: false
-						text: qsTr("Attach")
-						enabled: Tovik7.connected === true && Tovik7.sending !== true && page.attachmentTotal < 5
-						onClicked: (page.filePicker || filePickerHolder.make()).open()
-					}
-					ActionButton {
-						objectName: "tovik7OpenTemplates"
-						primary: false
-						text: qsTr("Templates")
-						enabled: Tovik7.sending !== true
-						onClicked: {
-							page.composerCursor = composer.cursorPosition;
-							(page.templates || templatesHolder.make()).openLibrary();
-						}
-					}
-					ActionButton {
-						objectName: "tovik7RecordVoice"
-						primary: false
-						text: qsTr("Voice")
-						enabled: Tovik7.connected === true && Tovik7.sending !== true && page.attachmentTotal < 5
-						onClicked: {
-							const recorder = page.voiceRecorder || voiceRecorderHolder.make();
-							recorder.targetKey = page.draftKey;
-							recorder.open();
-						}
-					}
-					Label {
-						objectName: "tovik7TypingHint"
-						readonly property string typing: Messaging.text(Tovik7.typingText)
-						Layout.fillWidth: true
-						text: typing !== "" ? typing : qsTr("Enter to send · Shift+Enter for new line")
-						textFormat: Text.PlainText
-						color: "#66738B"
-						font.pixelSize: 11
-						elide: Text.ElideRight
-					}
-					ActionButton {
-						id: send
-						objectName: "tovik7SendMessage"
-						text: Tovik7.sending === true ? qsTr("Sending…") : qsTr("Send")
-						enabled: page.canSend
-						onClicked: page.sendComposed()
-					}
+					onDiscardSavedRequested: discardSavedHolder.make().open()
 				}
 			}
 		}
@@ -1329,100 +720,6 @@ Item {
 	}
 	ListModel {
 		id: smsRows
-	}
-	// A tab's directory list, under the filter.
-	component DirectoryList: ListView {
-		Layout.fillWidth: true
-		Layout.fillHeight: true
-		Layout.topMargin: 8
-		clip: true
-		spacing: 8
-		boundsBehavior: Flickable.StopAtBounds
-		ScrollBar.vertical: ScrollBar {}
-		delegate: directoryDelegate
-		footer: directoryFooter
-	}
-	// The directory lists' rows: a conversation, the teammates' heading or a teammate.
-	DelegateChooser {
-		id: directoryDelegate
-		role: "kind"
-		DelegateChoice {
-			roleValue: "conversation"
-			delegate: Tovik7ConversationRow {
-				required property string key
-				readonly property bool smsRow: key.startsWith("sms:")
-				readonly property string conversationKey: key.slice(key.indexOf(":") + 1)
-				readonly property var modelData: (smsRow ? page.partiesByKey[conversationKey] : page.roomsByKey[conversationKey]) || ({})
-
-				objectName: "tovik7Conversation-" + conversationKey
-				width: ListView.view.width
-				entry: modelData
-				sms: smsRow
-				title: smsRow ? conversationKey : page.roomLabel(modelData)
-				current: Messaging.isOpen(modelData, smsRow, page.selectedTarget)
-				selecting: conversationSelection.selecting
-				ticked: conversationSelection.selected.indexOf(conversationKey) >= 0
-				tickEnabled: !conversationSelection.busy
-				dateText: (page.presenceClock, Tovik7.messageDate(Messaging.text(modelData.latest)))
-				onTickToggled: conversationSelection.toggle(conversationKey)
-				onClicked: {
-					if (conversationSelection.selecting)
-						conversationSelection.toggle(conversationKey);
-					else if (smsRow)
-						page.selectSms(conversationKey);
-					else
-						page.selectRoom(modelData.id, title);
-				}
-			}
-		}
-		DelegateChoice {
-			roleValue: "heading"
-			delegate: Item {
-				width: ListView.view.width
-				implicitHeight: heading.implicitHeight + heading.y + 4
-
-				Label {
-					id: heading
-					objectName: "tovik7TeamMembersHeading"
-					y: 16
-					width: parent.width
-					text: qsTr("TEAM MEMBERS · %1").arg((Tovik7.users || []).length)
-					color: "#526482"
-					font.pixelSize: 11
-					font.letterSpacing: 1
-				}
-			}
-		}
-		DelegateChoice {
-			roleValue: "member"
-			delegate: Tovik7TeamMember {
-				required property string key
-				readonly property string memberKey: key.slice(key.indexOf(":") + 1)
-				readonly property var modelData: page.membersByKey[memberKey] || ({})
-
-				objectName: "tovik7TeamMember-" + memberKey
-				width: ListView.view.width
-				member: modelData
-				messagingConnected: Tovik7.connected
-				clockTime: page.presenceClock
-				enabled: Tovik7.connected
-				onClicked: Tovik7.openPerson(Messaging.text(modelData.id), Team.name(modelData))
-			}
-		}
-	}
-	// Under each directory list: the notice of a tab without conversations.
-	Component {
-		id: directoryFooter
-		Label {
-			objectName: "tovik7DirectoryEmpty"
-			width: ListView.view.width
-			visible: Tovik7.connected && page.conversations.length === 0
-			height: visible ? implicitHeight + topPadding : 0
-			topPadding: 8
-			text: page.sms ? qsTr("No text conversations yet.") : qsTr("Choose a teammate to start chatting.")
-			color: "#66738B"
-			wrapMode: Text.Wrap
-		}
 	}
 
 	// Reactions for a message, or an emoji for the composer.
@@ -1486,80 +783,17 @@ Item {
 		id: discardSavedHolder
 		owner: page
 
-		Dialog {
-			id: discardSavedDialog
-			objectName: "tovik7DiscardSavedDialog"
-			anchors.centerIn: parent
-			width: 420
-			modal: true
-			closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-			padding: 20
-			title: qsTr("Discard saved message")
-
-			background: Rectangle {
-				color: "white"
-				radius: 14
-				border.color: "#CCD7E9"
-			}
-			header: Label {
-				text: discardSavedDialog.title
-				padding: 20
-				bottomPadding: 4
-				color: "#142B50"
-				font.pixelSize: 18
-				font.weight: Font.DemiBold
-			}
-			contentItem: Label {
-				text: qsTr("The saved message cannot be sent again. Discard it so that this conversation can send new messages?")
-				color: "#142B50"
-				font.pixelSize: 14
-				wrapMode: Text.WordWrap
-			}
-			footer: DialogButtonBox {
-				padding: 20
-				topPadding: 0
-				background: null
-
-				ActionButton {
-					objectName: "tovik7DiscardSavedCancel"
-					primary: false
-					text: qsTr("Cancel")
-					DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-				}
-				ActionButton {
-					objectName: "tovik7DiscardSavedConfirm"
-					text: qsTr("Discard")
-					DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-				}
-			}
-			onAccepted: {
-				if (Tovik7.teamMessageNeedsRecovery === true)
-					Tovik7.discardUnrecoverableTeamMessage();
-			}
-		}
+		Tovik7DiscardSavedDialog {}
 	}
 
-	// The open conversation's actions; the list follows the service's state.
+	// The open conversation's actions, under its options button.
 	OrvelleLazyObject {
 		id: conversationMenuHolder
 		owner: page
 
-		OrvelleActionMenu {
-			objectName: "tovik7ConversationMenuPopup"
-			heading: qsTr("Conversation actions")
-			actions: {
-				const busy = Tovik7.messageActionBusy === true;
-				const muted = Tovik7.notificationsMuted === true;
-				return [
-					{ key: "mute", label: muted ? qsTr("Unmute") : qsTr("Mute"), icon: "bell",
-						enabled: Tovik7.notificationSettingAvailable === true && !busy },
-					{ key: "members", label: qsTr("Group details"), icon: "users",
-						visible: !page.sms && Number(page.activeRoom.roomType) === 1 },
-					{ key: "refresh", label: qsTr("Refresh"), icon: "arrow-clockwise" },
-					{ key: "delete", label: qsTr("Delete for me"), icon: "trash-simple", danger: true,
-						enabled: !busy && !(conversationSelection.batch && conversationSelection.batch.busy === true) }
-				];
-			}
+		Tovik7ConversationMenu {
+			groupRoom: !page.sms && Number(page.activeRoom.roomType) === 1
+			batchBusy: !!directory.selection.batch && directory.selection.batch.busy === true
 			onChosen: key => {
 				switch (key) {
 				case "mute":
@@ -1666,168 +900,8 @@ Item {
 		id: newSmsHolder
 		owner: page
 
-		Dialog {
-			id: newSmsDialog
-			objectName: "tovik7NewSmsDialog"
-			anchors.centerIn: parent
-			width: 390
-			modal: true
-			closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-			padding: 20
-			title: qsTr("New text message")
-			onAboutToShow: newSmsNumber.clear()
-			onOpened: newSmsNumber.forceActiveFocus()
-
-			background: Rectangle {
-				color: "white"
-				radius: 14
-				border.color: "#CCD7E9"
-			}
-			header: Label {
-				text: newSmsDialog.title
-				padding: 20
-				bottomPadding: 4
-				color: "#142B50"
-				font.pixelSize: 18
-				font.weight: Font.DemiBold
-			}
-
-			footer: DialogButtonBox {
-				padding: 20
-				topPadding: 0
-				background: null
-
-				ActionButton {
-					objectName: "tovik7NewSmsCancel"
-					primary: false
-					text: qsTr("Cancel")
-					DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-				}
-			}
-			contentItem: ColumnLayout {
-				spacing: 16
-
-				Label {
-					Layout.fillWidth: true
-					text: qsTr("Who would you like to text?")
-					color: "#142B50"
-					font.pixelSize: 16
-					wrapMode: Text.Wrap
-				}
-				PageField {
-					id: newSmsNumber
-					objectName: "tovik7NewSmsNumber"
-					Layout.fillWidth: true
-					font.pixelSize: 16
-					placeholderText: qsTr("Phone number")
-					Accessible.name: qsTr("New text recipient")
-					// Enter does what the dialog's one action does, when it may.
-					onAccepted: openSms.submit()
-				}
-				ActionButton {
-					id: openSms
-					objectName: "tovik7OpenSms"
-					readonly property int digits: Messaging.digitCount(newSmsNumber.text)
-					function submit() {
-						if (!enabled)
-							return;
-						page.selectSms(newSmsNumber.text);
-						newSmsDialog.close();
-					}
-					Layout.fillWidth: true
-					enabled: digits >= 3 && digits <= 15
-					text: qsTr("Open conversation")
-					onClicked: submit()
-				}
-			}
-		}
-	}
-
-	// The page's text fields: white, rounded, an accent border while focused.
-	component PageField: TextField {
-		id: field
-
-		padding: 12
-		color: "#142B50"
-		placeholderTextColor: "#62738F"
-		selectByMouse: true
-		background: Rectangle {
-			color: "white"
-			radius: 9
-			border.width: field.activeFocus ? 2 : 1
-			border.color: field.activeFocus ? "#4053C8" : "#C8D3E6"
-		}
-	}
-
-	component ActionButton: Tovik7ActionButton {}
-
-	// One attachment: its picture, or its kind in words, over its name. The owner decides what a
-	// click does.
-	component AttachmentCard: Button {
-		id: card
-
-		property var media: ({})
-		property bool compact: false
-		readonly property string kind: Messaging.text(media ? media.kind : "")
-		readonly property string name: Messaging.text(media ? media.name : "")
-
-		implicitWidth: compact ? 158 : 280
-		implicitHeight: compact ? 104 : kind === "image" ? 206 : 78
-		padding: 8
-		hoverEnabled: true
-		Accessible.name: qsTr("Preview %1").arg(name !== "" ? name : qsTr("attachment"))
-
-		background: Rectangle {
-			color: card.hovered ? "#E2E9FA" : "#F5F7FC"
-			radius: 9
-			border.color: "#C8D3E6"
-		}
-		contentItem: ColumnLayout {
-			spacing: 5
-
-			Item {
-				Layout.fillWidth: true
-				Layout.fillHeight: true
-
-				Image {
-					id: thumbnail
-					objectName: "tovik7AttachmentThumbnail"
-					anchors.fill: parent
-					// Through the service's attachment pictures, never the engine's own network.
-					source: card.kind === "image" ? Messaging.text(card.media.image) : ""
-					asynchronous: true
-					autoTransform: true
-					sourceSize.width: 560
-					sourceSize.height: 400
-					fillMode: Image.PreserveAspectFit
-				}
-				BusyIndicator {
-					anchors.centerIn: parent
-					width: 28
-					height: 28
-					visible: running
-					running: thumbnail.status === Image.Loading
-				}
-				Label {
-					objectName: "tovik7AttachmentKind"
-					anchors.centerIn: parent
-					visible: card.kind !== "image" || thumbnail.status === Image.Error
-					text: card.kind === "image" ? qsTr("Preview unavailable") : (card.kind !== "" ? card.kind.toUpperCase() : "FILE")
-					color: "#4053C8"
-					font.pixelSize: card.compact ? 11 : 14
-					font.weight: Font.DemiBold
-				}
-			}
-			Label {
-				objectName: "tovik7AttachmentName"
-				Layout.fillWidth: true
-				text: card.name !== "" ? card.name : qsTr("Attachment")
-				textFormat: Text.PlainText
-				color: "#142B50"
-				font.pixelSize: 12
-				maximumLineCount: 1
-				elide: Text.ElideMiddle
-			}
+		Tovik7NewSmsDialog {
+			onNumberChosen: number => page.selectSms(number)
 		}
 	}
 }
