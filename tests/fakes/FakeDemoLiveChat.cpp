@@ -424,10 +424,13 @@ void FakeDemoLiveChat::onWritten(const QString &operation, const QString &conver
 		const int turn = ++mTurns[conversation];
 		QTimer::singleShot(mTiming.readAfterMs, this, [this, conversation] { mLive.visitorReads(conversation); });
 		QTimer::singleShot(mTiming.typingAfterMs, this, [this, conversation, turn] {
-			if (mTurns.value(conversation) == turn)
-				mLive.visitorTypes(conversation, mTiming.answerAfterMs - mTiming.typingAfterMs + 3000);
+			if (mTurns.value(conversation) != turn) return;
+			mTypingSince.insert(conversation, QDateTime::currentMSecsSinceEpoch());
+			mLive.visitorTypes(conversation, mTiming.answerAfterMs - mTiming.typingAfterMs + 3000);
 		});
-		QTimer::singleShot(mTiming.answerAfterMs, this, [this, conversation, turn] { answer(conversation, turn); });
+		QTimer::singleShot(mTiming.answerAfterMs, this, [this, conversation, turn] {
+			answerOnceShown(conversation, turn, QDateTime::currentMSecsSinceEpoch());
+		});
 		return;
 	}
 	if (operation != u"assign" || body.value("actorId").isNull()) return;
@@ -438,6 +441,19 @@ void FakeDemoLiveChat::onWritten(const QString &operation, const QString &conver
 	QTimer::singleShot(mTiming.noteAfterMs, this, [this, conversation, teammate] {
 		mLive.note(conversation, teammate, "Thanks, I'll take it from here.");
 	});
+}
+
+void FakeDemoLiveChat::answerOnceShown(const QString &conversation, int turn, qint64 waitingSince) {
+	if (mTurns.value(conversation) != turn) return;
+	const qint64 now = QDateTime::currentMSecsSinceEpoch();
+	const bool shown = mLive.typingShown.value(conversation, -1) >= mTypingSince.value(conversation);
+	if (!mTiming.answerOnceTypingShown || shown || now - waitingSince >= 60000) {
+		answer(conversation, turn);
+		return;
+	}
+	mLive.visitorTypes(conversation, 5000);
+	QTimer::singleShot(250, this,
+	                   [this, conversation, turn, waitingSince] { answerOnceShown(conversation, turn, waitingSince); });
 }
 
 void FakeDemoLiveChat::answer(const QString &conversation, int turn) {

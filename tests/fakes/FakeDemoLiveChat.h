@@ -24,6 +24,10 @@ public:
 		int answerAfterMs = 9000;
 		// After a conversation went to a teammate: their private note.
 		int noteAfterMs = 3000;
+		// The visitor types on past answerAfterMs until the agent's page has fetched the conversation
+		// while she typed (at most a minute, its poll's longest back-off): a test that waits for the
+		// typing line then sees it however late a loaded machine polls.
+		bool answerOnceTypingShown = false;
 	};
 
 	FakeDemoLiveChat(FakeTovik7Server &server, FakeTovik7Account &account, Timing timing);
@@ -59,6 +63,7 @@ private:
 	               int minutesAgo, const QJsonArray &attachments = {}, bool privateNote = false);
 	void onWritten(const QString &operation, const QString &conversation, const QJsonObject &body);
 	void answer(const QString &conversation, int turn);
+	void answerOnceShown(const QString &conversation, int turn, qint64 waitingSince);
 	QString agentName(qint64 id, const QString &site) const;
 	static QByteArray picture(int kind);
 	static QByteArray invoice();
@@ -70,6 +75,8 @@ private:
 	// Per conversation: the user's replies so far, so that only the last of a burst is answered.
 	QHash<QString, int> mTurns;
 	QHash<QString, int> mAnswered;
+	// Per conversation: when the visitor last began to type (ms since the epoch).
+	QHash<QString, qint64> mTypingSince;
 	int mSerial = 0;
 };
 

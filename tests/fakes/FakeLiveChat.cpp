@@ -275,6 +275,10 @@ FakeReply FakeLiveChat::history(const FakeRequest &request) {
 	QJsonObject siteRecord{{"id", where.value("id")}, {"name", where.value("name")}};
 	if (where.contains("settings")) siteRecord.insert("settings", where.value("settings"));
 	record.insert("site", siteRecord);
+	const QDateTime typingUntil =
+	    QDateTime::fromString(record.value("visitor_typing_until").toString(), Qt::ISODateWithMs);
+	if (typingUntil.isValid() && typingUntil > QDateTime::currentDateTimeUtc())
+		typingShown.insert(id, QDateTime::currentMSecsSinceEpoch());
 	return FakeReply::envelope(
 	    QJsonObject{{"conversation", record},
 	                {"messages", page},

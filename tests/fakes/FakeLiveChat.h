@@ -63,6 +63,9 @@ public:
 	QHash<QString, QJsonObject> sent;
 	// Conversation id to the time (ms since the epoch) of the agent's last typing notice.
 	QHash<QString, qint64> agentTyping;
+	// Conversation id to the time (ms since the epoch) a "messages" reply last showed the visitor
+	// typing.
+	QHash<QString, qint64> typingShown;
 	// File name under "/sms_chat_api/livechat/file/" to its bytes.
 	QHash<QString, QByteArray> files;
 	// Called after each write the service took: operation, conversation id (empty for presence

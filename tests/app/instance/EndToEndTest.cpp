@@ -243,9 +243,10 @@ private slots:
 		mTeam = std::make_unique<FakeDemoTeam>(*mServer, *mChat, mChat->userId.toString(),
 		                                       QString(mAccount->activeNumber).remove('+'),
 		                                       FakeDemoTeam::Timing{2000, 10000, 60000});
-		// The visitor types for long enough that a poll sees it, however slow the machine.
-		mLiveChat =
-		    std::make_unique<FakeDemoLiveChat>(*mServer, *mAccount, FakeDemoLiveChat::Timing{1000, 3000, 18000, 2000});
+		// Sofia types until the program has fetched her typing: a poll stretched by a loaded machine
+		// (a slow or failed request backs it off up to a minute) may skip her whole typing window.
+		mLiveChat = std::make_unique<FakeDemoLiveChat>(*mServer, *mAccount,
+		                                               FakeDemoLiveChat::Timing{1000, 3000, 18000, 2000, true});
 		// The social inbox's people answer at once; the day waits for the answer before it goes on.
 		mSocial = std::make_unique<FakeDemoSocial>(*mServer, *mAccount, FakeDemoSocial::Timing{500});
 		// The stand-in agent thinks long enough that the settings page shows it answering.
