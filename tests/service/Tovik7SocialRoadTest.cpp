@@ -318,9 +318,16 @@ private slots:
 		QCOMPARE(state().value("error").toString(), QString());
 		QCOMPARE(social->id(), QString());
 		QVERIFY(mInbox->hiddenConversations.contains("t2"));
-		const FakeRequest sent =
-		    mServer->requests("POST", FakeSocialInbox::path("inbox-conversation-visibility")).last();
-		QCOMPARE(sent.json().value("hide"), QJsonValue(true));
+		// The same operation checks visibility ("hide": false) for every list load, which the
+		// deletion's reload may send after it: the deletion is the request that hides.
+		const QList<FakeRequest> visibility =
+		    mServer->requests("POST", FakeSocialInbox::path("inbox-conversation-visibility"));
+		const auto hiding = std::find_if(visibility.rbegin(), visibility.rend(), [](const FakeRequest &request) {
+			return request.json().value("hide") == QJsonValue(true);
+		});
+		QVERIFY(hiding != visibility.rend());
+		const FakeRequest sent = *hiding;
+		QCOMPARE(sent.json().value("conversationIds"), QJsonValue(QJsonArray{"t2"}));
 		QVERIFY(!sent.json().value("requestId").toString().isEmpty());
 		const QStringList keys = QSettings().allKeys();
 		QVERIFY2(std::none_of(keys.begin(), keys.end(), [](const QString &key) { return key.contains("/delete/"); }),
