@@ -326,9 +326,10 @@ private slots:
 			return;
 		}
 		QTRY_VERIFY(!connected());
-		// Qt repeats its close frame while the rest of a large frame still arrives.
+		// The client may count itself closed before its close frame reached the server. Qt repeats
+		// that frame while the rest of a large frame still arrives.
+		QTRY_VERIFY(!mChat->closeCodes().isEmpty());
 		const QList<int> codes = mChat->closeCodes();
-		QVERIFY(!codes.isEmpty());
 		QCOMPARE(codes.count(1009), codes.size());
 		QCOMPARE(big.calls, 1);
 		QVERIFY(!big.ok);
