@@ -165,12 +165,13 @@ TestCase {
 		checked.wait(3000) // the creation step's own
 		checked.clear()
 		f.forceActiveFocus()
-		// Timed right after each key: a pause taken after the last key, stretched on a loaded
-		// machine, made the wait look shorter than it was.
+		// Timed right before each key, whose handling restarts the pause: a time taken after it, or
+		// after a pause that follows it, is late by however long a loaded machine took, and made the
+		// wait look shorter than it was.
 		let lastKey = 0
 		for (const key of "hello") {
-			keyClick(key)
 			lastKey = Date.now()
+			keyClick(key)
 			wait(100)
 		}
 		compare(checked.count, 0)
