@@ -1,5 +1,7 @@
 #include "FakeDemoAssistant.h"
 
+#include "FakeDemoMedia.h"
+
 #include "FakeAssistantStore.h"
 #include "FakeBuilderWebApp.h"
 #include "FakeChatServer.h"
@@ -378,25 +380,7 @@ QByteArray FakeDemoAssistant::pdf(const QStringList &lines) {
 		content += '(' + escaped(lines.at(i)) + ") Tj\n0 -" + (i == 0 ? "30" : "18") + " Td\n";
 	}
 	content += "ET\n";
-	const QList<QByteArray> objects{
-	    "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-	    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> "
-	    ">>",
-	    "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream",
-	    "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
-	QByteArray pdf = "%PDF-1.4\n";
-	QList<qsizetype> offsets;
-	for (qsizetype i = 0; i < objects.size(); ++i) {
-		offsets << pdf.size();
-		pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-	}
-	const qsizetype xref = pdf.size();
-	pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-	for (const qsizetype offset : offsets)
-		pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-	pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-	       QByteArray::number(xref) + "\n%%EOF\n";
-	return pdf;
+	return FakeDemoMedia::onePagePdf(content);
 }
 
 } // namespace orvelle::test

@@ -1,5 +1,7 @@
 #include "FakeDemoLiveChat.h"
 
+#include "FakeDemoMedia.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QImage>
@@ -514,25 +516,7 @@ QByteArray FakeDemoLiveChat::picture(int kind) {
 QByteArray FakeDemoLiveChat::invoice() {
 	const QByteArray text = "BT /F1 22 Tf 72 760 Td (Acme Help Center) Tj /F1 14 Tf 0 -40 Td (Invoice 2024-0412) Tj "
 	                        "0 -24 Td (VAT number: IE 1234567T) Tj 0 -24 Td (Total: 1,240.00 EUR) Tj ET";
-	const QList<QByteArray> objects{
-	    "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-	    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> "
-	    ">> >>",
-	    "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream",
-	    "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
-	QByteArray pdf = "%PDF-1.4\n";
-	QList<qsizetype> offsets;
-	for (qsizetype i = 0; i < objects.size(); ++i) {
-		offsets << pdf.size();
-		pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-	}
-	const qsizetype table = pdf.size();
-	pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-	for (const qsizetype offset : offsets)
-		pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-	pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-	       QByteArray::number(table) + "\n%%EOF\n";
-	return pdf;
+	return FakeDemoMedia::onePagePdf(text);
 }
 
 } // namespace orvelle::test

@@ -26,6 +26,8 @@ public:
 	static QByteArray video(int frames = 8, int width = 320, int height = 240);
 	// An MP4 file of one video track of these JPEG frames, shown one after another at that rate.
 	static QByteArray motionJpeg(const QList<QByteArray> &frames, int width, int height, int framesPerSecond);
+	// A one-page A4 PDF whose page draws this content stream, with Helvetica as its font /F1.
+	static QByteArray onePagePdf(const QByteArray &content);
 };
 
 } // namespace orvelle::test
