@@ -78,6 +78,8 @@ struct LiveChatFixture {
 	}
 	// The next poll, all of it answered.
 	void poll() {
+		// A tick while the list is still loading asks nothing new until the timer's next one.
+		QTRY_VERIFY(!state("inboxBusy").toBool());
 		const int before = mServer->requests().size();
 		mLiveChat->pollTick();
 		QTRY_VERIFY(mServer->requests().size() > before);
