@@ -24,6 +24,10 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 QVariantList list(const QByteArray &json) {
 	return QJsonDocument::fromJson(json).toVariant().toList();
 }
+// A JSON value as the service's text gives it: a whole number keeps every digit.
+QJsonValue json(const QByteArray &text) {
+	return QJsonDocument::fromJson("[" + text + "]").array().first();
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Whole)
@@ -66,6 +70,58 @@ private slots:
 		QFETCH(qint64, high);
 		QTEST(Tovik7JsonNumber::whole(number, low, high), "expected");
 		QTEST(Tovik7JsonNumber::whole(QJsonValue(number), low, high), "expected");
+	}
+
+	// A JSON integer keeps its digits: one past 2^53 is out of range, not rounded into it, and
+	// 2^32 + 2 is out of an int's range however it would wrap.
+	void exactIntegers_data() {
+		QTest::addColumn<QByteArray>("text");
+		QTest::addColumn<qint64>("low");
+		QTest::addColumn<qint64>("high");
+		QTest::addColumn<Whole>("expected");
+		const qint64 min = -Largest, max = Largest;
+		QTest::newRow("2^53") << QByteArray("9007199254740992") << min << max << Whole(Largest);
+		QTest::newRow("2^53 + 1") << QByteArray("9007199254740993") << min << max << Whole();
+		QTest::newRow("-2^53 - 1") << QByteArray("-9007199254740993") << min << max << Whole();
+		QTest::newRow("2^63 - 1") << QByteArray("9223372036854775807") << min << max << Whole();
+		QTest::newRow("2^32 + 2 in an int")
+		    << QByteArray("4294967298") << qint64(INT_MIN) << qint64(INT_MAX) << Whole();
+		QTest::newRow("the largest int") << QByteArray("2147483647") << qint64(INT_MIN) << qint64(INT_MAX)
+		                                 << Whole(INT_MAX);
+		QTest::newRow("written with an exponent") << QByteArray("7e0") << min << max << Whole(7);
+		QTest::newRow("1e300") << QByteArray("1e300") << min << max << Whole();
+	}
+	void exactIntegers() {
+		QFETCH(QByteArray, text);
+		QFETCH(qint64, low);
+		QFETCH(qint64, high);
+		const QJsonValue value = json(text);
+		QTEST(Tovik7JsonNumber::whole(value, low, high), "expected");
+		QTEST(Tovik7JsonNumber::whole(value.toVariant(), low, high), "expected");
+		if (low == -Largest) QTEST(Tovik7JsonNumber::truncated(value), "expected");
+	}
+
+	// A variant counts only when it holds a number: a text or a flag that would convert does not.
+	void variants() {
+		QCOMPARE(Tovik7JsonNumber::whole(QVariant(7)), Whole(7));
+		QCOMPARE(Tovik7JsonNumber::whole(QVariant(7u)), Whole(7));
+		QCOMPARE(Tovik7JsonNumber::whole(QVariant(qulonglong(7))), Whole(7));
+		QCOMPARE(Tovik7JsonNumber::whole(QVariant(std::numeric_limits<qulonglong>::max())), Whole());
+		QCOMPARE(Tovik7JsonNumber::whole(QVariant(7.0)), Whole(7));
+		QCOMPARE(Tovik7JsonNumber::whole(QVariant(7.5)), Whole());
+		for (const QVariant &other : {QVariant(), QVariant("7"), QVariant(true), QVariant(QVariantList{7})})
+			QCOMPARE(Tovik7JsonNumber::whole(other), Whole());
+	}
+
+	// The readers left on QJsonValue's own conversions (toInt and toInteger with a default) rely
+	// on them giving the default for anything but a whole number of the type's range.
+	void jsonValueConversions() {
+		for (const QByteArray text : {"2.5", "4294967298", "2147483648", "1e300", "-1e300", "9223372036854775808"})
+			QCOMPARE(json(text).toInt(-7), -7);
+		for (const QByteArray text : {"2.5", "1e300", "-1e300", "9223372036854775808"})
+			QCOMPARE(json(text).toInteger(-7), -7);
+		QCOMPARE(json("2147483647").toInt(-7), 2147483647);
+		QCOMPARE(json("4294967298").toInteger(-7), 4294967298);
 	}
 
 	void notNumbers() {
