@@ -38,17 +38,7 @@ QVariantMap Tovik7Chat::normalized(const QVariantMap &reactions) {
 		if (it.key().isEmpty() || it.value().typeId() != QMetaType::QVariantList) continue;
 		QSet<int> ids;
 		for (const QVariant &element : it.value().toList()) {
-			switch (element.typeId()) {
-			case QMetaType::Int:
-			case QMetaType::UInt:
-			case QMetaType::LongLong:
-			case QMetaType::ULongLong:
-			case QMetaType::Double:
-				break;
-			default:
-				continue;
-			}
-			if (const auto id = Tovik7JsonNumber::whole(element.toDouble(), 1, INT_MAX)) ids.insert(int(*id));
+			if (const auto id = Tovik7JsonNumber::whole(element, 1, INT_MAX)) ids.insert(int(*id));
 		}
 		if (ids.isEmpty()) continue;
 		QList<int> sorted(ids.cbegin(), ids.cend());
@@ -94,7 +84,8 @@ bool Tovik7Chat::permits(const QVariantMap &message, bool sms) {
 
 int Tovik7Chat::version(const QVariantMap &map) {
 	const QVariant value = map.contains("reactionVersion") ? map.value("reactionVersion") : map.value("version");
-	return qMax(0, value.toInt());
+	// Negative, fractional or past an int: read as no version at all.
+	return int(Tovik7JsonNumber::whole(value, 0, INT_MAX).value_or(0));
 }
 
 QVariantMap Tovik7Chat::merge(QVariantMap base, const QVariantMap &update) {

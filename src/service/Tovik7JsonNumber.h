@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QJsonValue>
+#include <QVariant>
 #include <optional>
 
 class Tovik7JsonNumber {
@@ -16,6 +17,9 @@ public:
 	static std::optional<qint64> whole(double number, qint64 low = -Largest, qint64 high = Largest);
 	// The same for a JSON number; nothing for any other JSON type.
 	static std::optional<qint64> whole(const QJsonValue &value, qint64 low = -Largest, qint64 high = Largest);
+	// The same for a variant holding a number, as a JSON object's variant map holds them; nothing
+	// for any other type (a text that reads as a number included).
+	static std::optional<qint64> whole(const QVariant &value, qint64 low = -Largest, qint64 high = Largest);
 	// A JSON number's integer part (the fraction dropped toward zero) when it lies within ±Largest.
 	static std::optional<qint64> truncated(const QJsonValue &value);
 };

@@ -16,9 +16,8 @@ qint64 integer(const QVariant &value) {
 		const qint64 n = value.toString().toLongLong(&valid);
 		return valid ? n : 0;
 	}
-	bool valid = false;
-	const double n = value.toDouble(&valid);
-	return valid ? Tovik7JsonNumber::whole(n).value_or(0) : 0;
+	// Checked as the number it holds: a 64-bit one past 2^53 is not rounded onto another id.
+	return Tovik7JsonNumber::whole(value).value_or(0);
 }
 
 const QString Channel = QStringLiteral("livechat");

@@ -2,6 +2,7 @@
 // opening of a conversation.
 #include "Tovik7Service.h"
 
+#include "service/Tovik7JsonNumber.h"
 #include "service/Tovik7SmsAddress.h"
 
 #include <QJsonObject>
@@ -270,7 +271,7 @@ void Tovik7Service::openPerson(const QString &userId, const QString &name) {
 	}
 	for (const QVariant &element : std::as_const(mRoomList)) {
 		const QVariantMap room = element.toMap();
-		if (room.value("roomType").toInt() != 0 || !room.contains("roomType")) continue;
+		if (Tovik7JsonNumber::whole(room.value("roomType")) != 0) continue; // a direct room only
 		const QVariantList members = room.value("users").toList();
 		const bool direct = std::any_of(members.cbegin(), members.cend(),
 		                                [&userId](const QVariant &member) { return member.toString() == userId; });

@@ -3,6 +3,7 @@
 #include "Tovik7Service.h"
 
 #include "service/OrvelleTeamMessage.h"
+#include "service/Tovik7JsonNumber.h"
 
 #include <QSet>
 #include <algorithm>
@@ -150,7 +151,7 @@ void Tovik7Service::updateGroupMembers(const QVariantList &ids) {
 	});
 	if (found == mRoomList.cend()) return;
 	const QVariantMap room = found->toMap();
-	if (room.value("roomType").toInt() != 1) return;
+	if (Tovik7JsonNumber::whole(room.value("roomType")) != 1) return;
 
 	QSet<QString> allowed{mCurrentUserId};
 	for (const QVariant &user : users())

@@ -1,11 +1,21 @@
 #include "Tovik7SmsState.h"
 
+#include "service/Tovik7JsonNumber.h"
+
 #include <algorithm>
+#include <climits>
+
+namespace {
+// A delivery status; one that is not a whole int tells nothing, as none at all.
+int statusOf(const QVariant &status) {
+	return int(Tovik7JsonNumber::whole(status, INT_MIN, INT_MAX).value_or(0));
+}
+} // namespace
 
 void Tovik7SmsState::apply(const QVariantMap &entry) {
 	const QString id = entry.value("id").toString();
 	if (id.isEmpty()) return;
-	if (entry.contains("status")) mStatuses.insert(id, qMax(mStatuses.value(id), entry.value("status").toInt()));
+	if (entry.contains("status")) mStatuses.insert(id, qMax(mStatuses.value(id), statusOf(entry.value("status"))));
 	QVariantMap record = mEntries.value(id);
 	for (auto it = entry.cbegin(); it != entry.cend(); ++it) {
 		// An empty "files" text says nothing about the links already known.
@@ -37,16 +47,16 @@ QVariantList Tovik7SmsState::merge(const QVariantList &messages, const QString &
 	for (auto it = mEntries.cbegin(); it != mEntries.cend(); ++it) {
 		if (it->value("phone").toString() != phone) continue;
 		QVariantMap message = byId.value(it.key());
-		const int known = message.value("status").toInt();
+		const int known = statusOf(message.value("status"));
 		for (auto field = it->cbegin(); field != it->cend(); ++field)
 			message.insert(field.key(), field.value());
-		message.insert("status", qMax(message.value("status").toInt(), known));
+		message.insert("status", qMax(statusOf(message.value("status")), known));
 		put(it.key(), message);
 	}
 	QVariantList result;
 	for (const QString &id : std::as_const(order)) {
 		QVariantMap message = byId.value(id);
-		message.insert("status", qMax(message.value("status").toInt(), status(id)));
+		message.insert("status", qMax(statusOf(message.value("status")), status(id)));
 		result << message;
 	}
 	std::stable_sort(result.begin(), result.end(), [](const QVariant &a, const QVariant &b) {

@@ -2,6 +2,9 @@
 // searchable and paged) and the copy of chosen messages into a destination's draft. Nothing is
 // sent here; the user reviews the draft and sends it.
 #include "Tovik7SocialService.h"
+#include "service/Tovik7JsonNumber.h"
+
+#include <climits>
 
 namespace {
 bool acknowledged(const QJsonObject &data) {
@@ -109,8 +112,12 @@ void Tovik7SocialService::forwardTo(const QString &destination, const QVariantLi
 			return;
 		const QString body = found.value("text").toString();
 		if (!body.isEmpty()) texts << body;
-		for (const QVariant &attachment : found.value("attachments").toList())
-			attachments.append({messageId, attachment.toMap().value("index").toInt()});
+		for (const QVariant &attachment : found.value("attachments").toList()) {
+			// An attachment it cannot name leaves the message unforwardable, as an unavailable one.
+			const auto index = Tovik7JsonNumber::whole(attachment.toMap().value("index"), INT_MIN, INT_MAX);
+			if (!index) return;
+			attachments.append({messageId, int(*index)});
+		}
 	}
 	if (attachments.size() > 1) {
 		mState["error"] = QStringLiteral("Forward one attachment at a time.");

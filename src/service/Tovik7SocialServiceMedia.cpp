@@ -3,6 +3,7 @@
 // declared type) into a 100 MiB cache under generated names; preview, copy and save of cached
 // files; the reply's attachment and its upload to the pre-signed slot.
 #include "Tovik7SocialService.h"
+#include "service/Tovik7JsonNumber.h"
 #include "service/Tovik7Media.h"
 
 #include <QClipboard>
@@ -188,7 +189,7 @@ void Tovik7SocialService::attachment(const QString &messageId, int index, const 
 	QString name;
 	bool listed = false;
 	for (const QVariant &entry : found.value("attachments").toList())
-		if (entry.toMap().value("index").toInt() == index && entry.toMap().contains("index")) {
+		if (Tovik7JsonNumber::whole(entry.toMap().value("index")) == index) {
 			name = entry.toMap().value("name").toString();
 			listed = true;
 			break;
@@ -224,7 +225,7 @@ void Tovik7SocialService::thumbnail(const QString &messageId, int index) {
 	QString type;
 	bool listed = false;
 	for (const QVariant &entry : found.value("attachments").toList())
-		if (entry.toMap().contains("index") && entry.toMap().value("index").toInt() == index) {
+		if (Tovik7JsonNumber::whole(entry.toMap().value("index")) == index) {
 			type = entry.toMap().value("type").toString();
 			listed = true;
 		}

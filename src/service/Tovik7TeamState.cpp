@@ -1,5 +1,7 @@
 #include "Tovik7TeamState.h"
 
+#include "service/Tovik7JsonNumber.h"
+
 #include <QJsonObject>
 #include <QSet>
 
@@ -7,6 +9,11 @@ namespace {
 constexpr qint64 SnapshotFreshMs = 5000;
 constexpr int Online = 2;
 constexpr int Offline = 1;
+
+// A record's state: Online or Offline, 0 for anything else.
+int stateOf(const QVariant &stat) {
+	return int(Tovik7JsonNumber::whole(stat, Offline, Online).value_or(0));
+}
 } // namespace
 
 QDateTime Tovik7TeamState::timestamp(const QVariant &value) {
@@ -23,13 +30,13 @@ void Tovik7TeamState::apply(const QJsonArray &records) {
 		if (!object.contains(QLatin1String("stat"))) continue; // typing only
 		QVariantMap record = object.toVariantMap();
 		const QString user = record.value("user").toString().trimmed();
-		const int stat = record.value("stat").toInt();
-		if (user.isEmpty() || (stat != Online && stat != Offline)) continue;
+		const int stat = stateOf(record.value("stat"));
+		if (user.isEmpty() || stat == 0) continue;
 		const QVariantMap old = mRecords.value(user);
 		const QDateTime seen = timestamp(record.value("seen"));
 		const QDateTime oldSeen = timestamp(old.value("seen"));
 		if (seen.isValid() && oldSeen.isValid() && seen < oldSeen) continue;
-		if (seen.isValid() && seen == oldSeen && stat == Online && old.value("stat").toInt() == Offline) continue;
+		if (seen.isValid() && seen == oldSeen && stat == Online && stateOf(old.value("stat")) == Offline) continue;
 		if (!seen.isValid()) record.insert("seen", old.value("seen"));
 		if (record == old) continue;
 		mRecords.insert(user, record);
@@ -48,11 +55,11 @@ void Tovik7TeamState::replace(const QJsonArray &snapshot) {
 	}
 	for (const QJsonValue &value : snapshot) {
 		QJsonObject record = value.toObject();
-		if (record.value("stat").toInt() == Online) {
+		if (stateOf(record.value("stat").toVariant()) == Online) {
 			const QDateTime seen = timestamp(record.value("seen").toVariant());
 			const auto old = previous.constFind(record.value("user").toString());
 			const bool stale = !seen.isValid() || seen.msecsTo(newest) > SnapshotFreshMs;
-			const bool wasOffline = old != previous.cend() && old->value("stat").toInt() == Offline &&
+			const bool wasOffline = old != previous.cend() && stateOf(old->value("stat")) == Offline &&
 			                        seen <= timestamp(old->value("seen"));
 			if (stale || wasOffline) record.insert("stat", Offline);
 		}
@@ -65,7 +72,7 @@ QVariantMap Tovik7TeamState::describe(const QString &userId, bool connected) con
 	const QDateTime seen = timestamp(record.value("seen"));
 	QString presence = QStringLiteral("unknown");
 	if (connected) {
-		if (record.value("stat").toInt() == Online)
+		if (stateOf(record.value("stat")) == Online)
 			presence = QStringLiteral("online");
 		else if (mLoaded || !record.isEmpty())
 			presence = QStringLiteral("offline");

@@ -271,6 +271,12 @@ private slots:
 		QTest::newRow("owner 0") << with(design(), "ownerId", 0) << false;
 		QTest::newRow("owner 1.5") << with(design(), "ownerId", 1.5) << false;
 		QTest::newRow("owner as text") << with(design(), "ownerId", "7") << false;
+		// Past an int however it would wrap (to 7, the owner), and 1e300.
+		QTest::newRow("owner 2^32 + 7") << with(design(), "ownerId", qint64(4294967303)) << false;
+		QTest::newRow("owner 1e300") << with(design(), "ownerId", 1e300) << false;
+		QTest::newRow("actor 2^32 + 9") << with(design(), "actorId", qint64(4294967305)) << false;
+		QTest::newRow("actor 9.5") << with(design(), "actorId", 9.5) << false;
+		QTest::newRow("actor 1e300") << with(design(), "actorId", 1e300) << false;
 		QTest::newRow("actor null") << with(design(), "actorId", QJsonValue::Null) << false;
 		QTest::newRow("actor 9") << with(design(), "actorId", 9) << true;
 		QTest::newRow("version 2") << with(design(), "version", 2) << false;

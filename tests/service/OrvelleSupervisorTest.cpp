@@ -607,9 +607,15 @@ private slots:
 		QTest::newRow("unread -1") << 200 << notifications(-1) << QVariantMap();
 		QTest::newRow("unread 1.5") << 200 << notifications(1.5) << QVariantMap();
 		QTest::newRow("unread 2147483648") << 200 << notifications(2147483648.0) << QVariantMap();
+		QTest::newRow("unread 2^32 + 1") << 200 << notifications(qint64(4294967297)) << QVariantMap();
+		QTest::newRow("unread 1e300") << 200 << notifications(1e300) << QVariantMap();
 		QTest::newRow("19 digits") << 200 << notifications(0, QJsonValue::Undefined, QString(19, '1')) << QVariantMap();
 		QTest::newRow("letter in revision") << 200 << notifications(0, QJsonValue::Undefined, "1a") << QVariantMap();
 		QTest::newRow("count 0") << 200 << notifications(0, QJsonObject{{uuidOf(1), 0}}) << QVariantMap();
+		QTest::newRow("count 2^32 + 1") << 200 << notifications(1, QJsonObject{{uuidOf(1), qint64(4294967297)}})
+		                                << QVariantMap();
+		QTest::newRow("count 1.4") << 200 << notifications(1, QJsonObject{{uuidOf(1), 1.4}}) << QVariantMap();
+		QTest::newRow("count 1e300") << 200 << notifications(1, QJsonObject{{uuidOf(1), 1e300}}) << QVariantMap();
 		QTest::newRow("name no uuid") << 200 << notifications(1, QJsonObject{{"abc", 1}}) << QVariantMap();
 		QTest::newRow("enabled as text") << 200 << [] {
 			QJsonObject data = notifications(0);

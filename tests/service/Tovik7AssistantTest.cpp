@@ -431,6 +431,10 @@ private slots:
 		argumentRows("claudeArgs of an odd name", Cli::claudeArgs("my server.1", ""),
 		             {"-p", Cli::claudePrompt("my server.1"), "--allowedTools", "mcp__my_server_1", "--disallowedTools",
 		              Tools, "--permission-mode", "dontAsk", "--output-format", "json", "--no-session-persistence"});
+		// The prefix of an empty connection name is the bare prefix, not an empty text.
+		argumentRows("claudeArgs of an empty name", Cli::claudeArgs("", ""),
+		             {"-p", Cli::claudePrompt(""), "--allowedTools", "mcp__", "--disallowedTools", Tools,
+		              "--permission-mode", "dontAsk", "--output-format", "json", "--no-session-persistence"});
 		argumentRows("claudePassArgs", Cli::claudePassArgs(Url, "sonnet"),
 		             {"-p", pass, "--strict-mcp-config", "--mcp-config", Cli::passConfig(Url), "--allowedTools",
 		              "mcp__tovik7app", "--disallowedTools", Tools, "--permission-mode", "dontAsk", "--output-format",
@@ -465,6 +469,10 @@ private slots:
 		         Prompt.arg("Use only the tools whose names begin with mcp__tovik7__ and no other connection, even if "
 		                    "another one offers tools with the same names.",
 		                    "mcp__tovik7__crm-app-chat-take", "mcp__tovik7__crm-app-chat-reply"));
+		QCOMPARE(Cli::claudePrompt(""),
+		         Prompt.arg("Use only the tools whose names begin with mcp____ and no other connection, even if "
+		                    "another one offers tools with the same names.",
+		                    "mcp____crm-app-chat-take", "mcp____crm-app-chat-reply"));
 		QCOMPARE(Cli::codexPrompt("my server"),
 		         Prompt.arg("Use only the tools of the connection named my server and no other connection, even if "
 		                    "another one offers tools with the same names.",

@@ -214,6 +214,21 @@ private slots:
 		QTest::newRow("negative version is 0")
 		    << QByteArray(R"({"reactionVersion":0,"reactions":{"❤️":[1]}})")
 		    << QByteArray(R"({"reactionVersion":-5})") << QByteArray(R"({"reactionVersion":0,"reactions":{}})");
+		// A version that is not a whole int from 0 is none, whatever an integer conversion made of it
+		// (2^32 + 2 wrapped to 2, 2.5 rounded to 3).
+		const QByteArray one = R"({"reactionVersion":1,"reactions":{"❤️":[1]}})";
+		QTest::newRow("2^32 + 2 is no version")
+		    << one << QByteArray(R"({"reactionVersion":4294967298,"reactions":{"👍":[2]}})") << one;
+		QTest::newRow("2^32 + 2 over none is 0")
+		    << QByteArray(R"({})") << QByteArray(R"({"reactionVersion":4294967298,"reactions":{"👍":[2]}})")
+		    << QByteArray(R"({"reactions":{"👍":[2]},"reactionVersion":0})");
+		QTest::newRow("2.5 is no version") << QByteArray(R"({"reactionVersion":2,"reactions":{"❤️":[1]}})")
+		                                   << QByteArray(R"({"reactionVersion":2.5,"reactions":{"👍":[2]}})")
+		                                   << QByteArray(R"({"reactionVersion":2,"reactions":{"❤️":[1]}})");
+		QTest::newRow("1e300 is no version")
+		    << one << QByteArray(R"({"reactionVersion":1e300,"reactions":{"👍":[2]}})") << one;
+		QTest::newRow("a text is no version")
+		    << one << QByteArray(R"({"reactionVersion":"5","reactions":{"👍":[2]}})") << one;
 		QTest::newRow("bad ids dropped, empty emoji gone")
 		    << QByteArray(R"({})")
 		    << QByteArray(

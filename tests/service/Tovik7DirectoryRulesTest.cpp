@@ -64,6 +64,31 @@ private slots:
 		QVERIFY(moves(R"([{"user":"b","stat":1,"seen":"2024-05-01T10:05:00Z"}])"));
 	}
 
+	// A state that is not exactly 1 or 2 is no state: the record is ignored, whatever an integer
+	// conversion would have made of it (2^32 + 2 wrapped to online, 1.5 rounded to online).
+	void presenceStates_data() {
+		QTest::addColumn<int>("before");
+		QTest::addColumn<QByteArray>("stat");
+		QTest::addColumn<QString>("presence");
+		QTest::newRow("2 after 1") << 1 << QByteArray("2") << "online";
+		QTest::newRow("1 after 2") << 2 << QByteArray("1") << "offline";
+		QTest::newRow("2^32 + 2 is not online") << 1 << QByteArray("4294967298") << "offline";
+		QTest::newRow("2^32 + 1 is not offline") << 2 << QByteArray("4294967297") << "online";
+		QTest::newRow("1.5 is not online") << 1 << QByteArray("1.5") << "offline";
+		QTest::newRow("0.6 is not offline") << 2 << QByteArray("0.6") << "online";
+		QTest::newRow("1e300") << 2 << QByteArray("1e300") << "online";
+		QTest::newRow("-1e300") << 1 << QByteArray("-1e300") << "offline";
+		QTest::newRow("2 as text") << 1 << QByteArray(R"("2")") << "offline";
+	}
+	void presenceStates() {
+		QFETCH(int, before);
+		QFETCH(QByteArray, stat);
+		Tovik7TeamState state;
+		state.apply(QJsonArray{QJsonObject{{"user", "a"}, {"stat", before}, {"seen", "2024-05-01T09:00:00Z"}}});
+		state.apply(records(R"([{"user":"a","seen":"2024-05-01T10:00:00Z","stat":)" + stat + "}]"));
+		QTEST(presenceOf(state, "a"), "presence");
+	}
+
 	void presenceSnapshot_data() {
 		QTest::addColumn<QByteArray>("before");
 		QTest::addColumn<QByteArray>("snapshot");
@@ -83,6 +108,16 @@ private slots:
 		QTest::newRow("online after T") << QByteArray(R"([{"user":"a","stat":1,"seen":"2024-05-01T10:00:09.000Z"}])")
 		                                << "[" + newest + R"(,{"user":"a","stat":2,"seen":"2024-05-01T10:00:10.000Z"}])"
 		                                << "online";
+		QTest::newRow("2^32 + 2 is not online")
+		    << QByteArray("[]")
+		    << "[" + newest + R"(,{"user":"a","stat":4294967298,"seen":"2024-05-01T10:00:10.000Z"}])"
+		    << "offline";
+		QTest::newRow("1.5 is not online")
+		    << QByteArray("[]") << "[" + newest + R"(,{"user":"a","stat":1.5,"seen":"2024-05-01T10:00:10.000Z"}])"
+		    << "offline";
+		QTest::newRow("1e300 is not online")
+		    << QByteArray("[]") << "[" + newest + R"(,{"user":"a","stat":1e300,"seen":"2024-05-01T10:00:10.000Z"}])"
+		    << "offline";
 	}
 	void presenceSnapshot() {
 		QFETCH(QByteArray, before);
@@ -153,6 +188,41 @@ private slots:
 		QCOMPARE(a.value("files"), QVariantList{"https://x/1"});
 		QCOMPARE(a.value("pending"), false);
 		QCOMPARE(state.merge({}, "15550199").size(), 1);
+	}
+
+	// A delivery status that is not a whole int tells nothing: a status of 2^32 + 99 (or 98.6)
+	// does not fail the message, in the SMS state or in a history message.
+	void smsStatuses_data() {
+		QTest::addColumn<QByteArray>("status");
+		QTest::addColumn<int>("known"); // after a status of 1
+		QTest::addColumn<int>("shown"); // of a history message alone
+		QTest::newRow("2") << QByteArray("2") << 2 << 2;
+		QTest::newRow("99") << QByteArray("99") << 99 << 99;
+		QTest::newRow("2^32 + 99 is not failed") << QByteArray("4294967395") << 1 << 0;
+		QTest::newRow("2^32 + 2 is not delivered") << QByteArray("4294967298") << 1 << 0;
+		QTest::newRow("98.6 is not failed") << QByteArray("98.6") << 1 << 0;
+		QTest::newRow("1e300") << QByteArray("1e300") << 1 << 0;
+		QTest::newRow("-1e300") << QByteArray("-1e300") << 1 << 0;
+		QTest::newRow("99 as text") << QByteArray(R"("99")") << 1 << 0;
+	}
+	void smsStatuses() {
+		QFETCH(QByteArray, status);
+		const auto record = [&status](const char *id) {
+			return QJsonDocument::fromJson(R"({"id":")" + QByteArray(id) + R"(","phone":"15550100","status":)" +
+			                               status + "}")
+			    .object()
+			    .toVariantMap();
+		};
+		Tovik7SmsState state;
+		state.apply({{"id", "a"}, {"phone", "15550100"}, {"status", 1}, {"pending", true}});
+		state.apply(record("a"));
+		QTEST(state.status("a"), "known");
+		const QVariantList merged = state.merge({record("a"), record("h")}, "15550100");
+		QCOMPARE(merged.size(), 2);
+		for (const QVariant &element : merged) {
+			const QVariantMap message = element.toMap();
+			QTEST(message.value("status").toInt(), message.value("id") == "a" ? "known" : "shown");
+		}
 	}
 
 	void numbersOfCalls_data() {

@@ -318,6 +318,32 @@ private slots:
 		QCOMPARE(calls("getAllUsers"), 1);
 	}
 
+	// Only a room of type 0 is a direct room: one of type 2^32, 0.4 or 1e300, which an integer
+	// conversion made 0, is not opened for the teammate, and a new room is asked for.
+	void openingPersonFindsADirectRoom_data() {
+		QTest::addColumn<QByteArray>("roomType");
+		QTest::addColumn<QString>("opened");
+		QTest::newRow("0") << QByteArray("0") << "21";
+		QTest::newRow("2^32") << QByteArray("4294967296") << "30";
+		QTest::newRow("0.4") << QByteArray("0.4") << "30";
+		QTest::newRow("1e300") << QByteArray("1e300") << "30";
+		QTest::newRow("-1e300") << QByteArray("-1e300") << "30";
+		QTest::newRow("0 as text") << QByteArray(R"("0")") << "30";
+	}
+	void openingPersonFindsADirectRoom() {
+		QFETCH(QByteArray, roomType);
+		QFETCH(QString, opened);
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice","canJoinGroups":true}])"));
+		mChat->onResult(
+		    "getAllRooms",
+		    QJsonDocument::fromJson(R"([{"id":21,"users":["u-42","3"],"roomType":)" + roomType + "}]").array());
+		mChat->onResult("createChatGroup", QJsonObject{{"id", 30}});
+		connectChat();
+		mService->openPerson("3", "Alice");
+		QTRY_COMPARE(read("activeTarget").toString(), opened);
+		QCOMPARE(calls("createChatGroup"), opened == "30" ? 1 : 0);
+	}
+
 	void openingSms_data() {
 		QTest::addColumn<QString>("typed");
 		QTest::addColumn<QString>("party");

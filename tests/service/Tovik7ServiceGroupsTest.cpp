@@ -352,6 +352,41 @@ private slots:
 		QCOMPARE(read("error").toString(), "");
 	}
 
+	// Members change in a group room only: one of type 2^32 + 1, 1.4 or 1e300, which an integer
+	// conversion made 1, is left alone.
+	void memberChangesInAGroupOnly_data() {
+		QTest::addColumn<QByteArray>("roomType");
+		QTest::addColumn<QStringList>("sent");
+		QTest::newRow("1") << QByteArray("1") << QStringList{"+3"};
+		QTest::newRow("2^32 + 1") << QByteArray("4294967297") << QStringList{};
+		QTest::newRow("1.4") << QByteArray("1.4") << QStringList{};
+		QTest::newRow("1e300") << QByteArray("1e300") << QStringList{};
+		QTest::newRow("-1e300") << QByteArray("-1e300") << QStringList{};
+		QTest::newRow("1 as text") << QByteArray(R"("1")") << QStringList{};
+	}
+	void memberChangesInAGroupOnly() {
+		QFETCH(QByteArray, roomType);
+		QFETCH(QStringList, sent);
+		QJsonObject group = mRooms[0].toObject();
+		group["roomType"] = QJsonDocument::fromJson("[" + roomType + "]").array().first();
+		mRooms[0] = group;
+		connectTeam();
+		mService->openRoom("5", "Ops");
+		const int rooms = calls("getAllRooms");
+		mService->updateGroupMembers({"1", "2", "3"});
+		QCOMPARE(read("messageActionBusy").toBool(), !sent.isEmpty());
+		if (!sent.isEmpty()) QTRY_COMPARE(calls("getAllRooms"), rooms + 1);
+		waitIdle();
+		QStringList calledFor;
+		for (const QJsonObject &call : mChat->calls()) {
+			const QString method = call.value("method").toString();
+			if (method == "addChatGroupUser" || method == "removeChatGroupUser")
+				calledFor << (method.startsWith("add") ? "+" : "-") + call.value("params").toArray()[1].toString();
+		}
+		QCOMPARE(calledFor, sent);
+		QCOMPARE(read("error").toString(), "");
+	}
+
 	void muteIsReadWhenARoomOpens_data() {
 		QTest::addColumn<QByteArray>("reply");
 		QTest::addColumn<bool>("available");

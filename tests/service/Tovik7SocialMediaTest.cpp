@@ -4,6 +4,7 @@
 #include "SocialFixture.h"
 #include "TestRegistry.h"
 
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -145,6 +146,40 @@ private slots:
 		QCOMPARE(fetch("5", url), QUrl());
 		QCOMPARE(f.error(), Unavailable);
 		QCOMPARE(mServer->requests().size(), 0);
+	}
+
+	// An attachment is named by a whole int: one at 2^32, 0.4 or 1e300, which an integer
+	// conversion made 0, is not attachment 0 to open, show or forward.
+	void attachmentIndex_data() {
+		QTest::addColumn<QByteArray>("index");
+		QTest::addColumn<QStringList>("fetched"); // message id / index
+		QTest::newRow("0") << QByteArray("0") << QStringList{"5/0", "6/0", "7/0"};
+		QTest::newRow("2^32") << QByteArray("4294967296") << QStringList{};
+		QTest::newRow("0.4") << QByteArray("0.4") << QStringList{};
+		QTest::newRow("1e300") << QByteArray("1e300") << QStringList{};
+		QTest::newRow("-1e300") << QByteArray("-1e300") << QStringList{};
+		QTest::newRow("0 as text") << QByteArray(R"("0")") << QStringList{};
+	}
+	void attachmentIndex() {
+		QFETCH(QByteArray, index);
+		const QJsonValue value = QJsonDocument::fromJson("[" + index + "]").array().first();
+		QJsonArray messages;
+		for (const QString id : {"5", "6", "7"})
+			messages.append(socialMessage(
+			    id, "a",
+			    {{"text", "look"},
+			     {"attachments",
+			      QJsonArray{QJsonObject{{"index", value}, {"name", "Attachment"}, {"type", "image/png"}}}}}));
+		openPhotos(messages);
+		f.social->attachment("5", 0, "open");
+		f.social->thumbnail("6", 0);
+		f.social->forwardTo("t2", {"7"});
+		QStringList fetched;
+		for (const SocialCall &call : f.calls)
+			if (call.op == "inbox-attachment") fetched << call.item("messageId") + "/" + call.item("index");
+		QTEST(fetched, "fetched");
+		QCOMPARE(f.social->id(), "t1");
+		QCOMPARE(f.error(), QString());
 	}
 
 	// Twenty thumbnails asked at once start three downloads; videos get none.
