@@ -206,6 +206,13 @@ TestCase {
 		mouseClick(confirm);
 		compare(Tovik7.count("liveChat.assign"), 0);
 		verify(dialog.opened);
+		// The kept entry chosen again still names the teammate.
+		const kept = choice.indexOfValue("43");
+		choice.currentIndex = kept;
+		choice.activated(kept);
+		compare(choice.displayText, "Grace · No longer available");
+		compare(gone.text, "Grace is no longer available for this website. Choose another teammate.");
+		verify(!confirm.enabled);
 		// Back in the next poll: the same pick goes.
 		Tovik7.liveChat.update({ availability: { withinHours: true, online: true, agents: agents() } });
 		compare(choice.currentValue, "43");
