@@ -91,6 +91,8 @@ table=(
 	"image/squares-four.svg|regular|squares-four|24|"
 	"image/checks.svg|regular|checks|24|"
 	"image/arrow-clockwise.svg|regular|arrow-clockwise|24|"
+	# Live chat header: reopen, beside the refresh of the arrow-clockwise above.
+	"image/arrow-u-up-left.svg|regular|arrow-u-up-left|24|"
 	# Message actions of the team chat and SMS page.
 	"image/arrow-elbow-left.svg|regular|arrow-elbow-left|24|"
 	"image/copy.svg|regular|copy|24|"

@@ -165,8 +165,15 @@ void Tovik7LiveChatService::deliverMedia(const QUrl &file, const QString &mime, 
 	} else if (mime.startsWith("image/")) {
 		emit previewReady(file, mime, name);
 	} else if (owned(file)) {
-		QDesktopServices::openUrl(file);
+		openDocument(file);
 	}
+}
+
+void Tovik7LiveChatService::openDocument(const QUrl &file) {
+	if (QDesktopServices::openUrl(file)) return;
+	mState.insert("error",
+	              QStringLiteral("No app on this computer could open this document. Use Save as to keep a copy."));
+	update();
 }
 
 bool Tovik7LiveChatService::owned(const QUrl &url) const {
@@ -186,7 +193,7 @@ void Tovik7LiveChatService::copyImage(const QUrl &source) {
 }
 
 void Tovik7LiveChatService::openFile(const QUrl &source) {
-	if (owned(source)) QDesktopServices::openUrl(source);
+	if (owned(source)) openDocument(source);
 }
 
 void Tovik7LiveChatService::saveFile(const QUrl &source, const QUrl &destination) {

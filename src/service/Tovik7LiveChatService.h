@@ -120,6 +120,8 @@ public:
 	// Media: a cached file of this service, and what an action does with it.
 	bool owned(const QUrl &url) const;
 	void deliverMedia(const QUrl &file, const QString &mime, const QString &name, const QString &action);
+	// Hands a cached document to the desktop's default application, and says so when none takes it.
+	void openDocument(const QUrl &file);
 	void tidyMedia();
 	bool typingAllowed() const;
 	bool receiptsAllowed() const;

@@ -20,6 +20,10 @@ FakeReply methodNotAllowed() {
 	return refused(405, "method_not_allowed", "This operation does not take that method.");
 }
 
+FakeReply unknownOperation() {
+	return refused(400, "unknown_operation", "The templates service has no such operation.");
+}
+
 // A whole number of at least 1 from the query, the fallback when absent; 0 when malformed.
 int positive(const QUrlQuery &query, const QString &key, int fallback) {
 	if (!query.hasQueryItem(key)) return fallback;
@@ -53,7 +57,12 @@ FakeMessageTemplates::FakeMessageTemplates(FakeTovik7Server &server, FakeTovik7A
 		if (request.method == "POST") return create(request);
 		return methodNotAllowed();
 	}));
-	server.on("*", FakeTovik7Account::apiPath(path() + "/*"), account.authorized([this](const FakeRequest &request) {
+	const QString item = FakeTovik7Account::apiPath(path() + '/');
+	server.on("*", item + '*', account.authorized([this, item](const FakeRequest &request) {
+		// One template is one segment below the library: a trailing "/" or a deeper path is no
+		// operation of the service, and never a template that is gone.
+		const QString id = request.path.mid(item.size());
+		if (id.isEmpty() || id.contains('/')) return unknownOperation();
 		if (request.method == "GET") return one(request);
 		if (request.method == "PATCH") return update(request);
 		if (request.method == "DELETE") return remove(request);

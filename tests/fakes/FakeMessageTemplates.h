@@ -4,8 +4,9 @@
 // (DELETE) that each want a "requestId" and, for an existing template, its current "revision".
 // Every route wants the account's access token (else 401); a change to an older revision answers
 // 409 "template_changed", an unknown id 404 "template_not_found", an empty or too long title or
-// content 422 "invalid_template_value", another method 405. A request id seen before answers what
-// it answered then, so that a resent change is applied once.
+// content 422 "invalid_template_value", another method 405, a path below the library that is not one
+// template (a trailing "/", a further segment) 400 "unknown_operation". A request id seen before
+// answers what it answered then, so that a resent change is applied once.
 #pragma once
 
 #include "FakeTovik7Account.h"

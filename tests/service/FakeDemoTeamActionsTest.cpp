@@ -324,9 +324,20 @@ private slots:
 		    << QByteArray("POST") << ChatApi + "visibility/mail" << 400 << "unknown_operation";
 		QTest::newRow("upload read") << QByteArray("GET") << ChatApi + "upload" << 405 << "method_not_allowed";
 		QTest::newRow("upload of no file") << QByteArray("POST") << ChatApi + "upload" << 400 << "invalid_request";
-		QTest::newRow("templates replaced")
-		    << QByteArray("PUT") << FakeTovik7Account::apiBase() + "/" + FakeMessageTemplates::path() << 405
-		    << "method_not_allowed";
+		const QString templates = FakeTovik7Account::apiBase() + "/" + FakeMessageTemplates::path();
+		QTest::newRow("templates replaced") << QByteArray("PUT") << templates << 405 << "method_not_allowed";
+		// Paths near a template's are no operation of the service, never a template that is gone
+		// (nor one found by its last segment).
+		QTest::newRow("library with a trailing slash")
+		    << QByteArray("GET") << templates + "/" << 400 << "unknown_operation";
+		QTest::newRow("template with a trailing slash")
+		    << QByteArray("GET") << templates + "/1/" << 400 << "unknown_operation";
+		QTest::newRow("below a template")
+		    << QByteArray("PATCH") << templates + "/1/title" << 400 << "unknown_operation";
+		QTest::newRow("a template under another path")
+		    << QByteArray("GET") << templates + "/archive/1" << 400 << "unknown_operation";
+		QTest::newRow("deletion below a template")
+		    << QByteArray("DELETE") << templates + "/1/revisions/1" << 400 << "unknown_operation";
 	}
 	void refusedRequests() {
 		QFETCH(QByteArray, method);

@@ -1411,6 +1411,42 @@ private slots:
 		QCOMPARE(media.entryList(QDir::Files).size(), 0);
 	}
 
+	// A document goes to the desktop's default application, from the message or as the cached
+	// file; when no application takes it the agent is told, rather than nothing happening.
+	void documentOpening_data() {
+		QTest::addColumn<QByteArray>("slot");
+		QTest::addColumn<bool>("fromMessage");
+		QTest::addColumn<QString>("error");
+		const QString none = "No app on this computer could open this document. Use Save as to keep a copy.";
+		QTest::newRow("from the message") << QByteArray("open") << true << "";
+		QTest::newRow("the cached file") << QByteArray("open") << false << "";
+		QTest::newRow("from the message, no application") << QByteArray("noSuchSlot") << true << none;
+		QTest::newRow("the cached file, no application") << QByteArray("noSuchSlot") << false << none;
+	}
+	void documentOpening() {
+		QFETCH(QByteArray, slot);
+		QFETCH(bool, fromMessage);
+		QFETCH(QString, error);
+		FakeTovik7Server server;
+		server.on("GET", "/sms_chat_api/livechat/file/*",
+		          FakeReply::raw(200, "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n", "application/pdf"));
+		withAttachments({attached("application/pdf", "/sms_chat_api/livechat/file/invoice.pdf", "invoice.pdf")});
+		Opener opener;
+		QDesktopServices::setUrlHandler("file", &opener, slot.constData());
+		const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("file"); });
+		if (!error.isEmpty())
+			QTest::ignoreMessage(QtWarningMsg, "QMetaObject::invokeMethod: No such method Opener::noSuchSlot(QUrl)");
+		mLive->attachment("5", 0, fromMessage ? "preview" : "thumbnail");
+		QTRY_VERIFY(state("media").toMap().contains("5:0"));
+		const QUrl cached = state("media").toMap().value("5:0").toUrl();
+		if (!fromMessage) {
+			QCOMPARE(state("error").toString(), QString());
+			mLive->openFile(cached);
+		}
+		QCOMPARE(state("error").toString(), error);
+		QCOMPARE(opener.opened, error.isEmpty() ? QList<QUrl>{cached} : QList<QUrl>{});
+	}
+
 	void copyLimits() {
 		FakeTovik7Server server;
 		QImage wide(20000, 100, QImage::Format_RGB32);

@@ -93,12 +93,14 @@ TestCase {
 		compare(part(page, "livechatAssigneeName").text, data.assignee);
 	}
 
-	// Resolve or reopen by status; mute shows and flips the device's flag; refresh reloads.
+	// Resolve or reopen by status, a resolved conversation marked beside its visitor and its
+	// reopen glyph never the refresh's beside it; mute shows and flips the device's flag; refresh
+	// reloads.
 	function test_headerActions_data() {
 		return [
-			{ tag: "open", status: "open", label: "Resolve conversation", glyph: "check", sent: "resolved" },
-			{ tag: "none", status: undefined, label: "Resolve conversation", glyph: "check", sent: "resolved" },
-			{ tag: "resolved", status: "resolved", label: "Reopen conversation", glyph: "arrow-clockwise", sent: "open" }
+			{ tag: "open", status: "open", label: "Resolve conversation", glyph: "check", sent: "resolved", resolved: false },
+			{ tag: "none", status: undefined, label: "Resolve conversation", glyph: "check", sent: "resolved", resolved: false },
+			{ tag: "resolved", status: "resolved", label: "Reopen conversation", glyph: "arrow-u-up-left", sent: "open", resolved: true }
 		];
 	}
 	function test_headerActions(data) {
@@ -107,6 +109,10 @@ TestCase {
 		const resolve = part(page, "livechatResolve");
 		compare(resolve.label, data.label);
 		compare(resolve.glyph, data.glyph);
+		verify(resolve.glyph !== part(page, "livechatRefresh").glyph);
+		const badge = part(page, "livechatResolvedBadge");
+		compare(badge.visible, data.resolved);
+		compare(part(badge, "livechatResolvedText").text, "Resolved");
 		mouseClick(resolve);
 		compare(Tovik7.last("liveChat.setStatus"), [data.sent]);
 		const mute = part(page, "livechatMute");
@@ -206,6 +212,13 @@ TestCase {
 		mouseClick(confirm);
 		compare(Tovik7.count("liveChat.assign"), 0);
 		verify(dialog.opened);
+		// The kept entry chosen again still names the teammate.
+		const kept = choice.indexOfValue("43");
+		choice.currentIndex = kept;
+		choice.activated(kept);
+		compare(choice.displayText, "Grace · No longer available");
+		compare(gone.text, "Grace is no longer available for this website. Choose another teammate.");
+		verify(!confirm.enabled);
 		// Back in the next poll: the same pick goes.
 		Tovik7.liveChat.update({ availability: { withinHours: true, online: true, agents: agents() } });
 		compare(choice.currentValue, "43");
@@ -297,14 +310,41 @@ TestCase {
 		verify(!part(dialog.contentItem, "livechatLocationNote").visible);
 	}
 
-	// Where a row sits and what its sender line says.
+	// More rows than the dialog holds show a scroll bar at rest, so the cut row does not pass for
+	// a row without a value; rows that fit show none.
+	function test_detailsScrollBar_data() {
+		return [
+			{ tag: "more than fits", rows: 20, bar: true },
+			{ tag: "all fit", rows: 2, bar: false }
+		];
+	}
+	function test_detailsScrollBar(data) {
+		open();
+		const rows = [];
+		for (let i = 0; i < data.rows; ++i)
+			rows.push({ label: "Row " + i, value: "https://shop.example/page/" + i });
+		Tovik7.liveChat.detailRows = rows;
+		const page = make();
+		mouseClick(part(page, "livechatVisitorDetailsButton"));
+		const dialog = part(page, "livechatVisitorDetails");
+		tryVerify(() => dialog.opened);
+		waitForRendering(dialog.contentItem);
+		const bar = part(dialog.contentItem, "livechatDetailScroll").ScrollBar.vertical;
+		// Drawn: the bar and its handle, untouched by the pointer.
+		verify(!bar.active);
+		compare(bar.visible && bar.contentItem.opacity > 0, data.bar);
+	}
+
+	// Where a row sits and what its sender line says: a private note names its author.
 	function test_rowKinds_data() {
 		return [
 			{ tag: "outgoing", message: { direction: "outgoing", sender: { name: "Ada" } }, right: true, sender: "Ada", fill: "#EAF0FC", receipt: true },
-			{ tag: "outgoing private note", message: { direction: "outgoing", private: true, sender: { name: "Ada" } }, right: true,
-				sender: "Private note", fill: "#F5F1E8", receipt: true },
-			{ tag: "private note", message: { direction: "note", private: true, sender: { name: "Ada" } }, right: false, sender: "Private note",
+			{ tag: "outgoing private note", message: { direction: "outgoing", private: true, sender: { name: "Omar Haddad" } }, right: true,
+				sender: "Private note · Omar Haddad", fill: "#F5F1E8", receipt: true },
+			{ tag: "private note", message: { direction: "note", private: true, sender: { name: "Ada" } }, right: false, sender: "Private note · Ada",
 				fill: "#F5F1E8", receipt: false },
+			{ tag: "private note without author", message: { direction: "outgoing", private: true }, right: true, sender: "Private note",
+				fill: "#F5F1E8", receipt: true },
 			{ tag: "activity", message: { direction: "note", sender: { name: "System" } }, right: false, sender: "Activity", fill: "#F5F1E8", receipt: false },
 			{ tag: "visitor", message: { direction: "incoming", sender: { name: "Marie" } }, right: false, sender: "Marie", fill: "#F2F5FA", receipt: false },
 			{ tag: "no sender name", message: { direction: "incoming" }, right: false, sender: "", fill: "#F2F5FA", receipt: false }

@@ -62,6 +62,27 @@ TestCase {
 		compare([dialog.editId, dialog.editRevision], ["7", revision])
 	}
 
+	// The library's buttons are drawn like the pages' own: the accent fill for the main actions,
+	// white for Edit; never the plain grey of an unstyled button.
+	function test_buttonLook_data() {
+		return [
+			{ tag: "create", row: -1, name: "tovik7TemplateCreate", fill: "#4053C8" },
+			{ tag: "use", row: 0, name: "tovik7TemplateUse", fill: "#4053C8" },
+			{ tag: "edit", row: 0, name: "tovik7TemplateEdit", fill: "white" }
+		]
+	}
+	function test_buttonLook(data) {
+		const dialog = make()
+		const button = data.row < 0 ? child(dialog, data.name) : rowButton(dialog, data.row, data.name)
+		verify(button.enabled)
+		mouseMove(dialog.contentItem, 1, 1)
+		waitForRendering(dialog.contentItem)
+		// The window's picture: the dialog lies on its overlay.
+		const point = button.mapToItem(testCase, 6, button.height / 2)
+		const pixel = grabImage(testCase).pixel(Math.round(point.x), Math.round(point.y))
+		verify(Qt.colorEqual(pixel, data.fill), String(pixel))
+	}
+
 	// Each opening shows the library without search and reloads it; a hidden page opens nothing.
 	function test_openLibrary() {
 		const hidden = createTemporaryObject(dialogComponent, testCase, { contextActive: false })

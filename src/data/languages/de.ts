@@ -6477,6 +6477,10 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
         <source>Visitor details</source>
         <translation>Besucherdetails</translation>
     </message>
+    <message>
+        <source>Resolved</source>
+        <translation>Gelöst</translation>
+    </message>
 </context>
 <context>
     <name>Tovik7LiveChatMessage</name>
@@ -6535,6 +6539,10 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     <message>
         <source>Copy message</source>
         <translation>Nachricht kopieren</translation>
+    </message>
+    <message>
+        <source>Private note · %1</source>
+        <translation>Private Notiz · %1</translation>
     </message>
 </context>
 <context>

@@ -6477,6 +6477,10 @@ To enable them, please contact your provider.</translation>
         <source>Visitor details</source>
         <translation>Visitor details</translation>
     </message>
+    <message>
+        <source>Resolved</source>
+        <translation>Resolved</translation>
+    </message>
 </context>
 <context>
     <name>Tovik7LiveChatMessage</name>
@@ -6535,6 +6539,10 @@ To enable them, please contact your provider.</translation>
     <message>
         <source>Copy message</source>
         <translation>Copy message</translation>
+    </message>
+    <message>
+        <source>Private note · %1</source>
+        <translation>Private note · %1</translation>
     </message>
 </context>
 <context>

@@ -6477,6 +6477,10 @@ Pour les activer, contactez votre fournisseur.</translation>
         <source>Visitor details</source>
         <translation>Détails du visiteur</translation>
     </message>
+    <message>
+        <source>Resolved</source>
+        <translation>Résolue</translation>
+    </message>
 </context>
 <context>
     <name>Tovik7LiveChatMessage</name>
@@ -6535,6 +6539,10 @@ Pour les activer, contactez votre fournisseur.</translation>
     <message>
         <source>Copy message</source>
         <translation>Copier le message</translation>
+    </message>
+    <message>
+        <source>Private note · %1</source>
+        <translation>Note privée · %1</translation>
     </message>
 </context>
 <context>

@@ -815,7 +815,7 @@ private slots:
 		STEP("click livechatThreadName text=Sofia Martins", "clicked livechatThreadName");
 		AWAIT("livechatTitle", "text=Sofia Martins");
 		AWAIT("livechatContext", "text~Lisbon");
-		AWAIT("livechatSender", "text=Private note");
+		AWAIT("livechatSender", "text=Private note · Omar Haddad");
 		// Seen: her two messages are read, on the service and on the tab.
 		AWAIT("tabEntry4", "unread=" + QString::number(unread - 2));
 		QCOMPARE(sofia().value("unreadCount").toInt(), 0);
@@ -870,9 +870,11 @@ private slots:
 
 		STEP("click livechatResolve", "clicked livechatResolve");
 		AWAIT("livechatResolve", "label=Reopen conversation");
+		AWAIT("livechatResolvedBadge");
 		QCOMPARE(sofia().value("status").toString(), "resolved");
 		STEP("click livechatResolve", "clicked livechatResolve");
 		AWAIT("livechatResolve", "label=Resolve conversation");
+		STEP("await-gone livechatResolvedBadge", "gone livechatResolvedBadge");
 		QCOMPARE(sofia().value("status").toString(), "open");
 
 		STEP("click livechatAway", "clicked livechatAway");

@@ -58,10 +58,14 @@ Dialog {
 		spacing: 12
 		ScrollView {
 			id: scroller
+			objectName: "livechatDetailScroll"
 			Layout.fillWidth: true
 			Layout.fillHeight: true
 			clip: true
 			contentWidth: availableWidth
+			// Shown at rest while rows lie below the fold: a list cut at a row's label would look as
+			// if that row had no value.
+			ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
 			Column {
 				width: scroller.availableWidth

@@ -64,13 +64,49 @@ Rectangle {
 			ColumnLayout {
 				Layout.fillWidth: true
 				spacing: 2
-				Tovik7ServiceLabel {
-					objectName: "livechatTitle"
+				RowLayout {
 					Layout.fillWidth: true
-					text: LiveChat.text(mainItem.thread.name) !== "" ? LiveChat.text(mainItem.thread.name) : qsTr("Website visitor")
-					font.pixelSize: 21
-					font.weight: Font.DemiBold
-					elide: Text.ElideRight
+					spacing: 10
+					Tovik7ServiceLabel {
+						objectName: "livechatTitle"
+						Layout.fillWidth: true
+						Layout.maximumWidth: implicitWidth
+						text: LiveChat.text(mainItem.thread.name) !== "" ? LiveChat.text(mainItem.thread.name) : qsTr("Website visitor")
+						font.pixelSize: 21
+						font.weight: Font.DemiBold
+						elide: Text.ElideRight
+					}
+					// A resolved conversation says so beside its visitor, not only in its button's tool tip.
+					Rectangle {
+						objectName: "livechatResolvedBadge"
+						visible: mainItem.resolved
+						implicitWidth: resolvedRow.implicitWidth + 16
+						implicitHeight: 22
+						radius: 11
+						color: "#E3F3EB"
+						Row {
+							id: resolvedRow
+							anchors.centerIn: parent
+							spacing: 4
+							Image {
+								anchors.verticalCenter: parent.verticalCenter
+								source: "image://internal/check.svg?color=" + encodeURIComponent("#20815B")
+								sourceSize.width: 12
+								sourceSize.height: 12
+							}
+							Tovik7ServiceLabel {
+								objectName: "livechatResolvedText"
+								anchors.verticalCenter: parent.verticalCenter
+								text: qsTr("Resolved")
+								color: "#20815B"
+								font.pixelSize: 11
+								font.weight: Font.DemiBold
+							}
+						}
+					}
+					Item {
+						Layout.fillWidth: true
+					}
 				}
 				Tovik7ServiceLabel {
 					objectName: "livechatSiteLine"
@@ -107,7 +143,8 @@ Rectangle {
 			}
 			OrvelleIconButton {
 				objectName: "livechatResolve"
-				glyph: mainItem.resolved ? "arrow-clockwise" : "check"
+				// Not the refresh's circular arrow beside it.
+				glyph: mainItem.resolved ? "arrow-u-up-left" : "check"
 				label: mainItem.resolved ? qsTr("Reopen conversation") : qsTr("Resolve conversation")
 				enabled: mainItem.chat.canResolve === true && mainItem.chat.actionBusy !== true
 				onClicked: mainItem.service.setStatus(mainItem.resolved ? "open" : "resolved")

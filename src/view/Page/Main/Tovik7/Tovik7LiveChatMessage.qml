@@ -18,6 +18,7 @@ Item {
 	readonly property bool mine: message.direction === "outgoing"
 	readonly property bool system: message.private === true || message.direction === "note"
 	readonly property string content: LiveChat.text(message.content)
+	readonly property string senderName: LiveChat.text(message.sender ? message.sender.name : "")
 	readonly property var attachments: message.attachments || []
 	readonly property bool visitorContext: !mine && !system && LiveChat.text(message.contextLine) !== ""
 	readonly property color bubbleColor: system ? "#F5F1E8" : mine ? "#EAF0FC" : "#F2F5FA"
@@ -57,8 +58,9 @@ Item {
 				objectName: "livechatSender"
 				Layout.fillWidth: true
 				visible: text !== ""
-				text: mainItem.system ? (mainItem.message.private === true ? qsTr("Private note") : qsTr("Activity"))
-					: LiveChat.text(mainItem.message.sender ? mainItem.message.sender.name : "")
+				// A private note names its author: notes come from teammates as well as from the agent.
+				text: !mainItem.system ? mainItem.senderName : mainItem.message.private !== true ? qsTr("Activity")
+					: mainItem.senderName !== "" ? qsTr("Private note · %1").arg(mainItem.senderName) : qsTr("Private note")
 				color: "#60718C"
 				font.pixelSize: 11
 				elide: Text.ElideRight

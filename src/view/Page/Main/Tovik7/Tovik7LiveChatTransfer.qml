@@ -21,9 +21,14 @@ Dialog {
 	readonly property bool pickGone: pick !== "" && !Array.prototype.some.call(agents, agent => agent && LiveChat.text(agent.id) === pick)
 
 	function choose(value) {
-		pick = LiveChat.text(value);
-		const agent = LiveChat.agent(chat.availability, pick);
-		pickName = agent ? LiveChat.text(agent.name) : "";
+		const wanted = LiveChat.text(value);
+		const agent = LiveChat.agent(chat.availability, wanted);
+		// The kept entry of a teammate who left, chosen again, still names them.
+		if (agent)
+			pickName = LiveChat.text(agent.name);
+		else if (wanted !== pick)
+			pickName = "";
+		pick = wanted;
 	}
 
 	objectName: "livechatTransferDialog"

@@ -9,7 +9,8 @@ import "Tovik7Messaging.js" as Messaging
 // The account's message templates: browse and search the library, use one, create, edit or delete
 // one. The service owns every template; the dialog holds only the record being edited and the
 // markers that match the service's answers to its own requests. A change of conversation, account
-// or visibility forgets both, so that a late answer lands nowhere.
+// or visibility forgets both, so that a late answer lands nowhere. Its buttons are the messaging
+// pages' own: filled for the main action, white for the others.
 Popup {
 	id: dialog
 
@@ -270,7 +271,7 @@ Popup {
 							dialog.service.refreshTemplates(text);
 						}
 					}
-					Button {
+					Tovik7ActionButton {
 						objectName: "tovik7TemplateCreate"
 						text: "Create template"
 						enabled: dialog.service && dialog.service.templatesCanCreate === true && !dialog.busy
@@ -353,14 +354,15 @@ Popup {
 									elide: Text.ElideRight
 								}
 							}
-							Button {
+							Tovik7ActionButton {
 								objectName: "tovik7TemplateUse"
 								text: dialog.busy && dialog.pendingAction === "use" ? "Loading…" : "Use"
 								enabled: !dialog.busy
 								onClicked: dialog.requestUse(row.modelData.id)
 							}
-							Button {
+							Tovik7ActionButton {
 								objectName: "tovik7TemplateEdit"
+								primary: false
 								visible: dialog.service && dialog.service.templatesCanUpdate === true
 								text: "Edit"
 								enabled: !dialog.busy
@@ -369,8 +371,9 @@ Popup {
 						}
 					}
 				}
-				Button {
+				Tovik7ActionButton {
 					objectName: "tovik7TemplateMore"
+					primary: false
 					Layout.alignment: Qt.AlignHCenter
 					visible: !!dialog.service && dialog.service.templateHasMore === true
 					text: dialog.loading ? "Loading…" : "Load more"
@@ -437,8 +440,9 @@ Popup {
 					Layout.fillWidth: true
 					spacing: 10
 
-					Button {
+					Tovik7ActionButton {
 						objectName: "tovik7TemplateDelete"
+						primary: false
 						visible: dialog.editId !== "" && !!dialog.service && dialog.service.templatesCanDelete === true
 						text: "Delete"
 						enabled: !dialog.busy
@@ -447,16 +451,16 @@ Popup {
 					Item {
 						Layout.fillWidth: true
 					}
-					Button {
+					Tovik7ActionButton {
 						objectName: "tovik7TemplateCancel"
+						primary: false
 						text: "Cancel"
 						enabled: !dialog.busy
 						onClicked: dialog.backToList()
 					}
-					Button {
+					Tovik7ActionButton {
 						objectName: "tovik7TemplateSave"
 						text: dialog.busy ? "Saving…" : "Save"
-						highlighted: true
 						enabled: !dialog.busy && titleField.text.trim() !== "" && contentField.text.trim() !== ""
 						onClicked: dialog.saveTemplate()
 					}
