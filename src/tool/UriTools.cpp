@@ -1,6 +1,7 @@
 #include "UriTools.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 const UriTools gUriTools;
@@ -112,17 +113,63 @@ QList<UriTools::Segment> UriTools::parse(const QString &text, QRegularExpression
 	return segments;
 }
 
-QString UriTools::withoutPassword(const QString &link) {
-	static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]*:(//)?"));
-	const QRegularExpressionMatch match = scheme.match(link);
-	if (!match.hasMatch()) return link;
-	const qsizetype start = match.capturedEnd();
-	const qsizetype at = link.indexOf(QLatin1Char('@'), start);
-	if (at < 0) return link;
-	const QStringView user = QStringView(link).mid(start, at - start);
-	if (user.contains(QLatin1Char('/')) || user.contains(QLatin1Char('?')) || user.contains(QLatin1Char('#')))
-		return link;
-	const qsizetype colon = user.indexOf(QLatin1Char(':'));
-	if (colon < 0) return link;
-	return link.left(start + colon) + link.mid(at);
+namespace {
+// What ends a user part, looking back from its "@": what stands around an address (white space,
+// the angle brackets and quotes of a display-name form, another "@") and the separators of a
+// link's path, query and fragment.
+bool endsUserPart(QChar c) {
+	return c.isSpace() || QStringView(u"<>\"`@/?#").contains(c);
+}
+
+// The schemes written before a user part without "//": SIP's, those the program reads as SIP and
+// its own. Any other word before a ":" is a user name, as the telephony core reads
+// "alice:secret@example.org".
+bool isAddressScheme(QStringView word) {
+	static const QStringList schemes{"sip",          "sips",        "tel",          "callto",        "sip-orvelle",
+	                                 "sips-orvelle", "orvelle-sip", "orvelle-sips", "orvelle-config"};
+	return schemes.contains(word, Qt::CaseInsensitive);
+}
+} // namespace
+
+QString UriTools::withoutPassword(const QString &text) {
+	// A password runs from the ":" that ends its user name to the "@" that ends its user part.
+	struct Cut {
+		qsizetype from;
+		qsizetype to;
+	};
+	QList<Cut> cuts;
+	for (qsizetype at = text.indexOf(QLatin1Char('@')); at >= 0; at = text.indexOf(QLatin1Char('@'), at + 1)) {
+		qsizetype begin = at;
+		while (begin > 0 && !endsUserPart(text.at(begin - 1)))
+			--begin;
+		const QChar before = begin > 0 ? text.at(begin - 1) : QChar();
+		if (before == QLatin1Char('@')) {
+			// An unescaped "@" in a password: the cut goes on to the last one.
+			if (!cuts.isEmpty() && cuts.last().to == begin - 1) cuts.last().to = at;
+			continue;
+		}
+		const bool authority = before == QLatin1Char('/') && begin >= 2 && text.at(begin - 2) == QLatin1Char('/');
+		// After a single "/" or a "#", the "@" is in a path or a fragment.
+		if ((before == QLatin1Char('/') && !authority) || before == QLatin1Char('#')) continue;
+		const QStringView userPart = QStringView(text).mid(begin, at - begin);
+		qsizetype start = 0;
+		if (!authority) {
+			const qsizetype colon = userPart.indexOf(QLatin1Char(':'));
+			if (colon < 0) continue;
+			// The address may be the value of a command's argument or of a query's parameter
+			// ("sip-address=alice:secret@example.org"); in a query it can be nothing else.
+			const qsizetype named =
+			    std::max(userPart.lastIndexOf(QLatin1Char('='), colon), userPart.lastIndexOf(QLatin1Char('&'), colon));
+			if (before == QLatin1Char('?') && named < 0) continue;
+			start = named + 1;
+			const qsizetype schemeEnd = userPart.indexOf(QLatin1Char(':'), start);
+			if (isAddressScheme(userPart.mid(start, schemeEnd - start))) start = schemeEnd + 1;
+		}
+		const qsizetype colon = userPart.indexOf(QLatin1Char(':'), start);
+		if (colon >= 0) cuts.append({begin + colon, at});
+	}
+	QString result = text;
+	for (auto cut = cuts.crbegin(); cut != cuts.crend(); ++cut)
+		result.remove(cut->from, cut->to - cut->from);
+	return result;
 }

@@ -23,11 +23,12 @@ public:
 	static QList<Segment> parseMention(const QString &text);
 	// Matches found left to right, each search starting where the previous match ended.
 	static QList<Segment> parse(const QString &text, QRegularExpression regex);
-	// The link without the password of its user part ("sip:alice:secret@host" gives
-	// "sip:alice@host", "https://u:p@host/" gives "https://u@host/"): what may be called, shown
-	// or logged. The user part ends at the first "@"; without one, or before a "/" or "?" (a
-	// query that holds an address), the text is returned as it is.
-	static QString withoutPassword(const QString &link);
+	// The text with the password of every user part taken out, whatever the address's form: with
+	// a scheme ("sip:alice:secret@host" gives "sip:alice@host", "https://u:p@host/" gives
+	// "https://u@host/"), without one ("alice:secret@host", read as the telephony core reads it),
+	// in a display-name form, as the value of a command's argument or of a query's parameter, and
+	// with "/", "?" or "#" after the host. An "@" in a path or a fragment ends no user part.
+	static QString withoutPassword(const QString &text);
 
 private:
 	void initRegularExpressions();

@@ -155,13 +155,31 @@ private slots:
 		}
 	}
 
-	void receivedCommandsAreLoggedWithoutQuery() {
+	// Regression ("password" rows): an address's password was logged whole when the text did not
+	// begin with a scheme.
+	void receivedCommandsAreLoggedWithoutSecrets_data() {
+		QTest::addColumn<QString>("command");
+		QTest::addColumn<QString>("logged");
+		QTest::newRow("query") << "fetch-config=https://example.org/c.xml?token=s3cr3t"
+		                       << "fetch-config=https://example.org/c.xml?…";
+		QTest::newRow("password in a call command") << "call sip-address=alice:s3cr3t@example.org"
+		                                            << "call sip-address=alice@example.org";
+		QTest::newRow("password in an argument") << "sip-address=alice:s3cr3t@example.org"
+		                                         << "sip-address=alice@example.org";
+		QTest::newRow("password in a display-name form") << "call sip-address=\"Alice <sip:alice:s3cr3t@example.org>\""
+		                                                 << "call sip-address=\"Alice <sip:alice@example.org>\"";
+	}
+	void receivedCommandsAreLoggedWithoutSecrets() {
+		QFETCH(QString, command);
+		QFETCH(QString, logged);
 		MessageCapture capture;
-		emit app()->receivedMessage(3, "fetch-config=https://example.org/c.xml?token=s3cr3t");
+		// From a second instance, then from this one's own command line.
+		emit app()->receivedMessage(3, command.toUtf8());
+		useCommandLine({command});
+		app()->sendCommand(true);
 		syncCoreThread();
-		QCOMPARE(capture.count(QtInfoMsg, "Received command from other application: "
-		                                  "`fetch-config=https://example.org/c.xml?…`."),
-		         1);
+		QCOMPARE(capture.count(QtInfoMsg, "Received command from other application: `" + logged + "`."), 2);
+		QCOMPARE(capture.count(QtDebugMsg, "Executing"), 1);
 		for (const QString &line : capture.all())
 			QVERIFY2(!line.contains("s3cr3t"), qPrintable(line));
 	}

@@ -232,7 +232,7 @@ private slots:
 		auto primary = startPrimary(SingleApplication::Options(options));
 		QVERIFY(primary);
 		QSignalSpy started(primary.get(), &SingleApplicationPrivate::instanceStarted);
-		Role result = Role::Failed;
+		Role result = Role::Refused;
 		QVERIFY(runBeside(
 		    [&] { result = makeInstance(SingleApplication::Options(options))->start(allowSecondary, 1000); }));
 		QCOMPARE(int(result), role);
@@ -458,7 +458,7 @@ private slots:
 			std::vector<std::unique_ptr<SingleApplicationPrivate>> instances;
 			for (int i = 0; i < Instances; ++i)
 				instances.push_back(makeInstance());
-			std::vector<Role> roles(Instances, Role::Failed);
+			std::vector<Role> roles(Instances, Role::Refused);
 			std::atomic<int> ready{0};
 			std::vector<std::thread> threads;
 			QThread *here = QThread::currentThread();
@@ -491,7 +491,7 @@ private slots:
 		QVERIFY(!QSharedMemory(primary->blockServerName()).attach());
 
 		QSignalSpy received(primary.get(), &SingleApplicationPrivate::receivedMessage);
-		Role role = Role::Failed;
+		Role role = Role::Refused;
 		bool sent = false;
 		QVERIFY(runBeside([&] {
 			auto secondary = makeInstance();
@@ -503,7 +503,53 @@ private slots:
 		QTRY_COMPARE(received.size(), 1);
 	}
 
+	// Regression: any local account can work out the channel's keys; a block it made there first,
+	// which this user may not open, ended the start with "Unable to create block.".
+	void blocksThisUserCannotOpenArePassedBy_data() {
+		QTest::addColumn<int>("refusedKeys");
+		QTest::newRow("the first key") << 1;
+		QTest::newRow("every key") << int(SingleApplicationPrivate::MaxKeyProbes);
+	}
+	void blocksThisUserCannotOpenArePassedBy() {
+		QFETCH(int, refusedKeys);
+		QTemporaryDir folder;
+		MessageCapture capture;
+		auto primary = refusingKeys(makeInstance(), refusedKeys, folder.path());
+		QCOMPARE(primary->start(true, 1000), Role::Primary);
+		QCOMPARE(primary->primaryPid(), QCoreApplication::applicationPid());
+
+		// The next start of the channel meets the same refusals and still reaches that primary.
+		QSignalSpy received(primary.get(), &SingleApplicationPrivate::receivedMessage);
+		Role role = Role::Refused;
+		bool sent = false;
+		QVERIFY(runBeside([&] {
+			auto secondary = refusingKeys(makeInstance(), refusedKeys, folder.path());
+			role = secondary->start(true, 1000);
+			if (role == Role::Secondary) sent = secondary->sendMessage("show", -1, SingleApplication::ReturnAfterAck);
+		}));
+		QCOMPARE(role, Role::Secondary);
+		QVERIFY(sent);
+		QTRY_COMPARE(received.size(), 1);
+		QCOMPARE(received.at(0).at(1).toByteArray(), QByteArray("show"));
+		QCOMPARE(capture.count(QtCriticalMsg, "SingleApplication"), 0);
+	}
+
 private:
+	// The instance, its first count keys standing for blocks the system refuses this user: their
+	// handles name a key file in a folder that does not exist, so attaching and creating fail.
+	static std::unique_ptr<SingleApplicationPrivate> refusingKeys(std::unique_ptr<SingleApplicationPrivate> instance,
+	                                                              int count, const QString &folder) {
+		QStringList refused;
+		for (int probe = 0; probe < count; ++probe)
+			refused << instance->probeKey(probe);
+		instance->mMakeHandle = [refused, folder](const QString &key) {
+			auto handle = std::make_unique<QSharedMemory>(key);
+			if (refused.contains(key)) handle->setNativeKey(QDir(folder).filePath("missing/" + key));
+			return handle;
+		};
+		return instance;
+	}
+
 	// Makes block (under the channel's first key) a whole block of channel with a live primary of
 	// user.
 	static bool occupyWithAnotherChannel(QSharedMemory &block, const QByteArray &channel = "another channel",

@@ -180,24 +180,29 @@ private slots:
 	}
 
 	// A link or a command whose user part carries a password calls the user at the host, through
-	// the real core, and the password goes nowhere. Regression ("call command"): the command's
-	// address was called with its password.
+	// the real core, and the password goes nowhere. Regressions ("call command"): the command's
+	// address was called with its password; the command was logged whole.
 	void passwordPartIsCalledWithout_data() {
 		QTest::addColumn<QString>("command");
 		QTest::newRow("sip link") << "sip:alice:secret@remote.org";
 		QTest::newRow("own scheme") << "sip-orvelle:alice:secret@remote.org?orvelle-action=call";
 		QTest::newRow("call command") << "call sip-address=alice:secret@remote.org";
+		QTest::newRow("call command, address with a scheme") << "call sip-address=sip:alice:secret@remote.org";
 	}
 	void passwordPartIsCalledWithout() {
 		QFETCH(QString, command);
 		fixture().start();
 		addAccount(fixture(), "sip:ann@example.org", true);
+		MessageCapture capture;
 		execute(command);
 		const auto calls =
 		    inCore<std::list<std::shared_ptr<kestrova::Call>>>([&] { return fixture().core()->getCalls(); });
 		QCOMPARE(calls.size(), size_t(1));
 		QCOMPARE(inCore<std::string>([&] { return calls.front()->getRemoteAddress()->asString(); }),
 		         std::string("sip:alice@remote.org"));
+		QVERIFY(!capture.all().isEmpty());
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("secret"), qPrintable(line));
 	}
 
 	void commandWaitsAcrossStatesThatAreNotOnAndRunsOnce() {

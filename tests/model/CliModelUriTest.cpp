@@ -151,7 +151,8 @@ private slots:
 		for (const QString link : {"sip:alice:secret@good.example", "sip:alice:secret@good.example?x=1",
 		                           "sip-orvelle:alice:secret@good.example?orvelle-action=call",
 		                           "sip-orvelle:alice:secret@good.example?orvelle-action=nothing",
-		                           "sip:alice:secret@good.example?method=bye", "callto:alice:secret@good.example"})
+		                           "sip:alice:secret@good.example?method=bye", "callto:alice:secret@good.example",
+		                           "alice:secret@good.example", "Alice <sip:alice:secret@good.example>"})
 			fixture.execute(link);
 		QVERIFY(!capture.all().isEmpty());
 		for (const QString &line : capture.all())
@@ -203,6 +204,10 @@ private slots:
 		    << "foo:<a href=\"https://evil.example\">update</a>"
 		    << "Error|Not a valid URI: `foo:&lt;a href=&quot;https://evil.example&quot;&gt;update&lt;/a&gt;` "
 		       "Unsupported scheme: `foo`.|false";
+		// Regression: shown with its password.
+		QTest::newRow("password without a scheme")
+		    << "alice:s3cr3t@example.org"
+		    << "Error|Not a valid URI: `alice@example.org` Unsupported scheme: `alice`.|false";
 		QTest::newRow("image") << "foo:<img src=\"file:///x.png\">"
 		                       << "Error|Not a valid URI: `foo:&lt;img src=&quot;file:///x.png&quot;&gt;` Unsupported "
 		                          "scheme: `foo`.|false";

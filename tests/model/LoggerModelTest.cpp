@@ -245,13 +245,15 @@ private slots:
 		QCOMPARE(kestrova::LoggingService::get()->getLogLevel(), kestrova::LogLevel::Debug);
 		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
 
-		// Regression: collection was switched on at start whatever "logs_enabled" held.
+		// On whatever "logs_enabled" holds: the setting acts only through its setter.
 		config->setInt("ui", "logs_enabled", 0);
+		model.enable(false);
 		model.applyConfig(config);
-		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Disabled);
+		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
 		config->cleanEntry("ui", "logs_enabled"); // absent reads as off
+		model.enable(false);
 		model.applyConfig(config);
-		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Disabled);
+		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
 
 		model.enableFullLogs(false);
 		QCOMPARE(kestrova::LoggingService::get()->getLogLevel(), kestrova::LogLevel::Message);

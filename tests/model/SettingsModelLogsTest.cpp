@@ -20,20 +20,22 @@ private slots:
 		mFixture.reset();
 	}
 
-	// Regression: collection was switched on at every start whatever the setting held.
-	void collectionFollowsTheSettingAtStart_data() {
+	// Regression: collection was switched off as soon as the settings were read, and
+	// "logs_enabled" reads 0 unless the user switched it on: no log file was written.
+	void logFilesAreWrittenAtEveryStart_data() {
 		QTest::addColumn<QByteArray>("setting");
-		QTest::addColumn<bool>("collecting");
-		QTest::newRow("absent") << QByteArray() << false;
-		QTest::newRow("off") << QByteArray("logs_enabled=0\n") << false;
-		QTest::newRow("on") << QByteArray("logs_enabled=1\n") << true;
+		QTest::newRow("absent") << QByteArray();
+		QTest::newRow("off") << QByteArray("logs_enabled=0\n");
+		QTest::newRow("on") << QByteArray("logs_enabled=1\n");
 	}
-	void collectionFollowsTheSettingAtStart() {
+	void logFilesAreWrittenAtEveryStart() {
 		QFETCH(QByteArray, setting);
-		QFETCH(bool, collecting);
-		fixture().writeConfig("[ui]\nrc_version=7\n" + setting);
+		const QString folder = fixture().path("logs");
+		fixture().writeConfig("[ui]\nrc_version=7\nlogs_folder=" + folder.toUtf8() + "\n" + setting);
 		fixture().start();
-		QCOMPARE(kestrova::Core::logCollectionEnabled() == kestrova::LogCollectionState::Enabled, collecting);
+		fixture().pump();
+		kestrova::sim::writeLibraryLog("kestrova", kestrova::LogLevel::Message, "a line for the collection");
+		QVERIFY(!QDir(folder).entryList({"orvelle*.log"}, QDir::Files).isEmpty());
 	}
 
 	void logsSwitchActsAtOnceAndLasts() {
@@ -46,9 +48,10 @@ private slots:
 		QCOMPARE(changed.size(), 1);
 		QCOMPARE(readSettings<bool>([](SettingsModel &m) { return m.getCrashReporterEnabled(); }), true); // its own key
 
+		// Switched off, it is on again at the next start; the setting keeps what it holds.
 		fixture().release();
 		fixture().start();
-		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Disabled);
+		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
 		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.getLogsEnabled(); }));
 		QVERIFY(SettingsModel::getLogsEnabled(nullptr));
 		QVERIFY(SettingsModel::getCrashReporterEnabled(nullptr));

@@ -273,6 +273,33 @@ private slots:
 		    << QStringList{"Waiting for registration|The call to sip:bob@remote.org will start once your account is "
 		                   "registered.|true"}
 		    << QStringList();
+		// Regression: an address without a scheme kept its password (read as a scheme), in the
+		// notice and in the log.
+		QTest::newRow("waiting, a password without a scheme")
+		    << false << "bob:secret@remote.org"
+		    << QStringList{"Waiting for registration|The call to bob@remote.org will start once your account is "
+		                   "registered.|true"}
+		    << QStringList();
+		QTest::newRow("waiting, a display-name form with a password")
+		    << false << "Bob <sip:bob:secret@remote.org>"
+		    << QStringList{"Waiting for registration|The call to Bob &lt;sip:bob@remote.org&gt; will start once your "
+		                   "account is registered.|true"}
+		    << QStringList();
+		QTest::newRow("waiting, a password before headers")
+		    << false << "bob:secret@remote.org?subject=hi"
+		    << QStringList{"Waiting for registration|The call to bob@remote.org?subject=hi will start once your "
+		                   "account is registered.|true"}
+		    << QStringList();
+		QTest::newRow("a password before a path")
+		    << true << "bob:secret@remote.org/x"
+		    << QStringList{"Error|The calling address is not an interpretable SIP address : bob@remote.org/x|false"}
+		    << QStringList();
+		QTest::newRow("a password before a fragment")
+		    << true << "sip:bob:secret@remote.org#x"
+		    << QStringList{"Error|The calling address is not an interpretable SIP address : sip:bob@remote.org#x|false"}
+		    << QStringList();
+		QTest::newRow("placed, a password without a scheme")
+		    << true << "bob:secret@remote.org" << QStringList() << QStringList{"sip:bob@remote.org"};
 		QTest::newRow("not an address")
 		    << true << "SIP:bob"
 		    << QStringList{"Error|The calling address is not an interpretable SIP address : SIP:bob|false"}
@@ -287,10 +314,13 @@ private slots:
 		if (!registered) setRegistrar(kestrova::sim::Registrar::Mode::NoAnswer);
 		addAccount(fixture(), "sip:ann@example.org", true);
 		ToastWindow window;
+		MessageCapture capture;
 		Utils::createCall(address);
 		settle();
 		QCOMPARE(window.toasts(), toasts);
 		QCOMPARE(callees(fixture().core()), calls);
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("secret"), qPrintable(line));
 	}
 
 	void callWithoutADriver() {

@@ -195,10 +195,44 @@ private slots:
 		                             << "sip:bob@example.com:5060";
 		QTest::newRow("no user part") << "sip:example.com:5060"
 		                              << "sip:example.com:5060";
+		// Regression: only a text beginning with a scheme lost its password; "alice:" was read as
+		// one, and a command or a display-name form was left whole.
+		QTest::newRow("without a scheme") << "alice:secret@example.org"
+		                                  << "alice@example.org";
+		QTest::newRow("display name") << "Alice <sip:alice:secret@example.org>"
+		                              << "Alice <sip:alice@example.org>";
+		QTest::newRow("quoted display name, no scheme") << "\"Alice\" <alice:secret@example.org>"
+		                                                << "\"Alice\" <alice@example.org>";
+		QTest::newRow("path after the host") << "alice:secret@example.org/x"
+		                                     << "alice@example.org/x";
+		QTest::newRow("query after the host") << "alice:secret@example.org?x=1"
+		                                      << "alice@example.org?x=1";
+		QTest::newRow("fragment after the host") << "https://u:p@example.org#top"
+		                                         << "https://u@example.org#top";
+		QTest::newRow("own scheme") << "sip-orvelle:alice:secret@example.org?orvelle-action=call"
+		                            << "sip-orvelle:alice@example.org?orvelle-action=call";
+		QTest::newRow("scheme read as SIP") << "callto:alice:secret@example.org"
+		                                    << "callto:alice@example.org";
+		QTest::newRow("command argument") << "call sip-address=a:b@c"
+		                                  << "call sip-address=a@c";
+		QTest::newRow("command argument with a scheme") << "call sip-address=sip:alice:secret@example.org"
+		                                                << "call sip-address=sip:alice@example.org";
+		QTest::newRow("quoted command argument") << "call sip-address=\"Alice <sip:alice:secret@example.org>\""
+		                                         << "call sip-address=\"Alice <sip:alice@example.org>\"";
 		QTest::newRow("address in a query") << "sip-orvelle:?orvelle-fetch-config=https://u:p@h/x"
-		                                    << "sip-orvelle:?orvelle-fetch-config=https://u:p@h/x";
-		QTest::newRow("not a link") << "call sip-address=a:b@c"
-		                            << "call sip-address=a:b@c";
+		                                    << "sip-orvelle:?orvelle-fetch-config=https://u@h/x";
+		QTest::newRow("address as a query's parameter") << "sip-orvelle:?orvelle-action=call&sip-address=a:b@c"
+		                                                << "sip-orvelle:?orvelle-action=call&sip-address=a@c";
+		QTest::newRow("provisioning address") << "orvelle-config:https://u:p@example.org/c.xml"
+		                                      << "orvelle-config:https://u@example.org/c.xml";
+		QTest::newRow("\"@\" in a password") << "https://u:p@ss@example.org/"
+		                                     << "https://u@example.org/";
+		QTest::newRow("two addresses") << "a:b@c and sip:d:e@f"
+		                               << "a@c and sip:d@f";
+		QTest::newRow("\"@\" in a query without a parameter") << "https://example.org/?a:b@c"
+		                                                      << "https://example.org/?a:b@c";
+		QTest::newRow("no address") << "show 10:30"
+		                            << "show 10:30";
 	}
 	void withoutPassword() {
 		QFETCH(QString, link);

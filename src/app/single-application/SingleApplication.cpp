@@ -17,8 +17,6 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool allowSecondar
 		return;
 	case SingleApplicationPrivate::Role::Refused:
 		exitInstance(EXIT_SUCCESS);
-	case SingleApplicationPrivate::Role::Failed:
-		abortSafely();
 	}
 }
 

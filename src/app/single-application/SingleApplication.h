@@ -23,8 +23,8 @@ public:
 		WaitForPrimaryExit = 1,
 	};
 
-	// Decides the role before returning: a refused instance ends with status 0, a shared
-	// memory failure with status 1.
+	// Decides the role before returning: a refused instance ends with status 0. A shared block
+	// that cannot be had does not keep the program from starting.
 	SingleApplication(int &argc, char *argv[], bool allowSecondary = false, Options options = UserScope,
 					  int timeout = 1000, const QString &userData = QString());
 	~SingleApplication() override;

@@ -122,43 +122,50 @@ SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSeconda
 	if (anyChannelBlock()) randomSleep();
 	if (!findChannelBlock()) {
 		// None yet: every instance of the channel walks the same keys and stops at the first
-		// block that is its channel's or new.
-		for (int probe = 0;; ++probe) {
-			if (!openBlock(probeKey(probe)) || !awaitConsistentBlock()) return Role::Failed;
-			if (!blockOfAnotherChannel()) break;
-			mMemory->unlock();
+		// block that is its channel's or new. Any local account can work the keys out and make a
+		// block there first, which this user may not even open: such a key is passed by too.
+		for (int probe = 0; probe < MaxKeyProbes; ++probe) {
+			if (openBlock(probeKey(probe)) && awaitConsistentBlock() && !blockOfAnotherChannel()) break;
+			if (mMemory && mMemory->isAttached()) mMemory->unlock();
 			mMemory.reset();
-			if (probe + 1 == MaxKeyProbes) {
-				qCritical("SingleApplication: Every key of the channel holds another channel's block.");
-				return Role::Failed;
-			}
 		}
+		if (!mMemory)
+			qWarning("SingleApplication: No key of the channel holds a block this user can use: the instances "
+			         "find each other by their endpoint alone.");
 	}
 
-	InstancesInfo *info = block();
-	if (!info->primary) {
+	// The endpoint lies in the user's own folder: a primary that listens there is this user's,
+	// whatever a block says.
+	if ((!mMemory || !block()->primary) && !primaryListens()) {
 		startPrimary();
-		if (!mMemory->unlock()) {
-			qDebug("SingleApplication: Unable to unlock memory after primary start.");
-			qDebug().noquote() << mMemory->errorString();
-		}
+		unlockBlock("SingleApplication: Unable to unlock memory after primary start.");
 		return Role::Primary;
 	}
 	if (!allowSecondary) {
-		if (!mMemory->unlock()) {
-			qDebug("SingleApplication: Unable to unlock memory at end of execution.");
-			qDebug().noquote() << mMemory->errorString();
-		}
+		unlockBlock("SingleApplication: Unable to unlock memory at end of execution.");
 		connectToPrimary(timeout, DuplicateInstance);
 		return Role::Refused;
 	}
 	startSecondary();
 	if (mOptions & SingleApplication::AnnounceSecondaries) connectToPrimary(timeout, SecondaryStarted);
-	if (!mMemory->unlock()) {
-		qDebug("SingleApplication: Unable to unlock memory after secondary start.");
-		qDebug().noquote() << mMemory->errorString();
-	}
+	unlockBlock("SingleApplication: Unable to unlock memory after secondary start.");
 	return Role::Secondary;
+}
+
+void SingleApplicationPrivate::unlockBlock(const char *failure) {
+	if (!mMemory || mMemory->unlock()) return;
+	qDebug("%s", failure);
+	qDebug().noquote() << mMemory->errorString();
+}
+
+bool SingleApplicationPrivate::primaryListens() const {
+	const QString name = serverName();
+	if (name.isEmpty()) return false;
+	// A local endpoint answers at once: connected, or refused.
+	QLocalSocket socket;
+	socket.connectToServer(name);
+	return socket.state() == QLocalSocket::ConnectedState ||
+	       (socket.state() == QLocalSocket::ConnectingState && socket.waitForConnected(1000));
 }
 
 QString SingleApplicationPrivate::probeKey(int probe) const {
@@ -172,7 +179,7 @@ bool SingleApplicationPrivate::findChannelBlock() {
 	for (int probe = 0; probe < MaxKeyProbes; ++probe) {
 		const QString key = probeKey(probe);
 		removeAbandonedBlock(key);
-		mMemory = std::make_unique<QSharedMemory>(key);
+		mMemory = mMakeHandle(key);
 		if (!mMemory->attach()) continue;
 		if (mMemory->lock()) {
 			// Only a whole block tells its channel; one being written is left to the walk below.
@@ -213,43 +220,39 @@ bool SingleApplicationPrivate::awaitConsistentBlock() {
 
 bool SingleApplicationPrivate::anyChannelBlock() const {
 	for (int probe = 0; probe < MaxKeyProbes; ++probe)
-		if (QSharedMemory(probeKey(probe)).attach(QSharedMemory::ReadOnly)) return true;
+		if (mMakeHandle(probeKey(probe))->attach(QSharedMemory::ReadOnly)) return true;
 	return false;
 }
 
-void SingleApplicationPrivate::removeAbandonedBlock(const QString &key) {
+void SingleApplicationPrivate::removeAbandonedBlock(const QString &key) const {
 	// Attaching and detaching once removes a block that its last holder left behind without
 	// detaching (a crash), so a fresh one is created in its place.
-	QSharedMemory stale(key);
-	stale.attach();
+	mMakeHandle(key)->attach();
 }
 
-// Opens (or creates and initialises) the block of key, locked.
+// Opens (or creates and initialises) the block of key, locked. A failure leaves the key to the
+// next one: what the system refuses here may be another account's block.
 bool SingleApplicationPrivate::openBlock(const QString &key) {
 	removeAbandonedBlock(key);
-	mMemory = std::make_unique<QSharedMemory>(key);
+	mMemory = mMakeHandle(key);
+	const auto refused = [this](const char *text) {
+		qWarning().noquote() << "SingleApplication:" << text << mMemory->errorString();
+		return false;
+	};
 	// Attaching first: creating a block that exists resets its lock, even while another
 	// instance holds it.
 	bool attached = mMemory->attach();
 	if (!attached) {
 		if (mMemory->create(BlockSize)) {
-			if (!mMemory->lock()) {
-				qCritical("SingleApplication: Unable to lock memory block after create.");
-				return false;
-			}
+			if (!mMemory->lock()) return refused("Unable to lock memory block after create.");
 			initializeMemoryBlock();
 		} else if (mMemory->error() != QSharedMemory::AlreadyExists) {
-			qCritical("SingleApplication: Unable to create block.");
-			return false;
+			return refused("Unable to create block.");
 		} else if (!(attached = mMemory->attach())) {
-			qCritical("SingleApplication: Unable to attach to shared memory block.");
-			return false;
+			return refused("Unable to attach to shared memory block.");
 		}
 	}
-	if (attached && !mMemory->lock()) {
-		qCritical("SingleApplication: Unable to lock memory block after attach.");
-		return false;
-	}
+	if (attached && !mMemory->lock()) return refused("Unable to lock memory block after attach.");
 	return true;
 }
 
@@ -341,11 +344,13 @@ void SingleApplicationPrivate::initializeMemoryBlock() {
 }
 
 void SingleApplicationPrivate::startPrimary() {
-	InstancesInfo *info = block();
-	info->primary = true;
-	info->primaryPid = QCoreApplication::applicationPid();
-	info->setPrimaryUser(getUsername());
-	info->checksum = blockChecksum();
+	if (mMemory) {
+		InstancesInfo *info = block();
+		info->primary = true;
+		info->primaryPid = QCoreApplication::applicationPid();
+		info->setPrimaryUser(getUsername());
+		info->checksum = blockChecksum();
+	}
 	mInstanceNumber = 0;
 
 	mServer = new QLocalServer();
@@ -365,6 +370,11 @@ void SingleApplicationPrivate::startPrimary() {
 }
 
 void SingleApplicationPrivate::startSecondary() {
+	// Without a block there is no count: every secondary is the first.
+	if (!mMemory) {
+		mInstanceNumber = 1;
+		return;
+	}
 	InstancesInfo *info = block();
 	info->secondary += 1;
 	info->checksum = blockChecksum();
@@ -498,6 +508,7 @@ QStringList SingleApplicationPrivate::appData() const {
 }
 
 qint64 SingleApplicationPrivate::primaryPid() const {
+	if (!mMemory && isPrimary()) return QCoreApplication::applicationPid();
 	if (!mMemory || !mMemory->lock()) return -1;
 	const qint64 pid = block()->primaryPid;
 	mMemory->unlock();
@@ -505,6 +516,7 @@ qint64 SingleApplicationPrivate::primaryPid() const {
 }
 
 QString SingleApplicationPrivate::primaryUser() const {
+	if (!mMemory && isPrimary()) return getUsername();
 	if (!mMemory || !mMemory->lock()) return QString();
 	const InstancesInfo *info = block();
 	const QString user = QString::fromUtf8(info->primaryUser, qstrnlen(info->primaryUser, sizeof(info->primaryUser)));

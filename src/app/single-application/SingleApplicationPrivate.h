@@ -7,12 +7,13 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
+#include <QSharedMemory>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QLocalServer;
 class QLocalSocket;
-class QSharedMemory;
 
 class SingleApplicationPrivate : public QObject {
 	Q_OBJECT
@@ -29,7 +30,7 @@ public:
 		AwaitMessageHeader = 2,
 		AwaitMessageBody = 3,
 	};
-	enum class Role { Primary, Secondary, Refused, Failed };
+	enum class Role { Primary, Secondary, Refused };
 
 	struct ConnectionInfo {
 		qint64 msgLen = 0;
@@ -64,7 +65,8 @@ public:
 	SingleApplicationPrivate(SingleApplication::Options options, const QString &userData, QObject *parent = nullptr);
 	~SingleApplicationPrivate() override;
 
-	// Joins the shared block and takes the primary or the secondary role (or is refused).
+	// Joins the shared block and takes the primary or the secondary role (or is refused). No
+	// block it cannot have keeps it from starting: without one, the endpoint decides.
 	Role start(bool allowSecondary, int timeout);
 
 	QString genBlockServerName() const;
@@ -119,8 +121,12 @@ private:
 	// Attaches to an existing block of this channel under any of its keys, locked.
 	bool findChannelBlock();
 	bool awaitConsistentBlock();
-	static void removeAbandonedBlock(const QString &key);
+	void removeAbandonedBlock(const QString &key) const;
 	bool openBlock(const QString &key);
+	// Whether a primary answers at the endpoint.
+	bool primaryListens() const;
+	// Releases the block's lock, if there is a block; failure is logged at debug level.
+	void unlockBlock(const char *failure);
 	// Another channel's block, or another user's.
 	bool blockOfAnotherChannel() const;
 	// The file whose lock lets one instance of the channel at a time start or end; empty without a
@@ -139,6 +145,10 @@ private:
 	QMap<QLocalSocket *, ConnectionInfo> mConnectionMap;
 	QStringList mAppData;
 	int mResetDelay = InconsistentBlockResetDelay;
+	// The handle of a block key; tests stand in for blocks the system refuses this user.
+	std::function<std::unique_ptr<QSharedMemory>(const QString &key)> mMakeHandle = [](const QString &key) {
+		return std::make_unique<QSharedMemory>(key);
+	};
 
 	friend class SingleApplicationTest;
 };

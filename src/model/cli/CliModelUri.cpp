@@ -59,9 +59,6 @@ QByteArray CliModel::decodeBase64Url(const QString &text) {
 }
 
 void CliModel::executeUriCommand(QString command) {
-	// The password of a link's user part is never used, shown or logged: the user at the host
-	// is called.
-	command = UriTools::withoutPassword(command);
 	const QString n = programName();
 	const QString ignoredArguments =
 	    QStringLiteral("sip and sips scheme does not take arguments into account anymore. Use sip-") + n +
@@ -71,24 +68,22 @@ void CliModel::executeUriCommand(QString command) {
 		if (headers >= 0 && headers + 1 < command.size()) {
 			qWarning().noquote() << log().arg(ignoredArguments);
 			command.truncate(headers);
-			qInfo().noquote() << QStringLiteral("Command has been reduced to ") + command;
+			qInfo().noquote() << QStringLiteral("Command has been reduced to ") + UriTools::withoutPassword(command);
 		}
 	}
 
 	// Every accepted scheme is read as sip.
 	QString scheme = QStringLiteral("sip");
-	QString workingUri;
-	QStringList parts = command.split(QLatin1Char(':'));
-	if (parts.size() == 1) {
-		workingUri = QStringLiteral("sip:") + command;
-	} else {
-		scheme = parts.first().toLower();
+	const qsizetype schemeEnd = command.indexOf(QLatin1Char(':'));
+	if (schemeEnd >= 0) {
+		scheme = command.left(schemeEnd).toLower();
 		qInfo().noquote() << log().arg(QStringLiteral("Using scheme %1")).arg(scheme);
 		if (!validSchemes.contains(scheme)) {
 			qWarning().noquote() << QStringLiteral("Not a valid URI: `%1` Unsupported scheme: `%2`.")
 			                            .arg(FetchConfig::withoutQuery(command), scheme);
 			const QString title = tr("info_popup_error_title");
-			const QString message = tr("info_popup_cli_unsupported_scheme_message").arg(command, scheme);
+			const QString message =
+			    tr("info_popup_cli_unsupported_scheme_message").arg(UriTools::withoutPassword(command), scheme);
 			ThreadHandoff::post(
 			    QCoreApplication::instance(),
 			    [title, message] { UtilsBase::showInformationPopup(title, message, false); }, Qt::QueuedConnection);
@@ -99,13 +94,17 @@ void CliModel::executeUriCommand(QString command) {
 			                     << QStringLiteral("is deprecated. It will be removed in a further version. Use sip-") +
 			                            n
 			                     << "instead.";
-		parts.first() = QStringLiteral("sip");
-		workingUri = parts.join(QLatin1Char(':'));
 	}
 	if (scheme == deprecatedConfigURI) {
 		executeConfigUri(command, scheme);
 		return;
 	}
+	// The password of the address's user part is never used, shown or logged: the user at the
+	// host is called. The query is left as it is: an address it carries is its command's.
+	const qsizetype query = command.indexOf(QLatin1Char('?'));
+	command = UriTools::withoutPassword(command.left(query)) + (query < 0 ? QString() : command.mid(query));
+	const QString workingUri = schemeEnd < 0 ? QStringLiteral("sip:") + command
+	                                         : QStringLiteral("sip") + command.mid(command.indexOf(QLatin1Char(':')));
 
 	// A bare user name gets a placeholder domain to be read as an address, then loses it.
 	const auto factory = kestrova::Factory::get();

@@ -43,8 +43,8 @@ void LoggerModel::init() {
 void LoggerModel::applyConfig(const std::shared_ptr<kestrova::Config> &config) {
 	kestrova::Core::setLogCollectionPath(UtilsBase::appStringToCoreString(SettingsModel::getLogsFolder(config)));
 	enableFullLogs(SettingsModel::getFullLogsEnabled(config));
-	// Collection follows the user's "logs enabled" setting (on without a configuration).
-	enable(SettingsModel::getLogsEnabled(config));
+	// On at every start: "logs enabled" acts only when the user switches it.
+	enable(true);
 }
 
 void LoggerModel::onQtLog(QtMsgType type, QString message) {

@@ -19,7 +19,7 @@ public:
 
 	// Listens to the logging service and turns log collection on in the logs folder.
 	void init();
-	// Collection folder, level and collection from the settings of the configuration.
+	// Collection folder and level from the settings of the configuration; collection on.
 	void applyConfig(const std::shared_ptr<kestrova::Config> &config);
 
 	void onQtLog(QtMsgType type, QString message);
