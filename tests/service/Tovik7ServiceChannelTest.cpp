@@ -27,6 +27,7 @@ struct RpcOutcome {
 };
 const QString Unavailable = "Messaging is unavailable. Retrying…";
 const QString Reconnecting = "Messaging disconnected. Reconnecting…";
+const QString TooLarge = "Messaging disconnected: Tovik7 sent a message too large to read. Reconnecting…";
 const QString RequestFailed = "Tovik7 could not complete the request.";
 const QString TimedOut = "The message request timed out. Check the conversation before retrying.";
 } // namespace
@@ -336,6 +337,47 @@ private slots:
 		QVERIFY(Tovik7ServiceTestAccess::reconnectTimer(*mService).isActive());
 	}
 
+	// Guards a reconnection every two seconds for ever: a server that answers the opening
+	// directory over the size limit at every connection drops the channel each time, and the
+	// waits grow to the longest while the user is told why. A connection that lasts starts the
+	// waits again from the first.
+	void oversizedOpeningReplyBacksOff() {
+		mChat->on("getAllRooms", [](const QJsonObject &) {
+			const QJsonObject room{{"id", "1"}, {"name", QString(Tovik7Service::FrameLimit, 'a')}};
+			return std::optional<QJsonObject>(QJsonObject{{"result", QJsonArray{room}}});
+		});
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		QTimer &retry = Tovik7ServiceTestAccess::reconnectTimer(*mService);
+		QSignalSpy lost(&Tovik7ServiceTestAccess::socket(*mService), &QWebSocket::disconnected);
+		QList<int> waits;
+		for (int drop = 1; drop <= 5; ++drop) {
+			mService->bootstrap();
+			// The service's own handler was connected first, so it has run once the spy records.
+			QTRY_COMPARE(lost.size(), drop);
+			QVERIFY(retry.isActive());
+			QCOMPARE(error(), TooLarge);
+			waits << retry.interval();
+			retry.stop();
+		}
+		QCOMPARE(waits, QList<int>({2000, 4000, 8000, 16000, 30000}));
+		QCOMPARE(mChat->closeCodes().count(1009), mChat->closeCodes().size());
+
+		// Answered within the limit, the connection lasts; dropped afterwards, the wait is the first.
+		mChat->on("getAllRooms", [](const QJsonObject &) {
+			return std::optional<QJsonObject>(QJsonObject{{"result", QJsonArray{}}});
+		});
+		QTimer &settle = Tovik7ServiceTestAccess::reconnectSettleTimer(*mService);
+		settle.setInterval(1);
+		mService->bootstrap();
+		QTRY_VERIFY(connected());
+		QVERIFY(error().isEmpty());
+		QTRY_VERIFY(!settle.isActive());
+		mChat->closeAll();
+		QTRY_COMPARE(lost.size(), 6);
+		QCOMPARE(retry.interval(), 2000);
+		QCOMPARE(error(), Reconnecting);
+	}
+
 	// A text over the limit handed to the channel by other means is not read: dropped with a
 	// warning, the channel stays open.
 	void oversizedTextIsDropped() {
@@ -507,7 +549,15 @@ private slots:
 		}
 		QCOMPARE(waits, QList<int>({2000, 4000, 8000, 16000, 30000, 30000}));
 		QCOMPARE(error(), Reconnecting);
-		Tovik7ServiceTestAccess::socketConnected(*mService); // a connection resets the wait
+		// A connection dropped at once keeps the longest wait; one that lasted resets it.
+		Tovik7ServiceTestAccess::socketConnected(*mService);
+		Tovik7ServiceTestAccess::socketDisconnected(*mService);
+		QCOMPARE(timer.interval(), 30000);
+		QTimer &settle = Tovik7ServiceTestAccess::reconnectSettleTimer(*mService);
+		QCOMPARE(settle.interval(), 30000);
+		Tovik7ServiceTestAccess::socketConnected(*mService);
+		settle.start(0);
+		QTRY_VERIFY(!settle.isActive());
 		Tovik7ServiceTestAccess::socketDisconnected(*mService);
 		QCOMPARE(timer.interval(), 2000);
 		// An error while the wait runs changes nothing; once it has stopped, it starts again with
