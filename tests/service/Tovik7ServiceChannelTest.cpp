@@ -2,6 +2,7 @@
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -766,6 +767,54 @@ private slots:
 		QFETCH(QString, conversation);
 		QFETCH(bool, sms);
 		QTEST(mService->messageKey(id, conversation, sms), "key");
+	}
+
+	// Guards every user's stored chat settings: the prefix is the digest of exactly this text, so
+	// a change to how it is made would leave them behind under the old one.
+	void chatSettingsKeyIsThatOfTheSignIn_data() {
+		QTest::addColumn<QJsonObject>("session");
+		QTest::addColumn<QString>("identity");
+		QTest::addColumn<QString>("user");
+		QTest::addColumn<QByteArray>("text");
+		QTest::addColumn<QString>("digest");
+		const QJsonObject crm{{"api_base_url", "https://app.tovik7.example/app/api/v2"}, {"user_id", 42}};
+		const QJsonObject services{{"sms_chat_api", "https://chat.tovik7.example/api"}};
+		const QJsonObject session{
+		    {"crm", crm}, {"services", services}, {"tokens", QJsonObject{{"access_token", "a"}}}, {"user", "Ada"}};
+		QTest::newRow("a sign-in")
+		    << session << "sip:ada@sip.tovik7.example"
+		    << "u-42"
+		    << QByteArray("{\"crm\":{\"api_base_url\":\"https://app.tovik7.example/app/api/v2\",\"user_id\":42},"
+		                  "\"identity\":\"sip:ada@sip.tovik7.example\","
+		                  "\"services\":{\"sms_chat_api\":\"https://chat.tovik7.example/api\"},\"user\":\"u-42\"}")
+		    << "806006e2fe4b3958a643b5a1bebd37b948bff2e1f72835047f9dfe17d1709c77";
+		QTest::newRow("another line")
+		    << session << "sip:ada.desk@sip.tovik7.example"
+		    << "u-42"
+		    << QByteArray("{\"crm\":{\"api_base_url\":\"https://app.tovik7.example/app/api/v2\",\"user_id\":42},"
+		                  "\"identity\":\"sip:ada.desk@sip.tovik7.example\","
+		                  "\"services\":{\"sms_chat_api\":\"https://chat.tovik7.example/api\"},\"user\":\"u-42\"}")
+		    << "90dd255d629259b26d90b5e656749f8fd2c5dc2f45d7f1265aa802c5eb174a78";
+		QJsonObject withoutServices = session;
+		withoutServices.remove("services");
+		QTest::newRow("no services")
+		    << withoutServices << "sip:ada@sip.tovik7.example"
+		    << "u-42"
+		    << QByteArray("{\"crm\":{\"api_base_url\":\"https://app.tovik7.example/app/api/v2\",\"user_id\":42},"
+		                  "\"identity\":\"sip:ada@sip.tovik7.example\",\"user\":\"u-42\"}")
+		    << "c859fae82689f243f320e461901b3995cd7e6921f77cc535241b2d8b6709a6f8";
+	}
+	void chatSettingsKeyIsThatOfTheSignIn() {
+		QFETCH(QJsonObject, session);
+		QFETCH(QString, identity);
+		QFETCH(QString, user);
+		QFETCH(QByteArray, text);
+		QFETCH(QString, digest);
+		QCOMPARE(QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex()), digest);
+		Tovik7ServiceTestAccess::signIn(*mService, session);
+		mService->setProperty("lineIdentity", identity);
+		mService->setProperty("currentUserId", user);
+		QCOMPARE(mService->chatSettingsKey(), "tovik7/chat/" + digest + '/');
 	}
 
 	void chatSettingsKey() {
