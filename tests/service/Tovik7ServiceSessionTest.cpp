@@ -189,6 +189,9 @@ private slots:
 		QTest::newRow("429") << "429" << Reconnecting << true;
 		QTest::newRow("503") << "503" << Reconnecting << true;
 		QTest::newRow("2xx without success") << "200" << Reconnecting << true;
+		// A reply refused as too large is no refusal of the saved sign-in.
+		QTest::newRow("answer over the size limit") << "large" << Reconnecting << true;
+		QTest::newRow("401, refresh answer over the size limit") << "large refresh" << Reconnecting << true;
 		QTest::newRow("404") << "404" << SignInAgain << false;
 		QTest::newRow("401, refresh refused") << "refused" << SignInAgain << false;
 	}
@@ -203,6 +206,12 @@ private slots:
 		} else if (outcome == "refused") {
 			mAccount->expireAccessToken();
 			mServer->once("POST", FakeTovik7Account::apiPath("auth/refresh"), FakeReply::failure(400, "invalid_grant"));
+		} else if (outcome == "large") {
+			mServer->once("GET", path, FakeReply::raw(200, QByteArray(Tovik7Service::ReplyLimit + 1, ' ')));
+		} else if (outcome == "large refresh") {
+			mAccount->expireAccessToken();
+			mServer->once("POST", FakeTovik7Account::apiPath("auth/refresh"),
+			              FakeReply::raw(200, QByteArray(Tovik7Service::ReplyLimit + 1, ' ')));
 		} else {
 			mServer->once("GET", path, FakeReply::json(outcome.toInt(), QJsonObject{{"success", false}}));
 		}
