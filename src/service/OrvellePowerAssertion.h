@@ -43,9 +43,9 @@ public:
 	static Create loginManager(const QDBusConnection &bus);
 	static void endHold(quint32 id);
 	// The login manager on the bus that connect gives, called on a worker thread: a first
-	// connection loads the D-Bus library and waits for the bus to let it in (tens to hundreds of
-	// ms, and for ever on a bus that does not answer). The login manager is then asked from the
-	// thread that asked, which runs an event loop.
+	// connection loads the D-Bus library and waits for the bus to let it in (a few ms on an idle
+	// computer, hundreds on a busy one, and for ever on a bus that does not answer). The login
+	// manager is then asked from the thread that asked, which runs an event loop.
 	static Create connectingLoginManager(std::function<QDBusConnection()> connect);
 
 private:
