@@ -5,6 +5,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusUnixFileDescriptor>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <unistd.h>
 #include <utility>
 
@@ -41,6 +43,19 @@ OrvellePowerAssertion::Create OrvellePowerAssertion::loginManager(const QDBusCon
 	};
 }
 
+OrvellePowerAssertion::Create OrvellePowerAssertion::connectingLoginManager(std::function<QDBusConnection()> connect) {
+	return [connect = std::move(connect)](const QString &name, Answer answer) {
+		// Made in the asking thread: its end is told there.
+		auto *watcher = new QFutureWatcher<QDBusConnection>();
+		QObject::connect(watcher, &QFutureWatcher<QDBusConnection>::finished, watcher,
+		                 [watcher, name, answer = std::move(answer)]() mutable {
+			                 watcher->deleteLater();
+			                 loginManager(watcher->result())(name, std::move(answer));
+		                 });
+		watcher->setFuture(QtConcurrent::run(connect));
+	};
+}
+
 void OrvellePowerAssertion::endHold(quint32 id) {
 	::close(int(id - 1));
 }
@@ -55,7 +70,7 @@ void OrvellePowerAssertion::create() {
 	if (mState->id != 0 || mState->pending) return;
 	mState->pending = true;
 	Release release = gCreate ? gRelease : Release(endHold);
-	const Create create = gCreate ? gCreate : loginManager(QDBusConnection::systemBus());
+	const Create create = gCreate ? gCreate : connectingLoginManager(&QDBusConnection::systemBus);
 	create(QString::fromLatin1(Name), [weak = std::weak_ptr<State>(mState), release = std::move(release)](quint32 id) {
 		const std::shared_ptr<State> state = weak.lock();
 		if (state) state->pending = false;

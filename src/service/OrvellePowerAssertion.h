@@ -1,8 +1,8 @@
 // Keeps the computer from idle sleep while the agent runner waits for messages. On Linux it holds
 // a systemd-logind "idle" inhibitor (the descriptor logind hands out; closing it ends the hold).
-// The login manager is asked without waiting for it, since a busy system bus would hold the
-// window: the hold starts when its answer comes. The system part is a pair of functions that
-// tests replace.
+// Neither the connection to the system bus nor the login manager is waited for, since a busy bus
+// would hold the window: the hold starts when the answer comes. The system part is a pair of
+// functions that tests replace.
 #pragma once
 
 #include <QString>
@@ -42,6 +42,11 @@ public:
 	// The system's functions: the login manager on bus, and the end of a hold it gave.
 	static Create loginManager(const QDBusConnection &bus);
 	static void endHold(quint32 id);
+	// The login manager on the bus that connect gives, called on a worker thread: a first
+	// connection loads the D-Bus library and waits for the bus to let it in (a few ms on an idle
+	// computer, hundreds on a busy one, and for ever on a bus that does not answer). The login
+	// manager is then asked from the thread that asked, which runs an event loop.
+	static Create connectingLoginManager(std::function<QDBusConnection()> connect);
 
 private:
 	// Shared with the answer under way, which may come after this object has gone.

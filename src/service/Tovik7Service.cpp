@@ -78,6 +78,9 @@ Tovik7Service::Tovik7Service(QObject *parent)
 	connect(&mRestoreTimer, &QTimer::timeout, this, &Tovik7Service::restoreProvisioning);
 
 	mReconnectTimer.setSingleShot(true);
+	mReconnectSettleTimer.setSingleShot(true);
+	mReconnectSettleTimer.setInterval(ReconnectSettleMs);
+	connect(&mReconnectSettleTimer, &QTimer::timeout, this, [this] { mReconnectDelay = ReconnectFirstMs; });
 	mCountdownTimer.setInterval(CountdownTickMs);
 	connect(&mCountdownTimer, &QTimer::timeout, this, &Tovik7Service::countdownTick);
 

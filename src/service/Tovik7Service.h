@@ -129,6 +129,9 @@ public:
 	static constexpr int SocketPongMs = 15000;
 	static constexpr int ReconnectFirstMs = 2000;
 	static constexpr int ReconnectMaxMs = 30000;
+	// How long a connection lasts before the next wait starts again from the first: a channel
+	// that drops at every connection (a reply over the size limit at each opening) backs off.
+	static constexpr int ReconnectSettleMs = 30000;
 	static constexpr int BootstrapRetryMs = 15000;
 	static constexpr int RpcTimeoutMs = 20000;
 	static constexpr int RefreshDebounceMs = 250;
@@ -672,6 +675,8 @@ private:
 	QTimer mDirectoryPollTimer;
 	QTimer mPresenceTimer;
 	int mReconnectDelay = ReconnectFirstMs;
+	// Runs while a connection has not yet lasted ReconnectSettleMs.
+	QTimer mReconnectSettleTimer;
 	int mRpcTimeoutMs = RpcTimeoutMs;
 	QHash<QString, Pending> mPending;
 	// The chat server's token from the last bootstrap, and the conversations the user hid.

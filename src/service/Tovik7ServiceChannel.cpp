@@ -46,7 +46,7 @@ void Tovik7Service::onBootstrapReply(bool ok, const QJsonValue &reply) {
 }
 
 void Tovik7Service::onSocketConnected() {
-	mReconnectDelay = ReconnectFirstMs;
+	mReconnectSettleTimer.start();
 	if (!mError.isEmpty()) mError.clear();
 	mTeamState.clear();
 	// Chat notifications show for this identity from now on (the chat user may have changed
@@ -66,6 +66,7 @@ void Tovik7Service::onSocketDisconnected() {
 		if (mIncomingFrames.isEmpty()) break;
 		handleNextFrame();
 	}
+	mReconnectSettleTimer.stop();
 	++mPresenceGeneration;
 	mPresenceInFlight = false;
 	mPresenceQueue = {};
@@ -75,7 +76,10 @@ void Tovik7Service::onSocketDisconnected() {
 	dropPending(true);
 	abandonSend();
 	if (mSignedIn) {
-		mError = QStringLiteral("Messaging disconnected. Reconnecting…");
+		// The socket closed the channel itself on a message over the limit.
+		mError = mSocket && mSocket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData
+		             ? QStringLiteral("Messaging disconnected: Tovik7 sent a message too large to read. Reconnecting…")
+		             : QStringLiteral("Messaging disconnected. Reconnecting…");
 		mReconnectTimer.start(mReconnectDelay);
 		mReconnectDelay = qMin(mReconnectDelay * 2, ReconnectMaxMs);
 	}
@@ -100,6 +104,7 @@ void Tovik7Service::dropPending(bool call) {
 
 void Tovik7Service::resetMessaging() {
 	mReconnectTimer.stop();
+	mReconnectSettleTimer.stop();
 	mDirectoryTimer.stop();
 	mPresenceTimer.stop();
 	if (mSocketHealth) mSocketHealth->reset();

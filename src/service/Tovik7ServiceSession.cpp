@@ -42,8 +42,10 @@ void wipe(const QByteArray &data) {
 	if (data.isDetached()) std::memset(const_cast<char *>(data.constData()), 0, size_t(data.size()));
 }
 
+// A reply the program refused as too large says nothing about the saved sign-in: tried again, as
+// when the service could not be reached.
 bool transient(int status, bool success) {
-	return status == 0 || status == 408 || status == 429 || status >= 500 ||
+	return status == 0 || status == Tovik7Service::ReplyTooLarge || status == 408 || status == 429 || status >= 500 ||
 	       (status >= 200 && status <= 299 && !success);
 }
 } // namespace

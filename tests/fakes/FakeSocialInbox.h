@@ -3,11 +3,12 @@
 // account's current access token (401 otherwise, so that the client refreshes and tries again),
 // answered in the service's envelope from the members below, which the client's writes change as
 // the service would: read marks, sends and their records, reactions, mute, hidden messages and
-// conversations, uploads. An operation the service does not have answers 400
-// "unknown_operation" and a wrong method 405: 404 is kept for a conversation or message that is
-// not there. Attachments are served on "https://media.tovik7.example/social-media/…" and uploads
-// received on "https://social.s3.test-1.tovik7-storage.example/social-uploads/…", both without
-// the account's token (a request that carries one is refused, as a pre-signed address does).
+// conversations, uploads. A reaction or reply to a thread that has a "version" must carry it
+// (400 "missing_version" without it, 409 "version_conflict" with another). An operation the
+// service does not have answers 400 "unknown_operation" and a wrong method 405: 404 is kept for a
+// conversation or message that is not there. Attachments are served on "https://media.tovik7.example/social-media/…"
+// and uploads received on "https://social.s3.test-1.tovik7-storage.example/social-uploads/…", both without the
+// account's token (a request that carries one is refused, as a pre-signed address does).
 #pragma once
 
 #include "FakeTovik7Account.h"
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <functional>
+#include <optional>
 
 namespace orvelle::test {
 
@@ -113,6 +115,8 @@ private:
 	qint64 nextMessageId();
 	// A send in a final state: delivered, or not.
 	static bool settled(const QString &state);
+	// The refusal of a reaction or reply whose "version" is not the thread's (missing or another).
+	static std::optional<FakeReply> versionRefused(const QJsonObject &thread, const QJsonObject &body);
 
 	FakeTovik7Server &mServer;
 	FakeTovik7Account &mAccount;

@@ -32,6 +32,15 @@ QString signature() {
 }
 } // namespace
 
+// A thread with a version takes a write only with that version: without one it is a bad request,
+// with another the write came from an older copy of the thread.
+std::optional<FakeReply> FakeSocialInbox::versionRefused(const QJsonObject &owner, const QJsonObject &body) {
+	if (!owner.contains("version")) return std::nullopt;
+	if (!body.contains("version")) return FakeReply::failure(400, "missing_version");
+	if (body.value("version") != owner.value("version")) return FakeReply::failure(409, "version_conflict");
+	return std::nullopt;
+}
+
 bool FakeSocialInbox::settled(const QString &state) {
 	return succeeded(state) || state == u"failed" || state == u"confirmed_unsent";
 }
@@ -83,8 +92,7 @@ FakeReply FakeSocialInbox::moderate(const QJsonObject &body) {
 	}
 	const QJsonObject owner = thread(id);
 	if (owner.isEmpty()) return FakeReply::failure(404, "conversation_not_found");
-	if (body.contains("version") && owner.contains("version") && body.value("version") != owner.value("version"))
-		return FakeReply::failure(409, "version_conflict");
+	if (const auto refused = versionRefused(owner, body)) return *refused;
 	const QString platform = owner.value("platform").toString();
 	if (platform != u"facebook" && platform != u"instagram") return FakeReply::failure(422, "reactions_unsupported");
 	const int index = messageIndex(id, QString::number(qint64(messageId.toDouble())));
@@ -120,8 +128,7 @@ FakeReply FakeSocialInbox::send(const QJsonObject &body) {
 	if (owner.value("canReply") != QJsonValue(true) || owner.value("connectionCurrent") != QJsonValue(true) ||
 	    owner.value("deleted") == QJsonValue(true))
 		return FakeReply::failure(422, "reply_unavailable");
-	if (body.contains("version") && owner.contains("version") && body.value("version") != owner.value("version"))
-		return FakeReply::failure(409, "version_conflict");
+	if (const auto refused = versionRefused(owner, body)) return *refused;
 	const bool tiktok = owner.value("platform") == QJsonValue("tiktok");
 	const QJsonValue mediaId = body.value("mediaId");
 	if (body.contains("mediaId")) {

@@ -8,7 +8,10 @@
 #include <QDBusError>
 #include <QDBusUnixFileDescriptor>
 #include <QElapsedTimer>
+#include <QSemaphore>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -104,6 +107,42 @@ private slots:
 		assertion.release();
 		QVERIFY(!assertion.isHeld());
 		QVERIFY(mManager->ended(0));
+	}
+
+	// Guards the first connection to the system bus made in the thread that asks (the window's):
+	// it loads the D-Bus library and waits for the bus to let it in, for ever on a bus that does
+	// not answer. Here the bus lets it in only when the test says.
+	void connectsToTheBusAside() {
+		QSemaphore letIn;
+		std::atomic<QThread *> connectedOn = nullptr;
+		OrvellePowerAssertion::setBackend(OrvellePowerAssertion::connectingLoginManager([&] {
+			                                  connectedOn = QThread::currentThread();
+			                                  letIn.tryAcquire(1, 5000);
+			                                  return QDBusConnection(Client);
+		                                  }),
+		                                  &OrvellePowerAssertion::endHold);
+		OrvellePowerAssertion assertion;
+		QElapsedTimer asked;
+		asked.start();
+		assertion.create();
+		QVERIFY2(asked.elapsed() < 1000, "the window waited for the bus");
+		QVERIFY(assertion.isPending());
+		letIn.release();
+		QTRY_VERIFY(assertion.isHeld());
+		QVERIFY(connectedOn.load() != QThread::currentThread());
+		QCOMPARE(mManager->calls, QStringList{inhibitCall()});
+		assertion.release();
+		QVERIFY(mManager->ended(0));
+	}
+
+	// The program's own road to the system bus does not wait for it either: the answer, a hold
+	// or a refusal (no system bus here), comes after the asking returned.
+	void systemBusIsNotWaitedFor() {
+		OrvellePowerAssertion::setBackend({}, {});
+		OrvellePowerAssertion assertion;
+		assertion.create();
+		QVERIFY(assertion.isPending());
+		QTRY_VERIFY(!assertion.isPending());
 	}
 
 	void endsAHoldThatComesLate_data() {

@@ -55,6 +55,10 @@ struct Tovik7ServiceTestAccess {
 	static int reconnectDelay(Tovik7Service &service) {
 		return service.mReconnectDelay;
 	}
+	// Runs while the connection has not lasted long enough to start the waits again from the first.
+	static QTimer &reconnectSettleTimer(Tovik7Service &service) {
+		return service.mReconnectSettleTimer;
+	}
 	static void setRpcTimeout(Tovik7Service &service, int ms) {
 		service.mRpcTimeoutMs = ms;
 	}

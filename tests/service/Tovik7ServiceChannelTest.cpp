@@ -2,6 +2,7 @@
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -27,6 +28,7 @@ struct RpcOutcome {
 };
 const QString Unavailable = "Messaging is unavailable. Retrying…";
 const QString Reconnecting = "Messaging disconnected. Reconnecting…";
+const QString TooLarge = "Messaging disconnected: Tovik7 sent a message too large to read. Reconnecting…";
 const QString RequestFailed = "Tovik7 could not complete the request.";
 const QString TimedOut = "The message request timed out. Check the conversation before retrying.";
 } // namespace
@@ -336,6 +338,47 @@ private slots:
 		QVERIFY(Tovik7ServiceTestAccess::reconnectTimer(*mService).isActive());
 	}
 
+	// Guards a reconnection every two seconds for ever: a server that answers the opening
+	// directory over the size limit at every connection drops the channel each time, and the
+	// waits grow to the longest while the user is told why. A connection that lasts starts the
+	// waits again from the first.
+	void oversizedOpeningReplyBacksOff() {
+		mChat->on("getAllRooms", [](const QJsonObject &) {
+			const QJsonObject room{{"id", "1"}, {"name", QString(Tovik7Service::FrameLimit, 'a')}};
+			return std::optional<QJsonObject>(QJsonObject{{"result", QJsonArray{room}}});
+		});
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		QTimer &retry = Tovik7ServiceTestAccess::reconnectTimer(*mService);
+		QSignalSpy lost(&Tovik7ServiceTestAccess::socket(*mService), &QWebSocket::disconnected);
+		QList<int> waits;
+		for (int drop = 1; drop <= 5; ++drop) {
+			mService->bootstrap();
+			// The service's own handler was connected first, so it has run once the spy records.
+			QTRY_COMPARE(lost.size(), drop);
+			QVERIFY(retry.isActive());
+			QCOMPARE(error(), TooLarge);
+			waits << retry.interval();
+			retry.stop();
+		}
+		QCOMPARE(waits, QList<int>({2000, 4000, 8000, 16000, 30000}));
+		QCOMPARE(mChat->closeCodes().count(1009), mChat->closeCodes().size());
+
+		// Answered within the limit, the connection lasts; dropped afterwards, the wait is the first.
+		mChat->on("getAllRooms", [](const QJsonObject &) {
+			return std::optional<QJsonObject>(QJsonObject{{"result", QJsonArray{}}});
+		});
+		QTimer &settle = Tovik7ServiceTestAccess::reconnectSettleTimer(*mService);
+		settle.setInterval(1);
+		mService->bootstrap();
+		QTRY_VERIFY(connected());
+		QVERIFY(error().isEmpty());
+		QTRY_VERIFY(!settle.isActive());
+		mChat->closeAll();
+		QTRY_COMPARE(lost.size(), 6);
+		QCOMPARE(retry.interval(), 2000);
+		QCOMPARE(error(), Reconnecting);
+	}
+
 	// A text over the limit handed to the channel by other means is not read: dropped with a
 	// warning, the channel stays open.
 	void oversizedTextIsDropped() {
@@ -507,7 +550,15 @@ private slots:
 		}
 		QCOMPARE(waits, QList<int>({2000, 4000, 8000, 16000, 30000, 30000}));
 		QCOMPARE(error(), Reconnecting);
-		Tovik7ServiceTestAccess::socketConnected(*mService); // a connection resets the wait
+		// A connection dropped at once keeps the longest wait; one that lasted resets it.
+		Tovik7ServiceTestAccess::socketConnected(*mService);
+		Tovik7ServiceTestAccess::socketDisconnected(*mService);
+		QCOMPARE(timer.interval(), 30000);
+		QTimer &settle = Tovik7ServiceTestAccess::reconnectSettleTimer(*mService);
+		QCOMPARE(settle.interval(), 30000);
+		Tovik7ServiceTestAccess::socketConnected(*mService);
+		settle.start(0);
+		QTRY_VERIFY(!settle.isActive());
 		Tovik7ServiceTestAccess::socketDisconnected(*mService);
 		QCOMPARE(timer.interval(), 2000);
 		// An error while the wait runs changes nothing; once it has stopped, it starts again with
@@ -716,6 +767,54 @@ private slots:
 		QFETCH(QString, conversation);
 		QFETCH(bool, sms);
 		QTEST(mService->messageKey(id, conversation, sms), "key");
+	}
+
+	// Guards every user's stored chat settings: the prefix is the digest of exactly this text, so
+	// a change to how it is made would leave them behind under the old one.
+	void chatSettingsKeyIsThatOfTheSignIn_data() {
+		QTest::addColumn<QJsonObject>("session");
+		QTest::addColumn<QString>("identity");
+		QTest::addColumn<QString>("user");
+		QTest::addColumn<QByteArray>("text");
+		QTest::addColumn<QString>("digest");
+		const QJsonObject crm{{"api_base_url", "https://app.tovik7.example/app/api/v2"}, {"user_id", 42}};
+		const QJsonObject services{{"sms_chat_api", "https://chat.tovik7.example/api"}};
+		const QJsonObject session{
+		    {"crm", crm}, {"services", services}, {"tokens", QJsonObject{{"access_token", "a"}}}, {"user", "Ada"}};
+		QTest::newRow("a sign-in")
+		    << session << "sip:ada@sip.tovik7.example"
+		    << "u-42"
+		    << QByteArray("{\"crm\":{\"api_base_url\":\"https://app.tovik7.example/app/api/v2\",\"user_id\":42},"
+		                  "\"identity\":\"sip:ada@sip.tovik7.example\","
+		                  "\"services\":{\"sms_chat_api\":\"https://chat.tovik7.example/api\"},\"user\":\"u-42\"}")
+		    << "806006e2fe4b3958a643b5a1bebd37b948bff2e1f72835047f9dfe17d1709c77";
+		QTest::newRow("another line")
+		    << session << "sip:ada.desk@sip.tovik7.example"
+		    << "u-42"
+		    << QByteArray("{\"crm\":{\"api_base_url\":\"https://app.tovik7.example/app/api/v2\",\"user_id\":42},"
+		                  "\"identity\":\"sip:ada.desk@sip.tovik7.example\","
+		                  "\"services\":{\"sms_chat_api\":\"https://chat.tovik7.example/api\"},\"user\":\"u-42\"}")
+		    << "90dd255d629259b26d90b5e656749f8fd2c5dc2f45d7f1265aa802c5eb174a78";
+		QJsonObject withoutServices = session;
+		withoutServices.remove("services");
+		QTest::newRow("no services")
+		    << withoutServices << "sip:ada@sip.tovik7.example"
+		    << "u-42"
+		    << QByteArray("{\"crm\":{\"api_base_url\":\"https://app.tovik7.example/app/api/v2\",\"user_id\":42},"
+		                  "\"identity\":\"sip:ada@sip.tovik7.example\",\"user\":\"u-42\"}")
+		    << "c859fae82689f243f320e461901b3995cd7e6921f77cc535241b2d8b6709a6f8";
+	}
+	void chatSettingsKeyIsThatOfTheSignIn() {
+		QFETCH(QJsonObject, session);
+		QFETCH(QString, identity);
+		QFETCH(QString, user);
+		QFETCH(QByteArray, text);
+		QFETCH(QString, digest);
+		QCOMPARE(QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex()), digest);
+		Tovik7ServiceTestAccess::signIn(*mService, session);
+		mService->setProperty("lineIdentity", identity);
+		mService->setProperty("currentUserId", user);
+		QCOMPARE(mService->chatSettingsKey(), "tovik7/chat/" + digest + '/');
 	}
 
 	void chatSettingsKey() {

@@ -189,6 +189,9 @@ private slots:
 		QTest::newRow("429") << "429" << Reconnecting << true;
 		QTest::newRow("503") << "503" << Reconnecting << true;
 		QTest::newRow("2xx without success") << "200" << Reconnecting << true;
+		// A reply refused as too large is no refusal of the saved sign-in.
+		QTest::newRow("answer over the size limit") << "large" << Reconnecting << true;
+		QTest::newRow("401, refresh answer over the size limit") << "large refresh" << Reconnecting << true;
 		QTest::newRow("404") << "404" << SignInAgain << false;
 		QTest::newRow("401, refresh refused") << "refused" << SignInAgain << false;
 	}
@@ -203,6 +206,12 @@ private slots:
 		} else if (outcome == "refused") {
 			mAccount->expireAccessToken();
 			mServer->once("POST", FakeTovik7Account::apiPath("auth/refresh"), FakeReply::failure(400, "invalid_grant"));
+		} else if (outcome == "large") {
+			mServer->once("GET", path, FakeReply::raw(200, QByteArray(Tovik7Service::ReplyLimit + 1, ' ')));
+		} else if (outcome == "large refresh") {
+			mAccount->expireAccessToken();
+			mServer->once("POST", FakeTovik7Account::apiPath("auth/refresh"),
+			              FakeReply::raw(200, QByteArray(Tovik7Service::ReplyLimit + 1, ' ')));
 		} else {
 			mServer->once("GET", path, FakeReply::json(outcome.toInt(), QJsonObject{{"success", false}}));
 		}
@@ -224,6 +233,61 @@ private slots:
 		timer.start(0);
 		QTRY_COMPARE(authenticated.size(), 1);
 		QVERIFY(!timer.isActive());
+	}
+
+	// Guards a code sign-in that kept what came before it: whatever an earlier restore left (its
+	// saved session, its retry, its read still under way, its sentence), the new session starts
+	// from nothing and a late answer of the old one changes nothing.
+	void codeSignInClearsWhatCameBefore_data() {
+		QTest::addColumn<QString>("before");
+		QTest::newRow("restore waiting to try again") << "retry";
+		QTest::newRow("restore refused") << "refused";
+		QTest::newRow("restore still reading the keychain") << "reading";
+	}
+	void codeSignInClearsWhatCameBefore() {
+		QFETCH(QString, before);
+		FakeChatServer chat(*mServer, *mAccount);
+		QJsonObject earlier = savedDocument();
+		earlier.insert("user", QJsonObject{{"name", "Ada Before"}});
+		save(earlier);
+		const QString provisioning = FakeTovik7Account::apiPath("provisioning");
+		if (before == "retry") mServer->once("GET", provisioning, FakeReply::json(503, QJsonObject{}));
+		if (before == "refused") mServer->once("GET", provisioning, FakeReply::failure(404, "not_found"));
+		if (before == "reading") mKeychain->pause();
+		startService(); // restores by itself
+		if (before == "reading") {
+			QTRY_VERIFY(mKeychain->hasWaitingCall());
+		} else {
+			QTRY_COMPARE(read("error").toString(), before == "retry" ? Reconnecting : SignInAgain);
+			QCOMPARE(read("displayName").toString(), "Ada Before");
+		}
+
+		QSignalSpy requested(mService.get(), &Tovik7Service::loginCodeRequested);
+		mService->requestLoginCode(mAccount->email);
+		QTRY_COMPARE(requested.size(), 1);
+		// The check's answer waits until the old read has come back.
+		mServer->hold("POST", "/v1/mobile/login-code/verify");
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		mService->verifyLoginCode(mAccount->loginCode, false);
+		QTRY_COMPARE(mServer->heldCount(), 1);
+		if (before == "reading") mKeychain->resume();
+		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
+		QVERIFY(read("busy").toBool());
+		QVERIFY(read("error").toString().isEmpty());
+		QVERIFY(!Tovik7ServiceTestAccess::restoreTimer(*mService).isActive());
+		mServer->release();
+		QTRY_COMPARE(authenticated.size(), 1);
+
+		QCOMPARE(read("displayName").toString(), mAccount->name);
+		QVERIFY(read("error").toString().isEmpty());
+		QVERIFY(read("sessionNotice").toString().isEmpty());
+		QCOMPARE(Tovik7ServiceTestAccess::session(*mService).value("user").toObject().value("name").toString(),
+		         mAccount->name);
+		// Not remembered: the earlier saved sign-in is gone with its flag.
+		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
+		QVERIFY(!mKeychain->hasItem(mItem));
+		QVERIFY(!flag());
+		QVERIFY(!Tovik7ServiceTestAccess::restoreTimer(*mService).isActive());
 	}
 
 	void onlyTheLatestSaveSpeaks() {

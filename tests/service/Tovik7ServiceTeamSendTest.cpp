@@ -366,6 +366,27 @@ private slots:
 		QVERIFY(!read("teamMessageNeedsRecovery").toBool());
 	}
 
+	// An empty room id is no room: opening it asks nothing of the server or the keychain (whose
+	// refusal would otherwise show as an error) and says nothing.
+	void emptyRoomAsksNothing() {
+		mKeychain->force(MemoryKeychain::Operation::Read, key(""), -25293);
+		mService->setConversationVisible(true);
+		const int histories = calls("getChatMessagesV2");
+		mService->openRoom("", "Nobody");
+		const QList<QNetworkReply *> running = Tovik7ServiceTestAccess::replies(*mService);
+		QVERIFY(std::none_of(running.cbegin(), running.cend(),
+		                     [](QNetworkReply *reply) { return reply->url().path().contains("/push/rooms"); }));
+		// A room opened after it is asked for; the empty one came first on each road, and was not.
+		openTeamRoom("42");
+		QTRY_COMPARE(calls("getChatMessagesV2"), histories + 1);
+		QCOMPARE(lastParams("getChatMessagesV2"), QJsonArray({42, 0}));
+		QTRY_COMPARE(mServer->count("GET", "/api/push/rooms/42"), 1);
+		QCOMPARE(mServer->count("GET", "/api/push/rooms/*"), 1);
+		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
+		QVERIFY(!mKeychain->calls().contains("R:" + key("")));
+		QCOMPARE(error(), "");
+	}
+
 	void restoreReadFails() {
 		mKeychain->force(MemoryKeychain::Operation::Read, key("42"), -25293);
 		openTeamRoom("42");

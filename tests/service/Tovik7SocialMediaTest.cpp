@@ -118,17 +118,26 @@ private slots:
 		QCOMPARE(again, file);
 	}
 
+	// Past the limit a transfer ends there, whether its length was announced or not: the rest stays
+	// unsent here, so a download read whole before being refused would still wait for it.
 	void refusedTransfers_data() {
-		QTest::addColumn<bool>("redirect");
-		QTest::newRow("redirect") << true;
-		QTest::newRow("announced above the limit") << false;
+		QTest::addColumn<QString>("kind");
+		QTest::newRow("redirect") << "redirect";
+		QTest::newRow("announced above the limit") << "announced";
+		QTest::newRow("unannounced, past the limit") << "unannounced";
 	}
 	void refusedTransfers() {
-		QFETCH(bool, redirect);
+		QFETCH(QString, kind);
+		const qint64 limit = Tovik7SocialService::TransferLimit;
+		FakeReply reply = FakeReply::redirect(storage("/social/other").toLatin1());
+		if (kind == "announced") reply = FakeReply::raw(200, QByteArray(limit + 1, '\0'), "image/png").stall(16);
+		if (kind == "unannounced") {
+			reply =
+			    FakeReply::raw(200, Png + QByteArray(limit + 4096 - Png.size(), '\0'), "image/png").stall(limit + 1);
+			reply.unsized = true;
+		}
 		openPhotos({photo("5")});
-		mServer->on("GET", "/social/file",
-		            redirect ? FakeReply::redirect(storage("/social/other").toLatin1())
-		                     : FakeReply::raw(200, QByteArray(26214401, '\0'), "image/png").stall(16));
+		mServer->on("GET", "/social/file", reply);
 		QCOMPARE(fetch("5", storage("/social/file")), QUrl());
 		QCOMPARE(f.error(), LoadFailed);
 		QCOMPARE(mServer->count("GET", "/social/other"), 0);

@@ -96,6 +96,17 @@ class Tovik7SocialRoadTest : public QObject {
 		return field(state().value("messages").toList(), "id");
 	}
 	// Signed in with the page shown and the thread open, its history there.
+	// A plain client's request to the social inbox: the status and the error code of its answer.
+	QPair<int, QString> ask(const QByteArray &method, const QString &operation, bool token, const QByteArray &body) {
+		QNetworkAccessManager network;
+		QNetworkRequest request(QUrl(QString(FakeTovik7Account::CrmBase) + FakeSocialInbox::path(operation)));
+		if (token) request.setRawHeader("Authorization", "Bearer " + mAccount->accessToken().toLatin1());
+		request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+		std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, body));
+		if (!QTest::qWaitFor([&reply] { return reply->isFinished(); })) return {-1, "no answer"};
+		return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+		        QJsonDocument::fromJson(reply->readAll()).object().value("error").toObject().value("code").toString()};
+	}
 	void openThread(const QString &id) {
 		if (!social) signIn();
 		social->setVisible(true);
@@ -160,15 +171,42 @@ private slots:
 		QFETCH(bool, token);
 		QFETCH(int, status);
 		QFETCH(QString, code);
-		QNetworkAccessManager network;
-		QNetworkRequest request(QUrl(QString(FakeTovik7Account::CrmBase) + FakeSocialInbox::path(operation)));
-		if (token) request.setRawHeader("Authorization", "Bearer " + mAccount->accessToken().toLatin1());
-		request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-		std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, method == "GET" ? "" : "{}"));
-		QTRY_VERIFY(reply->isFinished());
-		QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
-		QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value("error").toObject().value("code").toString(),
-		         code);
+		QCOMPARE(ask(method, operation, token, method == "GET" ? "" : "{}"), qMakePair(status, code));
+	}
+
+	// A reaction or a reply must carry the thread's version, as the service wants it: without it
+	// or with another, nothing is done.
+	void writesCarryTheThreadVersion_data() {
+		QTest::addColumn<QString>("operation");
+		QTest::addColumn<QJsonValue>("version");
+		QTest::addColumn<int>("status");
+		QTest::addColumn<QString>("code");
+		QTest::newRow("reaction without")
+		    << "inbox-moderate" << QJsonValue(QJsonValue::Undefined) << 400 << "missing_version";
+		QTest::newRow("reaction with another") << "inbox-moderate" << QJsonValue("6") << 409 << "version_conflict";
+		QTest::newRow("reply without") << "inbox-send" << QJsonValue(QJsonValue::Undefined) << 400 << "missing_version";
+		QTest::newRow("reply with another") << "inbox-send" << QJsonValue(7) << 409 << "version_conflict";
+	}
+	void writesCarryTheThreadVersion() {
+		QFETCH(QString, operation);
+		QFETCH(QJsonValue, version);
+		QFETCH(int, status);
+		QFETCH(QString, code);
+		const QString photo = ids["t1"].last();
+		QJsonObject body{{"id", "t1"}, {"requestId", "0b0c5a3e-5f1e-4d55-9d7a-2f3b7c1c9a10"}};
+		if (operation == "inbox-moderate") {
+			body.insert("messageId", photo.toLongLong());
+			body.insert("action", "react");
+			body.insert("emoji", QString::fromUtf8("❤️"));
+		} else {
+			body.insert("message", "Hello again");
+		}
+		if (!version.isUndefined()) body.insert("version", version);
+		QCOMPARE(ask("POST", operation, true, QJsonDocument(body).toJson(QJsonDocument::Compact)),
+		         qMakePair(status, code));
+		QVERIFY(mInbox->sends.isEmpty());
+		QCOMPARE(newest("t1").value("id").toString(), photo);
+		QVERIFY(!newest("t1").contains("reactions"));
 	}
 
 	// A token that expired on the way is refreshed once and the call repeated: the page loads.
@@ -252,6 +290,10 @@ private slots:
 		social->react(photo, QString::fromUtf8("❤️"));
 		QTRY_VERIFY(!state().value("actionBusy").toBool());
 		QCOMPARE(state().value("error").toString(), QString());
+		// With the thread's version, which the service wants.
+		const QList<FakeRequest> moderated = mServer->requests("POST", FakeSocialInbox::path("inbox-moderate"));
+		QCOMPARE(moderated.size(), 1);
+		QCOMPARE(moderated.first().json().value("version"), QJsonValue("7"));
 		QVERIFY(!social->reactionPending(photo));
 		QTRY_COMPARE(social->message(photo).value("reactions").toMap().value("self").toMap().value("emoji").toString(),
 		             QString::fromUtf8("❤️"));

@@ -152,6 +152,9 @@ TestCase {
 		compare(part(bubble, "tovik7SentAttachment-1").Accessible.name, "Preview v.m4a")
 		const thumbnail = part(bubble, "tovik7AttachmentThumbnail")
 		compare([thumbnail.sourceSize.width, thumbnail.sourceSize.height], [560, 360])
+		// The picture comes from the description's image source, never straight from its link.
+		verify(bubble.media[0].image !== bubble.media[0].url)
+		compare(String(thumbnail.source), bubble.media[0].image)
 		const previews = createTemporaryObject(spyComponent, testCase, { target: bubble, signalName: "preview" })
 		mouseClick(part(bubble, "tovik7SentAttachment-2"))
 		compare(previews.count, 1)
@@ -161,6 +164,18 @@ TestCase {
 	Component {
 		id: spyComponent
 		SignalSpy {}
+	}
+
+	// A sent picture is drawn through the attachment provider, which fetches it without the
+	// engine's own network.
+	function test_remotePictureThroughTheProvider() {
+		const link = "https://x.example.com/plan.png?sig=1"
+		const bubble = make({ message: { id: 6, files: [link] } })
+		compare(bubble.media.length, 1)
+		const source = String(part(bubble, "tovik7AttachmentThumbnail").source)
+		verify(source.startsWith("image://tovik7attachment/"), source)
+		compare(source, bubble.media[0].image)
+		verify(source.indexOf(link) < 0, source)
 	}
 
 	function test_menuEntries() {

@@ -240,6 +240,15 @@ Recorder {
 	}
 	// A message's files as descriptions: a list, a JSON array or comma-separated text; secure
 	// addresses only. The name is the address's last part, the kind guessed from its suffix.
+	// Where a described link's picture is shown from, never the link itself: a remote one through
+	// the attachment provider, as the service says; the program's own (the gallery's) through the
+	// internal one.
+	function pictureOf(url) {
+		const own = "qrc:/data/image/";
+		if (url.startsWith(own))
+			return "image://internal/" + url.slice(own.length);
+		return "image://tovik7attachment/" + Qt.btoa(url).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
+	}
 	function attachmentLinks(files) {
 		let list = files;
 		if (typeof files === "string") {
@@ -255,7 +264,7 @@ Recorder {
 			const name = url.split("?")[0].split("/").pop();
 			const kind = /\.(png|jpe?g|gif|webp)$/i.test(name) ? "image" : /\.(mp4|mov)$/i.test(name) ? "video"
 				: /\.(m4a|mp3|wav)$/i.test(name) ? "audio" : "file";
-			descriptions.push({ url: url, originalUrl: url, name: name, kind: kind, image: url });
+			descriptions.push({ url: url, originalUrl: url, name: name, kind: kind, image: pictureOf(url) });
 		}
 		return descriptions;
 	}
