@@ -115,17 +115,18 @@ private slots:
 	void connectsToTheBusAside() {
 		QSemaphore letIn;
 		std::atomic<QThread *> connectedOn = nullptr;
+		std::atomic<bool> connected = false;
 		OrvellePowerAssertion::setBackend(OrvellePowerAssertion::connectingLoginManager([&] {
 			                                  connectedOn = QThread::currentThread();
 			                                  letIn.tryAcquire(1, 5000);
+			                                  connected = true;
 			                                  return QDBusConnection(Client);
 		                                  }),
 		                                  &OrvellePowerAssertion::endHold);
 		OrvellePowerAssertion assertion;
-		QElapsedTimer asked;
-		asked.start();
 		assertion.create();
-		QVERIFY2(asked.elapsed() < 1000, "the window waited for the bus");
+		// The bus has not let the client in yet: asking must not have waited for it.
+		QVERIFY2(!connected, "the window waited for the bus");
 		QVERIFY(assertion.isPending());
 		letIn.release();
 		QTRY_VERIFY(assertion.isHeld());
