@@ -31,7 +31,7 @@ FakeAssistant::FakeAssistant(FakeTovik7Server &server, FakeTovik7Account &accoun
     : mServer(server), mAccount(account) {
 	route("GET", "identity", [this](const FakeRequest &) {
 		const QJsonValue user = userId.isNull() ? mAccount.userId : userId;
-		if (identityStatus < 200 || identityStatus > 299) return FakeReply::failure(identityStatus, "refused");
+		if (identityStatus < 200 || identityStatus > 299) return refused(identityStatus, "refused");
 		return FakeReply::envelope(QJsonObject{{"enabled", true},
 		                                       {"ownerOnly", true},
 		                                       {"supervisorAuth", "mobile_owner"},
@@ -45,7 +45,7 @@ FakeAssistant::FakeAssistant(FakeTovik7Server &server, FakeTovik7Account &accoun
 	route("POST", "transport", [this](const FakeRequest &request) { return transport(request.json()); });
 	installConversations();
 	route("POST", "voice/ticket", [this](const FakeRequest &request) {
-		if (voiceTicketStatus < 200 || voiceTicketStatus > 299) return FakeReply::failure(voiceTicketStatus, "refused");
+		if (voiceTicketStatus < 200 || voiceTicketStatus > 299) return refused(voiceTicketStatus, "refused");
 		const QJsonObject body = request.json();
 		if (!isUuid(body.value("conversationId")) || !isUuid(body.value("requestId")))
 			return refused(400, "invalid_request");
@@ -57,8 +57,15 @@ void FakeAssistant::route(const QByteArray &method, const QString &path,
                           std::function<FakeReply(const FakeRequest &)> handler) {
 	const QString full = FakeTovik7Account::apiPath("assistant/" + path);
 	// Registered first, so that the route of the path's own method wins over it.
-	mServer.on("*", full, mAccount.authorized([](const FakeRequest &) { return refused(405, "method_not_allowed"); }));
-	mServer.on(method, full, mAccount.authorized(std::move(handler)));
+	mServer.on("*", full, guarded([](const FakeRequest &) { return refused(405, "method_not_allowed"); }));
+	mServer.on(method, full, guarded(std::move(handler)));
+}
+
+FakeTovik7Server::Handler FakeAssistant::guarded(std::function<FakeReply(const FakeRequest &)> handler) const {
+	return [this, handler = std::move(handler)](const FakeRequest &request) {
+		if (request.bearer() != mAccount.accessToken()) return refused(401, "unauthorized");
+		return handler(request);
+	};
 }
 
 QJsonObject FakeAssistant::validVoiceTicket() {

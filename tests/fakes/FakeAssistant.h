@@ -4,7 +4,9 @@
 // downloads ("download": a signed link of the object store), and the live voice's one-use
 // tickets. Each member is read when a request arrives, so a test changes the answers between
 // requests; the server records every request. Each path answers its own method only (405
-// "method_not_allowed" to another) and refuses a body it cannot take with 400 "invalid_request".
+// "method_not_allowed" to another), refuses a body it cannot take with 400 "invalid_request" and
+// a request without the account's current access token with 401, every failure in the
+// Assistant's own shape {"success": false, "error": "<code>"}.
 #pragma once
 
 #include "FakeTovik7Account.h"
@@ -190,6 +192,8 @@ public:
 private:
 	// Answers method on the API path under "assistant/" with handler, and any other method 405.
 	void route(const QByteArray &method, const QString &path, std::function<FakeReply(const FakeRequest &)> handler);
+	// The handler, for a request with the account's current access token; 401 otherwise.
+	FakeTovik7Server::Handler guarded(std::function<FakeReply(const FakeRequest &)> handler) const;
 	void installConversations();
 	FakeReply notifications(const QJsonObject &body);
 	FakeReply transport(const QJsonObject &body);

@@ -39,16 +39,16 @@ void FakeAssistant::installConversations() {
 	// "actions/<id>" reads the action, "actions/<id>/decision" decides it; any other path under
 	// "actions/" is no route of the service.
 	const QString actionsPath = FakeTovik7Account::apiPath("assistant/actions/");
-	mServer.on("*", actionsPath + "*", mAccount.authorized([this, actionsPath](const FakeRequest &r) {
-		const QStringList segments = r.path.mid(actionsPath.size()).split('/');
-		const bool decision = segments.size() == 2 && segments.last() == u"decision";
-		if (segments.size() > 2 || (segments.size() == 2 && !decision)) return refused(400, "unknown_route");
-		const QString id = segments.first();
-		if (r.method != (decision ? "POST" : "GET")) return refused(405, "method_not_allowed");
-		if (!actions.contains(id)) return refused(404, "not_found");
-		if (decision) return decide(id, r.json());
-		return FakeReply::envelope(actions.value(id));
-	}));
+	mServer.on("*", actionsPath + "*", guarded([this, actionsPath](const FakeRequest &r) {
+		           const QStringList segments = r.path.mid(actionsPath.size()).split('/');
+		           const bool decision = segments.size() == 2 && segments.last() == u"decision";
+		           if (segments.size() > 2 || (segments.size() == 2 && !decision)) return refused(400, "unknown_route");
+		           const QString id = segments.first();
+		           if (r.method != (decision ? "POST" : "GET")) return refused(405, "method_not_allowed");
+		           if (!actions.contains(id)) return refused(404, "not_found");
+		           if (decision) return decide(id, r.json());
+		           return FakeReply::envelope(actions.value(id));
+	           }));
 }
 
 FakeReply FakeAssistant::chat(const QJsonObject &body) {

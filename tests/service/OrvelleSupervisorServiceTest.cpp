@@ -76,6 +76,7 @@ private slots:
 	}
 
 	void fakeAnswersAsTheService_data() {
+		QTest::addColumn<QString>("setup");
 		QTest::addColumn<QByteArray>("verb");
 		QTest::addColumn<QString>("path");
 		QTest::addColumn<QJsonObject>("body");
@@ -83,42 +84,60 @@ private slots:
 		QTest::addColumn<QString>("error");
 		const QString conversation = "0f8fad5b-d9cb-469f-a165-70867728950e";
 		const QString action = "8c2f1e0a-6a4b-4c1d-9e2f-3a4b5c6d7e8f";
-		QTest::newRow("identity") << QByteArray("GET") << "identity" << QJsonObject() << 200 << "";
+		QTest::newRow("identity") << "" << QByteArray("GET") << "identity" << QJsonObject() << 200 << "";
 		QTest::newRow("identity by POST")
-		    << QByteArray("POST") << "identity" << QJsonObject() << 405 << "method_not_allowed";
-		QTest::newRow("history by GET") << QByteArray("GET") << "history" << QJsonObject() << 405
+		    << "" << QByteArray("POST") << "identity" << QJsonObject() << 405 << "method_not_allowed";
+		QTest::newRow("history by GET") << "" << QByteArray("GET") << "history" << QJsonObject() << 405
 		                                << "method_not_allowed";
-		QTest::newRow("misspelt path") << QByteArray("POST") << "histroy" << QJsonObject{{"action", "list"}} << 400
-		                               << "unknown_route";
-		QTest::newRow("decision by GET") << QByteArray("GET") << "actions/" + action + "/decision" << QJsonObject()
-		                                 << 405 << "method_not_allowed";
-		QTest::newRow("under a decision")
-		    << QByteArray("POST") << "actions/" + action + "/decision/again" << QJsonObject() << 400 << "unknown_route";
+		QTest::newRow("misspelt path") << "" << QByteArray("POST") << "histroy" << QJsonObject{{"action", "list"}}
+		                               << 400 << "unknown_route";
+		QTest::newRow("decision by GET") << "" << QByteArray("GET") << "actions/" + action + "/decision"
+		                                 << QJsonObject() << 405 << "method_not_allowed";
+		QTest::newRow("under a decision") << "" << QByteArray("POST") << "actions/" + action + "/decision/again"
+		                                  << QJsonObject() << 400 << "unknown_route";
 		QTest::newRow("chat without a message")
-		    << QByteArray("POST") << "chat" << QJsonObject{{"conversationId", conversation}, {"requestId", action}}
-		    << 400 << "invalid_request";
+		    << "" << QByteArray("POST") << "chat"
+		    << QJsonObject{{"conversationId", conversation}, {"requestId", action}} << 400 << "invalid_request";
 		QTest::newRow("read without a page")
-		    << QByteArray("POST") << "history" << QJsonObject{{"action", "read"}, {"conversationId", conversation}}
-		    << 400 << "invalid_request";
-		QTest::newRow("unknown notification")
-		    << QByteArray("POST") << "notifications" << QJsonObject{{"action", "mark"}} << 400 << "unknown_action";
+		    << "" << QByteArray("POST") << "history"
+		    << QJsonObject{{"action", "read"}, {"conversationId", conversation}} << 400 << "invalid_request";
+		QTest::newRow("unknown notification") << "" << QByteArray("POST") << "notifications"
+		                                      << QJsonObject{{"action", "mark"}} << 400 << "unknown_action";
 		QTest::newRow("read marks without ids")
-		    << QByteArray("POST") << "notifications"
+		    << "" << QByteArray("POST") << "notifications"
 		    << QJsonObject{{"action", "read"}, {"conversationId", conversation}} << 400 << "invalid_request";
 		QTest::newRow("settings of an older revision")
-		    << QByteArray("POST") << "notifications"
+		    << "" << QByteArray("POST") << "notifications"
 		    << QJsonObject{{"action", "settings"}, {"enabled", false}, {"revision", "0"}} << 409 << "revision_conflict";
+
+		// Refusals in the Assistant's own shape, whoever refuses.
+		QTest::newRow("identity refused")
+		    << "identity refused" << QByteArray("GET") << "identity" << QJsonObject() << 403 << "refused";
+		QTest::newRow("voice ticket refused")
+		    << "voice refused" << QByteArray("POST") << "voice/ticket"
+		    << QJsonObject{{"conversationId", conversation}, {"requestId", action}} << 503 << "refused";
+		QTest::newRow("identity with a stale token")
+		    << "stale token" << QByteArray("GET") << "identity" << QJsonObject() << 401 << "unauthorized";
+		QTest::newRow("decision with a stale token")
+		    << "stale token" << QByteArray("POST") << "actions/" + action + "/decision" << QJsonObject() << 401
+		    << "unauthorized";
+		QTest::newRow("misspelt path with a stale token")
+		    << "stale token" << QByteArray("POST") << "histroy" << QJsonObject() << 401 << "unauthorized";
 	}
-	// The fake Assistant answers a wrong path, method or body as the service does: with an error,
-	// never a success that proves nothing.
+	// The fake Assistant answers a wrong path, method or body as the service does: with an error
+	// in the Assistant's shape, never a success that proves nothing.
 	void fakeAnswersAsTheService() {
+		QFETCH(QString, setup);
 		QFETCH(QByteArray, verb);
 		QFETCH(QString, path);
 		QFETCH(QJsonObject, body);
+		if (setup == u"identity refused") mAssistant->identityStatus = 403;
+		if (setup == u"voice refused") mAssistant->voiceTicketStatus = 503;
 		signIn();
 		HttpOutcome outcome;
-		mService->crmRequest(QUrl(FakeTovik7Account::apiBase() + "/assistant/" + path), body, verb == "POST",
-		                     outcome.recorder(), true, 20000, verb);
+		const QString token = setup == u"stale token" ? QStringLiteral("expired-token") : mAccount->accessToken();
+		mService->http(QUrl(FakeTovik7Account::apiBase() + "/assistant/" + path), body, verb == "POST", token,
+		               outcome.recorder(), verb, 20000);
 		QTRY_COMPARE(outcome.calls, 1);
 		QTEST(outcome.status, "status");
 		const QJsonObject reply = QJsonDocument::fromJson(outcome.body).object();
