@@ -112,6 +112,8 @@ public:
 	QList<QJsonObject> conversations;
 	QHash<QString, QJsonArray> messages;
 	// POST "assistant/history": pages of the "list" and of a "read", and the "pending" of a read.
+	// A "before" cursor must be one a page handed out for the same filter or conversation (else
+	// 400 "invalid_cursor").
 	int listPage = 50;
 	int readPage = 50;
 	bool replyPending = false;
@@ -206,6 +208,7 @@ private:
 	FakeTovik7Server &mServer;
 	FakeTovik7Account &mAccount;
 	QHash<QString, QString> mVoiceTickets; // issued, not yet used → the conversation asked for
+	QSet<QString> mCursors;                // handed out: "list", query, channel, cursor / "read", conversation, cursor
 };
 
 } // namespace orvelle::test

@@ -123,6 +123,16 @@ private slots:
 		    << "unauthorized";
 		QTest::newRow("misspelt path with a stale token")
 		    << "stale token" << QByteArray("POST") << "histroy" << QJsonObject() << 401 << "unauthorized";
+
+		// A cursor the service did not hand out pages nothing.
+		QTest::newRow("list before a cursor not handed out")
+		    << "" << QByteArray("POST") << "history"
+		    << QJsonObject{{"action", "list"}, {"query", ""}, {"channel", "all"}, {"before", "p1"}} << 400
+		    << "invalid_cursor";
+		QTest::newRow("read before a cursor not handed out")
+		    << "conversation" << QByteArray("POST") << "history"
+		    << QJsonObject{{"action", "read"}, {"conversationId", conversation}, {"before", "m1"}} << 400
+		    << "invalid_cursor";
 	}
 	// The fake Assistant answers a wrong path, method or body as the service does: with an error
 	// in the Assistant's shape, never a success that proves nothing.
@@ -131,8 +141,11 @@ private slots:
 		QFETCH(QByteArray, verb);
 		QFETCH(QString, path);
 		QFETCH(QJsonObject, body);
+		const QString conversation = "0f8fad5b-d9cb-469f-a165-70867728950e";
 		if (setup == u"identity refused") mAssistant->identityStatus = 403;
 		if (setup == u"voice refused") mAssistant->voiceTicketStatus = 503;
+		if (setup == u"conversation")
+			mAssistant->messages.insert(conversation, QJsonArray{QJsonObject{{"id", conversation}, {"role", "user"}}});
 		signIn();
 		HttpOutcome outcome;
 		const QString token = setup == u"stale token" ? QStringLiteral("expired-token") : mAccount->accessToken();
