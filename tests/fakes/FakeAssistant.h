@@ -87,10 +87,14 @@ public:
 	QHash<QString, int> refusals;
 	// After "complete", "status" answers "validating" this many times before "ready".
 	int validating = 0;
-	// The uploads by id; a test may script one's "uploaded" parts before the client starts it.
+	// The uploads by id; a test may script one's parts before the client starts it
+	// (FakeAssistantStore::holdPart), and "start" then takes the file it is started with.
 	QHash<QString, FakeUpload> uploads;
 	// The upload ticket of a part, made by the object store.
 	std::function<QJsonObject(const QString &id, const FakeUpload &upload, int number)> ticket;
+	// The object the store assembled of an upload's parts, which the verification after
+	// "complete" compares with the size and sha256 that "start" described ("ready" or "rejected").
+	std::function<QByteArray(const QString &id)> assembled;
 	// Changes the "parts" reply before it goes out (two tickets, another part…).
 	std::function<void(QJsonObject &reply)> editParts;
 	// The signed link of a stored attachment ("id", "url", "expiresAt"), made by the object
@@ -196,6 +200,8 @@ private:
 	void route(const QByteArray &method, const QString &path, std::function<FakeReply(const FakeRequest &)> handler);
 	// The handler, for a request with the account's current access token; 401 otherwise.
 	FakeTovik7Server::Handler guarded(std::function<FakeReply(const FakeRequest &)> handler) const;
+	// After "complete": "ready" when the assembled object has the size and sha256 "start" described.
+	QString verdict(const QString &id, const FakeUpload &upload) const;
 	void installConversations();
 	FakeReply notifications(const QJsonObject &body);
 	FakeReply transport(const QJsonObject &body);
