@@ -1,11 +1,49 @@
 #include "FakeAssistant.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUuid>
+#include <algorithm>
 
 namespace orvelle::test {
+
+namespace {
+constexpr qint64 PartSize = 8388608;
+
+// The type of a file the service takes, by its name's extension; empty for any other.
+QString typeOf(const QString &name) {
+	static const QHash<QString, QString> types{
+	    {"jpg", "image/jpeg"},      {"jpeg", "image/jpeg"}, {"png", "image/png"}, {"webp", "image/webp"},
+	    {"heic", "image/heic"},     {"heif", "image/heif"}, {"mp4", "video/mp4"}, {"mov", "video/quicktime"},
+	    {"pdf", "application/pdf"}, {"txt", "text/plain"},  {"csv", "text/csv"},  {"wav", "audio/wav"},
+	    {"mp3", "audio/mpeg"}};
+	const qsizetype dot = name.lastIndexOf('.');
+	return dot < 0 ? QString() : types.value(name.mid(dot + 1).toLower());
+}
+
+// The file "start" describes, as the service takes it: a plain name of a type it accepts, a whole
+// size within its limit, the sha256 of the whole and one MD5 per part.
+bool describesFile(const QJsonObject &body, const QJsonObject &capabilities) {
+	static const QRegularExpression unsafe("[\\x00-\\x1f\\x7f/\\\\]");
+	static const QRegularExpression sha256("^[a-f0-9]{64}$");
+	static const QRegularExpression md5("^[A-Za-z0-9+/]{22}==$");
+	const QString name = body.value("name").toString();
+	const QString type = typeOf(name);
+	const qint64 size = body.value("size").toInteger(0);
+	const QJsonArray parts = body.value("partMD5").toArray();
+	if (name.isEmpty() || name.size() > 240 || unsafe.match(name).hasMatch() || type.isEmpty() ||
+	    body.value("mime") != QJsonValue(type) || !capabilities.value("types").toArray().contains(type) || size < 1 ||
+	    size > capabilities.value("maxBytes").toInteger() ||
+	    !sha256.match(body.value("sha256").toString()).hasMatch() || !body.value("partMD5").isArray() ||
+	    parts.size() != (size + PartSize - 1) / PartSize)
+		return false;
+	return std::all_of(parts.begin(), parts.end(), [](const QJsonValue &digest) {
+		return digest.isString() && md5.match(digest.toString()).hasMatch();
+	});
+}
+} // namespace
 
 bool FakeAssistant::isUuid(const QJsonValue &value) {
 	static const QRegularExpression pattern("^[a-f0-9]{8}-[a-f0-9]{4}-[1-8][a-f0-9]{3}-[89ab][a-f0-9]{3}-[a-f0-9]{12}$",
@@ -31,7 +69,7 @@ FakeAssistant::FakeAssistant(FakeTovik7Server &server, FakeTovik7Account &accoun
     : mServer(server), mAccount(account) {
 	route("GET", "identity", [this](const FakeRequest &) {
 		const QJsonValue user = userId.isNull() ? mAccount.userId : userId;
-		if (identityStatus < 200 || identityStatus > 299) return FakeReply::failure(identityStatus, "refused");
+		if (identityStatus < 200 || identityStatus > 299) return refused(identityStatus, "refused");
 		return FakeReply::envelope(QJsonObject{{"enabled", true},
 		                                       {"ownerOnly", true},
 		                                       {"supervisorAuth", "mobile_owner"},
@@ -45,7 +83,7 @@ FakeAssistant::FakeAssistant(FakeTovik7Server &server, FakeTovik7Account &accoun
 	route("POST", "transport", [this](const FakeRequest &request) { return transport(request.json()); });
 	installConversations();
 	route("POST", "voice/ticket", [this](const FakeRequest &request) {
-		if (voiceTicketStatus < 200 || voiceTicketStatus > 299) return FakeReply::failure(voiceTicketStatus, "refused");
+		if (voiceTicketStatus < 200 || voiceTicketStatus > 299) return refused(voiceTicketStatus, "refused");
 		const QJsonObject body = request.json();
 		if (!isUuid(body.value("conversationId")) || !isUuid(body.value("requestId")))
 			return refused(400, "invalid_request");
@@ -57,8 +95,15 @@ void FakeAssistant::route(const QByteArray &method, const QString &path,
                           std::function<FakeReply(const FakeRequest &)> handler) {
 	const QString full = FakeTovik7Account::apiPath("assistant/" + path);
 	// Registered first, so that the route of the path's own method wins over it.
-	mServer.on("*", full, mAccount.authorized([](const FakeRequest &) { return refused(405, "method_not_allowed"); }));
-	mServer.on(method, full, mAccount.authorized(std::move(handler)));
+	mServer.on("*", full, guarded([](const FakeRequest &) { return refused(405, "method_not_allowed"); }));
+	mServer.on(method, full, guarded(std::move(handler)));
+}
+
+FakeTovik7Server::Handler FakeAssistant::guarded(std::function<FakeReply(const FakeRequest &)> handler) const {
+	return [this, handler = std::move(handler)](const FakeRequest &request) {
+		if (request.bearer() != mAccount.accessToken()) return refused(401, "unauthorized");
+		return handler(request);
+	};
 }
 
 QJsonObject FakeAssistant::validVoiceTicket() {
@@ -168,8 +213,13 @@ QJsonObject FakeAssistant::statusOf(const QString &id, const FakeUpload &upload)
 }
 
 FakeReply FakeAssistant::transport(const QJsonObject &body) {
+	static const QStringList actions{"replyStatus", "capabilities", "download", "start", "status",
+	                                 "parts",       "complete",     "attach",   "abort"};
 	const QString action = body.value("action").toString();
 	const QString id = body.value("id").toString();
+	// An action the service does not have is refused before anything is looked up: never the 404
+	// of an upload it does not know, which "abort" takes for a removal.
+	if (!actions.contains(action)) return refused(400, "unknown_action");
 	if (busy > 0) {
 		--busy;
 		return refused(409, "busy");
@@ -192,11 +242,20 @@ FakeReply FakeAssistant::transport(const QJsonObject &body) {
 		return FakeReply::envelope(reply);
 	}
 	if (action == u"start") {
-		if (!isUuid(body.value("id"))) return refused(400, "invalid_request");
-		FakeUpload &upload = uploads[id]; // a resumed upload keeps its parts
-		upload.conversationId = body.value("conversationId").toString();
+		if (!isUuid(body.value("id")) || !describesFile(body, capabilities)) return refused(400, "invalid_request");
+		QJsonObject file;
 		for (const char *key : {"name", "mime", "size", "sha256", "partMD5"})
-			upload.file.insert(key, body.value(key));
+			file.insert(key, body.value(key));
+		// A resumed upload keeps its parts, for the file it was started with only (a test may
+		// script the parts of one before the client starts it).
+		const auto known = uploads.constFind(id);
+		if (known != uploads.cend() &&
+		    ((!known->conversationId.isEmpty() && known->conversationId != body.value("conversationId").toString()) ||
+		     (!known->file.isEmpty() && known->file != file)))
+			return refused(409, "upload_conflict");
+		FakeUpload &upload = uploads[id];
+		upload.conversationId = body.value("conversationId").toString();
+		upload.file = file;
 		return FakeReply::envelope(statusOf(id, upload));
 	}
 	if (!uploads.contains(id) || uploads.value(id).conversationId != body.value("conversationId").toString())
@@ -204,32 +263,50 @@ FakeReply FakeAssistant::transport(const QJsonObject &body) {
 	FakeUpload &upload = uploads[id];
 	if (action == u"status") {
 		if (upload.state == u"completing" || upload.state == u"validating") {
-			upload.state = upload.validatingLeft > 0 ? "validating" : "ready";
-			if (upload.validatingLeft > 0) --upload.validatingLeft;
+			if (upload.validatingLeft > 0) {
+				upload.state = "validating";
+				--upload.validatingLeft;
+			} else {
+				upload.state = verdict(id, upload);
+			}
 		}
 		return FakeReply::envelope(statusOf(id, upload));
 	}
 	if (action == u"parts") {
+		const qint64 count = upload.file.value("partMD5").toArray().size();
+		const QJsonArray asked = body.value("parts").toArray();
+		if (asked.isEmpty() || std::any_of(asked.begin(), asked.end(), [count](const QJsonValue &number) {
+			    return number.toInteger(0) < 1 || number.toInteger(0) > count;
+		    }))
+			return refused(400, "invalid_request");
+		if (upload.state != u"uploading") return refused(409, "upload_closed");
 		QJsonArray tickets;
-		for (const QJsonValue &number : body.value("parts").toArray())
+		for (const QJsonValue &number : asked)
 			if (ticket) tickets.append(ticket(id, upload, number.toInt()));
 		QJsonObject reply{{"version", 1}, {"id", id}, {"parts", tickets}};
 		if (editParts) editParts(reply);
 		return FakeReply::envelope(reply);
 	}
 	if (action == u"complete") {
-		if (upload.uploaded.size() != upload.file.value("partMD5").toArray().size())
-			return refused(400, "parts_missing");
-		upload.state = "completing";
-		upload.validatingLeft = validating;
+		if (upload.state == u"uploading") {
+			if (upload.uploaded.size() != upload.file.value("partMD5").toArray().size())
+				return refused(400, "parts_missing");
+			upload.state = "completing";
+			upload.validatingLeft = validating;
+		}
 		return FakeReply::envelope(statusOf(id, upload));
 	}
 	if (action == u"attach") return attach(id, upload, body);
-	if (action == u"abort") {
-		upload.state = "aborted";
-		return FakeReply::envelope(statusOf(id, upload));
-	}
-	return refused(400, "unknown_action");
+	upload.state = "aborted";
+	return FakeReply::envelope(statusOf(id, upload));
+}
+
+QString FakeAssistant::verdict(const QString &id, const FakeUpload &upload) const {
+	const QByteArray object = assembled ? assembled(id) : QByteArray();
+	const QString sha256 = QString::fromLatin1(QCryptographicHash::hash(object, QCryptographicHash::Sha256).toHex());
+	const bool matches =
+	    object.size() == upload.file.value("size").toInteger(-1) && upload.file.value("sha256") == QJsonValue(sha256);
+	return matches ? QStringLiteral("ready") : QStringLiteral("rejected");
 }
 
 FakeReply FakeAssistant::attach(const QString &id, FakeUpload &upload, const QJsonObject &body) {

@@ -4,7 +4,9 @@
 // downloads ("download": a signed link of the object store), and the live voice's one-use
 // tickets. Each member is read when a request arrives, so a test changes the answers between
 // requests; the server records every request. Each path answers its own method only (405
-// "method_not_allowed" to another) and refuses a body it cannot take with 400 "invalid_request".
+// "method_not_allowed" to another), refuses a body it cannot take with 400 "invalid_request" and
+// a request without the account's current access token with 401, every failure in the
+// Assistant's own shape {"success": false, "error": "<code>"}.
 #pragma once
 
 #include "FakeTovik7Account.h"
@@ -85,10 +87,14 @@ public:
 	QHash<QString, int> refusals;
 	// After "complete", "status" answers "validating" this many times before "ready".
 	int validating = 0;
-	// The uploads by id; a test may script one's "uploaded" parts before the client starts it.
+	// The uploads by id; a test may script one's parts before the client starts it
+	// (FakeAssistantStore::holdPart), and "start" then takes the file it is started with.
 	QHash<QString, FakeUpload> uploads;
 	// The upload ticket of a part, made by the object store.
 	std::function<QJsonObject(const QString &id, const FakeUpload &upload, int number)> ticket;
+	// The object the store assembled of an upload's parts, which the verification after
+	// "complete" compares with the size and sha256 that "start" described ("ready" or "rejected").
+	std::function<QByteArray(const QString &id)> assembled;
 	// Changes the "parts" reply before it goes out (two tickets, another part…).
 	std::function<void(QJsonObject &reply)> editParts;
 	// The signed link of a stored attachment ("id", "url", "expiresAt"), made by the object
@@ -110,6 +116,8 @@ public:
 	QList<QJsonObject> conversations;
 	QHash<QString, QJsonArray> messages;
 	// POST "assistant/history": pages of the "list" and of a "read", and the "pending" of a read.
+	// A "before" cursor must be one a page handed out for the same filter or conversation (else
+	// 400 "invalid_cursor").
 	int listPage = 50;
 	int readPage = 50;
 	bool replyPending = false;
@@ -190,6 +198,10 @@ public:
 private:
 	// Answers method on the API path under "assistant/" with handler, and any other method 405.
 	void route(const QByteArray &method, const QString &path, std::function<FakeReply(const FakeRequest &)> handler);
+	// The handler, for a request with the account's current access token; 401 otherwise.
+	FakeTovik7Server::Handler guarded(std::function<FakeReply(const FakeRequest &)> handler) const;
+	// After "complete": "ready" when the assembled object has the size and sha256 "start" described.
+	QString verdict(const QString &id, const FakeUpload &upload) const;
 	void installConversations();
 	FakeReply notifications(const QJsonObject &body);
 	FakeReply transport(const QJsonObject &body);
@@ -202,6 +214,7 @@ private:
 	FakeTovik7Server &mServer;
 	FakeTovik7Account &mAccount;
 	QHash<QString, QString> mVoiceTickets; // issued, not yet used → the conversation asked for
+	QSet<QString> mCursors;                // handed out: "list", query, channel, cursor / "read", conversation, cursor
 };
 
 } // namespace orvelle::test

@@ -39,16 +39,16 @@ void FakeAssistant::installConversations() {
 	// "actions/<id>" reads the action, "actions/<id>/decision" decides it; any other path under
 	// "actions/" is no route of the service.
 	const QString actionsPath = FakeTovik7Account::apiPath("assistant/actions/");
-	mServer.on("*", actionsPath + "*", mAccount.authorized([this, actionsPath](const FakeRequest &r) {
-		const QStringList segments = r.path.mid(actionsPath.size()).split('/');
-		const bool decision = segments.size() == 2 && segments.last() == u"decision";
-		if (segments.size() > 2 || (segments.size() == 2 && !decision)) return refused(400, "unknown_route");
-		const QString id = segments.first();
-		if (r.method != (decision ? "POST" : "GET")) return refused(405, "method_not_allowed");
-		if (!actions.contains(id)) return refused(404, "not_found");
-		if (decision) return decide(id, r.json());
-		return FakeReply::envelope(actions.value(id));
-	}));
+	mServer.on("*", actionsPath + "*", guarded([this, actionsPath](const FakeRequest &r) {
+		           const QStringList segments = r.path.mid(actionsPath.size()).split('/');
+		           const bool decision = segments.size() == 2 && segments.last() == u"decision";
+		           if (segments.size() > 2 || (segments.size() == 2 && !decision)) return refused(400, "unknown_route");
+		           const QString id = segments.first();
+		           if (r.method != (decision ? "POST" : "GET")) return refused(405, "method_not_allowed");
+		           if (!actions.contains(id)) return refused(404, "not_found");
+		           if (decision) return decide(id, r.json());
+		           return FakeReply::envelope(actions.value(id));
+	           }));
 }
 
 FakeReply FakeAssistant::chat(const QJsonObject &body) {
@@ -110,18 +110,26 @@ FakeReply FakeAssistant::history(const QJsonObject &body) {
 		const QString query = body.value("query").toString();
 		const QString channel = body.value("channel").toString();
 		if (channel != u"all" && channel != u"text" && channel != u"voice") return refused(400, "invalid_request");
+		// A cursor stands for the page after one this filter listed.
+		const auto cursorKey = [&query, &channel](const QString &cursor) {
+			return QStringList{"list", query, channel, cursor}.join('\n');
+		};
+		const QJsonValue before = body.value("before");
+		if (!before.isUndefined() && (!before.isString() || !mCursors.contains(cursorKey(before.toString()))))
+			return refused(400, "invalid_cursor");
 		QJsonArray matching;
 		for (const QJsonObject &item : std::as_const(conversations))
 			if (item.value("title").toString().contains(query, Qt::CaseInsensitive) &&
 			    (channel == u"all" || item.value("channel").toString() == channel))
 				matching.append(item);
-		const int from = body.value("before").toString().mid(1).toInt();
+		const int from = before.toString().mid(1).toInt();
 		QJsonArray page;
 		for (int i = from; i < matching.size() && page.size() < listPage; ++i)
 			page.append(matching.at(i));
 		const int next = from + int(page.size());
-		return FakeReply::envelope(QJsonObject{
-		    {"items", page}, {"nextCursor", next < matching.size() ? "p" + QString::number(next) : QString()}});
+		const QString cursor = next < matching.size() ? "p" + QString::number(next) : QString();
+		if (!cursor.isEmpty()) mCursors.insert(cursorKey(cursor));
+		return FakeReply::envelope(QJsonObject{{"items", page}, {"nextCursor", cursor}});
 	}
 	if (!isUuid(body.value("conversationId"))) return refused(400, "invalid_request");
 	if (action == u"read") {
@@ -129,12 +137,19 @@ FakeReply FakeAssistant::history(const QJsonObject &body) {
 			return refused(400, "invalid_request");
 		if (deletedConversations.contains(id)) return refused(404, "conversation_deleted");
 		if (!messages.contains(id)) return refused(404, "not_found");
+		// A cursor stands for the messages before a page of this conversation.
+		const auto cursorKey = [&id](const QString &cursor) { return QStringList{"read", id, cursor}.join('\n'); };
+		const QJsonValue before = body.value("before");
+		if (!before.isUndefined() && (!before.isString() || !mCursors.contains(cursorKey(before.toString()))))
+			return refused(400, "invalid_cursor");
 		const QJsonArray all = messages.value(id);
-		const int end = body.contains("before") ? body.value("before").toString().mid(1).toInt() : int(all.size());
+		const int end = before.isString() ? before.toString().mid(1).toInt() : int(all.size());
 		const int start = qMax(0, end - readPage);
+		const QString cursor = start > 0 ? "m" + QString::number(start) : QString();
+		if (!cursor.isEmpty()) mCursors.insert(cursorKey(cursor));
 		QJsonObject data{{"id", id},
 		                 {"messages", QJsonArray::fromVariantList(all.toVariantList().mid(start, end - start))},
-		                 {"olderCursor", start > 0 ? "m" + QString::number(start) : QString()},
+		                 {"olderCursor", cursor},
 		                 {"pending", replyPending || waiting.contains(id)}};
 		if (accepted.contains(body.value("requestId").toString()))
 			data.insert("confirmedRequestId", body.value("requestId"));

@@ -2,12 +2,13 @@
 // Assistant hands out for "parts": pre-signed PUT URLs of the upload's object
 // "orvelle-supervisor/v1/<service host>/<tenant>/<user>/<upload id>", in path style on Host
 // ("/<Bucket>/…") or in virtual-host style on "<Bucket>.<Host>", signed on the store's clock for
-// 600 s. A PUT must carry a signature the store made, still valid, and a Content-Length and
-// Content-MD5 matching its body; the store then records the part and tells the Assistant. A GET
-// of an attachment the test put in the store must carry a signature the store made, as the
-// download links it signs for the Assistant's "download" action do; an upload's object (its parts
-// joined) is served with such a signature or without. The Assistant's attachments are not the messaging attachments of
-// FakeObjectStore.
+// 600 s with the part's Content-Length and Content-MD5. A PUT must carry a signature the store
+// made for that method and those two header values, still valid, and a body that matches them;
+// the store then records the part and tells the Assistant, whose verification compares the
+// assembled object with the file "start" described. A GET, of an attachment the test put in the
+// store or of an upload's object, must carry a signature the store made for a GET of it, as the
+// download links it signs for the Assistant's "download" action do. The Assistant's attachments
+// are not the messaging attachments of FakeObjectStore.
 #pragma once
 
 #include "FakeAssistant.h"
@@ -44,12 +45,19 @@ public:
 	QList<Part> parts;
 	// The upload's object: its latest parts joined in order.
 	QByteArray object(const QString &id) const;
+	// A part the store holds already (a resumed upload's, which a test scripts before the client
+	// starts it).
+	void holdPart(const QString &id, int number, const QByteArray &bytes);
 	// A stored attachment that "download" links to, served with this Content-Type.
 	void serve(const QString &id, const QByteArray &bytes, const QByteArray &type = "application/octet-stream");
 	// The next GETs get these replies (a redirect, an error…) instead.
 	std::deque<FakeReply> getReplies;
 
 private:
+	QString objectUrl(const QString &id) const;
+	// The object's URL signed for method, with the query items and the signed headers' values.
+	QString signedUrl(const QByteArray &method, const QString &id, QList<QPair<QString, QString>> items,
+	                  const QHash<QByteArray, QByteArray> &headers) const;
 	QJsonObject ticket(const QString &id, const FakeUpload &upload, int number) const;
 	QJsonObject downloadLink(const QString &id) const;
 	FakeReply put(const FakeRequest &request);

@@ -62,10 +62,13 @@ FakeTovik7Account::FakeTovik7Account(FakeTovik7Server &server) {
 		          passDevices.remove(device);
 		          return FakeReply::envelope(QJsonObject{});
 	          }));
-	// The Assistant's paths are FakeAssistant's; any other path under it is no route of the service.
-	server.on("*", apiPath("assistant/*"), authorized([](const FakeRequest &) {
-		          return FakeReply::json(400, QJsonObject{{"success", false}, {"error", "unknown_route"}});
-	          }));
+	// The Assistant's paths are FakeAssistant's; any other path under it is no route of the service,
+	// which answers in the Assistant's shape, its 401 too.
+	server.on("*", apiPath("assistant/*"), [this](const FakeRequest &request) {
+		const char *code = request.bearer() == mAccess ? "unknown_route" : "unauthorized";
+		return FakeReply::json(request.bearer() == mAccess ? 400 : 401,
+		                       QJsonObject{{"success", false}, {"error", code}});
+	});
 }
 
 void FakeTovik7Account::expireAccessToken() {

@@ -1,10 +1,10 @@
 // One user of the fake Tovik7 service, and the routes that serve them on a FakeTovik7Server:
 // the provisioning web service (password login, login code request and check, the enrollment
 // document) and the CRM API (token refresh, provisioning, profile, the Assistant's pass; a path
-// under "assistant/" that FakeAssistant does not serve answers 400 "unknown_route"). CRM routes
-// want the current access token as bearer and answer 401 otherwise; the refresh route rotates the
-// token pair. A test changes the fields before the requests it wants to shape, or overrides a
-// route on the server (the latest route wins).
+// under "assistant/" that FakeAssistant does not serve answers 400 "unknown_route", in the
+// Assistant's shape like its 401). CRM routes want the current access token as bearer and answer
+// 401 otherwise; the refresh route rotates the token pair. A test changes the fields before the requests it wants to
+// shape, or overrides a route on the server (the latest route wins).
 #pragma once
 
 #include "FakeTovik7Server.h"

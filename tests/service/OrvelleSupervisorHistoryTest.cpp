@@ -104,6 +104,48 @@ private slots:
 		QCOMPARE(listed().size(), pages);
 	}
 
+	// A cursor the service never handed out (here one a scripted page gave) is refused: the page
+	// errors and what is shown stays, rather than a page from somewhere else.
+	void cursorNotHandedOut_data() {
+		QTest::addColumn<bool>("list");
+		QTest::newRow("list page") << true;
+		QTest::newRow("older messages") << false;
+	}
+	void cursorNotHandedOut() {
+		QFETCH(bool, list);
+		const QString conversation = id(1);
+		f.assistant->conversations = {item(id(2), "two"), item(id(3), "three")};
+		const QJsonArray messages{SupervisorFixture::message(id(10), "user", "question", 1),
+		                          SupervisorFixture::message(id(11), "assistant", "answer", 2)};
+		f.openOn(conversation, messages);
+		const QStringList shownList = listed();
+		if (list) {
+			f.server->once(
+			    "POST", f.path("history"),
+			    FakeReply::envelope(QJsonObject{{"items", QJsonArray{item(id(4), "four")}}, {"nextCursor", "c1"}}));
+			f.supervisor()->history();
+			QTRY_COMPARE(listed(), QStringList{id(4)});
+			QVERIFY(f.supervisor()->property("historyMore").toBool());
+			f.supervisor()->moreHistory();
+			QTRY_COMPARE(f.supervisor()->getError(), "Conversation history could not be loaded. Try again.");
+			QCOMPARE(f.supervisor()->getErrorSource(), OrvelleSupervisor::History);
+			QCOMPARE(listed(), QStringList{id(4)});
+		} else {
+			f.server->once(
+			    "POST", f.path("history"),
+			    FakeReply::envelope(QJsonObject{
+			        {"id", conversation}, {"messages", messages}, {"olderCursor", "c1"}, {"pending", false}}));
+			f.supervisor()->refresh();
+			QTRY_VERIFY(f.supervisor()->property("hasOlder").toBool());
+			f.supervisor()->refresh(true);
+			QTRY_COMPARE(f.supervisor()->getError(), QString(Unreadable));
+			QCOMPARE(f.supervisor()->getErrorSource(), OrvelleSupervisor::Conversation);
+			QCOMPARE(texts(), (QStringList{"question", "answer"}));
+			QCOMPARE(listed(), shownList);
+		}
+		QCOMPARE(f.assistant->bodies("history").last().value("before"), "c1");
+	}
+
 	void listLeavesOut() {
 		f.assistant->conversations = {item(id(1), "kept"),
 		                              item(id(1), "again"),

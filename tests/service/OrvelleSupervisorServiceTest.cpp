@@ -76,6 +76,7 @@ private slots:
 	}
 
 	void fakeAnswersAsTheService_data() {
+		QTest::addColumn<QString>("setup");
 		QTest::addColumn<QByteArray>("verb");
 		QTest::addColumn<QString>("path");
 		QTest::addColumn<QJsonObject>("body");
@@ -83,42 +84,143 @@ private slots:
 		QTest::addColumn<QString>("error");
 		const QString conversation = "0f8fad5b-d9cb-469f-a165-70867728950e";
 		const QString action = "8c2f1e0a-6a4b-4c1d-9e2f-3a4b5c6d7e8f";
-		QTest::newRow("identity") << QByteArray("GET") << "identity" << QJsonObject() << 200 << "";
+		QTest::newRow("identity") << "" << QByteArray("GET") << "identity" << QJsonObject() << 200 << "";
 		QTest::newRow("identity by POST")
-		    << QByteArray("POST") << "identity" << QJsonObject() << 405 << "method_not_allowed";
-		QTest::newRow("history by GET") << QByteArray("GET") << "history" << QJsonObject() << 405
+		    << "" << QByteArray("POST") << "identity" << QJsonObject() << 405 << "method_not_allowed";
+		QTest::newRow("history by GET") << "" << QByteArray("GET") << "history" << QJsonObject() << 405
 		                                << "method_not_allowed";
-		QTest::newRow("misspelt path") << QByteArray("POST") << "histroy" << QJsonObject{{"action", "list"}} << 400
-		                               << "unknown_route";
-		QTest::newRow("decision by GET") << QByteArray("GET") << "actions/" + action + "/decision" << QJsonObject()
-		                                 << 405 << "method_not_allowed";
-		QTest::newRow("under a decision")
-		    << QByteArray("POST") << "actions/" + action + "/decision/again" << QJsonObject() << 400 << "unknown_route";
+		QTest::newRow("misspelt path") << "" << QByteArray("POST") << "histroy" << QJsonObject{{"action", "list"}}
+		                               << 400 << "unknown_route";
+		QTest::newRow("decision by GET") << "" << QByteArray("GET") << "actions/" + action + "/decision"
+		                                 << QJsonObject() << 405 << "method_not_allowed";
+		QTest::newRow("under a decision") << "" << QByteArray("POST") << "actions/" + action + "/decision/again"
+		                                  << QJsonObject() << 400 << "unknown_route";
 		QTest::newRow("chat without a message")
-		    << QByteArray("POST") << "chat" << QJsonObject{{"conversationId", conversation}, {"requestId", action}}
-		    << 400 << "invalid_request";
+		    << "" << QByteArray("POST") << "chat"
+		    << QJsonObject{{"conversationId", conversation}, {"requestId", action}} << 400 << "invalid_request";
 		QTest::newRow("read without a page")
-		    << QByteArray("POST") << "history" << QJsonObject{{"action", "read"}, {"conversationId", conversation}}
-		    << 400 << "invalid_request";
-		QTest::newRow("unknown notification")
-		    << QByteArray("POST") << "notifications" << QJsonObject{{"action", "mark"}} << 400 << "unknown_action";
+		    << "" << QByteArray("POST") << "history"
+		    << QJsonObject{{"action", "read"}, {"conversationId", conversation}} << 400 << "invalid_request";
+		QTest::newRow("unknown notification") << "" << QByteArray("POST") << "notifications"
+		                                      << QJsonObject{{"action", "mark"}} << 400 << "unknown_action";
 		QTest::newRow("read marks without ids")
-		    << QByteArray("POST") << "notifications"
+		    << "" << QByteArray("POST") << "notifications"
 		    << QJsonObject{{"action", "read"}, {"conversationId", conversation}} << 400 << "invalid_request";
 		QTest::newRow("settings of an older revision")
-		    << QByteArray("POST") << "notifications"
+		    << "" << QByteArray("POST") << "notifications"
 		    << QJsonObject{{"action", "settings"}, {"enabled", false}, {"revision", "0"}} << 409 << "revision_conflict";
+
+		// Refusals in the Assistant's own shape, whoever refuses.
+		QTest::newRow("identity refused")
+		    << "identity refused" << QByteArray("GET") << "identity" << QJsonObject() << 403 << "refused";
+		QTest::newRow("voice ticket refused")
+		    << "voice refused" << QByteArray("POST") << "voice/ticket"
+		    << QJsonObject{{"conversationId", conversation}, {"requestId", action}} << 503 << "refused";
+		QTest::newRow("identity with a stale token")
+		    << "stale token" << QByteArray("GET") << "identity" << QJsonObject() << 401 << "unauthorized";
+		QTest::newRow("decision with a stale token")
+		    << "stale token" << QByteArray("POST") << "actions/" + action + "/decision" << QJsonObject() << 401
+		    << "unauthorized";
+		QTest::newRow("misspelt path with a stale token")
+		    << "stale token" << QByteArray("POST") << "histroy" << QJsonObject() << 401 << "unauthorized";
+
+		// A misspelt action is no upload the service does not know: "abort" reads that 404 as removed.
+		QTest::newRow("misspelt transfer action of an unknown upload")
+		    << "" << QByteArray("POST") << "transport"
+		    << QJsonObject{{"action", "abrot"}, {"conversationId", conversation}, {"id", action}} << 400
+		    << "unknown_action";
+
+		// "start" takes only a file the service accepts, described whole.
+		const auto start = [&conversation, &action](const std::function<void(QJsonObject &)> &change) {
+			QJsonObject body{{"action", "start"},
+			                 {"conversationId", conversation},
+			                 {"id", action},
+			                 {"name", "report.pdf"},
+			                 {"mime", "application/pdf"},
+			                 {"size", 8388609},
+			                 {"sha256", QString(64, 'a')},
+			                 {"partMD5", QJsonArray{"1B2M2Y8AsgTpgAmY7PhCfg==", "1B2M2Y8AsgTpgAmY7PhCfg=="}}};
+			if (change) change(body);
+			return body;
+		};
+		QTest::newRow("start") << "" << QByteArray("POST") << "transport" << start({}) << 200 << "";
+		const QList<QPair<const char *, std::function<void(QJsonObject &)>>> starts{
+		    {"start of a type the service does not take",
+		     [](QJsonObject &b) {
+			     b.insert("name", "clip.gif");
+			     b.insert("mime", "image/gif");
+		     }},
+		    {"start with another type than the name's", [](QJsonObject &b) { b.insert("mime", "text/plain"); }},
+		    {"start of a name with a folder", [](QJsonObject &b) { b.insert("name", "../report.pdf"); }},
+		    {"start without a name", [](QJsonObject &b) { b.remove("name"); }},
+		    {"start of an empty file", [](QJsonObject &b) { b.insert("size", 0); }},
+		    {"start of a size in fractions", [](QJsonObject &b) { b.insert("size", 8388608.5); }},
+		    {"start of a size as text", [](QJsonObject &b) { b.insert("size", "8388609"); }},
+		    {"start over the size limit", [](QJsonObject &b) { b.insert("size", 500000001); }},
+		    {"start with an upper-case sha256", [](QJsonObject &b) { b.insert("sha256", QString(64, 'A')); }},
+		    {"start without a sha256", [](QJsonObject &b) { b.remove("sha256"); }},
+		    {"start with a part digest missing",
+		     [](QJsonObject &b) { b.insert("partMD5", QJsonArray{"1B2M2Y8AsgTpgAmY7PhCfg=="}); }},
+		    {"start with a malformed part digest",
+		     [](QJsonObject &b) {
+			     b.insert("partMD5", QJsonArray{"1B2M2Y8AsgTpgAmY7PhCfg==", "digest"});
+		     }},
+		    {"start without an upload id", [](QJsonObject &b) { b.insert("id", "upload"); }}};
+		for (const auto &[name, change] : starts)
+			QTest::newRow(name) << "" << QByteArray("POST") << "transport" << start(change) << 400 << "invalid_request";
+		QTest::newRow("start of another file under a started upload")
+		    << "upload started" << QByteArray("POST") << "transport"
+		    << start([](QJsonObject &b) { b.insert("sha256", QString(64, 'b')); }) << 409 << "upload_conflict";
+		QTest::newRow("tickets of a part beyond the file") << "upload started" << QByteArray("POST") << "transport"
+		                                                   << QJsonObject{{"action", "parts"},
+		                                                                  {"conversationId", conversation},
+		                                                                  {"id", action},
+		                                                                  {"parts", QJsonArray{3}}}
+		                                                   << 400 << "invalid_request";
+		QTest::newRow("tickets of an upload aborted") << "upload aborted" << QByteArray("POST") << "transport"
+		                                              << QJsonObject{{"action", "parts"},
+		                                                             {"conversationId", conversation},
+		                                                             {"id", action},
+		                                                             {"parts", QJsonArray{1}}}
+		                                              << 409 << "upload_closed";
+
+		// A cursor the service did not hand out pages nothing.
+		QTest::newRow("list before a cursor not handed out")
+		    << "" << QByteArray("POST") << "history"
+		    << QJsonObject{{"action", "list"}, {"query", ""}, {"channel", "all"}, {"before", "p1"}} << 400
+		    << "invalid_cursor";
+		QTest::newRow("read before a cursor not handed out")
+		    << "conversation" << QByteArray("POST") << "history"
+		    << QJsonObject{{"action", "read"}, {"conversationId", conversation}, {"before", "m1"}} << 400
+		    << "invalid_cursor";
 	}
-	// The fake Assistant answers a wrong path, method or body as the service does: with an error,
-	// never a success that proves nothing.
+	// The fake Assistant answers a wrong path, method or body as the service does: with an error
+	// in the Assistant's shape, never a success that proves nothing.
 	void fakeAnswersAsTheService() {
+		QFETCH(QString, setup);
 		QFETCH(QByteArray, verb);
 		QFETCH(QString, path);
 		QFETCH(QJsonObject, body);
+		const QString conversation = "0f8fad5b-d9cb-469f-a165-70867728950e";
+		if (setup == u"identity refused") mAssistant->identityStatus = 403;
+		if (setup == u"voice refused") mAssistant->voiceTicketStatus = 503;
+		if (setup.startsWith(u"upload "))
+			mAssistant->uploads.insert(
+			    "8c2f1e0a-6a4b-4c1d-9e2f-3a4b5c6d7e8f",
+			    {conversation,
+			     QJsonObject{{"name", "report.pdf"},
+			                 {"mime", "application/pdf"},
+			                 {"size", 8388609},
+			                 {"sha256", QString(64, 'a')},
+			                 {"partMD5", QJsonArray{"1B2M2Y8AsgTpgAmY7PhCfg==", "1B2M2Y8AsgTpgAmY7PhCfg=="}}}});
+		if (setup == u"upload aborted") mAssistant->uploads.begin()->state = "aborted";
+		if (setup == u"conversation")
+			mAssistant->messages.insert(conversation, QJsonArray{QJsonObject{{"id", conversation}, {"role", "user"}}});
 		signIn();
 		HttpOutcome outcome;
-		mService->crmRequest(QUrl(FakeTovik7Account::apiBase() + "/assistant/" + path), body, verb == "POST",
-		                     outcome.recorder(), true, 20000, verb);
+		const QString token = setup == u"stale token" ? QStringLiteral("expired-token") : mAccount->accessToken();
+		mService->http(QUrl(FakeTovik7Account::apiBase() + "/assistant/" + path), body, verb == "POST", token,
+		               outcome.recorder(), verb, 20000);
 		QTRY_COMPARE(outcome.calls, 1);
 		QTEST(outcome.status, "status");
 		const QJsonObject reply = QJsonDocument::fromJson(outcome.body).object();

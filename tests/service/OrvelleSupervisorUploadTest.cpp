@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRandomGenerator>
@@ -82,6 +83,25 @@ class OrvelleSupervisorUploadTest : public QObject {
 		QTRY_VERIFY(transfer()->isEnabled());
 		transfer()->select(QUrl::fromLocalFile(mFile));
 		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "selected", Long);
+	}
+	// The bytes of part n of the file.
+	QByteArray part(int n) const {
+		return mContent.mid(qint64(n - 1) * 8388608, 8388608);
+	}
+	// The file as the client describes it to "start", for an upload of the conversation.
+	FakeUpload described() const {
+		QJsonArray digests;
+		for (int n = 1; n <= 3; ++n)
+			digests.append(QString::fromLatin1(QCryptographicHash::hash(part(n), QCryptographicHash::Md5).toBase64()));
+		FakeUpload upload;
+		upload.conversationId = Conversation;
+		upload.file = {
+		    {"name", "Quarterly report.pdf"},
+		    {"mime", "application/pdf"},
+		    {"size", FileSize},
+		    {"sha256", QString::fromLatin1(QCryptographicHash::hash(mContent, QCryptographicHash::Sha256).toHex())},
+		    {"partMD5", digests}};
+		return upload;
 	}
 	void sendAndWait(const QString &caption, const QString &state) {
 		transfer()->send(caption);
@@ -180,11 +200,10 @@ private slots:
 		}
 		QCOMPARE(mStore->parts.last().body.size(), FileSize - 2 * 8388608);
 
-		// The store serves the object it assembled.
+		// The store serves the object it assembled, to the link it signs for the attachment.
 		QNetworkAccessManager network;
-		std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(
-		    "https://s3.test-1.tovik7-storage.example/orvelle-test/orvelle-supervisor/v1/app.tovik7.example/7/42/" +
-		    mAssistant->uploads.begin().key()))));
+		std::unique_ptr<QNetworkReply> reply(
+		    network.get(QNetworkRequest(QUrl(mAssistant->downloadLink(attachment).value("url").toString()))));
 		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), Long);
 		QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
 		QCOMPARE(reply->readAll(), mContent);
@@ -195,8 +214,8 @@ private slots:
 	void resumesFromTheServicesParts() {
 		mAssistant->capabilities.insert("textWithAttachment", false);
 		stage();
-		FakeUpload &upload = mAssistant->uploads[id()];
-		upload.uploaded = {{1, 8388608}, {3, FileSize - 2 * 8388608}};
+		mStore->holdPart(id(), 1, part(1));
+		mStore->holdPart(id(), 3, part(3));
 		sendAndWait("   ", "received");
 		QCOMPARE(puts(), QList<int>{2});
 		QCOMPARE(ticketsAsked(), QList<int>{2});
@@ -209,7 +228,7 @@ private slots:
 	// caption of the first send is the one attached.
 	void pauseAndResume() {
 		stage();
-		mAssistant->uploads[id()].uploaded = {{1, 8388608}};
+		mStore->holdPart(id(), 1, part(1));
 		mServer->hold("PUT", ObjectRoutes);
 		transfer()->send("first words");
 		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, Long);
@@ -315,6 +334,122 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(transfer()->isSelected(), Long);
 		QCOMPARE(transfer()->getError(), "");
 		QCOMPARE(puts().size(), before);
+	}
+
+	// An object the service's verification finds other than the file described is rejected: the
+	// user is told the upload is closed, nothing is attached, and removing it is confirmed.
+	void rejected_data() {
+		QTest::addColumn<QString>("mismatch");
+		QTest::newRow("a held part of other bytes") << "part";
+		QTest::newRow("a recorded digest of other bytes") << "digest";
+	}
+	void rejected() {
+		QFETCH(QString, mismatch);
+		stage();
+		if (mismatch == u"part") {
+			QByteArray other = part(1);
+			other[0] = char(other.at(0) ^ 1);
+			mStore->holdPart(id(), 1, other);
+		} else {
+			// The draft names another sha256 than its file's, as a faulty copy would have.
+			QJsonObject draft = transfer()->getDraft();
+			QJsonObject file = draft.value("file").toObject();
+			file.insert("sha256", QString(64, '0'));
+			draft.insert("file", file);
+			mKeychain->setItem(transfer()->getKey(), QJsonDocument(draft).toJson(QJsonDocument::Compact));
+			supervisor()->setProperty("conversationReady", false);
+			QTRY_VERIFY(transfer()->getKey().isEmpty());
+			supervisor()->setProperty("conversationReady", true);
+			QTRY_COMPARE(transfer()->getState(), "paused");
+			QCOMPARE(transfer()->getDraft().value("file").toObject().value("sha256").toString(), QString(64, '0'));
+		}
+		sendAndWait("Figures", "error");
+		QCOMPARE(transfer()->getError(), "This upload is closed. Remove it and choose the file again.");
+		QCOMPARE(mAssistant->uploads.value(id()).state, "rejected");
+		QVERIFY(mAssistant->transportBodies("attach").isEmpty());
+		QVERIFY(mAssistant->messages.value(Conversation).isEmpty());
+		QVERIFY(transfer()->isSelected());
+
+		transfer()->remove();
+		QTRY_VERIFY_WITH_TIMEOUT(!transfer()->isBusy(), Long);
+		QCOMPARE(transfer()->getState(), "idle");
+		QCOMPARE(transfer()->getError(), "");
+		QVERIFY(!transfer()->isSelected());
+		QCOMPARE(mAssistant->uploads.begin().value().state, "aborted");
+	}
+
+	// The store takes a part only as its ticket signed it, and serves an object only to a link it
+	// signed for reading it, while that link is good.
+	void storeAnswersAsTheService_data() {
+		QTest::addColumn<QByteArray>("verb");
+		QTest::addColumn<QString>("link");    // "ticket" of part 1, "download" link, or "plain" without a signature
+		QTest::addColumn<int>("part");        // the part whose bytes a PUT sends
+		QTest::addColumn<QString>("headers"); // Content-Length and Content-MD5 of the "ticket" or of the "bytes" sent
+		QTest::addColumn<int>("age");         // seconds since the link was signed
+		QTest::addColumn<QString>("state");   // the upload's, at the service
+		QTest::addColumn<int>("status");
+		const QString open = "uploading";
+		QTest::newRow("the ticket's part") << QByteArray("PUT") << "ticket" << 1 << "bytes" << 0 << open << 200;
+		QTest::newRow("another part with its own digest")
+		    << QByteArray("PUT") << "ticket" << 2 << "bytes" << 0 << open << 403;
+		QTest::newRow("the last part with its own length")
+		    << QByteArray("PUT") << "ticket" << 3 << "bytes" << 0 << open << 403;
+		QTest::newRow("other bytes under the ticket's digest")
+		    << QByteArray("PUT") << "ticket" << 2 << "ticket" << 0 << open << 400;
+		QTest::newRow("a ticket past its expiry")
+		    << QByteArray("PUT") << "ticket" << 1 << "bytes" << 600 << open << 403;
+		QTest::newRow("a part of an upload completed")
+		    << QByteArray("PUT") << "ticket" << 1 << "bytes" << 0 << "completing" << 404;
+		QTest::newRow("the object by its download link")
+		    << QByteArray("GET") << "download" << 0 << "" << 0 << open << 200;
+		QTest::newRow("the object by a link past its expiry")
+		    << QByteArray("GET") << "download" << 0 << "" << 600 << open << 403;
+		QTest::newRow("the object without a signature") << QByteArray("GET") << "plain" << 0 << "" << 0 << open << 403;
+		QTest::newRow("the object by a part's ticket") << QByteArray("GET") << "ticket" << 0 << "" << 0 << open << 403;
+	}
+	void storeAnswersAsTheService() {
+		QFETCH(QByteArray, verb);
+		QFETCH(QString, link);
+		QFETCH(int, part);
+		QFETCH(QString, headers);
+		QFETCH(int, age);
+		QFETCH(QString, state);
+		const QString upload = "0f8fad5b-d9cb-469f-a165-70867728950e";
+		mAssistant->uploads.insert(upload, described());
+		mAssistant->uploads[upload].state = state;
+		if (verb == "GET") mStore->holdPart(upload, 1, this->part(1));
+		const qint64 signedAt = QDateTime::currentMSecsSinceEpoch() - qint64(age) * 1000;
+		mStore->clock = [signedAt] { return signedAt; };
+		const QJsonObject ticket = mAssistant->ticket(upload, mAssistant->uploads.value(upload), 1);
+		QString url = "https://s3.test-1.tovik7-storage.example/orvelle-test/orvelle-supervisor/v1/app.tovik7.example/"
+		              "7/42/" +
+		              upload;
+		if (link == u"ticket") url = ticket.value("url").toString();
+		if (link == u"download") url = mAssistant->downloadLink(upload).value("url").toString();
+		mStore->clock = {};
+
+		QNetworkAccessManager network;
+		QNetworkRequest request{QUrl(url, QUrl::TolerantMode)};
+		std::unique_ptr<QNetworkReply> reply;
+		if (verb == "PUT") {
+			const QByteArray bytes = this->part(part);
+			const bool signedHeaders = headers == u"ticket";
+			request.setHeader(QNetworkRequest::ContentLengthHeader,
+			                  signedHeaders ? ticket.value("size").toInteger() : bytes.size());
+			request.setRawHeader("Content-MD5",
+			                     signedHeaders ? ticket.value("md5").toString().toLatin1()
+			                                   : QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toBase64());
+			reply.reset(network.put(request, bytes));
+		} else {
+			reply.reset(network.get(request));
+		}
+		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), Long);
+		QTEST(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), "status");
+		if (verb == "GET" && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200)
+			QCOMPARE(reply->readAll(), this->part(1));
+		if (verb == "PUT")
+			QCOMPARE(mAssistant->uploads.value(upload).uploaded.keys(),
+			         reply->error() == QNetworkReply::NoError ? QList<int>{1} : QList<int>{});
 	}
 
 	// A private copy that lost bytes is found before anything reaches the service.
