@@ -555,4 +555,31 @@ TestCase {
 		wait(100)
 		compare(readSpy.count > 0, data.marked)
 	}
+
+	// Regression: a header narrower than its two groups kept them side by side, the buttons
+	// running past its edge; once wide enough they share one line again.
+	function test_headerStacksWhenNarrow_data() {
+		return [
+			{ tag: "wide", width: 900, stacked: false },
+			{ tag: "narrow", width: 330, stacked: true }
+		]
+	}
+	function test_headerStacksWhenNarrow(data) {
+		const v = view(newPeer())
+		tryVerify(() => shown(v, "callButton"), 5000, "the room is made")
+		v.width = data.width
+		const header = findChild(v, "chatHeader")
+		const infos = findChild(v, "headerInfos")
+		const buttons = findChild(v, "headerActionButtons")
+		waitForRendering(v)
+		const infosAt = infos.mapToItem(header, 0, 0)
+		const buttonsAt = buttons.mapToItem(header, 0, 0)
+		verify(buttonsAt.x + buttons.width <= header.width + 0.5, "the buttons stay inside the header")
+		if (data.stacked) {
+			verify(buttonsAt.y >= infosAt.y + infos.height, "the buttons go under the information")
+		} else {
+			verify(buttonsAt.x >= infosAt.x + infos.width, "the buttons sit beside the information")
+			verify(buttonsAt.y < infosAt.y + infos.height)
+		}
+	}
 }

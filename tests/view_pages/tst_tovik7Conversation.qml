@@ -236,6 +236,48 @@ TestCase {
 		verify(!list.atYEnd)
 	}
 
+	// Regression: one list serves every conversation, and a scroll up in one stopped the next from
+	// following: it opened at its oldest message, and the user's send and the answer stayed off
+	// screen, the answer unread.
+	function test_openingAndSendingShowTheNewest() {
+		Tovik7.senders = [{ senderId: "15550100001" }]
+		const texts = count => messages(count).map((message, index) => Object.assign(message, { dir: index % 2 ? "o" : "i" }))
+		const markedRead = id => Tovik7.requests.some(request => request.name === "markDisplayed" && request.args[0].indexOf(id) >= 0)
+		const scrollUp = list => {
+			mouseDrag(list, list.width / 2, 60, 0, 160)
+			tryVerify(() => !list.moving)
+			verify(!list.atYEnd)
+		}
+		const page = make(false)
+		page.selectRoom(1, "Design review")
+		Tovik7.messages = messages(40)
+		const list = listOf(page)
+		tryVerify(() => list.atYEnd)
+		scrollUp(list)
+
+		// Another tab and another conversation, whose history comes after it opens.
+		page.sms = true
+		page.selectSms("5550102000")
+		Tovik7.clear()
+		Tovik7.historyReady = false
+		Tovik7.messages = texts(30)
+		Tovik7.historyReady = true
+		tryVerify(() => list.atYEnd)
+		tryVerify(() => markedRead("30"))
+
+		// Scrolled up again, the user sends: the message and the answer show and the answer is read.
+		scrollUp(list)
+		const composer = findChild(page, "tovik7Composer")
+		composer.forceActiveFocus()
+		composer.text = "On my way"
+		mouseClick(findChild(page, "tovik7SendMessage"))
+		compare(Tovik7.last("sendMessage")[0], "On my way")
+		Tovik7.messages = texts(30).concat([{ id: 31, dir: "o", msg: "On my way" }])
+		Tovik7.messages = Tovik7.messages.concat([{ id: 32, dir: "i", msg: "See you soon" }])
+		tryVerify(() => list.atYEnd)
+		tryVerify(() => markedRead("32"))
+	}
+
 	function test_dayHeadings() {
 		const today = new Date()
 		const noon = new Date(today.getFullYear(), today.getMonth(), today.getDate(), 12).getTime()

@@ -96,9 +96,13 @@ TestCase {
 		verify(!part(bubble, "tovik7MessageNumber").visible)
 	}
 
+	// The number as the conversation's header shows it (regression: the raw digits), any other
+	// text as it stands.
 	function test_numberLine_data() {
 		return [
-			{ tag: "sent", message: { did: "15550100001" }, text: "From 15550100001" },
+			{ tag: "sent", message: { did: "15550100001" }, text: "From (555) 010-0001" },
+			{ tag: "received, ten digits", message: { dir: "i", did: "5555550100" }, text: "To (555) 555-0100" },
+			{ tag: "not a national number", message: { did: "442079460000" }, text: "From 442079460000" },
 			{ tag: "received", message: { dir: "i", did: "<b>1</b>" }, text: "To <b>1</b>" }
 		]
 	}

@@ -285,6 +285,32 @@ TestCase {
 		verify(!page.followLatest);
 	}
 
+	// Regression: scrolled up, the user's own send and the answer stayed off screen.
+	function test_ownSendShowsTheNewest_data() {
+		return [
+			{ tag: "Send", send: page => mouseClick(findChild(page, "socialSend")) },
+			{ tag: "Return", send: page => {
+				findChild(page, "socialComposer").forceActiveFocus();
+				keyClick(Qt.Key_Return);
+			} }
+		];
+	}
+	function test_ownSendShowsTheNewest(data) {
+		publish({ messages: messageList(40), draft: "On my way", canSend: true });
+		const page = makePage();
+		const list = findChild(page, "socialMessages");
+		tryVerify(() => list.atYEnd);
+		mouseDrag(list, list.width / 2, 100, 0, 300);
+		tryVerify(() => !list.moving);
+		verify(!list.atYEnd);
+		data.send(page);
+		compare(Tovik7.count("social.send"), 1);
+		update({ messages: messageList(41), draft: "", canSend: false });
+		tryVerify(() => list.atYEnd);
+		update({ messages: messageList(42) });
+		tryVerify(() => list.atYEnd);
+	}
+
 	// Regression: dragging the scroll bar up left the following on, so the next change of the
 	// service (a thumbnail, a periodic reload) took the view back to the end under the user.
 	function test_scrollBarStopsFollowing() {

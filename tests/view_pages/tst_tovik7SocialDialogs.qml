@@ -189,6 +189,24 @@ TestCase {
 		compare(preview.player.playbackState, 0);
 	}
 
+	// Regression: the video stayed blank until Play; and a preview that went while its video was
+	// on screen (the page going with the session) left the player drawing into freed memory.
+	function test_previewVideoShowsItsFirstFrame() {
+		const clip = Qt.resolvedUrl("../service/fixtures/media/poster-1080p.webm");
+		const preview = createTemporaryObject(previewComponent, testCase, { url: clip, mime: "video/mp4", fileName: "clip.mp4" });
+		preview.open();
+		const video = findChild(preview.contentItem, "socialPreviewVideo");
+		tryVerify(() => video.sourceRect.width > 0, 10000, "a frame is shown");
+		compare([video.sourceRect.width, video.sourceRect.height], [1920, 1080]);
+		// Playback still waits for Play.
+		compare(preview.player.position, 0);
+		verify(preview.player.playbackState !== 1);
+		compare(findChild(preview.contentItem, "socialPreviewPlay").text, "▶ Play");
+		preview.destroy();
+		wait(100);
+		waitForRendering(testCase);
+	}
+
 	function test_confirmation() {
 		const dialog = createTemporaryObject(confirmComponent, testCase, { confirmEnabled: false });
 		const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"confirmed\" }", testCase);

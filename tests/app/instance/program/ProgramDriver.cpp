@@ -32,6 +32,11 @@ constexpr int MaxSettleChecks = 40;
 // within this, however slow the build and loaded the machine (seconds each under a sanitizer with
 // the whole suite running beside).
 constexpr int WaitLimitMs = 60000;
+// A drag: its moves 20 ms apart, then a still moment before the button goes up, which leaves a
+// list no speed to fling on with.
+constexpr int DragSteps = 10;
+constexpr int DragStepMs = 20;
+constexpr int DragHoldMs = 300;
 
 void print(const QString &line) {
 	ProgramDriver::say(line);
@@ -365,7 +370,7 @@ void ProgramDriver::run(const QString &command) {
 		print("missing " + name);
 		return;
 	}
-	if (verb != "click" && verb != "type" && verb != "key") {
+	if (verb != "click" && verb != "type" && verb != "key" && verb != "drag") {
 		print("unknown " + verb);
 		return;
 	}
@@ -435,6 +440,16 @@ void ProgramDriver::act(QQuickItem *item, const QString &verb, const QString &na
 		return;
 	}
 	window->requestActivate();
+	if (verb == "drag") {
+		const QPoint from = centreOf(item);
+		const QPoint by(rest.section(' ', 0, 0).toInt(), rest.section(' ', 1, 1).toInt());
+		QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+		for (int step = 1; step <= DragSteps; ++step)
+			QTest::mouseMove(window, from + by * step / DragSteps, DragStepMs);
+		QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + by, DragHoldMs);
+		print("dragged " + name);
+		return;
+	}
 	// Already in the field, a user types on where the cursor is rather than click elsewhere in it.
 	if (verb != "type" || !item->hasActiveFocus())
 		QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item));

@@ -18,6 +18,9 @@
 //                                       by key once its window is active: "typed <name>"
 //   key <name> <key>                   a click into it, then that key (QKeySequence text, e.g.
 //                                       Return): "pressed <name>"
+//   drag <name> <dx> <dy>              the left button pressed in its middle, moved by dx, dy at a
+//                                       hand's pace, held still and let go, so that a list rests where
+//                                       it was taken (dy > 0 scrolls towards the top): "dragged <name>"
 //   sim <what>                         the simulated people act (DemoSipNetwork::command): "sim <what>"
 //   speak <file>                       the microphone says that 16 kHz mono WAV file next
 //                                       (ProgramAudioBackend): "speaking <file>" or "cannot speak <file>"

@@ -172,9 +172,8 @@ FocusScope {
 				GridLayout {
 					id: chatInfosLayout
 					Layout.fillWidth: true
-					rows: 1
+					// One column stacks the information, the filler and the buttons.
 					columns: chatHeader.useVerticalLayout ? 1 : 3
-					flow: chatHeader.useVerticalLayout ? GridLayout.TopToBottom : GridLayout.LeftToRight
 					RowLayout {
 						id: headerInfos
 						objectName: "headerInfos"

@@ -3,6 +3,7 @@ import Kestrova
 // After the module: its own controls of the same names must not stand in for the plain ones.
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import "Tovik7Messaging.js" as Messaging
 
 // One message of the open team chat or SMS conversation: the day heading, the bubble with the
 // sender, the text, the attachments and the delivery state, then the row of reactions and actions.
@@ -235,7 +236,8 @@ Item {
 					objectName: "tovik7MessageNumber"
 					width: parent.width
 					visible: mainItem.sms && mainItem.text(mainItem.message.did) !== ""
-					text: (mainItem.outgoing ? "From " : "To ") + mainItem.text(mainItem.message.did)
+					// The business number in the form the conversation's header gives numbers.
+					text: (mainItem.outgoing ? "From " : "To ") + Messaging.displayNumber(mainItem.message.did)
 					textFormat: Text.PlainText
 					wrapMode: Text.Wrap
 					color: bubble.faint

@@ -19,7 +19,8 @@ ListView {
 	// The day heading over a row, or "".
 	property var dayHeading: index => ""
 
-	// New rows bring the list to its end while the user has not scrolled away.
+	// New rows bring the list to its end while the user has not scrolled away; opening a
+	// conversation and sending in it follow the end again (`showNewest`).
 	property bool followEnd: true
 
 	// The view was at its end when it last scrolled: rows that settle or a list that
@@ -30,7 +31,10 @@ ListView {
 	signal messageAction(var message, string name)
 	signal previewRequested(var items, int index)
 
+	// Deferred: a scroll of the user since it was asked has the last word.
 	function toEnd() {
+		if (!followEnd || searching)
+			return;
 		positionViewAtEnd();
 		pinned = true;
 	}
@@ -40,6 +44,11 @@ ListView {
 	}
 	function settle() {
 		followEnd = atYEnd;
+	}
+	// The newest message, now and as rows come; a search keeps the view where the user put it.
+	function showNewest() {
+		followEnd = true;
+		Qt.callLater(toEnd);
 	}
 
 	objectName: "tovik7Messages"

@@ -94,6 +94,8 @@ Item {
 		records[draftKey] = { text: composer.text, sentText: text.trim(), files: attachedFiles.slice() };
 		pendingDrafts = records;
 		Tovik7.sendMessage(text, sms ? selectedSenderId : "", attachedFiles, forwardedFiles);
+		// What the user sends, and the answer, show as they come.
+		messageList.showNewest();
 	}
 
 	function removeAttachment(index) {
@@ -452,7 +454,11 @@ Item {
 		else
 			conversationHeader.searchField.clear();
 	}
-	onSelectedTargetChanged: syncDraft()
+	// Another conversation opens at its newest message, whatever the user's scroll of the last.
+	onSelectedTargetChanged: {
+		syncDraft();
+		messageList.showNewest();
+	}
 	// Another tab or filter lists other rows: they show from the top. A tab's rows made with
 	// another filter follow the filter when the tab shows.
 	function relistDirectory() {

@@ -26,8 +26,15 @@ ColumnLayout {
 	readonly property string fileName: text(serviceState.fileName)
 	readonly property string platform: host && host.thread ? text(host.thread.platform) : ""
 
+	// The user sends: the page shows the newest messages from here on.
+	signal sendRequested
+
 	function text(value) {
 		return value === undefined || value === null ? "" : String(value);
+	}
+	function send() {
+		sendRequested();
+		service.send();
 	}
 
 	visible: !!host && text(host.threadId) !== ""
@@ -174,7 +181,7 @@ ColumnLayout {
 						return;
 					}
 					if (mainItem.serviceState.canSend === true)
-						mainItem.service.send();
+						mainItem.send();
 				}
 			}
 		}
@@ -241,7 +248,7 @@ ColumnLayout {
 			primary: true
 			enabled: mainItem.serviceState.canSend === true
 			text: mainItem.sending ? qsTr("Sending…") : qsTr("Send")
-			onClicked: mainItem.service.send()
+			onClicked: mainItem.send()
 		}
 	}
 }

@@ -24,14 +24,23 @@ Tovik7SocialModal {
 	title: fileName !== "" ? fileName : qsTr("Attachment")
 	width: parent ? Math.min(840, parent.width - 40) : 840
 	height: parent ? Math.min(700, parent.height - 40) : 700
+	// Paused at its start, the video shows its first frame rather than a blank area until Play.
 	onOpened: {
-		if (isVideo)
+		if (isVideo) {
 			player.source = url;
+			player.pause();
+		}
 	}
 	onClosed: {
 		player.stop();
 		player.source = "";
 		url = "";
+	}
+	// Gone while open (the page goes with the user's session): the player lets its video output
+	// go first, which it would otherwise go on drawing into.
+	Component.onDestruction: {
+		player.stop();
+		player.source = "";
 	}
 
 	MediaPlayer {

@@ -567,6 +567,11 @@ Item {
 				attachDialog: chooseAttachment
 				templatesDialog: templatesOpener
 				emojiPicker: emojiOpener
+				// The user's message, and the answer, show as they come.
+				onSendRequested: {
+					page.followLatest = true;
+					Qt.callLater(page.followEnd);
+				}
 			}
 		}
 	}
