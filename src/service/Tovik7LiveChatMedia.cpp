@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
+#include <limits>
 
 namespace {
 constexpr qint64 MaxDownload = 5242880;
@@ -124,8 +125,9 @@ void Tovik7LiveChatService::refreshMessage(const QString &message, int index, co
 	const qint64 number = message.toLongLong();
 	QUrlQuery query;
 	query.addQueryItem("id", id());
-	query.addQueryItem("before", QString::number(number + 1));
-	query.addQueryItem("after", QString::number(number - 1));
+	// An id at an end of the range has no neighbour past it: that bound is left out, not wrapped round.
+	if (number < std::numeric_limits<qint64>::max()) query.addQueryItem("before", QString::number(number + 1));
+	if (number > std::numeric_limits<qint64>::min()) query.addQueryItem("after", QString::number(number - 1));
 	const int generation = mThreadGeneration;
 	request("messages", query, {}, false,
 	        [this, message, index, action, generation](int status, const QJsonObject &reply) {

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 
 namespace {
 const QString Scope = QString(64, 'a');
@@ -1246,12 +1247,12 @@ private slots:
 	}
 
 	// The open conversation's message 5 with these attachments.
-	void withAttachments(const QJsonArray &attachments) {
+	void withAttachments(const QJsonArray &attachments, const QJsonValue &id = 5) {
 		ready();
 		mLive->inbox(false);
 		mRecorder.answer("list", 200, page({conversation(ConvA, SiteA, 5)}));
 		mLive->openThread(ConvA);
-		QJsonObject five = message(5);
+		QJsonObject five = message(id);
 		five.insert("attachments", attachments);
 		mRecorder.answer("messages", 200, history({five}, 0, false, conversation(ConvA, SiteA, 5)));
 		mRecorder.clear();
@@ -1348,6 +1349,18 @@ private slots:
 		             "This attachment is unavailable. Refresh the conversation and try again.");
 		QCOMPARE(server.count("GET", "/sms_chat_api/livechat/file/2/a.png"), 1);
 		QCOMPARE(mRecorder.waiting("messages"), 0);
+	}
+
+	// A message at the end of the id range asks for its neighbours up to that end, where the bound
+	// past it wrapped round to the other end and found nothing.
+	void mediaRefusedLinkAtTheEndOfTheRange() {
+		FakeTovik7Server server;
+		server.on("GET", "/sms_chat_api/livechat/file/*", FakeReply::raw(403, "expired", "text/plain"));
+		const qint64 last = std::numeric_limits<qint64>::max();
+		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/1/a.png")}, QString::number(last));
+		mLive->attachment(QString::number(last), 0, "preview");
+		QTRY_COMPARE(mRecorder.waiting("messages"), 1);
+		QCOMPARE(mRecorder.next("messages")->query.toString(), "id=" + ConvA + "&after=" + QString::number(last - 1));
 	}
 
 	void mediaCacheAndActions() {

@@ -75,7 +75,11 @@ TestCase {
 			{ tag: "team pending and unconfirmed", sms: false, message: { from: "7", pending: true, unconfirmed: true, status: 99 }, out: true, sender: "You", status: "D  ·  Sending…", colour: "#FFBDC7" },
 			{ tag: "team received", sms: false, message: { from: 2, status: 3, did: "15550100001" }, out: false, sender: "Grace Hopper", status: "D", colour: "#526482" },
 			{ tag: "team unknown sender", sms: false, message: { from: 9, dir: "o" }, out: false, sender: "Team member 9", status: "D", colour: "#526482" },
-			{ tag: "team unknown status", sms: false, message: { from: "7", status: 5 }, out: true, sender: "You", status: "D  ·  ", colour: "#C3D1ED" }
+			{ tag: "team unknown status", sms: false, message: { from: "7", status: 5 }, out: true, sender: "You", status: "D  ·  ", colour: "#C3D1ED" },
+			// A status that is no whole int tells nothing, rather than wrapping onto another one.
+			{ tag: "team status past the range", sms: false, message: { from: "7", status: 4294967395 }, out: true, sender: "You", status: "D  ·  ", colour: "#C3D1ED" },
+			{ tag: "team status fraction", sms: false, message: { from: "7", status: 99.4 }, out: true, sender: "You", status: "D  ·  ", colour: "#C3D1ED" },
+			{ tag: "team status 1e300", sms: false, message: { from: "7", status: 1e300 }, out: true, sender: "You", status: "D  ·  ", colour: "#C3D1ED" }
 		]
 	}
 	function test_sideAndStatus(data) {

@@ -30,7 +30,8 @@ Item {
 		: Tovik7.receiptStatus(statusCode, sms)
 	readonly property int statusCode: {
 		const value = Number(message.status === undefined || message.status === null ? 0 : message.status);
-		return isNaN(value) ? -1 : value;
+		// Anything but a whole int tells nothing: the int property would wrap 2^32 + 99 onto "Failed".
+		return Number.isInteger(value) && Math.abs(value) <= 2147483647 ? value : -1;
 	}
 	readonly property bool failed: statusCode === 99
 	readonly property bool busy: Tovik7.messageActionBusy === true
