@@ -448,8 +448,9 @@ bool OrvelleSupervisor::restoreRecord(const QJsonObject &record) {
 
 	mConversationId = record.value("conversationId").toString();
 	for (const QJsonValue &id : record.value("deleted").toArray())
-		if (OrvelleSupervisorProtocol::uuid(id.toString()) && mDeleted.size() < DeletedLimit)
-			mDeleted.insert(id.toString().toLower());
+		if (OrvelleSupervisorProtocol::uuid(id.toString()) && mDeleted.size() < DeletedLimit &&
+		    !mDeleted.contains(id.toString().toLower()))
+			mDeleted.append(id.toString().toLower());
 	const QJsonObject recovery = record.value("recovery").toObject();
 	const QJsonValue current(mConversationId);
 	if (mDeleted.contains(recovery.value("from").toString().toLower()) &&
@@ -523,9 +524,7 @@ void OrvelleSupervisor::persist(std::function<void(bool ok)> done) {
 		messages.append(QJsonObject::fromVariantMap(rows.at(i).toMap()));
 	while (messages.size() >= 2 && compactSize(messages) > SavedMessageBytes)
 		messages.removeFirst();
-	QJsonArray deleted;
-	for (const QString &id : mDeleted)
-		deleted.append(id);
+	const QJsonArray deleted = QJsonArray::fromStringList(mDeleted);
 	const QJsonObject record{{"version", 2},
 	                         {"conversationId", mConversationId},
 	                         {"messages", messages},

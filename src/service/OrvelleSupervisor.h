@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
@@ -224,7 +225,8 @@ public:
 	QJsonObject getInFlight() const {
 		return mInFlight;
 	}
-	QSet<QString> getDeletedConversations() const {
+	// Oldest deletion first.
+	QStringList getDeletedConversations() const {
 		return mDeleted;
 	}
 	QJsonObject getRecoveryRecord() const {
@@ -403,7 +405,8 @@ private:
 	QString mHistoryCursor;
 	QSet<QString> mUsedHistoryCursors;
 	bool mHistoryBusy = false;
-	QSet<QString> mDeleted;
+	// Lower-case, oldest deletion first.
+	QStringList mDeleted;
 	QJsonObject mRecoveryRecord;
 	bool mRecovering = false;
 	bool mNotificationsReady = false;

@@ -359,6 +359,41 @@ private slots:
 		QVERIFY(f.supervisor()->getDeletedConversations().contains(open));
 	}
 
+	// A full list of deleted conversations forgets the deletions made longest ago: a batch's
+	// conversations are not listed again while the service still lists them, and the order
+	// survives a restart.
+	void deletedForgetsTheOldestFirst() {
+		const auto list = [this](int from, int to) {
+			f.assistant->conversations.clear();
+			for (int i = from; i <= to; ++i)
+				f.assistant->conversations.append(
+				    {{"id", id(i)}, {"title", QString("Chat %1").arg(i)}, {"channel", "text"}, {"updatedAt", ""}});
+			f.supervisor()->history();
+			f.settle();
+		};
+		const auto ids = [](int from, int to) {
+			QStringList list;
+			for (int i = from; i <= to; ++i)
+				list << id(i);
+			return list;
+		};
+		f.open();
+		for (int i = 1001; i <= 1300; ++i)
+			f.supervisor()->rememberDeleted(id(i));
+		f.supervisor()->persist();
+		list(1040, 1050);
+		QCOMPARE(listed(), ids(1040, 1044));
+		list(1290, 1300);
+		QCOMPARE(listed(), QStringList());
+
+		QTRY_COMPARE(f.saved().value("deleted").toArray().size(), 256);
+		f.makeService();
+		f.open();
+		f.supervisor()->rememberDeleted(id(1301));
+		list(1040, 1050);
+		QCOMPARE(listed(), ids(1040, 1045));
+	}
+
 	// A file is staged: the text goes with it as its caption, not as a message.
 	void sendWithAFile() {
 		const QString conversation = id(1);
