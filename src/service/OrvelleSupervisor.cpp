@@ -95,6 +95,9 @@ OrvelleSupervisor::OrvelleSupervisor(QObject *parent)
 		notificationRequest({{"action", "status"}});
 	});
 	connect(this, &OrvelleSupervisor::changed, this, &OrvelleSupervisor::rebindTransfer);
+	connect(this, &OrvelleSupervisor::changed, this, [this] {
+		if (!holdsConversation()) clearError(Hold);
+	});
 	connect(mTransfer, &OrvelleSupervisorTransfer::received, this, &OrvelleSupervisor::attachmentReceived);
 	if (QCoreApplication::instance())
 		connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &OrvelleSupervisor::shutDown);
@@ -333,6 +336,10 @@ bool OrvelleSupervisor::writable(bool queued) {
 bool OrvelleSupervisor::pending() const {
 	return !mInFlight.isEmpty() || !mOutbox.isEmpty() || mReplyPending || mWorkPhase == u"waiting" ||
 	       mWorkPhase == u"thinking";
+}
+
+bool OrvelleSupervisor::holdsConversation() const {
+	return !mInFlight.isEmpty() || !mOutbox.isEmpty() || mBusy || mVoiceStarting || mVoice->active();
 }
 
 QString OrvelleSupervisor::newId() {

@@ -28,8 +28,8 @@ const char NotDeleted[] = "Deletion was not confirmed. Try again.";
 
 void OrvelleSupervisor::openConversation(const QString &id) {
 	if (mDeleted.contains(id.toLower()) || id == mConversationId) return;
-	if (pending() || mBusy || mVoiceStarting || mVoice->active()) {
-		failure(QStringLiteral("Check the current reply before changing conversations."), General);
+	if (holdsConversation()) {
+		failure(QStringLiteral("Check the current reply before changing conversations."), Hold);
 		return;
 	}
 	mRecording->cancel();
@@ -37,7 +37,7 @@ void OrvelleSupervisor::openConversation(const QString &id) {
 }
 
 void OrvelleSupervisor::newConversation() {
-	if (!mAuthorized || mBusy || pending() || mReading || mVoiceStarting || mVoice->active()) return;
+	if (!mAuthorized || holdsConversation() || mReading) return;
 	++mReadGeneration;
 	mRecording->cancel();
 	mConversationReady = true;
