@@ -55,14 +55,7 @@ Rectangle {
 
 	// "999 B", "1.5 KB", "500.0 MB"; empty for 0 or what is not a number.
 	function fileSize(bytes) {
-		const value = Number(bytes);
-		if (bytes === undefined || bytes === null || bytes === "" || !isFinite(value) || value === 0)
-			return "";
-		if (value < 1000)
-			return value + " B";
-		if (value < 1000000)
-			return (value / 1000).toFixed(1) + " KB";
-		return (value / 1000000).toFixed(1) + " MB";
+		return Media.fileSize(bytes);
 	}
 	// A conversation row's time in US English: the time today, "Yesterday", the weekday within a
 	// week, else the month and day (and year when not the reference one).
