@@ -26,6 +26,9 @@ Rectangle {
 	readonly property int draftBytes: service ? service.textBytes(composer.text) : 0
 	readonly property string conversationTitle: titleOf(service ? service.conversations : [], service ? service.conversationId : "")
 	property var selectedCard: ({})
+	// The latest card the service sent for each proposed change, by id: a change decided since
+	// reads its status in the transcript.
+	property var cards: ({})
 	property string deleteId: ""
 	property string reportId: ""
 	property var exportFile: ({})
@@ -197,6 +200,7 @@ Rectangle {
 		}
 		function onActionReady(value) {
 			root.selectedCard = value;
+			root.cards = Object.assign({}, root.cards, { [String(value.id)]: value });
 			actionHolder.make().open();
 		}
 	}
