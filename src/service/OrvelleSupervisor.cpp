@@ -95,6 +95,9 @@ OrvelleSupervisor::OrvelleSupervisor(QObject *parent)
 		notificationRequest({{"action", "status"}});
 	});
 	connect(this, &OrvelleSupervisor::changed, this, &OrvelleSupervisor::rebindTransfer);
+	connect(this, &OrvelleSupervisor::changed, this, [this] {
+		if (!holdsConversation()) clearError(Hold);
+	});
 	connect(mTransfer, &OrvelleSupervisorTransfer::received, this, &OrvelleSupervisor::attachmentReceived);
 	if (QCoreApplication::instance())
 		connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &OrvelleSupervisor::shutDown);
@@ -335,6 +338,10 @@ bool OrvelleSupervisor::pending() const {
 	       mWorkPhase == u"thinking";
 }
 
+bool OrvelleSupervisor::holdsConversation() const {
+	return !mInFlight.isEmpty() || !mOutbox.isEmpty() || mBusy || mVoiceStarting || mVoice->active();
+}
+
 QString OrvelleSupervisor::newId() {
 	return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
@@ -448,8 +455,9 @@ bool OrvelleSupervisor::restoreRecord(const QJsonObject &record) {
 
 	mConversationId = record.value("conversationId").toString();
 	for (const QJsonValue &id : record.value("deleted").toArray())
-		if (OrvelleSupervisorProtocol::uuid(id.toString()) && mDeleted.size() < DeletedLimit)
-			mDeleted.insert(id.toString().toLower());
+		if (OrvelleSupervisorProtocol::uuid(id.toString()) && mDeleted.size() < DeletedLimit &&
+		    !mDeleted.contains(id.toString().toLower()))
+			mDeleted.append(id.toString().toLower());
 	const QJsonObject recovery = record.value("recovery").toObject();
 	const QJsonValue current(mConversationId);
 	if (mDeleted.contains(recovery.value("from").toString().toLower()) &&
@@ -523,9 +531,7 @@ void OrvelleSupervisor::persist(std::function<void(bool ok)> done) {
 		messages.append(QJsonObject::fromVariantMap(rows.at(i).toMap()));
 	while (messages.size() >= 2 && compactSize(messages) > SavedMessageBytes)
 		messages.removeFirst();
-	QJsonArray deleted;
-	for (const QString &id : mDeleted)
-		deleted.append(id);
+	const QJsonArray deleted = QJsonArray::fromStringList(mDeleted);
 	const QJsonObject record{{"version", 2},
 	                         {"conversationId", mConversationId},
 	                         {"messages", messages},

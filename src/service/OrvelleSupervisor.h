@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
@@ -64,7 +65,9 @@ class OrvelleSupervisor : public QObject {
 	Q_PROPERTY(QAbstractItemModel *messages READ getMessages CONSTANT)
 public:
 	// The activity that owns the error line, so that its later success clears only its own error.
-	enum ErrorSource : qint32 { General = 0, Conversation = 1, History = 2, Delivery = 3 };
+	// Hold: the open conversation's own unfinished work kept the user in it; the line goes once
+	// nothing holds the conversation any more.
+	enum ErrorSource : qint32 { General = 0, Conversation = 1, History = 2, Delivery = 3, Hold = 4 };
 	Q_ENUM(ErrorSource)
 
 	using RequestDone = std::function<void(int status, const QJsonObject &data)>;
@@ -165,6 +168,10 @@ public:
 	void reset();
 	// A reply is expected: a message in flight or queued, or the service still working.
 	bool pending() const;
+	// Work of the open conversation that leaving it would strand: a message in flight or queued,
+	// a serialized operation, live voice. A reply the service is still producing is not: the
+	// service keeps it, and it shows when the conversation is opened again.
+	bool holdsConversation() const;
 	// A new random UUID, lower case, without braces.
 	static QString newId();
 	// The notifications request (its body's "action": "status", "read" or "settings"), sent or
@@ -224,7 +231,8 @@ public:
 	QJsonObject getInFlight() const {
 		return mInFlight;
 	}
-	QSet<QString> getDeletedConversations() const {
+	// Oldest deletion first.
+	QStringList getDeletedConversations() const {
 		return mDeleted;
 	}
 	QJsonObject getRecoveryRecord() const {
@@ -403,7 +411,8 @@ private:
 	QString mHistoryCursor;
 	QSet<QString> mUsedHistoryCursors;
 	bool mHistoryBusy = false;
-	QSet<QString> mDeleted;
+	// Lower-case, oldest deletion first.
+	QStringList mDeleted;
 	QJsonObject mRecoveryRecord;
 	bool mRecovering = false;
 	bool mNotificationsReady = false;

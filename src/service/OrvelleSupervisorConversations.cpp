@@ -28,8 +28,8 @@ const char NotDeleted[] = "Deletion was not confirmed. Try again.";
 
 void OrvelleSupervisor::openConversation(const QString &id) {
 	if (mDeleted.contains(id.toLower()) || id == mConversationId) return;
-	if (pending() || mBusy || mVoiceStarting || mVoice->active()) {
-		failure(QStringLiteral("Check the current reply before changing conversations."), General);
+	if (holdsConversation()) {
+		failure(QStringLiteral("Check the current reply before changing conversations."), Hold);
 		return;
 	}
 	mRecording->cancel();
@@ -37,7 +37,7 @@ void OrvelleSupervisor::openConversation(const QString &id) {
 }
 
 void OrvelleSupervisor::newConversation() {
-	if (!mAuthorized || mBusy || pending() || mReading || mVoiceStarting || mVoice->active()) return;
+	if (!mAuthorized || holdsConversation() || mReading) return;
 	++mReadGeneration;
 	mRecording->cancel();
 	mConversationReady = true;
@@ -144,15 +144,15 @@ void OrvelleSupervisor::conversationAction(const QVariantList &ids, const QStrin
 void OrvelleSupervisor::rememberDeleted(const QString &id) {
 	const QString current = mConversationId.toLower();
 	const QString added = id.toLower();
-	mDeleted.insert(added);
-	// The set has no order: the id just added is kept as the open conversation's is, or a
-	// conversation deleted a moment ago would be listed again.
-	while (mDeleted.size() > DeletedLimit) {
-		auto victim = mDeleted.begin();
-		while (*victim == current || *victim == added)
-			++victim;
-		mDeleted.erase(victim);
-	}
+	// Oldest first: an id deleted again counts from now, and a full list forgets the deletion made
+	// longest ago (never the open conversation's), not one made a moment ago in the same batch.
+	mDeleted.removeOne(added);
+	mDeleted.append(added);
+	for (qsizetype i = 0; mDeleted.size() > DeletedLimit;)
+		if (mDeleted.at(i) == current)
+			++i;
+		else
+			mDeleted.removeAt(i);
 	for (qsizetype i = mConversations.size() - 1; i >= 0; --i)
 		if (mConversations.at(i).toMap().value("id").toString().compare(id, Qt::CaseInsensitive) == 0)
 			mConversations.removeAt(i);

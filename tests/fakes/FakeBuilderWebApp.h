@@ -1,6 +1,7 @@
 // The CRM's web application as the builder window meets it on the service's web host: the
 // dashboard, which starts a session (a cookie of its own per visit), the two workflow pages and
-// the review the bootstrap script posts, which needs that session. Each page is a small HTML
+// the voice agent wizard (each shows the draft the bootstrap script left in the page's session),
+// and the review the bootstrap script posts, which needs that session. Each page is a small HTML
 // document; a test adds what its page should do (links, window.open, frames, script messages)
 // through `dashboardBody`.
 #pragma once

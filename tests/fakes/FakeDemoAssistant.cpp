@@ -40,6 +40,11 @@ QJsonObject attachment(const QString &id, const QString &name, const QString &mi
 	return {{"type", "attachment"}, {"id", id}, {"name", name}, {"mime", mime}, {"size", double(size)}};
 }
 
+// A step of a workflow definition as the web builder draws it.
+QJsonObject node(const QString &id, const QString &type, const QString &label) {
+	return {{"id", id}, {"type", type}, {"label", label}};
+}
+
 // A voice frame carries speech when its loudest sample passes this.
 constexpr int VoicePeak = 1500;
 // About 0.4 s of voice, then 0.3 s of silence, make a spoken question.
@@ -234,8 +239,12 @@ QJsonObject FakeDemoAssistant::richReply(const QString &question) {
 	    {"plan",
 	     QJsonObject{{"kind", "call_routing"},
 	                 {"inbound", QJsonObject{{"mode", "new"}, {"name", "Front desk overflow line"}}},
-	                 {"definition", QJsonObject{{"name", "Monday morning overflow"},
-	                                            {"nodes", QJsonArray{"trigger", "ring", "overflow", "voicemail"}}}}}},
+	                 {"definition",
+	                  QJsonObject{{"name", "Monday morning overflow"},
+	                              {"nodes", QJsonArray{node("trigger", "Trigger", "A call reaches the front desk"),
+	                                                   node("ring", "Ring", "Front desk, 20 seconds"),
+	                                                   node("overflow", "Transfer", "Sales team"),
+	                                                   node("voicemail", "Voicemail", "Front desk after hours")}}}}}},
 	    {"blockers", QJsonArray()},
 	    {"missingTopics", QJsonArray()},
 	    {"setupTasks", QJsonArray{"Choose who takes the overflow calls"}},
@@ -260,8 +269,9 @@ QJsonObject FakeDemoAssistant::richReply(const QString &question) {
 		builder->review = design;
 		if (builder->dashboardBody.isEmpty())
 			builder->dashboardBody =
-			    "<h1>Acme CRM</h1><p>Welcome back. Your workspace is ready: click Continue above to "
-			    "open the workflow draft of your Assistant.</p>";
+			    "<div class=\"bar\">Acme CRM &middot; Dashboard</div><div class=\"sheet\"><h1>Welcome back</h1>"
+			    "<p class=\"muted\">Your workspace is ready: click Continue above to open the workflow draft "
+			    "of your Assistant.</p></div>";
 	}
 	return {
 	    {"id", newId()},

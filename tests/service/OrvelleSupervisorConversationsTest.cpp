@@ -125,6 +125,60 @@ private slots:
 		QCOMPARE(f.count("history"), reads);
 	}
 
+	// A reply the service is still producing holds no one in its conversation: the service keeps
+	// it, so another conversation opens and a new one starts, and the answer is there on return.
+	void leaveWhileTheServiceReplies() {
+		listConversations(2);
+		f.assistant->capabilities.insert("replyStatus", true);
+		f.assistant->waiting.insert(id(1));
+		f.openOn(id(1), f.assistant->messages.value(id(1)));
+		QTRY_VERIFY(f.supervisor()->transfer()->property("replyStatus").toBool());
+		f.supervisor()->refresh();
+		QTRY_COMPARE(f.supervisor()->getWorkPhase(), "thinking");
+		QVERIFY(f.supervisor()->pending());
+
+		f.supervisor()->openConversation(id(2));
+		QTRY_COMPARE(f.supervisor()->getConversationId(), id(2));
+		QCOMPARE(f.rows().size(), 1);
+		QCOMPARE(f.rows().first().value("id"), id(102));
+		QCOMPARE(f.supervisor()->getError(), "");
+
+		f.supervisor()->openConversation(id(1));
+		QTRY_COMPARE(f.supervisor()->getConversationId(), id(1));
+		QTRY_VERIFY(f.supervisor()->pending());
+		f.settle();
+		f.supervisor()->newConversation();
+		QVERIFY(f.supervisor()->getConversationId() != id(1));
+		QVERIFY(f.rows().isEmpty());
+		QCOMPARE(f.supervisor()->getError(), "");
+
+		f.assistant->answerWaiting(id(1), "Call Omar back first.");
+		f.supervisor()->openConversation(id(1));
+		QTRY_COMPARE(f.supervisor()->getConversationId(), id(1));
+		QCOMPARE(f.rows().last().value("text"), "Call Omar back first.");
+	}
+
+	// The refusal to leave a conversation whose message is still unconfirmed goes once the reply
+	// comes, and the way out is open again.
+	void holdEndsWithTheReply() {
+		listConversations(2);
+		f.openOn(id(1), f.assistant->messages.value(id(1)));
+		f.assistant->chatStatus = 500;
+		f.send("who called?");
+		QTRY_VERIFY(!f.supervisor()->getInFlight().isEmpty() && !f.supervisor()->isBusy());
+		f.supervisor()->openConversation(id(2));
+		QCOMPARE(f.supervisor()->getError(), "Check the current reply before changing conversations.");
+		QCOMPARE(f.supervisor()->getConversationId(), id(1));
+
+		f.supervisor()->refresh(); // the service confirms the message with its reply
+		QTRY_VERIFY(f.supervisor()->getInFlight().isEmpty());
+		QCOMPARE(f.rows().last().value("text"), "Reply to: who called?");
+		QCOMPARE(f.supervisor()->getError(), "");
+		f.settle();
+		f.supervisor()->openConversation(id(2));
+		QTRY_COMPARE(f.supervisor()->getConversationId(), id(2));
+	}
+
 	// A new conversation exists only here until its first message.
 	void newConversation() {
 		listConversations(1);
@@ -357,6 +411,41 @@ private slots:
 		}
 		QCOMPARE(f.supervisor()->getDeletedConversations().size(), 256);
 		QVERIFY(f.supervisor()->getDeletedConversations().contains(open));
+	}
+
+	// A full list of deleted conversations forgets the deletions made longest ago: a batch's
+	// conversations are not listed again while the service still lists them, and the order
+	// survives a restart.
+	void deletedForgetsTheOldestFirst() {
+		const auto list = [this](int from, int to) {
+			f.assistant->conversations.clear();
+			for (int i = from; i <= to; ++i)
+				f.assistant->conversations.append(
+				    {{"id", id(i)}, {"title", QString("Chat %1").arg(i)}, {"channel", "text"}, {"updatedAt", ""}});
+			f.supervisor()->history();
+			f.settle();
+		};
+		const auto ids = [](int from, int to) {
+			QStringList list;
+			for (int i = from; i <= to; ++i)
+				list << id(i);
+			return list;
+		};
+		f.open();
+		for (int i = 1001; i <= 1300; ++i)
+			f.supervisor()->rememberDeleted(id(i));
+		f.supervisor()->persist();
+		list(1040, 1050);
+		QCOMPARE(listed(), ids(1040, 1044));
+		list(1290, 1300);
+		QCOMPARE(listed(), QStringList());
+
+		QTRY_COMPARE(f.saved().value("deleted").toArray().size(), 256);
+		f.makeService();
+		f.open();
+		f.supervisor()->rememberDeleted(id(1301));
+		list(1040, 1050);
+		QCOMPARE(listed(), ids(1040, 1045));
 	}
 
 	// A file is staged: the text goes with it as its caption, not as a message.

@@ -691,6 +691,53 @@ private slots:
 		QCOMPARE(supervisor.getNotificationQueue().last(), (QJsonObject{{"action", "status"}}));
 	}
 
+	// A conversation found gone takes its own queued read marks along and no other's: the read of
+	// the conversation left open (or opened before) still reaches the service.
+	void goneConversationKeepsOthersReads_data() {
+		QTest::addColumn<QString>("reason"); // the 404's error
+		QTest::addColumn<int>("gone");       // the conversation found gone
+		QTest::addColumn<int>("kept");       // the one whose read survives
+		QTest::newRow("the open one gone") << "not_found" << 1 << 2;
+		QTest::newRow("the open one deleted") << "conversation_deleted" << 1 << 2;
+		QTest::newRow("another one deleted when opened") << "conversation_deleted" << 2 << 1;
+	}
+	void goneConversationKeepsOthersReads() {
+		QFETCH(QString, reason);
+		QFETCH(int, gone);
+		QFETCH(int, kept);
+		Harness harness;
+		harness.open(saved()); // its "status" runs
+		OrvelleSupervisor &supervisor = harness.supervisor;
+		const auto answerRead = [&harness](int status, const QJsonObject &data) {
+			for (int i = 0; i < harness.sent.size(); ++i)
+				if (harness.sent.at(i).path == u"history" &&
+				    harness.sent.at(i).body.value("action") == QJsonValue("read")) {
+					const Harness::Sent request = harness.sent.takeAt(i);
+					request.done(status, data);
+					return true;
+				}
+			return false;
+		};
+		if (gone != 1) {
+			QVERIFY(answerRead(200, {{"id", uuidOf(1)}, {"messages", QJsonArray{userMessage(uuidOf(3000))}}}));
+			supervisor.openConversation(uuidOf(gone));
+		}
+		const auto read = [](int conversation) {
+			return QJsonObject{{"action", "read"},
+			                   {"conversationId", uuidOf(conversation)},
+			                   {"messageIds", QJsonArray{uuidOf(4000 + conversation)}}};
+		};
+		supervisor.notificationRequest(read(1));
+		supervisor.notificationRequest(read(2));
+		QVERIFY(answerRead(404, {{"error", reason}}));
+
+		QVERIFY(harness.answer("notifications", 200, notifications(0)));
+		QCOMPARE(harness.count("notifications"), 1);
+		QCOMPARE(harness.sent.last().body, read(kept));
+		QVERIFY(harness.answer("notifications", 200, notifications(0)));
+		QCOMPARE(harness.count("notifications"), 0);
+	}
+
 	void setNotifications() {
 		Harness harness;
 		harness.open();

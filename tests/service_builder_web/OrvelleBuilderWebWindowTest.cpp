@@ -34,10 +34,16 @@ const QString ReviewPath = "/app/api/v2/mobile/workflows/designer/review";
 // fake: on a shared machine that may take many seconds.
 constexpr int Slow = 60000;
 
+// A step of a workflow definition as the web builder draws it.
+QJsonObject node(const QString &id, const QString &type, const QString &label) {
+	return {{"id", id}, {"type", type}, {"label", label}};
+}
+
 // A workflow plan of owner and actor 42, ready to build.
 QJsonObject design() {
-	const QJsonObject plan{{"kind", "workflow"},
-	                       {"definition", QJsonObject{{"name", "Follow up"}, {"nodes", QJsonArray{}}}}};
+	const QJsonArray nodes{node("s0", "Trigger", "A lead has not answered for 3 days"),
+	                       node("s1", "Email", "Send the follow-up"), node("s2", "Task", "Call if there is no reply")};
+	const QJsonObject plan{{"kind", "workflow"}, {"definition", QJsonObject{{"name", "Follow up"}, {"nodes", nodes}}}};
 	return {{"version", 1},
 	        {"ownerId", 42},
 	        {"actorId", 42},
@@ -121,8 +127,9 @@ class OrvelleBuilderWebWindowTest : public QObject {
 		return controller;
 	}
 
-	// The window's pixels once the dashboard's banner shows in them (null: it never did).
-	QImage painted() {
+	// The window's pixels once the page's banner (the dashboard's by default) shows in them (null:
+	// it never did).
+	QImage painted(const QColor &banner = QColor("#1b5e9e")) {
 		QWidget *window = mWindow->widget();
 		if (!renderer()) return {};
 		const QPoint inBanner = renderer()->mapTo(window, QPoint(20, 20));
@@ -130,7 +137,7 @@ class OrvelleBuilderWebWindowTest : public QObject {
 		const bool shown = QTest::qWaitFor(
 		    [&] {
 			    shot = window->screen()->grabWindow(window->winId()).toImage();
-			    return shot.pixelColor(inBanner) == QColor("#1b5e9e");
+			    return shot.pixelColor(inBanner) == banner;
 		    },
 		    Slow);
 		return shown ? shot : QImage();
@@ -392,6 +399,15 @@ private slots:
 		QCOMPARE(pending.value("status"), "draft");
 		QCOMPARE(pending.value("_supervisor_owner"), 42);
 		QCOMPARE(pending.value("_supervisor_setup"), QJsonArray{"Connect the mailbox"});
+		// The builder shows the draft it was handed, not a blank page.
+		const QString shown = js("document.body.innerText").toString();
+		for (const char *text : {"Follow up", "Draft", "Send the follow-up", "Connect the mailbox"})
+			QVERIFY2(shown.contains(QLatin1String(text)), qPrintable(shown));
+		const QString dir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
+		if (!dir.isEmpty()) {
+			QVERIFY(QDir().mkpath(dir));
+			QVERIFY(painted(QColor("#142B50")).save(dir + "/builder-draft.png"));
+		}
 	}
 
 	// A failed review says why in the notice line, and "Continue" tries again.

@@ -215,7 +215,12 @@ TestCase {
 			{ tag: "pdf", file: { id: imageId, name: "report.pdf", mime: "application/pdf", size: 1234567 },
 				arrow: true, open: "Open file", save: true, visual: false, size: "1.2 MB" },
 			{ tag: "small file", file: { id: imageId, name: "a.txt", mime: "text/plain", size: 40000 },
-				arrow: true, open: "Open file", save: true, visual: false, size: "0.0 MB" },
+				arrow: true, open: "Open file", save: true, visual: false, size: "40.0 KB" },
+			// A file of a few kB reads its size, not "0.0 MB".
+			{ tag: "a few kB", file: { id: imageId, name: "notes.csv", mime: "text/csv", size: 4200 },
+				arrow: true, open: "Open file", save: true, visual: false, size: "4.2 KB" },
+			{ tag: "bytes", file: { id: imageId, name: "tiny.txt", mime: "text/plain", size: 512 },
+				arrow: true, open: "Open file", save: true, visual: false, size: "512 B" },
 			{ tag: "image link", file: { url: "https://example.com/a.png", name: "", kind: "image" },
 				arrow: false, open: "Open website", save: true, visual: true, size: "" },
 			{ tag: "audio", file: { id: imageId, name: "note.wav", mime: "audio/wav", size: 0 },

@@ -188,6 +188,25 @@ TestCase {
 		dialog.close()
 	}
 
+	// The transcript's proposed change reads its status once applied, and still opens its review.
+	function test_appliedCardReadsItsStatus() {
+		const card = "0d3e2a61-8c7a-4f07-8d43-3b5f3c1a0009"
+		supervisor.setMessages([{ id: "0d3e2a61-8c7a-4f07-8d43-3b5f3c1a0003", role: "assistant",
+			text: "I drafted a change of the front-desk hours.", actions: [card] }])
+		const page = makePage()
+		const button = named(page, "supervisorAction-" + card)
+		compare(button.text, "Review proposed settings")
+		supervisor.actionReady({ id: card, title: "Front desk hours", statusText: "Waiting for your approval",
+			state: "PENDING_APPROVAL", canApply: true, digest: "d".repeat(64) })
+		compare(button.text, "Review proposed settings")
+		supervisor.actionReady({ id: card, title: "Front desk hours", statusText: "Applied", state: "APPLIED",
+			canApply: false })
+		compare(button.text, "Applied")
+		named(page, "supervisorActionDialog").close()
+		mouseClick(button)
+		compare(supervisor.last("action"), [card])
+	}
+
 	function test_bulkActionHoldsSend() {
 		const page = makePage()
 		named(page, "supervisorComposer").text = "hi"

@@ -239,13 +239,25 @@ TestCase {
 		verify(bar.moreAvailable)
 	}
 
-	function test_newConversation() {
+	// A reply the service is still producing leaves the way to a new conversation open; a message
+	// of this one still on its way, or a running operation, does not.
+	function test_newConversation_data() {
+		return [
+			{ tag: "idle", set: {}, enabled: true },
+			{ tag: "the service replying", set: { pending: true, workPhase: "thinking" }, enabled: true },
+			{ tag: "a message in flight", set: { pending: true, textRequestPending: true }, enabled: false },
+			{ tag: "messages queued", set: { pending: true, queuedMessages: 2 }, enabled: false },
+			{ tag: "busy", set: { busy: true }, enabled: false },
+			{ tag: "not connected", set: { authorized: false }, enabled: false }
+		]
+	}
+	function test_newConversation(data) {
+		for (const key in data.set)
+			supervisor[key] = data.set[key]
 		const sidebar = makeSidebar()
 		const button = findChild(sidebar, "supervisorNewConversation")
-		verify(button.enabled)
+		compare(button.enabled, data.enabled)
 		mouseClick(button)
-		compare(supervisor.count("newConversation"), 1)
-		supervisor.pending = true
-		verify(!button.enabled)
+		compare(supervisor.count("newConversation"), data.enabled ? 1 : 0)
 	}
 }

@@ -240,10 +240,9 @@ Frame {
 					font.pixelSize: 11
 				}
 				Label {
-					readonly property real size: Number(mainItem.file && mainItem.file.size ? mainItem.file.size : 0)
 					objectName: "assistantMediaSize"
-					visible: isFinite(size) && size !== 0
-					text: (size / 1000000).toFixed(1) + " MB"
+					visible: text !== ""
+					text: Media.fileSize(mainItem.file ? mainItem.file.size : 0)
 					color: "#62738F"
 					font.pixelSize: 11
 				}

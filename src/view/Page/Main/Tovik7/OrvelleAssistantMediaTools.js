@@ -34,6 +34,18 @@ function kind(mediaKinds, file) {
 	return "file"
 }
 
+// A size in decimal units: "999 B", "1.5 KB", "500.0 MB"; empty for 0 or what is not a number.
+function fileSize(bytes) {
+	const value = Number(bytes)
+	if (bytes === undefined || bytes === null || bytes === "" || !isFinite(value) || value === 0)
+		return ""
+	if (value < 1000)
+		return value + " B"
+	if (value < 1000000)
+		return (value / 1000).toFixed(1) + " KB"
+	return (value / 1000000).toFixed(1) + " MB"
+}
+
 // Milliseconds as unpadded minutes and two-digit seconds: 65000 reads 1:05, an hour 60:00.
 function duration(value) {
 	const number = Number(value)

@@ -89,8 +89,13 @@ Item {
 			model: mainItem.record.actions || []
 			delegate: OrvelleAssistantActionButton {
 				required property var modelData
+				// Once decided (applied, for one), the change reads its status rather than asking for
+				// a review.
+				readonly property var card: mainItem.page && mainItem.page.cards ? mainItem.page.cards[String(modelData)] : undefined
+				readonly property string status: !card || card.canApply === true ? ""
+					: String(card.statusText || card.state || "")
 				objectName: "supervisorAction-" + modelData
-				text: qsTr("Review proposed settings")
+				text: status !== "" ? status : qsTr("Review proposed settings")
 				onClicked: mainItem.page.service.action(String(modelData))
 			}
 		}

@@ -93,7 +93,9 @@ Rectangle {
 			Layout.fillWidth: true
 			primary: true
 			text: qsTr("+ New conversation")
-			enabled: !!mainItem.service && mainItem.service.authorized === true && !mainItem.service.busy && !mainItem.service.pending
+			// A reply the service is still producing holds nothing here: it waits in its conversation.
+			enabled: !!mainItem.service && mainItem.service.authorized === true && !mainItem.service.busy
+				&& !mainItem.service.textRequestPending && !(mainItem.service.queuedMessages > 0)
 			onClicked: mainItem.service.newConversation()
 		}
 		OrvelleAssistantChoice {

@@ -26,6 +26,9 @@ Rectangle {
 	readonly property int draftBytes: service ? service.textBytes(composer.text) : 0
 	readonly property string conversationTitle: titleOf(service ? service.conversations : [], service ? service.conversationId : "")
 	property var selectedCard: ({})
+	// The latest card the service sent for each proposed change, by id: a change decided since
+	// reads its status in the transcript.
+	property var cards: ({})
 	property string deleteId: ""
 	property string reportId: ""
 	property var exportFile: ({})
@@ -55,14 +58,7 @@ Rectangle {
 
 	// "999 B", "1.5 KB", "500.0 MB"; empty for 0 or what is not a number.
 	function fileSize(bytes) {
-		const value = Number(bytes);
-		if (bytes === undefined || bytes === null || bytes === "" || !isFinite(value) || value === 0)
-			return "";
-		if (value < 1000)
-			return value + " B";
-		if (value < 1000000)
-			return (value / 1000).toFixed(1) + " KB";
-		return (value / 1000000).toFixed(1) + " MB";
+		return Media.fileSize(bytes);
 	}
 	// A conversation row's time in US English: the time today, "Yesterday", the weekday within a
 	// week, else the month and day (and year when not the reference one).
@@ -204,6 +200,7 @@ Rectangle {
 		}
 		function onActionReady(value) {
 			root.selectedCard = value;
+			root.cards = Object.assign({}, root.cards, { [String(value.id)]: value });
 			actionHolder.make().open();
 		}
 	}
