@@ -321,6 +321,24 @@ TestCase {
 		compare(reply.getText(0, reply.length), "Done");
 	}
 
+	// A row the list reuses for a message of the other side takes that side at its own width; switching
+	// its anchors stretched a reused row's bubble across the whole transcript.
+	function test_reusedRowTakesTheOtherSide() {
+		const page = makeConversation([{ id: "m1", role: "assistant", text: "Hello" }]);
+		const transcript = findChild(page, "supervisorTranscript");
+		tryVerify(() => transcript.itemAtIndex(0) !== null);
+		const row = transcript.itemAtIndex(0);
+		verify(row.width > 700);
+		const sides = [{ role: "user", right: true }, { role: "assistant", right: false }, { role: "user", right: true }];
+		for (const side of sides) {
+			row.message = { id: "m1", role: side.role, text: "Hello" };
+			const bubble = findChild(row, "supervisorTextBubble-m1");
+			const left = bubble.mapToItem(row, 0, 0).x;
+			compare(bubble.width, 660, side.role);
+			compare(left, side.right ? row.width - 660 : 0, side.role);
+		}
+	}
+
 	function test_blankTextAndMenu() {
 		const page = makeConversation([
 			{ id: "u1", role: "user", text: "  \n " },

@@ -41,8 +41,9 @@ Item {
 	ColumnLayout {
 		id: column
 		width: Math.min(mainItem.width, 660)
-		anchors.right: mainItem.mine ? parent.right : undefined
-		anchors.left: mainItem.mine ? undefined : parent.left
+		// A position rather than anchors: the list reuses rows for either side, and switching a
+		// left anchor for a right one stretched the column across both.
+		x: mainItem.mine ? mainItem.width - width : 0
 		spacing: 5
 
 		Label {
