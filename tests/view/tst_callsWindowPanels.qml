@@ -260,6 +260,27 @@ TestCase {
 		compare(panel.headerStack.height, panel.headerStack.implicitHeight)
 	}
 
+	// Guards the window freezing when the call ended under an open conversation panel: the
+	// conversation's header row, held by the panel's title bar and by its own page at once, went
+	// round between a stacked and a single row for ever.
+	function test_conversationHeaderOutlivesTheCall() {
+		const window = windowOnFakeCall(false)
+		const panel = window.rightPanel
+		window.showPanel(window.panelComponents.chatPanel)
+		TestProbe.setCoreStarted(true)
+		window.chatObj = { value: TestProbe.chatWith("sip:outlives@example.org") }
+		const view = panel.contentLoader.item.chatView
+		tryVerify(() => view.activeFocus, 5000)
+		const header = view.callHeaderContent
+		const infos = findChild(header, "headerInfos")
+		const buttons = findChild(header, "headerActionButtons")
+		window.call = null
+		waitForRendering(window.contentItem)
+		compare(header.parent, findChild(panel, "customButtonsRow"))
+		// Still one row, inside the title bar.
+		verify(buttons.mapToItem(header, 0, 0).y < infos.mapToItem(header, 0, 0).y + infos.height)
+	}
+
 	// Guards the conversation panel left a blank grey area: without a conversation it says why,
 	// and nothing typed goes nowhere; a read-only one says it takes no message; an empty one says
 	// where the first message goes.

@@ -565,7 +565,8 @@ TestCase {
 		]
 	}
 	function test_headerStacksWhenNarrow(data) {
-		const v = view(newPeer())
+		// A name longer than a narrow header leaves beside its buttons.
+		const v = view("sip:frederica.montgomery-whitfield" + (++peers) + "@example.org")
 		tryVerify(() => shown(v, "callButton"), 5000, "the room is made")
 		v.width = data.width
 		const header = findChild(v, "chatHeader")

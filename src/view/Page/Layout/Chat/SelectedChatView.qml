@@ -172,8 +172,10 @@ FocusScope {
 				GridLayout {
 					id: chatInfosLayout
 					Layout.fillWidth: true
-					// One column stacks the information, the filler and the buttons.
-					columns: chatHeader.useVerticalLayout ? 1 : 3
+					// One column stacks the information, the filler and the buttons, in the page's own
+					// header only: the calls window's title bar keeps it one row, and there the page's
+					// header goes on laying it out too, so two holders would switch it back and forth.
+					columns: chatHeader.useVerticalLayout && chatHeader.parent === splitPanel.header ? 1 : 3
 					RowLayout {
 						id: headerInfos
 						objectName: "headerInfos"
@@ -199,6 +201,10 @@ FocusScope {
 								id: title
 								objectName: "title"
 								Layout.fillWidth: true
+								// The width the whole title asks for, whatever width it was given: a rich
+								// text's own implicit width follows the width it is laid out in, which would
+								// make whether the header fits on one line depend on its last form.
+								Layout.preferredWidth: Math.ceil(titleMetrics.advanceWidth)
 								maximumLineCount: 1
 								// The subject of a group is peer text: escaped before its emoji are drawn.
 								text: mainItem.chatCore && mainItem.chatCore.title
@@ -207,6 +213,12 @@ FocusScope {
 								color: DefaultStyle.main2_600
 								font.pixelSize: Typography.h4.pixelSize
 								font.weight: Utils.getSizeWithScreenRatio(400)
+
+								TextMetrics {
+									id: titleMetrics
+									font: title.font
+									text: mainItem.chatCore && mainItem.chatCore.title ? mainItem.chatCore.title : ""
+								}
 							}
 							RowLayout {
 								visible: !!mainItem.chatCore && mainItem.chatCore.ephemeralEnabled
