@@ -144,6 +144,9 @@ public:
 	void onConfiguringStatus(int status, const QString &message);
 	// The core's global state mirrored into coreStarted and coreGlobalState. UI thread.
 	void onGlobalStateChanged(int state, bool initialRead);
+	// Whether the next account added after a successful configuration opens the main window's
+	// main page; that account clears it. UI thread.
+	void setOpenMainPageOnAccountAdded(bool open);
 	// The 1 s countdown of a single-sign-on wait: it runs while the driver's sign-in timer does.
 	const QTimer &getOidcTimer() const;
 
