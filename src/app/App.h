@@ -192,7 +192,8 @@ public:
 	void onExitOnCloseChanged();
 	// Whether closing the main window (the last one shown) ends the program: as the exit-on-close
 	// setting says, and always on a desktop without a system tray, where a hidden window could
-	// never be shown again nor the program quit.
+	// never be shown again nor the program quit. Asked when a window closes: a tray may come or
+	// go while the program runs.
 	bool closingMainWindowQuits() const;
 	// Tests stand in for the desktop's answer (null: ask the desktop).
 	static void setSystemTrayAvailability(std::function<bool()> available);
@@ -324,6 +325,9 @@ private:
 	// Runs fn once a main window exists: at once, or when the next one is stored.
 	void whenMainWindowExists(std::function<void()> fn);
 	void updateTrayToolTip();
+	// After the main or the calls window closed: with neither shown, the program ends, or stays
+	// with its tray icon to show them again (closingMainWindowQuits).
+	void onProgramWindowClosed();
 	// The auto-answered call's view; once more from the UI thread when the list lacks it yet.
 	void openAutoAnsweredCallView(const QString &callId, bool retry);
 

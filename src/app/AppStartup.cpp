@@ -225,7 +225,6 @@ void App::setUpUi(QSharedPointer<SettingsCore> settings) {
 	if (mSettings) {
 		setLocale(mSettings->getConfigLocale());
 		setAutoStart(mSettings->getAutoStart());
-		setQuitOnLastWindowClosed(closingMainWindowQuits());
 		// Unique: the set-up after a restart must not double them.
 		connect(mSettings.get(), &SettingsCore::exitOnCloseChanged, this, &App::onExitOnCloseChanged,
 		        Qt::UniqueConnection);

@@ -176,8 +176,21 @@ void App::updateTrayToolTip() {
 void App::onExitOnCloseChanged() {
 	setSysTrayIcon();
 	if (!mSettings) return;
-	setQuitOnLastWindowClosed(closingMainWindowQuits());
 	setAutoStart(mSettings->getAutoStart());
+}
+
+void App::onProgramWindowClosed() {
+	// The alert cards are no reason to stay: they go by themselves, and nothing would end a
+	// program they outlived.
+	for (const QQuickWindow *window : {mMainWindow.data(), mCallsWindow.data()})
+		if (window && window->isVisible()) return;
+	if (closingMainWindowQuits()) {
+		qInfo().noquote() << log().arg("No window left: quitting");
+		quit();
+		return;
+	}
+	// Hidden, the program needs its way back.
+	if (!mSystemTrayIcon || !mSystemTrayIcon->isVisible()) setSysTrayIcon();
 }
 
 namespace {
@@ -260,6 +273,13 @@ bool App::event(QEvent *event) {
 
 bool App::notify(QObject *receiver, QEvent *event) {
 	if (event->type() == QEvent::DeferredDelete) ThreadHandoff::acquire(receiver);
+	if (event->type() == QEvent::Close && receiver->isWindowType() &&
+	    (receiver == mMainWindow.data() || receiver == mCallsWindow.data())) {
+		const bool result = SingleApplication::notify(receiver, event);
+		// Once the close has run its course (a refused one leaves the window shown).
+		QMetaObject::invokeMethod(this, &App::onProgramWindowClosed, Qt::QueuedConnection);
+		return result;
+	}
 	if (event->type() != QEvent::MouseButtonPress) return SingleApplication::notify(receiver, event);
 	// The press may delete its receiver: it is followed through a guard.
 	const QPointer<QObject> guard(receiver);
