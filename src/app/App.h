@@ -187,6 +187,9 @@ public:
 	void setCallsWindowProperty(const char *name, const QVariant &value);
 	// Closes and releases the calls window unless a call is still listed.
 	void closeCallsWindow();
+	// Asks in the calls window (opened on the current call when there is none) whether to end
+	// every call; confirmed runs once the user agreed and the calls were asked to end.
+	void askToEndCalls(std::function<void()> confirmed);
 	void setSysTrayIcon();
 	QSystemTrayIcon *getSysTrayIcon() const;
 	void onExitOnCloseChanged();

@@ -3,6 +3,7 @@
 #include "App.h"
 
 #include "app/event-count/EventCountNotifier.h"
+#include "app/item/RequestDialog.h"
 #include "app/utils/Utils.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
@@ -102,6 +103,33 @@ void App::closeCallsWindow() {
 	mCallsWindow->close();
 	mCallsWindow->deleteLater();
 	mCallsWindow = nullptr;
+}
+
+void App::askToEndCalls(std::function<void()> confirmed) {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	QQuickWindow *window = mCallsWindow;
+	if (!window && mCallList) {
+		// A call that only rings has no calls window yet.
+		QSharedPointer<CallCore> call = mCallList->getCurrentCallCore();
+		if (!call && mCallList->rowCount() > 0) call = mCallList->getAt<CallCore>(0);
+		window = Utils::openCallsWindow(call);
+	}
+	if (!window) {
+		qWarning().noquote() << log().arg("No calls window to ask in: the calls end unasked");
+		confirmed();
+		return;
+	}
+	Utils::smartShowWindow(window);
+	auto *question = new RequestDialog(QString(), QString(), this);
+	connect(
+	    question, &RequestDialog::result, this,
+	    [question, confirmed = std::move(confirmed)](int answer) {
+		    question->deleteLater();
+		    if (answer == 1) confirmed();
+	    },
+	    Qt::SingleShotConnection);
+	if (!QMetaObject::invokeMethod(window, "askToEndCalls", Q_ARG(QVariant, QVariant::fromValue<QObject *>(question))))
+		emit question->result(1);
 }
 
 QSystemTrayIcon *App::getSysTrayIcon() const {
