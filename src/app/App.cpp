@@ -143,6 +143,9 @@ App::App(int &argc, char *argv[], bool preloadUi)
 	styleHints()->setColorScheme(Qt::ColorScheme::Light);
 #endif
 	setPalette(applicationPalette());
+	// The program decides when a window closes whether it ends (onProgramWindowClosed): Qt's own
+	// rule would count the alert cards as windows that keep it running.
+	setQuitOnLastWindowClosed(false);
 	QDir::setCurrent(QCoreApplication::applicationDirPath());
 	QThread::currentThread()->setPriority(QThread::HighPriority);
 	qDebug() << "app thread is" << QThread::currentThread();

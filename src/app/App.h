@@ -144,6 +144,9 @@ public:
 	void onConfiguringStatus(int status, const QString &message);
 	// The core's global state mirrored into coreStarted and coreGlobalState. UI thread.
 	void onGlobalStateChanged(int state, bool initialRead);
+	// Whether the next account added after a successful configuration opens the main window's
+	// main page; that account clears it. UI thread.
+	void setOpenMainPageOnAccountAdded(bool open);
 	// The 1 s countdown of a single-sign-on wait: it runs while the driver's sign-in timer does.
 	const QTimer &getOidcTimer() const;
 
@@ -184,12 +187,16 @@ public:
 	void setCallsWindowProperty(const char *name, const QVariant &value);
 	// Closes and releases the calls window unless a call is still listed.
 	void closeCallsWindow();
+	// Asks in the calls window (opened on the current call when there is none) whether to end
+	// every call; confirmed runs once the user agreed and the calls were asked to end.
+	void askToEndCalls(std::function<void()> confirmed);
 	void setSysTrayIcon();
 	QSystemTrayIcon *getSysTrayIcon() const;
 	void onExitOnCloseChanged();
 	// Whether closing the main window (the last one shown) ends the program: as the exit-on-close
 	// setting says, and always on a desktop without a system tray, where a hidden window could
-	// never be shown again nor the program quit.
+	// never be shown again nor the program quit. Asked when a window closes: a tray may come or
+	// go while the program runs.
 	bool closingMainWindowQuits() const;
 	// Tests stand in for the desktop's answer (null: ask the desktop).
 	static void setSystemTrayAvailability(std::function<bool()> available);
@@ -321,6 +328,9 @@ private:
 	// Runs fn once a main window exists: at once, or when the next one is stored.
 	void whenMainWindowExists(std::function<void()> fn);
 	void updateTrayToolTip();
+	// After the main or the calls window closed: with neither shown, the program ends, or stays
+	// with its tray icon to show them again (closingMainWindowQuits).
+	void onProgramWindowClosed();
 	// The auto-answered call's view; once more from the UI thread when the list lacks it yet.
 	void openAutoAnsweredCallView(const QString &callId, bool retry);
 

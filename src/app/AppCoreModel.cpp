@@ -212,6 +212,10 @@ void App::onConfiguringStatus(int status, const QString &message) {
 	setIsRestarting(false);
 }
 
+void App::setOpenMainPageOnAccountAdded(bool open) {
+	mOpenMainPageOnAccountAdded = open;
+}
+
 void App::whenMainWindowExists(std::function<void()> fn) {
 	if (mMainWindow) {
 		fn();

@@ -225,7 +225,6 @@ void App::setUpUi(QSharedPointer<SettingsCore> settings) {
 	if (mSettings) {
 		setLocale(mSettings->getConfigLocale());
 		setAutoStart(mSettings->getAutoStart());
-		setQuitOnLastWindowClosed(closingMainWindowQuits());
 		// Unique: the set-up after a restart must not double them.
 		connect(mSettings.get(), &SettingsCore::exitOnCloseChanged, this, &App::onExitOnCloseChanged,
 		        Qt::UniqueConnection);
@@ -288,6 +287,9 @@ void App::onMainWindowCreated(QObject *object, const QUrl &url) {
 		return app ? app->getCallList() : nullptr;
 	});
 	shortcuts->setCallsWindowOpener([](const QSharedPointer<CallCore> &call) { Utils::openCallsWindow(call); });
+	shortcuts->setEndCallsQuestion([](std::function<void()> confirmed) {
+		if (App *app = App::getInstance()) app->askToEndCalls(std::move(confirmed));
+	});
 }
 
 void App::onCoreStarted() {

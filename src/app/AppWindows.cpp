@@ -3,6 +3,7 @@
 #include "App.h"
 
 #include "app/event-count/EventCountNotifier.h"
+#include "app/item/RequestDialog.h"
 #include "app/utils/Utils.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
@@ -104,6 +105,33 @@ void App::closeCallsWindow() {
 	mCallsWindow = nullptr;
 }
 
+void App::askToEndCalls(std::function<void()> confirmed) {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	QQuickWindow *window = mCallsWindow;
+	if (!window && mCallList) {
+		// A call that only rings has no calls window yet.
+		QSharedPointer<CallCore> call = mCallList->getCurrentCallCore();
+		if (!call && mCallList->rowCount() > 0) call = mCallList->getAt<CallCore>(0);
+		window = Utils::openCallsWindow(call);
+	}
+	if (!window) {
+		qWarning().noquote() << log().arg("No calls window to ask in: the calls end unasked");
+		confirmed();
+		return;
+	}
+	Utils::smartShowWindow(window);
+	auto *question = new RequestDialog(QString(), QString(), this);
+	connect(
+	    question, &RequestDialog::result, this,
+	    [question, confirmed = std::move(confirmed)](int answer) {
+		    question->deleteLater();
+		    if (answer == 1) confirmed();
+	    },
+	    Qt::SingleShotConnection);
+	if (!QMetaObject::invokeMethod(window, "askToEndCalls", Q_ARG(QVariant, QVariant::fromValue<QObject *>(question))))
+		emit question->result(1);
+}
+
 QSystemTrayIcon *App::getSysTrayIcon() const {
 	return mSystemTrayIcon;
 }
@@ -176,8 +204,21 @@ void App::updateTrayToolTip() {
 void App::onExitOnCloseChanged() {
 	setSysTrayIcon();
 	if (!mSettings) return;
-	setQuitOnLastWindowClosed(closingMainWindowQuits());
 	setAutoStart(mSettings->getAutoStart());
+}
+
+void App::onProgramWindowClosed() {
+	// The alert cards are no reason to stay: they go by themselves, and nothing would end a
+	// program they outlived.
+	for (const QQuickWindow *window : {mMainWindow.data(), mCallsWindow.data()})
+		if (window && window->isVisible()) return;
+	if (closingMainWindowQuits()) {
+		qInfo().noquote() << log().arg("No window left: quitting");
+		quit();
+		return;
+	}
+	// Hidden, the program needs its way back.
+	if (!mSystemTrayIcon || !mSystemTrayIcon->isVisible()) setSysTrayIcon();
 }
 
 namespace {
@@ -260,6 +301,13 @@ bool App::event(QEvent *event) {
 
 bool App::notify(QObject *receiver, QEvent *event) {
 	if (event->type() == QEvent::DeferredDelete) ThreadHandoff::acquire(receiver);
+	if (event->type() == QEvent::Close && receiver->isWindowType() &&
+	    (receiver == mMainWindow.data() || receiver == mCallsWindow.data())) {
+		const bool result = SingleApplication::notify(receiver, event);
+		// Once the close has run its course (a refused one leaves the window shown).
+		QMetaObject::invokeMethod(this, &App::onProgramWindowClosed, Qt::QueuedConnection);
+		return result;
+	}
 	if (event->type() != QEvent::MouseButtonPress) return SingleApplication::notify(receiver, event);
 	// The press may delete its receiver: it is followed through a guard.
 	const QPointer<QObject> guard(receiver);

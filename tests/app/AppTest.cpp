@@ -12,6 +12,8 @@
 #include "core/conference/ConferenceInfoList.h"
 
 #include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QQuickWindow>
 #include <QtTest>
 #include <functional>
@@ -132,6 +134,20 @@ private slots:
 		QCOMPARE(app()->getCurrentDate(), start);
 	}
 
+	// Guards the placeholders of fields drawn from the application's palette: the style's grey in
+	// every state of a field, not Qt's default.
+	void paletteGivesThePlaceholderColour_data() {
+		QTest::addColumn<int>("group");
+		QTest::newRow("active") << int(QPalette::Active);
+		QTest::newRow("inactive") << int(QPalette::Inactive);
+		QTest::newRow("disabled") << int(QPalette::Disabled);
+	}
+	void paletteGivesThePlaceholderColour() {
+		QFETCH(int, group);
+		QCOMPARE(QGuiApplication::palette().color(QPalette::ColorGroup(group), QPalette::PlaceholderText),
+		         QColor("#66738B"));
+	}
+
 	void currentAccountIsNullWithoutAccountList() {
 		QVERIFY(!app()->getAccountList());
 		QCOMPARE(app()->getCurrentAccount(), nullptr);
@@ -148,7 +164,7 @@ private slots:
 		int previous = -1;
 		for (const QString &command : expected) {
 			QVERIFY2(indexOf(lines, QString("Received command from other application: `%1`.").arg(command)) >= 0,
-					 qPrintable(command));
+			         qPrintable(command));
 			const int detected = indexOf(lines, QString("Detecting cli command: `%1`").arg(command));
 			QVERIFY2(detected > previous, qPrintable(command));
 			previous = detected;

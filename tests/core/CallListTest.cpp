@@ -187,6 +187,52 @@ private slots:
 		QCOMPARE(shown, rows);
 	}
 
+	// Guards a proxy moved to another list that kept relaying the former list's meeting flag (and
+	// a list set again that relayed each change twice).
+	void proxyRelaysTheMeetingFlagOfItsListOnly_data() {
+		QTest::addColumn<bool>("sameList");
+		QTest::newRow("another list") << false;
+		QTest::newRow("the same list again") << true;
+	}
+	void proxyRelaysTheMeetingFlagOfItsListOnly() {
+		QFETCH(bool, sameList);
+		CallList former;
+		CallList next;
+		CallList &list = sameList ? former : next;
+		CallProxy proxy;
+		proxy.setSourceModel(&former);
+		proxy.setSourceModel(&list);
+		QSignalSpy relayed(&proxy, &CallProxy::haveNonAdminMeetingChanged);
+		if (!sameList) former.setHaveNonAdminMeeting(true);
+		list.setHaveNonAdminMeeting(true);
+		// Relayed in a later turn: every change posted so far is delivered.
+		QCoreApplication::sendPostedEvents();
+		QCOMPARE(relayed.count(), 1);
+		QVERIFY(proxy.getHaveNonAdminMeeting());
+		if (sameList) return;
+		former.setHaveNonAdminMeeting(false);
+		QCoreApplication::sendPostedEvents();
+		QCOMPARE(relayed.count(), 1);
+	}
+
+	// Guards the current call after a reload of the list: the reloaded row, not the object it
+	// replaced (or no call at all).
+	void reloadDuringACallMakesTheReloadedRowCurrent() {
+		const auto call = incomingCall("sip:bob@remote.org");
+		runInCoreThread([&] { call->accept(); });
+		QTRY_COMPARE(mList->rowCount(), 1);
+		QTRY_COMPARE(call->getState(), kestrova::Call::State::StreamsRunning);
+		settle();
+		const QSharedPointer<CallCore> before = mList->getAt<CallCore>(0);
+		QCOMPARE(mList->getCurrentCallCore(), before);
+		emit mList->lUpdate();
+		QTRY_VERIFY(mList->getAt<CallCore>(0) != before);
+		QCOMPARE(mList->rowCount(), 1);
+		QVERIFY(mList->getCurrentCallCore());
+		QCOMPARE(mList->getCurrentCallCore(), mList->getAt<CallCore>(0));
+		QCOMPARE(currentRemote(), QString("sip:bob@remote.org"));
+	}
+
 	void proxyKeepsOneHandlePerCurrentCall() {
 		CallProxy proxy;
 		proxy.setSourceModel(mList.get());

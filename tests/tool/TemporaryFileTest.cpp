@@ -99,6 +99,28 @@ private slots:
 		QCOMPARE(spy.count(), 1);
 	}
 
+	// Guards the user's own file: its path set again as a copy to delete must not make it one (nor
+	// a copy's path set again as the user's file keep the copy).
+	void samePathKeepsItsDeleteFlag_data() {
+		QTest::addColumn<bool>("owned");
+		QTest::addColumn<bool>("replaced");
+		QTest::newRow("the user's file, then gone with the object") << false << false;
+		QTest::newRow("the user's file, then replaced") << false << true;
+		QTest::newRow("a copy, then gone with the object") << true << false;
+		QTest::newRow("a copy, then replaced") << true << true;
+	}
+	void samePathKeepsItsDeleteFlag() {
+		QFETCH(bool, owned);
+		QFETCH(bool, replaced);
+		{
+			TemporaryFile file;
+			file.setFilePath(mSource, owned);
+			file.setFilePath(mSource, !owned);
+			if (replaced) file.setFilePath(mDir.filePath("other.txt"), false);
+		}
+		QCOMPARE(QFile::exists(mSource), !owned);
+	}
+
 	void missingFileChangesNothing() {
 		TemporaryFile file;
 		QSignalSpy spy(&file, &TemporaryFile::filePathChanged);

@@ -568,6 +568,17 @@ void TestProbe::peerCallsIn(const QString &remote) {
 	});
 }
 
+bool TestProbe::setListedCallState(const QString &address, int state) {
+	const auto calls = App::getInstance()->getCallList();
+	if (!calls) return false;
+	for (const auto &call : calls->getSharedList<CallCore>()) {
+		if (call->getRemoteAddress() != address) continue;
+		call->setState(KestrovaEnums::CallState(state));
+		return true;
+	}
+	return false;
+}
+
 QUrl TestProbe::writePicture(const QString &name, const QColor &colour, int width, int height) {
 	QImage image(width, height, QImage::Format_RGB32);
 	image.fill(colour);

@@ -101,6 +101,10 @@ public:
 	// The peer at remote (a name may come with the address) calls the user; the call rings until
 	// peerAct ends it.
 	Q_INVOKABLE void peerCallsIn(const QString &remote);
+	// The call of the application's call list with that remote address (URI) shows that state
+	// (KestrovaEnums.CallState), as the core would report it: a state the simulated peers do not
+	// bring about, such as a call woken by a push notification. False when no such call is listed.
+	Q_INVOKABLE bool setListedCallState(const QString &address, int state);
 	// A PNG of that size filled with one colour under the probe's folder; its file URL.
 	Q_INVOKABLE QUrl writePicture(const QString &name, const QColor &colour, int width, int height);
 

@@ -75,6 +75,30 @@ TestCase {
 				  "the answered call is shown")
 	}
 
+	// Guards a call woken by a push notification, which the call list shows ringing in, left out
+	// of the waiting calls.
+	function test_callsRingingInAreWaiting_data() {
+		return [
+			{ tag: "ringing in", state: KestrovaEnums.CallState.IncomingReceived, waiting: 1 },
+			{ tag: "woken by a push notification", state: KestrovaEnums.CallState.PushIncomingReceived, waiting: 1 },
+			{ tag: "early media", state: KestrovaEnums.CallState.IncomingEarlyMedia, waiting: 1 },
+			{ tag: "ringing at the other end", state: KestrovaEnums.CallState.OutgoingRinging, waiting: 0 }
+		]
+	}
+	function test_callsRingingInAreWaiting(data) {
+		const window = createTemporaryObject(windowComponent, testCase)
+		UtilsCpp.createCall("sip:bob@example.org")
+		tryCompare(AppCpp.calls, "count", 1, 5000)
+		verify(TestProbe.peerAct("sip:bob@example.org", "answer"))
+		tryVerify(() => window.callState === KestrovaEnums.CallState.StreamsRunning, 5000)
+		const badge = findChild(window.contentItem, "waitingCallsBadge")
+		TestProbe.peerCallsIn("sip:carol@example.org")
+		tryCompare(badge, "unread", 1, 5000)
+		verify(TestProbe.setListedCallState("sip:carol@example.org", data.state))
+		compare(badge.unread, data.waiting)
+		compare(badge.visible, data.waiting > 0)
+	}
+
 	function test_mergeOnlyWithTwoCalls() {
 		const window = createTemporaryObject(windowComponent, testCase)
 		UtilsCpp.createCall("sip:bob@example.org")

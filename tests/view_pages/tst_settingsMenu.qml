@@ -165,6 +165,23 @@ TestCase {
 		}
 	}
 
+	// Guards the About page's header as the menu opens it: the version line kept the height the
+	// title had at the page's first, narrow width, and lay over the summary below.
+	function test_aboutHeaderStaysAboveTheSummary() {
+		const menu = createTemporaryObject(settingsComponent, testCase)
+		mouseClick(line(menu, "Tovik7AboutSettingsLayout"))
+		const page = menu.rightPanelStackView.currentItem
+		const title = findChild(page, "tovik7AboutTitle")
+		const version = findChild(page, "tovik7AboutVersion")
+		const summary = findChild(page, "tovik7AboutSummary")
+		waitForRendering(page)
+		const bottom = item => item.mapToItem(page, 0, item.height).y
+		const top = item => item.mapToItem(page, 0, 0).y
+		verify(bottom(title) <= top(version), "the version line under the title")
+		verify(bottom(version) <= top(summary), "the summary under the version line: " + bottom(version) + " > " + top(summary))
+		compare(title.height, title.implicitHeight, "the title's own height at its width")
+	}
+
 	// Regression: the tab marked the settings saved when created, so edits pending at sign-in
 	// were never written.
 	function test_creationKeepsPendingEdits() {

@@ -16,8 +16,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
+#include <QtMath>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -304,6 +306,15 @@ void Notifier::createWindow(QQmlComponent *component, NotificationType type, con
 
 	window->setPosition(placeOnScreen(screen, window->size()));
 	mOpenWindows.append(window);
+	// The window is the card and a transparent margin at the screen's corner: only the card takes
+	// the pointer, a click on the margin reaches whatever lies under it.
+	const auto maskToCard = [window] {
+		const QSizeF card(window->property("overriddenWidth").toReal(), window->property("overriddenHeight").toReal());
+		if (!card.isEmpty()) window->setMask(QRegion(0, 0, qCeil(card.width()), qCeil(card.height())));
+	};
+	maskToCard();
+	connect(window, &QWindow::widthChanged, window, maskToCard);
+	connect(window, &QWindow::heightChanged, window, maskToCard);
 
 	// Closing by the user or the window system (the window's closing signal has no public type).
 	window->installEventFilter(this);

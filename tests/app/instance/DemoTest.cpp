@@ -85,6 +85,11 @@ private slots:
 		if (!shotDir.isEmpty()) {
 			const QString picture = QDir(shotDir).filePath("demo-ai-integration.png");
 			step(demo, "shot " + picture, "shot saved " + picture);
+			// The About page, as a new user finds it in the settings.
+			step(demo, "click family_Tovik7AboutSettingsLayout", "clicked family_Tovik7AboutSettingsLayout");
+			await(demo, "tovik7AboutVersion");
+			const QString about = QDir(shotDir).filePath("demo-about.png");
+			step(demo, "shot " + about, "shot saved " + about);
 		}
 		step(demo, "click assistantEntry", "clicked assistantEntry");
 		step(demo, "click supervisorConversation-* text=Calls to return", "clicked supervisorConversation-*");

@@ -5,6 +5,7 @@
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,57 @@ private slots:
 		QVERIFY2(program.waitForLine("window hidden"), qPrintable(program.log()));
 		QVERIFY2(program.waitForLine("tray shown"), qPrintable(program.output()));
 		QVERIFY2(program.log().contains("[App]: Stay minimized"), qPrintable(program.log()));
+		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
+	}
+
+	// Guards a program left running unseen: an alert card on screen kept it from ending when its
+	// main window closed, and whether a tray would bring the window back was decided at the start,
+	// before the desktop's tray could come (or after it went).
+	void closingTheMainWindowQuitsUnlessATrayBringsItBack_data() {
+		QTest::addColumn<bool>("trayAtStart");
+		QTest::addColumn<bool>("trayAtClose");
+		QTest::addColumn<bool>("exitOnClose");
+		QTest::addColumn<bool>("alert");
+		QTest::addColumn<bool>("quits");
+		QTest::newRow("no tray") << false << false << false << false << true;
+		QTest::newRow("no tray, an alert shown") << false << false << false << true << true;
+		QTest::newRow("the tray went away") << true << false << false << false << true;
+		QTest::newRow("a tray came after the start") << false << true << false << false << false;
+		QTest::newRow("a tray, an alert shown") << true << true << false << true << false;
+		QTest::newRow("a tray, exit on close") << true << true << true << false << true;
+	}
+	void closingTheMainWindowQuitsUnlessATrayBringsItBack() {
+		QFETCH(bool, trayAtStart);
+		QFETCH(bool, trayAtClose);
+		QFETCH(bool, exitOnClose);
+		QFETCH(bool, alert);
+		QFETCH(bool, quits);
+		QTemporaryDir tmp;
+		const QDir data(tmp.filePath("data"));
+		if (exitOnClose) {
+			QVERIFY(data.mkpath("config"));
+			QFile config(data.filePath("config/kestrovarc"));
+			QVERIFY(config.open(QIODevice::WriteOnly));
+			config.write("[ui]\nexit_on_close=1\n");
+		}
+		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"},
+		                {{"ORVELLE_TEST_TRAY", trayAtStart ? "1" : "0"}, {"TOVIK7_DATA_DIR", data.path()}});
+		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+		orvelle::test::await(program, "tovik7LoginPage");
+		if (alert) orvelle::test::step(program, "alert Lunch?", "alert shown");
+		if (trayAtClose != trayAtStart) {
+			const QString tray = trayAtClose ? "tray on" : "tray off";
+			orvelle::test::step(program, tray, tray);
+		}
+		orvelle::test::step(program, "close tovik7LoginPage", "closed tovik7LoginPage");
+		if (quits) {
+			QVERIFY2(program.finish() == 0, qPrintable(program.ending()));
+			return;
+		}
+		// Still there, with its tray icon to bring the window back.
+		const qsizetype from = program.lines().size();
+		program.send("tray");
+		QCOMPARE(program.waitForAnyLine({"tray shown", "no tray"}, from), QString("tray shown"));
 		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
 	}
 

@@ -3,6 +3,7 @@
 #include "SanitizerSlowdown.h"
 #include "StartupSupport.h"
 
+#include "app/KeyboardShortcuts.h"
 #include "app/utils/Utils.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
@@ -14,6 +15,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <kestrova/call.h>
 #include <memory>
 
@@ -160,6 +162,52 @@ private slots:
 		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
 		QCOMPARE(named(window, "autoCloseWindow")->property("interval").toInt(), 1500);
 		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+	}
+
+	// Guards Ctrl+Q ending the calls without a word: it asks what closing the calls window asks,
+	// in the calls window (opened for a call that only rings), and quits once the answer is yes.
+	void quitKeysAskBeforeEndingTheCalls_data() {
+		QTest::addColumn<bool>("ringing");
+		QTest::newRow("a running call") << false;
+		QTest::newRow("a call ringing in, no calls window") << true;
+	}
+	void quitKeysAskBeforeEndingTheCalls() {
+		QFETCH(bool, ringing);
+		if (ringing) {
+			QVERIFY(ringingCallFrom("sip:ned@remote.example"));
+			QTRY_VERIFY(app()->getCallList()->getHaveCall());
+			QVERIFY(!callsWindow());
+		} else {
+			QVERIFY(runningCallTo("sip:max@remote.example"));
+		}
+		const auto shortcuts = KeyboardShortcuts::getInstance();
+		QVERIFY(shortcuts);
+		int quits = 0;
+		shortcuts->setQuitHandler([&quits] { ++quits; });
+		const auto restore = qScopeGuard([&shortcuts] { shortcuts->setQuitHandler(nullptr); });
+		const auto dialogOpened = [] {
+			QObject *dialog = callsWindow() ? named(callsWindow(), "terminateAllCallsDialog") : nullptr;
+			return dialog && dialog->property("opened").toBool() ? dialog : nullptr;
+		};
+
+		// Cancel keeps the calls and the program.
+		QTest::keyClick(app()->getMainWindow(), Qt::Key_Q, Qt::ControlModifier);
+		QTRY_VERIFY(dialogOpened());
+		QVERIFY(callsWindow()->isVisible());
+		QCOMPARE(quits, 0);
+		QPointer<QObject> dialog = dialogOpened();
+		answerDialog(dialog, false);
+		QTRY_VERIFY(!dialog->property("visible").toBool());
+		settle();
+		QVERIFY(app()->getCallList()->getHaveCall());
+		QCOMPARE(quits, 0);
+
+		// Confirm ends the calls and quits.
+		QTest::keyClick(callsWindow(), Qt::Key_Q, Qt::ControlModifier);
+		QTRY_VERIFY(dialogOpened());
+		answerDialog(dialogOpened(), true);
+		QCOMPARE(quits, 1);
+		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
 	}
 
 	// Guards the confirmation of a window that shows no call (a meeting's waiting room opened

@@ -9,6 +9,11 @@
 #include <kestrova/auth_info.h>
 #include <kestrova/config.h>
 
+#include <QJSValue>
+#include <QQmlComponent>
+#include <QScopeGuard>
+#include <memory>
+
 using namespace orvelle::test;
 
 namespace {
@@ -186,6 +191,56 @@ private slots:
 		QTRY_VERIFY(!confirmationPopup(window));
 		settle();
 		QVERIFY(!app()->isRestarting());
+	}
+
+	// Guards the main window's page when an account is added: it changes only on request, only in
+	// a main window, and once (a second account, the window there, opens nothing).
+	void accountAddedOpensTheMainPageOnlyWhenAsked_data() {
+		QTest::addColumn<bool>("asked");
+		QTest::addColumn<bool>("mainWindow");
+		QTest::addColumn<QVariantList>("opened");
+		QTest::newRow("not asked") << false << true << QVariantList{};
+		QTest::newRow("asked, no main window") << true << false << QVariantList{};
+		QTest::newRow("asked") << true << true << QVariantList{false};
+	}
+	void accountAddedOpensTheMainPageOnlyWhenAsked() {
+		QFETCH(bool, asked);
+		QFETCH(bool, mainWindow);
+		// A main window that records the pages it is asked to open.
+		QQmlComponent component(app()->getEngine());
+		component.setData("import QtQuick\nWindow { property var opened: []\n"
+		                  "function openMainPage(registered) { opened = opened.concat([registered]) } }",
+		                  QUrl("qrc:/tests/RecordingMainWindow.qml"));
+		std::unique_ptr<QObject> recorder(component.create());
+		QVERIFY2(recorder, qPrintable(component.errorString()));
+		const QPointer<QQuickWindow> window = app()->getMainWindow();
+		const auto restoreWindow = qScopeGuard([&window] { app()->setMainWindow(window); });
+		app()->setMainWindow(mainWindow ? qobject_cast<QQuickWindow *>(recorder.get()) : nullptr);
+		// After a successful configuration, as the handler asks.
+		kestrova::ConfiguringState previous{};
+		const auto setStatus = [](kestrova::ConfiguringState status) {
+			runInCoreThread([status] {
+				const auto model = CoreModel::getInstance();
+				model->onConfiguringStatus(model->getCore(), status, "");
+			});
+		};
+		runInCoreThread([&previous] { previous = CoreModel::getInstance()->getLastConfiguringStatus(); });
+		const auto restoreStatus = qScopeGuard([&] { setStatus(previous); });
+		setStatus(kestrova::ConfiguringState::Successful);
+		settle();
+
+		app()->setOpenMainPageOnAccountAdded(asked);
+		const auto first = addAccount("sip:eve@example.net");
+		settle();
+		app()->setMainWindow(qobject_cast<QQuickWindow *>(recorder.get()));
+		const auto second = addAccount("sip:finn@example.net");
+		settle();
+		QVariant opened = recorder->property("opened");
+		if (opened.metaType() == QMetaType::fromType<QJSValue>()) opened = opened.value<QJSValue>().toVariant();
+		QTEST(opened.toList(), "opened");
+		removeAccount(first);
+		removeAccount(second);
+		app()->setOpenMainPageOnAccountAdded(false);
 	}
 
 	void openIdCountdownRunsWhileTheSignInWaits() {

@@ -280,12 +280,10 @@ private slots:
 		QSystemTrayIcon *icon = app()->getSysTrayIcon();
 		QVERIFY(icon);
 		QCOMPARE(entries(), common);
-		QVERIFY(QGuiApplication::quitOnLastWindowClosed());
 
 		setExitOnClose(false);
 		QCOMPARE(app()->getSysTrayIcon(), icon);
 		QCOMPARE(entries(), QStringList({"Hide", "--"}) + common);
-		QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
 
 		// The count of waiting events is the tray's label.
 		app()->getEventCountNotifier()->notifyEventCount(4);
@@ -302,32 +300,6 @@ private slots:
 		QVERIFY(!window->isVisible());
 		emit icon->activated(QSystemTrayIcon::Trigger);
 		QVERIFY(window->isVisible());
-	}
-
-	// Regression: without a tray, closing the window hid it and left the program running unseen,
-	// with no way to show it again or quit.
-	void closingTheMainWindowQuitsWithoutATray_data() {
-		QTest::addColumn<bool>("trayAvailable");
-		QTest::addColumn<bool>("exitOnClose");
-		QTest::addColumn<bool>("quits");
-		QTest::newRow("tray, stays in the tray") << true << false << false;
-		QTest::newRow("tray, exit on close") << true << true << true;
-		QTest::newRow("no tray") << false << false << true;
-		QTest::newRow("no tray, exit on close") << false << true << true;
-	}
-	void closingTheMainWindowQuitsWithoutATray() {
-		QFETCH(bool, trayAvailable);
-		QFETCH(bool, exitOnClose);
-		App::setSystemTrayAvailability([trayAvailable] { return trayAvailable; });
-		const auto desktopTray = qScopeGuard([] { App::setSystemTrayAvailability(nullptr); });
-		const QSharedPointer<SettingsCore> settings = app()->getSettings();
-		// Through a change of the setting, whichever its value before.
-		for (const bool value : {!exitOnClose, exitOnClose}) {
-			runInCoreThread([value] { SettingsModel::getInstance()->setExitOnClose(value); });
-			QTRY_COMPARE(settings->getExitOnClose(), value);
-		}
-		QTEST(app()->closingMainWindowQuits(), "quits");
-		QTEST(QGuiApplication::quitOnLastWindowClosed(), "quits");
 	}
 
 	void postModelSyncRunsInTheCoreThread() {

@@ -3,6 +3,7 @@
 #include "DemoSipNetwork.h"
 #include "ProgramAudioBackend.h"
 #include "app/App.h"
+#include "app/notifier/Notifier.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
@@ -351,6 +353,35 @@ void ProgramDriver::run(const QString &command) {
 	if (verb == "sim") {
 		DemoSipNetwork::command(command.section(' ', 1));
 		print("sim " + command.section(' ', 1));
+		return;
+	}
+	if (verb == "close") {
+		const QQuickItem *item = find(name);
+		if (!item || !item->window()) {
+			print("missing " + name);
+			return;
+		}
+		item->window()->close();
+		print("closed " + name);
+		return;
+	}
+	if (verb == "alert") {
+		Notifier *notifier = mApp.getNotifier();
+		const QVariantMap data{{"message", command.section(' ', 1)}, {"chatRoomName", "Ada"}, {"remoteAddress", "Ada"}};
+		print(notifier && notifier->createNotification(AbstractNotificationBackend::ReceivedMessage, data)
+		          ? "alert shown"
+		          : "alert refused");
+		return;
+	}
+	if (verb == "tray") {
+		if (name.isEmpty()) {
+			const QSystemTrayIcon *tray = mApp.getSysTrayIcon();
+			print(tray && tray->isVisible() ? "tray shown" : "no tray");
+			return;
+		}
+		const bool available = name == "on";
+		App::setSystemTrayAvailability([available] { return available; });
+		print(available ? "tray on" : "tray off");
 		return;
 	}
 	if (verb == "speak") {

@@ -33,6 +33,13 @@
 //                                       QML module (a page no window of the program shows), on the
 //                                       program's engine and core: "page shown <Component>"
 //   release-splash                     the window follows the core again (see holdSplash)
+//   close <name>                       the window that shows that item is closed, as its close
+//                                       button closes it: "closed <name>"
+//   alert <text>                       a desktop alert card of a message with that text:
+//                                       "alert shown" (or "alert refused")
+//   tray [on|off]                      the desktop has a system tray from now on, or not: "tray on",
+//                                       "tray off"; without a word, whether the program shows its
+//                                       tray icon: "tray shown" or "no tray"
 // A name that no visible item has answers "missing <name>" (click, type, key).
 // With ORVELLE_TEST_DRIVER_QUIET=1 the commands still work but nothing is printed (the demo's
 // console, unless its user asks for the driver).

@@ -30,6 +30,9 @@ void ProgramTestHooks::install(App &app) {
 	// The display's GL driver is unloaded as the application goes: keep it for the leak check.
 	QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &orvelle::test::keepLibrariesLoaded);
 
+	// A desktop with a system tray from the start (the platforms the tests run on have none).
+	if (qEnvironmentVariableIntValue("ORVELLE_TEST_TRAY") == 1) App::setSystemTrayAvailability([] { return true; });
+
 	ProgramTestService::install();
 	DemoSipNetwork::install(app);
 	ProgramAudioBackend::install(app);

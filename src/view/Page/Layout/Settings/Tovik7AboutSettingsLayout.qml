@@ -59,23 +59,34 @@ AbstractSettingsLayout {
 		ColumnLayout {
 			spacing: 22
 
-			RowLayout {
+			// The mark beside the title and the version line. The texts are stacked by a positioner
+			// at the heights they wrap to now: a layout inside this one kept the height the title
+			// had wrapped to at the page's first, narrow width, and the version line fell on the
+			// summary.
+			Item {
+				objectName: "tovik7AboutHeader"
 				Layout.fillWidth: true
-				spacing: 20
+				implicitHeight: Math.max(mark.height, headerTexts.implicitHeight)
 				Image {
-					Layout.preferredWidth: 92
-					Layout.preferredHeight: 58
+					id: mark
+					anchors.verticalCenter: parent.verticalCenter
+					width: 92
+					height: 58
 					source: "image://internal/orvelle-app-icon.svg"
 					sourceSize.width: 184
 					sourceSize.height: 116
 					fillMode: Image.PreserveAspectFit
 				}
-				ColumnLayout {
-					Layout.fillWidth: true
+				Column {
+					id: headerTexts
+					anchors.left: mark.right
+					anchors.leftMargin: 20
+					anchors.right: parent.right
+					anchors.verticalCenter: parent.verticalCenter
 					spacing: 6
 					Control.Label {
 						objectName: "tovik7AboutTitle"
-						Layout.fillWidth: true
+						width: parent.width
 						text: "Orvelle for Linux"
 						color: "#142B50"
 						font.pixelSize: 26
@@ -84,7 +95,7 @@ AbstractSettingsLayout {
 					}
 					Control.Label {
 						objectName: "tovik7AboutVersion"
-						Layout.fillWidth: true
+						width: parent.width
 						text: "Version " + Qt.application.version + " · Linux"
 						color: "#4053C8"
 						font.pixelSize: 13
@@ -94,6 +105,7 @@ AbstractSettingsLayout {
 				}
 			}
 			Control.Label {
+				objectName: "tovik7AboutSummary"
 				Layout.fillWidth: true
 				text: "Calls, team chat, business SMS, social and website conversations in one place."
 				color: "#526482"

@@ -107,8 +107,10 @@ Row {
 		delegate: QtObject {
 			required property var modelData
 			readonly property var core: modelData ? modelData.core : null
+			// Ringing in as the call list shows it: a call woken by a push notification too.
 			readonly property bool waiting: !!core && core !== mainItem.window.callCore
 											&& (core.state === KestrovaEnums.CallState.IncomingReceived
+												|| core.state === KestrovaEnums.CallState.PushIncomingReceived
 												|| core.state === KestrovaEnums.CallState.IncomingEarlyMedia)
 		}
 	}

@@ -180,6 +180,17 @@ AbstractWindow {
 			first.core.lTerminateAllCalls()
 	}
 
+	// The shell's request to end every call before the program quits: the question a close asks,
+	// answered on the request (1 once the calls were asked to end, 0 otherwise). A request still
+	// waiting is refused by the next one.
+	function askToEndCalls(request) {
+		terminateAllCallsDialog.answerRequest(0)
+		terminateAllCallsDialog.request = request
+		if (inWaitingRoom)
+			showInCallItem()
+		terminateAllCallsDialog.open()
+	}
+
 	function onCallStateReaction() {
 		switch (callState) {
 		case KestrovaEnums.CallState.Connected:
@@ -359,6 +370,16 @@ AbstractWindow {
 	Dialog {
 		id: terminateAllCallsDialog
 
+		// The shell's request this question answers (askToEndCalls), if any.
+		property var request: null
+
+		function answerRequest(value) {
+			const pending = request
+			request = null
+			if (pending)
+				pending.result(value)
+		}
+
 		objectName: "terminateAllCallsDialog"
 		width: Utils.getSizeWithScreenRatio(278)
 		//: "End all current calls ?"
@@ -368,7 +389,9 @@ AbstractWindow {
 		onAccepted: {
 			mainWindow.callTerminatedByUser = true
 			mainWindow.terminateAllCalls()
+			answerRequest(1)
 		}
+		onClosed: answerRequest(0)
 	}
 
 	// The side-panel bodies, each a file of its own that reaches this window through `window`.
