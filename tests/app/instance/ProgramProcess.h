@@ -11,7 +11,13 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QtTest>
+#include <array>
+#include <atomic>
+#include <csignal>
 #include <memory>
+#include <mutex>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace orvelle::test {
 
@@ -19,6 +25,28 @@ constexpr int ProcessTimeout = 30000 * SanitizerSlowdown;
 // As long as a loaded machine may need for one step of a program under its driver: X, the
 // session bus, the window, a sign-in through the proxy.
 constexpr int DriverStepTimeout = 180000;
+
+// The process groups of the programs running now. A program runs under wrappers (a session bus,
+// a virtual X server): ending the wrapper alone would leave the program itself running, and a
+// test that aborts (its time is up) runs no destructor, so an abort ends every group first.
+inline std::array<std::atomic<pid_t>, 32> &runningGroups() {
+	static std::array<std::atomic<pid_t>, 32> groups{};
+	return groups;
+}
+inline void endRunningGroups() {
+	for (std::atomic<pid_t> &group : runningGroups())
+		if (const pid_t pid = group.exchange(0); pid > 0) ::kill(-pid, SIGKILL);
+}
+inline void endRunningGroupsOnAbort() {
+	static std::once_flag installed;
+	std::call_once(installed, [] {
+		std::signal(SIGABRT, [](int signal) {
+			endRunningGroups();
+			std::signal(signal, SIG_DFL);
+			std::raise(signal);
+		});
+	});
+}
 
 class ProgramProcess {
 public:
@@ -34,17 +62,29 @@ public:
 				env.insert(it.key(), it.value());
 		}
 		mProcess.setProcessEnvironment(env);
+		// A group of its own, so that it ends with everything it started.
+		mProcess.setChildProcessModifier([] { ::setpgid(0, 0); });
+		endRunningGroupsOnAbort();
 		QObject::connect(&mProcess, &QProcess::readyReadStandardOutput,
 		                 [this] { mOutput += QString::fromUtf8(mProcess.readAllStandardOutput()); });
 		QObject::connect(&mProcess, &QProcess::readyReadStandardError,
 		                 [this] { mErrors += QString::fromUtf8(mProcess.readAllStandardError()); });
 		mProcess.start(executable, arguments);
+		mGroup = pid_t(mProcess.processId());
+		if (const pid_t pid = mGroup; pid > 0) {
+			for (std::atomic<pid_t> &group : runningGroups()) {
+				pid_t free = 0;
+				if (group.compare_exchange_strong(free, pid)) break;
+			}
+		}
 	}
 	// Ends it normally when it can, so that it releases its channel.
 	~ProgramProcess() {
-		if (mProcess.state() == QProcess::NotRunning) return;
-		mProcess.closeWriteChannel();
-		if (!mProcess.waitForFinished(ProcessTimeout)) mProcess.kill(), mProcess.waitForFinished();
+		if (mProcess.state() != QProcess::NotRunning) {
+			mProcess.closeWriteChannel();
+			if (!mProcess.waitForFinished(ProcessTimeout)) kill();
+		}
+		forget();
 	}
 	// Complete lines printed so far.
 	QStringList lines() const {
@@ -89,7 +129,7 @@ public:
 	// Ends a program that has no other way to be asked (the installed one) as a session would.
 	void terminate() {
 		mProcess.terminate();
-		if (!mProcess.waitForFinished(ProcessTimeout)) mProcess.kill(), mProcess.waitForFinished();
+		if (!mProcess.waitForFinished(ProcessTimeout)) kill();
 	}
 	// A sanitized program checks its whole heap for leaks as it ends: the limit grows with the
 	// sanitizer, as every wait here does.
@@ -126,6 +166,21 @@ public:
 	}
 
 private:
+	// Ends it and whatever it started.
+	void kill() {
+		if (const pid_t pid = pid_t(mProcess.processId()); pid > 0) ::kill(-pid, SIGKILL);
+		mProcess.kill();
+		mProcess.waitForFinished();
+	}
+	void forget() {
+		const pid_t pid = mGroup;
+		if (pid <= 0) return;
+		for (std::atomic<pid_t> &group : runningGroups()) {
+			pid_t mine = pid;
+			if (group.compare_exchange_strong(mine, 0)) break;
+		}
+	}
+
 	// Where each of its threads stands, when a debugger is at hand: what a program that does not
 	// end is waiting for.
 	QString stacks() const {
@@ -149,6 +204,7 @@ private:
 	}
 
 	QProcess mProcess;
+	pid_t mGroup = 0;
 	QString mOutput;
 	QString mErrors;
 	QString mStacks;
