@@ -2,6 +2,7 @@
 #include "FakeAssistantStore.h"
 #include "FakeTovik7Account.h"
 #include "MemoryKeychain.h"
+#include "SanitizerSlowdown.h"
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
@@ -249,7 +250,8 @@ private slots:
 		QCOMPARE(mediaError(), TooLarge);
 		const QString target = mDir.filePath("big.png");
 		transfer()->downloadFile(item, QUrl::fromLocalFile(target));
-		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), 30000);
+		// 25 MB through the fake's TLS and tunnel: long work, longer still in a sanitized build.
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), 30000 * orvelle::test::SanitizerSlowdown);
 		QCOMPARE(mediaError(), QString());
 		QCOMPARE(QFileInfo(target).size(), size);
 		QCOMPARE(QFileInfo(target).permissions(), OwnerOnly);

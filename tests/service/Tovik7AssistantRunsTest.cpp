@@ -657,7 +657,9 @@ private slots:
 		chat.mChat->sendText(R"({"jsonrpc":"2.0","id":8,"method":"assistantWanted","params":[]})");
 		QTRY_COMPARE_WITH_TIMEOUT(answered,
 		                          QStringList({"c-1: Two are overdue. You asked: Which invoices are overdue?"}), 20000);
-		QTRY_VERIFY(assistant.getDetail().startsWith("Last answered at "));
+		// The run still takes twice more and says it stops before it ends: three more round trips and an
+		// exit, slow in a loaded sanitized build.
+		QTRY_VERIFY_WITH_TIMEOUT(assistant.getDetail().startsWith("Last answered at "), 20000);
 		const QJsonObject run = records("run").first();
 		QCOMPARE(run.value("server").toString(), withPass ? "tovik7app" : "tovik7");
 		QCOMPARE(run.value("tools").toArray(),
