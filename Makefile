@@ -99,6 +99,12 @@ bench: deps
 # a session bus that is not there, so that connecting fails at once, as it does with no bus at all,
 # without a fork; the tests that need a bus start their own (dbus-run-session) and override it.
 SANITIZE_NO_BUS = DBUS_SESSION_BUS_ADDRESS=unix:path=$(CURDIR)/no-session-bus
+# GCC 12's leak check reads the two words before a thread's dynamic TLS block as a size and a start
+# when the block lies 16 bytes into a page (a layout glibc no longer uses), and its tracer crashes
+# scanning that range: now and then a passing run ended "LeakSanitizer has encountered a fatal
+# error". The blocks are not followed (intercept_tls_get_addr=0); a root left out can only add a
+# report, never hide one.
+ASAN_RUN_OPTIONS = detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0
 ASAN_DIR ?= build-asan
 TSAN_DIR ?= build-tsan
 TSAN_TESTS ?= tool tool_base platform view app app_startup model core service
@@ -109,7 +115,7 @@ sanitize: deps
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DORVELLE_SANITIZE=address,undefined -DORVELLE_BUILD_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && $(SANITIZE_NO_BUS) \
-	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+	  ASAN_OPTIONS=$(ASAN_RUN_OPTIONS) \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
