@@ -297,6 +297,7 @@ FakeReply FakeAssistant::transport(const QJsonObject &body) {
 		return FakeReply::envelope(statusOf(id, upload));
 	}
 	if (action == u"attach") return attach(id, upload, body);
+	// "abort", the one action left.
 	upload.state = "aborted";
 	return FakeReply::envelope(statusOf(id, upload));
 }

@@ -84,6 +84,10 @@ FakeAssistantStore::~FakeAssistantStore() {
 	settings.remove(Tovik7Endpoints::AssistantBucketKey);
 }
 
+qint64 FakeAssistantStore::now() const {
+	return clock ? clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
 QString FakeAssistantStore::objectUrl(const QString &id) const {
 	const QString host = virtualHost ? QString(Bucket) + '.' + Host : QString(Host);
 	return "https://" + host + (virtualHost ? QString() : '/' + QString(Bucket)) + ObjectPrefix +
@@ -93,14 +97,13 @@ QString FakeAssistantStore::objectUrl(const QString &id) const {
 QString FakeAssistantStore::signedUrl(const QByteArray &method, const QString &id, QList<QPair<QString, QString>> items,
                                       const QHash<QByteArray, QByteArray> &headers) const {
 	const QUrl url(objectUrl(id));
-	const qint64 now = clock ? clock() : QDateTime::currentMSecsSinceEpoch();
 	QStringList signedHeaders{"host"};
 	for (auto it = headers.begin(); it != headers.end(); ++it)
 		signedHeaders << QString::fromLatin1(it.key());
 	signedHeaders.sort();
 	items << QPair<QString, QString>{"X-Amz-Algorithm", "AWS4-HMAC-SHA256"}
 	      << QPair<QString, QString>{"X-Amz-Credential", "FAKEKEY/20251215/test-1/s3/aws4_request"}
-	      << QPair<QString, QString>{"X-Amz-Date", QDateTime::fromMSecsSinceEpoch(now, Qt::UTC).toString(DateFormat)}
+	      << QPair<QString, QString>{"X-Amz-Date", QDateTime::fromMSecsSinceEpoch(now(), Qt::UTC).toString(DateFormat)}
 	      << QPair<QString, QString>{"X-Amz-Expires", "600"}
 	      << QPair<QString, QString>{"X-Amz-SignedHeaders", signedHeaders.join(';')};
 	QUrlQuery query;
@@ -134,8 +137,7 @@ FakeReply FakeAssistantStore::put(const FakeRequest &request) {
 		return reply;
 	}
 	const QString id = objectId(request.host, request.path);
-	const qint64 now = clock ? clock() : QDateTime::currentMSecsSinceEpoch();
-	if (id.isEmpty() || !mAssistant.uploads.contains(id) || !signedNow(request, now))
+	if (id.isEmpty() || !mAssistant.uploads.contains(id) || !signedNow(request, now()))
 		return storeError(403, "AccessDenied");
 	if (mAssistant.uploads.value(id).state != u"uploading") return storeError(404, "NoSuchUpload");
 	// The store takes no other credentials than the signature.
@@ -158,8 +160,7 @@ void FakeAssistantStore::holdPart(const QString &id, int number, const QByteArra
 
 QJsonObject FakeAssistantStore::downloadLink(const QString &id) const {
 	if (!mServed.contains(id) && !mObjects.contains(id)) return {};
-	const qint64 now = clock ? clock() : QDateTime::currentMSecsSinceEpoch();
-	return {{"id", id}, {"url", signedUrl("GET", id, {}, {})}, {"expiresAt", now + 600000}};
+	return {{"id", id}, {"url", signedUrl("GET", id, {}, {})}, {"expiresAt", now() + 600000}};
 }
 
 void FakeAssistantStore::serve(const QString &id, const QByteArray &bytes, const QByteArray &type) {
@@ -174,8 +175,7 @@ FakeReply FakeAssistantStore::get(const FakeRequest &request) {
 	}
 	// Every object, a stored attachment or an upload's, is served to a link the store signed for it.
 	const QString id = objectId(request.host, request.path);
-	const qint64 now = clock ? clock() : QDateTime::currentMSecsSinceEpoch();
-	if (id.isEmpty() || !signedNow(request, now)) return storeError(403, "AccessDenied");
+	if (id.isEmpty() || !signedNow(request, now())) return storeError(403, "AccessDenied");
 	if (mServed.contains(id)) return FakeReply::raw(200, mServed.value(id).first, mServed.value(id).second);
 	if (!mObjects.contains(id)) return storeError(404, "NoSuchKey");
 	return FakeReply::raw(200, object(id), "application/octet-stream");

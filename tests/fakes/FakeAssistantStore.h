@@ -54,6 +54,8 @@ public:
 	std::deque<FakeReply> getReplies;
 
 private:
+	// The store's clock: the test's, or the system's.
+	qint64 now() const;
 	QString objectUrl(const QString &id) const;
 	// The object's URL signed for method, with the query items and the signed headers' values.
 	QString signedUrl(const QByteArray &method, const QString &id, QList<QPair<QString, QString>> items,

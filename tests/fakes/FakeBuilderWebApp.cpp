@@ -17,7 +17,7 @@ const char Style[] =
     ".step b{display:block;font-size:11px;color:#4053C8;text-transform:uppercase;letter-spacing:.04em}"
     ".arrow{color:#A0AAC0;font-size:18px}li{margin:4px 0}</style>";
 
-// What the page was handed in the session, or nothing; the text of a value of it.
+// What the page was handed in the session, or nothing; the text of a value of it. Every page has them.
 const char Helpers[] =
     "function pending(key){try{return JSON.parse(sessionStorage.getItem(key)||'null')}catch(e){return null}}"
     "function text(v){return v===undefined||v===null?'':typeof v==='object'?(v.label||v.name||v.id||''):String(v)}"
@@ -61,12 +61,9 @@ FakeBuilderWebApp::FakeBuilderWebApp(FakeTovik7Server &server) {
 		    .withHeader("Set-Cookie", QByteArray(Cookie) + '=' + session + "; Path=/; Secure; HttpOnly; SameSite=Lax");
 	});
 	for (const char *path : {"/app/workflow/new", "/app/buyer-workspaces/42/workflow/new"})
-		server.on("GET", path, [this](const FakeRequest &) {
-			return page("Workflow builder", QByteArray("<script>") + Helpers + "</script>" + WorkflowBody);
-		});
-	server.on("GET", "/app/rovozer/wizard", [this](const FakeRequest &) {
-		return page("Voice agent setup", QByteArray("<script>") + Helpers + "</script>" + AgentBody);
-	});
+		server.on("GET", path, [this](const FakeRequest &) { return page("Workflow builder", WorkflowBody); });
+	server.on("GET", "/app/rovozer/wizard",
+	          [this](const FakeRequest &) { return page("Voice agent setup", AgentBody); });
 	server.on("POST", "/app/api/v2/mobile/workflows/designer/review", [this](const FakeRequest &request) {
 		if (session(request).isEmpty()) return FakeReply::failure(401, "unauthenticated");
 		++mReviews;
@@ -92,7 +89,7 @@ QByteArray FakeBuilderWebApp::session(const FakeRequest &request) const {
 FakeReply FakeBuilderWebApp::page(const QByteArray &title, const QByteArray &body) const {
 	return FakeReply::raw(200,
 	                      "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title>" + Style +
-	                          "</head><body>" + body + "</body></html>",
+	                          "<script>" + Helpers + "</script></head><body>" + body + "</body></html>",
 	                      "text/html; charset=utf-8");
 }
 

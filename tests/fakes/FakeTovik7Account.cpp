@@ -65,9 +65,9 @@ FakeTovik7Account::FakeTovik7Account(FakeTovik7Server &server) {
 	// The Assistant's paths are FakeAssistant's; any other path under it is no route of the service,
 	// which answers in the Assistant's shape, its 401 too.
 	server.on("*", apiPath("assistant/*"), [this](const FakeRequest &request) {
-		const char *code = request.bearer() == mAccess ? "unknown_route" : "unauthorized";
-		return FakeReply::json(request.bearer() == mAccess ? 400 : 401,
-		                       QJsonObject{{"success", false}, {"error", code}});
+		const bool signedIn = request.bearer() == mAccess;
+		return FakeReply::json(signedIn ? 400 : 401,
+		                       QJsonObject{{"success", false}, {"error", signedIn ? "unknown_route" : "unauthorized"}});
 	});
 }
 

@@ -3,8 +3,8 @@
 // document) and the CRM API (token refresh, provisioning, profile, the Assistant's pass; a path
 // under "assistant/" that FakeAssistant does not serve answers 400 "unknown_route", in the
 // Assistant's shape like its 401). CRM routes want the current access token as bearer and answer
-// 401 otherwise; the refresh route rotates the token pair. A test changes the fields before the requests it wants to
-// shape, or overrides a route on the server (the latest route wins).
+// 401 otherwise; the refresh route rotates the token pair. A test changes the fields before the
+// requests it wants to shape, or overrides a route on the server (the latest route wins).
 #pragma once
 
 #include "FakeTovik7Server.h"
