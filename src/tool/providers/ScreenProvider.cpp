@@ -1,9 +1,15 @@
 #include "ScreenProvider.h"
 
+#include "tool/thread/ThreadHandoff.h"
+
 #include <QDebug>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
+#include <chrono>
+#include <future>
+#include <memory>
 
 const QString ScreenProvider::ProviderId = QStringLiteral("screen");
 
@@ -31,10 +37,12 @@ ScreenProvider::ScreenSource ScreenProvider::applicationScreens() {
 	ScreenSource source;
 	source.count = [] { return int(QGuiApplication::screens().size()); };
 	source.grab = [screenAt](int index) {
-		QScreen *screen = screenAt(index);
-		if (!screen) return QImage();
-		const QRect geometry = screen->geometry();
-		return screen->grabWindow(0, geometry.x(), geometry.y(), geometry.width(), geometry.height()).toImage();
+		return inApplicationThread([screenAt, index] {
+			QScreen *screen = screenAt(index);
+			if (!screen) return QImage();
+			const QRect geometry = screen->geometry();
+			return screen->grabWindow(0, geometry.x(), geometry.y(), geometry.width(), geometry.height()).toImage();
+		});
 	};
 	source.describe = [screenAt](int index) {
 		QScreen *screen = screenAt(index);
@@ -45,6 +53,18 @@ ScreenProvider::ScreenSource ScreenProvider::applicationScreens() {
 		return text;
 	};
 	return source;
+}
+
+QImage ScreenProvider::inApplicationThread(const std::function<QImage()> &grab, int waitMs) {
+	QCoreApplication *application = QCoreApplication::instance();
+	if (!application || application->thread() == QThread::currentThread()) return grab();
+	// The answer outlives a wait that gave up: the grab still runs, into nothing.
+	const auto answer = std::make_shared<std::promise<QImage>>();
+	std::future<QImage> grabbed = answer->get_future();
+	if (!ThreadHandoff::post(
+	        application, [grab, answer] { answer->set_value(grab()); }, Qt::QueuedConnection))
+		return QImage();
+	return grabbed.wait_for(std::chrono::milliseconds(waitMs)) == std::future_status::ready ? grabbed.get() : QImage();
 }
 
 QImage ScreenProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize) {

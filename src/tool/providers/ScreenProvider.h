@@ -24,8 +24,13 @@ public:
 
 	// The 10 x 10 gray picture of a request that cannot be served (also for windows).
 	static QImage placeholder();
-	// The screens of the application (QGuiApplication::screens()).
+	// The screens of the application (QGuiApplication::screens()), grabbed in its thread.
 	static ScreenSource applicationScreens();
+	// What grab gives, run in the application's thread. The pictures are asked for in Qt Quick's
+	// loader thread, and a screen grabbed there read the windows' pictures while the application's
+	// thread painted or deleted them. A loader waits waitMs at most: an application thread that
+	// waits for the loader itself (its engine going) gets no picture, not a deadlock.
+	static QImage inApplicationThread(const std::function<QImage()> &grab, int waitMs = 2000);
 
 private:
 	const ScreenSource mSource;

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <thread>
 
 namespace {
 
@@ -115,6 +116,37 @@ private slots:
 		// The offscreen platform paints its screen; a platform that cannot gives a null picture.
 		if (!grabbed.isNull())
 			QCOMPARE(grabbed.size(), QGuiApplication::screens().first()->size().scaled(200, 100, Qt::KeepAspectRatio));
+	}
+
+	// The loader thread asks; the screens are grabbed in the application's thread, and a loader
+	// does not wait for an application thread that is not coming (one waiting for the loader).
+	void screensAreGrabbedInTheApplicationThread() {
+		const auto picture = [] { return QImage(4, 4, QImage::Format_RGB32); };
+		QThread *grabbedIn = nullptr;
+		QImage image;
+		std::thread loader([&] {
+			image = ScreenProvider::inApplicationThread([&] {
+				grabbedIn = QThread::currentThread();
+				return picture();
+			});
+		});
+		QTRY_VERIFY(grabbedIn);
+		loader.join();
+		QCOMPARE(grabbedIn, QCoreApplication::instance()->thread());
+		QCOMPARE(image.size(), QSize(4, 4));
+
+		bool ranLater = false;
+		std::thread waiting([&] {
+			image = ScreenProvider::inApplicationThread(
+			    [&] {
+				    ranLater = true;
+				    return picture();
+			    },
+			    50);
+		});
+		waiting.join(); // this thread runs no events meanwhile
+		QVERIFY(image.isNull());
+		QTRY_VERIFY(ranLater);
 	}
 
 	void window_data() {
