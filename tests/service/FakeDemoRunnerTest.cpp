@@ -170,7 +170,8 @@ private slots:
 		QCOMPARE(issuePass(), 200);
 		QTRY_COMPARE(mReceived.size(), 1);
 		QCOMPARE(mRunner->announced(), 1);
-		QCOMPARE(mRunner->readiness.size(), 1);
+		// Ready once the program's answer came back over the socket.
+		QTRY_COMPARE(mRunner->readiness.size(), 1);
 		QCOMPARE(mRunner->tools().waiting().size(), 1);
 		mRunner->waiting = {};
 	}
