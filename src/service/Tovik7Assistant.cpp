@@ -169,14 +169,20 @@ void Tovik7Assistant::pick() {
 		return;
 	}
 	const Found chosen = *selected;
+	if (chosen.kind != mKind) mRunDetail.clear();
 	mKind = chosen.kind;
 	mPath = chosen.path;
 	mSignedIn = chosen.signedIn;
 	mConnected = chosen.connected;
 	const QString name = Cli::name(mKind);
 	const auto working = [this] {
+		// A re-check keeps what the last run came to.
 		if (!answering())
-			mDetail = "Messages in your assistant chat are answered on this computer while this app is open.";
+			mDetail =
+			    !mRunDetail.isEmpty()
+			        ? mRunDetail
+			        : QStringLiteral("Messages in your assistant chat are answered on this computer while this app "
+			                         "is open.");
 	};
 	if (!mSignedIn)
 		mDetail = name + " is installed but not signed in. Use Sign in below.";

@@ -204,6 +204,8 @@ private:
 	QString mPath;
 	QString mConnected;
 	QString mDetail;
+	// The last run's outcome for this runner, which the idle line does not replace.
+	QString mRunDetail;
 	QString mNotice;
 	QList<Found> mFound;
 	int mCheckCycle = 0;

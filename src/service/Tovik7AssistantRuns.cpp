@@ -155,6 +155,7 @@ void Tovik7Assistant::finished(const Run &run, int exitCode, QProcess::ExitStatu
 	mDetail = !failed ? "Last answered at " + time + "."
 	                  : "The last run ended with a problem at " + time + ". Open " + Cli::name(run.kind) +
 	                        " once to check that it still works.";
+	mRunDetail = mDetail;
 	emit changed();
 }
 

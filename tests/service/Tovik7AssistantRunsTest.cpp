@@ -422,8 +422,13 @@ private slots:
 		QVERIFY(run.value("stdinAtEnd").toBool());
 		QCOMPARE(run.value("cwd").toString(), QDir(folder).canonicalPath());
 		QCOMPARE(run.value("attempts").toArray(), QJsonArray());
-		QCOMPARE(assistant->getDetail(),
-		         "Last answered at " + QDateTime::fromMSecsSinceEpoch(mNow).toString("h:mm AP") + ".");
+		const QString answered = "Last answered at " + QDateTime::fromMSecsSinceEpoch(mNow).toString("h:mm AP") + ".";
+		QCOMPARE(assistant->getDetail(), answered);
+		// A later check of the runner (here the pass renewed) keeps what the run came to.
+		if (withPass) {
+			passReply(*assistant, 200, Url, Pass, 3600);
+			QCOMPARE(assistant->getDetail(), answered);
+		}
 		// The pass is in no file the run left behind.
 		const QByteArray all = [&] {
 			QFile file(mBin + "/record.jsonl");
