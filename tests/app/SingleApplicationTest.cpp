@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "app/single-application/SingleApplicationPrivate.h"
+#include "app/single-application/SingleApplicationStartLock.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -19,6 +20,10 @@
 #include <functional>
 #include <memory>
 #include <thread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using orvelle::test::MessageCapture;
 using Role = SingleApplicationPrivate::Role;
@@ -106,6 +111,23 @@ class SingleApplicationTest : public QObject {
 	startPrimary(SingleApplication::Options options = SingleApplication::UserScope) {
 		auto primary = makeInstance(options);
 		return primary->start(true, 1000) == Role::Primary ? std::move(primary) : nullptr;
+	}
+	// Starts an instance of the channel (made by make) beside primary: it must become a secondary
+	// whose "show" primary receives.
+	void checkNextStartReaches(SingleApplicationPrivate &primary,
+	                           const std::function<std::unique_ptr<SingleApplicationPrivate>()> &make = {}) {
+		QSignalSpy received(&primary, &SingleApplicationPrivate::receivedMessage);
+		Role role = Role::Refused;
+		bool sent = false;
+		QVERIFY(runBeside([&] {
+			auto secondary = make ? make() : makeInstance();
+			role = secondary->start(true, 1000);
+			if (role == Role::Secondary) sent = secondary->sendMessage("show", -1, SingleApplication::ReturnAfterAck);
+		}));
+		QCOMPARE(role, Role::Secondary);
+		QVERIFY(sent);
+		QTRY_COMPARE(received.size(), 1);
+		QCOMPARE(received.at(0).at(1).toByteArray(), QByteArray("show"));
 	}
 	// A client whose init message was accepted.
 	std::unique_ptr<RawClient> linkedClient(SingleApplicationPrivate &primary) {
@@ -448,8 +470,15 @@ private slots:
 
 	// Regression: an instance cleared a block left behind by attaching and detaching; between
 	// the creation of a block and its creator's attach, that deleted it, and the creator ended
-	// with "Unable to create block.".
+	// with "Unable to create block.". A block showing a primary that does not run (another account
+	// can write one) leaves them one all the same.
+	void simultaneousFirstStartsMakeOnePrimary_data() {
+		QTest::addColumn<bool>("forgedBlock");
+		QTest::newRow("no block yet") << false;
+		QTest::newRow("a block showing a primary that does not listen") << true;
+	}
 	void simultaneousFirstStartsMakeOnePrimary() {
+		QFETCH(bool, forgedBlock);
 		constexpr int Instances = 6;
 		constexpr int Rounds = 25;
 		MessageCapture capture;
@@ -458,6 +487,8 @@ private slots:
 			std::vector<std::unique_ptr<SingleApplicationPrivate>> instances;
 			for (int i = 0; i < Instances; ++i)
 				instances.push_back(makeInstance());
+			QSharedMemory block(instances.front()->blockServerName());
+			if (forgedBlock) QVERIFY(forgePrimaryBlock(block));
 			std::vector<Role> roles(Instances, Role::Refused);
 			std::atomic<int> ready{0};
 			std::vector<std::thread> threads;
@@ -490,17 +521,7 @@ private slots:
 		} // its last holder gone, the other channel's block goes
 		QVERIFY(!QSharedMemory(primary->blockServerName()).attach());
 
-		QSignalSpy received(primary.get(), &SingleApplicationPrivate::receivedMessage);
-		Role role = Role::Refused;
-		bool sent = false;
-		QVERIFY(runBeside([&] {
-			auto secondary = makeInstance();
-			role = secondary->start(true, 1000);
-			if (role == Role::Secondary) sent = secondary->sendMessage("show", -1, SingleApplication::ReturnAfterAck);
-		}));
-		QCOMPARE(role, Role::Secondary);
-		QVERIFY(sent);
-		QTRY_COMPARE(received.size(), 1);
+		checkNextStartReaches(*primary);
 	}
 
 	// Regression: any local account can work out the channel's keys; a block it made there first,
@@ -519,22 +540,68 @@ private slots:
 		QCOMPARE(primary->primaryPid(), QCoreApplication::applicationPid());
 
 		// The next start of the channel meets the same refusals and still reaches that primary.
-		QSignalSpy received(primary.get(), &SingleApplicationPrivate::receivedMessage);
-		Role role = Role::Refused;
-		bool sent = false;
-		QVERIFY(runBeside([&] {
-			auto secondary = refusingKeys(makeInstance(), refusedKeys, folder.path());
-			role = secondary->start(true, 1000);
-			if (role == Role::Secondary) sent = secondary->sendMessage("show", -1, SingleApplication::ReturnAfterAck);
-		}));
-		QCOMPARE(role, Role::Secondary);
-		QVERIFY(sent);
-		QTRY_COMPARE(received.size(), 1);
-		QCOMPARE(received.at(0).at(1).toByteArray(), QByteArray("show"));
+		checkNextStartReaches(*primary, [&] { return refusingKeys(makeInstance(), refusedKeys, folder.path()); });
 		QCOMPARE(capture.count(QtCriticalMsg, "SingleApplication"), 0);
 	}
 
+	// Regression: any local account can write a block under the channel's keys; one showing a primary
+	// of this user made every start a secondary that reached nobody and ended.
+	void blockShowingAPrimaryThatDoesNotListenIsNoPrimary_data() {
+		QTest::addColumn<bool>("endpointLeftBehind");
+		QTest::newRow("no endpoint") << false;
+		QTest::newRow("an endpoint left behind") << true;
+	}
+	void blockShowingAPrimaryThatDoesNotListenIsNoPrimary() {
+		QFETCH(bool, endpointLeftBehind);
+		auto primary = makeInstance();
+		QSharedMemory block(primary->blockServerName());
+		QVERIFY(forgePrimaryBlock(block));
+		if (endpointLeftBehind) QVERIFY(leaveEndpointBehind(primary->serverName()));
+
+		QCOMPARE(primary->start(true, 1000), Role::Primary);
+		QCOMPARE(primary->primaryPid(), QCoreApplication::applicationPid());
+		checkNextStartReaches(*primary);
+	}
+
+	// Guards the endpoint of a running primary: a start that goes on without the start-up lock
+	// (another start held it too long) runs beside the others, and listening takes an endpoint over.
+	void listeningPrimarySurvivesAStartWithoutTheLock() {
+		auto primary = startPrimary();
+		QVERIFY(primary);
+		const SingleApplicationStartLock held(primary->startLockPath(), 0);
+		QVERIFY(held.isLocked());
+
+		MessageCapture capture;
+		checkNextStartReaches(*primary, [&] {
+			auto instance = makeInstance();
+			instance->mStartLockWait = 20;
+			return instance;
+		});
+		QVERIFY(capture.count(QtWarningMsg, "Starting without the start-up lock") > 0);
+	}
+
 private:
+	// Makes block, under the channel's first key, a whole block of that channel showing a primary of
+	// this user that does not run: what another account can write there.
+	static bool forgePrimaryBlock(QSharedMemory &block) {
+		return occupyWithAnotherChannel(block, block.key().toLatin1(),
+		                                SingleApplicationPrivate::getUsername().toUtf8());
+	}
+
+	// A socket file at name with nothing listening: what a primary that crashed leaves.
+	static bool leaveEndpointBehind(const QString &name) {
+		sockaddr_un address{};
+		address.sun_family = AF_UNIX;
+		const QByteArray path = QFile::encodeName(name);
+		if (size_t(path.size()) >= sizeof(address.sun_path)) return false;
+		const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+		if (fd < 0) return false;
+		std::memcpy(address.sun_path, path.constData(), path.size());
+		const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+		::close(fd);
+		return bound && QFileInfo::exists(name);
+	}
+
 	// The instance, its first count keys standing for blocks the system refuses this user: their
 	// handles name a key file in a folder that does not exist, so attaching and creating fail.
 	static std::unique_ptr<SingleApplicationPrivate> refusingKeys(std::unique_ptr<SingleApplicationPrivate> instance,

@@ -88,7 +88,7 @@ SingleApplicationPrivate::SingleApplicationPrivate(SingleApplication::Options op
 
 SingleApplicationPrivate::~SingleApplicationPrivate() {
 	// An instance starting meanwhile must not meet the block half released.
-	const SingleApplicationStartLock startLock(startLockPath());
+	const SingleApplicationStartLock startLock(startLockPath(), mStartLockWait);
 	if (mSocket) {
 		mSocket->close();
 		delete mSocket;
@@ -115,7 +115,7 @@ SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSeconda
 	// One instance of the channel at a time looks at the block: the removal of a block left behind
 	// (attach, then detach) would otherwise delete the block another instance has just made, before
 	// that one could attach to it.
-	const SingleApplicationStartLock startLock(startLockPath());
+	const SingleApplicationStartLock startLock(startLockPath(), mStartLockWait);
 	// Instances started together are spread apart before they look at the block. An instance
 	// that finds none (the usual start) does not wait: creating the block is atomic, and one met
 	// half written is waited for below.
@@ -134,9 +134,7 @@ SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSeconda
 			         "find each other by their endpoint alone.");
 	}
 
-	// The endpoint lies in the user's own folder: a primary that listens there is this user's,
-	// whatever a block says.
-	if ((!mMemory || !block()->primary) && !primaryListens()) {
+	if (takePrimaryRole()) {
 		startPrimary();
 		unlockBlock("SingleApplication: Unable to unlock memory after primary start.");
 		return Role::Primary;
@@ -156,6 +154,29 @@ void SingleApplicationPrivate::unlockBlock(const char *failure) {
 	if (!mMemory || mMemory->unlock()) return;
 	qDebug("%s", failure);
 	qDebug().noquote() << mMemory->errorString();
+}
+
+// The endpoint lies in the user's own folder, so a primary that listens there is this user's, and
+// one that does not listen is no primary, whatever a block says: any local account can write a
+// block under the channel's keys. Only without such a folder does the block tell.
+bool SingleApplicationPrivate::takePrimaryRole() {
+	const QString name = serverName();
+	if (name.isEmpty() ? mMemory && block()->primary : primaryListens()) return false;
+	mServer = new QLocalServer();
+	mServer->setSocketOptions(mOptions & SingleApplication::UserScope ? QLocalServer::UserAccessOption
+	                                                                  : QLocalServer::WorldAccessOption);
+	connect(mServer, &QLocalServer::newConnection, this, &SingleApplicationPrivate::slotConnectionEstablished);
+	if (name.isEmpty()) {
+		qWarning("SingleApplication: No runtime folder of the user's own: other instances cannot reach this one.");
+		return true;
+	}
+	// Nobody answered just now: what lies there was left by a primary that crashed. Listening takes
+	// the name over in any case, so the question comes right before, even when a start-up lock holds
+	// the other starts back (one whose wait gave up runs beside them).
+	QLocalServer::removeServer(name);
+	if (!mServer->listen(name))
+		qWarning().noquote() << "SingleApplication: Unable to listen for other instances:" << mServer->errorString();
+	return true;
 }
 
 bool SingleApplicationPrivate::primaryListens() const {
@@ -352,21 +373,6 @@ void SingleApplicationPrivate::startPrimary() {
 		info->checksum = blockChecksum();
 	}
 	mInstanceNumber = 0;
-
-	mServer = new QLocalServer();
-	mServer->setSocketOptions(mOptions & SingleApplication::UserScope ? QLocalServer::UserAccessOption
-	                                                                  : QLocalServer::WorldAccessOption);
-	const QString name = serverName();
-	if (name.isEmpty()) {
-		qWarning("SingleApplication: No runtime folder of the user's own: other instances cannot reach this one.");
-	} else {
-		// A former primary that crashed may have left its endpoint behind.
-		QLocalServer::removeServer(name);
-		if (!mServer->listen(name))
-			qWarning().noquote() << "SingleApplication: Unable to listen for other instances:"
-			                     << mServer->errorString();
-	}
-	connect(mServer, &QLocalServer::newConnection, this, &SingleApplicationPrivate::slotConnectionEstablished);
 }
 
 void SingleApplicationPrivate::startSecondary() {

@@ -1,5 +1,5 @@
-// State and protocol of the single-instance channel: the shared block that says whether a
-// primary runs, and the framed, acknowledged messages on the primary's local server.
+// State and protocol of the single-instance channel: the shared block that numbers the
+// secondaries, and the framed, acknowledged messages on the primary's local server.
 #pragma once
 
 #include "SingleApplication.h"
@@ -65,8 +65,9 @@ public:
 	SingleApplicationPrivate(SingleApplication::Options options, const QString &userData, QObject *parent = nullptr);
 	~SingleApplicationPrivate() override;
 
-	// Joins the shared block and takes the primary or the secondary role (or is refused). No
-	// block it cannot have keeps it from starting: without one, the endpoint decides.
+	// Joins the shared block and takes the primary or the secondary role (or is refused). The
+	// primary is the instance that listens at the endpoint; only without one does the block tell.
+	// No block it cannot have keeps it from starting.
 	Role start(bool allowSecondary, int timeout);
 
 	QString genBlockServerName() const;
@@ -125,6 +126,9 @@ private:
 	bool openBlock(const QString &key);
 	// Whether a primary answers at the endpoint.
 	bool primaryListens() const;
+	// Runs the server unless another instance is the primary: the one that answers at the
+	// endpoint, or, without an endpoint, the one the block shows.
+	bool takePrimaryRole();
 	// Releases the block's lock, if there is a block; failure is logged at debug level.
 	void unlockBlock(const char *failure);
 	// Another channel's block, or another user's.
@@ -145,6 +149,8 @@ private:
 	QMap<QLocalSocket *, ConnectionInfo> mConnectionMap;
 	QStringList mAppData;
 	int mResetDelay = InconsistentBlockResetDelay;
+	// How long a start waits for the start-up lock before it goes on without it.
+	int mStartLockWait = 5000;
 	// The handle of a block key; tests stand in for blocks the system refuses this user.
 	std::function<std::unique_ptr<QSharedMemory>(const QString &key)> mMakeHandle = [](const QString &key) {
 		return std::make_unique<QSharedMemory>(key);

@@ -9,7 +9,7 @@ class SingleApplicationStartLock {
 public:
 	// Waits up to timeoutMs for the lock; without it (no private folder, a holder that never
 	// lets go) the instance goes on unlocked.
-	explicit SingleApplicationStartLock(const QString &path, int timeoutMs = 5000);
+	SingleApplicationStartLock(const QString &path, int timeoutMs);
 	~SingleApplicationStartLock();
 	SingleApplicationStartLock(const SingleApplicationStartLock &) = delete;
 	SingleApplicationStartLock &operator=(const SingleApplicationStartLock &) = delete;
