@@ -65,9 +65,12 @@ class Tovik7ServiceChannelTest : public QObject {
 		QTimer &retry = Tovik7ServiceTestAccess::reconnectTimer(*mService);
 		mService->bootstrap();
 		QTRY_VERIFY(connected());
+		// The socket's error (which may start the wait) can come before its disconnection: the
+		// service's own handler was connected first, so it has run once the spy records.
+		QSignalSpy lost(&Tovik7ServiceTestAccess::socket(*mService), &QWebSocket::disconnected);
 		mChat->closeAll();
-		QTRY_VERIFY(retry.isActive());
-		QVERIFY(!connected());
+		QTRY_COMPARE(lost.size(), 1);
+		QVERIFY(retry.isActive());
 		waits << retry.interval();
 		retry.stop();
 	}
