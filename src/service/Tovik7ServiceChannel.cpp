@@ -105,6 +105,8 @@ void Tovik7Service::dropPending(bool call) {
 void Tovik7Service::resetMessaging() {
 	mReconnectTimer.stop();
 	mReconnectSettleTimer.stop();
+	// The next session's channel owes nothing to this one's failures.
+	mReconnectDelay = ReconnectFirstMs;
 	mDirectoryTimer.stop();
 	mPresenceTimer.stop();
 	if (mSocketHealth) mSocketHealth->reset();

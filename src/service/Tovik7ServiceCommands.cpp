@@ -30,9 +30,10 @@ QString channelOf(bool sms) {
 	return sms ? QStringLiteral("sms") : QStringLiteral("team");
 }
 
-// A conversation as the messaging requests name it: a room's number, an SMS party's number.
+// A conversation as the messaging requests name it: a room's number, an SMS party's number; null
+// for a room id that is no room number.
 QJsonValue rpcConversation(const QString &id, bool sms) {
-	return sms ? QJsonValue(id) : QJsonValue(id.toLongLong());
+	return sms ? QJsonValue(id) : OrvelleTeamMessage::room(id);
 }
 
 QJsonObject replyObject(const QByteArray &body) {
@@ -112,6 +113,10 @@ void Tovik7Service::conversationAction(const QVariantList &ids, const QString &a
 void Tovik7Service::runConversationAction(QString id, const QString &action, bool sms, BatchDone done) {
 	if (sms) id = phone(id);
 	if (action == "read") {
+		if (rpcConversation(id, sms).isNull()) {
+			done(false, ReadUnloaded);
+			return;
+		}
 		conversationReadPage(id, sms, 0, {}, mConversationBatch.run(), std::move(done));
 		return;
 	}

@@ -17,6 +17,9 @@ void Tovik7Service::markDisplayed(const QVariantList &ids) {
 		shown.insert(id.toString());
 	const QString target = mActiveTarget;
 	const bool sms = mActiveSms;
+	// A room the server could not name by number: nothing to mark (never room 0).
+	const QJsonValue conversation = sms ? QJsonValue(target) : OrvelleTeamMessage::room(target);
+	if (conversation.isNull()) return;
 	const quint32 generation = mConversationGeneration;
 	const int epoch = currentEpoch();
 	QJsonArray candidates;
@@ -34,7 +37,6 @@ void Tovik7Service::markDisplayed(const QVariantList &ids) {
 	mMarkInFlight = true;
 	// Room and party lists asked for before this mark carry the old unread counts.
 	++mDirectoryGeneration;
-	const QJsonValue conversation = sms ? QJsonValue(target) : QJsonValue(target.toLongLong());
 	rpc(
 	    sms ? "markSmsMessagesReadV2" : "markChatMessagesReadV2", {conversation, candidates},
 	    [this, target, sms, generation, epoch, candidates](bool ok, const QJsonValue &result) {

@@ -132,6 +132,23 @@ private slots:
 		QCOMPARE(identityOf(list->getDefaultAccount()), "sip:bob@example.org");
 	}
 
+	// A core started again reads its accounts anew (a provisioning document may have brought some)
+	// and tells of none of them one by one: the list loads again when the core is on.
+	void reloadedWhenTheCoreIsOnAgain() {
+		add("sip:ann@example.org");
+		auto list = AccountList::create();
+		settle();
+		QCOMPARE(identities(*list), QStringList{"sip:ann@example.org"});
+		const std::string uri = "https://provisioning.example/accounts";
+		kestrova::sim::setProvisioningAnswer(uri, "[proxy_1]\nreg_identity=sip:bob@example.org\n");
+		const auto core = fixture().core();
+		QCOMPARE(inCore<int>([&] { return core->setProvisioningUri(uri); }), 0);
+		fixture().restart();
+		settle();
+		QTRY_COMPARE(identities(*list), (QStringList{"sip:ann@example.org", "sip:bob@example.org"}));
+		QVERIFY(list->getHaveAccount());
+	}
+
 	void explicitPresenceIsPublishedAgain() {
 		const auto publishing = [](kestrova::AccountParams &params) { params.enablePublish(true); };
 		add("sip:ann@example.org", publishing);

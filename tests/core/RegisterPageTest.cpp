@@ -156,6 +156,39 @@ private slots:
 		         (std::vector<std::string>{NewAccount, "+33612345678"}));
 	}
 
+	// Only 422 means the service sends no SMS: any other failure to send the code is the page's
+	// to show, as a message or on the fields it names.
+	void smsCodeFailures_data() {
+		QTest::addColumn<int>("status");
+		QTest::addColumn<QStringList>("fields"); // none: a message for the whole page
+		QTest::newRow("server error") << 500 << QStringList();
+		QTest::newRow("refused") << 403 << QStringList();
+		QTest::newRow("bad number") << 400 << QStringList{"phone_number"};
+	}
+	void smsCodeFailures() {
+		QFETCH(int, status);
+		QFETCH(QStringList, fields);
+		scriptCreation();
+		std::vector<std::pair<std::string, std::string>> errors;
+		for (const QString &field : fields)
+			errors.emplace_back(field.toStdString(), "invalid");
+		script(Type::SendPhoneNumberLinkingCodeBySms, {{status, "", "The code could not be sent", errors}});
+		QSignalSpy unavailable(&page(), &RegisterPage::phoneNumberValidationNotAvailable);
+		QSignalSpy failed(&page(), &RegisterPage::registerNewAccountFailed);
+		QSignalSpy onFields(&page(), &RegisterPage::errorInField);
+		page().registerNewAccount("newbie", "pw", "", "33", "06 12 34 56 78");
+		QTRY_COMPARE(failed.size() + onFields.size(), fields.isEmpty() ? 1 : int(fields.size()));
+		settle();
+		QCOMPARE(unavailable.size(), 0);
+		if (fields.isEmpty()) {
+			QCOMPARE(failed.at(0).at(0).toString(), "The code could not be sent");
+			QCOMPARE(onFields.size(), 0);
+		} else {
+			QCOMPARE(failed.size(), 0);
+			QCOMPARE(onFields.at(0), (QVariantList{fields.first(), "The code could not be sent"}));
+		}
+	}
+
 	void fieldErrorsShareTheMessage() {
 		scriptCreation();
 		script(Type::CreateAccountUsingToken,

@@ -123,7 +123,7 @@ void FakeDemoTeam::answerInRoom(qint64 roomId) {
 	});
 }
 
-// A number the user never texted becomes a new party, which answers like Jordan does.
+// A number the user never texted becomes a new party, which answers like 15550198765 does.
 FakeDemoTeam::Result FakeDemoTeam::sendSms(const QJsonObject &request) {
 	const QJsonArray params = request.value("params").toArray();
 	const QString phone = digits(params.at(0).toString());

@@ -161,6 +161,8 @@ QJsonObject FakeSocialInbox::thread(const QString &id) const {
 	const int index = threadIndex(id);
 	if (index < 0) return {};
 	QJsonObject item = threads.at(index).toObject();
+	// Every thread of the service has a version; a fixture that gives none gets the first.
+	if (!item.contains("version")) item["version"] = QLatin1String(FirstVersion);
 	if (!messages.contains(id)) return item;
 	const QSet<QString> hidden = hiddenMessages.value(id);
 	const qint64 mark = readMarks.value(id, 0);

@@ -3,12 +3,13 @@
 // account's current access token (401 otherwise, so that the client refreshes and tries again),
 // answered in the service's envelope from the members below, which the client's writes change as
 // the service would: read marks, sends and their records, reactions, mute, hidden messages and
-// conversations, uploads. A reaction or reply to a thread that has a "version" must carry it
-// (400 "missing_version" without it, 409 "version_conflict" with another). An operation the
-// service does not have answers 400 "unknown_operation" and a wrong method 405: 404 is kept for a
-// conversation or message that is not there. Attachments are served on "https://media.tovik7.example/social-media/…"
-// and uploads received on "https://social.s3.test-1.tovik7-storage.example/social-uploads/…", both without the
-// account's token (a request that carries one is refused, as a pre-signed address does).
+// conversations, uploads. Every thread has a "version" (FirstVersion unless its object gives one),
+// which a reaction or reply must carry (400 "missing_version" without it, 409 "version_conflict"
+// with another). An operation the service does not have answers 400 "unknown_operation" and a
+// wrong method 405: 404 is kept for a conversation or message that is not there. Attachments are
+// served on "https://media.tovik7.example/social-media/…" and uploads received on
+// "https://social.s3.test-1.tovik7-storage.example/social-uploads/…", both without the account's
+// token (a request that carries one is refused, as a pre-signed address does).
 #pragma once
 
 #include "FakeTovik7Account.h"
@@ -30,6 +31,8 @@ public:
 	static constexpr char MediaPath[] = "/social-media/";
 	static constexpr char UploadHost[] = "social.s3.test-1.tovik7-storage.example";
 	static constexpr char UploadPath[] = "/social-uploads/";
+	// The version of a thread whose object has none.
+	static constexpr char FirstVersion[] = "1";
 
 	FakeSocialInbox(FakeTovik7Server &server, FakeTovik7Account &account);
 
@@ -56,8 +59,9 @@ public:
 
 	QJsonArray accounts;
 	// Thread objects ("id" a string; "accountId" names the account the "accountId" filter finds
-	// it by). Of a thread with messages the fake keeps "activityAt", "readThrough" (the newest
-	// message the user sees), "unread" and "unreadCount" in step with them.
+	// it by; "version" FirstVersion when absent). Of a thread with messages the fake keeps
+	// "activityAt", "readThrough" (the newest message the user sees), "unread" and "unreadCount"
+	// in step with them.
 	QJsonArray threads;
 	// Per thread id, its messages in any order: "id" decimal text, "createdAt" a time(), and
 	// "direction" "inbound" (the other party) or "outbound".
@@ -115,7 +119,8 @@ private:
 	qint64 nextMessageId();
 	// A send in a final state: delivered, or not.
 	static bool settled(const QString &state);
-	// The refusal of a reaction or reply whose "version" is not the thread's (missing or another).
+	// The refusal of a reaction or reply whose "version" is not the thread's (missing or another);
+	// thread as thread() gives it.
 	static std::optional<FakeReply> versionRefused(const QJsonObject &thread, const QJsonObject &body);
 
 	FakeTovik7Server &mServer;

@@ -32,10 +32,9 @@ QString signature() {
 }
 } // namespace
 
-// A thread with a version takes a write only with that version: without one it is a bad request,
-// with another the write came from an older copy of the thread.
+// A thread takes a write only with its version: without one it is a bad request, with another the
+// write came from an older copy of the thread.
 std::optional<FakeReply> FakeSocialInbox::versionRefused(const QJsonObject &owner, const QJsonObject &body) {
-	if (!owner.contains("version")) return std::nullopt;
 	if (!body.contains("version")) return FakeReply::failure(400, "missing_version");
 	if (body.value("version") != owner.value("version")) return FakeReply::failure(409, "version_conflict");
 	return std::nullopt;

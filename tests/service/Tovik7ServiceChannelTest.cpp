@@ -60,6 +60,21 @@ class Tovik7ServiceChannelTest : public QObject {
 		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
 	}
 
+	// Connected, then dropped by the server at once: the wait before the next try joins waits.
+	void connectAndLose(QList<int> &waits) {
+		QTimer &retry = Tovik7ServiceTestAccess::reconnectTimer(*mService);
+		mService->bootstrap();
+		QTRY_VERIFY(connected());
+		// The socket's error (which may start the wait) can come before its disconnection: the
+		// service's own handler was connected first, so it has run once the spy records.
+		QSignalSpy lost(&Tovik7ServiceTestAccess::socket(*mService), &QWebSocket::disconnected);
+		mChat->closeAll();
+		QTRY_COMPARE(lost.size(), 1);
+		QVERIFY(retry.isActive());
+		waits << retry.interval();
+		retry.stop();
+	}
+
 private slots:
 	void init() {
 		mServer = std::make_unique<FakeTovik7Server>();
@@ -566,12 +581,28 @@ private slots:
 		Tovik7ServiceTestAccess::socketError(*mService);
 		QCOMPARE(timer.interval(), 2000);
 		QCOMPARE(Tovik7ServiceTestAccess::reconnectDelay(*mService), 4000);
+		// A new session owes nothing to the last one's failures: its first error waits the shortest.
 		mService->signOut();
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
 		Tovik7ServiceTestAccess::socketError(*mService);
 		QVERIFY(timer.isActive());
-		QCOMPARE(timer.interval(), 4000);
-		QCOMPARE(Tovik7ServiceTestAccess::reconnectDelay(*mService), 4000);
+		QCOMPARE(timer.interval(), 2000);
+		QCOMPARE(Tovik7ServiceTestAccess::reconnectDelay(*mService), 2000);
+	}
+
+	// A connection the server drops at once makes the waits grow; after a sign-out, the next
+	// session's first lost connection waits the shortest time again.
+	void signInStartsTheWaitsAgain() {
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		QList<int> waits;
+		for (int drop = 0; drop < 3; ++drop)
+			connectAndLose(waits);
+		QCOMPARE(waits, QList<int>({2000, 4000, 8000}));
+		QCOMPARE(error(), Reconnecting);
+		mService->signOut();
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		connectAndLose(waits);
+		QCOMPARE(waits.last(), 2000);
 	}
 
 	void dropWhileSignedOutStartsNothing() {

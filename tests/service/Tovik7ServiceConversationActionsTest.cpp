@@ -351,6 +351,48 @@ private slots:
 		QCOMPARE(calls("getAllRooms"), rooms + 1);
 	}
 
+	// A selected room whose id is no room number fails as a room that could not be read: nothing
+	// is asked of or marked in any room (the requests would name room 0).
+	void readNeedsARoomNumber_data() {
+		QTest::addColumn<QString>("room");
+		QTest::addColumn<bool>("marked");
+		QTest::newRow("empty") << "" << false;
+		QTest::newRow("letters") << "abc" << false;
+		QTest::newRow("letters after the number") << "12x" << false;
+		QTest::newRow("beyond 64 bits") << "99999999999999999999" << false;
+		QTest::newRow("beyond a JSON number") << "9007199254740993" << false;
+		QTest::newRow("negative") << "-7" << false;
+		QTest::newRow("zero") << "0" << false;
+		QTest::newRow("room number") << "7" << true;
+	}
+	void readNeedsARoomNumber() {
+		QFETCH(QString, room);
+		QFETCH(bool, marked);
+		serveHistory(false, unreadMessages(3));
+		connectChat();
+		const int pages = calls("getChatMessagesV2");
+		if (room.isEmpty()) {
+			// The selection itself is refused: no run starts.
+			mService->conversationAction({room}, "read", false);
+			QVERIFY(!batch()->busy());
+			QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+			QCOMPARE(calls("getChatMessagesV2"), pages);
+			return;
+		}
+		run({room}, "read", false);
+		if (marked) {
+			QCOMPARE(state().value("error").toString(), QString());
+			QCOMPARE(markSizes(false), QList<int>{3});
+			QCOMPARE(mChat->calls("markChatMessagesReadV2").first().value("params").toArray().first(), QJsonValue(7));
+			return;
+		}
+		QCOMPARE(state().value("error").toString(),
+		         QString::fromUtf8("Could not load the conversation’s unread messages."));
+		QCOMPARE(state().value("remaining").toList(), QVariantList{room});
+		QCOMPARE(calls("getChatMessagesV2"), pages);
+		QCOMPARE(markSizes(false), QList<int>());
+	}
+
 	void readFailures_data() {
 		QTest::addColumn<QJsonValue>("result"); // the page reply's result; null for an error reply
 		QTest::addColumn<QString>("error");

@@ -309,6 +309,36 @@ private slots:
 		         QJsonArray({5, QJsonArray::fromStringList(sent)}));
 	}
 
+	// A room id that is no room number marks nothing: the mark would land in room 0.
+	void readMarksNeedARoomNumber_data() {
+		QTest::addColumn<QString>("room");
+		QTest::addColumn<bool>("marked");
+		QTest::newRow("letters") << "abc" << false;
+		QTest::newRow("letters after the number") << "12x" << false;
+		QTest::newRow("beyond 64 bits") << "99999999999999999999" << false;
+		QTest::newRow("negative") << "-5" << false;
+		QTest::newRow("zero") << "0" << false;
+		QTest::newRow("blank before") << " 5" << false;
+		QTest::newRow("room number") << "5" << true;
+	}
+	void readMarksNeedARoomNumber() {
+		QFETCH(QString, room);
+		QFETCH(bool, marked);
+		mChat->onResult("getChatMessagesV2", QJsonObject{{"list", array(R"([{"id":"a","from":3,"unread":true}])")}});
+		connectChat();
+		open(room, false);
+		QCOMPARE(ids(mService->messages()), QStringList{"a"});
+		mService->markDisplayed({"a"});
+		if (!marked) {
+			QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+			QCOMPARE(calls("markChatMessagesReadV2"), 0);
+			return;
+		}
+		QTRY_COMPARE(calls("markChatMessagesReadV2"), 1);
+		QCOMPARE(mChat->calls("markChatMessagesReadV2").first().value("params").toArray(),
+		         QJsonArray({5, QJsonArray{"a"}}));
+	}
+
 	void readAcknowledgements() {
 		mChat->onResult("getChatMessagesV2",
 		                QJsonObject{{"list", array(R"([{"id":"a","from":3,"unread":true,"status":2},)"

@@ -428,6 +428,30 @@ private slots:
 		QCOMPARE(f.state().value("forwardTargets").toList().size(), 2);
 	}
 
+	// A page without destinations ends the wait without a check of hidden threads: a search that
+	// finds none leaves none of the earlier destinations to choose; an empty further page keeps them.
+	void emptyForwardPage_data() {
+		QTest::addColumn<bool>("more");
+		QTest::newRow("search that finds none") << false;
+		QTest::newRow("empty further page") << true;
+	}
+	void emptyForwardPage() {
+		QFETCH(bool, more);
+		f.social->loadForwardTargets("");
+		f.good("inbox",
+		       {{"items", QJsonArray{socialThread("b", replyable()), socialThread("c", replyable())}}, {"next", "p2"}});
+		f.threadsVisible();
+		QCOMPARE(f.state().value("forwardTargets").toList().size(), 2);
+		f.social->loadForwardTargets(more ? "" : "nobody", more);
+		QCOMPARE(f.state().value("forwardBusy").toBool(), true);
+		f.good("inbox", {{"items", QJsonArray()}});
+		QCOMPARE(f.count("inbox-conversation-visibility"), 0);
+		QCOMPARE(f.state().value("forwardBusy").toBool(), false);
+		QCOMPARE(f.state().value("forwardTargets").toList().size(), more ? 2 : 0);
+		QCOMPARE(f.state().value("forwardMore").toBool(), false);
+		QCOMPARE(f.error(), QString());
+	}
+
 	void forward_data() {
 		QTest::addColumn<QVariantList>("ids");
 		QTest::addColumn<QString>("draft");

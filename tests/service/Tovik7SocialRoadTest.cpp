@@ -78,6 +78,14 @@ class Tovik7SocialRoadTest : public QObject {
 		add("t2", line(true, "Hey", 15));
 		add("t3", line(true, "Yo", 10));
 	}
+	// The threads' objects as a fixture that names no version leaves them.
+	void forgetVersions() {
+		for (QJsonValueRef thread : mInbox->threads) {
+			QJsonObject object = thread.toObject();
+			object.remove("version");
+			thread = object;
+		}
+	}
 	void add(const QString &thread, const QJsonObject &message) {
 		ids[thread] << mInbox->add(thread, message).value("id").toString();
 	}
@@ -176,22 +184,31 @@ private slots:
 
 	// A reaction or a reply must carry the thread's version, as the service wants it: without it
 	// or with another, nothing is done.
+	// Every thread has one, also where the fixture's object gives none.
 	void writesCarryTheThreadVersion_data() {
+		QTest::addColumn<bool>("given"); // the thread's object names its version
 		QTest::addColumn<QString>("operation");
 		QTest::addColumn<QJsonValue>("version");
 		QTest::addColumn<int>("status");
 		QTest::addColumn<QString>("code");
-		QTest::newRow("reaction without")
-		    << "inbox-moderate" << QJsonValue(QJsonValue::Undefined) << 400 << "missing_version";
-		QTest::newRow("reaction with another") << "inbox-moderate" << QJsonValue("6") << 409 << "version_conflict";
-		QTest::newRow("reply without") << "inbox-send" << QJsonValue(QJsonValue::Undefined) << 400 << "missing_version";
-		QTest::newRow("reply with another") << "inbox-send" << QJsonValue(7) << 409 << "version_conflict";
+		const QJsonValue none(QJsonValue::Undefined);
+		QTest::newRow("reaction without") << true << "inbox-moderate" << none << 400 << "missing_version";
+		QTest::newRow("reaction with another")
+		    << true << "inbox-moderate" << QJsonValue("6") << 409 << "version_conflict";
+		QTest::newRow("reply without") << true << "inbox-send" << none << 400 << "missing_version";
+		QTest::newRow("reply with another") << true << "inbox-send" << QJsonValue(7) << 409 << "version_conflict";
+		QTest::newRow("reaction without, none given") << false << "inbox-moderate" << none << 400 << "missing_version";
+		QTest::newRow("reply without, none given") << false << "inbox-send" << none << 400 << "missing_version";
+		QTest::newRow("reply with another, none given")
+		    << false << "inbox-send" << QJsonValue("7") << 409 << "version_conflict";
 	}
 	void writesCarryTheThreadVersion() {
+		QFETCH(bool, given);
 		QFETCH(QString, operation);
 		QFETCH(QJsonValue, version);
 		QFETCH(int, status);
 		QFETCH(QString, code);
+		if (!given) forgetVersions();
 		const QString photo = ids["t1"].last();
 		QJsonObject body{{"id", "t1"}, {"requestId", "0b0c5a3e-5f1e-4d55-9d7a-2f3b7c1c9a10"}};
 		if (operation == "inbox-moderate") {
@@ -207,6 +224,43 @@ private slots:
 		QVERIFY(mInbox->sends.isEmpty());
 		QCOMPARE(newest("t1").value("id").toString(), photo);
 		QVERIFY(!newest("t1").contains("reactions"));
+	}
+
+	// Threads whose objects name no version take the client's reply and reaction on every
+	// platform: the service gives each thread one, which the client sends back.
+	void writesOnEveryThread_data() {
+		QTest::addColumn<QString>("thread");
+		QTest::addColumn<bool>("reacts"); // TikTok has no reactions
+		QTest::newRow("facebook") << "t1" << true;
+		QTest::newRow("instagram") << "t2" << true;
+		QTest::newRow("tiktok") << "t3" << false;
+	}
+	void writesOnEveryThread() {
+		QFETCH(QString, thread);
+		QFETCH(bool, reacts);
+		forgetVersions();
+		openThread(thread);
+		const QString first = ids[thread].first();
+		social->draft("Thanks!");
+		social->send();
+		QTRY_COMPARE(mInbox->sends.size(), 1);
+		QTRY_VERIFY(!state().value("sending").toBool());
+		QCOMPARE(state().value("error").toString(), QString());
+		QCOMPARE(state().value("sendNotice").toString(), QString());
+		QCOMPARE(newest(thread).value("text").toString(), "Thanks!");
+		QTRY_VERIFY(field(state().value("messages").toList(), "text").contains("Thanks!"));
+		const QString version = mInbox->thread(thread).value("version").toString();
+		QVERIFY(!version.isEmpty());
+		QCOMPARE(mServer->requests("POST", FakeSocialInbox::path("inbox-send")).first().json().value("version"),
+		         QJsonValue(version));
+		if (!reacts) return;
+		QVERIFY(social->canReact(social->message(first)));
+		social->react(first, QString::fromUtf8("❤️"));
+		QTRY_VERIFY(!state().value("actionBusy").toBool());
+		QCOMPARE(state().value("error").toString(), QString());
+		QVERIFY(!social->reactionPending(first));
+		QTRY_COMPARE(social->message(first).value("reactions").toMap().value("self").toMap().value("emoji").toString(),
+		             QString::fromUtf8("❤️"));
 	}
 
 	// A token that expired on the way is refreshed once and the call repeated: the page loads.
