@@ -98,6 +98,16 @@ OrvelleSupervisor::OrvelleSupervisor(QObject *parent)
 	connect(this, &OrvelleSupervisor::changed, this, [this] {
 		if (!holdsConversation()) clearError(Hold);
 	});
+	// Live voice holds the conversation, so its start and end are announced here too. Queued: the
+	// session also ends inside this object's own changes, which must not be announced half made.
+	connect(
+	    mVoice, &OrvelleSupervisorVoice::changed, this,
+	    [this] {
+		    if (mVoice->active() == mVoiceActive) return;
+		    mVoiceActive = mVoice->active();
+		    emit changed();
+	    },
+	    Qt::QueuedConnection);
 	connect(mTransfer, &OrvelleSupervisorTransfer::received, this, &OrvelleSupervisor::attachmentReceived);
 	if (QCoreApplication::instance())
 		connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &OrvelleSupervisor::shutDown);
@@ -338,8 +348,14 @@ bool OrvelleSupervisor::pending() const {
 	       mWorkPhase == u"thinking";
 }
 
-bool OrvelleSupervisor::holdsConversation() const {
-	return !mInFlight.isEmpty() || !mOutbox.isEmpty() || mBusy || mVoiceStarting || mVoice->active();
+QString OrvelleSupervisor::conversationHold() const {
+	if (!mInFlight.isEmpty() || !mOutbox.isEmpty())
+		return QStringLiteral("A message in this conversation is not sent yet. Change conversations once it is sent.");
+	if (mVoiceStarting || mVoice->active())
+		return QStringLiteral("Live voice is on in this conversation. End it before changing conversations.");
+	if (mBusy)
+		return QStringLiteral("An operation is under way in this conversation. Change conversations once it is done.");
+	return {};
 }
 
 QString OrvelleSupervisor::newId() {

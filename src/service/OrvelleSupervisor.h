@@ -48,6 +48,8 @@ class OrvelleSupervisor : public QObject {
 	Q_PROPERTY(QString workPhase MEMBER mWorkPhase NOTIFY changed)
 	Q_PROPERTY(bool pending READ pending NOTIFY changed)
 	Q_PROPERTY(bool textRequestPending READ isTextRequestPending NOTIFY changed)
+	// Whether newConversation starts one now: what offers it follows this, never a rule of its own.
+	Q_PROPERTY(bool canStartConversation READ canStartConversation NOTIFY changed)
 	Q_PROPERTY(bool textSending MEMBER mTextSending NOTIFY changed)
 	Q_PROPERTY(bool acceptingMessage MEMBER mAcceptingMessage NOTIFY changed)
 	Q_PROPERTY(bool outboxPaused MEMBER mOutboxPaused NOTIFY changed)
@@ -168,10 +170,17 @@ public:
 	void reset();
 	// A reply is expected: a message in flight or queued, or the service still working.
 	bool pending() const;
-	// Work of the open conversation that leaving it would strand: a message in flight or queued,
-	// a serialized operation, live voice. A reply the service is still producing is not: the
-	// service keeps it, and it shows when the conversation is opened again.
-	bool holdsConversation() const;
+	// Work of the open conversation that leaving it would strand, as the refusal to leave names it:
+	// a message in flight or queued, live voice, a serialized operation; empty when there is none.
+	// A reply the service is still producing is not: the service keeps it, and it shows when the
+	// conversation is opened again.
+	QString conversationHold() const;
+	bool holdsConversation() const {
+		return !conversationHold().isEmpty();
+	}
+	bool canStartConversation() const {
+		return mAuthorized && !holdsConversation();
+	}
 	// A new random UUID, lower case, without braces.
 	static QString newId();
 	// The notifications request (its body's "action": "status", "read" or "settings"), sent or
@@ -398,6 +407,8 @@ private:
 	bool mOutboxPaused = false;
 	bool mTextSending = false;
 	bool mAcceptingMessage = false;
+	// Live voice as changed last announced it.
+	bool mVoiceActive = false;
 	QJsonObject mDrafts;
 	qint64 mWaitingDeadline = 0;
 	bool mWorkStatusRunning = false;

@@ -28,8 +28,8 @@ const char NotDeleted[] = "Deletion was not confirmed. Try again.";
 
 void OrvelleSupervisor::openConversation(const QString &id) {
 	if (mDeleted.contains(id.toLower()) || id == mConversationId) return;
-	if (holdsConversation()) {
-		failure(QStringLiteral("Check the current reply before changing conversations."), Hold);
+	if (const QString hold = conversationHold(); !hold.isEmpty()) {
+		failure(hold, Hold);
 		return;
 	}
 	mRecording->cancel();
@@ -37,8 +37,10 @@ void OrvelleSupervisor::openConversation(const QString &id) {
 }
 
 void OrvelleSupervisor::newConversation() {
-	if (!mAuthorized || holdsConversation() || mReading) return;
+	if (!canStartConversation()) return;
+	// A read on its way belongs to the conversation left: it is dropped, not waited for.
 	++mReadGeneration;
+	mReading = mRefreshAgain = false;
 	mRecording->cancel();
 	mConversationReady = true;
 	mConversationUnavailable = false;

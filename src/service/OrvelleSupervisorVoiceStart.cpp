@@ -57,12 +57,14 @@ void OrvelleSupervisor::voiceTicketAnswered(int status, const QJsonObject &ticke
                                             quint64 request, quint64 consent, quint64 voice) {
 	if (request != mRequestGeneration || voice != mVoiceGeneration) return;
 	mVoiceStarting = false;
+	if (mConsent && consent == mConsentGeneration && mVisible && !mCallActive) {
+		if (status >= 200 && status <= 299)
+			mVoice->start(mBase, token, ticket);
+		else
+			failure(QString::fromUtf8(CouldNotConnect), General);
+	}
+	// Announced once the session runs: a start passes to live voice without a moment of neither.
 	emit changed();
-	if (!mConsent || consent != mConsentGeneration || !mVisible || mCallActive) return;
-	if (status >= 200 && status <= 299)
-		mVoice->start(mBase, token, ticket);
-	else
-		failure(QString::fromUtf8(CouldNotConnect), General);
 }
 
 void OrvelleSupervisor::stopVoice() {

@@ -37,6 +37,8 @@ void Tovik7LiveChatService::openThread(QString uuid) {
 		return;
 	}
 	closeConversation();
+	// The error line tells of the conversation left behind: the next one opens without it.
+	mState.insert("error", QString());
 	mThread = QJsonObject{{"id", uuid}};
 	for (const QJsonValue &entry : std::as_const(mThreads))
 		if (text(entry.toObject().value("id")) == uuid) mThread = entry.toObject();

@@ -6,7 +6,6 @@
 #include "service/Tovik7Media.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -172,10 +171,15 @@ void Tovik7LiveChatService::deliverMedia(const QUrl &file, const QString &mime, 
 }
 
 void Tovik7LiveChatService::openDocument(const QUrl &file) {
-	if (QDesktopServices::openUrl(file)) return;
-	mState.insert("error",
-	              QStringLiteral("No app on this computer could open this document. Use Save as to keep a copy."));
-	update();
+	// The desktop may answer after the agent has moved on: the notice belongs where it was asked.
+	const int threadGeneration = mThreadGeneration;
+	const int generation = mGeneration;
+	mOpener.open(file.toLocalFile(), [this, threadGeneration, generation](bool opened) {
+		if (opened || generation != mGeneration || threadGeneration != mThreadGeneration) return;
+		mState.insert("error",
+		              QStringLiteral("No app on this computer could open this document. Use Save as to keep a copy."));
+		update();
+	});
 }
 
 bool Tovik7LiveChatService::owned(const QUrl &url) const {

@@ -6,6 +6,7 @@
 
 #include "service/OrvelleConversationBatch.h"
 #include "service/Tovik7Transport.h"
+#include "tool/desktop/DesktopOpener.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -122,6 +123,9 @@ public:
 	void deliverMedia(const QUrl &file, const QString &mime, const QString &name, const QString &action);
 	// Hands a cached document to the desktop's default application, and says so when none takes it.
 	void openDocument(const QUrl &file);
+	DesktopOpener &getOpener() {
+		return mOpener;
+	}
 	void tidyMedia();
 	bool typingAllowed() const;
 	bool receiptsAllowed() const;
@@ -248,6 +252,7 @@ private:
 	QSet<QString> mMediaRefreshed;
 	QStringList mMediaOrder;
 	QNetworkAccessManager mNetwork;
+	DesktopOpener mOpener;
 	QTimer mPollTimer;
 	QTimer mHeartbeatTimer;
 	QTimer mTickTimer;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace orvelle::test;
@@ -106,23 +107,94 @@ private slots:
 		QCOMPARE(f.supervisor()->getDraft(), "unsent in one");
 	}
 
-	void openWhileQueued() {
+	// What holds the open conversation is what the refusal to leave it names, and the offer of a
+	// new conversation follows exactly what newConversation does. A reply the service is still
+	// producing holds nothing, nor does a read on its way: the new conversation drops it.
+	void leavingIsHeld_data() {
+		QTest::addColumn<QString>("cause");
+		QTest::addColumn<QString>("refusal"); // empty: nothing holds the conversation
+		const QString unsent = "A message in this conversation is not sent yet. Change conversations once it is sent.";
+		QTest::newRow("a message in flight") << "in flight" << unsent;
+		QTest::newRow("messages queued") << "queued" << unsent;
+		QTest::newRow("an operation under way")
+		    << "operation"
+		    << "An operation is under way in this conversation. Change conversations once it is done.";
+		QTest::newRow("the service replying") << "replying"
+		                                      << "";
+		QTest::newRow("a read on its way") << "reading"
+		                                   << "";
+	}
+	void leavingIsHeld() {
+		QFETCH(QString, cause);
+		QFETCH(QString, refusal);
+		listConversations(2);
+		if (cause == u"replying") {
+			f.assistant->capabilities.insert("replyStatus", true);
+			f.assistant->waiting.insert(id(1));
+		}
+		f.openOn(id(1), f.assistant->messages.value(id(1)));
+		if (cause == u"in flight") {
+			f.server->hold("POST", f.path("chat"));
+			f.send("on its way");
+			QTRY_COMPARE(f.server->heldCount(), 1);
+		} else if (cause == u"queued") {
+			f.assistant->chatStatus = 409;
+			f.assistant->chatError = "dadiziz_avera_busy";
+			f.send("waiting");
+			QTRY_VERIFY(f.supervisor()->property("outboxPaused").toBool());
+		} else if (cause == u"operation") {
+			f.assistant->heldDeletes.insert(id(2));
+			f.supervisor()->deleteConversation(id(2));
+			QTRY_COMPARE(f.server->heldCount(), 1);
+		} else if (cause == u"replying") {
+			QTRY_VERIFY(f.supervisor()->transfer()->property("replyStatus").toBool());
+			f.supervisor()->refresh();
+			QTRY_COMPARE(f.supervisor()->getWorkPhase(), "thinking");
+			f.settle();
+		} else {
+			f.server->hold("POST", f.path("history"));
+			f.supervisor()->refresh();
+			QTRY_COMPARE(f.server->heldCount(), 1);
+		}
+		const auto release = qScopeGuard([this] { f.server->release(); });
+		const bool held = !refusal.isEmpty();
+		QCOMPARE(f.supervisor()->property("canStartConversation").toBool(), !held);
+		const int reads = f.count("history");
+		if (held) {
+			f.supervisor()->openConversation(id(2));
+			QCOMPARE(f.supervisor()->getError(), refusal);
+			QCOMPARE(f.count("history"), reads);
+			f.supervisor()->newConversation();
+			QCOMPARE(f.supervisor()->getConversationId(), id(1));
+			QCOMPARE(f.supervisor()->getError(), refusal);
+			return;
+		}
+		f.supervisor()->newConversation();
+		const QString fresh = f.supervisor()->getConversationId();
+		QVERIFY(fresh != id(1));
+		QVERIFY(f.rows().isEmpty());
+		QCOMPARE(f.supervisor()->getError(), "");
+		// What was on its way stays with the conversation left, and reading goes on.
+		f.server->release();
+		f.supervisor()->refresh();
+		QTRY_VERIFY(f.count("history") > reads);
+		f.settle();
+		QCOMPARE(f.supervisor()->getConversationId(), fresh);
+		QVERIFY(f.rows().isEmpty());
+	}
+
+	// Queued messages keep the conversation from being deleted too.
+	void deleteWhileQueued() {
 		listConversations(2);
 		f.openOn(id(1), f.assistant->messages.value(id(1)));
 		f.assistant->chatStatus = 409;
 		f.assistant->chatError = "dadiziz_avera_busy";
 		f.send("waiting");
 		QTRY_VERIFY(f.supervisor()->property("outboxPaused").toBool());
-		const int reads = f.count("history");
-		f.supervisor()->openConversation(id(2));
-		QCOMPARE(f.supervisor()->getError(), "Check the current reply before changing conversations.");
-		QCOMPARE(f.supervisor()->getConversationId(), id(1));
-		QCOMPARE(f.count("history"), reads);
-		// Nor can it be deleted or left for a new one.
+		const int requests = f.count("history");
 		f.supervisor()->deleteConversation(id(1));
-		f.supervisor()->newConversation();
 		QCOMPARE(f.supervisor()->getConversationId(), id(1));
-		QCOMPARE(f.count("history"), reads);
+		QCOMPARE(f.count("history"), requests);
 	}
 
 	// A reply the service is still producing holds no one in its conversation: the service keeps
@@ -167,7 +239,8 @@ private slots:
 		f.send("who called?");
 		QTRY_VERIFY(!f.supervisor()->getInFlight().isEmpty() && !f.supervisor()->isBusy());
 		f.supervisor()->openConversation(id(2));
-		QCOMPARE(f.supervisor()->getError(), "Check the current reply before changing conversations.");
+		QCOMPARE(f.supervisor()->getError(),
+		         "A message in this conversation is not sent yet. Change conversations once it is sent.");
 		QCOMPARE(f.supervisor()->getConversationId(), id(1));
 
 		f.supervisor()->refresh(); // the service confirms the message with its reply

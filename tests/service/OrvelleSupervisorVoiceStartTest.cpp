@@ -173,6 +173,36 @@ private slots:
 		QCOMPARE(mTicketRequests.size(), 1);
 	}
 
+	// Live voice holds the conversation from its start to its end, and every announced change says
+	// so: the offer of a new conversation never shows in between, and comes back when the service
+	// ends the session.
+	void voiceHoldsTheConversation() {
+		QList<bool> offers; // canStartConversation at each announced change
+		QObject watcher;
+		connect(&supervisor(), &OrvelleSupervisor::changed, &watcher,
+		        [this, &offers] { offers << supervisor().canStartConversation(); });
+		QVERIFY(supervisor().canStartConversation());
+		startVoice();
+		QTRY_COMPARE(voice().getPhase(), "listening");
+		QVERIFY(!offers.isEmpty());
+		QVERIFY(!offers.contains(true));
+		QVERIFY(!supervisor().canStartConversation());
+
+		const QString conversation = supervisor().getConversationId();
+		supervisor().newConversation();
+		QCOMPARE(supervisor().getConversationId(), conversation);
+		supervisor().openConversation("6e1c1a2b-3c4d-4e5f-8a6b-7c8d9e0f1a2c");
+		QCOMPARE(supervisor().getError(),
+		         "Live voice is on in this conversation. End it before changing conversations.");
+		QCOMPARE(supervisor().getConversationId(), conversation);
+
+		offers.clear();
+		mService->stream.send("closed", {{"code", "voice_session_complete"}});
+		QTRY_COMPARE(voice().getPhase(), "idle");
+		QTRY_VERIFY(!offers.isEmpty() && offers.last());
+		QVERIFY(supervisor().getError().isEmpty());
+	}
+
 	void refusals_data() {
 		QTest::addColumn<QString>("cause");
 		QTest::addColumn<QString>("error");

@@ -239,15 +239,13 @@ TestCase {
 		verify(bar.moreAvailable)
 	}
 
-	// A reply the service is still producing leaves the way to a new conversation open; a message
-	// of this one still on its way, or a running operation, does not.
+	// The button offers exactly what the service would do: whatever holds the conversation (an
+	// unsent message, live voice, an operation under way) the service says, not the page.
 	function test_newConversation_data() {
 		return [
-			{ tag: "idle", set: {}, enabled: true },
-			{ tag: "the service replying", set: { pending: true, workPhase: "thinking" }, enabled: true },
-			{ tag: "a message in flight", set: { pending: true, textRequestPending: true }, enabled: false },
-			{ tag: "messages queued", set: { pending: true, queuedMessages: 2 }, enabled: false },
-			{ tag: "busy", set: { busy: true }, enabled: false },
+			{ tag: "offered", set: {}, enabled: true },
+			{ tag: "offered while the service replies", set: { pending: true, workPhase: "thinking" }, enabled: true },
+			{ tag: "held", set: { canStartConversation: false }, enabled: false },
 			{ tag: "not connected", set: { authorized: false }, enabled: false }
 		]
 	}

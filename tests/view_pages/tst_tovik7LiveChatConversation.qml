@@ -489,6 +489,21 @@ TestCase {
 			"livechatSaveAttachment", "livechatCopyImage"]);
 	}
 
+	// A click on a document's name opens it, as one on its button does.
+	function test_documentName_data() {
+		return [
+			{ tag: "the button", name: "livechatOpenDocument" },
+			{ tag: "the name", name: "livechatAttachmentName" }
+		];
+	}
+	function test_documentName(data) {
+		open({ messages: [{ id: 21, direction: "incoming", content: "", attachments: [{ mime: "application/pdf", name: "invoice.pdf" }] }] });
+		const page = make();
+		const target = part(messageRow(page, 0), data.name);
+		mouseClick(target);
+		compare(Tovik7.requests.filter(entry => entry.name === "liveChat.attachment").map(entry => entry.args), [["21", 0, "preview"]]);
+	}
+
 	// The image menu acts on the image right-clicked last.
 	function test_imageMenu() {
 		open({ messages: [

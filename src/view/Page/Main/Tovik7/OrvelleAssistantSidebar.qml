@@ -93,9 +93,7 @@ Rectangle {
 			Layout.fillWidth: true
 			primary: true
 			text: qsTr("+ New conversation")
-			// A reply the service is still producing holds nothing here: it waits in its conversation.
-			enabled: !!mainItem.service && mainItem.service.authorized === true && !mainItem.service.busy
-				&& !mainItem.service.textRequestPending && !(mainItem.service.queuedMessages > 0)
+			enabled: !!mainItem.service && mainItem.service.canStartConversation === true
 			onClicked: mainItem.service.newConversation()
 		}
 		OrvelleAssistantChoice {

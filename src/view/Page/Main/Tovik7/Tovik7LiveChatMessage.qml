@@ -176,13 +176,25 @@ Item {
 							label: qsTr("Open document")
 							onClicked: block.act("preview")
 						}
+						// As wide as the name (elided when the row is short): a document's name opens it
+						// as the button beside it does, and the row's empty end does not.
 						Tovik7ServiceLabel {
 							objectName: "livechatAttachmentName"
 							Layout.fillWidth: true
+							Layout.maximumWidth: implicitWidth
 							text: block.name !== "" ? block.name : qsTr("Attachment")
 							color: "#60718C"
 							font.pixelSize: 11
 							elide: Text.ElideMiddle
+							MouseArea {
+								anchors.fill: parent
+								enabled: !block.isImage
+								cursorShape: Qt.PointingHandCursor
+								onClicked: block.act("preview")
+							}
+						}
+						Item {
+							Layout.fillWidth: true
 						}
 						OrvelleIconButton {
 							objectName: "livechatSaveAttachment"

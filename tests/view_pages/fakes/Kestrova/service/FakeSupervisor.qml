@@ -27,6 +27,8 @@ Recorder {
 	property bool notificationsReady: false
 	property bool notificationsEnabled: false
 	property bool textRequestPending: false
+	// Offered whenever signed in to the Assistant, unless a test says otherwise.
+	property bool canStartConversation: authorized
 	property bool textSending: false
 	property bool acceptingMessage: false
 	property bool outboxPaused: false
@@ -197,6 +199,7 @@ Recorder {
 		notificationsReady = false;
 		notificationsEnabled = false;
 		textRequestPending = false;
+		canStartConversation = Qt.binding(() => supervisor.authorized);
 		textSending = false;
 		acceptingMessage = false;
 		outboxPaused = false;
