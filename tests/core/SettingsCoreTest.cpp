@@ -32,6 +32,21 @@ QVariantMap device(const QString &id, const QString &name) {
 const QVariantMap Mic = device("sim:mic", "Simulated microphone");
 const QVariantMap Headset = device("sim:headset", "Simulated headset");
 
+// Every log file of that folder.
+QString logText(const QString &folder) {
+	QString text;
+	const QDir dir(folder);
+	for (const QString &name : dir.entryList({"orvelle*.log"}, QDir::Files, QDir::Name)) {
+		QFile file(dir.filePath(name));
+		if (file.open(QIODevice::ReadOnly)) text += QString::fromUtf8(file.readAll());
+	}
+	return text;
+}
+
+void logLine(const std::string &text) {
+	kestrova::sim::writeLibraryLog("kestrova", kestrova::LogLevel::Message, text);
+}
+
 QByteArray wave() {
 	QByteArray bytes("RIFF\x24\x00\x00\x00WAVEfmt ", 16);
 	bytes.append(QByteArray(28, '\0'));
@@ -63,10 +78,21 @@ class SettingsCoreTest : public QObject {
 	// Starts the driver with that configuration, then the mirror as the start-up makes it.
 	void start(const QByteArray &config = "[ui]\nrc_version=7\n") {
 		fixture().writeConfig(config);
+		startOverTheFile();
+	}
+	// The same over the configuration file as it is.
+	void startOverTheFile() {
 		fixture().start();
 		fixture().pump();
 		mSettings = inCore<QSharedPointer<SettingsCore>>([] { return SettingsCore::create(); });
 		QCOMPARE(mSettings->thread(), QThread::currentThread());
+	}
+	// The program's next start, over what the last one saved.
+	void restart() {
+		mSettings.reset();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		fixture().release();
+		startOverTheFile();
 	}
 	// Round trips: what the mirror sent to the model ran, and what came back was applied.
 	static void settle() {
@@ -257,6 +283,50 @@ private slots:
 		settle();
 		QCOMPARE(saved.size(), 1);
 		QCOMPARE(finished.size(), 2);
+	}
+
+	// Regression: a save writes every setting back, the logs switch among them, which read Off
+	// on a fresh profile: the first save of any page stopped the log files, and a start turned
+	// them on again whatever the user had chosen.
+	void aSaveLeavesTheLogsAsTheSwitchShows() {
+		const QString folder = fixture().path("logs");
+		start("[ui]\nrc_version=7\nlogs_folder=" + folder.toUtf8() + "\n");
+		QVERIFY(settings().getLogsEnabled()); // a fresh profile collects, and the switch says so
+		settings().setHideFps(!settings().getHideFps());
+		settings().save();
+		settle();
+		QVERIFY(settings().isSaved());
+		logLine("after a save");
+		QVERIFY(logText(folder).contains("after a save"));
+		QVERIFY(settings().getLogsEnabled());
+
+		settings().setLogsEnabled(false);
+		settings().save();
+		settle();
+		logLine("switched off");
+		QVERIFY(!logText(folder).contains("switched off"));
+
+		// Off lasts: the next start writes no line, and the switch reads Off.
+		const QString before = logText(folder);
+		restart();
+		logLine("after the restart");
+		QCOMPARE(logText(folder), before);
+		QVERIFY(!settings().getLogsEnabled());
+		settings().setHideFps(!settings().getHideFps());
+		settings().save();
+		settle();
+		logLine("saved while off");
+		QCOMPARE(logText(folder), before);
+
+		settings().setLogsEnabled(true);
+		settings().save();
+		settle();
+		logLine("on again");
+		QVERIFY(logText(folder).contains("on again"));
+		restart();
+		QVERIFY(settings().getLogsEnabled());
+		logLine("on after the restart");
+		QVERIFY(logText(folder).contains("on after the restart"));
 	}
 
 	void failedSyncShowsThePopup() {

@@ -231,41 +231,58 @@ private slots:
 		QCOMPARE(kestrova::LoggingService::get()->getLogLevel(), kestrova::LogLevel::Message);
 	}
 
-	void configAndSwitchesDriveTheCollection() {
+	// "logs enabled" decides at the start, before the first line and when the settings are read:
+	// on unless the user switched it off.
+	void configDecidesTheCollection_data() {
+		QTest::addColumn<bool>("withConfig");
+		QTest::addColumn<int>("setting"); // -1: absent
+		QTest::addColumn<bool>("collected");
+		QTest::newRow("on") << true << 1 << true;
+		QTest::newRow("off") << true << 0 << false;
+		QTest::newRow("absent") << true << -1 << true;
+		QTest::newRow("no configuration") << false << -1 << true;
+	}
+	void configDecidesTheCollection() {
+		QFETCH(bool, withConfig);
+		QFETCH(int, setting);
+		QFETCH(bool, collected);
+		const std::string tag = QTest::currentDataTag();
 		QTemporaryDir folder;
-		auto config = std::make_shared<kestrova::Config>();
-		config->setString("ui", "logs_folder", folder.path().toStdString());
-		config->setInt("ui", "full_logs_enabled", 1);
-		config->setInt("ui", "logs_enabled", 1);
+		std::shared_ptr<kestrova::Config> config;
+		if (withConfig) {
+			config = kestrova::Config::newEmpty();
+			config->setString("ui", "logs_folder", folder.path().toStdString());
+			config->setInt("ui", "full_logs_enabled", 1);
+			if (setting >= 0) config->setInt("ui", "logs_enabled", setting);
+		}
+		LoggerModel model;
+		model.init(config);
+		kestrova::sim::writeLibraryLog("kestrova", kestrova::LogLevel::Message, "first line, " + tag);
+		QCOMPARE(model.getLogText().contains(QString::fromStdString("first line, " + tag)), collected);
+
+		model.enable(!collected); // whatever came in between, the settings decide again
+		runInCoreThread([&] { model.applyConfig(config); });
+		QCOMPARE(QString::fromStdString(kestrova::Core::getLogCollectionPath()),
+		         withConfig ? folder.path() : Paths::getLogsDirPath());
+		QCOMPARE(kestrova::LoggingService::get()->getLogLevel(),
+		         withConfig ? kestrova::LogLevel::Debug : kestrova::LogLevel::Message);
+		kestrova::sim::writeLibraryLog("kestrova", kestrova::LogLevel::Message, "read line, " + tag);
+		QCOMPARE(model.getLogText().contains(QString::fromStdString("read line, " + tag)), collected);
+		QCOMPARE(model.isEnabled(), collected);
+	}
+
+	void switchesActAtOnce() {
 		LoggerModel model;
 		model.init();
-		model.enable(false);
-		model.applyConfig(config);
-		QCOMPARE(QString::fromStdString(kestrova::Core::getLogCollectionPath()), folder.path());
-		QCOMPARE(kestrova::LoggingService::get()->getLogLevel(), kestrova::LogLevel::Debug);
-		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
-
-		// On whatever "logs_enabled" holds: the setting acts only through its setter.
-		config->setInt("ui", "logs_enabled", 0);
-		model.enable(false);
-		model.applyConfig(config);
-		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
-		config->cleanEntry("ui", "logs_enabled"); // absent reads as off
-		model.enable(false);
-		model.applyConfig(config);
-		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
-
 		model.enableFullLogs(false);
 		QCOMPARE(kestrova::LoggingService::get()->getLogLevel(), kestrova::LogLevel::Message);
+		model.enableFullLogs(true);
+		QCOMPARE(kestrova::LoggingService::get()->getLogLevel(), kestrova::LogLevel::Debug);
 		model.enable(false);
+		QVERIFY(!model.isEnabled());
 		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Disabled);
 		model.enable(true);
-		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
-
-		// Without a configuration: the default folder, no full logs, collection on.
-		model.applyConfig(nullptr);
-		QCOMPARE(QString::fromStdString(kestrova::Core::getLogCollectionPath()), Paths::getLogsDirPath());
-		QCOMPARE(kestrova::LoggingService::get()->getLogLevel(), kestrova::LogLevel::Message);
+		QVERIFY(model.isEnabled());
 		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
 	}
 

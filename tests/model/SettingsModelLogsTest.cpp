@@ -20,39 +20,62 @@ private slots:
 		mFixture.reset();
 	}
 
-	// Regression: collection was switched off as soon as the settings were read, and
-	// "logs_enabled" reads 0 unless the user switched it on: no log file was written.
-	void logFilesAreWrittenAtEveryStart_data() {
+	// Regression: collection was switched on at every start whatever the user had chosen, and
+	// "logs_enabled" read Off on a fresh profile.
+	void theSettingDecidesAtEveryStart_data() {
 		QTest::addColumn<QByteArray>("setting");
-		QTest::newRow("absent") << QByteArray();
-		QTest::newRow("off") << QByteArray("logs_enabled=0\n");
-		QTest::newRow("on") << QByteArray("logs_enabled=1\n");
+		QTest::addColumn<bool>("collected");
+		QTest::newRow("absent") << QByteArray() << true;
+		QTest::newRow("off") << QByteArray("logs_enabled=0\n") << false;
+		QTest::newRow("on") << QByteArray("logs_enabled=1\n") << true;
 	}
-	void logFilesAreWrittenAtEveryStart() {
+	void theSettingDecidesAtEveryStart() {
 		QFETCH(QByteArray, setting);
+		QFETCH(bool, collected);
 		const QString folder = fixture().path("logs");
+		// The start's first lines, before the settings are read, go to the default folder.
+		const QFileInfo first(QDir(Paths::getLogsDirPath()).filePath("orvelle1.log"));
+		const qint64 firstSize = first.exists() ? first.size() : 0;
 		fixture().writeConfig("[ui]\nrc_version=7\nlogs_folder=" + folder.toUtf8() + "\n" + setting);
 		fixture().start();
 		fixture().pump();
 		kestrova::sim::writeLibraryLog("kestrova", kestrova::LogLevel::Message, "a line for the collection");
-		QVERIFY(!QDir(folder).entryList({"orvelle*.log"}, QDir::Files).isEmpty());
+		QCOMPARE(!QDir(folder).entryList({"orvelle*.log"}, QDir::Files).isEmpty(), collected);
+		QCOMPARE(QFileInfo(first.filePath()).size() > firstSize, collected);
+		QCOMPARE(readSettings<bool>([](SettingsModel &m) { return m.getLogsEnabled(); }), collected);
 	}
 
 	void logsSwitchActsAtOnceAndLasts() {
-		fixture().writeConfig("[ui]\nrc_version=7\nlogs_enabled=1\n");
+		fixture().writeConfig("[ui]\nrc_version=7\n");
 		fixture().start();
 		QSignalSpy changed(SettingsModel::getInstance().get(), &SettingsModel::logsEnabledChanged);
+		// As it is (a save writes it back): neither the collection nor the key is touched.
+		inSettings([](SettingsModel &m) { m.setLogsEnabled(true); });
+		QCOMPARE(changed.size(), 0);
+		QVERIFY(!fixture().config()->hasEntry("ui", "logs_enabled"));
+		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
+
 		inSettings([](SettingsModel &m) { m.setLogsEnabled(false); });
 		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Disabled);
 		QCOMPARE(fixture().config()->getInt("ui", "logs_enabled", -1), 0);
 		QCOMPARE(changed.size(), 1);
+		inSettings([](SettingsModel &m) { m.setLogsEnabled(false); });
+		QCOMPARE(changed.size(), 1);
 		QCOMPARE(readSettings<bool>([](SettingsModel &m) { return m.getCrashReporterEnabled(); }), true); // its own key
 
-		// Switched off, it is on again at the next start; the setting keeps what it holds.
+		// Switched off, it stays off at the next start.
 		fixture().release();
 		fixture().start();
-		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
+		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Disabled);
 		QVERIFY(!readSettings<bool>([](SettingsModel &m) { return m.getLogsEnabled(); }));
+		inSettings([](SettingsModel &m) { m.setLogsEnabled(true); });
+		QCOMPARE(kestrova::Core::logCollectionEnabled(), kestrova::LogCollectionState::Enabled);
+		QCOMPARE(fixture().config()->getInt("ui", "logs_enabled", -1), 1);
+
+		// The switch shows what the logger does, not a key changed since the start.
+		fixture().config()->setInt("ui", "logs_enabled", 0);
+		QVERIFY(readSettings<bool>([](SettingsModel &m) { return m.getLogsEnabled(); }));
+
 		QVERIFY(SettingsModel::getLogsEnabled(nullptr));
 		QVERIFY(SettingsModel::getCrashReporterEnabled(nullptr));
 		QVERIFY(!SettingsModel::getFullLogsEnabled(nullptr));

@@ -455,6 +455,13 @@ TestCase {
 		verify(!findChild(page, "backButton").visible)
 	}
 
+	// The run's profile is fresh: its logs are collected, and the switch says so.
+	function test_tracesSwitchOnAFreshProfile() {
+		const page = open("DebugSettingsLayout", "Troubleshooting")
+		verify(findChild(findChild(page, "logsEnabledSwitch"), "switch").checked)
+		verify(!findChild(findChild(page, "fullLogsEnabledSwitch"), "switch").checked)
+	}
+
 	function test_securityOnThenOff() {
 		const page = open("SecuritySettingsLayout", "Security / Encryption")
 		const toggle = findChild(findChild(page, "vfsSwitch"), "switch")

@@ -51,7 +51,9 @@ CoreModel::CoreModel(const QString &configPath, QThread *coreThread)
 	mConfigPath = configPath;
 	// A Qt child so that it moves to the core thread along (see the destructor for its end).
 	mLogger = std::shared_ptr<LoggerModel>(new LoggerModel(this), &ThreadHandoff::deleteLater);
-	mLogger->init();
+	// The files the core is about to read say whether the start's first lines are collected.
+	const auto [configFile, factoryFile] = configFiles();
+	mLogger->init(kestrova::Config::newWithFactory(configFile, factoryFile));
 	mDeferredCalls = new DeferredCallQueue(this);
 	moveToThread(coreThread);
 }
@@ -146,8 +148,7 @@ void CoreModel::setLastCreatedChatRoom(const std::shared_ptr<kestrova::ChatRoom>
 
 void CoreModel::start() {
 	setPathBeforeCreation();
-	const std::string configPath = UtilsBase::appStringToCoreString(Paths::getConfigFilePath(mConfigPath, true));
-	const std::string factoryPath = UtilsBase::appStringToCoreString(Paths::getFactoryConfigFilePath());
+	const auto [configPath, factoryPath] = configFiles();
 	mCore = kestrova::Factory::get()->createCore(configPath, factoryPath, nullptr);
 	// What runs on an incoming call is the user's own choice: a provisioning document applied
 	// by start() cannot change it.
@@ -188,6 +189,11 @@ void CoreModel::start() {
 	        [this, model = mMagicSearch.get()] { emit magicSearchResultReceived(model->getLastSearchText()); });
 	DriverCliAccess::install(this);
 	mStarted = true;
+}
+
+std::pair<std::string, std::string> CoreModel::configFiles() const {
+	return {UtilsBase::appStringToCoreString(Paths::getConfigFilePath(mConfigPath, true)),
+	        UtilsBase::appStringToCoreString(Paths::getFactoryConfigFilePath())};
 }
 
 void CoreModel::setPathBeforeCreation() {

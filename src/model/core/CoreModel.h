@@ -17,6 +17,8 @@
 #include <kestrova/core.h>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 
 class DeferredCallQueue;
 class LoggerModel;
@@ -256,6 +258,8 @@ signals:
 private:
 	CoreModel(const QString &configPath, QThread *coreThread);
 
+	// The user's configuration file and the factory file under it.
+	std::pair<std::string, std::string> configFiles() const;
 	void setPathBeforeCreation();
 	void migrate();
 	void setPathAfterStart();

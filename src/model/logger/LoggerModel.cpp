@@ -26,7 +26,7 @@ LoggerModel::~LoggerModel() {
 	if (mLoggingService && mListener) mLoggingService->removeListener(mListener);
 }
 
-void LoggerModel::init() {
+void LoggerModel::init(const std::shared_ptr<kestrova::Config> &config) {
 	QLoggingCategory::setFilterRules("qt.qml.connections.warning=false");
 	mListener = std::shared_ptr<LoggerListener>(new LoggerListener(), &ThreadHandoff::deleteLater);
 	connect(mListener.get(), &LoggerListener::logReceived, this, &LoggerModel::onKestrovaLog);
@@ -37,14 +37,14 @@ void LoggerModel::init() {
 	kestrova::Core::setLogCollectionPath(UtilsBase::appStringToCoreString(Paths::getLogsDirPath()));
 	kestrova::Core::setLogCollectionPrefix("orvelle");
 	kestrova::Core::setLogCollectionMaxFileSize(Constants::MaxLogsCollectionSize);
-	kestrova::Core::enableLogCollection(kestrova::LogCollectionState::Enabled);
+	// Decided before the first line: a user who switched the logs off gets no file from the start.
+	enable(SettingsModel::getLogsEnabled(config));
 }
 
 void LoggerModel::applyConfig(const std::shared_ptr<kestrova::Config> &config) {
 	kestrova::Core::setLogCollectionPath(UtilsBase::appStringToCoreString(SettingsModel::getLogsFolder(config)));
 	enableFullLogs(SettingsModel::getFullLogsEnabled(config));
-	// On at every start: "logs enabled" acts only when the user switches it.
-	enable(true);
+	enable(SettingsModel::getLogsEnabled(config));
 }
 
 void LoggerModel::onQtLog(QtMsgType type, QString message) {
@@ -90,6 +90,10 @@ void LoggerModel::enableFullLogs(const bool &full) {
 void LoggerModel::enable(bool enabled) {
 	kestrova::Core::enableLogCollection(enabled ? kestrova::LogCollectionState::Enabled
 	                                            : kestrova::LogCollectionState::Disabled);
+}
+
+bool LoggerModel::isEnabled() const {
+	return kestrova::Core::logCollectionEnabled() != kestrova::LogCollectionState::Disabled;
 }
 
 QString LoggerModel::getLogText() const {

@@ -17,9 +17,10 @@ public:
 	explicit LoggerModel(QObject *parent = nullptr);
 	~LoggerModel() override;
 
-	// Listens to the logging service and turns log collection on in the logs folder.
-	void init();
-	// Collection folder and level from the settings of the configuration; collection on.
+	// Listens to the logging service and prepares log collection in the logs folder, switched on
+	// unless config (the configuration the start is about to read) says "logs enabled" is off.
+	void init(const std::shared_ptr<kestrova::Config> &config = nullptr);
+	// Collection folder, level and on/off from the settings of the configuration.
 	void applyConfig(const std::shared_ptr<kestrova::Config> &config);
 
 	void onQtLog(QtMsgType type, QString message);
@@ -35,6 +36,7 @@ public:
 	void enableFullLogs(const bool &full);
 	// Log collection on or off.
 	void enable(bool enabled);
+	bool isEnabled() const;
 
 	// Every collection file, oldest first.
 	QString getLogText() const;

@@ -15,17 +15,21 @@ constexpr char FullLogsEnabledKey[] = "full_logs_enabled";
 constexpr char LogsFolderKey[] = "logs_folder";
 } // namespace
 
+// What the logger does, which the switch shows: the key acts at the start (a provisioning may
+// change it in between).
 bool SettingsModel::getLogsEnabled() const {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	return getLogsEnabled(mConfig);
+	return CoreModel::getInstance()->getLogger()->isEnabled();
 }
 
 bool SettingsModel::getLogsEnabled(const std::shared_ptr<kestrova::Config> &config) {
-	return config ? config->getInt(UiSection, LogsEnabledKey, 0) != 0 : true;
+	return config ? config->getInt(UiSection, LogsEnabledKey, 1) != 0 : true;
 }
 
 void SettingsModel::setLogsEnabled(bool enabled) {
-	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	// A save writes every setting back: one that leaves the switch as it was touches neither the
+	// collection nor the key.
+	if (getLogsEnabled() == enabled) return;
 	mConfig->setInt(UiSection, LogsEnabledKey, enabled ? 1 : 0);
 	CoreModel::getInstance()->getLogger()->enable(enabled);
 	emit logsEnabledChanged(enabled);
