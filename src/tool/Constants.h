@@ -32,6 +32,9 @@ public:
 	    "(sip|sips):[A-Za-z0-9]+[.]*[\\[A-Za-z0-9]+[.]*[A-Za-z0-9]+\\]*:?[0-9]*?;transport=(tls|tcp|udp|dtls)";
 	QRegularExpression uriRegExp;
 
+	// The prefix of command words, URI schemes and URI parameters.
+	static constexpr char ProgramName[] = "orvelle";
+
 	// Resources and QML.
 	static constexpr char WindowIconPath[] = ":/data/image/orvelle-app-icon.svg";
 	static constexpr char DefaultLocale[] = "en_EN";

@@ -1,7 +1,6 @@
 #include "UriTools.h"
 
 #include <QStringList>
-#include <algorithm>
 
 namespace {
 const UriTools gUriTools;
@@ -86,18 +85,8 @@ QList<UriTools::Segment> UriTools::parseMention(const QString &text) {
 
 QList<UriTools::Segment> UriTools::parse(const QString &text, QRegularExpression regex) {
 	// The engine checks the whole text again on every search unless told not to, which makes a
-	// text of many matches quadratic: it is checked once here instead. A lone surrogate, which
-	// the engine must never meet unchecked, is searched as U+FFFD: one unit as well, so the
-	// positions stay those of the text, and no pattern's character.
-	QString subject = text;
-	if (!text.isValidUtf16()) {
-		for (qsizetype i = 0; i < subject.size(); ++i) {
-			if (subject.at(i).isHighSurrogate() && i + 1 < subject.size() && subject.at(i + 1).isLowSurrogate())
-				++i;
-			else if (subject.at(i).isSurrogate())
-				subject[i] = QChar::ReplacementCharacter;
-		}
-	}
+	// text of many matches quadratic: it is made searchable once here instead.
+	const QString subject = searchableText(text);
 	QList<Segment> segments;
 	qsizetype position = 0;
 	while (position < text.size()) {
@@ -113,63 +102,14 @@ QList<UriTools::Segment> UriTools::parse(const QString &text, QRegularExpression
 	return segments;
 }
 
-namespace {
-// What ends a user part, looking back from its "@": what stands around an address (white space,
-// the angle brackets and quotes of a display-name form, another "@") and the separators of a
-// link's path, query and fragment.
-bool endsUserPart(QChar c) {
-	return c.isSpace() || QStringView(u"<>\"`@/?#").contains(c);
-}
-
-// The schemes written before a user part without "//": SIP's, those the program reads as SIP and
-// its own. Any other word before a ":" is a user name, as the telephony core reads
-// "alice:secret@example.org".
-bool isAddressScheme(QStringView word) {
-	static const QStringList schemes{"sip",          "sips",        "tel",          "callto",        "sip-orvelle",
-	                                 "sips-orvelle", "orvelle-sip", "orvelle-sips", "orvelle-config"};
-	return schemes.contains(word, Qt::CaseInsensitive);
-}
-} // namespace
-
-QString UriTools::withoutPassword(const QString &text) {
-	// A password runs from the ":" that ends its user name to the "@" that ends its user part.
-	struct Cut {
-		qsizetype from;
-		qsizetype to;
-	};
-	QList<Cut> cuts;
-	for (qsizetype at = text.indexOf(QLatin1Char('@')); at >= 0; at = text.indexOf(QLatin1Char('@'), at + 1)) {
-		qsizetype begin = at;
-		while (begin > 0 && !endsUserPart(text.at(begin - 1)))
-			--begin;
-		const QChar before = begin > 0 ? text.at(begin - 1) : QChar();
-		if (before == QLatin1Char('@')) {
-			// An unescaped "@" in a password: the cut goes on to the last one.
-			if (!cuts.isEmpty() && cuts.last().to == begin - 1) cuts.last().to = at;
-			continue;
-		}
-		const bool authority = before == QLatin1Char('/') && begin >= 2 && text.at(begin - 2) == QLatin1Char('/');
-		// After a single "/" or a "#", the "@" is in a path or a fragment.
-		if ((before == QLatin1Char('/') && !authority) || before == QLatin1Char('#')) continue;
-		const QStringView userPart = QStringView(text).mid(begin, at - begin);
-		qsizetype start = 0;
-		if (!authority) {
-			const qsizetype colon = userPart.indexOf(QLatin1Char(':'));
-			if (colon < 0) continue;
-			// The address may be the value of a command's argument or of a query's parameter
-			// ("sip-address=alice:secret@example.org"); in a query it can be nothing else.
-			const qsizetype named =
-			    std::max(userPart.lastIndexOf(QLatin1Char('='), colon), userPart.lastIndexOf(QLatin1Char('&'), colon));
-			if (before == QLatin1Char('?') && named < 0) continue;
-			start = named + 1;
-			const qsizetype schemeEnd = userPart.indexOf(QLatin1Char(':'), start);
-			if (isAddressScheme(userPart.mid(start, schemeEnd - start))) start = schemeEnd + 1;
-		}
-		const qsizetype colon = userPart.indexOf(QLatin1Char(':'), start);
-		if (colon >= 0) cuts.append({begin + colon, at});
+QString UriTools::searchableText(const QString &text) {
+	if (text.isValidUtf16()) return text;
+	QString subject = text;
+	for (qsizetype i = 0; i < subject.size(); ++i) {
+		if (subject.at(i).isHighSurrogate() && i + 1 < subject.size() && subject.at(i + 1).isLowSurrogate())
+			++i;
+		else if (subject.at(i).isSurrogate())
+			subject[i] = QChar::ReplacementCharacter;
 	}
-	QString result = text;
-	for (auto cut = cuts.crbegin(); cut != cuts.crend(); ++cut)
-		result.remove(cut->from, cut->to - cut->from);
-	return result;
+	return subject;
 }

@@ -184,6 +184,15 @@ private slots:
 		                                         << "sip-address=alice@example.org";
 		QTest::newRow("password in a display-name form") << "call sip-address=\"Alice <sip:alice:s3cr3t@example.org>\""
 		                                                 << "call sip-address=\"Alice <sip:alice@example.org>\"";
+		// Regression: a password holding "/", "#", "?" or a blank was logged whole.
+		QTest::newRow("\"/\" in a call command's password") << "call sip-address=alice:s3cr3t/x@example.org"
+		                                                    << "call sip-address=alice@example.org";
+		QTest::newRow("\"#\" in a link's password") << "sip:alice:s3cr3t#x@example.org"
+		                                            << "sip:alice@example.org";
+		QTest::newRow("\"?\" in a password") << "alice:s3cr3t?x@example.org"
+		                                     << "alice@example.org";
+		QTest::newRow("blank in a quoted argument's password") << "call sip-address=\"alice:s3cr3t x@example.org\""
+		                                                       << "call sip-address=\"alice@example.org\"";
 	}
 	void receivedCommandsAreLoggedWithoutSecrets() {
 		QFETCH(QString, command);

@@ -184,13 +184,26 @@ private slots:
 	// address was called with its password; the command was logged whole.
 	void passwordPartIsCalledWithout_data() {
 		QTest::addColumn<QString>("command");
-		QTest::newRow("sip link") << "sip:alice:secret@remote.org";
-		QTest::newRow("own scheme") << "sip-orvelle:alice:secret@remote.org?orvelle-action=call";
-		QTest::newRow("call command") << "call sip-address=alice:secret@remote.org";
-		QTest::newRow("call command, address with a scheme") << "call sip-address=sip:alice:secret@remote.org";
+		QTest::addColumn<QString>("callee");
+		const QString alice = "sip:alice@remote.org";
+		QTest::newRow("sip link") << "sip:alice:secret@remote.org" << alice;
+		QTest::newRow("own scheme") << "sip-orvelle:alice:secret@remote.org?orvelle-action=call" << alice;
+		QTest::newRow("call command") << "call sip-address=alice:secret@remote.org" << alice;
+		QTest::newRow("call command, address with a scheme") << "call sip-address=sip:alice:secret@remote.org" << alice;
+		// Regressions: a password holding "/", "#" or "?" was logged whole and made no address.
+		QTest::newRow("call command, \"/\" in the password") << "call sip-address=alice:secret/x@remote.org" << alice;
+		QTest::newRow("sip link, \"#\" in the password") << "sip:alice:secret#x@remote.org" << alice;
+		QTest::newRow("own scheme, \"?\" in the password")
+		    << "sip-orvelle:alice:secret?x@remote.org?orvelle-action=call" << alice;
+		// Regression: this link was dropped.
+		QTest::newRow("wide range of valid characters")
+		    << "sip:1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*:&it+has=1,weird!*pas$wo~d_too.(doesn't-it)"
+		       "@remote.org"
+		    << "sip:1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*@remote.org";
 	}
 	void passwordPartIsCalledWithout() {
 		QFETCH(QString, command);
+		QFETCH(QString, callee);
 		fixture().start();
 		addAccount(fixture(), "sip:ann@example.org", true);
 		MessageCapture capture;
@@ -199,10 +212,10 @@ private slots:
 		    inCore<std::list<std::shared_ptr<kestrova::Call>>>([&] { return fixture().core()->getCalls(); });
 		QCOMPARE(calls.size(), size_t(1));
 		QCOMPARE(inCore<std::string>([&] { return calls.front()->getRemoteAddress()->asString(); }),
-		         std::string("sip:alice@remote.org"));
+		         callee.toStdString());
 		QVERIFY(!capture.all().isEmpty());
 		for (const QString &line : capture.all())
-			QVERIFY2(!line.contains("secret"), qPrintable(line));
+			QVERIFY2(!line.contains("secret") && !line.contains("weird"), qPrintable(line));
 	}
 
 	void commandWaitsAcrossStatesThatAreNotOnAndRunsOnce() {

@@ -148,11 +148,14 @@ private slots:
 	void passwordIsNeverLogged() {
 		CliFixture fixture;
 		MessageCapture capture;
-		for (const QString link : {"sip:alice:secret@good.example", "sip:alice:secret@good.example?x=1",
-		                           "sip-orvelle:alice:secret@good.example?orvelle-action=call",
-		                           "sip-orvelle:alice:secret@good.example?orvelle-action=nothing",
-		                           "sip:alice:secret@good.example?method=bye", "callto:alice:secret@good.example",
-		                           "alice:secret@good.example", "Alice <sip:alice:secret@good.example>"})
+		for (const QString link :
+		     {"sip:alice:secret@good.example", "sip:alice:secret@good.example?x=1",
+		      "sip-orvelle:alice:secret@good.example?orvelle-action=call",
+		      "sip-orvelle:alice:secret@good.example?orvelle-action=nothing",
+		      "sip:alice:secret@good.example?method=bye", "callto:alice:secret@good.example",
+		      "alice:secret@good.example", "Alice <sip:alice:secret@good.example>", "sip:alice:secret/x@good.example",
+		      "sip:alice:secret#x@good.example?x=1", "sip-orvelle:alice:secret?x@good.example?orvelle-action=nothing",
+		      "alice:secret?x@good.example", "alice:secret/x@good.example"})
 			fixture.execute(link);
 		QVERIFY(!capture.all().isEmpty());
 		for (const QString &line : capture.all())

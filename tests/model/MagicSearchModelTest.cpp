@@ -94,6 +94,17 @@ private slots:
 		QCOMPARE(searches(), QStringList{"MagicSearch::getContactsListAsync " + expected});
 	}
 
+	// Regression: the text was logged at each key, an address's password with it.
+	void typedTextIsNotLogged() {
+		const QString typed = "alice:secret@example.org";
+		MessageCapture capture;
+		for (qsizetype length = 1; length <= typed.size(); ++length)
+			search(typed.left(length), 1);
+		QCOMPARE(capture.count(QtInfoMsg, "Searching"), int(typed.size()));
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("alice:s"), qPrintable(line));
+	}
+
 	void limitIsAnnouncedOnChange() {
 		QSignalSpy changed(mModel.get(), &MagicSearchModel::maxResultsChanged);
 		for (int limit : {50, 50, -1, 0})

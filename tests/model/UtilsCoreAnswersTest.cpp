@@ -300,6 +300,26 @@ private slots:
 		    << QStringList();
 		QTest::newRow("placed, a password without a scheme")
 		    << true << "bob:secret@remote.org" << QStringList() << QStringList{"sip:bob@remote.org"};
+		// Regression: a password holding "/", "?" or a blank made no address, and the error showed
+		// and logged it.
+		QTest::newRow("placed, \"/\" in the password")
+		    << true << "bob:secret/x@remote.org" << QStringList() << QStringList{"sip:bob@remote.org"};
+		QTest::newRow("placed, \"?\" in the password")
+		    << true << "sip:bob:secret?x@remote.org" << QStringList() << QStringList{"sip:bob@remote.org"};
+		QTest::newRow("waiting, a blank in the password")
+		    << false << "bob:secret x@remote.org"
+		    << QStringList{"Waiting for registration|The call to bob@remote.org will start once your account is "
+		                   "registered.|true"}
+		    << QStringList();
+		QTest::newRow("placed, a user part of every character allowed")
+		    << true
+		    << "sip:1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*:&it+has=1,weird!*pas$wo~d_too.(doesn't-it)"
+		       "@remote.org"
+		    << QStringList() << QStringList{"sip:1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*@remote.org"};
+		QTest::newRow("not an address, \"/\" in the password")
+		    << true << "bob:secret/x@remote_org"
+		    << QStringList{"Error|The calling address is not an interpretable SIP address : bob@remote_org|false"}
+		    << QStringList();
 		QTest::newRow("not an address")
 		    << true << "SIP:bob"
 		    << QStringList{"Error|The calling address is not an interpretable SIP address : SIP:bob|false"}
@@ -320,7 +340,7 @@ private slots:
 		QCOMPARE(window.toasts(), toasts);
 		QCOMPARE(callees(fixture().core()), calls);
 		for (const QString &line : capture.all())
-			QVERIFY2(!line.contains("secret"), qPrintable(line));
+			QVERIFY2(!line.contains("secret") && !line.contains("weird"), qPrintable(line));
 	}
 
 	void callWithoutADriver() {

@@ -25,6 +25,14 @@ void checkInvariants(const QString &input, const QList<UriTools::Segment> &segme
 	}
 	QCOMPARE(joined, input);
 }
+
+// The bound of a pass over 400 kB, which takes milliseconds where its square takes minutes; the
+// sanitizers make a pass a few times slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr qint64 LinearBound = 40000;
+#else
+constexpr qint64 LinearBound = 10000;
+#endif
 } // namespace
 
 class UriToolsTest : public QObject {
@@ -233,10 +241,69 @@ private slots:
 		                                                      << "https://example.org/?a:b@c";
 		QTest::newRow("no address") << "show 10:30"
 		                            << "show 10:30";
+		// Regression: a password holding a character that ends an address elsewhere was kept whole.
+		QTest::newRow("\"/\" in a password") << "alice:pa/ss@example.org"
+		                                     << "alice@example.org";
+		QTest::newRow("\"#\" in a password") << "sip:alice:pa#ss@example.org"
+		                                     << "sip:alice@example.org";
+		QTest::newRow("\"?\" in a password") << "alice:pa?ss@example.org"
+		                                     << "alice@example.org";
+		QTest::newRow("blank in a password") << "alice:pa ss@example.org"
+		                                     << "alice@example.org";
+		QTest::newRow("quote in a password") << "alice:pa\"ss@example.org"
+		                                     << "alice@example.org";
+		QTest::newRow("\"<\" in a password") << "alice:pa<ss@example.org"
+		                                     << "alice@example.org";
+		QTest::newRow("\">\" in a display-name form") << "Alice <sip:alice:pa>ss@example.org>"
+		                                              << "Alice <sip:alice@example.org>";
+		QTest::newRow("backquote in a password") << "alice:pa`ss@example.org"
+		                                         << "alice@example.org";
+		QTest::newRow("\"@\" in a SIP password") << "sip:alice:p@ss@example.org"
+		                                         << "sip:alice@example.org";
+		QTest::newRow("nothing after the \"@\"") << "alice:secret@"
+		                                         << "alice@";
+		QTest::newRow("command argument, \"/\" in the password") << "call sip-address=alice:pa/ss@example.org"
+		                                                         << "call sip-address=alice@example.org";
+		QTest::newRow("quoted command argument, blank in the password")
+		    << "call sip-address=\"alice:pa ss@example.org\" show=1"
+		    << "call sip-address=\"alice@example.org\" show=1";
+		QTest::newRow("host, port, parameters and headers kept")
+		    << "sip:alice:pa/ss@example.org:5061;transport=tls?subject=hi"
+		    << "sip:alice@example.org:5061;transport=tls?subject=hi";
+		QTest::newRow("\"/\" and \"?\" in the user") << "sip:a/b?c:secret@example.org"
+		                                             << "sip:a/b?c@example.org";
+		QTest::newRow("wide range of valid characters")
+		    << "sip:1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*:&it+has=1,weird!*pas$wo~d_too.(doesn't-it)"
+		       "@example.com"
+		    << "sip:1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*@example.com";
+		QTest::newRow("mail address") << "mailto:alice:secret@example.org"
+		                              << "mailto:alice@example.org";
+		QTest::newRow("lone surrogate") << QString("alice:se") + QChar(0xD800) + "cret@example.org " + QChar(0xDC00)
+		                                << QString("alice@example.org ") + QChar(0xDC00);
+		QTest::newRow("a URL after a command's word") << "show x/y fetch-config=https://u:p@example.org/c.xml"
+		                                              << "show x/y fetch-config=https://u@example.org/c.xml";
 	}
 	void withoutPassword() {
 		QFETCH(QString, link);
 		QTEST(UriTools::withoutPassword(link), "expected");
+	}
+
+	// Each scheme the program takes stands before a user name, never is one.
+	void everySchemeTakenKeepsItsUser() {
+		for (const QString &scheme : UriTools::commandSchemes())
+			QCOMPARE(UriTools::withoutPassword(scheme + ":alice:secret@example.org"), scheme + ":alice@example.org");
+	}
+
+	// A link alone loses its own password; what its headers or query carry is a command's argument.
+	void withoutOwnPassword() {
+		const std::pair<QString, QString> links[] = {
+		    {"sip-orvelle:alice:pa/ss@example.org?orvelle-action=call&sip-address=a:b@c",
+		     "sip-orvelle:alice@example.org?orvelle-action=call&sip-address=a:b@c"},
+		    {"sip-orvelle:?orvelle-fetch-config=https://u:p@h/x", "sip-orvelle:?orvelle-fetch-config=https://u:p@h/x"},
+		    {"sip:alice:pa?ss@example.org", "sip:alice@example.org"},
+		    {"sip:bob@example.org?subject=a:b@c", "sip:bob@example.org?subject=a:b@c"}};
+		for (const auto &[link, expected] : links)
+			QCOMPARE(UriTools::withoutOwnPassword(link), expected);
 	}
 
 	// Regression: every search checked the whole text again, so a text of many matches took time
@@ -261,16 +328,28 @@ private slots:
 		const auto segments = parser == 0   ? UriTools::parseIri(input)
 		                      : parser == 1 ? UriTools::parseUri(input)
 		                                    : UriTools::parseMention(input);
-		// The square of 400 kB takes minutes under the sanitizers, where a linear pass is only a few
-		// times slower than in a plain build.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-		constexpr qint64 Bound = 40000;
-#else
-		constexpr qint64 Bound = 10000;
-#endif
-		QVERIFY2(timer.elapsed() < Bound, qPrintable(QString::number(timer.elapsed())));
+		QVERIFY2(timer.elapsed() < LinearBound, qPrintable(QString::number(timer.elapsed())));
 		QCOMPARE(std::count_if(segments.begin(), segments.end(), [](const auto &segment) { return segment.first; }),
 		         qsizetype(units * matchesPerUnit));
+	}
+
+	// Regression: each address, word or scheme of a long text checked or searched the rest of it
+	// again (a minute at 400 kB, where it now takes milliseconds).
+	void withoutPasswordIsLinear_data() {
+		QTest::addColumn<QString>("unit");
+		QTest::newRow("schemes") << "sip:";
+		QTest::newRow("words") << "a ";
+		QTest::newRow("addresses") << "x@y ";
+		QTest::newRow("at signs") << "@";
+	}
+	void withoutPasswordIsLinear() {
+		QFETCH(QString, unit);
+		const QString input = unit.repeated(400000 / unit.size());
+		QElapsedTimer timer;
+		timer.start();
+		QCOMPARE(UriTools::withoutPassword(input), input);
+		QCOMPARE(UriTools::withoutOwnPassword(input), input);
+		QVERIFY2(timer.elapsed() < LinearBound, qPrintable(QString::number(timer.elapsed())));
 	}
 
 	// Regression: overlapping alternatives (\w and ucschar) made the engine backtrack

@@ -1,6 +1,7 @@
 #include "CliModel.h"
 
 #include "model/core/FetchConfig.h"
+#include "tool/Constants.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -51,7 +52,7 @@ const QRegularExpression CliModel::mRegExpArgs(
     QStringLiteral("(?:(?:([\\w-]+)\\s*)(?:=|\\s)(?:\"([^\"\\\\]*(?:\\\\.[^\"\\\\]*)*)\"|([^\\s]+)\\s*))"));
 
 QString CliModel::programName() {
-	return QStringLiteral("orvelle").toLower();
+	return QString::fromLatin1(Constants::ProgramName);
 }
 
 CliModel::ProcessCommand::ProcessCommand(const Command &command, Arguments arguments, int priority, CliModel *parent,

@@ -14,15 +14,8 @@
 #include <kestrova/factory.h>
 
 const QString CliModel::deprecatedConfigURI = CliModel::programName() + QStringLiteral("-config");
-const QStringList CliModel::validSchemes{QStringLiteral("sip"),
-                                         QStringLiteral("sip-") + CliModel::programName(),
-                                         QStringLiteral("sips"),
-                                         QStringLiteral("sips-") + CliModel::programName(),
-                                         CliModel::programName() + QStringLiteral("-sip"),
-                                         CliModel::programName() + QStringLiteral("-sips"),
-                                         QStringLiteral("tel"),
-                                         QStringLiteral("callto"),
-                                         CliModel::deprecatedConfigURI};
+// The very schemes the password stripping knows as schemes, never as user names.
+const QStringList CliModel::validSchemes = UriTools::commandSchemes();
 const QStringList CliModel::deprecatedSchemes{QStringLiteral("sips-") + CliModel::programName(),
                                               CliModel::deprecatedConfigURI};
 
@@ -101,8 +94,7 @@ void CliModel::executeUriCommand(QString command) {
 	}
 	// The password of the address's user part is never used, shown or logged: the user at the
 	// host is called. The query is left as it is: an address it carries is its command's.
-	const qsizetype query = command.indexOf(QLatin1Char('?'));
-	command = UriTools::withoutPassword(command.left(query)) + (query < 0 ? QString() : command.mid(query));
+	command = UriTools::withoutOwnPassword(command);
 	const QString workingUri = schemeEnd < 0 ? QStringLiteral("sip:") + command
 	                                         : QStringLiteral("sip") + command.mid(command.indexOf(QLatin1Char(':')));
 

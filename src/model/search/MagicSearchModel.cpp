@@ -64,8 +64,11 @@ void MagicSearchModel::search(const QString &filter, int sourceFlags, KestrovaEn
 		if ((sourceFlags & CardDavBit) && minCharacters > 0) sourceFlags &= ~CardDavBit;
 	}
 	if ((sourceFlags & CardDavBit) && mLastSearch.size() < minCharacters) sourceFlags &= ~CardDavBit;
-	qInfo().noquote() << log().arg(
-	    QStringLiteral("Searching %1 from %2 with limit %3").arg(mLastSearch).arg(sourceFlags).arg(maxResults));
+	// The text is typed a key at a time, and may be an address with its password: only its length.
+	qInfo().noquote() << log().arg(QStringLiteral("Searching a text of length %1 from %2 with limit %3")
+	                                   .arg(mLastSearch.size())
+	                                   .arg(sourceFlags)
+	                                   .arg(maxResults));
 	if (!mMonitor) return;
 	const std::string coreFilter =
 	    mLastSearch == QLatin1String("*") ? std::string() : UtilsBase::appStringToCoreString(mLastSearch);
