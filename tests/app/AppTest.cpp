@@ -193,6 +193,9 @@ private slots:
 		                                     << "alice@example.org";
 		QTest::newRow("blank in a quoted argument's password") << "call sip-address=\"alice:s3cr3t x@example.org\""
 		                                                       << "call sip-address=\"alice@example.org\"";
+		// Regression: a command given Base64-encoded was logged encoded, its password readable by anyone.
+		QTest::newRow("Base64 command") << QString::fromLatin1(QByteArray("call sip-address=alice:s3cr3t@example.org").toBase64())
+		                                << "call sip-address=alice@example.org";
 	}
 	void receivedCommandsAreLoggedWithoutSecrets() {
 		QFETCH(QString, command);
