@@ -190,7 +190,9 @@ void App::setUpUi(QSharedPointer<SettingsCore> settings) {
 	engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());
 	engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
 	engine->addImageProvider(AvatarProvider::ProviderId, new AvatarProvider(Paths::getAvatarsDirPath()));
-	engine->addImageProvider(ScreenProvider::ProviderId, new ScreenProvider());
+	auto *screens = new ScreenProvider();
+	screens->stopWaitingWith(engine);
+	engine->addImageProvider(ScreenProvider::ProviderId, screens);
 	engine->addImageProvider(WindowProvider::ProviderId,
 	                         new WindowProvider([](quint64 id) { return DesktopTools::takeScreenshot(id); }));
 	engine->addImageProvider(WindowIconProvider::ProviderId,

@@ -1,4 +1,5 @@
 #include "OrvellePowerAssertion.h"
+#include "OrvelleBusProbe.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -56,6 +57,19 @@ OrvellePowerAssertion::Create OrvellePowerAssertion::connectingLoginManager(std:
 	};
 }
 
+OrvellePowerAssertion::Create OrvellePowerAssertion::systemLoginManager() {
+	return [](const QString &name, Answer answer) {
+		OrvelleBusProbe::ask(OrvelleBusProbe::systemBusAddress(), InhibitTimeoutMs,
+		                     [name, answer = std::move(answer)](bool answers) mutable {
+			                     if (!answers) {
+				                     answer(0);
+				                     return;
+			                     }
+			                     connectingLoginManager(&QDBusConnection::systemBus)(name, std::move(answer));
+		                     });
+	};
+}
+
 void OrvellePowerAssertion::endHold(quint32 id) {
 	::close(int(id - 1));
 }
@@ -70,7 +84,7 @@ void OrvellePowerAssertion::create() {
 	if (mState->id != 0 || mState->pending) return;
 	mState->pending = true;
 	Release release = gCreate ? gRelease : Release(endHold);
-	const Create create = gCreate ? gCreate : connectingLoginManager(&QDBusConnection::systemBus);
+	const Create create = gCreate ? gCreate : systemLoginManager();
 	create(QString::fromLatin1(Name), [weak = std::weak_ptr<State>(mState), release = std::move(release)](quint32 id) {
 		const std::shared_ptr<State> state = weak.lock();
 		if (state) state->pending = false;

@@ -47,6 +47,10 @@ public:
 	// computer, hundreds on a busy one, and for ever on a bus that does not answer). The login
 	// manager is then asked from the thread that asked, which runs an event loop.
 	static Create connectingLoginManager(std::function<QDBusConnection()> connect);
+	// The login manager on the system bus, connected to once the bus has answered at all: Qt's
+	// D-Bus thread waits for ever on a bus that accepts and never answers, and so would the
+	// program's exit, which waits for that thread. A silent bus counts as a refusal.
+	static Create systemLoginManager();
 
 private:
 	// Shared with the answer under way, which may come after this object has gone.

@@ -1,4 +1,5 @@
 #include "PrivateBus.h"
+#include "SilentBus.h"
 #include "TestRegistry.h"
 
 #include "service/OrvellePowerAssertion.h"
@@ -8,6 +9,7 @@
 #include <QDBusError>
 #include <QDBusUnixFileDescriptor>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
@@ -57,6 +59,25 @@ public slots:
 		return hold;
 	}
 };
+
+// The system bus of the program's own road, for one test.
+class SystemBus {
+public:
+	explicit SystemBus(const QString &address)
+	    : mWasSet(qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS")), mBefore(qgetenv("DBUS_SYSTEM_BUS_ADDRESS")) {
+		qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.toUtf8());
+	}
+	~SystemBus() {
+		if (!mWasSet)
+			qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+		else
+			qputenv("DBUS_SYSTEM_BUS_ADDRESS", mBefore);
+	}
+
+private:
+	const bool mWasSet;
+	const QByteArray mBefore;
+};
 } // namespace
 
 // The keep-awake hold against a login manager on a bus of the test's own.
@@ -67,6 +88,26 @@ class OrvellePowerAssertionTest : public QObject {
 
 	static QString inhibitCall() {
 		return QStringLiteral("idle Orvelle ") + OrvellePowerAssertion::Name + " block";
+	}
+
+	// The program holding the assertion, on the system bus at address.
+	static bool startProgram(QProcess &program, const QString &systemBus) {
+		QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+		environment.insert("DBUS_SYSTEM_BUS_ADDRESS", systemBus);
+		program.setProcessEnvironment(environment);
+		program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+		program.start(KEEP_AWAKE_PROGRAM, QStringList());
+		return program.waitForStarted();
+	}
+	// Tells the program to quit; true when it went, and went well.
+	static bool quitProgram(QProcess &program) {
+		program.closeWriteChannel();
+		if (!program.waitForFinished(30000)) {
+			program.kill();
+			program.waitForFinished();
+			return false;
+		}
+		return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
 	}
 
 private slots:
@@ -136,14 +177,43 @@ private slots:
 		QVERIFY(mManager->ended(0));
 	}
 
-	// The program's own road to the system bus does not wait for it either: the answer, a hold
-	// or a refusal (no system bus here), comes after the asking returned.
+	// The program's own road to the system bus does not wait for it either: here a bus that takes
+	// the connection and never answers, until the test lets it go.
 	void systemBusIsNotWaitedFor() {
+		orvelle::test::SilentBus bus(10000);
+		QVERIFY(bus.start());
+		const SystemBus system(bus.address());
 		OrvellePowerAssertion::setBackend({}, {});
 		OrvellePowerAssertion assertion;
 		assertion.create();
-		QVERIFY(assertion.isPending());
+		QVERIFY2(assertion.isPending(), "asking waited for the bus");
+		QTRY_VERIFY(bus.accepted() > 0);
+		bus.letGo();
 		QTRY_VERIFY(!assertion.isPending());
+		QVERIFY(!assertion.isHeld());
+	}
+
+	// A system bus that answers: the program's own road holds through its login manager until the
+	// program quits. In a program of its own: Qt keeps the first system bus a process asked for.
+	void systemBusHolds() {
+		QProcess program;
+		QVERIFY(startProgram(program, mBus.address()));
+		QTRY_COMPARE(mManager->calls, QStringList{inhibitCall()});
+		QTRY_COMPARE(mManager->holds.size(), 1);
+		QVERIFY(!mManager->ended(0));
+		QVERIFY(quitProgram(program));
+		QVERIFY(mManager->ended(0));
+	}
+
+	// A bus that never answered does not hold the program's exit: Qt's D-Bus thread would wait for
+	// it for ever, and the exit for that thread.
+	void silentSystemBusDoesNotHoldTheExit() {
+		orvelle::test::SilentBus bus;
+		QVERIFY(bus.start());
+		QProcess program;
+		QVERIFY(startProgram(program, bus.address()));
+		QTRY_VERIFY(bus.accepted() > 0); // it asked
+		QVERIFY2(quitProgram(program), "the exit waited for the bus");
 	}
 
 	void endsAHoldThatComesLate_data() {

@@ -93,7 +93,9 @@ public slots:
 		engine->addImageProvider(ThumbnailProvider::ProviderId, new ThumbnailProvider());
 		engine->addImageProvider(Tovik7AttachmentImageProvider::ProviderId, new Tovik7AttachmentImageProvider());
 		// The screen-sharing thumbnails, over the windows a test lists (TestProbe).
-		engine->addImageProvider(ScreenProvider::ProviderId, new ScreenProvider());
+		auto *screens = new ScreenProvider();
+		screens->stopWaitingWith(engine);
+		engine->addImageProvider(ScreenProvider::ProviderId, screens);
 		engine->addImageProvider(WindowProvider::ProviderId,
 		                         new WindowProvider([](quint64 id) { return DesktopTools::takeScreenshot(id); }));
 		engine->addImageProvider(WindowIconProvider::ProviderId,

@@ -63,6 +63,18 @@ TestCase {
 		return form.searchBar.textField
 	}
 
+	// Guards the group button's width going round a binding loop each time the form opened.
+	function test_opensWithoutABindingLoop() {
+		failOnWarning(/Binding loop/)
+		for (const component of [formComponent, bareForm]) {
+			const form = createTemporaryObject(component, testCase)
+			waitForRendering(form)
+			const button = findChild(form, "groupCreationButton")
+			fuzzyCompare(button.width, Utils.getSizeWithScreenRatio(320), 1)
+			fuzzyCompare(button.height, Utils.getSizeWithScreenRatio(44), 1)
+		}
+	}
+
 	function test_padKeysEditTheSearch() {
 		const panel = makePanel()
 		panel.pad.open()

@@ -9,7 +9,10 @@
 #include "tool/providers/WindowProvider.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -118,35 +121,113 @@ private slots:
 			QCOMPARE(grabbed.size(), QGuiApplication::screens().first()->size().scaled(200, 100, Qt::KeepAspectRatio));
 	}
 
-	// The loader thread asks; the screens are grabbed in the application's thread, and a loader
-	// does not wait for an application thread that is not coming (one waiting for the loader).
-	void screensAreGrabbedInTheApplicationThread() {
-		const auto picture = [] { return QImage(4, 4, QImage::Format_RGB32); };
-		QThread *grabbedIn = nullptr;
-		QImage image;
+	// Qt Quick's loader thread asks; the screen list is read, and its screens grabbed and described,
+	// in the application's thread, where a monitor unplugged deletes its screen.
+	void screensAreReadInTheApplicationThread() {
+		QThread *const applicationThread = QCoreApplication::instance()->thread();
+		std::atomic<int> reads = 0;
+		std::atomic<int> readElsewhere = 0;
+		const auto reading = [&] {
+			++reads;
+			if (QThread::currentThread() != applicationThread) ++readElsewhere;
+		};
+		ScreenProvider::ScreenSource source;
+		source.count = [&] {
+			reading();
+			return 1;
+		};
+		source.grab = [&](int) {
+			reading();
+			return filled(1600, 900);
+		};
+		source.describe = [&](int) {
+			reading();
+			return QStringLiteral("QRect(0,0 1600x900)");
+		};
+		ScreenProvider provider(source);
+		QImage shown;
+		QImage pastTheLast;
+		std::atomic<bool> answered = false;
 		std::thread loader([&] {
-			image = ScreenProvider::inApplicationThread([&] {
-				grabbedIn = QThread::currentThread();
-				return picture();
-			});
+			shown = provider.requestImage("0", nullptr, QSize(200, 100));
+			pastTheLast = provider.requestImage("1", nullptr, QSize(200, 100));
+			answered = true;
 		});
-		QTRY_VERIFY(grabbedIn);
+		QTRY_VERIFY(answered);
 		loader.join();
-		QCOMPARE(grabbedIn, QCoreApplication::instance()->thread());
-		QCOMPARE(image.size(), QSize(4, 4));
+		QCOMPARE(shown.size(), QSize(177, 100));
+		QVERIFY(isPlaceholder(pastTheLast));
+		QCOMPARE(readElsewhere.load(), 0);
+		QVERIFY(reads > 0);
+	}
 
-		bool ranLater = false;
-		std::thread waiting([&] {
-			image = ScreenProvider::inApplicationThread(
-			    [&] {
-				    ranLater = true;
-				    return picture();
-			    },
-			    50);
+	// A grab the application's thread is slow to serve on a loaded machine is waited for; a wait
+	// that gives up (here the application's thread waits for the loader and serves nothing) gives
+	// the placeholder, not a null picture the engine reports as an error.
+	void slowGrabsAreWaitedFor_data() {
+		QTest::addColumn<int>("grabMs");
+		QTest::addColumn<int>("longestWaitMs"); // 0: the provider's own
+		QTest::addColumn<bool>("served"); // the test's thread runs events while the loader waits
+		QTest::addColumn<bool>("placeholder");
+		QTest::newRow("slow grab") << 2500 << 0 << true << false;
+		QTest::newRow("wait that gives up") << 0 << 50 << false << true;
+	}
+	void slowGrabsAreWaitedFor() {
+		QFETCH(int, grabMs);
+		QFETCH(int, longestWaitMs);
+		QFETCH(bool, served);
+		QFETCH(bool, placeholder);
+		std::atomic<bool> grabbed = false;
+		ScreenProvider::ScreenSource source;
+		source.count = [] { return 1; };
+		source.grab = [&](int) {
+			QThread::msleep(grabMs);
+			grabbed = true;
+			return filled(1600, 900);
+		};
+		const auto longestWait = longestWaitMs ? std::chrono::milliseconds(longestWaitMs) : ScreenProvider::LongestWait;
+		ScreenProvider provider(source, longestWait);
+		QImage image;
+		std::atomic<bool> answered = false;
+		std::thread loader([&] {
+			image = provider.requestImage("0", nullptr, QSize(200, 100));
+			answered = true;
 		});
-		waiting.join(); // this thread runs no events meanwhile
-		QVERIFY(image.isNull());
-		QTRY_VERIFY(ranLater);
+		if (served) QTRY_VERIFY_WITH_TIMEOUT(answered, grabMs + 5000);
+		loader.join();
+		QCOMPARE(isPlaceholder(image), placeholder);
+		if (!placeholder) QCOMPARE(image.size(), QSize(177, 100));
+		// The grab still runs, into nothing.
+		QTRY_VERIFY(grabbed);
+	}
+
+	// The engine waits for its loader as it goes. Going from the application's thread while the
+	// loader waits for that thread does not hold it until the longest wait.
+	void engineGoingEndsTheWait() {
+		auto *engine = new QQmlEngine;
+		std::unique_ptr<QObject> image;
+		std::atomic<bool> gone = false;
+		QElapsedTimer going;
+		ScreenProvider::ScreenSource source;
+		source.count = [&] {
+			going.start();
+			image.reset();
+			delete engine;
+			gone = true;
+			return 1;
+		};
+		source.grab = [](int) { return filled(1600, 900); };
+		auto *provider = new ScreenProvider(source, std::chrono::minutes(1));
+		provider->stopWaitingWith(engine);
+		engine->addImageProvider(ScreenProvider::ProviderId, provider);
+		auto *component = new QQmlComponent(engine, engine);
+		component->setData("import QtQuick\nImage { asynchronous: true; cache: false; sourceSize.width: 20; "
+						  "sourceSize.height: 10; source: \"image://screen/0\" }",
+						  QUrl());
+		image.reset(component->create());
+		QVERIFY2(image, qPrintable(component->errorString()));
+		QTRY_VERIFY_WITH_TIMEOUT(gone, 70000);
+		QVERIFY2(going.elapsed() < 10000, "the engine waited for its loader's wait");
 	}
 
 	void window_data() {

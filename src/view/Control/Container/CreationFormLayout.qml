@@ -76,8 +76,10 @@ FocusScope {
 					id: groupCreationButton
 					objectName: "groupCreationButton"
 					visible: mainItem.startGroupButtonVisible
-					Layout.preferredWidth: Utils.getSizeWithScreenRatio(320)
-					Layout.preferredHeight: Utils.getSizeWithScreenRatio(44)
+					// Its own size, not one worked out from its content and paddings: with no paddings
+					// that one went round through its width and back (a binding loop at each opening).
+					implicitWidth: Utils.getSizeWithScreenRatio(320)
+					implicitHeight: Utils.getSizeWithScreenRatio(44)
 					padding: 0
 					leftPadding: 0
 					rightPadding: 0
