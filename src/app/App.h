@@ -45,6 +45,7 @@ class QQmlEngine;
 class QQuickWindow;
 class QSystemTrayIcon;
 class QTranslator;
+class QWindow;
 class SettingsCore;
 class Thread;
 
@@ -190,6 +191,17 @@ public:
 	// Asks in the calls window (opened on the current call when there is none) whether to end
 	// every call; confirmed runs once the user agreed and the calls were asked to end.
 	void askToEndCalls(std::function<void()> confirmed);
+	// The user's wish to quit (the Quit keys, the tray's Quit, a close that leaves no window
+	// shown): every other window shown is asked to close first, as its close button would (the
+	// Assistant's builder asks about its draft), then, while calls are listed, whether to end
+	// them. The program quits once every answer was yes; at a no it runs on.
+	void requestQuit();
+	// Tests stand in for the quit that follows the user's yes (null: the application's quit).
+	static void setQuitStandIn(std::function<void()> quit);
+	// Whether a window keeps the program running: any window shown, dialogs included, but the
+	// alert cards (they go by themselves), popups (menus, tool tips) and what bypasses the window
+	// manager.
+	static bool keepsProgramRunning(const QWindow *window);
 	void setSysTrayIcon();
 	QSystemTrayIcon *getSysTrayIcon() const;
 	void onExitOnCloseChanged();
@@ -328,9 +340,11 @@ private:
 	// Runs fn once a main window exists: at once, or when the next one is stored.
 	void whenMainWindowExists(std::function<void()> fn);
 	void updateTrayToolTip();
-	// After the main or the calls window closed: with neither shown, the program ends, or stays
-	// with its tray icon to show them again (closingMainWindowQuits).
+	// After a window of the program closed: with none left shown (keepsProgramRunning), the
+	// program ends, or stays with its tray icon to show them again (closingMainWindowQuits).
 	void onProgramWindowClosed();
+	// Asks every shown window but the main and calls windows to close; false once one refuses.
+	bool closeOtherWindows();
 	// The auto-answered call's view; once more from the UI thread when the list lacks it yet.
 	void openAutoAnsweredCallView(const QString &callId, bool retry);
 
@@ -371,6 +385,8 @@ private:
 	int mRemainingTimeBeforeOidcTimeout = 0;
 	bool mOpenMainPageOnAccountAdded = false;
 	QMetaObject::Connection mActivityWaitsForAccounts;
+	// While the other windows are being asked to close before a quit (one may ask its user).
+	bool mClosingForQuit = false;
 	QDate mCurrentDate;
 	std::function<QDate()> mToday = &QDate::currentDate;
 	QTimer mDateTimer;

@@ -289,8 +289,8 @@ void App::onMainWindowCreated(QObject *object, const QUrl &url) {
 		return app ? app->getCallList() : nullptr;
 	});
 	shortcuts->setCallsWindowOpener([](const QSharedPointer<CallCore> &call) { Utils::openCallsWindow(call); });
-	shortcuts->setEndCallsQuestion([](std::function<void()> confirmed) {
-		if (App *app = App::getInstance()) app->askToEndCalls(std::move(confirmed));
+	shortcuts->setQuitHandler([] {
+		if (App *app = App::getInstance()) app->requestQuit();
 	});
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/event-count/EventCountNotifier.h"
 #include "app/item/RequestDialog.h"
+#include "app/notifier/Notifier.h"
 #include "app/utils/Utils.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
@@ -23,7 +24,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <QSystemTrayIcon>
+#include <algorithm>
 
 QQuickWindow *App::getMainWindow() const {
 	return mMainWindow;
@@ -160,7 +163,7 @@ void App::setSysTrayIcon() {
 		});
 	}
 	auto *quitAction = new QAction(tr("quit_action"), owner);
-	connect(quitAction, &QAction::triggered, this, &QCoreApplication::quit);
+	connect(quitAction, &QAction::triggered, this, &App::requestQuit);
 	QAction *markAsReadAction = createMarkAsReadAction(mMainWindow);
 	if (!mMainWindow) markAsReadAction->setParent(this);
 
@@ -207,14 +210,20 @@ void App::onExitOnCloseChanged() {
 	setAutoStart(mSettings->getAutoStart());
 }
 
-void App::onProgramWindowClosed() {
+bool App::keepsProgramRunning(const QWindow *window) {
 	// The alert cards are no reason to stay: they go by themselves, and nothing would end a
-	// program they outlived.
-	for (const QQuickWindow *window : {mMainWindow.data(), mCallsWindow.data()})
-		if (window && window->isVisible()) return;
+	// program they outlived. Nor is what the window manager never shows as a window (the tray
+	// icon a desktop embeds in its panel).
+	return window && window->isVisible() && (window->type() == Qt::Window || window->type() == Qt::Dialog) &&
+	       !window->flags().testFlag(Qt::BypassWindowManagerHint) && !Notifier::isNotificationWindow(window);
+}
+
+void App::onProgramWindowClosed() {
+	const QWindowList windows = QGuiApplication::topLevelWindows();
+	if (std::any_of(windows.cbegin(), windows.cend(), &App::keepsProgramRunning)) return;
 	if (closingMainWindowQuits()) {
 		qInfo().noquote() << log().arg("No window left: quitting");
-		quit();
+		requestQuit();
 		return;
 	}
 	// Hidden, the program needs its way back.
@@ -223,7 +232,45 @@ void App::onProgramWindowClosed() {
 
 namespace {
 std::function<bool()> gSystemTrayAvailable;
+std::function<void()> gQuitStandIn;
 } // namespace
+
+void App::setQuitStandIn(std::function<void()> quit) {
+	gQuitStandIn = std::move(quit);
+}
+
+bool App::closeOtherWindows() {
+	QList<QPointer<QWindow>> others;
+	for (QWindow *window : QGuiApplication::topLevelWindows())
+		if (window != mMainWindow && window != mCallsWindow && keepsProgramRunning(window)) others << window;
+	// A window that asks its user runs an event loop meanwhile: a second request then asks nothing.
+	const QScopedValueRollback closing(mClosingForQuit, true);
+	for (const QPointer<QWindow> &window : others)
+		if (window && window->isVisible() && !window->close()) return false;
+	return true;
+}
+
+void App::requestQuit() {
+	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
+	if (mClosingForQuit) return;
+	if (!closeOtherWindows()) {
+		qInfo().noquote() << log().arg("Quit cancelled: a window stays open");
+		return;
+	}
+	const auto quitNow = [] {
+		if (gQuitStandIn)
+			gQuitStandIn();
+		else
+			QCoreApplication::quit();
+	};
+	if (mCallList && mCallList->getHaveCall()) {
+		// Quitting ends the calls: only on the user's word, as a close of the calls window.
+		qInfo().noquote() << log().arg("Quit: asking to end the calls first");
+		askToEndCalls(quitNow);
+		return;
+	}
+	quitNow();
+}
 
 void App::setSystemTrayAvailability(std::function<bool()> available) {
 	gSystemTrayAvailable = std::move(available);
@@ -302,7 +349,7 @@ bool App::event(QEvent *event) {
 bool App::notify(QObject *receiver, QEvent *event) {
 	if (event->type() == QEvent::DeferredDelete) ThreadHandoff::acquire(receiver);
 	if (event->type() == QEvent::Close && receiver->isWindowType() &&
-	    (receiver == mMainWindow.data() || receiver == mCallsWindow.data())) {
+	    keepsProgramRunning(static_cast<QWindow *>(receiver))) {
 		const bool result = SingleApplication::notify(receiver, event);
 		// Once the close has run its course (a refused one leaves the window shown).
 		QMetaObject::invokeMethod(this, &App::onProgramWindowClosed, Qt::QueuedConnection);

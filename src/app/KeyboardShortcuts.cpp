@@ -39,10 +39,6 @@ void KeyboardShortcuts::setQuitHandler(std::function<void()> quit) {
 	mQuit = std::move(quit);
 }
 
-void KeyboardShortcuts::setEndCallsQuestion(std::function<void(std::function<void()>)> ask) {
-	mAskToEndCalls = std::move(ask);
-}
-
 QQuickWindow *KeyboardShortcuts::getWindow() const {
 	return mWindow;
 }
@@ -82,19 +78,6 @@ void KeyboardShortcuts::onDeclineCallShortcut() {
 }
 
 void KeyboardShortcuts::onQuitShortcut() {
-	const QSharedPointer<CallList> calls = mCallListSource ? mCallListSource() : nullptr;
-	if (calls && calls->getHaveCall() && mAskToEndCalls) {
-		// Quitting ends the calls: only on the user's word, as a close of the calls window.
-		qInfo().noquote() << log().arg("Quit with shortcut: asking to end the calls first");
-		mAskToEndCalls([self = QPointer<KeyboardShortcuts>(this)] {
-			if (self) self->quit();
-		});
-		return;
-	}
-	quit();
-}
-
-void KeyboardShortcuts::quit() {
 	qInfo().noquote() << log().arg("Quit with shortcut");
 	if (mQuit)
 		mQuit();

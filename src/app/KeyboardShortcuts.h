@@ -1,7 +1,8 @@
 // Application-wide shortcuts: for the first call ringing in, Ctrl+Shift+A accepts it and opens
-// the calls window, Ctrl+Shift+D declines it; the platform's Quit keys (Ctrl+Q) end the program,
-// which a desktop without a tray menu offers no other way to do, after asking whether to end the
-// calls when any is listed. One instance per process, made for the main window once it exists.
+// the calls window, Ctrl+Shift+D declines it; the platform's Quit keys (Ctrl+Q) ask to end the
+// program, which a desktop without a tray menu offers no other way to do (the program asks its
+// user what quitting would lose first). One instance per process, made for the main window once
+// it exists.
 //
 // The keys are caught by an application event filter rather than by QShortcut objects: in a
 // QApplication, a QShortcut owned by a Qt Quick window never fires while no widget window is
@@ -38,11 +39,8 @@ public:
 	// and calls window. Without a call list the shortcuts find no call.
 	void setCallListSource(std::function<QSharedPointer<CallList>()> source);
 	void setCallsWindowOpener(std::function<void(const QSharedPointer<CallCore> &)> opener);
-	// What the Quit keys do: QCoreApplication::quit unless replaced.
+	// What the Quit keys do: QCoreApplication::quit unless replaced (the program asks first).
 	void setQuitHandler(std::function<void()> quit);
-	// How the user is asked whether to end the listed calls before the Quit keys quit; confirmed
-	// runs on a yes. Without it the keys quit at once, calls or not.
-	void setEndCallsQuestion(std::function<void(std::function<void()> confirmed)> ask);
 
 	QQuickWindow *getWindow() const;
 
@@ -55,13 +53,10 @@ protected:
 	bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-	void quit();
-
 	QPointer<QQuickWindow> mWindow;
 	std::function<QSharedPointer<CallList>()> mCallListSource;
 	std::function<void(const QSharedPointer<CallCore> &)> mOpenCallsWindow;
 	std::function<void()> mQuit;
-	std::function<void(std::function<void()>)> mAskToEndCalls;
 
 	static std::shared_ptr<KeyboardShortcuts> gInstance;
 	DECLARE_ABSTRACT_OBJECT

@@ -348,6 +348,11 @@ void Notifier::showNotification(QQuickWindow *window, int timeout) {
 	timer->start();
 }
 
+bool Notifier::isNotificationWindow(const QObject *window) {
+	// Set before the card shows, kept until it is deleted.
+	return window && window->property(NotificationPropertyTimer).isValid();
+}
+
 bool Notifier::eventFilter(QObject *watched, QEvent *event) {
 	if (event->type() == QEvent::Close && qobject_cast<QQuickWindow *>(watched)) {
 		qDebug().noquote() << log().arg("closing notification");

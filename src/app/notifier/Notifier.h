@@ -122,6 +122,8 @@ public:
 	bool createNotification(NotificationType type, QVariantMap data);
 	void showNotification(QQuickWindow *window, int timeout);
 	int getInstanceCount() const;
+	// Whether the window is an alert card shown by a notifier, from its showing to its deletion.
+	static bool isNotificationWindow(const QObject *window);
 
 protected:
 	bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1651,6 +1651,11 @@
         <translation>Das Fenster wird geschlossen. Dadurch werden alle laufenden Anrufe beendet.</translation>
     </message>
     <message>
+        <source>call_quit_dialog_message</source>
+        <extracomment>&quot;Orvelle is about to quit. This will end all current calls.&quot;</extracomment>
+        <translation>Orvelle wird beendet. Dadurch werden alle laufenden Anrufe beendet.</translation>
+    </message>
+    <message>
         <source>copied</source>
         <extracomment>&quot;Copied&quot;</extracomment>
         <translation>Kopiert</translation>

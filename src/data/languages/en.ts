@@ -1651,6 +1651,11 @@
         <translation>The window is about to be closed. This will end all current calls.</translation>
     </message>
     <message>
+        <source>call_quit_dialog_message</source>
+        <extracomment>&quot;Orvelle is about to quit. This will end all current calls.&quot;</extracomment>
+        <translation>Orvelle is about to quit. This will end all current calls.</translation>
+    </message>
+    <message>
         <source>copied</source>
         <extracomment>&quot;Copied&quot;</extracomment>
         <translation>Copied</translation>

@@ -1651,6 +1651,11 @@
         <translation>La fenêtre va être fermée. Cela mettra fin à tous les appels en cours.</translation>
     </message>
     <message>
+        <source>call_quit_dialog_message</source>
+        <extracomment>&quot;Orvelle is about to quit. This will end all current calls.&quot;</extracomment>
+        <translation>Orvelle va se fermer. Cela mettra fin à tous les appels en cours.</translation>
+    </message>
+    <message>
         <source>copied</source>
         <extracomment>&quot;Copied&quot;</extracomment>
         <translation>Copié</translation>

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 using Program = orvelle::test::ProgramProcess;
 
@@ -115,6 +116,64 @@ private slots:
 		program.send("tray");
 		QCOMPARE(program.waitForAnyLine({"tray shown", "no tray"}, from), QString("tray shown"));
 		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
+	}
+
+	// Guards a draft's edits lost to a quit: closing the main window without a tray quit while the
+	// Assistant's builder window was still shown. Every way of quitting lets the builder ask about
+	// its draft first, and "Keep editing" keeps the program running.
+	void theBuilderWindowKeepsTheProgramUntilItsDraftIsLetGo_data() {
+		QTest::addColumn<QString>("road");
+		QTest::newRow("the main window closed, no tray") << "close";
+		QTest::newRow("the quit keys") << "keys";
+		QTest::newRow("the tray's Quit") << "tray";
+	}
+	void theBuilderWindowKeepsTheProgramUntilItsDraftIsLetGo() {
+		if (QGuiApplication::platformName() != "xcb")
+			QSKIP("The builder's web engine needs an X server (app_program_xvfb)");
+		QFETCH(QString, road);
+		using orvelle::test::step;
+		QTemporaryDir tmp;
+		// Hidden at the start, the window is brought back from the tray, whose menu quits.
+		const bool tray = road == "tray";
+		Program program(ORVELLE_TEST_PROGRAM, tmp.path(),
+		                tray ? QStringList{"--verbose", "--minimized"} : QStringList{"--verbose"},
+		                {{"ORVELLE_TEST_TRAY", tray ? "1" : "0"},
+		                 // The engine cannot sandbox itself as root (CI's user).
+		                 {"QTWEBENGINE_DISABLE_SANDBOX", ::geteuid() == 0 ? QStringLiteral("1") : QString()}});
+		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+		if (tray)
+			QVERIFY2(program.waitForLine("tray shown"), qPrintable(program.output()));
+		else
+			orvelle::test::await(program, "tovik7Email");
+		const qsizetype from = program.lines().size();
+		program.send("builder Workflow draft");
+		const QString shown = program.waitForAnyLine({"builder shown Workflow draft", "no builder"}, from);
+		if (shown == "no builder") QSKIP("A build without the builder window");
+		QVERIFY2(!shown.isEmpty(), qPrintable(program.ending()));
+
+		if (road == "close") {
+			step(program, "close tovik7Email", "closed tovik7Email");
+			// The builder is still there: nothing ends, nothing asks.
+			step(program, "question", "no question");
+			program.send("close-window Workflow draft");
+			step(program, "answer Keep editing", "answered Keep editing to Close this draft?");
+			QVERIFY2(program.waitForLine("window kept Workflow draft"), qPrintable(program.output()));
+			step(program, "question", "no question");
+			// Let go, the last window takes the program with it.
+			program.send("close-window Workflow draft");
+			step(program, "answer Close", "answered Close to Close this draft?");
+			QVERIFY2(program.finish() == 0, qPrintable(program.ending()));
+			return;
+		}
+		const QString quit = tray ? "tray-menu Quit" : "key tovik7Email Ctrl+Q";
+		const QString done = tray ? "triggered Quit" : "pressed tovik7Email";
+		program.send(quit);
+		step(program, "answer Keep editing", "answered Keep editing to Close this draft?");
+		QVERIFY2(program.waitForLine(done), qPrintable(program.output()));
+		step(program, "question", "no question");
+		program.send(quit);
+		step(program, "answer Close", "answered Close to Close this draft?");
+		QVERIFY2(program.finish() == 0, qPrintable(program.ending()));
 	}
 
 	// Guards a use after free: the window announced by the engine was handled after the quit had

@@ -1,70 +1,43 @@
 // The program's own calls window on calls with the stand-in's peers: when it closes itself after
-// the last call, what a close does while calls run, and what a transfer shows.
-#include "SanitizerSlowdown.h"
-#include "StartupSupport.h"
+// the last call, what a close or a quit asks while calls run, and what a transfer shows.
+#include "QuitSupport.h"
 
-#include "app/KeyboardShortcuts.h"
 #include "app/utils/Utils.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/conference/ConferenceInfoGui.h"
 
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QJSEngine>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QScopeGuard>
+#include <QWidget>
 #include <kestrova/call.h>
 #include <memory>
 
 using namespace orvelle::test;
 
 namespace {
-QQuickWindow *callsWindow() {
-	return app()->getCallsWindow();
-}
-
-QObject *named(QQuickWindow *window, const char *name) {
-	QObject *found = window->findChild<QObject *>(name);
-	return found ? found : window->contentItem()->findChild<QObject *>(name);
-}
-
 CallCore *shownCall(QQuickWindow *window) {
 	auto *gui = qobject_cast<CallGui *>(window->property("call").value<QObject *>());
 	return gui ? gui->getCore().get() : nullptr;
 }
 
-// A call placed to a peer that answers, once the window shows it running.
-std::shared_ptr<kestrova::Call> runningCallTo(const std::string &address) {
-	kestrova::sim::peer(address)->setAnswer(kestrova::sim::Peer::Answer::Accept);
-	const auto call = placeCall(address);
-	const bool running = call && QTest::qWaitFor(
-	                                 [] {
-		                                 return callsWindow() && callsWindow()->property("callState").toInt() ==
-		                                                             int(KestrovaEnums::CallState::StreamsRunning);
-	                                 },
-	                                 // The first call also builds the window.
-	                                 5000 * SanitizerSlowdown);
-	return running ? call : nullptr;
-}
+// A window with an unsaved draft: its close asks, and the answer is keep.
+class Draft : public QWidget {
+public:
+	bool keep = true;
+	int asked = 0;
 
-// A call from the peer, ringing in.
-std::shared_ptr<kestrova::Call> ringingCallFrom(const std::string &address) {
-	std::shared_ptr<kestrova::Call> call;
-	runInCoreThread([&] { call = kestrova::sim::peer(address)->call(core(), "sip:me@local.example"); });
-	return call;
-}
-
-// The dialog's first button (Confirm) or second (Cancel), pressed.
-void answerDialog(QObject *dialog, bool confirm) {
-	auto *content = dialog->property("contentItem").value<QObject *>();
-	QVERIFY(content);
-	QObject *button = content->findChild<QObject *>(confirm ? "firstButton" : "secondButton");
-	QVERIFY(button);
-	QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
-}
+protected:
+	void closeEvent(QCloseEvent *event) override {
+		++asked;
+		event->setAccepted(!keep);
+	}
+};
 } // namespace
 
 class CallsWindowTest : public QObject {
@@ -164,48 +137,47 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
 	}
 
-	// Guards Ctrl+Q ending the calls without a word: it asks what closing the calls window asks,
-	// in the calls window (opened for a call that only rings), and quits once the answer is yes.
-	void quitKeysAskBeforeEndingTheCalls_data() {
-		QTest::addColumn<bool>("ringing");
-		QTest::newRow("a running call") << false;
-		QTest::newRow("a call ringing in, no calls window") << true;
+	// Guards quits that ended the calls without a word: Ctrl+Q, and a close of the main window that
+	// leaves nothing shown (no tray to bring it back) while a call only rings. The tray's Quit:
+	// StartupTest, where the tray is made.
+	void quittingAsksBeforeEndingTheCalls_data() {
+		quitRows({{"quit keys, a running call", "keys", false},
+		          {"quit keys, a call ringing in", "keys", true},
+		          {"main window closed, a call ringing in", "close", true}});
 	}
-	void quitKeysAskBeforeEndingTheCalls() {
-		QFETCH(bool, ringing);
-		if (ringing) {
-			QVERIFY(ringingCallFrom("sip:ned@remote.example"));
-			QTRY_VERIFY(app()->getCallList()->getHaveCall());
-			QVERIFY(!callsWindow());
-		} else {
-			QVERIFY(runningCallTo("sip:max@remote.example"));
-		}
-		const auto shortcuts = KeyboardShortcuts::getInstance();
-		QVERIFY(shortcuts);
-		int quits = 0;
-		shortcuts->setQuitHandler([&quits] { ++quits; });
-		const auto restore = qScopeGuard([&shortcuts] { shortcuts->setQuitHandler(nullptr); });
-		const auto dialogOpened = [] {
-			QObject *dialog = callsWindow() ? named(callsWindow(), "terminateAllCallsDialog") : nullptr;
-			return dialog && dialog->property("opened").toBool() ? dialog : nullptr;
-		};
+	void quittingAsksBeforeEndingTheCalls() {
+		checkQuitAsksBeforeEndingTheCalls();
+	}
 
-		// Cancel keeps the calls and the program.
-		QTest::keyClick(app()->getMainWindow(), Qt::Key_Q, Qt::ControlModifier);
-		QTRY_VERIFY(dialogOpened());
-		QVERIFY(callsWindow()->isVisible());
-		QCOMPARE(quits, 0);
-		QPointer<QObject> dialog = dialogOpened();
-		answerDialog(dialog, false);
-		QTRY_VERIFY(!dialog->property("visible").toBool());
+	// Guards the order of the questions: a window that may refuse to close (the Assistant's builder
+	// with a draft) is asked before the calls are, so that its refusal leaves the calls running.
+	void quittingAsksTheOtherWindowsBeforeTheCalls() {
+		QVERIFY(ringingCallFrom("sip:ole@remote.example"));
+		QTRY_VERIFY(app()->getCallList()->getHaveCall());
+		int quits = 0;
+		const auto restore = standInForQuitting(quits);
+		Draft draft;
+		draft.show();
+		QVERIFY(QTest::qWaitForWindowExposed(&draft));
+
+		draft.keep = true;
+		requestQuitBy("keys");
+		QCOMPARE(draft.asked, 1);
+		QVERIFY(draft.isVisible());
 		settle();
+		QVERIFY(!callsWindow());
 		QVERIFY(app()->getCallList()->getHaveCall());
 		QCOMPARE(quits, 0);
 
-		// Confirm ends the calls and quits.
-		QTest::keyClick(callsWindow(), Qt::Key_Q, Qt::ControlModifier);
-		QTRY_VERIFY(dialogOpened());
-		answerDialog(dialogOpened(), true);
+		draft.keep = false;
+		requestQuitBy("keys");
+		QCOMPARE(draft.asked, 2);
+		QVERIFY(!draft.isVisible());
+		QObject *dialog = nullptr;
+		QTRY_VERIFY(callsWindow() && (dialog = named(callsWindow(), "terminateAllCallsDialog")) &&
+		            dialog->property("opened").toBool());
+		QCOMPARE(quits, 0);
+		answerDialog(dialog, true);
 		QCOMPARE(quits, 1);
 		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
 	}

@@ -1,6 +1,7 @@
 // The program started as main() starts it: the user interface it sets up, the core it
 // configures, the mirrored global state, and the calls window that follows the calls.
 #include "../NotifierTestSupport.h"
+#include "QuitSupport.h"
 #include "StartupSupport.h"
 
 #include "app/KeyboardShortcuts.h"
@@ -300,6 +301,19 @@ private slots:
 		QVERIFY(!window->isVisible());
 		emit icon->activated(QSystemTrayIcon::Trigger);
 		QVERIFY(window->isVisible());
+	}
+
+	// Guards the tray's Quit ending the calls without a word (the tray is the one made above).
+	void trayQuitAsksBeforeEndingTheCalls_data() {
+		quitRows({{"a running call", "tray", false}, {"a call ringing in", "tray", true}});
+	}
+	void trayQuitAsksBeforeEndingTheCalls() {
+		checkQuitAsksBeforeEndingTheCalls();
+		// No call and no calls window left for the next test.
+		runInCoreThread([] { CoreModel::getInstance()->getCore()->terminateAllCalls(); });
+		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		app()->closeCallsWindow();
+		QTRY_VERIFY(!callsWindow());
 	}
 
 	void postModelSyncRunsInTheCoreThread() {

@@ -384,6 +384,7 @@ void ProgramDriver::run(const QString &command) {
 		print(available ? "tray on" : "tray off");
 		return;
 	}
+	if (runDesktop(verb, command.section(' ', 1))) return;
 	if (verb == "speak") {
 		const QString file = command.section(' ', 1);
 		print((ProgramAudioBackend::speak(file) ? "speaking " : "cannot speak ") + file);

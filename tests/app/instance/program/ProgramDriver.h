@@ -40,7 +40,23 @@
 //   tray [on|off]                      the desktop has a system tray from now on, or not: "tray on",
 //                                       "tray off"; without a word, whether the program shows its
 //                                       tray icon: "tray shown" or "no tray"
-// A name that no visible item has answers "missing <name>" (click, type, key).
+//   builder <title>                    a window of the Assistant's builder, titled so, as a hand-off
+//                                       opens it, on a draft page already reached (closing it asks
+//                                       first): "builder shown <title>" ("no builder" in a build
+//                                       without one)
+//   close-window <title>               the shown window of that title is closed as its close button
+//                                       closes it: "window closed <title>", or "window kept <title>"
+//                                       when it refused (once its user answered, if it asked)
+//   question                           what the message box shown asks: "question <text>", or
+//                                       "no question"
+//   press-button <text>                the button of that text in a shown widget window (the
+//                                       builder's Continue), clicked: "button pressed <text>"
+//   answer <button>                    that button of the message box shown, clicked once the box
+//                                       shows: "answered <button> to <text>" ("no question <button>")
+//   tray-menu <entry>                  that entry of the tray icon's menu, triggered: "triggered
+//                                       <entry>" once it has run
+// A name that no visible item has answers "missing <name>" (click, type, key), as a window, a
+// button or an entry that is not there does (close-window, press-button, tray-menu).
 // With ORVELLE_TEST_DRIVER_QUIET=1 the commands still work but nothing is printed (the demo's
 // console, unless its user asks for the driver).
 #pragma once
@@ -56,6 +72,7 @@
 class QQuickItem;
 class QQuickWindow;
 class App;
+class OrvelleSupervisorBuilder;
 
 class ProgramDriver : public QObject {
 public:
@@ -92,6 +109,11 @@ private:
 	QList<QQuickWindow *> windows() const;
 	void pick(const QString &file, QElapsedTimer waited);
 	void showPage(const QString &component);
+	// The commands on the widget windows, the tray and message boxes (ProgramDriverDesktop.cpp);
+	// false for any other verb.
+	bool runDesktop(const QString &verb, const QString &argument);
+	void openBuilder(const QString &title);
+	void answer(const QString &button, QElapsedTimer waited);
 	void actWhenSettled(QQuickItem *item, const QString &verb, const QString &name, const QString &rest, QPoint was,
 	                    int checks, int stable, QElapsedTimer waited);
 	void act(QQuickItem *item, const QString &verb, const QString &name, const QString &rest, int waits = 0);
@@ -104,4 +126,8 @@ private:
 	QTimer mPoll;
 	// The windows show-page opened.
 	QList<QPointer<QObject>> mPages;
+	// What the builder command opens its windows with.
+	QPointer<OrvelleSupervisorBuilder> mBuilder;
+	// While a desktop command runs from its timer rather than from the input's handler.
+	bool mDeferred = false;
 };

@@ -186,6 +186,7 @@ AbstractWindow {
 	function askToEndCalls(request) {
 		terminateAllCallsDialog.answerRequest(0)
 		terminateAllCallsDialog.request = request
+		terminateAllCallsDialog.quitting = true
 		if (inWaitingRoom)
 			showInCallItem()
 		terminateAllCallsDialog.open()
@@ -303,6 +304,9 @@ AbstractWindow {
 		DesktopToolsCpp.screenSaverStatus = true
 		if (callsModel.haveCall) {
 			close.accepted = false
+			// Asked now about this window: a quit asked about before waits no more.
+			terminateAllCallsDialog.answerRequest(0)
+			terminateAllCallsDialog.quitting = false
 			terminateAllCallsDialog.open()
 		}
 		if (inWaitingRoom)
@@ -372,6 +376,8 @@ AbstractWindow {
 
 		// The shell's request this question answers (askToEndCalls), if any.
 		property var request: null
+		// Asked for the program's quit rather than for this window's close.
+		property bool quitting: false
 
 		function answerRequest(value) {
 			const pending = request
@@ -384,8 +390,11 @@ AbstractWindow {
 		width: Utils.getSizeWithScreenRatio(278)
 		//: "End all current calls ?"
 		title: qsTr("call_close_window_dialog_title")
-		//: "The window is about to be closed. This will end all current calls."
-		text: qsTr("call_close_window_dialog_message")
+		text: quitting
+			  //: "Orvelle is about to quit. This will end all current calls."
+			  ? qsTr("call_quit_dialog_message")
+			  //: "The window is about to be closed. This will end all current calls."
+			  : qsTr("call_close_window_dialog_message")
 		onAccepted: {
 			mainWindow.callTerminatedByUser = true
 			mainWindow.terminateAllCalls()
