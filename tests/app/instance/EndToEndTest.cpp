@@ -579,12 +579,15 @@ private slots:
 		AWAIT("tovik7TemplateUse");
 		STEP("click tovik7TemplateUse", "clicked tovik7TemplateUse");
 		AWAIT("tovik7Composer", "text~running about 10 minutes late");
+		// Counted before the send: on a slow machine Maya's answer can come before the sent message
+		// shows.
+		const int before = int(mTeam->roomMessages(101).size());
 		STEP("click tovik7SendMessage", "clicked tovik7SendMessage");
 		AWAIT("tovik7MessageText-*", "text~running about 10 minutes late");
 		QVERIFY(!shot("team-actions").isNull());
-		// Maya answers while the room is on screen, so no alert comes up over what follows.
-		const int before = int(mTeam->roomMessages(101).size());
-		QTRY_VERIFY_WITH_TIMEOUT(mTeam->roomMessages(101).size() > before, DriverStepTimeout);
+		// Maya answers while the room is on screen, so no alert comes up over what follows: the
+		// room holds the sent message and her answer.
+		QTRY_VERIFY_WITH_TIMEOUT(mTeam->roomMessages(101).size() > before + 1, DriverStepTimeout);
 		AWAIT("tovik7MessageText-" + mTeam->roomMessages(101).last().toObject().value("id").toString());
 
 		// A number never texted: the dialog takes it with Enter, the party answers.
