@@ -664,7 +664,8 @@ private slots:
 		                          QStringList({"c-1: Two are overdue. You asked: Which invoices are overdue?"}), 20000);
 		// The run still takes twice more and says it stops before it ends: three more round trips and an
 		// exit, slow in a loaded sanitized build.
-		QTRY_VERIFY_WITH_TIMEOUT(assistant.getDetail().startsWith("Last answered at "), 20000);
+		QTRY_VERIFY2_WITH_TIMEOUT(assistant.getDetail().startsWith("Last answered at "),
+		                          qPrintable(assistant.getDetail()), 20000);
 		const QJsonObject run = records("run").first();
 		QCOMPARE(run.value("server").toString(), withPass ? "tovik7app" : "tovik7");
 		QCOMPARE(run.value("tools").toArray(),

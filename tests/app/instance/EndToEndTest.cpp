@@ -108,6 +108,8 @@ class EndToEndTest : public QObject {
 		                        QStringList{mAccount->sipDomain, mAccount->sipRealm, mAccount->sipPassword}.join(' ')},
 		                       // The stand-in agent programs come first on the program's search path.
 		                       {"PATH", mRunner->bin() + ':' + qEnvironmentVariable("PATH")},
+		                       // What the agent runs write, a sanitizer's report among it, shows when a stretch fails.
+		                       {"TOVIK7_ASSISTANT_LOG", mRoot.filePath("agent-runs.log")},
 		                       {"ORVELLE_TEST_ASSISTANT_STORE",
 		                        QString("%1 %2").arg(FakeAssistantStore::Host, FakeAssistantStore::Bucket)},
 		                       // No sound card under the virtual X server: the microphone says what the test gives it.
@@ -271,10 +273,14 @@ private slots:
 		startProgram();
 	}
 
-	// What the screen showed when a stretch failed.
+	// What the screen showed when a stretch failed, and what the agent runs wrote.
 	void cleanup() {
+		if (!QTest::currentTestFailed()) return;
+		QFile runs(mRoot.filePath("agent-runs.log"));
+		if (runs.open(QIODevice::ReadOnly) && runs.size() > 0)
+			qWarning().noquote() << "The agent runs wrote:\n" + QString::fromUtf8(runs.readAll());
 		const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
-		if (!QTest::currentTestFailed() || !mProgram || shotDir.isEmpty() || !QDir().mkpath(shotDir)) return;
+		if (!mProgram || shotDir.isEmpty() || !QDir().mkpath(shotDir)) return;
 		const QString file = QDir(shotDir).filePath(QString("e2e-failed-%1.png").arg(QTest::currentTestFunction()));
 		program().send("shot-screen " + file);
 		program().waitForLine("shot saved " + file);
@@ -579,12 +585,15 @@ private slots:
 		AWAIT("tovik7TemplateUse");
 		STEP("click tovik7TemplateUse", "clicked tovik7TemplateUse");
 		AWAIT("tovik7Composer", "text~running about 10 minutes late");
+		// Counted before the send: on a slow machine Maya's answer can come before the sent message
+		// shows.
+		const int before = int(mTeam->roomMessages(101).size());
 		STEP("click tovik7SendMessage", "clicked tovik7SendMessage");
 		AWAIT("tovik7MessageText-*", "text~running about 10 minutes late");
 		QVERIFY(!shot("team-actions").isNull());
-		// Maya answers while the room is on screen, so no alert comes up over what follows.
-		const int before = int(mTeam->roomMessages(101).size());
-		QTRY_VERIFY_WITH_TIMEOUT(mTeam->roomMessages(101).size() > before, DriverStepTimeout);
+		// Maya answers while the room is on screen, so no alert comes up over what follows: the
+		// room holds the sent message and her answer.
+		QTRY_VERIFY_WITH_TIMEOUT(mTeam->roomMessages(101).size() > before + 1, DriverStepTimeout);
 		AWAIT("tovik7MessageText-" + mTeam->roomMessages(101).last().toObject().value("id").toString());
 
 		// A number never texted: the dialog takes it with Enter, the party answers.

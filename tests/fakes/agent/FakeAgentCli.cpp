@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +38,11 @@ QString command(const QStringList &args) {
 	if (first == "auth" || first == "login") return "signIn";
 	if (first == "-p" || first == "exec") return "run";
 	return "other";
+}
+
+// The threads this process has now.
+qsizetype threadCount() {
+	return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
 // Standard input closed by the parent reads as its end at once.
@@ -107,9 +113,16 @@ int main(int argc, char *argv[]) {
 	const QJsonObject answer = answers.value(which).toObject();
 	if (which == "run" && answer.value("answer").isString()) {
 		QThread::msleep(answer.value("delayMs").toInt());
+		const qsizetype threads = threadCount();
 		const int exitCode =
 		    orvelle::test::answerOwner(name, args, answer, answers.value("servers").toObject(), environment, record);
 		keep(record);
+		// The network thread of the run's connection ends a moment after the connection is gone. An
+		// exit before that leaves its TLS state unfreed: the leak check of a sanitized build reports it
+		// and fails a run that answered, which the program then reports or runs again.
+		const QDeadlineTimer deadline(10000);
+		while (threadCount() > threads && !deadline.hasExpired())
+			QThread::msleep(5);
 		return exitCode;
 	}
 	keep(record);
