@@ -1237,7 +1237,8 @@ private slots:
 		STEP("click addParticipantsButton", "clicked addParticipantsButton");
 		AWAIT("addParticipants");
 		STEP("type participantSearchBar/textField Grace", "typed participantSearchBar/textField");
-		STEP("click participantList/displayNameText text=Grace Hopper", "clicked participantList/displayNameText");
+		// Her row once the search shows it, the part typed in bold.
+		STEP("click participantList/displayNameText text~Hopper", "clicked participantList/displayNameText");
 		AWAIT("addParticipants/selectedCount", "text~1");
 		STEP("click applyButton", "clicked applyButton");
 		AWAIT("formParticipantRow0/participantName", "text~Grace Hopper");

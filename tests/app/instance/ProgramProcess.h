@@ -236,7 +236,7 @@ inline std::unique_ptr<ProgramProcess> startInSession(const QString &tmpDir, con
 inline void step(ProgramProcess &program, const QString &command, const QString &answer) {
 	const qsizetype from = program.lines().size();
 	program.send(command);
-	// An item that is not there is answered at once.
+	// An item that is not there is answered before the step's own time runs out.
 	const QString missing = "missing " + command.section(' ', 1, 1);
 	if (program.waitForAnyLine({answer, missing}, from, DriverStepTimeout) == answer) return;
 	// The driver's own answers first: the log that follows is often all debug lines.

@@ -390,26 +390,30 @@ void ProgramDriver::run(const QString &command) {
 		print((ProgramAudioBackend::speak(file) ? "speaking " : "cannot speak ") + file);
 		return;
 	}
-	// A click may name which of the items of that name: the one with that property's text.
-	QQuickItem *item = find(name);
-	if (verb == "click" && !rest.isEmpty()) {
-		const Await which = condition(name, rest);
-		const QList<QQuickItem *> items = findAll(name);
-		const auto it = std::find_if(items.begin(), items.end(), [&](QQuickItem *item) { return holds(item, which); });
-		item = it == items.end() ? nullptr : *it;
-	}
-	if (!item || !item->window()) {
-		print("missing " + name);
-		return;
-	}
 	if (verb != "click" && verb != "type" && verb != "key" && verb != "drag") {
 		print("unknown " + verb);
 		return;
 	}
-	scrollIntoView(item);
 	QElapsedTimer waited;
 	waited.start();
+	QQuickItem *item = target(verb, name, rest);
+	// A list that searches empties its rows until the results come: a command that comes then
+	// waits for the row, as one that comes while the rows are made anew does.
+	if (!item || !item->window()) {
+		actWhenSettled(nullptr, verb, name, rest, QPoint(), 0, 0, waited);
+		return;
+	}
+	scrollIntoView(item);
 	actWhenSettled(item, verb, name, rest, centreOf(item), 0, 0, waited);
+}
+
+// A click may name which of the items of that name: the one with that property's text.
+QQuickItem *ProgramDriver::target(const QString &verb, const QString &name, const QString &rest) const {
+	if (verb != "click" || rest.isEmpty()) return find(name);
+	const Await which = condition(name, rest);
+	const QList<QQuickItem *> items = findAll(name);
+	const auto it = std::find_if(items.begin(), items.end(), [&](QQuickItem *item) { return holds(item, which); });
+	return it == items.end() ? nullptr : *it;
 }
 
 // As a user acts on what they see: once the item stays in place (a page sliding in, a popup
@@ -420,7 +424,8 @@ void ProgramDriver::actWhenSettled(QQuickItem *item, const QString &verb, const 
 	QTimer::singleShot(
 	    SettleMs, this, [this, item = QPointer<QQuickItem>(item), verb, name, rest, was, checks, stable, waited] {
 		    // A list that filters or refreshes makes its rows anew: the one now there of that name.
-		    QQuickItem *now = item && item->isVisible() && item->window() ? item.data() : find(name);
+		    QQuickItem *now = item && item->isVisible() && item->window() ? item.data() : target(verb, name, rest);
+		    if (now && !now->window()) now = nullptr;
 		    const bool inTime = waited.elapsed() < WaitLimitMs;
 		    if (!now && inTime) {
 			    // Between the rows a refresh takes away and those it brings.

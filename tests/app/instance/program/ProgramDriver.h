@@ -55,8 +55,9 @@
 //                                       shows: "answered <button> to <text>" ("no question <button>")
 //   tray-menu <entry>                  that entry of the tray icon's menu, triggered: "triggered
 //                                       <entry>" once it has run
-// A name that no visible item has answers "missing <name>" (click, type, key), as a window, a
-// button or an entry that is not there does (close-window, press-button, tray-menu).
+// A name that no visible item has for a minute answers "missing <name>" (click, type, key), as a
+// window, a button or an entry that is not there does at once (close-window, press-button,
+// tray-menu).
 // With ORVELLE_TEST_DRIVER_QUIET=1 the commands still work but nothing is printed (the demo's
 // console, unless its user asks for the driver).
 #pragma once
@@ -105,6 +106,7 @@ private:
 	static bool holds(const QQuickItem *item, const Await &await);
 	static QQuickItem *findOuter(QQuickItem *item, const QString &step);
 	QQuickItem *find(const QString &name) const;
+	QQuickItem *target(const QString &verb, const QString &name, const QString &rest) const;
 	QList<QQuickItem *> findAll(const QString &name) const;
 	QList<QQuickWindow *> windows() const;
 	void pick(const QString &file, QElapsedTimer waited);
