@@ -335,14 +335,20 @@ private slots:
 		const auto call = incomingCall();
 		const void *onCall = static_cast<const kestrova::Listenable<kestrova::CallListener> *>(call.get());
 		kestrova::sim::clearListenerCalls();
-		auto made = mirror(call);
-		mMirrors.clear();
 		const auto otherThanCall = [onCall] {
 			const auto held = stillRegistered();
 			return std::count_if(held.begin(), held.end(),
 			                     [onCall](const auto &entry) { return entry.first != onCall; });
 		};
-		QVERIFY(otherThanCall() > 0); // the search is under way
+		// Counted in the core thread as the mirror is made: the core's pump may answer the search
+		// before this thread looks, on a loaded machine.
+		qsizetype searching = 0;
+		auto made = inCore<QSharedPointer<CallCore>>([&] {
+			auto created = CallCore::create(call);
+			searching = otherThanCall();
+			return created;
+		});
+		QVERIFY(searching > 0); // the search is under way
 		if (mirrorGoesFirst) {
 			CoreBlocker blocker; // no answer before the mirror is gone
 			made.reset();
