@@ -313,10 +313,12 @@ TestCase {
 		wait(600)
 		if (Date.now() - start > 900)
 			skip("the second request came too late to tell")
+		const second = Date.now()
 		view.requestHighlight()
-		wait(500)
-		// Fading out since the first request's 1000 ms (a restarted flash would still be full).
-		verify(highlight.opacity < 0.8, String(highlight.opacity))
+		// The fade begins at the first request's 1000 ms; a restarted flash would hold until the
+		// second request's 1000 ms, which leaves a loaded machine 600 ms to tell them apart.
+		tryVerify(() => highlight.opacity < 0.8, 3000)
+		verify(Date.now() - second < 1000, "faded " + (Date.now() - second) + " ms after the second request")
 		tryCompare(highlight, "opacity", 0, 1000)
 	}
 }
