@@ -21,7 +21,10 @@ namespace {
 class CallModelLog {
 public:
 	CallModelLog() {
+		// Under the lock: the core thread may still log through the handler a previous capture left.
+		QMutexLocker guard(&gMutex);
 		gLines.clear();
+		guard.unlock();
 		mPrevious = qInstallMessageHandler(&CallModelLog::handle);
 	}
 	~CallModelLog() {

@@ -1746,5 +1746,6 @@ private slots:
 	}
 };
 
-ORVELLE_TEST(Tovik7LiveChatServiceTest)
+// Documents open through the desktop's launcher, a child process.
+ORVELLE_TEST_STARTING_PROCESSES(Tovik7LiveChatServiceTest)
 #include "Tovik7LiveChatServiceTest.moc"
