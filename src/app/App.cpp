@@ -68,7 +68,7 @@
 #include "core/timezone/TimeZoneProxy.h"
 #include "core/videoSource/VideoSourceDescriptorGui.h"
 #include "model/cli/CliModel.h"
-#include "model/core/FetchConfig.h"
+#include "model/cli/LogText.h"
 #include "service/Tovik7Service.h"
 #include "tool/Constants.h"
 #include "tool/EnumsToString.h"
@@ -414,11 +414,11 @@ QString helpOf(const QCommandLineParser &parser) {
 const QString FetchConfigCommand = QStringLiteral("fetch-config");
 const QByteArray ShowCommand = QByteArrayLiteral("show");
 
-// Commands as they may be logged: a provisioning address's query may carry credentials.
+// Commands as they may be logged: read as the interpreter reads them.
 QStringList loggable(const QStringList &commands) {
 	QStringList result;
 	for (const QString &command : commands)
-		result << FetchConfig::withoutQuery(command);
+		result << LogText::command(command);
 	return result;
 }
 } // namespace
@@ -514,9 +514,8 @@ void App::connectCliModel() {
 		    Q_UNUSED(instanceId)
 		    const QString command = QString::fromUtf8(message);
 		    if (!command.isEmpty()) {
-			    qInfo().noquote() << log()
-			                             .arg("Received command from other application: `%1`.")
-			                             .arg(FetchConfig::withoutQuery(command));
+			    qInfo().noquote()
+			        << log().arg("Received command from other application: `%1`.").arg(LogText::command(command));
 			    mCliModelConnection->invokeToModel([command] { CliModel::getInstance()->executeCommand(command); });
 		    } else {
 			    qInfo().noquote() << log().arg("Check with CliModel for commands");

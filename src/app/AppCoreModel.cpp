@@ -14,6 +14,7 @@
 #include "core/call/CallList.h"
 #include "core/setting/SettingsCore.h"
 #include "model/cli/CliModel.h"
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/thread/CallbackHelper.h"
@@ -237,7 +238,9 @@ void App::onRequestFetchConfig(const QString &path, bool askForConfirmation) {
 			apply();
 			return;
 		}
-		auto *dialog = new RequestDialog(tr("remote_provisioning_dialog"), path);
+		// The address as the URL parser reads it: its password and query, which may carry
+		// credentials, are not shown.
+		auto *dialog = new RequestDialog(tr("remote_provisioning_dialog"), LogText::provisioning(path));
 		connect(
 		    dialog, &RequestDialog::result, this,
 		    [this, dialog, apply](int answer) {

@@ -37,27 +37,27 @@ template <class T> Setter listSetter(void (App::*set)(QSharedPointer<T>), const 
 QMap<QString, Setter> setters() {
 	static ChatGui chat{QSharedPointer<ChatCore>()};
 	return {
-		{"coreStarted",
-		 {[](App *app) { app->setCoreStarted(true); }, SIGNAL(coreStartedChanged(bool)),
-		  [](App *app) { app->setCoreStarted(false); }}},
-		{"coreGlobalState",
-		 {[](App *app) { app->setCoreGlobalState(2); }, SIGNAL(coreGlobalStateChanged(int)),
-		  [](App *app) { app->setCoreGlobalState(0); }}},
-		{"restarting",
-		 {[](App *app) { app->setIsRestarting(true); }, SIGNAL(isRestartingChanged(bool)),
-		  [](App *app) { app->setIsRestarting(false); }}},
-		{"currentChat",
-		 {[](App *app) { app->setCurrentChat(&chat); }, SIGNAL(currentChatChanged()),
-		  [](App *app) { app->setCurrentChat(nullptr); }}},
-		{"remainingTimeBeforeOidcTimeout",
-		 {[](App *app) { app->setProperty("remainingTimeBeforeOidcTimeout", 4000); },
-		  SIGNAL(remainingTimeBeforeOidcTimeoutChanged()),
-		  [](App *app) { app->setProperty("remainingTimeBeforeOidcTimeout", 0); }}},
-		{"accounts", listSetter(&App::setAccountList, SIGNAL(accountsChanged()))},
-		{"calls", listSetter(&App::setCallList, SIGNAL(callsChanged()))},
-		{"chats", listSetter(&App::setChatList, SIGNAL(chatsChanged()))},
-		{"callHistory", listSetter(&App::setCallHistoryList, SIGNAL(callHistoryChanged()))},
-		{"conferenceInfos", listSetter(&App::setConferenceInfoList, SIGNAL(conferenceInfosChanged()))},
+	    {"coreStarted",
+	     {[](App *app) { app->setCoreStarted(true); }, SIGNAL(coreStartedChanged(bool)),
+	      [](App *app) { app->setCoreStarted(false); }}},
+	    {"coreGlobalState",
+	     {[](App *app) { app->setCoreGlobalState(2); }, SIGNAL(coreGlobalStateChanged(int)),
+	      [](App *app) { app->setCoreGlobalState(0); }}},
+	    {"restarting",
+	     {[](App *app) { app->setIsRestarting(true); }, SIGNAL(isRestartingChanged(bool)),
+	      [](App *app) { app->setIsRestarting(false); }}},
+	    {"currentChat",
+	     {[](App *app) { app->setCurrentChat(&chat); }, SIGNAL(currentChatChanged()),
+	      [](App *app) { app->setCurrentChat(nullptr); }}},
+	    {"remainingTimeBeforeOidcTimeout",
+	     {[](App *app) { app->setProperty("remainingTimeBeforeOidcTimeout", 4000); },
+	      SIGNAL(remainingTimeBeforeOidcTimeoutChanged()),
+	      [](App *app) { app->setProperty("remainingTimeBeforeOidcTimeout", 0); }}},
+	    {"accounts", listSetter(&App::setAccountList, SIGNAL(accountsChanged()))},
+	    {"calls", listSetter(&App::setCallList, SIGNAL(callsChanged()))},
+	    {"chats", listSetter(&App::setChatList, SIGNAL(chatsChanged()))},
+	    {"callHistory", listSetter(&App::setCallHistoryList, SIGNAL(callHistoryChanged()))},
+	    {"conferenceInfos", listSetter(&App::setConferenceInfoList, SIGNAL(conferenceInfosChanged()))},
 	};
 }
 
@@ -160,7 +160,9 @@ private slots:
 		app()->sendCommand(true);
 		syncCoreThread();
 		const QStringList lines = capture.all();
-		const QStringList expected{"show", "use-sips", "fetch-config=remote.xml"};
+		// A file name is no address: its length alone is logged.
+		const QStringList expected{"show", "use-sips",
+		                           "fetch-config=an address of 10 characters that is no web address"};
 		int previous = -1;
 		for (const QString &command : expected) {
 			QVERIFY2(indexOf(lines, QString("Received command from other application: `%1`.").arg(command)) >= 0,
@@ -171,31 +173,45 @@ private slots:
 		}
 	}
 
-	// Regression ("password" rows): an address's password was logged whole when the text did not
-	// begin with a scheme.
+	// Each command is logged as the interpreter reads it, each address as the parser reads it
+	// without its password, what the parser cannot read by its length alone.
 	void receivedCommandsAreLoggedWithoutSecrets_data() {
 		QTest::addColumn<QString>("command");
 		QTest::addColumn<QString>("logged");
+		const auto noAddress = [](const QString &text) {
+			return QString("an address of %1 characters that is no SIP address").arg(text.size());
+		};
 		QTest::newRow("query") << "fetch-config=https://example.org/c.xml?token=s3cr3t"
 		                       << "fetch-config=https://example.org/c.xml?…";
 		QTest::newRow("password in a call command") << "call sip-address=alice:s3cr3t@example.org"
-		                                            << "call sip-address=alice@example.org";
-		QTest::newRow("password in an argument") << "sip-address=alice:s3cr3t@example.org"
-		                                         << "sip-address=alice@example.org";
+		                                            << "call sip-address=sip:alice@example.org";
 		QTest::newRow("password in a display-name form") << "call sip-address=\"Alice <sip:alice:s3cr3t@example.org>\""
-		                                                 << "call sip-address=\"Alice <sip:alice@example.org>\"";
-		// Regression: a password holding "/", "#", "?" or a blank was logged whole.
-		QTest::newRow("\"/\" in a call command's password") << "call sip-address=alice:s3cr3t/x@example.org"
-		                                                    << "call sip-address=alice@example.org";
-		QTest::newRow("\"#\" in a link's password") << "sip:alice:s3cr3t#x@example.org"
-		                                            << "sip:alice@example.org";
-		QTest::newRow("\"?\" in a password") << "alice:s3cr3t?x@example.org"
-		                                     << "alice@example.org";
-		QTest::newRow("blank in a quoted argument's password") << "call sip-address=\"alice:s3cr3t x@example.org\""
-		                                                       << "call sip-address=\"alice@example.org\"";
+		                                                 << "call sip-address=\"Alice\" <sip:alice@example.org>";
+		QTest::newRow("\"/\" in a call command's password")
+		    << "call sip-address=alice:s3cr3t/x@example.org"
+		    << "call sip-address=" + noAddress("alice:s3cr3t/x@example.org");
+		QTest::newRow("\"#\" in a link's password")
+		    << "sip:alice:s3cr3t#x@example.org" << noAddress("sip:alice:s3cr3t#x@example.org");
+		QTest::newRow("\"?\" in a password") << "alice:s3cr3t?x@example.org" << noAddress("alice:s3cr3t?x@example.org");
+		QTest::newRow("blank in a quoted argument's password")
+		    << "call sip-address=\"alice:s3cr3t x@example.org\""
+		    << "call sip-address=" + noAddress("alice:s3cr3t x@example.org");
+		// Regression: "@" in a password ended the user part where something host-like followed.
+		QTest::newRow("\"@\" and \"#\" in a password")
+		    << "call sip-address=sip:alice:s3cr3t@9f#Qz@example.org"
+		    << "call sip-address=" + noAddress("sip:alice:s3cr3t@9f#Qz@example.org");
 		// Regression: a command given Base64-encoded was logged encoded, its password readable by anyone.
-		QTest::newRow("Base64 command") << QString::fromLatin1(QByteArray("call sip-address=alice:s3cr3t@example.org").toBase64())
-		                                << "call sip-address=alice@example.org";
+		QTest::newRow("Base64 command") << QString::fromLatin1(
+		                                       QByteArray("call sip-address=alice:s3cr3t@example.org").toBase64())
+		                                << "call sip-address=sip:alice@example.org";
+		// Regression: wrapped as base64 writes it, it ran, decoded leniently, but was logged encoded.
+		QByteArray wrapped =
+		    QByteArray("call sip-address=sip:alice:s3cr3t@example.org;transport=tls;x=the-line-is-long-enough")
+		        .toBase64();
+		wrapped.insert(76, '\n');
+		QTest::newRow("Base64 command, wrapped")
+		    << QString::fromLatin1(wrapped + '\n')
+		    << "call sip-address=sip:alice@example.org;transport=tls;x=the-line-is-long-enough";
 	}
 	void receivedCommandsAreLoggedWithoutSecrets() {
 		QFETCH(QString, command);
@@ -207,7 +223,9 @@ private slots:
 		app()->sendCommand(true);
 		syncCoreThread();
 		QCOMPARE(capture.count(QtInfoMsg, "Received command from other application: `" + logged + "`."), 2);
-		QCOMPARE(capture.count(QtDebugMsg, "Executing"), 1);
+		const QStringList executing = capture.messages(QtDebugMsg).filter("Executing");
+		QCOMPARE(executing.size(), 1);
+		QVERIFY2(executing.first().contains(logged), qPrintable(executing.first()));
 		for (const QString &line : capture.all())
 			QVERIFY2(!line.contains("s3cr3t"), qPrintable(line));
 	}

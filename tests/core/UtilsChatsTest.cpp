@@ -139,9 +139,12 @@ private slots:
 		App::getInstance()->setChatList(nullptr);
 	}
 
+	// Regression: a participant's text that is no address was logged as typed.
 	void groupOfUninterpretableTexts() {
-		QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not interpret address.*not an address"));
-		QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not interpret address.*@@"));
+		QTest::ignoreMessage(QtWarningMsg,
+		                     "Could not interpret address an address of 14 characters that is no SIP address");
+		QTest::ignoreMessage(QtWarningMsg,
+		                     "Could not interpret address an address of 2 characters that is no SIP address");
 		// The room is still asked for, with no participants: this core refuses such a group.
 		QTest::ignoreMessage(QtWarningMsg, "[ToolModel] Failed to create group chat");
 		Answer answer(Utils::createGroupChat("Team", {"not an address", "@@"}));

@@ -25,7 +25,10 @@ private slots:
 		                                      << "show" << QString();
 		QTest::newRow("value after =") << "fetch-config=https://example.org/c.xml"
 		                               << "fetch-config" << QString();
-		QTest::newRow("digit first") << "2show" << QString() << "Unable to parse function name of command: `2show`.";
+		// What the address parser cannot read is logged by its length.
+		QTest::newRow("digit first") << "2show" << QString()
+		                             << "Unable to parse function name of command: `an address of 5 characters that is "
+		                                "no SIP address`.";
 		QTest::newRow("empty") << "" << QString() << "Unable to parse function name of command: ``.";
 		QTest::newRow("unknown word") << "dance" << QString() << "This command doesn't exist: `dance`.";
 		QTest::newRow("longer word") << "callto:bob" << QString() << "This command doesn't exist: `callto`.";

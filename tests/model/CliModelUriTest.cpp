@@ -8,6 +8,9 @@
 using namespace orvelle::test;
 
 namespace {
+QString noAddress(const QString &text) {
+	return QString("an address of %1 characters that is no SIP address").arg(text.size());
+}
 QString base64(const QString &text) {
 	return QString::fromLatin1(text.toUtf8().toBase64());
 }
@@ -63,9 +66,10 @@ private slots:
 		    << "sip-orvelle:?orvelle-action=show" << QStringList{"show"} << QStringList() << QString();
 		QTest::newRow("URL road, address that does not interpret")
 		    << "sip-orvelle:not an address?orvelle-action=show" << QStringList() << QStringList()
-		    << "CliModel: Could not get sip address from not an address ; not adding process";
+		    << "CliModel: Could not get sip address from " + noAddress("sip:not an address") + " ; not adding process";
 		QTest::newRow("URL without ?") << "sip-orvelle:not an address" << QStringList() << QStringList()
-		                               << "[CliModel]: There is no method set in `sip-orvelle:not an address`.";
+		                               << "[CliModel]: There is no method set in `" +
+		                                      noAddress("sip-orvelle:not an address") + "`.";
 		const QStringList configured{"show", "fetch-config https://example.org/remote.xml ask"};
 		QTest::newRow("configuration scheme, https added")
 		    << "orvelle-config:example.org/remote.xml" << configured << QStringList()
@@ -83,7 +87,7 @@ private slots:
 		    << "orvelle-config:https://example.org/a.xml?orvellefetch-config=" + base64(Provisioning)
 		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList() << QString();
 		QTest::newRow("unknown scheme") << "foo:bar" << QStringList() << QStringList()
-		                                << "Not a valid URI: `foo:bar` Unsupported scheme: `foo`.";
+		                                << "Not a valid URI: `" + noAddress("foo:bar") + "` Unsupported scheme: `foo`.";
 		QTest::newRow("Base64 of a command") << base64("show") << QStringList{"show"} << QStringList() << QString();
 		QTest::newRow("Base64 of a sip URI") << base64("sip:bob@example.org") << callBob << QStringList() << QString();
 		QTest::newRow("Base64 of a user name")
@@ -106,9 +110,12 @@ private slots:
 		// Regression: an empty password part made no address, and nothing was called.
 		QTest::newRow("empty password part")
 		    << "sip:user:@example.com" << QStringList{"call sip:user@example.com"} << QStringList() << QString();
-		QTest::newRow("password part with separators")
-		    << "sips:alice:s%40c;r=t&x@good.example" << QStringList{"call sip:alice@good.example"} << QStringList()
+		QTest::newRow("escaped password part with separators")
+		    << "sips:alice:s%40c%3Br=t&x@good.example" << QStringList{"call sip:alice@good.example"} << QStringList()
 		    << QString();
+		// A password part cannot hold a raw ";": the parser reads no address, and nothing is called.
+		QTest::newRow("password part with a raw ;")
+		    << "sips:alice:s%40c;r=t&x@good.example" << QStringList() << QStringList() << "nothing is called";
 		QTest::newRow("number with a password part and user=phone")
 		    << "sip:+1-212-555-1212:1234@gateway.example;user=phone"
 		    << QStringList{"call sip:+1-212-555-1212@gateway.example;user=phone"} << QStringList() << QString();
@@ -123,7 +130,31 @@ private slots:
 		// Regression: the whole link was percent-decoded first, so an escaped "@" made a user part.
 		QTest::newRow("an escaped @ makes no user part")
 		    << "sip:bob%40example.org" << QStringList() << QStringList()
-		    << "[CliModel]: There is no method set in `sip:bob%40example.org`.";
+		    << "[CliModel]: The link is no SIP address (" + noAddress("sip:bob%40example.org") +
+		           "): nothing is called.";
+		// A link is called where the address parser reads it, headers included, or nowhere.
+		// Regression: the port's ":" was taken for a password's, and the header's "@" for the end
+		// of the user part: the call went to sip:sip.example.org@evil.example.
+		QTest::newRow("port, then a header holding @")
+		    << "sip:sip.example.org:5060?x=y@evil.example" << QStringList() << QStringList() << "nothing is called";
+		QTest::newRow("IPv6 reference, then a header holding @")
+		    << "sip:[2001:db8::1]:5060;transport=tls?h=a@b" << QStringList() << QStringList() << "nothing is called";
+		QTest::newRow("own scheme, port, then a parameter holding @")
+		    << "sip-orvelle:conf.example.org:5061?orvelle-action=call&x=a@b" << QStringList() << QStringList()
+		    << "There is no method set";
+		QTest::newRow("password, then a header holding @")
+		    << "sip:alice:secret@good.example?h=a@b" << QStringList() << QStringList() << "nothing is called";
+		QTest::newRow("password, then headers")
+		    << "sip:alice:secret@good.example?subject=hi" << QStringList{"call sip:alice@good.example"} << QStringList()
+		    << "sip and sips scheme does not take arguments into account anymore.";
+		QTest::newRow("host and port alone")
+		    << "sip:conf.example.org:5061" << QStringList{"call sip:conf.example.org:5061"} << QStringList()
+		    << QString();
+		QTest::newRow("a user part of every character allowed")
+		    << "sip:1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*:&it+has=1,weird!*pas$wo~d_too.(doesn't-it)"
+		       "@example.com"
+		    << QStringList{"call sip:1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*@example.com"} << QStringList()
+		    << QString();
 		// Regression: one link queued its parameter's command and its own, and ran only the first;
 		// the other waited for the next, unrelated command.
 		QTest::newRow("every part of a link runs now")
@@ -193,29 +224,27 @@ private slots:
 		QCOMPARE(fixture.queue(), QStringList{"show (0)"});
 	}
 
-	// The popup of an unsupported scheme shows the link as it came, escaped for the toast's styled
-	// text: nothing in it becomes a tag.
-	void unsupportedSchemeShowsAnErrorPopup_data() {
+	// The popups name what was refused, never the link: it may hold a password the parser could
+	// not tell apart. Markup of the scheme is escaped for the toast's styled text.
+	void refusedLinksShowAnErrorPopup_data() {
 		QTest::addColumn<QString>("uri");
 		QTest::addColumn<QString>("toast");
-		QTest::newRow("plain") << "foo:bar"
-		                       << "Error|Not a valid URI: `foo:bar` Unsupported scheme: `foo`.|false";
-		QTest::newRow("markup")
-		    << "foo:<b>x</b>&amp;"
-		    << "Error|Not a valid URI: `foo:&lt;b&gt;x&lt;/b&gt;&amp;amp;` Unsupported scheme: `foo`.|false";
-		QTest::newRow("link")
+		const QString uninterpretable = "Error|The calling address is not an interpretable SIP address.|false";
+		QTest::newRow("unsupported scheme") << "foo:bar"
+		                                    << "Error|Not a valid URI: the scheme `foo` is not supported.|false";
+		QTest::newRow("link in an unsupported link")
 		    << "foo:<a href=\"https://evil.example\">update</a>"
-		    << "Error|Not a valid URI: `foo:&lt;a href=&quot;https://evil.example&quot;&gt;update&lt;/a&gt;` "
-		       "Unsupported scheme: `foo`.|false";
+		    << "Error|Not a valid URI: the scheme `foo` is not supported.|false";
 		// Regression: shown with its password.
 		QTest::newRow("password without a scheme")
 		    << "alice:s3cr3t@example.org"
-		    << "Error|Not a valid URI: `alice@example.org` Unsupported scheme: `alice`.|false";
-		QTest::newRow("image") << "foo:<img src=\"file:///x.png\">"
-		                       << "Error|Not a valid URI: `foo:&lt;img src=&quot;file:///x.png&quot;&gt;` Unsupported "
-		                          "scheme: `foo`.|false";
+		    << "Error|Not a valid URI: the scheme `alice` is not supported.|false";
+		QTest::newRow("a SIP link the parser refuses") << "sip:alice:s3cr3t@9f#Qz@example.org" << uninterpretable;
+		QTest::newRow("a header holding @") << "sip:sip.example.org:5060?x=y@evil.example" << uninterpretable;
+		QTest::newRow("a call to an address that does not interpret")
+		    << "sip-orvelle:alice:s3cr3t#x@example.org?orvelle-action=call&x=a=b" << uninterpretable;
 	}
-	void unsupportedSchemeShowsAnErrorPopup() {
+	void refusedLinksShowAnErrorPopup() {
 		QFETCH(QString, uri);
 		QFETCH(QString, toast);
 		// The popups of earlier rejected URIs are still posted: shown now, to no window.
@@ -225,6 +254,7 @@ private slots:
 		fixture.execute(uri);
 		QTRY_COMPARE(window.toasts().size(), 1);
 		QCOMPARE(window.toasts(), QStringList{toast});
+		QVERIFY(fixture.core->events.isEmpty());
 	}
 
 	void provisioningAddressesAreLoggedWithoutQuery() {

@@ -71,29 +71,6 @@ private slots:
 		QCOMPARE(FetchConfig::toProvisioningUri(path), expected);
 	}
 
-	void withoutQuery_data() {
-		QTest::addColumn<QString>("text");
-		QTest::addColumn<QString>("expected");
-
-		QTest::newRow("no query") << "fetch-config=https://example.org/c.xml"
-		                          << "fetch-config=https://example.org/c.xml";
-		QTest::newRow("query") << "fetch-config=https://example.org/c.xml?token=secret"
-		                       << "fetch-config=https://example.org/c.xml?…";
-		QTest::newRow("encoded query") << "orvelle-config:https%3A%2F%2Fexample.org%2Fc%3ftoken%3Dsecret"
-		                               << "orvelle-config:https%3A%2F%2Fexample.org%2Fc?…";
-		QTest::newRow("empty") << ""
-		                       << "";
-		QTest::newRow("password of a SIP link") << "sip:alice:secret@example.org?x=secret2"
-		                                        << "sip:alice@example.org?…";
-		QTest::newRow("password of a web address") << "https://u:secret@example.org/c.xml"
-		                                           << "https://u@example.org/c.xml";
-	}
-	void withoutQuery() {
-		QFETCH(QString, text);
-		QFETCH(QString, expected);
-		QCOMPARE(FetchConfig::withoutQuery(text), expected);
-	}
-
 	// A provisioning document cannot choose what runs on an incoming call.
 	void protectedEntriesSurviveProvisioning() {
 		const auto config = kestrova::Config::newEmpty();

@@ -160,22 +160,29 @@ private slots:
 			QVERIFY2(!line.contains("secret"), qPrintable(line));
 	}
 
+	// The log names what the parser reads of the text, or its length; the message nothing of it.
 	void addressThatDoesNotInterpret_data() {
 		QTest::addColumn<QString>("address");
-		QTest::newRow("upper-case scheme") << "SIP:bob";
-		QTest::newRow("empty") << "";
-		QTest::newRow("scheme without user") << "sip:";
+		QTest::addColumn<QString>("logged");
+		QTest::newRow("upper-case scheme") << "SIP:bob"
+		                                   << "sip:bob";
+		QTest::newRow("empty") << ""
+		                       << "";
+		QTest::newRow("scheme without user") << "sip:"
+		                                     << "an address of 4 characters that is no SIP address";
+		QTest::newRow("password holding \"@\"") << "sip:bob:secret@9f#Qz@remote.org"
+		                                        << "an address of 31 characters that is no SIP address";
 	}
 	void addressThatDoesNotInterpret() {
 		QFETCH(QString, address);
+		QFETCH(QString, logged);
 		addAccount(fixture(), "sip:ann@example.org", true);
 		MessageCapture capture;
 		QString error;
 		QCOMPARE(createCall(address, {}, {}, kestrova::MediaEncryption::None, &error), Creation::Failed);
-		QCOMPARE(error, "The calling address is not an interpretable SIP address : " + address);
-		QCOMPARE(capture.count(QtCriticalMsg,
-		                       "[ToolModel] The calling address is not an interpretable SIP address: " + address),
-		         1);
+		QCOMPARE(error, "The calling address is not an interpretable SIP address.");
+		QCOMPARE(capture.messages(QtCriticalMsg),
+		         QStringList{"[ToolModel] The calling address is not an interpretable SIP address: " + logged});
 		QCOMPARE(createCall(address), Creation::Failed); // without an error output: the log line only
 		QCOMPARE(capture.count(QtCriticalMsg, "not an interpretable SIP address"), 2);
 		QVERIFY(callees(fixture().core()).isEmpty());
@@ -303,10 +310,15 @@ private slots:
 		MessageCapture capture;
 		QString error;
 		QVERIFY(inCore<bool>([&] {
-			return ToolModel::createGroupCall("Standup", {"sip:bob@remote.org", "carol", "SIP:nobody"}, &error);
+			return ToolModel::createGroupCall("Standup", {"sip:bob@remote.org", "carol", "SIP:nobody", "x y:z@w"},
+			                                  &error);
 		}));
 		QVERIFY(error.isEmpty());
-		QCOMPARE(capture.count(QtWarningMsg, "Participant `SIP:nobody` is not an address"), 1);
+		// Named as the address parser reads it, or by its length.
+		QCOMPARE(capture.count(QtWarningMsg, "Participant `sip:nobody` is not an address"), 1);
+		QCOMPARE(capture.count(QtWarningMsg,
+		                       "Participant `an address of 7 characters that is no SIP address` is not an address"),
+		         1);
 		const auto core = fixture().core();
 		QCOMPARE(callees(core), (QStringList{"sip:bob@remote.org", "sip:carol@example.org"}));
 		const auto calls = inCore<std::list<std::shared_ptr<kestrova::Call>>>([&] { return core->getCalls(); });

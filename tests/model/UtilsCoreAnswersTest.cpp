@@ -256,74 +256,59 @@ private slots:
 		QCOMPARE(again->getValue().toString(), "carol");
 	}
 
+	// The call goes where the address parser reads the text, without its password, or nowhere;
+	// the notices name the address as called, or nothing of what was refused.
 	void callToasts_data() {
 		QTest::addColumn<bool>("registered");
 		QTest::addColumn<QString>("address");
 		QTest::addColumn<QStringList>("toasts");
 		QTest::addColumn<QStringList>("calls");
+		const QString refused = "Error|The calling address is not an interpretable SIP address.|false";
+		const auto waiting = [](const QString &callee) {
+			return QStringList{"Waiting for registration|The call to " + callee +
+			                   " will start once your account is registered.|true"};
+		};
 		QTest::newRow("placed") << true << "bob@remote.org" << QStringList() << QStringList{"sip:bob@remote.org"};
 		QTest::newRow("waiting for registration: not a failure")
-		    << false << "bob@remote.org"
-		    << QStringList{"Waiting for registration|The call to bob@remote.org will start once your account is "
-		                   "registered.|true"}
-		    << QStringList();
+		    << false << "bob@remote.org" << waiting("sip:bob@remote.org") << QStringList();
 		// Regression: the password of a link's user part was shown to the user.
 		QTest::newRow("waiting, a link with a password")
-		    << false << "sip:bob:secret@remote.org"
-		    << QStringList{"Waiting for registration|The call to sip:bob@remote.org will start once your account is "
-		                   "registered.|true"}
-		    << QStringList();
+		    << false << "sip:bob:secret@remote.org" << waiting("sip:bob@remote.org") << QStringList();
 		// Regression: an address without a scheme kept its password (read as a scheme), in the
 		// notice and in the log.
 		QTest::newRow("waiting, a password without a scheme")
-		    << false << "bob:secret@remote.org"
-		    << QStringList{"Waiting for registration|The call to bob@remote.org will start once your account is "
-		                   "registered.|true"}
-		    << QStringList();
+		    << false << "bob:secret@remote.org" << waiting("sip:bob@remote.org") << QStringList();
 		QTest::newRow("waiting, a display-name form with a password")
-		    << false << "Bob <sip:bob:secret@remote.org>"
-		    << QStringList{"Waiting for registration|The call to Bob &lt;sip:bob@remote.org&gt; will start once your "
-		                   "account is registered.|true"}
+		    << false << "Bob <sip:bob:secret@remote.org>" << waiting("&quot;Bob&quot; &lt;sip:bob@remote.org&gt;")
 		    << QStringList();
 		QTest::newRow("waiting, a password before headers")
-		    << false << "bob:secret@remote.org?subject=hi"
-		    << QStringList{"Waiting for registration|The call to bob@remote.org?subject=hi will start once your "
-		                   "account is registered.|true"}
-		    << QStringList();
-		QTest::newRow("a password before a path")
-		    << true << "bob:secret@remote.org/x"
-		    << QStringList{"Error|The calling address is not an interpretable SIP address : bob@remote.org/x|false"}
-		    << QStringList();
-		QTest::newRow("a password before a fragment")
-		    << true << "sip:bob:secret@remote.org#x"
-		    << QStringList{"Error|The calling address is not an interpretable SIP address : sip:bob@remote.org#x|false"}
-		    << QStringList();
+		    << false << "bob:secret@remote.org?subject=hi" << waiting("sip:bob@remote.org?subject=hi") << QStringList();
 		QTest::newRow("placed, a password without a scheme")
 		    << true << "bob:secret@remote.org" << QStringList() << QStringList{"sip:bob@remote.org"};
-		// Regression: a password holding "/", "?" or a blank made no address, and the error showed
-		// and logged it.
-		QTest::newRow("placed, \"/\" in the password")
-		    << true << "bob:secret/x@remote.org" << QStringList() << QStringList{"sip:bob@remote.org"};
-		QTest::newRow("placed, \"?\" in the password")
-		    << true << "sip:bob:secret?x@remote.org" << QStringList() << QStringList{"sip:bob@remote.org"};
-		QTest::newRow("waiting, a blank in the password")
-		    << false << "bob:secret x@remote.org"
-		    << QStringList{"Waiting for registration|The call to bob@remote.org will start once your account is "
-		                   "registered.|true"}
-		    << QStringList();
+		QTest::newRow("placed, an escaped \"/\" in the password")
+		    << true << "bob:secret%2Fx@remote.org" << QStringList() << QStringList{"sip:bob@remote.org"};
 		QTest::newRow("placed, a user part of every character allowed")
 		    << true
 		    << "sip:1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*:&it+has=1,weird!*pas$wo~d_too.(doesn't-it)"
 		       "@remote.org"
 		    << QStringList() << QStringList{"sip:1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*@remote.org"};
-		QTest::newRow("not an address, \"/\" in the password")
-		    << true << "bob:secret/x@remote_org"
-		    << QStringList{"Error|The calling address is not an interpretable SIP address : bob@remote_org|false"}
-		    << QStringList();
-		QTest::newRow("not an address")
-		    << true << "SIP:bob"
-		    << QStringList{"Error|The calling address is not an interpretable SIP address : SIP:bob|false"}
-		    << QStringList();
+		// What the parser refuses is called nowhere, and neither shown nor logged.
+		// Regression: cut as text, these were called at a host the parser never read, or shown
+		// and logged whole.
+		QTest::newRow("a password before a path")
+		    << true << "bob:secret@remote.org/x" << QStringList{refused} << QStringList();
+		QTest::newRow("a password before a fragment")
+		    << true << "sip:bob:secret@remote.org#x" << QStringList{refused} << QStringList();
+		QTest::newRow("\"/\" in the password")
+		    << true << "bob:secret/x@remote.org" << QStringList{refused} << QStringList();
+		QTest::newRow("\"?\" in the password")
+		    << true << "sip:bob:secret?x@remote.org" << QStringList{refused} << QStringList();
+		QTest::newRow("\"@\" and \"#\" in the password")
+		    << true << "sip:bob:secret@9f#Qz@remote.org" << QStringList{refused} << QStringList();
+		QTest::newRow("refused before waiting, a blank in the password")
+		    << false << "bob:secret x@remote.org" << QStringList{refused} << QStringList();
+		QTest::newRow("not a host") << true << "bob:secret/x@remote_org" << QStringList{refused} << QStringList();
+		QTest::newRow("not an address") << true << "SIP:bob" << QStringList{refused} << QStringList();
 	}
 	void callToasts() {
 		QFETCH(bool, registered);

@@ -326,6 +326,10 @@ std::string Address::getHeader(const std::string &name) const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	return valueOf(mParts.headers, lower(name));
 }
+std::map<std::string, std::string> Address::getHeaders() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mParts.headers;
+}
 
 void Address::setDisplayName(const std::string &name) {
 	std::lock_guard<std::mutex> guard(mMutex);
@@ -334,6 +338,10 @@ void Address::setDisplayName(const std::string &name) {
 void Address::setUsername(const std::string &username) {
 	std::lock_guard<std::mutex> guard(mMutex);
 	mParts.username = username;
+}
+void Address::setPassword(const std::string &password) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mParts.password = password;
 }
 void Address::setDomain(const std::string &domain) {
 	std::lock_guard<std::mutex> guard(mMutex);
@@ -369,6 +377,10 @@ void Address::removeUriParam(const std::string &name) {
 void Address::setHeader(const std::string &name, const std::string &value) {
 	std::lock_guard<std::mutex> guard(mMutex);
 	mParts.headers[lower(name)] = value;
+}
+void Address::clearHeaders() {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mParts.headers.clear();
 }
 
 void Address::clean() {

@@ -4,9 +4,9 @@
 
 #include "app/App.h"
 #include "core/setting/SettingsCore.h"
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/UriTools.h"
 
 #include <QDebug>
 #include <list>
@@ -37,22 +37,23 @@ void Utils::createCall(const QString &sipAddress, const QVariantMap &options,
                        KestrovaEnums::MediaEncryption mediaEncryption, const QString &prepareTransfertAddress,
                        const QVariantMap &headers) {
 	if (mediaEncryption == KestrovaEnums::MediaEncryption::None) mediaEncryption = configuredEncryption();
-	// A link's password is never shown nor logged.
-	const QString shown = UriTools::withoutPassword(sipAddress);
-	qInfo().noquote() << "[Utils] create call with uri :" << shown << KestrovaEnums::toString(mediaEncryption);
+	qInfo().noquote() << "[Utils] create call with uri :" << LogText::address(sipAddress)
+	                  << KestrovaEnums::toString(mediaEncryption);
 	QHash<QString, QString> headerTexts;
 	for (auto it = headers.cbegin(); it != headers.cend(); ++it)
 		headerTexts.insert(it.key(), it.value().toString());
-	const bool posted = postToCore([sipAddress, shown, options, mediaEncryption, prepareTransfertAddress, headerTexts] {
+	const bool posted = postToCore([sipAddress, options, mediaEncryption, prepareTransfertAddress, headerTexts] {
 		QString message;
+		// The notices name the address as called, without its password.
+		QString callee;
 		switch (ToolModel::createCall(sipAddress, options, prepareTransfertAddress, headerTexts,
-		                              KestrovaEnums::toKestrova(mediaEncryption), &message)) {
+		                              KestrovaEnums::toKestrova(mediaEncryption), &message, &callee)) {
 		case ToolModel::CallCreation::Placed:
 			return;
 		// Not a failure: the call starts once the account has registered.
 		case ToolModel::CallCreation::Deferred:
 			showInformationPopup(tr("information_popup_call_pending_title"),
-			                     tr("information_popup_call_pending_message").arg(shown), true);
+			                     tr("information_popup_call_pending_message").arg(callee), true);
 			return;
 		case ToolModel::CallCreation::Failed:
 			showError(message.isEmpty() ? tr("information_popup_call_not_created_message") : message);

@@ -24,6 +24,7 @@
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/chat/ChatModel.h"
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "model/recorder/RecorderModel.h"
 #include "model/tool/ToolModel.h"
@@ -247,7 +248,7 @@ VariantObject *Utils::createGroupChat(QString subject, QStringList participantAd
 			if (auto address = ToolModel::interpretUrl(text))
 				addresses.push_back(address);
 			else
-				qWarning().noquote() << "Could not interpret address" << text;
+				qWarning().noquote() << "Could not interpret address" << LogText::address(text);
 		}
 		deliver(answer, ToolModel::createGroupChatRoom(subject, addresses), "createGroupChat", false);
 	});

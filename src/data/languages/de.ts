@@ -2320,7 +2320,7 @@ teilen Sie keine vertraulichen Informationen!</translation>
     </message>
     <message>
         <source>info_popup_cli_unsupported_scheme_message</source>
-        <translation>Ungültige URI: `%1` Nicht unterstütztes Schema: `%2`.</translation>
+        <translation>Ungültige URI: Das Schema `%1` wird nicht unterstützt.</translation>
     </message>
 </context>
 <context>
@@ -5901,7 +5901,7 @@ Wenden Sie sich an Ihren Anbieter, um sie freizuschalten.</translation>
     <name>ToolModel</name>
     <message>
         <source>call_error_uninterpretable_sip_address</source>
-        <translation>Die Anrufadresse ist keine gültige SIP-Adresse: %1</translation>
+        <translation>Die Anrufadresse ist keine gültige SIP-Adresse.</translation>
     </message>
     <message>
         <source>group_call_error_no_account</source>

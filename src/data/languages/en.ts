@@ -2320,7 +2320,7 @@ Only your correspondent can decrypt them.</translation>
     </message>
     <message>
         <source>info_popup_cli_unsupported_scheme_message</source>
-        <translation>Not a valid URI: `%1` Unsupported scheme: `%2`.</translation>
+        <translation>Not a valid URI: the scheme `%1` is not supported.</translation>
     </message>
 </context>
 <context>
@@ -5905,7 +5905,7 @@ To enable them, please contact your provider.</translation>
     </message>
     <message>
         <source>call_error_uninterpretable_sip_address</source>
-        <translation>The calling address is not an interpretable SIP address : %1</translation>
+        <translation>The calling address is not an interpretable SIP address.</translation>
     </message>
     <message>
         <source>group_call_error_no_account</source>

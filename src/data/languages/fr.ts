@@ -2320,7 +2320,7 @@ ne partagez aucune information sensible !</translation>
     </message>
     <message>
         <source>info_popup_cli_unsupported_scheme_message</source>
-        <translation>URI non valide&#xa0;: `%1` Schéma non pris en charge&#xa0;: `%2`.</translation>
+        <translation>URI non valide&#xa0;: le schéma `%1` n’est pas pris en charge.</translation>
     </message>
 </context>
 <context>
@@ -5901,7 +5901,7 @@ Pour les activer, contactez votre fournisseur.</translation>
     <name>ToolModel</name>
     <message>
         <source>call_error_uninterpretable_sip_address</source>
-        <translation>L’adresse d’appel n’est pas une adresse SIP valide&#xa0;: %1</translation>
+        <translation>L’adresse d’appel n’est pas une adresse SIP valide.</translation>
     </message>
     <message>
         <source>group_call_error_no_account</source>

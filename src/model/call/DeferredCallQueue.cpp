@@ -1,5 +1,6 @@
 #include "DeferredCallQueue.h"
 
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsBase.h"
@@ -44,13 +45,14 @@ bool DeferredCallQueue::add(const Request &request, const QString &key) {
 	for (const Waiting &waiting : std::as_const(mWaiting)) {
 		if (waiting.key != key) continue;
 		qInfo().noquote() << log().arg(
-		    QStringLiteral("A call to %1 already waits for the registration: not queued again.").arg(key));
+		    QStringLiteral("A call to %1 already waits for the registration: not queued again.")
+		        .arg(LogText::address(key)));
 		return false;
 	}
 	mWaiting.append({request, key, gClock.load()() + WaitingTimeMs});
 	qInfo().noquote() << log().arg(
 	    QStringLiteral("The call to %1 waits for the default account's registration (at most %2 s).")
-	        .arg(key, QString::number(WaitingTimeMs / 1000)));
+	        .arg(LogText::address(key), QString::number(WaitingTimeMs / 1000)));
 	if (!mExpiryTimer->isActive()) mExpiryTimer->start();
 	return true;
 }
@@ -71,7 +73,7 @@ void DeferredCallQueue::placeWhenRegistered() {
 		                                          request.headers, request.encryption, &error);
 		if (result != ToolModel::CallCreation::Failed) continue;
 		qWarning().noquote() << log().arg(
-		    QStringLiteral("The waiting call to %1 could not be placed.").arg(request.address));
+		    QStringLiteral("The waiting call to %1 could not be placed.").arg(LogText::address(request.address)));
 		UtilsBase::showInformationPopup(tr("info_popup_error_title"),
 		                                error.isEmpty() ? tr("deferred_call_failed_message") : error, false);
 	}
@@ -89,7 +91,7 @@ void DeferredCallQueue::expire() {
 		const QString seconds = QString::number(WaitingTimeMs / 1000);
 		qWarning().noquote() << log().arg(
 		    QStringLiteral("The call to %1 is dropped: the default account did not register within %2 s.")
-		        .arg(address, seconds));
+		        .arg(LogText::address(address), seconds));
 		UtilsBase::showInformationPopup(tr("info_popup_error_title"),
 		                                tr("deferred_call_timeout_message").arg(address, seconds), false);
 	}

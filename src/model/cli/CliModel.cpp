@@ -1,6 +1,6 @@
 #include "CliModel.h"
 
-#include "model/core/FetchConfig.h"
+#include "model/cli/LogText.h"
 #include "tool/Constants.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QMutex>
 #include <algorithm>
+#include <optional>
 
 DEFINE_ABSTRACT_OBJECT(CliModel)
 
@@ -96,33 +97,54 @@ std::shared_ptr<CliCoreAccess> CliModel::getCoreAccess() const {
 
 // Parsing ----------------------------------------------------------------------------------
 
+namespace {
+// The word a command begins with, the program's prefix taken off; none when it begins with none.
+std::optional<QString> leadingWord(const QString &command) {
+	const QRegularExpressionMatch match = CliModel::mRegExpFunctionName.match(command.toLower());
+	if (!match.hasMatch()) return std::nullopt;
+	QString word = match.captured(1);
+	const QString prefix = CliModel::programName() + QLatin1Char('-');
+	if (word.startsWith(prefix)) word.remove(prefix);
+	return word;
+}
+} // namespace
+
+QString CliModel::commandWord(const QString &command) {
+	const auto word = leadingWord(command);
+	return word && mCommands.contains(*word) ? *word : QString();
+}
+
 QString CliModel::parseFunctionName(const QString &command, bool silent) const {
-	const QRegularExpressionMatch match = mRegExpFunctionName.match(command.toLower());
-	if (!match.hasMatch()) {
+	const auto word = leadingWord(command);
+	if (!word) {
 		if (!silent)
 			qWarning().noquote() << QStringLiteral("Unable to parse function name of command: `%1`.")
-			                            .arg(FetchConfig::withoutQuery(command));
+			                            .arg(LogText::decodedCommand(command));
 		return QString();
 	}
-	QString word = match.captured(1);
-	const QString prefix = programName() + QLatin1Char('-');
-	if (word.startsWith(prefix)) word.remove(prefix);
-	if (mCommands.contains(word)) {
-		qDebug().noquote() << QStringLiteral("Function parsed : %1").arg(word);
-		return word;
+	if (mCommands.contains(*word)) {
+		qDebug().noquote() << QStringLiteral("Function parsed : %1").arg(*word);
+		return *word;
 	}
-	if (!silent) qWarning().noquote() << QStringLiteral("This command doesn't exist: `%1`.").arg(word);
+	if (!silent) qWarning().noquote() << QStringLiteral("This command doesn't exist: `%1`.").arg(*word);
 	return QString();
 }
 
-CliModel::Arguments CliModel::splitArgs(const QString &text) {
-	Arguments arguments;
+QList<std::pair<QString, QString>> CliModel::argumentPairs(const QString &text) {
+	QList<std::pair<QString, QString>> pairs;
 	auto matches = mRegExpArgs.globalMatch(text);
 	while (matches.hasNext()) {
 		const QRegularExpressionMatch match = matches.next();
 		const QString quoted = match.captured(2);
-		arguments.insert(match.captured(1), quoted.isEmpty() ? match.captured(3) : quoted);
+		pairs.append({match.captured(1), quoted.isEmpty() ? match.captured(3) : quoted});
 	}
+	return pairs;
+}
+
+CliModel::Arguments CliModel::splitArgs(const QString &text) {
+	Arguments arguments;
+	for (const auto &[name, value] : argumentPairs(text))
+		arguments.insert(name, value);
 	return arguments;
 }
 
@@ -134,19 +156,54 @@ CliModel::Arguments CliModel::parseArgs(const QString &command) const {
 	return arguments;
 }
 
+bool CliModel::isKnownName(const QString &name) {
+	QString word = name.toLower();
+	const QString prefix = programName() + QLatin1Char('-');
+	if (word.startsWith(prefix)) word.remove(0, prefix.size());
+	if (mCommands.contains(word)) return true;
+	// The arguments of the table, and the names a link's method and provisioning address go by.
+	static const QStringList others = [] {
+		QStringList names{QStringLiteral("method"), QStringLiteral("action"), programName() + "fetch-config"};
+		for (const Command &command : mCommands)
+			names << command.argumentScheme.keys();
+		return names;
+	}();
+	return others.contains(word);
+}
+
 QString CliModel::namesForLog(const QStringList &names) {
 	constexpr int Shown = 10;
-	QString text = names.mid(0, Shown).join(QLatin1Char(' '));
-	if (names.size() > Shown) text += QStringLiteral(" … (%1 in all)").arg(names.size());
+	// Any other name is a piece of the text, as it came: counted, not shown.
+	QStringList known;
+	for (const QString &name : names)
+		if (isKnownName(name)) known << name;
+	QString text = known.mid(0, Shown).join(QLatin1Char(' '));
+	if (known.size() > Shown) text += QStringLiteral(" …");
+	if (known.size() < names.size())
+		text += (text.isEmpty() ? QString() : QStringLiteral(" ")) +
+		        QStringLiteral("(%1 other names)").arg(names.size() - known.size());
+	if (names.size() > Shown) text += QStringLiteral(" (%1 in all)").arg(names.size());
 	return text;
 }
 
 // "call sip-address=<address>" gives its pairs after the word; "fetch-config=<url>" and
 // "fetch-config <url>" give the word itself as the name of their value.
-CliModel::Arguments CliModel::commandArguments(const QString &command) const {
+QList<std::pair<QString, QString>> CliModel::commandPairs(const QString &command) {
 	static const QRegularExpression pairsAfterWord(QStringLiteral("^(\\s*[A-Za-z-]+)\\s+[\\w-]+\\s*="));
 	const QRegularExpressionMatch match = pairsAfterWord.match(command);
-	return parseArgs(match.hasMatch() ? command.mid(match.capturedEnd(1)) : command);
+	return argumentPairs(match.hasMatch() ? command.mid(match.capturedEnd(1)) : command);
+}
+
+CliModel::Arguments CliModel::commandArguments(const QString &command) const {
+	Arguments arguments;
+	for (const auto &[name, value] : commandPairs(command))
+		arguments.insert(name, value);
+	if (!arguments.isEmpty()) qInfo().noquote() << "arg parsed" << namesForLog(sortedKeys(arguments));
+	return arguments;
+}
+
+QString CliModel::decodedCommand(const QString &command) {
+	return commandWord(command).isEmpty() ? QString::fromUtf8(decodeBase64Url(command)) : command;
 }
 
 // Commands ---------------------------------------------------------------------------------
@@ -182,17 +239,14 @@ QString CliModel::Command::getFunctionSyntax() const {
 
 void CliModel::executeCommand(QString command) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	QString name = parseFunctionName(command, false);
-	if (name.isEmpty()) {
-		command = QString::fromUtf8(decodeBase64Url(command));
-		name = parseFunctionName(command, false);
-	}
+	command = decodedCommand(command);
+	const QString name = parseFunctionName(command, false);
 	if (name.isEmpty()) {
 		executeUriCommand(command);
 		return;
 	}
 	qInfo().noquote()
-	    << log().arg(QStringLiteral("Detecting cli command: `%1`…")).arg(FetchConfig::withoutQuery(command));
+	    << log().arg(QStringLiteral("Detecting cli command: `%1`…")).arg(LogText::decodedCommand(command));
 
 	// Pairs that name no command are this command's arguments; fetch-config=<url> names itself.
 	Arguments kept;

@@ -13,7 +13,9 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
+#include <string>
 
 class CliModel : public QObject, public AbstractObject {
 	Q_OBJECT
@@ -40,9 +42,12 @@ public:
 
 		// Checks the arguments against the scheme and calls the handler on parent.
 		void execute(Arguments &arguments, CliModel *parent, Origin origin) const;
-		// Queue this command for a URI the core reads as an address (target) or does not (url).
-		void executeUri(const QString &target, Arguments arguments, CliModel *parent) const;
-		void executeUrl(const QString &url, CliModel *parent) const;
+		// Queue this command for the address of a link ("sip:" and the address part) and the
+		// commands its parameters name: the headers of a link the core reads as an address, or
+		// the query of one it does not.
+		void executeUri(const QString &address, const std::map<std::string, std::string> &headers, Arguments arguments,
+		                CliModel *parent) const;
+		void executeUrl(const QString &address, const QString &query, CliModel *parent) const;
 		// "word name=<str> [optional=<str>]", between double quotes.
 		QString getFunctionSyntax() const;
 	};
@@ -78,18 +83,33 @@ public:
 
 	// The command word of a command (program prefix removed), or empty when there is none.
 	QString parseFunctionName(const QString &command, bool silent) const;
+	// parseFunctionName without a log line, from any thread.
+	static QString commandWord(const QString &command);
 	// The name=value (or name value) pairs of a text; a quoted value keeps its backslashes.
 	// Logs the names in one line.
 	Arguments parseArgs(const QString &command) const;
+	// The pairs of parseArgs in the order the text gives them, without a log line.
+	static QList<std::pair<QString, QString>> argumentPairs(const QString &text);
+	// The pairs a command line gives its command: after the word when pairs follow it, else
+	// those of the whole text ("fetch-config=<url>" names itself).
+	static QList<std::pair<QString, QString>> commandPairs(const QString &command);
 	// The bytes a command stands for: a command word or a URL as it is (a URL's escapes are
 	// decoded piece by piece once it is split), anything else decoded from Base64.
 	static QByteArray decodeBase64Url(const QString &text);
+	// The text the interpreter reads for a command it is given: a command line as it is,
+	// anything else through decodeBase64Url. The one decoding, for what runs and what is logged.
+	static QString decodedCommand(const QString &command);
 
-	// Names for one log line: the first few and how many there are in all.
+	// Names for one log line: the first few the program knows (command words, arguments), and
+	// how many there are in all.
 	static QString namesForLog(const QStringList &names);
+	// A command word or argument name of the table, or a name a link's parameters go by.
+	static bool isKnownName(const QString &name);
 
 	// "orvelle": the prefix of command words, URI schemes and URI parameters.
 	static QString programName();
+	// The error popup of the main window, from any thread.
+	static void showError(const QString &message);
 
 	// Handlers of the command table.
 	void cliShow(Arguments arguments, Origin origin);
@@ -115,21 +135,26 @@ private:
 	// The URI road of executeCommand, for a text that names no command.
 	void executeUriCommand(QString command);
 	void executeConfigUri(const QString &command, const QString &scheme);
-	// The command's own arguments: after the word when pairs follow it, else the whole text.
+	// commandPairs, the names logged in one line.
 	Arguments commandArguments(const QString &command) const;
 	// A pair naming the command itself (own) is its value, kept in its one entry so that nothing
 	// stale runs later; a pair naming another command queues that command first (priority 1).
 	void takePair(const QString &own, const QString &word, const QString &value, Arguments &arguments, Origin origin);
 	// takePair for each pair of a URI's query that names a command, name and value decoded once
-	// the query is split.
-	void takeQueryParameters(const Command &command, const QString &query, Arguments &arguments);
+	// the query is split; the names of its pairs.
+	QStringList takeQueryParameters(const Command &command, const QString &query, Arguments &arguments);
+	// takePair for one parameter of a link, when its name names a command; its value may be
+	// Base64-encoded.
+	void takeParameter(const Command &command, const QString &name, const QString &value, Arguments &arguments);
 	// parseArgs without its log line.
 	static Arguments splitArgs(const QString &text);
 	// Runs entries until the queue is empty.
 	void runQueue();
-	// Queues command (priority 0) with "sip-address" set to the address addressText stands for;
-	// when it stands for none, drops it with a warning naming shown.
-	void queueForAddress(const Command &command, Arguments arguments, const QString &addressText, const QString &shown);
+	// Queues command (priority 0) with "sip-address" set to the address addressText stands for,
+	// without its password; when it stands for none, drops it with a warning (and a notice, for
+	// a call).
+	void queueForAddress(const Command &command, Arguments arguments, const QString &addressText);
+
 	// Repeats handler with the same arguments at the next change of the core's state when the
 	// core is not On; true when it has to wait.
 	bool waitForCore(Handler handler, const Arguments &arguments, Origin origin);

@@ -1,7 +1,7 @@
 // The handlers of the command table. Those that need the telephony core wait for it to be On.
 #include "CliModel.h"
 
-#include "model/core/FetchConfig.h"
+#include "model/cli/LogText.h"
 
 #include <QDebug>
 #include <kestrova/address.h>
@@ -34,7 +34,7 @@ void CliModel::cliShow(Arguments, Origin) {
 
 void CliModel::cliFetchConfig(Arguments arguments, Origin origin) {
 	const QString url = arguments.value(QStringLiteral("fetch-config"));
-	qInfo().noquote() << "Execute fetch-config with arg" << FetchConfig::withoutQuery(url);
+	qInfo().noquote() << "Execute fetch-config with arg" << LogText::provisioning(url);
 	if (url.isEmpty()) {
 		qWarning().noquote() << "Fetch config has no url to process, return";
 		return;

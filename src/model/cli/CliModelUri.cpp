@@ -2,8 +2,7 @@
 // carrying a command in their headers or query, and the configuration scheme.
 #include "CliModel.h"
 
-#include "model/core/FetchConfig.h"
-#include "tool/UriTools.h"
+#include "model/cli/LogText.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -14,31 +13,37 @@
 #include <kestrova/factory.h>
 
 const QString CliModel::deprecatedConfigURI = CliModel::programName() + QStringLiteral("-config");
-// The very schemes the password stripping knows as schemes, never as user names.
-const QStringList CliModel::validSchemes = UriTools::commandSchemes();
+const QStringList CliModel::validSchemes{QStringLiteral("sip"),
+                                         QStringLiteral("sip-") + CliModel::programName(),
+                                         QStringLiteral("sips"),
+                                         QStringLiteral("sips-") + CliModel::programName(),
+                                         CliModel::programName() + QStringLiteral("-sip"),
+                                         CliModel::programName() + QStringLiteral("-sips"),
+                                         QStringLiteral("tel"),
+                                         QStringLiteral("callto"),
+                                         CliModel::deprecatedConfigURI};
 const QStringList CliModel::deprecatedSchemes{QStringLiteral("sips-") + CliModel::programName(),
                                               CliModel::deprecatedConfigURI};
 
 namespace {
-// The parameter names of a query, for the log: the values may carry credentials.
-QString parameterNames(const QString &query) {
-	QStringList names;
-	for (const QString &parameter : query.split(QLatin1Char('&')))
-		names << parameter.section(QLatin1Char('='), 0, 0);
-	return CliModel::namesForLog(names);
-}
-
 // One component of a link, its escapes decoded: a link is split first, then each piece is
 // decoded, so an escaped "@", "?" or "&" stays inside its piece.
 QString decodedComponent(const QString &component) {
 	return QString::fromUtf8(QByteArray::fromPercentEncoding(component.toUtf8()));
 }
 
-// Where the headers of a SIP URI begin: at the first "?" after the host, which comes after the
-// userinfo's "@" (the user part itself may hold a "?"); -1 when there are none.
+// Where the headers of a SIP URI begin, as the address parser reads it: its user part ends at the
+// first "@" (and may hold a "?"), and the headers begin at the first "?" after it; -1 when there
+// are none.
 qsizetype headerStart(const QString &uri) {
 	const qsizetype at = uri.indexOf(QLatin1Char('@'));
 	return uri.indexOf(QLatin1Char('?'), at < 0 ? 0 : at);
+}
+
+// A header of a parsed link; empty when absent.
+QString headerOf(const std::map<std::string, std::string> &headers, const QString &name) {
+	const auto found = headers.find(UtilsBase::appStringToCoreString(name.toLower()));
+	return found == headers.end() ? QString() : UtilsBase::coreStringToAppString(found->second);
 }
 } // namespace
 
@@ -56,14 +61,6 @@ void CliModel::executeUriCommand(QString command) {
 	const QString ignoredArguments =
 	    QStringLiteral("sip and sips scheme does not take arguments into account anymore. Use sip-") + n +
 	    QStringLiteral(" instead.");
-	if (command.startsWith(QLatin1String("sip:")) || command.startsWith(QLatin1String("sips:"))) {
-		const qsizetype headers = headerStart(command);
-		if (headers >= 0 && headers + 1 < command.size()) {
-			qWarning().noquote() << log().arg(ignoredArguments);
-			command.truncate(headers);
-			qInfo().noquote() << QStringLiteral("Command has been reduced to ") + UriTools::withoutPassword(command);
-		}
-	}
 
 	// Every accepted scheme is read as sip.
 	QString scheme = QStringLiteral("sip");
@@ -73,13 +70,8 @@ void CliModel::executeUriCommand(QString command) {
 		qInfo().noquote() << log().arg(QStringLiteral("Using scheme %1")).arg(scheme);
 		if (!validSchemes.contains(scheme)) {
 			qWarning().noquote() << QStringLiteral("Not a valid URI: `%1` Unsupported scheme: `%2`.")
-			                            .arg(FetchConfig::withoutQuery(command), scheme);
-			const QString title = tr("info_popup_error_title");
-			const QString message =
-			    tr("info_popup_cli_unsupported_scheme_message").arg(UriTools::withoutPassword(command), scheme);
-			ThreadHandoff::post(
-			    QCoreApplication::instance(),
-			    [title, message] { UtilsBase::showInformationPopup(title, message, false); }, Qt::QueuedConnection);
+			                            .arg(LogText::decodedCommand(command), scheme);
+			showError(tr("info_popup_cli_unsupported_scheme_message").arg(scheme));
 			return;
 		}
 		if (deprecatedSchemes.contains(scheme))
@@ -92,66 +84,64 @@ void CliModel::executeUriCommand(QString command) {
 		executeConfigUri(command, scheme);
 		return;
 	}
-	// The password of the address's user part is never used, shown or logged: the user at the
-	// host is called. The query is left as it is: an address it carries is its command's.
-	command = UriTools::withoutOwnPassword(command);
-	const QString workingUri = schemeEnd < 0 ? QStringLiteral("sip:") + command
-	                                         : QStringLiteral("sip") + command.mid(command.indexOf(QLatin1Char(':')));
-
-	// A bare user name gets a placeholder domain to be read as an address, then loses it.
-	const auto factory = kestrova::Factory::get();
-	std::shared_ptr<kestrova::Address> address;
-	QString target = workingUri;
-	if (!UtilsBase::isUsername(workingUri)) {
-		address = factory->createAddress(UtilsBase::appStringToCoreString(workingUri));
-	} else {
-		address = factory->createAddress(UtilsBase::appStringToCoreString(workingUri + QStringLiteral("@to.remove")));
-		if (address) {
-			address->setDomain("");
-			const QString text = UtilsBase::coreStringToAppString(address->asString());
-			if (!text.isEmpty()) target = text;
-		}
-	}
 	qInfo().noquote()
-	    << log().arg(QStringLiteral("Detecting URI command: `%1`…")).arg(FetchConfig::withoutQuery(command));
+	    << log().arg(QStringLiteral("Detecting URI command: `%1`…")).arg(LogText::decodedCommand(command));
 
-	const bool plainSip = scheme == QLatin1String("sip") || scheme == QLatin1String("sips");
+	// The link as a SIP URI, split where the address parser splits it: the address, then its
+	// headers (the link's query). What is called is the address the parser reads there; its
+	// password is never used, shown or logged.
+	const QString working = QStringLiteral("sip:") + command.mid(schemeEnd + 1);
+	const qsizetype headers = headerStart(working);
+	const QString addressText = headers < 0 ? working : working.left(headers);
+	const QString query = headers < 0 ? QString() : working.mid(headers + 1);
+	// The link read as an address, headers included; a bare user name is one too.
+	const auto address = kestrova::Factory::get()->createAddress(UtilsBase::appStringToCoreString(working));
+	const bool isAddress = address || UtilsBase::isUsername(working);
+	const auto parameters = address ? address->getHeaders() : std::map<std::string, std::string>();
+
+	if (scheme == QLatin1String("sip") || scheme == QLatin1String("sips")) {
+		// A SIP link only calls: its headers are dropped, but a link the parser does not read as
+		// given (headers included) is called nowhere.
+		if (!isAddress) {
+			qWarning().noquote() << log()
+			                            .arg(QStringLiteral("The link is no SIP address (%1): nothing is called."))
+			                            .arg(LogText::address(working));
+			showError(QCoreApplication::translate("ToolModel", "call_error_uninterpretable_sip_address"));
+			return;
+		}
+		if (!query.isEmpty()) {
+			qWarning().noquote() << log().arg(ignoredArguments);
+			qInfo().noquote() << QStringLiteral("Command has been reduced to ") + LogText::address(addressText);
+		}
+		mCommands[QStringLiteral("call")].executeUri(addressText, {}, {}, this);
+		runQueue();
+		return;
+	}
+
 	const QString deprecatedMethod =
 	    QStringLiteral("\"method\" argument is deprecated. Use \"") + n + QStringLiteral("-action\" instead.");
 	QString method;
-	auto ignoreArguments = [&] {
-		qWarning().noquote() << log().arg(ignoredArguments);
-		method = QStringLiteral("call");
-	};
-	auto header = [&address](const QString &name) {
-		return UtilsBase::coreStringToAppString(address->getHeader(UtilsBase::appStringToCoreString(name)));
-	};
-	if (!address) {
-		const qsizetype question = command.indexOf(QLatin1Char('?'));
-		if (question >= 0) {
-			if (plainSip) {
-				ignoreArguments();
-			} else {
-				for (const QString &parameter : command.mid(question + 1).split(QLatin1Char('&'))) {
-					const qsizetype equals = parameter.indexOf(QLatin1Char('='));
-					const QString name = decodedComponent(parameter.left(equals));
-					const QString value = equals < 0 ? QString() : decodedComponent(parameter.mid(equals + 1));
-					const bool hasValue = equals >= 0;
-					if (name == QLatin1String("method") && hasValue) {
-						qWarning().noquote() << deprecatedMethod;
+	if (!isAddress) {
+		if (headers >= 0) {
+			for (const QString &parameter : query.split(QLatin1Char('&'))) {
+				const qsizetype equals = parameter.indexOf(QLatin1Char('='));
+				const QString name = decodedComponent(parameter.left(equals));
+				const QString value = equals < 0 ? QString() : decodedComponent(parameter.mid(equals + 1));
+				const bool hasValue = equals >= 0;
+				if (name == QLatin1String("method") && hasValue) {
+					qWarning().noquote() << deprecatedMethod;
+					method = value;
+				} else if (name.startsWith(n + QLatin1Char('-')) && hasValue) {
+					method = QString(name).remove(n + QLatin1Char('-'));
+					qInfo().noquote() << "Detecting parameter method" << method;
+					if (method == QLatin1String("action")) {
 						method = value;
-					} else if (name.startsWith(n + QLatin1Char('-')) && hasValue) {
-						method = QString(name).remove(n + QLatin1Char('-'));
-						qInfo().noquote() << "Detecting parameter method" << method;
-						if (method == QLatin1String("action")) {
-							method = value;
-							qInfo().noquote() << "Using method" << method;
-						}
+						qInfo().noquote() << "Using method" << method;
 					}
-					if (!method.isEmpty()) break;
 				}
-				if (method.isEmpty()) method = QStringLiteral("call");
+				if (!method.isEmpty()) break;
 			}
+			if (method.isEmpty()) method = QStringLiteral("call");
 		}
 	} else {
 		// The first header present names the method: its own value, or the given word.
@@ -163,14 +153,10 @@ void CliModel::executeUriCommand(QString command) {
 		    {n + QStringLiteral("-use-sips"), QStringLiteral("use-sips")}};
 		method = QStringLiteral("call");
 		for (const auto &[name, word] : namingHeaders) {
-			const QString value = header(name);
+			const QString value = headerOf(parameters, name);
 			if (value.isEmpty()) continue;
-			if (plainSip) {
-				ignoreArguments();
-			} else {
-				if (name == methodHeader) qWarning().noquote() << deprecatedMethod;
-				method = word.isEmpty() ? value : word;
-			}
+			if (name == methodHeader) qWarning().noquote() << deprecatedMethod;
+			method = word.isEmpty() ? value : word;
 			break;
 		}
 	}
@@ -178,7 +164,7 @@ void CliModel::executeUriCommand(QString command) {
 	method = method.toLower();
 	if (method.isEmpty()) {
 		qWarning().noquote()
-		    << log().arg(QStringLiteral("There is no method set in `%1`.")).arg(FetchConfig::withoutQuery(command));
+		    << log().arg(QStringLiteral("There is no method set in `%1`.")).arg(LogText::decodedCommand(command));
 		return;
 	}
 	if (!mCommands.contains(method)) {
@@ -186,14 +172,14 @@ void CliModel::executeUriCommand(QString command) {
 		return;
 	}
 	const Command &entry = mCommands[method];
-	if (!address) {
-		entry.executeUrl(command, this);
+	if (!isAddress) {
+		entry.executeUrl(addressText, query, this);
 	} else {
 		qInfo().noquote() << "scheme is" << scheme;
 		Arguments arguments;
 		for (const QString &name : entry.argumentScheme.keys())
-			arguments.insert(name, header(name));
-		entry.executeUri(target, arguments, this);
+			arguments.insert(name, headerOf(parameters, name));
+		entry.executeUri(addressText, parameters, arguments, this);
 	}
 	runQueue();
 }
@@ -231,59 +217,68 @@ void CliModel::executeConfigUri(const QString &command, const QString &scheme) {
 	runQueue();
 }
 
-void CliModel::takeQueryParameters(const Command &command, const QString &query, Arguments &arguments) {
+QStringList CliModel::takeQueryParameters(const Command &command, const QString &query, Arguments &arguments) {
+	QStringList names;
 	for (const QString &parameter : query.split(QLatin1Char('&'))) {
 		const Arguments pairs = splitArgs(parameter);
 		for (auto pair = pairs.cbegin(); pair != pairs.cend(); ++pair) {
-			const QString word = parseFunctionName(decodedComponent(pair.key()), true);
-			if (word.isEmpty()) continue;
-			const QString value = QString::fromUtf8(decodeBase64Url(decodedComponent(pair.value())));
-			takePair(command.functionName, word, value, arguments, Origin::Uri);
+			names << pair.key();
+			takeParameter(command, decodedComponent(pair.key()), decodedComponent(pair.value()), arguments);
 		}
 	}
+	return names;
 }
 
-void CliModel::queueForAddress(const Command &command, Arguments arguments, const QString &addressText,
-                               const QString &shown) {
+void CliModel::takeParameter(const Command &command, const QString &name, const QString &value, Arguments &arguments) {
+	const QString word = parseFunctionName(name, true);
+	if (word.isEmpty()) return;
+	takePair(command.functionName, word, QString::fromUtf8(decodeBase64Url(value)), arguments, Origin::Uri);
+}
+
+void CliModel::queueForAddress(const Command &command, Arguments arguments, const QString &addressText) {
 	const auto address = mCoreAccess->interpretUrl(addressText);
-	const QString uri = address ? UtilsBase::coreStringToAppString(address->asStringUriOnly()) : QString();
-	qInfo().noquote() << QStringLiteral("CliModel: getting sip address ") + (address ? uri : QStringLiteral("null !"));
 	if (!address) {
-		qWarning().noquote() << "CliModel: Could not get sip address from" << shown << "; not adding process";
+		qWarning().noquote() << "CliModel: Could not get sip address from" << LogText::address(addressText)
+		                     << "; not adding process";
+		if (command.functionName == QLatin1String("call"))
+			showError(QCoreApplication::translate("ToolModel", "call_error_uninterpretable_sip_address"));
 		return;
 	}
-	arguments.insert(QStringLiteral("sip-address"), uri);
+	// The password of the address is used nowhere: the call goes to the user at the host.
+	const auto callee = address->clone();
+	callee->setPassword("");
+	qInfo().noquote() << QStringLiteral("CliModel: getting sip address ") + LogText::address(callee);
+	arguments.insert(QStringLiteral("sip-address"), UtilsBase::coreStringToAppString(callee->asStringUriOnly()));
 	addProcess(ProcessCommand(command, arguments, 0, this, Origin::Uri));
 }
 
-void CliModel::Command::executeUri(const QString &target, Arguments arguments, CliModel *parent) const {
-	const qsizetype headers = headerStart(target);
-	const QString query = headers < 0 ? QString() : target.mid(headers + 1);
-	qInfo().noquote() << QStringLiteral("CliModel : execute uri : %1").arg(parameterNames(query));
-	parent->takeQueryParameters(*this, query, arguments);
-	// The scheme is taken off once; the rest (user, host, parameters) goes to the core as it is.
-	QString addressText = headers < 0 ? target : target.left(headers);
-	if (addressText.startsWith(QLatin1String("sip:"))) addressText.remove(0, 4);
-	parent->queueForAddress(*this, arguments, addressText,
-	                        FetchConfig::withoutQuery(arguments.value(QStringLiteral("sip-address"))));
+void CliModel::showError(const QString &message) {
+	const QString title = tr("info_popup_error_title");
+	ThreadHandoff::post(
+	    QCoreApplication::instance(), [title, message] { UtilsBase::showInformationPopup(title, message, false); },
+	    Qt::QueuedConnection);
 }
 
-void CliModel::Command::executeUrl(const QString &url, CliModel *parent) const {
-	const qsizetype question = url.indexOf(QLatin1Char('?'));
-	const QString query = question < 0 ? url : url.mid(question + 1);
-	// Everything after the scheme.
-	QString addressText;
-	if (question >= 0) {
-		const qsizetype colon = url.left(question).indexOf(QLatin1Char(':'));
-		if (colon >= 0) addressText = url.mid(colon + 1, question - colon - 1);
-	}
-	qDebug().noquote() << QStringLiteral("CliModel : execute url : %1").arg(parameterNames(query));
+void CliModel::Command::executeUri(const QString &address, const std::map<std::string, std::string> &headers,
+                                   Arguments arguments, CliModel *parent) const {
+	QStringList names;
+	for (const auto &header : headers)
+		names << UtilsBase::coreStringToAppString(header.first);
+	qInfo().noquote() << QStringLiteral("CliModel : execute uri : %1").arg(namesForLog(names));
+	for (const auto &[name, value] : headers)
+		parent->takeParameter(*this, UtilsBase::coreStringToAppString(name), UtilsBase::coreStringToAppString(value),
+		                      arguments);
+	parent->queueForAddress(*this, arguments, address);
+}
 
+void CliModel::Command::executeUrl(const QString &address, const QString &query, CliModel *parent) const {
 	Arguments arguments;
-	parent->takeQueryParameters(*this, query, arguments);
+	// The names alone: the values may carry credentials.
+	const QStringList names = parent->takeQueryParameters(*this, query, arguments);
+	qDebug().noquote() << QStringLiteral("CliModel : execute url : %1").arg(namesForLog(names));
 	// As for a URI read as an address: a command for an address that does not interpret is dropped.
-	if (addressText.isEmpty())
+	if (address == QLatin1String("sip:"))
 		parent->addProcess(ProcessCommand(*this, arguments, 0, parent, Origin::Uri));
 	else
-		parent->queueForAddress(*this, arguments, addressText, addressText);
+		parent->queueForAddress(*this, arguments, address);
 }

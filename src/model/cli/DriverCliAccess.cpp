@@ -63,7 +63,11 @@ void DriverCliAccess::useFetchConfig(const QString &path, bool askForConfirmatio
 }
 
 void DriverCliAccess::createCall(const QString &address) {
-	ToolModel::createCall(address);
+	QString error;
+	if (ToolModel::createCall(address, {}, {}, {}, kestrova::MediaEncryption::None, &error) ==
+	        ToolModel::CallCreation::Failed &&
+	    !error.isEmpty())
+		CliModel::showError(error);
 }
 
 void DriverCliAccess::terminateAllCalls() {

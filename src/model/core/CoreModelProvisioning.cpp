@@ -4,6 +4,7 @@
 #include "CoreModel.h"
 
 #include "FetchConfig.h"
+#include "model/cli/LogText.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
@@ -28,16 +29,15 @@ void CoreModel::useFetchConfig(QString path, bool askForConfirmation) {
 		return;
 	}
 	// Whoever asked, a request that had to wait is confirmed by the user when it comes back.
-	qInfo().noquote() << log()
-	                         .arg("The core does not run: provisioning from %1 waits for it.")
-	                         .arg(FetchConfig::withoutQuery(address));
+	qInfo().noquote()
+	    << log().arg("The core does not run: provisioning from %1 waits for it.").arg(LogText::provisioning(address));
 	connect(
 	    this, &CoreModel::globalStateChanged, this, [this, address] { useFetchConfig(address, true); },
 	    Qt::SingleShotConnection);
 }
 
 bool CoreModel::setFetchConfig(QString path) {
-	qDebug().noquote() << "setFetchConfig with " + FetchConfig::withoutQuery(path);
+	qDebug().noquote() << "setFetchConfig with " + LogText::provisioning(path);
 	if (!path.isEmpty() && mCore) {
 		const QString uri = FetchConfig::toProvisioningUri(path);
 		if (mCore->setProvisioningUri(UtilsBase::appStringToCoreString(uri)) == 0) {

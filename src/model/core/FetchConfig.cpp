@@ -1,13 +1,10 @@
 #include "FetchConfig.h"
 
 #include "tool/Paths.h"
-#include "tool/UriTools.h"
 #include "tool/UtilsBase.h"
 
 #include <QDebug>
-#include <QStringDecoder>
 #include <QUrl>
-#include <algorithm>
 #include <kestrova/config.h>
 
 namespace {
@@ -20,14 +17,6 @@ const QList<QPair<QString, QString>> &protectedKeys() {
 	    {"ui", "disable_command_line/readonly"},
 	};
 	return keys;
-}
-
-QString withoutQueryOf(const QString &link) {
-	const QString text = UriTools::withoutPassword(link);
-	qsizetype cut = text.indexOf(QLatin1Char('?'));
-	const qsizetype encoded = text.indexOf(QLatin1String("%3F"), 0, Qt::CaseInsensitive);
-	if (encoded >= 0 && (cut < 0 || encoded < cut)) cut = encoded;
-	return cut < 0 ? text : text.left(cut) + QStringLiteral("?…");
 }
 } // namespace
 
@@ -50,24 +39,6 @@ QString FetchConfig::toProvisioningUri(const QString &path) {
 	QString text = path;
 	text.replace(QLatin1Char('\\'), QLatin1Char('/'));
 	return QUrl(text, QUrl::TolerantMode).toString(QUrl::FullyEncoded);
-}
-
-QString FetchConfig::withoutQuery(const QString &link) {
-	// The interpreter also takes a command Base64-encoded: what the decoded command would hide must
-	// not reach the log encoded, where anyone can decode it.
-	const auto base64 = QByteArray::fromBase64Encoding(link.toUtf8(), QByteArray::AbortOnBase64DecodingErrors);
-	if (base64 && !base64.decoded.isEmpty()) {
-		QStringDecoder utf8(QStringDecoder::Utf8);
-		const QString decoded = utf8.decode(base64.decoded);
-		const bool text = !utf8.hasError() && std::all_of(decoded.cbegin(), decoded.cend(), [](QChar c) {
-			return c.isPrint() || c.isSpace();
-		});
-		if (text) {
-			const QString hidden = withoutQueryOf(decoded);
-			if (hidden != decoded) return hidden;
-		}
-	}
-	return withoutQueryOf(link);
 }
 
 FetchConfig::ProtectedEntries FetchConfig::saveProtectedEntries(const kestrova::Config &config) {

@@ -23,11 +23,6 @@ public:
 	// becomes %20).
 	static QString toProvisioningUri(const QString &path);
 
-	// A command or address as it may be logged: without the password of a link's user part, and
-	// cut before its query ("?" or its encoded form "%3F"), which may carry credentials; "?…"
-	// marks what was cut. A Base64-encoded command that hides something is logged decoded, hidden.
-	static QString withoutQuery(const QString &link);
-
 	// Entries that say what runs on an incoming call. A provisioning document may not set them:
 	// the driver saves them before the core applies a document and restores them afterwards.
 	struct ProtectedEntry {

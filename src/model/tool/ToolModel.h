@@ -138,11 +138,12 @@ public:
 	// Places a call to the address with the options "localVideoEnabled" (video, camera and a
 	// direction that sends; default false) and "microEnabled" (default true), the headers and
 	// the encryption (ZRTP for a meeting's address whatever is asked). While the default account
-	// is not registered the call is deferred instead. transferAddress is carried along only.
+	// is not registered the call is deferred instead. transferAddress is carried along only. The
+	// address's password is used nowhere; *callee receives the address called, as it may be shown.
 	static CallCreation createCall(const QString &address, const QVariantMap &options = {},
 	                               const QString &transferAddress = {}, const QHash<QString, QString> &headers = {},
 	                               kestrova::MediaEncryption encryption = kestrova::MediaEncryption::None,
-	                               QString *error = nullptr);
+	                               QString *error = nullptr, QString *callee = nullptr);
 	// A new recording file of a call with that party, in the captures folder, named after its
 	// user name and the current time. The address may be null.
 	static QString newRecordFilePath(const std::shared_ptr<const kestrova::Address> &address);

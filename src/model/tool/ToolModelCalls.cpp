@@ -4,10 +4,10 @@
 #include "ToolModel.h"
 
 #include "model/call/DeferredCallQueue.h"
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Paths.h"
-#include "tool/UriTools.h"
 #include "tool/UtilsBase.h"
 
 #include <QDebug>
@@ -36,40 +36,36 @@ QString ToolModel::newRecordFilePath(const std::shared_ptr<const kestrova::Addre
 
 ToolModel::CallCreation ToolModel::createCall(const QString &given, const QVariantMap &options,
                                               const QString &transferAddress, const QHash<QString, QString> &headers,
-                                              kestrova::MediaEncryption encryption, QString *error) {
-	// The password a link's user part may carry is never used, shown nor kept: the user at the
-	// host is called.
-	QString address = UriTools::withoutPassword(given);
+                                              kestrova::MediaEncryption encryption, QString *error, QString *callee) {
 	const auto core = CoreModel::currentCore();
 	if (!core) {
-		qWarning().noquote() << Log.arg("No telephony core: the call to %1 cannot be placed.").arg(address);
+		qWarning().noquote()
+		    << Log.arg("No telephony core: the call to %1 cannot be placed.").arg(LogText::address(given));
 		return CallCreation::Failed;
 	}
 	// Interpreted before anything waits: an address that can never be called is refused now
-	// rather than after the registration.
-	auto interpreted = interpretUrl(address);
-	if (!interpreted) {
-		qCritical().noquote() << "[ToolModel] The calling address is not an interpretable SIP address: " + address;
-		if (error) *error = tr("call_error_uninterpretable_sip_address").arg(address);
+	// rather than after the registration. What the parser refuses is not repeated, not even in
+	// the notice: it may hold a password the parser could not tell apart.
+	const auto parsed = interpretUrl(given);
+	if (!parsed) {
+		qCritical().noquote() << "[ToolModel] The calling address is not an interpretable SIP address: " +
+		                             LogText::address(given);
+		if (error) *error = tr("call_error_uninterpretable_sip_address");
 		return CallCreation::Failed;
 	}
-	// A text without a scheme ("alice:secret@example.org") shows its password only once read.
-	if (!interpreted->getPassword().empty()) {
-		const auto withoutPassword =
-		    kestrova::Address::parse(UtilsBase::appStringToCoreString(UriTools::withoutPassword(uriOnly(interpreted))));
-		if (!withoutPassword) {
-			qCritical().noquote() << "[ToolModel] The calling address is not an interpretable SIP address.";
-			if (error) *error = tr("call_error_uninterpretable_sip_address").arg(QString());
-			return CallCreation::Failed;
-		}
-		withoutPassword->setDisplayName(interpreted->getDisplayName());
-		interpreted = withoutPassword;
-		address = uriOnly(interpreted);
-	}
-	qInfo().noquote() << "ToolModel: create call with" << address;
+	// The password a user part may carry is never used, shown nor kept: the user at the host is
+	// called.
+	const auto interpreted = parsed->clone();
+	interpreted->setPassword("");
+	qInfo().noquote() << "ToolModel: create call with" << LogText::address(interpreted);
+	if (callee) *callee = UtilsBase::coreStringToAppString(interpreted->asString());
 	const auto account = core->getDefaultAccount();
 	if (!account || account->getState() != kestrova::RegistrationState::Ok) {
-		CoreModel::getInstance()->getDeferredCalls()->add({address, options, transferAddress, headers, encryption},
+		// Retried as given, read again then (the default account, and so the domain of a bare
+		// name, may have changed), unless the text held a password.
+		const QString retried =
+		    parsed->getPassword().empty() ? given : UtilsBase::coreStringToAppString(interpreted->asString());
+		CoreModel::getInstance()->getDeferredCalls()->add({retried, options, transferAddress, headers, encryption},
 		                                                  uriOnly(interpreted));
 		return CallCreation::Deferred;
 	}
@@ -93,7 +89,7 @@ ToolModel::CallCreation ToolModel::createCall(const QString &given, const QVaria
 	params->setAccount(account);
 
 	if (core->inviteAddressWithParams(interpreted, params)) return CallCreation::Placed;
-	qWarning().noquote() << Log.arg("The core did not place the call to %1.").arg(address);
+	qWarning().noquote() << Log.arg("The core did not place the call to %1.").arg(LogText::address(interpreted));
 	return CallCreation::Failed;
 }
 
@@ -131,8 +127,8 @@ bool ToolModel::createGroupCall(const QString &subject, const std::list<QString>
 		if (auto address = interpretUrl(participant))
 			addresses.push_back(std::move(address));
 		else
-			qWarning().noquote()
-			    << Log.arg("Participant `%1` is not an address: left out of the group call.").arg(participant);
+			qWarning().noquote() << Log.arg("Participant `%1` is not an address: left out of the group call.")
+			                            .arg(LogText::address(participant));
 	}
 	if (conference->inviteParticipants(addresses, params) != 0) {
 		qWarning().noquote() << Log.arg("Failed to invite participants into group call");

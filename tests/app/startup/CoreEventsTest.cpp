@@ -155,12 +155,21 @@ private slots:
 
 	void declinedProvisioningDropsWaitingCommands_data() {
 		QTest::addColumn<bool>("withButton");
-		QTest::newRow("refused with its button") << true;
+		QTest::addColumn<QString>("path");
+		QTest::addColumn<QString>("details");
+		const QString file = "file:///tmp/remote.xml";
+		QTest::newRow("refused with its button") << true << file << file;
 		// Regression: a confirmation closed without a button (Escape) left the request pending.
-		QTest::newRow("closed without an answer") << false;
+		QTest::newRow("closed without an answer") << false << file << file;
+		// Regression: the address was shown with its password and its query's token.
+		QTest::newRow("credentials of the address")
+		    << true << "https://admin:s3cr3t@prov.example.org/c.xml?token=s3cr3t"
+		    << "https://admin@prov.example.org/c.xml?…";
 	}
 	void declinedProvisioningDropsWaitingCommands() {
 		QFETCH(bool, withButton);
+		QFETCH(QString, path);
+		QFETCH(QString, details);
 		runInCoreThread([] {
 			const auto cli = CliModel::getInstance();
 			cli->addProcess(CliModel::ProcessCommand(CliModel::mCommands.value("show"), {}, 0, cli.get(),
@@ -170,7 +179,7 @@ private slots:
 		QPointer<QQuickWindow> window = app()->getMainWindow();
 		// Asked before the main window exists: the confirmation comes with the window.
 		app()->setMainWindow(nullptr);
-		app()->onRequestFetchConfig("file:///tmp/remote.xml", true);
+		app()->onRequestFetchConfig(path, true);
 		QVERIFY(!confirmationPopup(window));
 		app()->setMainWindow(window);
 		QTRY_VERIFY(confirmationPopup(window));
@@ -179,7 +188,7 @@ private slots:
 		QVERIFY(request);
 		QCOMPARE(popup->property("text").toString(),
 		         QString("Do you want to download and apply remote provisioning from this address ?"));
-		QCOMPARE(popup->property("details").toString(), QString("file:///tmp/remote.xml"));
+		QCOMPARE(popup->property("details").toString(), details);
 		const QPointer<QObject> released(request);
 
 		if (withButton)

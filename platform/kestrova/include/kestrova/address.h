@@ -34,9 +34,13 @@ public:
 	std::string getUriParam(const std::string &name) const;
 	bool hasUriParam(const std::string &name) const;
 	std::string getHeader(const std::string &name) const;
+	// Every header, by its name in lower case, values unescaped.
+	std::map<std::string, std::string> getHeaders() const;
 
 	void setDisplayName(const std::string &name);
 	void setUsername(const std::string &username);
+	// An empty password takes it off: the address is written without one.
+	void setPassword(const std::string &password);
 	void setDomain(const std::string &domain);
 	void setPort(int port);
 	void setSecure(bool secure);
@@ -45,6 +49,7 @@ public:
 	void setUriParam(const std::string &name, const std::string &value);
 	void removeUriParam(const std::string &name);
 	void setHeader(const std::string &name, const std::string &value);
+	void clearHeaders();
 
 	// Drops the URI parameters (but the transport) and the headers.
 	void clean();

@@ -7,6 +7,7 @@
 #include "core/chat/message/ChatMessageCore.h"
 #include "model/chat/ChatModel.h"
 #include "model/chat/EventLogModel.h"
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
@@ -81,9 +82,10 @@ void EventLogList::findChatMessageWithFilter(QString filter, int startIndex, boo
 	if (isFirstResearch) mLastFoundResult = nullptr;
 	const auto start = startIndex >= 0 && startIndex < rowCount() ? getAt<EventLogCore>(startIndex) : nullptr;
 	const auto startMessage = start ? start->getChatMessageCore() : nullptr;
-	qInfo().noquote() << log().arg("searching event starting from index") << startIndex
-	                  << "| event :" << (startMessage ? startMessage->getText() : QStringLiteral("null"))
-	                  << "| filter :" << filter << "forward =" << (forward ? "true" : "false");
+	// The message and the filter are what people wrote: their lengths alone reach the log.
+	qInfo().noquote() << log().arg("searching event starting from index") << startIndex << "| event :"
+	                  << (startMessage ? LogText::length(startMessage->getText()) : QStringLiteral("null"))
+	                  << "| filter :" << LogText::length(filter) << "forward =" << (forward ? "true" : "false");
 	const auto model = mChatCore->getModel();
 	const QWeakPointer<Bridge> weak = mBridge;
 	const ConstEventPtr from = start && start->getModel() ? start->getModel()->getEventLog() : nullptr;

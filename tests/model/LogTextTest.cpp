@@ -1,0 +1,156 @@
+// What log lines and notices show of commands, links, addresses and provisioning addresses: what
+// their parsers read, without passwords, headers and queries; what they cannot read, by its
+// length alone.
+#include "TestRegistry.h"
+
+#include "model/cli/LogText.h"
+
+#include <QtTest>
+#include <kestrova/address.h>
+
+namespace {
+QString noSipAddress(const QString &text) {
+	return QString("an address of %1 characters that is no SIP address").arg(text.size());
+}
+QString noWebAddress(const QString &text) {
+	return QString("an address of %1 characters that is no web address").arg(text.size());
+}
+// As base64 writes it: lines of 76 characters.
+QString wrappedBase64(const QString &text) {
+	const QString encoded = QString::fromLatin1(text.toUtf8().toBase64());
+	QStringList lines;
+	for (qsizetype at = 0; at < encoded.size(); at += 76)
+		lines << encoded.mid(at, 76);
+	return lines.join('\n') + '\n';
+}
+const QString RfcUser = "1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*";
+} // namespace
+
+class LogTextTest : public QObject {
+	Q_OBJECT
+private slots:
+	void command_data() {
+		QTest::addColumn<QString>("given");
+		QTest::addColumn<QString>("logged");
+		QTest::newRow("word") << "show"
+		                      << "show";
+		QTest::newRow("own prefix") << "orvelle-show"
+		                            << "show";
+		QTest::newRow("password without a scheme") << "call sip-address=alice:s3cr3t@example.org"
+		                                           << "call sip-address=sip:alice@example.org";
+		QTest::newRow("display-name form") << "call sip-address=\"Alice <sip:alice:s3cr3t@example.org>\""
+		                                   << "call sip-address=\"Alice\" <sip:alice@example.org>";
+		QTest::newRow("what the core reads as a host") << "call sip-address=alice@example.org;transport=tls"
+		                                               << "call sip-address=sip:alice@example.org;transport=tls";
+		// Regression: the user part ended at the first "@" followed by something host-like, and
+		// the rest of the password was logged as a host.
+		QTest::newRow("@ and # in a password") << "call sip-address=sip:alice:Xk@9f#Qz@example.org"
+		                                       << "call sip-address=" + noSipAddress("sip:alice:Xk@9f#Qz@example.org");
+		QTest::newRow("@ and / in a password") << "call sip-address=alice:p@ss/w@example.org"
+		                                       << "call sip-address=" + noSipAddress("alice:p@ss/w@example.org");
+		QTest::newRow("IPv6 zone") << "call sip-address=sip:alice:secret@[fe80::1%25eth0]:5060"
+		                           << "call sip-address=" + noSipAddress("sip:alice:secret@[fe80::1%25eth0]:5060");
+		QTest::newRow("single quotes") << "call sip-address='alice:secret@example.org'"
+		                               << "call sip-address=" + noSipAddress("'alice:secret@example.org'");
+		QTest::newRow("query of a provisioning address") << "fetch-config=https://example.org/c.xml?token=s3cr3t"
+		                                                 << "fetch-config=https://example.org/c.xml?…";
+		QTest::newRow("password of a provisioning address") << "fetch-config=https://u:s3cr3t@example.org/c.xml"
+		                                                    << "fetch-config=https://u@example.org/c.xml";
+		// Regression: a web address's user information ended at the first "/", "?" or "#".
+		QTest::newRow("/ and # in a provisioning address's password")
+		    << "fetch-config=https://admin:Zx/9#k@prov.example.org/c.xml"
+		    << "fetch-config=" + noWebAddress("https://admin:Zx/9#k@prov.example.org/c.xml");
+		QTest::newRow("file name") << "fetch-config=remote.xml"
+		                           << "fetch-config=" + noWebAddress("remote.xml");
+		QTest::newRow("word and value") << "fetch-config remote.xml"
+		                                << "fetch-config=" + noWebAddress("remote.xml");
+		QTest::newRow("Base64") << QString::fromLatin1(
+		                               QByteArray("call sip-address=alice:s3cr3t@example.org").toBase64())
+		                        << "call sip-address=sip:alice@example.org";
+		// Regression: decoded strictly for the log but leniently to run, a command wrapped as
+		// base64 writes it ran and was logged still encoded.
+		QTest::newRow("Base64, wrapped") << wrappedBase64("call sip-address=sip:alice:s3cr3t@example.org;transport=tls"
+		                                                  "?subject=a-subject-long-enough-to-wrap-the-line")
+		                                 << "call sip-address=sip:alice@example.org;transport=tls?…";
+		QTest::newRow("link") << "sip:alice:s3cr3t@example.org?x=secret2"
+		                      << "sip:alice@example.org?…";
+		QTest::newRow("own scheme") << "sip-orvelle:alice:s3cr3t@example.org?orvelle-action=call"
+		                            << "sip:alice@example.org?…";
+		QTest::newRow("every character a user part may hold")
+		    << "sip:" + RfcUser + ":&it+has=1,weird!*pas$wo~d_too.(doesn't-it)@example.com"
+		    << "sip:" + RfcUser + "@example.com";
+		// Regression: the port's ":" was read as the start of a password, and the header's "@" as
+		// the end of the user part: "sip:sip.example.org@evil.example".
+		QTest::newRow("port, then a header holding @")
+		    << "sip:sip.example.org:5060?x=y@evil.example" << noSipAddress("sip:sip.example.org:5060?x=y@evil.example");
+		QTest::newRow("IPv6 reference, then a header holding @")
+		    << "sip:[2001:db8::1]:5060;transport=tls?h=a@b"
+		    << noSipAddress("sip:[2001:db8::1]:5060;transport=tls?h=a@b");
+		QTest::newRow("configuration scheme, encoded")
+		    << "orvelle-config:https%3A%2F%2Fexample.org%2Fc%3ftoken%3Dsecret"
+		    << "orvelle-config:https://example.org/c?…";
+		QTest::newRow("unsupported scheme") << "foo:bar" << noSipAddress("foo:bar");
+	}
+	void command() {
+		QFETCH(QString, given);
+		QFETCH(QString, logged);
+		QCOMPARE(LogText::command(given), logged);
+	}
+
+	void address_data() {
+		QTest::addColumn<QString>("given");
+		QTest::addColumn<QString>("logged");
+		QTest::newRow("empty") << ""
+		                       << "";
+		QTest::newRow("bare user name") << "bob"
+		                                << "sip:bob";
+		QTest::newRow("password without a scheme") << "bob:secret@remote.org"
+		                                           << "sip:bob@remote.org";
+		QTest::newRow("display name") << "Bob <sip:bob:secret@remote.org>"
+		                              << "\"Bob\" <sip:bob@remote.org>";
+		QTest::newRow("sips, parameters kept") << "sips:bob:secret@remote.org;transport=tls"
+		                                       << "sips:bob@remote.org;transport=tls";
+		QTest::newRow("a scheme read as SIP's") << "callto:bob:secret@remote.org"
+		                                        << "sip:bob@remote.org";
+		QTest::newRow("escaped password") << "sip:bob:se%40cr%2Fet@remote.org"
+		                                  << "sip:bob@remote.org";
+		QTest::newRow("blank in a password") << "bob:secret x@remote.org" << noSipAddress("bob:secret x@remote.org");
+		QTest::newRow("two addresses") << "sip:a:secret@a.example sip:b:secret@b.example"
+		                               << noSipAddress("sip:a:secret@a.example sip:b:secret@b.example");
+	}
+	void address() {
+		QFETCH(QString, given);
+		QFETCH(QString, logged);
+		QCOMPARE(LogText::address(given), logged);
+	}
+
+	void parsedAddressKeepsItsPassword() {
+		const auto address = kestrova::Address::parse("\"Bob\" <sip:bob:secret@remote.org?x=1>");
+		QCOMPARE(LogText::address(address), "\"Bob\" <sip:bob@remote.org>?…");
+		QCOMPARE(address->getPassword(), "secret");
+		QCOMPARE(address->getHeader("x"), "1");
+	}
+
+	void provisioning_data() {
+		QTest::addColumn<QString>("given");
+		QTest::addColumn<QString>("logged");
+		QTest::newRow("password, query and fragment") << "https://u:secret@example.org/c.xml?token=x#frag"
+		                                              << "https://u@example.org/c.xml?…";
+		QTest::newRow("file") << "file:///home/me/c.xml"
+		                      << "file:///home/me/c.xml";
+		QTest::newRow("other scheme") << "ftp://example.org/c.xml" << noWebAddress("ftp://example.org/c.xml");
+		QTest::newRow("no host") << "https:///c.xml" << noWebAddress("https:///c.xml");
+	}
+	void provisioning() {
+		QFETCH(QString, given);
+		QFETCH(QString, logged);
+		QCOMPARE(LogText::provisioning(given), logged);
+	}
+
+	void length() {
+		QCOMPARE(LogText::length("hello"), "a text of 5 characters");
+	}
+};
+
+ORVELLE_TEST(LogTextTest)
+#include "LogTextTest.moc"
