@@ -226,6 +226,7 @@ private slots:
 		FormGenerator generator(Seed);
 		QStringList failures;
 		int failedForms = 0;
+		int leakingForms = 0; // failed, a piece of the password shown
 		int roadsTaken = 0;
 		// Roads checked for their call: with one expected, and with none.
 		int calledRoads = 0;
@@ -233,6 +234,7 @@ private slots:
 		for (int index = 0; index < FormCount; ++index) {
 			const Form form = generator.next();
 			bool failed = false;
+			bool leaked = false;
 			for (const Road &road : roadsOf(form)) {
 				++roadsTaken;
 				const QString expected = road.parsed ? readByTheParser(*road.parsed) : QString();
@@ -259,6 +261,7 @@ private slots:
 					for (const QString &piece : pieces)
 						if (line.contains(piece)) fault = "the password's \"" + piece + "\" in: " + line;
 				}
+				leaked = leaked || !fault.isEmpty();
 				if (road.parsed) ++(expected.isEmpty() ? refusedRoads : calledRoads);
 				if (fault.isEmpty() && road.parsed) {
 					const QStringList wanted = expected.isEmpty() ? QStringList() : QStringList{expected};
@@ -271,6 +274,7 @@ private slots:
 					failures << QString("form %1, %2: `%3`: %4").arg(index).arg(road.name, road.given, fault);
 			}
 			if (failed) ++failedForms;
+			if (leaked) ++leakingForms;
 		}
 		qInfo().noquote() << QString("%1 forms, %2 roads: %3 called, %4 refused by the parser")
 		                         .arg(FormCount)
@@ -279,9 +283,11 @@ private slots:
 		                         .arg(refusedRoads);
 		// Both outcomes are well represented, or the forms would prove little.
 		QVERIFY(calledRoads > 1000 && refusedRoads > 1000);
-		QVERIFY2(failedForms == 0, qPrintable(QString("%1 of %2 forms failed (seed %3, %4 roads); the first:\n%5")
+		QVERIFY2(failedForms == 0, qPrintable(QString("%1 of %2 forms failed, %3 of them showing a piece of the "
+		                                              "password (seed %4, %5 roads); the first:\n%6")
 		                                          .arg(failedForms)
 		                                          .arg(FormCount)
+		                                          .arg(leakingForms)
 		                                          .arg(Seed)
 		                                          .arg(roadsTaken)
 		                                          .arg(failures.join('\n'))));
