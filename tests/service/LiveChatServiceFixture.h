@@ -120,16 +120,6 @@ inline QJsonObject history(const QJsonArray &messages, const QJsonValue &nextBef
 	        {"nextBefore", nextBefore},
 	        {"hasMore", hasMore}};
 }
-// Stands in for the desktop's default application.
-class Opener : public QObject {
-	Q_OBJECT
-public:
-	QList<QUrl> opened;
-public slots:
-	void open(const QUrl &url) {
-		opened << url;
-	}
-};
 
 // The object under test, made afresh for each test (startFixture) and released after it (stopFixture).
 struct LiveChatServiceFixture {

@@ -1,3 +1,4 @@
+#include "DefaultAppRecorder.h"
 #include "FakeTovik7Server.h"
 #include "LiveChatServiceFixture.h"
 #include "TestRegistry.h"
@@ -73,13 +74,13 @@ private slots:
 		QList<QStringList> launchers{{mDir->filePath("no-such-launcher")}};
 		if (!missing) launchers << QStringList{program, "--open"};
 		mLive->getOpener().setLaunchers(launchers);
-		Opener opener;
+		DefaultAppRecorder opener;
 		QDesktopServices::setUrlHandler("file", &opener, launcher == u"missing, taken" ? "open" : "noSuchSlot");
 		const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("file"); });
 		if (launcher == u"missing, refused")
 			QTest::ignoreMessage(
 			    QtWarningMsg,
-			    "QMetaObject::invokeMethod: No such method orvelle::test::livechat::Opener::noSuchSlot(QUrl)");
+			    "QMetaObject::invokeMethod: No such method orvelle::test::DefaultAppRecorder::noSuchSlot(QUrl)");
 		mLive->attachment("5", 0, fromMessage ? "preview" : "thumbnail");
 		QTRY_VERIFY(state("media").toMap().contains("5:0"));
 		const QUrl cached = state("media").toMap().value("5:0").toUrl();

@@ -1,3 +1,4 @@
+#include "DefaultAppRecorder.h"
 #include "FakeTovik7Server.h"
 #include "LiveChatServiceFixture.h"
 #include "TestRegistry.h"
@@ -1228,7 +1229,7 @@ private slots:
 		mLive->saveFile(QUrl::fromLocalFile(copy), QUrl::fromLocalFile(mDir->filePath("again.png")));
 		QVERIFY(!QFile::exists(mDir->filePath("again.png"))); // not a cached file
 
-		Opener opener;
+		DefaultAppRecorder opener;
 		QDesktopServices::setUrlHandler("file", &opener, "open");
 		const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("file"); });
 		mLive->attachment("5", 21, "preview");
