@@ -431,7 +431,7 @@ private slots:
 		});
 		settle();
 		const auto chat = chatMirror(room);
-		SignalRecorder modelSignals(chat->getModel().get());
+		const auto modelSignals = SignalRecorder::inThreadOf(chat->getModel().get());
 		for (int i = 0; i < 3; ++i)
 			emit chat->lMarkAsRead();
 		settle();
@@ -446,7 +446,7 @@ private slots:
 		// The room is marked once for the three requests, and once more when the count reaches 0
 		// (whose re-read then stays at 0).
 		QStringList seen;
-		QTRY_COMPARE((seen += modelSignals.take()).count("chatRoomRead"), 2);
+		QTRY_COMPARE((seen += modelSignals->take()).count("chatRoomRead"), 2);
 		window->hide();
 		Utils::setLastActiveWindow(nullptr);
 	}

@@ -432,7 +432,7 @@ private slots:
 		settle();
 		const auto made = messageMirror(message);
 		QVERIFY(!made->isRead());
-		SignalRecorder modelSignals(made->getModel().get());
+		const auto modelSignals = SignalRecorder::inThreadOf(made->getModel().get());
 		for (int i = 0; i < 3; ++i)
 			emit made->lMarkAsRead();
 		settle();
@@ -445,12 +445,12 @@ private slots:
 		settle();
 		QTRY_VERIFY(made->isRead());
 		QVERIFY(message->isRead());
-		QCOMPARE(modelSignals.take().count("messageRead"), 1);
+		QCOMPARE(modelSignals->take().count("messageRead"), 1);
 		// Active now: marked at once.
 		emit made->lMarkAsRead();
 		settle();
 		QStringList seen;
-		QTRY_VERIFY((seen += modelSignals.take()).contains("messageRead"));
+		QTRY_VERIFY((seen += modelSignals->take()).contains("messageRead"));
 		QCOMPARE(seen.count("messageRead"), 1);
 		window->hide();
 	}

@@ -176,14 +176,14 @@ private slots:
 		QSignalSpy rebuilt(core, &SoundPlayerCore::modelRebuilt);
 		QSignalSpy states(core, &SoundPlayerCore::playbackStateChanged);
 		const auto model = core->getModel();
-		SignalRecorder modelSignals(model.get());
+		const auto modelSignals = SignalRecorder::inThreadOf(model.get());
 		emit core->lStop();
 		emit core->lStop(false);
 		settle();
-		QCOMPARE(modelSignals.take(), QStringList{}); // nothing sent to the model
+		QCOMPARE(modelSignals->take(), QStringList{}); // nothing sent to the model
 		emit core->lStop(true);
 		QTRY_COMPARE(rebuilt.count(), 1);
-		QCOMPARE(modelSignals.take(), (QStringList{"playbackStateChanged", "stopped"}));
+		QCOMPARE(modelSignals->take(), (QStringList{"playbackStateChanged", "stopped"}));
 		QCOMPARE(states.count(), 0); // already Stopped
 	}
 

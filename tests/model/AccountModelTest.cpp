@@ -46,7 +46,7 @@ class AccountModelTest : public QObject {
 	std::unique_ptr<DriverFixture> mFixture;
 	std::shared_ptr<kestrova::Account> mAccount;
 	std::shared_ptr<AccountModel> mModel;
-	std::unique_ptr<SignalRecorder> mSignals;
+	SignalRecorder::Owned mSignals;
 
 	DriverFixture &fixture() {
 		return *mFixture;
@@ -61,7 +61,8 @@ class AccountModelTest : public QObject {
 			if (setup) setup(params);
 		});
 		mModel = modelOf(mAccount);
-		mSignals = std::make_unique<SignalRecorder>(mModel.get());
+		// Every model of an account relays the driver's reports, which the pump emits in the core thread.
+		mSignals = SignalRecorder::inThreadOf(mModel.get());
 	}
 	// The signals of the server's address and transport only: a changed server registers the
 	// account again, whose state signals come in the core's later turns, sooner on a slow run.
@@ -212,7 +213,7 @@ private slots:
 			core->addAuthInfo(credentials);
 		});
 		auto other = modelOf(mAccount);
-		SignalRecorder otherSignals(other.get());
+		const auto otherSignals = SignalRecorder::inThreadOf(other.get());
 		bool credentialsGoneFirst = false;
 		connect(
 		    mModel.get(), &AccountModel::removed, this, [&] { credentialsGoneFirst = core->getAuthInfoList().empty(); },
@@ -222,19 +223,19 @@ private slots:
 		fixture().pump();
 		QCOMPARE(mSignals->take(), (QStringList{"removed", "registrationStateChanged"}));
 		QVERIFY(credentialsGoneFirst);
-		QVERIFY(!otherSignals.take().contains("removed"));
+		QVERIFY(!otherSignals->take().contains("removed"));
 		release(other);
 	}
 
 	void removingAnAccountThatNeverRegistered() {
 		start("[ui]\nrc_version=7\n", [](kestrova::AccountParams &p) { p.enableRegister(false); });
 		auto other = modelOf(mAccount, false);
-		SignalRecorder otherSignals(other.get());
+		const auto otherSignals = SignalRecorder::inThreadOf(other.get());
 		mSignals->take();
 		onModel([](AccountModel &m) { m.removeAccount(); });
 		fixture().pump();
 		QCOMPARE(mSignals->take().count("removed"), 1);
-		QVERIFY(!otherSignals.take().contains("removed"));
+		QVERIFY(!otherSignals->take().contains("removed"));
 		release(other);
 	}
 
@@ -528,7 +529,7 @@ private slots:
 	void displayNameReachesEveryModel() {
 		start();
 		auto other = modelOf(addAccount(fixture(), "sip:bob@example.org"), false);
-		SignalRecorder otherSignals(other.get());
+		const auto otherSignals = SignalRecorder::inThreadOf(other.get());
 		QStringList names;
 		connect(
 		    mModel.get(), &AccountModel::displayNameChanged, this, [&](const QString &name) { names << name; },
@@ -536,7 +537,7 @@ private slots:
 		onModel([](AccountModel &m) { m.setDisplayName("Ann Lee"); });
 		QCOMPARE(names, QStringList{"Ann Lee"});
 		QCOMPARE(params()->getIdentityAddress()->getDisplayName(), std::string("Ann Lee"));
-		QStringList others = otherSignals.take();
+		QStringList others = otherSignals->take();
 		others.sort();
 		QCOMPARE(others, (QStringList{"defaultAccountChanged", "displayNameChanged", "pictureUriChanged"}));
 		release(other);

@@ -22,7 +22,7 @@ class CarddavModelTest : public QObject {
 	std::unique_ptr<DriverFixture> mFixture;
 	std::unique_ptr<FakeCarddavServer> mServer;
 	std::shared_ptr<CarddavModel> mModel;
-	std::unique_ptr<SignalRecorder> mSignals;
+	SignalRecorder::Owned mSignals;
 	QStringList mOutcomes;
 
 	std::shared_ptr<kestrova::Core> core() const {
@@ -75,7 +75,7 @@ private slots:
 		mFixture->start();
 		mServer = std::make_unique<FakeCarddavServer>();
 		mModel = makeModel(nullptr);
-		mSignals = std::make_unique<SignalRecorder>(mModel.get());
+		mSignals = SignalRecorder::inThreadOf(mModel.get());
 		mOutcomes.clear();
 		connect(
 		    mModel.get(), &CarddavModel::saved, this,
@@ -189,7 +189,7 @@ private slots:
 			mModel = CarddavModel::create(list);
 			list->synchronizeFriendsFromServer();
 		});
-		mSignals = std::make_unique<SignalRecorder>(mModel.get());
+		mSignals = SignalRecorder::inThreadOf(mModel.get());
 		mFixture->pump();
 		QCOMPARE(mSignals->take(), QStringList());
 	}

@@ -95,13 +95,13 @@ private slots:
 	void roundTripBetweenTwoCores() {
 		const auto bobRoom = bobsRoomWithAnn();
 		auto bobChat = makeListeningModel<ChatModel>(bobRoom);
-		SignalRecorder bobSignals(bobChat.get());
+		const auto bobSignals = SignalRecorder::inThreadOf(bobChat.get());
 		const auto annRoom = fixture().createRoom(chatRoomParams(Backend::Basic, false), {"sip:bob@example.org"});
 		const auto hi = annRoom->createMessageFromUtf8("hi");
 		auto sent = watch(hi);
 		runInCoreThread([&] { sent.model->send(); });
 		fixture().exchange();
-		QVERIFY(bobSignals.take().contains("chatMessagesReceived"));
+		QVERIFY(bobSignals->take().contains("chatMessagesReceived"));
 		QCOMPARE(sent.recorded->states(),
 		         (QList<int>{int(State::InProgress), int(State::Delivered), int(State::DeliveredToUser)}));
 

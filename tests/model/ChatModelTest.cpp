@@ -104,7 +104,7 @@ private slots:
 		const QString bob = "sip:bob@remote.org", carol = "sip:carol@remote.org";
 		const auto room = fixture().makeRoom(chatRoomParams(Backend::Hosted, true), {bob, "", carol});
 		auto model = makeListeningModel<ChatModel>(room);
-		SignalRecorder recorder(model.get());
+		const auto recorder = SignalRecorder::inThreadOf(model.get());
 		runInCoreThread([&] {
 			model->removeParticipant("sip:zoe@remote.org");
 			model->removeParticipant("bob@remote.org"); // not the URI form
@@ -120,7 +120,7 @@ private slots:
 		fixture().exchange();
 		QCOMPARE(participantUris(room), (QStringList{"", carol}));
 		QVERIFY(!room->getParticipants().back()->isAdmin());
-		QCOMPARE(recorder.take(),
+		QCOMPARE(recorder->take(),
 		         (QStringList{"participantAdminStatusChanged", "newEvent", "participantAdminStatusChanged", "newEvent",
 		                      "participantRemoved", "newEvent"}));
 		releaseModel(model);
@@ -228,18 +228,18 @@ private slots:
 		const auto mine = fixture().createRoom(chatRoomParams(Backend::Basic, false), {"sip:bob@remote.org"});
 		const auto other = fixture().createRoom(chatRoomParams(Backend::Basic, false), {"sip:carol@remote.org"});
 		auto model = makeListeningModel<ChatModel>(mine);
-		SignalRecorder recorder(model.get());
+		const auto recorder = SignalRecorder::inThreadOf(model.get());
 		QSignalSpy read(model.get(), &ChatModel::messagesRead);
 		runInCoreThread([&] { other->markAsRead(); });
 		fixture().exchange();
-		QCOMPARE(recorder.take(), QStringList{});
+		QCOMPARE(recorder->take(), QStringList{});
 		runInCoreThread([&] { mine->markAsRead(); });
 		fixture().exchange();
-		QCOMPARE(recorder.take(), (QStringList{"chatRoomRead", "messagesRead"}));
+		QCOMPARE(recorder->take(), (QStringList{"chatRoomRead", "messagesRead"}));
 		QCOMPARE(read.count(), 1);
 		runInCoreThread([&] { model->markAsRead(); });
 		fixture().exchange();
-		QCOMPARE(recorder.take(), (QStringList{"chatRoomRead", "messagesRead"}));
+		QCOMPARE(recorder->take(), (QStringList{"chatRoomRead", "messagesRead"}));
 		QCOMPARE(read.count(), 2);
 		releaseModel(model);
 	}
@@ -247,7 +247,7 @@ private slots:
 	void roomCallbacksAsSignals() {
 		const auto room = fixture().createRoom(chatRoomParams(Backend::Hosted, true), {"sip:bob@remote.org"});
 		auto model = makeListeningModel<ChatModel>(room);
-		SignalRecorder recorder(model.get());
+		const auto recorder = SignalRecorder::inThreadOf(model.get());
 		runInCoreThread([&] {
 			model->setSubject("Renamed");
 			model->setMuted(true);
@@ -258,7 +258,7 @@ private slots:
 		QCOMPARE(room->getSubject(), std::string("Renamed"));
 		QVERIFY(room->getMuted());
 		QCOMPARE(inCore<QString>([&] { return model->getTitle(); }), "Renamed");
-		QCOMPARE(recorder.take(), (QStringList{"mutedChanged", "subjectChanged", "newEvent", "chatMessageSending"}));
+		QCOMPARE(recorder->take(), (QStringList{"mutedChanged", "subjectChanged", "newEvent", "chatMessageSending"}));
 		const auto history = inCore<ChatModel::EventList>([&] { return model->getHistory(); });
 		QCOMPARE(inCore<int>([&] { return model->getHistorySizeEvents(); }), int(history.size()));
 		QCOMPARE(inCore<ChatModel::MessagePtr>([&] { return model->getLastChatMessage(); }),
@@ -276,12 +276,12 @@ private slots:
 			model->leave();
 		});
 		fixture().exchange();
-		QCOMPARE(recorder.take(),
+		QCOMPARE(recorder->take(),
 		         (QStringList{"historyDeleted", "stateChanged", "stateChanged", "conferenceLeft", "newEvent"}));
 		QCOMPARE(room->getState(), kestrova::ChatRoom::State::Terminated);
 		runInCoreThread([&] { model->deleteChatRoom(); });
 		fixture().exchange();
-		QCOMPARE(recorder.take(), QStringList{"stateChanged"});
+		QCOMPARE(recorder->take(), QStringList{"stateChanged"});
 		QCOMPARE(inCore<kestrova::ChatRoom::State>([&] { return model->getState(); }),
 		         kestrova::ChatRoom::State::Deleted);
 		QVERIFY(fixture().ann()->getChatRooms().empty());

@@ -173,32 +173,32 @@ private slots:
 
 	void signalOrder() {
 		joinServer();
-		SignalRecorder recorder(mModel.get());
+		const auto recorder = SignalRecorder::inThreadOf(mModel.get());
 		const auto bob = join("sip:bob@remote.org");
 		mFixture->pump();
-		QCOMPARE(recorder.take(), (QStringList{"participantAdded", "participantDeviceCountChanged",
-		                                       "participantDeviceAdded", "participantDeviceCountChanged"}));
+		QCOMPARE(recorder->take(), (QStringList{"participantAdded", "participantDeviceCountChanged",
+		                                        "participantDeviceAdded", "participantDeviceCountChanged"}));
 
 		inConference([bob](auto &conference) { conference.setDeviceScreenSharing(bob, true); });
-		QCOMPARE(recorder.take(),
+		QCOMPARE(recorder->take(),
 		         (QStringList{"participantDeviceScreenSharingChanged", "isScreenSharingEnabledChanged"}));
 		runInCoreThread([this] { QVERIFY(mModel->isScreenSharingEnabled() && !mModel->isLocalScreenSharing()); });
 
 		// Created while somebody shares: the count and the sharing come before the state.
 		inConference([](auto &conference) { conference.setState(kestrova::Conference::State::Created); });
-		QCOMPARE(recorder.take(), (QStringList{"participantDeviceCountChanged", "isScreenSharingEnabledChanged",
-		                                       "conferenceStateChanged"}));
+		QCOMPARE(recorder->take(), (QStringList{"participantDeviceCountChanged", "isScreenSharingEnabledChanged",
+		                                        "conferenceStateChanged"}));
 
 		// The sharing device leaving: the sharing ends before the device goes.
 		inConference([bob](auto &conference) { conference.leave(bob->getParticipant()); });
-		QCOMPARE(recorder.take(),
+		QCOMPARE(recorder->take(),
 		         (QStringList{"isScreenSharingEnabledChanged", "participantDeviceRemoved",
 		                      "participantDeviceCountChanged", "participantRemoved", "participantDeviceCountChanged"}));
 
 		// A local share announces the local flag too.
 		inConference([this](auto &conference) { conference.setDeviceScreenSharing(myDevice(), true); });
-		QCOMPARE(recorder.take(), (QStringList{"participantDeviceScreenSharingChanged", "isLocalScreenSharingChanged",
-		                                       "isScreenSharingEnabledChanged"}));
+		QCOMPARE(recorder->take(), (QStringList{"participantDeviceScreenSharingChanged", "isLocalScreenSharingChanged",
+		                                        "isScreenSharingEnabledChanged"}));
 		runInCoreThread([this] { QVERIFY(mModel->isLocalScreenSharing()); });
 	}
 

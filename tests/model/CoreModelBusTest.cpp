@@ -12,7 +12,7 @@ using namespace orvelle::test;
 class CoreModelBusTest : public QObject {
 	Q_OBJECT
 	std::unique_ptr<DriverFixture> mFixture;
-	std::unique_ptr<SignalRecorder> mBus;
+	SignalRecorder::Owned mBus;
 	std::unique_ptr<NotifierStandIn> mNotifier;
 
 	DriverFixture &fixture() {
@@ -40,7 +40,7 @@ private slots:
 		mFixture = std::make_unique<DriverFixture>();
 		fixture().start();
 		kestrova::sim::setRegistrar("example.org", {});
-		mBus = std::make_unique<SignalRecorder>(driver().get());
+		mBus = SignalRecorder::inThreadOf(driver().get()); // the pump emits in the core thread
 		mNotifier = std::make_unique<NotifierStandIn>(mBus.get());
 		fixture().pump();
 		mBus->take();

@@ -30,7 +30,7 @@ public:
 class CoreModelCallPolicyTest : public QObject {
 	Q_OBJECT
 	std::unique_ptr<DriverFixture> mFixture;
-	std::unique_ptr<SignalRecorder> mBus;
+	SignalRecorder::Owned mBus;
 	std::unique_ptr<NotifierStandIn> mNotifier;
 
 	DriverFixture &fixture() {
@@ -69,7 +69,7 @@ private slots:
 		mFixture = std::make_unique<DriverFixture>();
 		fixture().start();
 		kestrova::sim::setRegistrar("example.org", {});
-		mBus = std::make_unique<SignalRecorder>(CoreModel::getInstance().get());
+		mBus = SignalRecorder::inThreadOf(CoreModel::getInstance().get()); // the pump emits in the core thread
 		mNotifier = std::make_unique<NotifierStandIn>(mBus.get());
 		addAccount(fixture(), "sip:ann@example.org", true);
 		mBus->take();

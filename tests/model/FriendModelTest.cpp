@@ -255,15 +255,15 @@ private slots:
 		QVERIFY(!read<bool>(first, [](FriendModel &m) { return m.isThisFriend(makeContact("B", "sip:b@x.org")); }));
 		QVERIFY(!read<bool>(modelOf(makeContact("No address")), [&](FriendModel &m) { return m.isThisFriend(again); }));
 
-		SignalRecorder updates(first.get());
+		const auto updates = SignalRecorder::inThreadOf(first.get());
 		runInCoreThread([&] {
 			ann->createVcard("Ann");
 			ann->getVcard()->setGivenName("Annie");
 			emit CoreModel::getInstance()->friendUpdated(again);
 		});
 		// The full-name rule is the first receiver: its announcement reaches others first.
-		QCOMPARE(updates.take(), (QStringList{"fullNameChanged", "givenNameChanged", "familyNameChanged",
-		                                      "organizationChanged", "jobChanged", "pictureUriChanged", "updated"}));
+		QCOMPARE(updates->take(), (QStringList{"fullNameChanged", "givenNameChanged", "familyNameChanged",
+		                                       "organizationChanged", "jobChanged", "pictureUriChanged", "updated"}));
 
 		QSignalSpy firstRemoved(first.get(), &FriendModel::removed);
 		QSignalSpy secondRemoved(second.get(), &FriendModel::removed);
@@ -279,13 +279,13 @@ private slots:
 		QCOMPARE(read<QString>(first, [](FriendModel &m) { return m.getGivenName() + m.getDefaultAddress(); }),
 		         QString());
 		QCOMPARE(fullName(first), QString("Annie"));
-		SignalRecorder afterwards(first.get());
+		const auto afterwards = SignalRecorder::inThreadOf(first.get());
 		on(first, [](FriendModel &m) {
 			m.setStarred(true);
 			m.setGivenName("x");
 			m.appendAddress(kestrova::Address::parse("sip:x@y.org"));
 		});
-		QCOMPARE(afterwards.take(), QStringList());
+		QCOMPARE(afterwards->take(), QStringList());
 	}
 
 	void removalFromTheAddressBookForNewContacts() {

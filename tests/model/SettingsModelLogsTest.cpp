@@ -144,7 +144,7 @@ private slots:
 		inSettings([](SettingsModel &m) { m.setLogsUploadUrl("https://logs.test/upload"); });
 		auto driver = CoreModel::getInstance();
 		QSignalSpy outcome(driver.get(), &CoreModel::logCollectionUploadStateChanged);
-		SignalRecorder settingsSignals(SettingsModel::getInstance().get());
+		const auto settingsSignals = SignalRecorder::inThreadOf(SettingsModel::getInstance().get());
 		MessageCapture capture;
 		inSettings([](SettingsModel &m) { m.sendLogs(); });
 		QCOMPARE(capture.count(QtInfoMsg, "Send logs to: `https://logs.test/upload` from `" + folder + "`."), 1);
@@ -159,7 +159,7 @@ private slots:
 
 		inSettings([](SettingsModel &m) { m.cleanLogs(); });
 		QVERIFY(QDir(folder).entryList({"orvelle*.log"}, QDir::Files).isEmpty());
-		QCOMPARE(settingsSignals.take(), QStringList());
+		QCOMPARE(settingsSignals->take(), QStringList());
 	}
 };
 

@@ -1,199 +1,36 @@
+#include "DefaultAppRecorder.h"
 #include "FakeTovik7Server.h"
+#include "LiveChatServiceFixture.h"
 #include "TestRegistry.h"
 
 #include "service/OrvelleConversationCommand.h"
-#include "service/Tovik7LiveChatService.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QImage>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QtTest>
 #include <limits>
 
-namespace {
-const QString Scope = QString(64, 'a');
-const QString OtherScope = QString(64, 'b');
-const QString SiteA = "5a1e0000-0000-4000-8000-00000000000a";
-const QString SiteB = "5a1e0000-0000-4000-8000-00000000000b";
-const QString ConvA = "c0000000-0000-4000-8000-00000000000a";
-const QString ConvB = "c0000000-0000-4000-8000-00000000000b";
-const QString ConvC = "c0000000-0000-4000-8000-00000000000c";
-
-// One operation handed to the transport, its answer kept for the test to give.
-struct Call {
-	QString operation;
-	QUrlQuery query;
-	QJsonObject body;
-	bool write = false;
-	Tovik7TransportDone done;
-	bool answered = false;
-};
-
-// A transport that records the operations and answers them when the test says.
-struct Recorder {
-	QList<std::shared_ptr<Call>> calls;
-
-	Tovik7Transport transport() {
-		return [this](const QString &operation, const QUrlQuery &query, const QJsonObject &body, bool write,
-		              Tovik7TransportDone done) {
-			calls.append(std::make_shared<Call>(Call{operation, query, body, write, std::move(done)}));
-		};
-	}
-	QStringList operations() const {
-		QStringList names;
-		for (const auto &call : calls)
-			names << call->operation;
-		return names;
-	}
-	// The first unanswered call of the operation (null when there is none).
-	std::shared_ptr<Call> next(const QString &operation) const {
-		for (const auto &call : calls)
-			if (call->operation == operation && !call->answered) return call;
-		return nullptr;
-	}
-	int count(const QString &operation) const {
-		return operations().count(operation);
-	}
-	// Calls of the operation not answered yet.
-	int waiting(const QString &operation) const {
-		int n = 0;
-		for (const auto &call : calls)
-			n += call->operation == operation && !call->answered;
-		return n;
-	}
-	bool answer(const QString &operation, int status, const QJsonValue &data = QJsonObject(),
-	            const QString &code = {}) {
-		const auto call = next(operation);
-		if (!call) return false;
-		call->answered = true;
-		QJsonObject reply{{"success", status >= 200 && status < 300}, {"data", data}};
-		if (!code.isEmpty()) reply.insert("error", QJsonObject{{"code", code}});
-		call->done(status, reply);
-		return true;
-	}
-	void clear() {
-		calls.clear();
-	}
-};
-
-QJsonObject capabilities(const QJsonArray &operations, const QJsonValue &version = 2,
-                         const QString &category = "livechat") {
-	QJsonObject data{{"version", version}, {"category", category}};
-	if (!operations.isEmpty()) data.insert("operations", operations);
-	return data;
-}
-
-const QJsonArray AllOperations{"list", "sites", "availability", "presence", "preferences", "messages", "send"};
-
-QJsonObject conversation(const QString &id, const QString &site, const QJsonValue &last, bool unread = true,
-                         const QString &name = {}) {
-	return {{"id", id},         {"site_id", site}, {"last_message_id", last},
-	        {"unread", unread}, {"name", name},    {"site_name", site == SiteA ? "Shop" : "Blog"}};
-}
-
-QJsonObject page(const QJsonArray &conversations, const QJsonValue &next = "", const QJsonValue &nextId = "") {
-	return {{"conversations", conversations}, {"next", next}, {"nextId", nextId}};
-}
-
-QJsonObject siteList(const QStringList &ids, const QJsonArray &preferences = {}) {
-	QJsonArray sites;
-	for (const QString &id : ids)
-		sites.append(QJsonObject{{"id", id}, {"name", id == SiteA ? "Shop" : "Blog"}});
-	return {{"sites", sites}, {"preferences", preferences}};
-}
-
-QJsonObject message(const QJsonValue &id, const QString &conversation = ConvA, const QString &direction = "incoming") {
-	return {{"id", id}, {"conversation_id", conversation}, {"direction", direction}, {"content", "hi"}};
-}
-
-// A "messages" page of the conversation.
-QJsonObject history(const QJsonArray &messages, const QJsonValue &nextBefore = 0, bool hasMore = false,
-                    const QJsonObject &record = {}, const QJsonArray &hidden = {}) {
-	QJsonObject conversation = record;
-	if (!conversation.contains("id")) conversation.insert("id", ConvA);
-	return {{"conversation", conversation},
-	        {"messages", messages},
-	        {"hiddenMessageIds", hidden},
-	        {"nextBefore", nextBefore},
-	        {"hasMore", hasMore}};
-}
-// Stands in for the desktop's default application.
-class Opener : public QObject {
-	Q_OBJECT
-public:
-	QList<QUrl> opened;
-public slots:
-	void open(const QUrl &url) {
-		opened << url;
-	}
-};
-} // namespace
-
 using namespace orvelle::test;
+using namespace orvelle::test::livechat;
 
 // The live chat's object: its state map, capabilities, failures, presence, the list and its
 // filters, the alert scan and the visitor's details, over a recording transport and a set clock.
-class Tovik7LiveChatServiceTest : public QObject {
+class Tovik7LiveChatServiceTest : public QObject, LiveChatServiceFixture {
 	Q_OBJECT
-	std::unique_ptr<QTemporaryDir> mDir;
-	std::unique_ptr<Tovik7LiveChatService> mLive;
-	Recorder mRecorder;
-	qint64 mNow = 1700000000000;
-	Qt::ApplicationState mAppState = Qt::ApplicationActive;
-
-	std::unique_ptr<Tovik7LiveChatService> makeService() {
-		auto service = std::make_unique<Tovik7LiveChatService>();
-		service->setClock([this] { return mNow; });
-		service->setApplicationState([this] { return mAppState; });
-		service->setActive(true);
-		// Nothing reaches the desktop: with no launcher, Qt's opener and the tests' URL handlers decide.
-		service->getOpener().setLaunchers({});
-		return service;
-	}
-	void bind(const QString &scope = Scope) {
-		mLive->setContext(scope, QUrl("https://app.tovik7.example/x?y"), "device-1", mDir->path(),
-		                  mRecorder.transport());
-	}
-	// Bound and ready with the operations; what the acceptance sent is answered with empty
-	// sites and pages and forgotten.
-	void ready(const QJsonArray &operations = AllOperations, const QJsonObject &sites = siteList({SiteA, SiteB})) {
-		bind();
-		QVERIFY(mRecorder.answer("capabilities", 200, capabilities(operations)));
-		QVERIFY(mLive->isReady());
-		mRecorder.answer("sites", 200, sites);
-		while (mRecorder.answer("list", 200, page({}))) {
-		}
-		mRecorder.answer("presence", 200);
-		while (mRecorder.answer("availability", 200)) {
-		}
-		mRecorder.clear();
-	}
-	QVariant state(const QString &key) const {
-		return mLive->getState().value(key);
-	}
 
 private slots:
 	void init() {
-		mDir = std::make_unique<QTemporaryDir>();
-		mRecorder.clear();
-		mNow = 1700000000000;
-		mAppState = Qt::ApplicationActive;
-		mLive = makeService();
+		startFixture();
 	}
 	void cleanup() {
-		mLive.reset();
-		mRecorder.clear();
-		qunsetenv("TOVIK7_LIVECHAT_VALIDATE_READ_ONLY");
+		stopFixture();
 	}
 
 	void contextAndDefaults() {
@@ -1249,25 +1086,6 @@ private slots:
 		QSettings().remove(OrvelleConversationCommand::key(Scope, "livechat", ConvB));
 	}
 
-	// The open conversation's message 5 with these attachments.
-	void withAttachments(const QJsonArray &attachments, const QJsonValue &id = 5) {
-		ready();
-		mLive->inbox(false);
-		mRecorder.answer("list", 200, page({conversation(ConvA, SiteA, 5)}));
-		mLive->openThread(ConvA);
-		QJsonObject five = message(id);
-		five.insert("attachments", attachments);
-		mRecorder.answer("messages", 200, history({five}, 0, false, conversation(ConvA, SiteA, 5)));
-		mRecorder.clear();
-	}
-	static QJsonObject attached(const QString &mime, const QString &link, const QString &name = "a.png") {
-		return {{"mime", mime}, {"name", name}, {"data_url", link}};
-	}
-	static QByteArray png(int size = 64) {
-		const QByteArray head("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-		return head + QByteArray(qMax(0, size - int(head.size())), 'p');
-	}
-
 	void mediaLinks_data() {
 		QTest::addColumn<QString>("link");
 		QTest::addColumn<bool>("fetched");
@@ -1411,7 +1229,7 @@ private slots:
 		mLive->saveFile(QUrl::fromLocalFile(copy), QUrl::fromLocalFile(mDir->filePath("again.png")));
 		QVERIFY(!QFile::exists(mDir->filePath("again.png"))); // not a cached file
 
-		Opener opener;
+		DefaultAppRecorder opener;
 		QDesktopServices::setUrlHandler("file", &opener, "open");
 		const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("file"); });
 		mLive->attachment("5", 21, "preview");
@@ -1425,117 +1243,6 @@ private slots:
 		mLive->openThread(ConvB);
 		QVERIFY(state("media").toMap().isEmpty());
 		QCOMPARE(media.entryList(QDir::Files).size(), 0);
-	}
-
-	// A launcher standing in for the desktop's: it writes the arguments it was given to a file
-	// beside itself, then runs the given line (its exit: "exit 0", "exit 4", …); with wait, only
-	// once a file named like it with ".go" exists.
-	QString launcher(const QByteArray &line, bool wait = false) {
-		const QString path = mDir->filePath("launcher");
-		QFile file(path);
-		if (!file.open(QIODevice::WriteOnly)) return {};
-		file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
-		if (wait) file.write("while [ ! -e \"$0.go\" ]; do sleep 0.01; done\n");
-		file.write(line + '\n');
-		file.close();
-		file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-		return path;
-	}
-	// The launchers' answers are in once none runs any more.
-	bool launchersDone() {
-		return mLive->getOpener().findChildren<QProcess *>().isEmpty();
-	}
-
-	// A document goes to the desktop's default application, from the message or as the cached
-	// file, through the desktop's launcher: its answer decides, and a launcher that cannot start
-	// hands over to the next, the last word Qt's own opener's. When no application takes the
-	// document the agent is told, rather than nothing happening.
-	void documentOpening_data() {
-		QTest::addColumn<QString>("launcher");
-		QTest::addColumn<bool>("fromMessage");
-		QTest::addColumn<QString>("error");
-		const QString none = "No app on this computer could open this document. Use Save as to keep a copy.";
-		QTest::newRow("taken, from the message") << "takes" << true << "";
-		QTest::newRow("taken, the cached file") << "takes" << false << "";
-		QTest::newRow("no application, from the message") << "refuses" << true << none;
-		QTest::newRow("no application, the cached file") << "refuses" << false << none;
-		QTest::newRow("the launcher dies") << "dies" << false << none;
-		QTest::newRow("no launcher, the desktop takes it") << "missing, taken" << true << "";
-		QTest::newRow("no launcher, nothing takes it") << "missing, refused" << true << none;
-	}
-	void documentOpening() {
-		QFETCH(QString, launcher);
-		QFETCH(bool, fromMessage);
-		QFETCH(QString, error);
-		FakeTovik7Server server;
-		server.on("GET", "/sms_chat_api/livechat/file/*",
-		          FakeReply::raw(200, "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n", "application/pdf"));
-		withAttachments({attached("application/pdf", "/sms_chat_api/livechat/file/invoice.pdf", "invoice.pdf")});
-		const bool missing = launcher.startsWith("missing");
-		const QString program = this->launcher(launcher == u"takes"     ? "exit 0"
-		                                       : launcher == u"refuses" ? "exit 4"
-		                                                                : "kill -KILL $$");
-		QList<QStringList> launchers{{mDir->filePath("no-such-launcher")}};
-		if (!missing) launchers << QStringList{program, "--open"};
-		mLive->getOpener().setLaunchers(launchers);
-		Opener opener;
-		QDesktopServices::setUrlHandler("file", &opener, launcher == u"missing, taken" ? "open" : "noSuchSlot");
-		const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("file"); });
-		if (launcher == u"missing, refused")
-			QTest::ignoreMessage(QtWarningMsg, "QMetaObject::invokeMethod: No such method Opener::noSuchSlot(QUrl)");
-		mLive->attachment("5", 0, fromMessage ? "preview" : "thumbnail");
-		QTRY_VERIFY(state("media").toMap().contains("5:0"));
-		const QUrl cached = state("media").toMap().value("5:0").toUrl();
-		if (!fromMessage) {
-			QCOMPARE(state("error").toString(), QString());
-			mLive->openFile(cached);
-		}
-		QTRY_VERIFY(launchersDone());
-		QCOMPARE(state("error").toString(), error);
-		QFile arguments(program + ".args");
-		if (missing) {
-			QVERIFY(!arguments.exists());
-			QCOMPARE(opener.opened, error.isEmpty() ? QList<QUrl>{cached} : QList<QUrl>{});
-		} else {
-			// The path is one argument, after the launcher's own.
-			QVERIFY(arguments.open(QIODevice::ReadOnly));
-			QCOMPARE(QString::fromUtf8(arguments.readAll()), "--open\n" + cached.toLocalFile() + '\n');
-			QCOMPARE(opener.opened, QList<QUrl>{});
-		}
-	}
-
-	// The notice that no application took a document belongs to its conversation: another one
-	// opens without it, and an answer that comes once the agent has moved on is dropped.
-	void documentNoticeStaysInItsConversation() {
-		FakeTovik7Server server;
-		server.on("GET", "/sms_chat_api/livechat/file/*",
-		          FakeReply::raw(200, "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n", "application/pdf"));
-		const QJsonArray pdf{attached("application/pdf", "/sms_chat_api/livechat/file/invoice.pdf", "invoice.pdf")};
-		withAttachments(pdf);
-		mLive->getOpener().setLaunchers({{launcher("exit 4")}});
-		mLive->attachment("5", 0, "preview");
-		QTRY_VERIFY(state("media").toMap().contains("5:0"));
-		QTRY_VERIFY(launchersDone());
-		QCOMPARE(state("error").toString(),
-		         "No app on this computer could open this document. Use Save as to keep a copy.");
-		mLive->openThread(ConvB);
-		QCOMPARE(state("error").toString(), QString());
-
-		const QString program = launcher("exit 4", true);
-		mLive->getOpener().setLaunchers({{program}});
-		mRecorder.clear();
-		mLive->openThread(ConvA);
-		QJsonObject five = message(5);
-		five.insert("attachments", pdf);
-		QVERIFY(mRecorder.answer("messages", 200, history({five}, 0, false, conversation(ConvA, SiteA, 5))));
-		mLive->attachment("5", 0, "preview");
-		QTRY_VERIFY(state("media").toMap().contains("5:0"));
-		QVERIFY(!launchersDone());
-		mLive->openThread(ConvB);
-		QFile go(program + ".go");
-		QVERIFY(go.open(QIODevice::WriteOnly));
-		QTRY_VERIFY(launchersDone());
-		QCOMPARE(state("error").toString(), QString());
 	}
 
 	void copyLimits() {
@@ -1746,6 +1453,5 @@ private slots:
 	}
 };
 
-// Documents open through the desktop's launcher, a child process.
-ORVELLE_TEST_STARTING_PROCESSES(Tovik7LiveChatServiceTest)
+ORVELLE_TEST(Tovik7LiveChatServiceTest)
 #include "Tovik7LiveChatServiceTest.moc"

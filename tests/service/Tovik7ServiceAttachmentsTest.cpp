@@ -1,4 +1,5 @@
 #include "ChatServiceFixture.h"
+#include "DefaultAppRecorder.h"
 #include "TestRegistry.h"
 #include "service/Tovik7Media.h"
 #include "tool/Paths.h"
@@ -60,17 +61,6 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 } // namespace
 
 Q_DECLARE_METATYPE(Routes)
-
-// Stands in for the system's default application.
-class DefaultAppRecorder : public QObject {
-	Q_OBJECT
-public:
-	QList<QUrl> opened;
-public slots:
-	void open(const QUrl &url) {
-		opened << url;
-	}
-};
 
 // Opening and saving attachments: previews, local copies and the bounded download.
 class Tovik7ServiceAttachmentsTest : public QObject, ChatServiceFixture {

@@ -523,26 +523,38 @@ TestCase {
 		compare(Tovik7.last("liveChat.attachment"), ["32", 0, "save"]);
 	}
 
+	// Time as a QML Timer counts it: Qt's animation clock, which may run some milliseconds ahead of
+	// the wall clock (on a loaded machine, 1800 ms of it passed in 1781 ms of the wall clock).
+	Component {
+		id: animationClock
+		Item {
+			property real ms: 0
+			NumberAnimation on ms { from: 0; to: 3600000; duration: 3600000 }
+		}
+	}
+
 	// "Copied" until 1800 ms after the last copy that reached the clipboard.
 	function test_copy() {
 		open({ messages: [{ id: 5, direction: "incoming", content: "Order #123" }] });
 		const page = make();
+		const clock = createTemporaryObject(animationClock, testCase);
 		const row = messageRow(page, 0);
 		const copy = part(row, "livechatCopyMessage");
 		compare(copy.Accessible.name, "Copy message");
 		mouseClick(copy);
 		compare(Tovik7.last("copyText"), ["Order #123"]);
-		const first = Date.now();
+		const first = clock.ms;
 		compare(copy.Accessible.name, "Copied");
 		wait(1000);
+		// Read before the click: never after the moment the feedback's Timer starts counting.
+		const second = clock.ms;
 		mouseClick(copy);
-		const second = Date.now();
-		wait(Math.max(0, 1900 - (Date.now() - first)));
+		tryVerify(() => clock.ms - first >= 1900);
 		// Past 1800 ms since the first copy: still "Copied" for the second.
-		if (Date.now() - second < 1700)
+		if (clock.ms - second < 1700)
 			compare(copy.Accessible.name, "Copied");
 		tryVerify(() => copy.Accessible.name === "Copy message", 3000);
-		verify(Date.now() - second >= 1800);
+		verify(clock.ms - second >= 1800);
 	}
 
 	// "Load older messages" stops following the newest message before it asks.
