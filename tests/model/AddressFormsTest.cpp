@@ -194,10 +194,12 @@ class AddressFormsTest : public QObject {
 				const auto remote = call->getRemoteAddress();
 				result << QString::fromStdString(remote->getUsername() + "@" + remote->getDomain());
 			}
+			// Ended and released here, in the core thread, rather than waited for from outside.
 			core->terminateAllCalls();
+			for (int turn = 0; turn < 100 && (!core->getCalls().empty() || core->pendingCallbacks() > 0); ++turn)
+				core->iterate();
 			return result;
 		});
-		if (!called.isEmpty()) mFixture->pump();
 		return called;
 	}
 
