@@ -40,6 +40,11 @@ class CarddavCoreTest : public QObject {
 			return list;
 		});
 	}
+	// The core trusts the test authority of the server's certificate, copied into certs.
+	void trustTestAuthority(const QTemporaryDir &certs) {
+		QVERIFY(QFile::copy(":/fakes/certs/ca.pem", certs.filePath("ca.pem")));
+		runInCoreThread([&] { core()->setRootCa(certs.filePath("ca.pem").toStdString()); });
+	}
 	static QStringList names(const QAbstractItemModel &model) {
 		return readRows<CarddavGui>(
 		    model, [](CarddavGui *handle) { return handle ? handle->getCore()->getDisplayName() : QString("-"); });
@@ -93,10 +98,8 @@ private slots:
 		QFETCH(QStringList, expected);
 		FakeCarddavServer server(FakeCarddavServer::Transport::Tls);
 		if (refused) server.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "secret");
-		// The core trusts the test authority of the server's certificate.
 		QTemporaryDir certs;
-		QVERIFY(QFile::copy(":/fakes/certs/ca.pem", certs.filePath("ca.pem")));
-		runInCoreThread([&] { core()->setRootCa(certs.filePath("ca.pem").toStdString()); });
+		trustTestAuthority(certs);
 		CarddavGui handle;
 		CarddavCore *book = handle.getCore();
 		QVERIFY(book);
@@ -126,6 +129,28 @@ private slots:
 		// Writing the same text again says nothing.
 		book->setUri(server.url());
 		QCOMPARE(uriChanged.count(), 1);
+	}
+
+	// The user name and the address typed in the form are in no log line, nor the query of the
+	// address.
+	void typedFieldsAreNotLogged() {
+		FakeCarddavServer server(FakeCarddavServer::Transport::Tls);
+		server.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "carddav-login-7", "pw");
+		QTemporaryDir certs;
+		trustTestAuthority(certs);
+		CarddavGui handle;
+		CarddavCore *book = handle.getCore();
+		book->setDisplayName("Work");
+		book->setUri(server.url() + "?token=s3cr3t");
+		book->setUsername("carddav-login-7");
+		book->setPassword("pw");
+		book->setRealm("dav");
+		QSignalSpy saved(book, &CarddavCore::saved);
+		MessageCapture capture;
+		book->save();
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("carddav-login-7") && !line.contains("s3cr3t"), qPrintable(line));
 	}
 
 	void anExistingListShowsItsValuesButNoCredentials() {

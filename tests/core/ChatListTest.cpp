@@ -192,6 +192,20 @@ private slots:
 		}
 	}
 
+	// A group chat joins the list by its identifier: its subject, typed by whoever made it, is in
+	// no log line.
+	void groupSubjectIsNotLogged() {
+		auto list = loadedList();
+		MessageCapture capture;
+		auto params = chatRoomParams(kestrova::ChatParams::Backend::Hosted, true);
+		params->setSubject("Surprise party for Dan");
+		const auto room = fixture().createRoom(params, {"sip:bob@example.org"});
+		QTRY_COMPARE(list->rowCount(), 1);
+		QCOMPARE(capture.count(QtInfoMsg, "Add ChatRoom " + QString::fromStdString(room->getIdentifier())), 1);
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("Surprise party"), qPrintable(line));
+	}
+
 	void addChatInListRefusals() {
 		auto list = loadedList();
 		const auto room = annsRoomWith("sip:dan@example.org");

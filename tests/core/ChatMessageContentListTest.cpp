@@ -135,8 +135,14 @@ private slots:
 
 		ToastWindow window;
 		QSignalSpy inserted(proxy.getList(), &QAbstractItemModel::rowsInserted);
-		proxy.addFiles(prepare(entries).paths);
+		const QStringList chosen = prepare(entries).paths;
+		MessageCapture capture;
+		proxy.addFiles(chosen);
 		drain();
+		// The files the user chose are in no log line.
+		for (const QString &line : capture.all())
+			for (const QString &path : chosen)
+				QVERIFY2(!line.contains(path), qPrintable(line));
 		QStringList expectedToasts;
 		for (const QString &toast : toasts)
 			expectedToasts << Title + QString(toast).replace("%path", mFolder) + Failure;

@@ -133,6 +133,25 @@ private slots:
 		QVERIFY(!list->data(list->index(0, 0), 3).isValid());
 	}
 
+	// An invitation received updates the list; its subject, typed by the organiser, is in no log
+	// line.
+	void receivedSubjectIsNotLogged() {
+		addAnn();
+		auto list = loadedList();
+		const int before = list->rebuildCount();
+		MessageCapture capture;
+		runInCoreThread([] {
+			auto info = kestrova::Factory::get()->createConferenceInfo();
+			info->setSubject("Salary review with Bob");
+			const auto driver = CoreModel::getInstance();
+			emit driver->conferenceInfoReceived(driver->getCore(), info);
+		});
+		QTRY_VERIFY(list->rebuildCount() > before);
+		QCOMPARE(capture.count(QtInfoMsg, "conference info received"), 1);
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("Salary review"), qPrintable(line));
+	}
+
 	void unregisteredAccountListsNothing() {
 		addAnn(false);
 		store({{"Mine", today(23)}});

@@ -185,7 +185,9 @@ private slots:
 		RecordingCore recording{QFileInfo(file("rec.wav"))};
 		QVERIFY(QFile::remove(file("rec.wav"))); // nothing left to copy
 		QSignalSpy failed(&recording, &RecordingCore::exportFailed);
-		QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to export .*rec.wav to .*old.wav"));
+		// The target the user chose is told by its length, never by its name.
+		QTest::ignoreMessage(QtWarningMsg,
+		                     QRegularExpression("Unable to export [^ ]*rec\\.wav to a text of \\d+ characters$"));
 		QVERIFY(!recording.exportTo(other.filePath("old.wav")));
 		QCOMPARE(failed.count(), 1);
 		QCOMPARE(failed.at(0).at(0).toString(), file("rec.wav"));

@@ -99,9 +99,10 @@ private slots:
 		         (std::vector<std::string>{NewAccount, "new@mail.example"}));
 		const auto core = mFixture->core();
 		QVERIFY(inCore<bool>([&] { return bool(core->findAuthInfo("", "newbie", "sip.tovik7.example")); }));
-		// The tokens are secrets: never in the logs.
+		// The tokens are secrets, the e-mail address was typed in the form: never in the logs.
 		for (const QString &line : capture.all()) {
 			QVERIFY2(!line.contains("request-token-1") && !line.contains("creation-token"), qPrintable(line));
+			QVERIFY2(!line.contains("mail.example"), qPrintable(line));
 		}
 	}
 
@@ -114,9 +115,13 @@ private slots:
 		script(Type::LinkPhoneNumberUsingCode, {{200, "", "", {}}});
 		QSignalSpy converted(&page(), &RegisterPage::tokenConversionSucceed);
 		QSignalSpy created(&page(), &RegisterPage::newAccountCreationSucceed);
+		MessageCapture capture;
 		page().registerNewAccount("newbie", "pw", "", "33", "06 12 34 56 78");
 		QTRY_COMPARE(created.size(), 1);
 		QCOMPARE(created.at(0), (QVariantList{false, "+33612345678", QString::fromStdString(NewAccount)}));
+		// The number typed in the form is in no log line.
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("612345678") && !line.contains("12 34 56 78"), qPrintable(line));
 		QCOMPARE(converted.size(), 1);
 		QCOMPARE(mBrowser->pages(), QList<QUrl>{QUrl(QString::fromStdString(Captcha))});
 		QCOMPARE(sent(), (QList<int>{1, 2, 2, 2, 3, 4}));

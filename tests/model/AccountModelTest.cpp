@@ -281,6 +281,22 @@ private slots:
 		QCOMPARE(params(), before); // nothing applied
 	}
 
+	// The text a refused field held, a password in it, is in no log line; the refusal is.
+	void refusedAddressIsNotLogged_data() {
+		refusedAddresses_data();
+	}
+	void refusedAddressIsNotLogged() {
+		QFETCH(Setter, setter);
+		start();
+		const QString typed = "sip:bob:s3cr3t x@example.org";
+		MessageCapture capture;
+		onModel([&](AccountModel &m) { setter(m, typed); });
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("s3cr3t") && !line.contains("bob"), qPrintable(line));
+		if (QString(QTest::currentDataTag()) != "outbound proxy")
+			QCOMPARE(capture.count(QtWarningMsg, "failed creating address from an address of 28 characters"), 1);
+	}
+
 	void emptyTextClearsAnAddress_data() {
 		QTest::addColumn<Setter>("setter");
 		QTest::addColumn<Getter>("getter");

@@ -191,6 +191,21 @@ private slots:
 		QCOMPARE(operationsNamed("Core::playDtmf"), QStringList{QString("Core::playDtmf %1 200").arg(tone)});
 	}
 
+	// A code typed on the keypad in a call, key by key as the pad sends it: each key is logged as
+	// sent, none by its value.
+	void typedKeysAreNotLogged() {
+		runningCall();
+		const QString code = "4729#*";
+		CallModelLog log;
+		for (const QChar key : code)
+			inModel([key](CallModel &model) { model.sendDtmf(QString(key)); });
+		const QStringList sent = log.lines().filter("Send dtmf");
+		QCOMPARE(sent.size(), code.size());
+		for (const QString &line : sent)
+			for (const QChar key : code)
+				QVERIFY2(!line.contains(key), qPrintable(line));
+	}
+
 	void receivedToneIsPlayedBeforeItIsAnnounced() {
 		const auto call = runningCall();
 		kestrova::sim::clearOperations();

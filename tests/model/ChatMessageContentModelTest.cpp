@@ -151,7 +151,14 @@ private slots:
 			touch(mFolder + file);
 		const auto content = kestrova::Content::createFileTransfer("a.png");
 		auto made = models(content, receivedWith(content, State::Delivered));
+		MessageCapture capture;
 		const auto [started, error] = download(made, name);
+		// The name received is in no log line, nor the file it goes to ("", "." and ".." are in
+		// any line).
+		for (const QString &line : capture.all()) {
+			QVERIFY2(name.size() < 3 || !line.contains(name), qPrintable(line));
+			QVERIFY2(target.isEmpty() || !line.contains(mFolder + target), qPrintable(line));
+		}
 		QCOMPARE(started, !target.isEmpty());
 		if (target.isEmpty()) {
 			QCOMPARE(error, QString("Unable to create safe file path for: %1").arg(name));

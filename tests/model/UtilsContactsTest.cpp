@@ -114,9 +114,12 @@ private slots:
 		QTest::addColumn<QUrl>("url");
 		QTest::addColumn<QString>("warning");
 		QTest::newRow("not a local file") << QUrl("https://example.org/a.png") << QString();
+		// The file the user chose is told by its length, never by its name.
 		QTest::newRow("missing file") << QUrl::fromLocalFile("/nonexistent/a.png")
-		                              << "[Utils] Avatar not found at /nonexistent/a.png";
-		QTest::newRow("a text file") << QUrl() << "[Utils] Avatar extension not supported by QImageReader for %1";
+		                              << "[Utils] Avatar not found at a text of 18 characters";
+		QTest::newRow("a text file") << QUrl()
+		                             << "[Utils] Avatar extension not supported by QImageReader for a text of %1 "
+		                                "characters";
 	}
 	void avatarFailures() {
 		QFETCH(QUrl, url);
@@ -128,7 +131,7 @@ private slots:
 			file.write("plain words, no picture");
 			file.close();
 			url = QUrl::fromLocalFile(path);
-			warning = warning.arg(path);
+			warning = warning.arg(path.size());
 		}
 		if (!warning.isEmpty()) QTest::ignoreMessage(QtWarningMsg, warning.toUtf8());
 		QCOMPARE(Utils::createAvatar(url), QString());

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "core/contact/FriendGui.h"
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Paths.h"
@@ -97,12 +98,13 @@ QString Utils::createAvatar(const QUrl &fileUrl) {
 	const QString path = fileUrl.toLocalFile();
 	if (path.isEmpty()) return QString();
 	if (path.startsWith(QLatin1String("image:"))) return path;
+	// The file the user chose is told by its length: its name may say whom it shows.
 	if (!QFileInfo::exists(path)) {
-		qWarning().noquote() << "[Utils] Avatar not found at " + path;
+		qWarning().noquote() << "[Utils] Avatar not found at " + LogText::length(path);
 		return QString();
 	}
 	if (QImageReader::imageFormat(path).isEmpty()) {
-		qWarning().noquote() << "[Utils] Avatar extension not supported by QImageReader for " + path;
+		qWarning().noquote() << "[Utils] Avatar extension not supported by QImageReader for " + LogText::length(path);
 		return QString();
 	}
 	const QString name =

@@ -223,7 +223,8 @@ bool ChatList::addChatInList(QSharedPointer<ChatCore> chatCore, bool notifyAdded
 	}
 	if (findChatById(identifier) || isGone(chatCore)) return false;
 	connectItem(chatCore);
-	qInfo().noquote() << log().arg("Add ChatRoom") << chatCore->getTitle();
+	// By its identifier: a title is a subject someone typed.
+	qInfo().noquote() << log().arg("Add ChatRoom") << identifier;
 	add(chatCore);
 	publishIdentifiers();
 	if (notifyAdded) {

@@ -3,6 +3,7 @@
 #include "ConferenceInfoGui.h"
 #include "core/account/AccountCore.h"
 #include "core/host/CoreHost.h"
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
@@ -51,10 +52,11 @@ void ConferenceInfoList::setSelf(QSharedPointer<ConferenceInfoList> me) {
 		CoreBridge::relayToCore(
 		    mCoreModelConnection, driver.get(), &CoreModel::conferenceInfoReceived,
 		    [](const auto &, const std::shared_ptr<const kestrova::ConferenceInfo> &info) {
-			    // Core thread: the list itself is not read here.
-			    qInfo().noquote() << QStringLiteral("[%1]: conference info received %2")
+			    // Core thread: the list itself is not read here. The subject was typed by the organiser.
+			    qInfo().noquote() << QStringLiteral("[%1]: conference info received, subject: %2")
 			                             .arg(QLatin1String(gClassName),
-			                                  UtilsBase::coreStringToAppString(info ? info->getSubject() : ""));
+			                                  LogText::length(
+			                                      UtilsBase::coreStringToAppString(info ? info->getSubject() : "")));
 			    return 0;
 		    },
 		    [](ConferenceInfoList *list, int) { emit list->lUpdate(); });

@@ -1,5 +1,6 @@
 #include "RecordingCore.h"
 
+#include "model/cli/LogText.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -179,7 +180,9 @@ bool RecordingCore::exportTo(const QString &destinationPath) {
 	const QString target = destination.isDir() ? QDir(destinationPath).absoluteFilePath(mFileName) : destinationPath;
 	if (QFileInfo(target) == QFileInfo(mFilePath)) return true;
 	if (copyWhole(mFilePath, target)) return true;
-	qWarning().noquote() << log().arg(QStringLiteral("Unable to export %1 to %2").arg(mFilePath, target));
+	// The target is a file name the user chose: its length only.
+	qWarning().noquote() << log().arg(
+	    QStringLiteral("Unable to export %1 to %2").arg(mFilePath, LogText::length(target)));
 	emit exportFailed(mFilePath);
 	return false;
 }

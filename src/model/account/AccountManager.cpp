@@ -2,6 +2,7 @@
 
 #include "AccountManagerServicesModel.h"
 #include "AccountModel.h"
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "model/core/ModelHost.h"
 #include "model/setting/SettingsModel.h"
@@ -252,11 +253,14 @@ void AccountManager::onRegistrationSucceeded(const Request &request, const std::
 			core->addAuthInfo(kestrova::Factory::get()->createAuthInfo(
 			    UtilsBase::appStringToCoreString(username), "", UtilsBase::appStringToCoreString(password), "", "",
 			    address ? address->getDomain() : std::string(), ""));
+		// The e-mail address or phone number typed in the form: its length only.
 		if (registerType == RegisterType::Email) {
-			qInfo() << "[AccountManager] creation succeed, email verification" << registerAddress;
+			qInfo().noquote() << "[AccountManager] creation succeed, email verification to"
+			                  << LogText::length(registerAddress);
 			services().linkEmailByEmail(address, UtilsBase::appStringToCoreString(registerAddress));
 		} else {
-			qInfo() << "[AccountManager] creation succeed, sms verification" << registerAddress;
+			qInfo().noquote() << "[AccountManager] creation succeed, sms verification to"
+			                  << LogText::length(registerAddress);
 			services().linkPhoneNumberBySms(address, UtilsBase::appStringToCoreString(registerAddress));
 		}
 		break;

@@ -2,6 +2,7 @@
 // applied to the account, and is announced with the value as the caller gave it.
 #include "AccountModel.h"
 
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
@@ -65,7 +66,8 @@ bool AccountModel::interpretAddress(const QString &value, AddressSetting setting
 	if (*address) return true;
 	const AddressRefusal &refusal = AddressRefusals[int(setting)];
 	emit setValueFailed(QCoreApplication::translate("AccountModel", refusal.messageId).arg(value));
-	if (refusal.warning) qWarning() << refusal.warning << value;
+	// The text typed was refused: the log shows it as the address parser reads it, or its length.
+	if (refusal.warning) qWarning().noquote() << refusal.warning << LogText::address(value);
 	return false;
 }
 

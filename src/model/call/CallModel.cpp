@@ -1,5 +1,6 @@
 #include "CallModel.h"
 
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
@@ -254,7 +255,8 @@ std::shared_ptr<const kestrova::AudioDevice> CallModel::getOutputAudioDevice() c
 void CallModel::sendDtmf(const QString &dtmf) {
 	const char16_t unit = dtmf.isEmpty() ? 0 : dtmf.at(0).unicode();
 	const char tone = unit > 255 ? 0 : char(unit);
-	qInfo().noquote() << log().arg("Send dtmf: `%1`.").arg(QChar::fromLatin1(tone));
+	// Keys typed on the keypad may spell a code: the log tells that a key went, not which.
+	qInfo().noquote() << log().arg("Send dtmf: %1.").arg(LogText::length(dtmf));
 	mMonitor->sendDtmf(tone);
 	if (const auto core = CoreModel::currentCore()) core->playDtmf(tone, DtmfDurationMs);
 }

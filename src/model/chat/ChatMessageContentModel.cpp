@@ -1,6 +1,7 @@
 #include "ChatMessageContentModel.h"
 
 #include "ChatMessageModel.h"
+#include "model/cli/LogText.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/KestrovaEnums.h"
 #include "tool/UtilsBase.h"
@@ -89,7 +90,8 @@ QString ChatMessageContentModel::targetPath(const QString &name, bool *ok) const
 }
 
 bool ChatMessageContentModel::downloadFile(const QString &name, QString *error) {
-	qInfo().noquote() << log().arg("try to download") << targetPath(name, nullptr);
+	// The name came with the message: the log gives its length only.
+	qInfo().noquote() << log().arg("try to download") << LogText::length(name);
 	if (!mMessageModel) {
 		setError(error, tr("download_error_object_doesnt_exist"));
 		return false;
@@ -105,7 +107,7 @@ bool ChatMessageContentModel::downloadFile(const QString &name, QString *error) 
 	bool ok = false;
 	const QString target = targetPath(name, &ok);
 	if (!ok) {
-		qWarning().noquote() << log().arg("Unable to create safe file path for: %1.").arg(name);
+		qWarning().noquote() << log().arg("Unable to create safe file path for: %1.").arg(LogText::length(name));
 		setError(error, tr("download_file_error_no_safe_file_path").arg(name));
 		return false;
 	}
@@ -120,12 +122,12 @@ bool ChatMessageContentModel::downloadFile(const QString &name, QString *error) 
 		setError(error, tr("download_file_error_null_name"));
 		return false;
 	}
-	qInfo().noquote() << log().arg("Download file : %1").arg(name);
+	qInfo().noquote() << log().arg("Download file : %1").arg(LogText::length(name));
 	if (mMessageModel->mMonitor->downloadContent(mContent)) {
-		qInfo().noquote() << log().arg("Download succeed : %1").arg(name);
+		qInfo().noquote() << log().arg("Download succeed : %1").arg(LogText::length(name));
 		return true;
 	}
-	qWarning().noquote() << log().arg("Unable to download file of entry %1.").arg(name);
+	qWarning().noquote() << log().arg("Unable to download file of entry %1.").arg(LogText::length(name));
 	setError(error, tr("download_file_error_unable_to_download").arg(name));
 	return false;
 }

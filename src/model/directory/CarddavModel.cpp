@@ -1,5 +1,6 @@
 #include "CarddavModel.h"
 
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/UtilsBase.h"
@@ -46,12 +47,15 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 	const auto core = CoreModel::getInstance()->getCore();
 	if (!username.empty() && !realm.empty()) {
 		mFoundAuthInfo = core->findAuthInfo(realm, username, "");
+		// The user name typed in the form: its length only.
 		if (mFoundAuthInfo) {
-			qWarning().noquote() << log().arg("Auth info with username " + UtilsBase::coreStringToAppString(username) +
-			                                  " already exists, removing it first.");
+			qWarning().noquote() << log().arg("Auth info with username")
+			                     << LogText::length(UtilsBase::coreStringToAppString(username))
+			                     << "already exists, removing it first.";
 			core->removeAuthInfo(mFoundAuthInfo);
 		}
-		qInfo().noquote() << log().arg("Adding auth info with username") << UtilsBase::coreStringToAppString(username);
+		qInfo().noquote() << log().arg("Adding auth info with username")
+		                  << LogText::length(UtilsBase::coreStringToAppString(username));
 		mAddedAuthInfo = kestrova::Factory::get()->createAuthInfo(username, "", password, "", realm, "", "");
 		core->addAuthInfo(mAddedAuthInfo);
 	} else {
@@ -81,7 +85,9 @@ void CarddavModel::onSyncStatusChanged(const std::shared_ptr<kestrova::FriendLis
                                        const std::string &message) {
 	const QString text = UtilsBase::coreStringToAppString(message);
 	qInfo().noquote() << log().arg("carddav sync status changed :") << text << status;
-	const QString uri = mFriendList ? UtilsBase::coreStringToAppString(mFriendList->getUri()) : QString();
+	// The address typed in the form, without its password and query.
+	const QString uri =
+	    mFriendList ? LogText::provisioning(UtilsBase::coreStringToAppString(mFriendList->getUri())) : QString();
 	switch (kestrova::FriendList::SyncStatus(status)) {
 	case kestrova::FriendList::SyncStatus::Started:
 		qInfo().noquote() << log().arg("Sync started");
@@ -122,6 +128,7 @@ void CarddavModel::remove() {
 		mAddedAuthInfo.reset();
 	}
 	qInfo().noquote() << log().arg("Friend list removed:")
-	                  << (mFriendList ? UtilsBase::coreStringToAppString(mFriendList->getUri()) : QString());
+	                  << (mFriendList ? LogText::provisioning(UtilsBase::coreStringToAppString(mFriendList->getUri()))
+	                                  : QString());
 	emit removed();
 }

@@ -4,6 +4,7 @@
 #include "ChatMessageContentGui.h"
 #include "core/chat/message/ChatMessageCore.h"
 #include "core/chat/message/ChatMessageGui.h"
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "tool/TranslatedText.h"
 #include "tool/UtilsBase.h"
@@ -190,8 +191,10 @@ QList<QSharedPointer<ChatMessageContentCore>> ChatMessageContentList::createCont
 		if (mime.size() != 2) {
 			++unsupported;
 			unsupportedPath = path;
-			qWarning().noquote()
-			    << QStringLiteral("[ChatMessageContentList]: Unable to get supported mime type for: `%1`.").arg(path);
+			// A file the user chose: its name may say what it holds.
+			qWarning().noquote() << QStringLiteral(
+			                            "[ChatMessageContentList]: Unable to get supported mime type for: %1.")
+			                            .arg(LogText::length(path));
 			continue;
 		}
 		if (!core) continue;
