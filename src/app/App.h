@@ -210,6 +210,9 @@ public:
 	// never be shown again nor the program quit. Asked when a window closes: a tray may come or
 	// go while the program runs.
 	bool closingMainWindowQuits() const;
+	// Whether closing that window ends the program: no other window keeps it running
+	// (keepsProgramRunning) and closingMainWindowQuits. The calls window's question says so.
+	Q_INVOKABLE bool closingWindowQuits(QQuickWindow *window) const;
 	// Tests stand in for the desktop's answer (null: ask the desktop).
 	static void setSystemTrayAvailability(std::function<bool()> available);
 	QAction *createMarkAsReadAction(QQuickWindow *parent);
@@ -343,6 +346,8 @@ private:
 	// After a window of the program closed: with none left shown (keepsProgramRunning), the
 	// program ends, or stays with its tray icon to show them again (closingMainWindowQuits).
 	void onProgramWindowClosed();
+	// Whether a window shown, except that one, keeps the program running.
+	static bool anyWindowKeepsProgramRunning(const QWindow *except = nullptr);
 	// Asks every shown window but the main and calls windows to close; false once one refuses.
 	bool closeOtherWindows();
 	// The auto-answered call's view; once more from the UI thread when the list lacks it yet.

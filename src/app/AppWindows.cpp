@@ -218,9 +218,14 @@ bool App::keepsProgramRunning(const QWindow *window) {
 	       !window->flags().testFlag(Qt::BypassWindowManagerHint) && !Notifier::isNotificationWindow(window);
 }
 
-void App::onProgramWindowClosed() {
+bool App::anyWindowKeepsProgramRunning(const QWindow *except) {
 	const QWindowList windows = QGuiApplication::topLevelWindows();
-	if (std::any_of(windows.cbegin(), windows.cend(), &App::keepsProgramRunning)) return;
+	return std::any_of(windows.cbegin(), windows.cend(),
+	                   [except](const QWindow *window) { return window != except && keepsProgramRunning(window); });
+}
+
+void App::onProgramWindowClosed() {
+	if (anyWindowKeepsProgramRunning()) return;
 	if (closingMainWindowQuits()) {
 		qInfo().noquote() << log().arg("No window left: quitting");
 		requestQuit();
@@ -279,6 +284,10 @@ void App::setSystemTrayAvailability(std::function<bool()> available) {
 bool App::closingMainWindowQuits() const {
 	const bool trayAvailable = gSystemTrayAvailable ? gSystemTrayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
 	return !trayAvailable || (mSettings && mSettings->getExitOnClose());
+}
+
+bool App::closingWindowQuits(QQuickWindow *window) const {
+	return !anyWindowKeepsProgramRunning(window) && closingMainWindowQuits();
 }
 
 QAction *App::createMarkAsReadAction(QQuickWindow *parent) {

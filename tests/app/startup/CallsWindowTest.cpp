@@ -108,33 +108,59 @@ private slots:
 		QCOMPARE(callsWindow(), window.data());
 	}
 
+	// A close while calls are listed asks first, saying what it does: the calls window closed as the
+	// last window shown, with no tray to bring one back, takes the program with it (guards a
+	// question that spoke of the window there, although the program quit once the calls ended).
+	void closeWithARunningCallAsksFirst_data() {
+		QTest::addColumn<bool>("mainWindowShown");
+		QTest::newRow("the main window shown") << true;
+		QTest::newRow("the last window shown, no tray") << false;
+	}
 	void closeWithARunningCallAsksFirst() {
+		QFETCH(bool, mainWindowShown);
 		const auto running = runningCallTo("sip:ida@remote.example");
 		QVERIFY(running);
 		QVERIFY(ringingCallFrom("sip:jon@remote.example"));
 		QTRY_COMPARE(app()->getCallList()->rowCount(), 2);
+		int quits = 0;
+		const auto restore = standInForQuitting(quits);
+		App::setSystemTrayAvailability([] { return false; });
+		if (!mainWindowShown) {
+			app()->getMainWindow()->close();
+			QVERIFY(!app()->getMainWindow()->isVisible());
+		}
 		QPointer<QQuickWindow> window = callsWindow();
 		QObject *dialog = named(window, "terminateAllCallsDialog");
 		QVERIFY(dialog);
+		const QString text = mainWindowShown ? "The window is about to be closed. This will end all current calls."
+		                                     : "Orvelle is about to quit. This will end all current calls.";
 
 		// Cancel keeps everything.
 		window->close();
 		QTRY_VERIFY(dialog->property("opened").toBool());
+		QCOMPARE(dialog->property("text").toString(), text);
 		QVERIFY(window->isVisible());
 		answerDialog(dialog, false);
 		QTRY_VERIFY(!dialog->property("visible").toBool());
 		settle();
 		QCOMPARE(app()->getCallList()->rowCount(), 2);
 		QVERIFY(!window->property("callTerminatedByUser").toBool());
+		QCOMPARE(app()->getMainWindow()->isVisible(), mainWindowShown);
+		QCOMPARE(quits, 0);
 
-		// Confirm ends every call; the window goes 1500 ms after the last one.
+		// Confirm ends every call; the window goes 1500 ms after the last one, the program with it
+		// when the question said so.
 		window->close();
 		QTRY_VERIFY(dialog->property("opened").toBool());
+		QCOMPARE(dialog->property("text").toString(), text);
 		answerDialog(dialog, true);
 		QVERIFY(window->property("callTerminatedByUser").toBool());
 		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
 		QCOMPARE(named(window, "autoCloseWindow")->property("interval").toInt(), 1500);
 		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+		// What the window's close set off.
+		QCoreApplication::sendPostedEvents(app(), QEvent::MetaCall);
+		QCOMPARE(quits, mainWindowShown ? 0 : 1);
 	}
 
 	// Guards quits that ended the calls without a word: Ctrl+Q, and a close of the main window that
