@@ -45,6 +45,7 @@ class QQmlEngine;
 class QQuickWindow;
 class QSystemTrayIcon;
 class QTranslator;
+class QWidget;
 class QWindow;
 class SettingsCore;
 class Thread;
@@ -192,9 +193,10 @@ public:
 	// every call; confirmed runs once the user agreed and the calls were asked to end.
 	void askToEndCalls(std::function<void()> confirmed);
 	// The user's wish to quit (the Quit keys, the tray's Quit, a close that leaves no window
-	// shown): every other window shown is asked to close first, as its close button would (the
+	// shown): every other window shown is asked first what its close button would ask (the
 	// Assistant's builder asks about its draft), then, while calls are listed, whether to end
-	// them. The program quits once every answer was yes; at a no it runs on.
+	// them. The program quits once every answer was yes; nothing closes before, so that at a no
+	// it runs on with every window as it was.
 	void requestQuit();
 	// Tests stand in for the quit that follows the user's yes (null: the application's quit).
 	static void setQuitStandIn(std::function<void()> quit);
@@ -348,8 +350,9 @@ private:
 	void onProgramWindowClosed();
 	// Whether a window shown, except that one, keeps the program running.
 	static bool anyWindowKeepsProgramRunning(const QWindow *except = nullptr);
-	// Asks every shown window but the main and calls windows to close; false once one refuses.
-	bool closeOtherWindows();
+	// Asks every shown widget window (the main and calls windows are Qt Quick's) whether it would
+	// close, closing none: those asked, or nothing once one would not.
+	std::optional<QList<QPointer<QWidget>>> otherWindowsLetGo();
 	// The auto-answered call's view; once more from the UI thread when the list lacks it yet.
 	void openAutoAnsweredCallView(const QString &callId, bool retry);
 
@@ -390,8 +393,8 @@ private:
 	int mRemainingTimeBeforeOidcTimeout = 0;
 	bool mOpenMainPageOnAccountAdded = false;
 	QMetaObject::Connection mActivityWaitsForAccounts;
-	// While the other windows are being asked to close before a quit (one may ask its user).
-	bool mClosingForQuit = false;
+	// While the other windows are being asked before a quit (one may ask its user).
+	bool mAskingOtherWindows = false;
 	QDate mCurrentDate;
 	std::function<QDate()> mToday = &QDate::currentDate;
 	QTimer mDateTimer;

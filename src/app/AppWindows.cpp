@@ -16,6 +16,7 @@
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QFileOpenEvent>
 #include <QIcon>
@@ -26,6 +27,7 @@
 #include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <QSystemTrayIcon>
+#include <QWidget>
 #include <algorithm>
 
 QQuickWindow *App::getMainWindow() const {
@@ -244,25 +246,36 @@ void App::setQuitStandIn(std::function<void()> quit) {
 	gQuitStandIn = std::move(quit);
 }
 
-bool App::closeOtherWindows() {
-	QList<QPointer<QWindow>> others;
-	for (QWindow *window : QGuiApplication::topLevelWindows())
-		if (window != mMainWindow && window != mCallsWindow && keepsProgramRunning(window)) others << window;
+std::optional<QList<QPointer<QWidget>>> App::otherWindowsLetGo() {
+	QList<QPointer<QWidget>> others;
+	for (QWidget *widget : QApplication::topLevelWidgets())
+		if (keepsProgramRunning(widget->windowHandle())) others << widget;
 	// A window that asks its user runs an event loop meanwhile: a second request then asks nothing.
-	const QScopedValueRollback closing(mClosingForQuit, true);
-	for (const QPointer<QWindow> &window : others)
-		if (window && window->isVisible() && !window->close()) return false;
-	return true;
+	const QScopedValueRollback asking(mAskingOtherWindows, true);
+	for (const QPointer<QWidget> &widget : others) {
+		if (!widget || !widget->isVisible()) continue;
+		// Sent to the widget rather than to its window, the close event asks what the close button
+		// would ask and hides nothing: a later question may still keep the program.
+		QCloseEvent close;
+		QCoreApplication::sendEvent(widget, &close);
+		if (!close.isAccepted()) return std::nullopt;
+	}
+	return others;
 }
 
 void App::requestQuit() {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
-	if (mClosingForQuit) return;
-	if (!closeOtherWindows()) {
+	if (mAskingOtherWindows) return;
+	const std::optional<QList<QPointer<QWidget>>> others = otherWindowsLetGo();
+	if (!others) {
 		qInfo().noquote() << log().arg("Quit cancelled: a window stays open");
 		return;
 	}
-	const auto quitNow = [] {
+	const auto quitNow = [others = *others] {
+		// Every answer was yes. Qt's quit closes the widget windows still shown first, and those
+		// asked would ask their question again.
+		for (const QPointer<QWidget> &widget : others)
+			if (widget) widget->hide();
 		if (gQuitStandIn)
 			gQuitStandIn();
 		else

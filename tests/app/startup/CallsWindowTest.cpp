@@ -176,7 +176,9 @@ private slots:
 	}
 
 	// Guards the order of the questions: a window that may refuse to close (the Assistant's builder
-	// with a draft) is asked before the calls are, so that its refusal leaves the calls running.
+	// with a draft) is asked before the calls are, so that its refusal leaves the calls running;
+	// and nothing closes before every question was answered yes: a draft let go stayed closed
+	// when the calls were then kept.
 	void quittingAsksTheOtherWindowsBeforeTheCalls() {
 		QVERIFY(ringingCallFrom("sip:ole@remote.example"));
 		QTRY_VERIFY(app()->getCallList()->getHaveCall());
@@ -195,16 +197,30 @@ private slots:
 		QVERIFY(app()->getCallList()->getHaveCall());
 		QCOMPARE(quits, 0);
 
+		// Let go, but still shown while the calls are asked about; Cancel there keeps both.
 		draft.keep = false;
 		requestQuitBy("keys");
 		QCOMPARE(draft.asked, 2);
-		QVERIFY(!draft.isVisible());
 		QObject *dialog = nullptr;
 		QTRY_VERIFY(callsWindow() && (dialog = named(callsWindow(), "terminateAllCallsDialog")) &&
 		            dialog->property("opened").toBool());
+		QVERIFY(draft.isVisible());
 		QCOMPARE(quits, 0);
+		answerDialog(dialog, false);
+		QTRY_VERIFY(!dialog->property("visible").toBool());
+		settle();
+		QVERIFY(draft.isVisible());
+		QVERIFY(app()->getCallList()->getHaveCall());
+		QCOMPARE(quits, 0);
+
+		// Each question once, then the quit, the draft let go closed before it.
+		requestQuitBy("keys");
+		QCOMPARE(draft.asked, 3);
+		QTRY_VERIFY(dialog->property("opened").toBool());
 		answerDialog(dialog, true);
 		QCOMPARE(quits, 1);
+		QVERIFY(!draft.isVisible());
+		QCOMPARE(draft.asked, 3);
 		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
 	}
 
