@@ -190,8 +190,9 @@ public:
 	// Closes and releases the calls window unless a call is still listed.
 	void closeCallsWindow();
 	// Asks in the calls window (opened on the current call when there is none) whether to end
-	// every call; confirmed runs once the user agreed and the calls were asked to end.
-	void askToEndCalls(std::function<void()> confirmed);
+	// every call; confirmed runs once the user agreed and the calls were asked to end, refused
+	// (when given) at a no.
+	void askToEndCalls(std::function<void()> confirmed, std::function<void()> refused = {});
 	// The user's wish to quit (the Quit keys, the tray's Quit, a close that leaves no window
 	// shown): every other window shown is asked first what its close button would ask (the
 	// Assistant's builder asks about its draft), then, while calls are listed, whether to end
@@ -353,6 +354,8 @@ private:
 	// Asks every shown widget window (the main and calls windows are Qt Quick's) whether it would
 	// close, closing none: those asked, or nothing once one would not.
 	std::optional<QList<QPointer<QWidget>>> otherWindowsLetGo();
+	// requestQuit, with what a no does besides keeping the program running (nothing when null).
+	void askToQuit(std::function<void()> refused);
 	// The auto-answered call's view; once more from the UI thread when the list lacks it yet.
 	void openAutoAnsweredCallView(const QString &callId, bool retry);
 

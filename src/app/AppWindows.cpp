@@ -110,7 +110,7 @@ void App::closeCallsWindow() {
 	mCallsWindow = nullptr;
 }
 
-void App::askToEndCalls(std::function<void()> confirmed) {
+void App::askToEndCalls(std::function<void()> confirmed, std::function<void()> refused) {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
 	QQuickWindow *window = mCallsWindow;
 	if (!window && mCallList) {
@@ -128,9 +128,12 @@ void App::askToEndCalls(std::function<void()> confirmed) {
 	auto *question = new RequestDialog(QString(), QString(), this);
 	connect(
 	    question, &RequestDialog::result, this,
-	    [question, confirmed = std::move(confirmed)](int answer) {
+	    [question, confirmed = std::move(confirmed), refused = std::move(refused)](int answer) {
 		    question->deleteLater();
-		    if (answer == 1) confirmed();
+		    if (answer == 1)
+			    confirmed();
+		    else if (refused)
+			    refused();
 	    },
 	    Qt::SingleShotConnection);
 	if (!QMetaObject::invokeMethod(window, "askToEndCalls", Q_ARG(QVariant, QVariant::fromValue<QObject *>(question))))
@@ -230,7 +233,9 @@ void App::onProgramWindowClosed() {
 	if (anyWindowKeepsProgramRunning()) return;
 	if (closingMainWindowQuits()) {
 		qInfo().noquote() << log().arg("No window left: quitting");
-		requestQuit();
+		// A no leaves the program as it was before that close, shown: hidden, it would run on
+		// unseen and quit unasked once the calls kept had ended.
+		askToQuit([this] { Utils::smartShowWindow(mMainWindow); });
 		return;
 	}
 	// Hidden, the program needs its way back.
@@ -264,11 +269,16 @@ std::optional<QList<QPointer<QWidget>>> App::otherWindowsLetGo() {
 }
 
 void App::requestQuit() {
+	askToQuit({});
+}
+
+void App::askToQuit(std::function<void()> refused) {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
 	if (mAskingOtherWindows) return;
 	const std::optional<QList<QPointer<QWidget>>> others = otherWindowsLetGo();
 	if (!others) {
 		qInfo().noquote() << log().arg("Quit cancelled: a window stays open");
+		if (refused) refused();
 		return;
 	}
 	const auto quitNow = [others = *others] {
@@ -284,7 +294,7 @@ void App::requestQuit() {
 	if (mCallList && mCallList->getHaveCall()) {
 		// Quitting ends the calls: only on the user's word, as a close of the calls window.
 		qInfo().noquote() << log().arg("Quit: asking to end the calls first");
-		askToEndCalls(quitNow);
+		askToEndCalls(quitNow, std::move(refused));
 		return;
 	}
 	quitNow();
