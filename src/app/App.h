@@ -45,6 +45,7 @@ class QQmlEngine;
 class QQuickWindow;
 class QSystemTrayIcon;
 class QTranslator;
+class QWidget;
 class QWindow;
 class SettingsCore;
 class Thread;
@@ -189,12 +190,14 @@ public:
 	// Closes and releases the calls window unless a call is still listed.
 	void closeCallsWindow();
 	// Asks in the calls window (opened on the current call when there is none) whether to end
-	// every call; confirmed runs once the user agreed and the calls were asked to end.
-	void askToEndCalls(std::function<void()> confirmed);
+	// every call; confirmed runs once the user agreed and the calls were asked to end, refused
+	// (when given) at a no.
+	void askToEndCalls(std::function<void()> confirmed, std::function<void()> refused = {});
 	// The user's wish to quit (the Quit keys, the tray's Quit, a close that leaves no window
-	// shown): every other window shown is asked to close first, as its close button would (the
+	// shown): every other window shown is asked first what its close button would ask (the
 	// Assistant's builder asks about its draft), then, while calls are listed, whether to end
-	// them. The program quits once every answer was yes; at a no it runs on.
+	// them. The program quits once every answer was yes; nothing closes before, so that at a no
+	// it runs on with every window as it was.
 	void requestQuit();
 	// Tests stand in for the quit that follows the user's yes (null: the application's quit).
 	static void setQuitStandIn(std::function<void()> quit);
@@ -210,6 +213,9 @@ public:
 	// never be shown again nor the program quit. Asked when a window closes: a tray may come or
 	// go while the program runs.
 	bool closingMainWindowQuits() const;
+	// Whether closing that window ends the program: no other window keeps it running
+	// (keepsProgramRunning) and closingMainWindowQuits. The calls window's question says so.
+	Q_INVOKABLE bool closingWindowQuits(QQuickWindow *window) const;
 	// Tests stand in for the desktop's answer (null: ask the desktop).
 	static void setSystemTrayAvailability(std::function<bool()> available);
 	QAction *createMarkAsReadAction(QQuickWindow *parent);
@@ -343,8 +349,13 @@ private:
 	// After a window of the program closed: with none left shown (keepsProgramRunning), the
 	// program ends, or stays with its tray icon to show them again (closingMainWindowQuits).
 	void onProgramWindowClosed();
-	// Asks every shown window but the main and calls windows to close; false once one refuses.
-	bool closeOtherWindows();
+	// Whether a window shown, except that one, keeps the program running.
+	static bool anyWindowKeepsProgramRunning(const QWindow *except = nullptr);
+	// Asks every shown widget window (the main and calls windows are Qt Quick's) whether it would
+	// close, closing none: those asked, or nothing once one would not.
+	std::optional<QList<QPointer<QWidget>>> otherWindowsLetGo();
+	// requestQuit, with what a no does besides keeping the program running (nothing when null).
+	void askToQuit(std::function<void()> refused);
 	// The auto-answered call's view; once more from the UI thread when the list lacks it yet.
 	void openAutoAnsweredCallView(const QString &callId, bool retry);
 
@@ -385,8 +396,8 @@ private:
 	int mRemainingTimeBeforeOidcTimeout = 0;
 	bool mOpenMainPageOnAccountAdded = false;
 	QMetaObject::Connection mActivityWaitsForAccounts;
-	// While the other windows are being asked to close before a quit (one may ask its user).
-	bool mClosingForQuit = false;
+	// While the other windows are being asked before a quit (one may ask its user).
+	bool mAskingOtherWindows = false;
 	QDate mCurrentDate;
 	std::function<QDate()> mToday = &QDate::currentDate;
 	QTimer mDateTimer;

@@ -16,6 +16,7 @@
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QFileOpenEvent>
 #include <QIcon>
@@ -26,6 +27,7 @@
 #include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <QSystemTrayIcon>
+#include <QWidget>
 #include <algorithm>
 
 QQuickWindow *App::getMainWindow() const {
@@ -108,7 +110,7 @@ void App::closeCallsWindow() {
 	mCallsWindow = nullptr;
 }
 
-void App::askToEndCalls(std::function<void()> confirmed) {
+void App::askToEndCalls(std::function<void()> confirmed, std::function<void()> refused) {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
 	QQuickWindow *window = mCallsWindow;
 	if (!window && mCallList) {
@@ -126,9 +128,12 @@ void App::askToEndCalls(std::function<void()> confirmed) {
 	auto *question = new RequestDialog(QString(), QString(), this);
 	connect(
 	    question, &RequestDialog::result, this,
-	    [question, confirmed = std::move(confirmed)](int answer) {
+	    [question, confirmed = std::move(confirmed), refused = std::move(refused)](int answer) {
 		    question->deleteLater();
-		    if (answer == 1) confirmed();
+		    if (answer == 1)
+			    confirmed();
+		    else if (refused)
+			    refused();
 	    },
 	    Qt::SingleShotConnection);
 	if (!QMetaObject::invokeMethod(window, "askToEndCalls", Q_ARG(QVariant, QVariant::fromValue<QObject *>(question))))
@@ -218,12 +223,19 @@ bool App::keepsProgramRunning(const QWindow *window) {
 	       !window->flags().testFlag(Qt::BypassWindowManagerHint) && !Notifier::isNotificationWindow(window);
 }
 
-void App::onProgramWindowClosed() {
+bool App::anyWindowKeepsProgramRunning(const QWindow *except) {
 	const QWindowList windows = QGuiApplication::topLevelWindows();
-	if (std::any_of(windows.cbegin(), windows.cend(), &App::keepsProgramRunning)) return;
+	return std::any_of(windows.cbegin(), windows.cend(),
+	                   [except](const QWindow *window) { return window != except && keepsProgramRunning(window); });
+}
+
+void App::onProgramWindowClosed() {
+	if (anyWindowKeepsProgramRunning()) return;
 	if (closingMainWindowQuits()) {
 		qInfo().noquote() << log().arg("No window left: quitting");
-		requestQuit();
+		// A no leaves the program as it was before that close, shown: hidden, it would run on
+		// unseen and quit unasked once the calls kept had ended.
+		askToQuit([this] { Utils::smartShowWindow(mMainWindow); });
 		return;
 	}
 	// Hidden, the program needs its way back.
@@ -239,25 +251,41 @@ void App::setQuitStandIn(std::function<void()> quit) {
 	gQuitStandIn = std::move(quit);
 }
 
-bool App::closeOtherWindows() {
-	QList<QPointer<QWindow>> others;
-	for (QWindow *window : QGuiApplication::topLevelWindows())
-		if (window != mMainWindow && window != mCallsWindow && keepsProgramRunning(window)) others << window;
+std::optional<QList<QPointer<QWidget>>> App::otherWindowsLetGo() {
+	QList<QPointer<QWidget>> others;
+	for (QWidget *widget : QApplication::topLevelWidgets())
+		if (keepsProgramRunning(widget->windowHandle())) others << widget;
 	// A window that asks its user runs an event loop meanwhile: a second request then asks nothing.
-	const QScopedValueRollback closing(mClosingForQuit, true);
-	for (const QPointer<QWindow> &window : others)
-		if (window && window->isVisible() && !window->close()) return false;
-	return true;
+	const QScopedValueRollback asking(mAskingOtherWindows, true);
+	for (const QPointer<QWidget> &widget : others) {
+		if (!widget || !widget->isVisible()) continue;
+		// Sent to the widget rather than to its window, the close event asks what the close button
+		// would ask and hides nothing: a later question may still keep the program.
+		QCloseEvent close;
+		QCoreApplication::sendEvent(widget, &close);
+		if (!close.isAccepted()) return std::nullopt;
+	}
+	return others;
 }
 
 void App::requestQuit() {
+	askToQuit({});
+}
+
+void App::askToQuit(std::function<void()> refused) {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
-	if (mClosingForQuit) return;
-	if (!closeOtherWindows()) {
+	if (mAskingOtherWindows) return;
+	const std::optional<QList<QPointer<QWidget>>> others = otherWindowsLetGo();
+	if (!others) {
 		qInfo().noquote() << log().arg("Quit cancelled: a window stays open");
+		if (refused) refused();
 		return;
 	}
-	const auto quitNow = [] {
+	const auto quitNow = [others = *others] {
+		// Every answer was yes. Qt's quit closes the widget windows still shown first, and those
+		// asked would ask their question again.
+		for (const QPointer<QWidget> &widget : others)
+			if (widget) widget->hide();
 		if (gQuitStandIn)
 			gQuitStandIn();
 		else
@@ -266,7 +294,7 @@ void App::requestQuit() {
 	if (mCallList && mCallList->getHaveCall()) {
 		// Quitting ends the calls: only on the user's word, as a close of the calls window.
 		qInfo().noquote() << log().arg("Quit: asking to end the calls first");
-		askToEndCalls(quitNow);
+		askToEndCalls(quitNow, std::move(refused));
 		return;
 	}
 	quitNow();
@@ -279,6 +307,10 @@ void App::setSystemTrayAvailability(std::function<bool()> available) {
 bool App::closingMainWindowQuits() const {
 	const bool trayAvailable = gSystemTrayAvailable ? gSystemTrayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
 	return !trayAvailable || (mSettings && mSettings->getExitOnClose());
+}
+
+bool App::closingWindowQuits(QQuickWindow *window) const {
+	return !anyWindowKeepsProgramRunning(window) && closingMainWindowQuits();
 }
 
 QAction *App::createMarkAsReadAction(QQuickWindow *parent) {

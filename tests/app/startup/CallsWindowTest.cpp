@@ -108,33 +108,59 @@ private slots:
 		QCOMPARE(callsWindow(), window.data());
 	}
 
+	// A close while calls are listed asks first, saying what it does: the calls window closed as the
+	// last window shown, with no tray to bring one back, takes the program with it (guards a
+	// question that spoke of the window there, although the program quit once the calls ended).
+	void closeWithARunningCallAsksFirst_data() {
+		QTest::addColumn<bool>("mainWindowShown");
+		QTest::newRow("the main window shown") << true;
+		QTest::newRow("the last window shown, no tray") << false;
+	}
 	void closeWithARunningCallAsksFirst() {
+		QFETCH(bool, mainWindowShown);
 		const auto running = runningCallTo("sip:ida@remote.example");
 		QVERIFY(running);
 		QVERIFY(ringingCallFrom("sip:jon@remote.example"));
 		QTRY_COMPARE(app()->getCallList()->rowCount(), 2);
+		int quits = 0;
+		const auto restore = standInForQuitting(quits);
+		App::setSystemTrayAvailability([] { return false; });
+		if (!mainWindowShown) {
+			app()->getMainWindow()->close();
+			QVERIFY(!app()->getMainWindow()->isVisible());
+		}
 		QPointer<QQuickWindow> window = callsWindow();
 		QObject *dialog = named(window, "terminateAllCallsDialog");
 		QVERIFY(dialog);
+		const QString text = mainWindowShown ? "The window is about to be closed. This will end all current calls."
+		                                     : "Orvelle is about to quit. This will end all current calls.";
 
 		// Cancel keeps everything.
 		window->close();
 		QTRY_VERIFY(dialog->property("opened").toBool());
+		QCOMPARE(dialog->property("text").toString(), text);
 		QVERIFY(window->isVisible());
 		answerDialog(dialog, false);
 		QTRY_VERIFY(!dialog->property("visible").toBool());
 		settle();
 		QCOMPARE(app()->getCallList()->rowCount(), 2);
 		QVERIFY(!window->property("callTerminatedByUser").toBool());
+		QCOMPARE(app()->getMainWindow()->isVisible(), mainWindowShown);
+		QCOMPARE(quits, 0);
 
-		// Confirm ends every call; the window goes 1500 ms after the last one.
+		// Confirm ends every call; the window goes 1500 ms after the last one, the program with it
+		// when the question said so.
 		window->close();
 		QTRY_VERIFY(dialog->property("opened").toBool());
+		QCOMPARE(dialog->property("text").toString(), text);
 		answerDialog(dialog, true);
 		QVERIFY(window->property("callTerminatedByUser").toBool());
 		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
 		QCOMPARE(named(window, "autoCloseWindow")->property("interval").toInt(), 1500);
 		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+		// What the window's close set off.
+		QCoreApplication::sendPostedEvents(app(), QEvent::MetaCall);
+		QCOMPARE(quits, mainWindowShown ? 0 : 1);
 	}
 
 	// Guards quits that ended the calls without a word: Ctrl+Q, and a close of the main window that
@@ -150,7 +176,9 @@ private slots:
 	}
 
 	// Guards the order of the questions: a window that may refuse to close (the Assistant's builder
-	// with a draft) is asked before the calls are, so that its refusal leaves the calls running.
+	// with a draft) is asked before the calls are, so that its refusal leaves the calls running;
+	// and nothing closes before every question was answered yes: a draft let go stayed closed
+	// when the calls were then kept.
 	void quittingAsksTheOtherWindowsBeforeTheCalls() {
 		QVERIFY(ringingCallFrom("sip:ole@remote.example"));
 		QTRY_VERIFY(app()->getCallList()->getHaveCall());
@@ -169,16 +197,30 @@ private slots:
 		QVERIFY(app()->getCallList()->getHaveCall());
 		QCOMPARE(quits, 0);
 
+		// Let go, but still shown while the calls are asked about; Cancel there keeps both.
 		draft.keep = false;
 		requestQuitBy("keys");
 		QCOMPARE(draft.asked, 2);
-		QVERIFY(!draft.isVisible());
 		QObject *dialog = nullptr;
 		QTRY_VERIFY(callsWindow() && (dialog = named(callsWindow(), "terminateAllCallsDialog")) &&
 		            dialog->property("opened").toBool());
+		QVERIFY(draft.isVisible());
 		QCOMPARE(quits, 0);
+		answerDialog(dialog, false);
+		QTRY_VERIFY(!dialog->property("visible").toBool());
+		settle();
+		QVERIFY(draft.isVisible());
+		QVERIFY(app()->getCallList()->getHaveCall());
+		QCOMPARE(quits, 0);
+
+		// Each question once, then the quit, the draft let go closed before it.
+		requestQuitBy("keys");
+		QCOMPARE(draft.asked, 3);
+		QTRY_VERIFY(dialog->property("opened").toBool());
 		answerDialog(dialog, true);
 		QCOMPARE(quits, 1);
+		QVERIFY(!draft.isVisible());
+		QCOMPARE(draft.asked, 3);
 		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
 	}
 

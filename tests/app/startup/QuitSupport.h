@@ -105,17 +105,18 @@ inline void quitRows(std::initializer_list<QuitRow> rows) {
 
 // A quit while a call runs or rings asks what closing the calls window asks, in the calls window
 // (opened for a call that only rings), saying that the program quits; Cancel keeps the calls and
-// the program, Confirm ends the calls and quits. The calls are left for the caller to end.
+// the program as it was, shown, so that the caller's hang-up later ends nothing more; Confirm ends
+// the calls and quits.
 inline void checkQuitAsksBeforeEndingTheCalls() {
 	QFETCH(QString, road);
 	QFETCH(bool, ringing);
 	QFETCH(bool, confirm);
+	const std::string address = ringing ? "sip:ned@remote.example" : "sip:max@remote.example";
+	const auto call = ringing ? ringingCallFrom(address) : runningCallTo(address);
+	QVERIFY(call);
 	if (ringing) {
-		QVERIFY(ringingCallFrom("sip:ned@remote.example"));
 		QTRY_VERIFY(app()->getCallList()->getHaveCall());
 		QVERIFY(!callsWindow());
-	} else {
-		QVERIFY(runningCallTo("sip:max@remote.example"));
 	}
 	int quits = 0;
 	const auto restore = standInForQuitting(quits);
@@ -132,14 +133,17 @@ inline void checkQuitAsksBeforeEndingTheCalls() {
 	         QString("Orvelle is about to quit. This will end all current calls."));
 	QPointer<QObject> dialog = dialogOpened();
 	answerDialog(dialog, confirm);
-	// Shown again before the calls window goes: its close would otherwise find no window left.
-	app()->getMainWindow()->show();
 	if (confirm) {
 		QCOMPARE(quits, 1);
+		// The stand-in quit nothing: shown again before the calls window goes, whose close would
+		// otherwise find no window left.
+		app()->getMainWindow()->show();
 		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
 		return;
 	}
 	QTRY_VERIFY(!dialog->property("visible").toBool());
+	// The program as it was before the quit, the main window shown again after a close that asked.
+	QTRY_VERIFY(app()->getMainWindow()->isVisible());
 	settle();
 	QVERIFY(app()->getCallList()->getHaveCall());
 	QVERIFY(callsWindow()->isVisible());
@@ -151,6 +155,16 @@ inline void checkQuitAsksBeforeEndingTheCalls() {
 	         QString("The window is about to be closed. This will end all current calls."));
 	answerDialog(dialogOpened(), false);
 	QCOMPARE(quits, 0);
+	// The caller gives up: the calls window closes itself, and the program runs on, shown.
+	runInCoreThread([&] { kestrova::sim::peer(address)->hangUp(call); });
+	QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+	// No missed call counted for the next test.
+	runInCoreThread([] { CoreModel::getInstance()->getCore()->resetMissedCallsCount(); });
+	QTRY_VERIFY_WITH_TIMEOUT(!callsWindow(), 10000);
+	// What the window's close set off.
+	QCoreApplication::sendPostedEvents(app(), QEvent::MetaCall);
+	QCOMPARE(quits, 0);
+	QVERIFY(app()->getMainWindow()->isVisible());
 }
 
 } // namespace orvelle::test

@@ -304,9 +304,10 @@ AbstractWindow {
 		DesktopToolsCpp.screenSaverStatus = true
 		if (callsModel.haveCall) {
 			close.accepted = false
-			// Asked now about this window: a quit asked about before waits no more.
+			// Asked now about this window: a quit asked about before waits no more. The last
+			// window shown, with no tray to bring one back, takes the program with it.
 			terminateAllCallsDialog.answerRequest(0)
-			terminateAllCallsDialog.quitting = false
+			terminateAllCallsDialog.quitting = AppCpp.closingWindowQuits(mainWindow)
 			terminateAllCallsDialog.open()
 		}
 		if (inWaitingRoom)
@@ -376,7 +377,7 @@ AbstractWindow {
 
 		// The shell's request this question answers (askToEndCalls), if any.
 		property var request: null
-		// Asked for the program's quit rather than for this window's close.
+		// The close asked about quits the program (a quit, or the close of the last window shown).
 		property bool quitting: false
 
 		function answerRequest(value) {
