@@ -77,6 +77,26 @@ private slots:
 		QCOMPARE(actual, expected);
 	}
 
+	// The names the program knows are logged; any other is a piece of the text as it came (a
+	// quoted value cut short makes names of its words): counted only.
+	// Regression: the words of a password became names, logged whole.
+	void argumentNamesLogged_data() {
+		QTest::addColumn<QString>("text");
+		QTest::addColumn<QString>("logged");
+		QTest::newRow("known") << "sip-address=a orvelle-show=1"
+		                       << "arg parsed orvelle-show sip-address";
+		QTest::newRow("a value's words") << "sip-address=\"\"A B\" <sip:a:pw0rd x@b>\""
+		                                 << "arg parsed sip-address … (3 in all)";
+	}
+	void argumentNamesLogged() {
+		QFETCH(QString, text);
+		QFETCH(QString, logged);
+		CliFixture fixture;
+		MessageCapture capture;
+		runInCoreThread([&] { fixture.cli->parseArgs(text); });
+		QCOMPARE(capture.messages(QtInfoMsg), QStringList{logged});
+	}
+
 	// The command road: what runs at once and what stays queued.
 	void commandLine_data() {
 		QTest::addColumn<QString>("command");

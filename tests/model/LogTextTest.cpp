@@ -1,10 +1,12 @@
 // What log lines and notices show of commands, links, addresses and provisioning addresses: what
 // their parsers read, without passwords, headers and queries; what they cannot read, by its
 // length alone.
+#include "SanitizerSlowdown.h"
 #include "TestRegistry.h"
 
 #include "model/cli/LogText.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 #include <kestrova/address.h>
 
@@ -24,6 +26,8 @@ QString wrappedBase64(const QString &text) {
 	return lines.join('\n') + '\n';
 }
 const QString RfcUser = "1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*";
+// The bound of a pass over 400 kB, which takes milliseconds where its square takes minutes.
+constexpr qint64 LinearBound = 10000 * orvelle::test::SanitizerSlowdown;
 } // namespace
 
 class LogTextTest : public QObject {
@@ -38,6 +42,8 @@ private slots:
 		                            << "show";
 		QTest::newRow("password without a scheme") << "call sip-address=alice:s3cr3t@example.org"
 		                                           << "call sip-address=sip:alice@example.org";
+		QTest::newRow("names the program does not know") << "call sip-address=bob@example.org pw0rd=1 x=2"
+		                                                 << "call sip-address=sip:bob@example.org (2 other arguments)";
 		QTest::newRow("display-name form") << "call sip-address=\"Alice <sip:alice:s3cr3t@example.org>\""
 		                                   << "call sip-address=\"Alice\" <sip:alice@example.org>";
 		QTest::newRow("what the core reads as a host") << "call sip-address=alice@example.org;transport=tls"
@@ -145,6 +151,25 @@ private slots:
 		QFETCH(QString, given);
 		QFETCH(QString, logged);
 		QCOMPARE(LogText::provisioning(given), logged);
+	}
+
+	// A long text of many pairs or addresses takes time in proportion to its length, not its square.
+	void longTextsAreReadInLinearTime_data() {
+		QTest::addColumn<QString>("unit");
+		QTest::newRow("pairs") << "a=b@c ";
+		QTest::newRow("addresses") << "x:p@y.example ";
+		QTest::newRow("at signs") << "@";
+		QTest::newRow("quoted values") << "a=\"b c\" ";
+	}
+	void longTextsAreReadInLinearTime() {
+		QFETCH(QString, unit);
+		const QString text = unit.repeated(400000 / unit.size());
+		QElapsedTimer timer;
+		timer.start();
+		LogText::command("call " + text);
+		LogText::command(text);
+		LogText::address(text);
+		QVERIFY2(timer.elapsed() < LinearBound, qPrintable(QString::number(timer.elapsed())));
 	}
 
 	void length() {

@@ -174,16 +174,12 @@ bool CliModel::isKnownName(const QString &name) {
 QString CliModel::namesForLog(const QStringList &names) {
 	constexpr int Shown = 10;
 	// Any other name is a piece of the text, as it came: counted, not shown.
-	QStringList known;
+	QStringList shown;
 	for (const QString &name : names)
-		if (isKnownName(name)) known << name;
-	QString text = known.mid(0, Shown).join(QLatin1Char(' '));
-	if (known.size() > Shown) text += QStringLiteral(" …");
-	if (known.size() < names.size())
-		text += (text.isEmpty() ? QString() : QStringLiteral(" ")) +
-		        QStringLiteral("(%1 other names)").arg(names.size() - known.size());
-	if (names.size() > Shown) text += QStringLiteral(" (%1 in all)").arg(names.size());
-	return text;
+		if (shown.size() < Shown && isKnownName(name)) shown << name;
+	QString text = shown.join(QLatin1Char(' '));
+	if (shown.size() < names.size()) text += QStringLiteral(" … (%1 in all)").arg(names.size());
+	return text.trimmed();
 }
 
 // "call sip-address=<address>" gives its pairs after the word; "fetch-config=<url>" and
