@@ -1,6 +1,7 @@
 // The command interpreter over the running driver: the call commands against the core's real
 // calls, commands that wait for the core, and provisioning asked for on the command line.
 #include "BusTestSupport.h"
+#include "ToastWindow.h"
 
 #include "model/cli/CliModel.h"
 #include "model/cli/DriverCliAccess.h"
@@ -224,6 +225,17 @@ private slots:
 		QVERIFY(!capture.all().isEmpty());
 		for (const QString &line : capture.all())
 			QVERIFY2(!line.contains("secret") && !line.contains("weird"), qPrintable(line));
+	}
+
+	// A call command whose address the parser refuses says so, without repeating the text.
+	void refusedCallCommandShowsAnErrorPopup() {
+		fixture().start();
+		addAccount(fixture(), "sip:ann@example.org", true);
+		ToastWindow window;
+		execute("call sip-address=alice:secret/x@remote.org");
+		QTRY_COMPARE(window.toasts(),
+		             QStringList{"Error|The calling address is not an interpretable SIP address.|false"});
+		QVERIFY(fixture().core()->getCalls().empty());
 	}
 
 	void commandWaitsAcrossStatesThatAreNotOnAndRunsOnce() {
