@@ -206,11 +206,13 @@ private slots:
 		QVERIFY(!proxy->getEventAtIndex(proxy->getCount()));
 	}
 
+	// Regression (the log): the message a search starts from and the filter typed were logged.
 	void textSearch() {
 		const auto chat = mirror<ChatCore>(scripted());
 		const auto proxy = shown(chat);
 		EventLogList *list = proxy->getList();
 		QSignalSpy found(proxy.get(), &EventLogProxy::indexWithFilterFound);
+		MessageCapture capture;
 		proxy->setFilterText("note 30");
 
 		// Loaded: reported at its row; the same hit again, nothing new.
@@ -247,6 +249,10 @@ private slots:
 		proxy->findIndexCorrespondingToFilter(0);
 		QTRY_COMPARE(found.count(), 1);
 		QCOMPARE(found.takeFirst().first().toInt(), -1);
+
+		QVERIFY(capture.count(QtInfoMsg, "searching event starting from index") > 0);
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("note") && !line.contains("nowhere"), qPrintable(line));
 	}
 
 	void searchByIdentifier() {
