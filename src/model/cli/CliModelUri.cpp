@@ -32,12 +32,19 @@ QString decodedComponent(const QString &component) {
 	return QString::fromUtf8(QByteArray::fromPercentEncoding(component.toUtf8()));
 }
 
-// Where the headers of a SIP URI begin, as the address parser reads it: its user part ends at the
-// first "@" (and may hold a "?"), and the headers begin at the first "?" after it; -1 when there
-// are none.
+// Where the query of a link the address parser does not read begins: at the first "?" after the
+// first "@" (a user part may hold a "?"); -1 when there is none.
 qsizetype headerStart(const QString &uri) {
 	const qsizetype at = uri.indexOf(QLatin1Char('@'));
 	return uri.indexOf(QLatin1Char('?'), at < 0 ? 0 : at);
+}
+
+// The address a link the parser read calls: itself without its headers, which carry the link's
+// arguments (its password is taken off where the call is queued).
+QString calledAddress(const kestrova::Address &link) {
+	const auto address = link.clone();
+	address->clearHeaders();
+	return UtilsBase::coreStringToAppString(address->asString());
 }
 
 // A header of a parsed link; empty when absent.
@@ -87,17 +94,17 @@ void CliModel::executeUriCommand(QString command) {
 	qInfo().noquote()
 	    << log().arg(QStringLiteral("Detecting URI command: `%1`…")).arg(LogText::decodedCommand(command));
 
-	// The link as a SIP URI, split where the address parser splits it: the address, then its
-	// headers (the link's query). What is called is the address the parser reads there; its
-	// password is never used, shown or logged.
+	// The link read as a SIP URI, headers included; a bare user name is an address too. What is
+	// called is the address the parser reads, without its headers; its password is never used,
+	// shown or logged. A link the parser does not read keeps a query in the form of a web
+	// address's, split off the text for the own schemes' commands.
 	const QString working = QStringLiteral("sip:") + command.mid(schemeEnd + 1);
-	const qsizetype headers = headerStart(working);
-	const QString addressText = headers < 0 ? working : working.left(headers);
-	const QString query = headers < 0 ? QString() : working.mid(headers + 1);
-	// The link read as an address, headers included; a bare user name is one too.
 	const auto address = kestrova::Factory::get()->createAddress(UtilsBase::appStringToCoreString(working));
 	const bool isAddress = address || UtilsBase::isUsername(working);
 	const auto parameters = address ? address->getHeaders() : std::map<std::string, std::string>();
+	const qsizetype headers = address ? -1 : headerStart(working);
+	const QString addressText = address ? calledAddress(*address) : headers < 0 ? working : working.left(headers);
+	const QString query = headers < 0 ? QString() : working.mid(headers + 1);
 
 	if (scheme == QLatin1String("sip") || scheme == QLatin1String("sips")) {
 		// A SIP link only calls: its headers are dropped, but a link the parser does not read as
@@ -109,7 +116,7 @@ void CliModel::executeUriCommand(QString command) {
 			showError(QCoreApplication::translate("ToolModel", "call_error_uninterpretable_sip_address"));
 			return;
 		}
-		if (!query.isEmpty()) {
+		if (!parameters.empty()) {
 			qWarning().noquote() << log().arg(ignoredArguments);
 			qInfo().noquote() << QStringLiteral("Command has been reduced to ") + LogText::address(addressText);
 		}
