@@ -414,11 +414,12 @@ QString helpOf(const QCommandLineParser &parser) {
 const QString FetchConfigCommand = QStringLiteral("fetch-config");
 const QByteArray ShowCommand = QByteArrayLiteral("show");
 
-// Commands as they may be logged: read as the interpreter reads them.
+// Commands as they may be logged before the interpreter read them (which it does in the core
+// thread, with the default domain; a second start has no core at all): by their lengths.
 QStringList loggable(const QStringList &commands) {
 	QStringList result;
 	for (const QString &command : commands)
-		result << LogText::command(command);
+		result << LogText::length(command);
 	return result;
 }
 } // namespace
@@ -514,9 +515,14 @@ void App::connectCliModel() {
 		    Q_UNUSED(instanceId)
 		    const QString command = QString::fromUtf8(message);
 		    if (!command.isEmpty()) {
-			    qInfo().noquote()
-			        << log().arg("Received command from other application: `%1`.").arg(LogText::command(command));
-			    mCliModelConnection->invokeToModel([command] { CliModel::getInstance()->executeCommand(command); });
+			    // Read once in the core thread: the line below and what runs are that reading.
+			    mCliModelConnection->invokeToModel([command, line = log()] {
+				    const auto cli = CliModel::getInstance();
+				    const CommandReading reading = cli->read(command);
+				    qInfo().noquote()
+				        << line.arg("Received command from other application: `%1`.").arg(LogText::command(reading));
+				    cli->execute(reading);
+			    });
 		    } else {
 			    qInfo().noquote() << log().arg("Check with CliModel for commands");
 			    mCliModelConnection->invokeToModel([] { CliModel::getInstance()->runProcess(); });

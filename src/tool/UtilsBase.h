@@ -143,9 +143,6 @@ public:
 	// What a display name shows until the core has answered: the first part after an optional
 	// "sip" scheme, up to its "@". None when nothing remains ("sip" alone).
 	static std::optional<QString> getDisplayNamePlaceholder(const QString &address);
-	// The final answer of an address interpretation that needs no core: a text with an "@" is
-	// already an address ("sip:" put in front when it does not start with it). None otherwise.
-	static std::optional<QString> interpretUrlAtOnce(const QString &uri);
 
 	// Style colours, icons and presence (UtilsStyle.cpp). Read by name from the style
 	// singletons DefaultStyle and AppIcons through the application's QML engine; UI thread.

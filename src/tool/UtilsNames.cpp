@@ -110,8 +110,3 @@ std::optional<QString> UtilsBase::getDisplayNamePlaceholder(const QString &addre
 	if (parts.isEmpty()) return std::nullopt;
 	return parts.first().section(QLatin1Char('@'), 0, 0);
 }
-
-std::optional<QString> UtilsBase::interpretUrlAtOnce(const QString &uri) {
-	if (!uri.contains(QLatin1Char('@'))) return std::nullopt;
-	return uri.startsWith(SipScheme) ? uri : SipScheme + uri;
-}

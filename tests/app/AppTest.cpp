@@ -181,18 +181,20 @@ private slots:
 		const auto noAddress = [](const QString &text) {
 			return QString("an address of %1 characters that is no SIP address").arg(text.size());
 		};
+		// A link refused whole is shown by its length.
+		const auto aText = [](const QString &text) { return QString("a text of %1 characters").arg(text.size()); };
 		QTest::newRow("query") << "fetch-config=https://example.org/c.xml?token=s3cr3t"
 		                       << "fetch-config=https://example.org/c.xml?…";
 		QTest::newRow("password in a call command") << "call sip-address=alice:s3cr3t@example.org"
 		                                            << "call sip-address=sip:alice@example.org";
 		QTest::newRow("password in a display-name form") << "call sip-address=\"Alice <sip:alice:s3cr3t@example.org>\""
-		                                                 << "call sip-address=\"Alice\" <sip:alice@example.org>";
+		                                                 << "call sip-address=sip:alice@example.org";
 		QTest::newRow("\"/\" in a call command's password")
 		    << "call sip-address=alice:s3cr3t/x@example.org"
 		    << "call sip-address=" + noAddress("alice:s3cr3t/x@example.org");
 		QTest::newRow("\"#\" in a link's password")
-		    << "sip:alice:s3cr3t#x@example.org" << noAddress("sip:alice:s3cr3t#x@example.org");
-		QTest::newRow("\"?\" in a password") << "alice:s3cr3t?x@example.org" << noAddress("alice:s3cr3t?x@example.org");
+		    << "sip:alice:s3cr3t#x@example.org" << aText("sip:alice:s3cr3t#x@example.org");
+		QTest::newRow("\"?\" in a password") << "alice:s3cr3t?x@example.org" << aText("alice:s3cr3t?x@example.org");
 		QTest::newRow("blank in a quoted argument's password")
 		    << "call sip-address=\"alice:s3cr3t x@example.org\""
 		    << "call sip-address=" + noAddress("alice:s3cr3t x@example.org");
@@ -223,9 +225,11 @@ private slots:
 		app()->sendCommand(true);
 		syncCoreThread();
 		QCOMPARE(capture.count(QtInfoMsg, "Received command from other application: `" + logged + "`."), 2);
+		// Listed before the interpreter has read them: by their lengths.
 		const QStringList executing = capture.messages(QtDebugMsg).filter("Executing");
 		QCOMPARE(executing.size(), 1);
-		QVERIFY2(executing.first().contains(logged), qPrintable(executing.first()));
+		QVERIFY2(executing.first().contains(QString("a text of %1 characters").arg(command.size())),
+		         qPrintable(executing.first()));
 		for (const QString &line : capture.all())
 			QVERIFY2(!line.contains("s3cr3t"), qPrintable(line));
 	}

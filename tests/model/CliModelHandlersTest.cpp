@@ -35,14 +35,15 @@ private slots:
 			QTest::newRow(qPrintable(word + ", no such call"))
 			    << word + " sip-address=sip:dave@example.org" << true << QStringList() << notFound;
 			QTest::newRow(qPrintable(word + ", an address that does not interpret"))
-			    << word + " sip-address=sip:" << true << QStringList() << notFound;
+			    << word + " sip-address=sip:" << true << QStringList() << "Could not get sip address from";
 		}
 		QTest::newRow("bye *: every call") << "bye sip-address=*" << true << QStringList{"terminate *"} << "";
 		QTest::newRow("accept *: the current call")
 		    << "accept sip-address=*" << true << QStringList{"accept " + carol} << "";
 		QTest::newRow("decline *: the current call")
 		    << "decline sip-address=*" << true << QStringList{"decline " + carol} << "";
-		QTest::newRow("call") << "call sip-address=bob" << true << QStringList{"call bob"} << "";
+		// The handler is given the address as it was read.
+		QTest::newRow("call") << "call sip-address=bob" << true << QStringList{"call sip:bob@example.org"} << "";
 	}
 	void callCommands() {
 		QFETCH(QString, command);
@@ -148,9 +149,11 @@ private slots:
 		runInCoreThread([&] { cli = CliModel::create(); });
 		QVERIFY(cli->getCoreAccess());
 		QVERIFY(!cli->getCoreAccess()->isCoreOn());
-		QVERIFY(cli->getCoreAccess()->interpretUrl("sip:bob@example.org"));
-		QVERIFY(cli->getCoreAccess()->interpretUrl("bob@example.org"));
-		QVERIFY(!cli->getCoreAccess()->interpretUrl(""));
+		// Nor is there a default domain: complete addresses alone are read.
+		QVERIFY(cli->getCoreAccess()->readAddress("sip:bob@example.org"));
+		QVERIFY(cli->getCoreAccess()->readAddress("bob@example.org"));
+		QVERIFY(!cli->getCoreAccess()->readAddress("bob"));
+		QVERIFY(!cli->getCoreAccess()->readAddress(""));
 		runInCoreThread([&] { cli.reset(); });
 	}
 };

@@ -1,5 +1,6 @@
 #include "CliTestSupport.h"
 #include "TestRegistry.h"
+#include "ToastWindow.h"
 
 #include <QtTest>
 
@@ -25,14 +26,17 @@ private slots:
 		                                      << "show" << QString();
 		QTest::newRow("value after =") << "fetch-config=https://example.org/c.xml"
 		                               << "fetch-config" << QString();
-		// What the address parser cannot read is logged by its length.
+		// A text or a word the program does not know is logged by its length.
 		QTest::newRow("digit first") << "2show" << QString()
-		                             << "Unable to parse function name of command: `an address of 5 characters that is "
-		                                "no SIP address`.";
-		QTest::newRow("empty") << "" << QString() << "Unable to parse function name of command: ``.";
-		QTest::newRow("unknown word") << "dance" << QString() << "This command doesn't exist: `dance`.";
-		QTest::newRow("longer word") << "callto:bob" << QString() << "This command doesn't exist: `callto`.";
-		QTest::newRow("prefix alone") << "orvelle-" << QString() << "This command doesn't exist: ``.";
+		                             << "Unable to parse function name of command: `a text of 5 characters`.";
+		QTest::newRow("empty") << "" << QString()
+		                       << "Unable to parse function name of command: `a text of 0 characters`.";
+		QTest::newRow("unknown word") << "dance" << QString()
+		                              << "This command doesn't exist: `a word of 5 characters`.";
+		QTest::newRow("a scheme the program takes")
+		    << "callto:bob" << QString() << "This command doesn't exist: `callto`.";
+		QTest::newRow("prefix alone") << "orvelle-" << QString()
+		                              << "This command doesn't exist: `a word of 0 characters`.";
 	}
 	void functionName() {
 		QFETCH(QString, command);
@@ -119,6 +123,23 @@ private slots:
 		    << "show fetch-config=https://example.org/c.xml"
 		    << QStringList{"fetch-config https://example.org/c.xml", "show"} << QStringList{};
 		QTest::newRow("extra arguments pass") << "show x=1" << QStringList{"show"} << QStringList{};
+		// The address is read once, as every road reads it, and called as read.
+		QTest::newRow("a number in quotes") << "call sip-address=\"+1 (555) 010-0100\""
+		                                    << QStringList{"call sip:+15550100100@example.org"} << QStringList{};
+		QTest::newRow("a name alone") << "call sip-address=bob" << QStringList{"call sip:bob@example.org"}
+		                              << QStringList{};
+		QTest::newRow("names in any case")
+		    << "CALL SIP-ADDRESS=bob" << QStringList{"call sip:bob@example.org"} << QStringList{};
+		QTest::newRow("the same argument twice, one value")
+		    << "call sip-address=bob sip-address=bob" << QStringList{"call sip:bob@example.org"} << QStringList{};
+		// Regression: the core read "callto" as the user and the secret as its password.
+		QTest::newRow("callto:") << "call sip-address=callto:SECRET@example.org"
+		                         << QStringList{"call sip:SECRET@example.org"} << QStringList{};
+		// Regression: refused here while the same text as a link called.
+		QTest::newRow("tel:") << "call sip-address=tel:+15550100" << QStringList{"call sip:+15550100@example.org"}
+		                      << QStringList{};
+		QTest::newRow("sips: stays secure")
+		    << "call sip-address=sips:bob@example.org" << QStringList{"call sips:bob@example.org"} << QStringList{};
 		QTest::newRow("use-sips changes nothing") << "use-sips" << QStringList{} << QStringList{};
 	}
 	void commandLine() {
@@ -129,6 +150,52 @@ private slots:
 		fixture.execute(command);
 		QCOMPARE(fixture.core->events, events);
 		QCOMPARE(fixture.queue(), queue);
+	}
+
+	// What the interpreter cannot read whole runs nothing at all, and the notice says why.
+	// Regression: an unquoted number called its first word ("+1"); of two addresses the later was
+	// called, unsaid; an address the log read as none was called through a lenient retry.
+	void refusedCommands_data() {
+		QTest::addColumn<QString>("command");
+		QTest::addColumn<QString>("warning");
+		QTest::addColumn<QString>("toast");
+		const QString stray = "Error|The command holds words that are no argument (a number with blanks must be in "
+		                      "quotes). Nothing was done.|false";
+		const QString twice =
+		    "Error|The command gives the same argument twice with different values. Nothing was done.|false";
+		const QString noAddress = "Error|The calling address is not an interpretable SIP address.|false";
+		QTest::newRow("a number with blanks") << "call sip-address=+1 (555) 010-0100"
+		                                      << "holds words that make no argument" << stray;
+		QTest::newRow("a number in groups") << "call sip-address=+1 555 010 0100"
+		                                    << "holds words that make no argument" << stray;
+		QTest::newRow("a quote cut short") << "call sip-address=\"sip:alice:pa ss@example.org"
+		                                   << "holds words that make no argument" << stray;
+		QTest::newRow("a name that is a number") << "call sip-address=bob 42=x"
+		                                         << "holds words that make no argument" << stray;
+		QTest::newRow("an address twice") << "call sip-address=sip:alice@example.org sip-address=sip:eve@evil.example"
+		                                  << "gives the argument sip-address twice" << twice;
+		QTest::newRow("twice, in two cases") << "call sip-address=alice SIP-Address=eve"
+		                                     << "gives the argument sip-address twice" << twice;
+		QTest::newRow("an address inside sip:<…>") << "call sip-address=sip:<sip:eve@evil.example>"
+		                                           << "Could not get sip address from" << noAddress;
+		QTest::newRow("a line break in the address") << "call sip-address=\"bob\nFORGED\""
+		                                             << "Could not get sip address from" << noAddress;
+	}
+	void refusedCommands() {
+		QFETCH(QString, command);
+		QFETCH(QString, warning);
+		QFETCH(QString, toast);
+		QCoreApplication::processEvents();
+		ToastWindow window;
+		CliFixture fixture;
+		MessageCapture capture;
+		fixture.execute(command);
+		QVERIFY(fixture.core->events.isEmpty());
+		QCOMPARE(fixture.queue(), QStringList());
+		QVERIFY2(capture.count(QtWarningMsg, warning) == 1, qPrintable(capture.all().join('\n')));
+		QTRY_COMPARE(window.toasts(), QStringList{toast});
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("eve") && !line.contains("FORGED") && !line.contains("555"), qPrintable(line));
 	}
 
 	void missingMandatoryArgumentDropsTheEntry() {

@@ -38,11 +38,13 @@ private slots:
 		QTest::newRow("upper-case SIP: ignores its action")
 		    << "SIP:bob@example.org?orvelle-action=bye" << callBob << QStringList()
 		    << "sip and sips scheme does not take arguments into account anymore.";
-		QTest::newRow("sips: placed as sip:") << "sips:bob@example.org" << callBob << QStringList() << QString();
+		// Regression: the link asked for TLS and the call went without it.
+		QTest::newRow("sips: keeps the call secure")
+		    << "sips:bob@example.org" << QStringList{"call sips:bob@example.org"} << QStringList() << QString();
 		QTest::newRow("tel:") << "tel:+123" << QStringList{"call sip:+123@example.org"} << QStringList() << QString();
 		QTest::newRow("callto:") << "callto:bob@example.org" << callBob << QStringList() << QString();
 		QTest::newRow("deprecated sips-orvelle:")
-		    << "sips-orvelle:bob@example.org" << callBob << QStringList()
+		    << "sips-orvelle:bob@example.org" << QStringList{"call sips:bob@example.org"} << QStringList()
 		    << "sips-orvelle is deprecated. It will be removed in a further version. Use sip-orvelle instead.";
 		QTest::newRow("own scheme, action show")
 		    << "sip-orvelle:bob@example.org?orvelle-action=show" << QStringList{"show"} << QStringList() << QString();
@@ -54,7 +56,7 @@ private slots:
 		    << "`bye` from a URI is refused";
 		QTest::newRow("own scheme, unknown action")
 		    << "sip-orvelle:bob@example.org?orvelle-action=dance" << QStringList() << QStringList()
-		    << "[CliModel]: This command doesn't exist: `dance`.";
+		    << "[CliModel]: This command doesn't exist: `a method of 5 characters`.";
 		// Regression: the parameter's fetch-config ran, and an empty one stayed queued for later.
 		QTest::newRow("own scheme, fetch-config header")
 		    << "sip-orvelle:bob@example.org?orvelle-fetch-config=" + base64(Provisioning)
@@ -66,10 +68,14 @@ private slots:
 		    << "sip-orvelle:?orvelle-action=show" << QStringList{"show"} << QStringList() << QString();
 		QTest::newRow("URL road, address that does not interpret")
 		    << "sip-orvelle:not an address?orvelle-action=show" << QStringList() << QStringList()
-		    << "CliModel: Could not get sip address from " + noAddress("sip:not an address") + " ; not adding process";
+		    << "[CliModel]: The link is no SIP address (" +
+		           noAddress("sip-orvelle:not an address?orvelle-action=show") + "): nothing is called.";
 		QTest::newRow("URL without ?") << "sip-orvelle:not an address" << QStringList() << QStringList()
-		                               << "[CliModel]: There is no method set in `" +
-		                                      noAddress("sip-orvelle:not an address") + "`.";
+		                               << "[CliModel]: The link is no SIP address (" +
+		                                      noAddress("sip-orvelle:not an address") + "): nothing is called.";
+		QTest::newRow("own scheme, nothing after it")
+		    << "sip-orvelle:" << QStringList() << QStringList()
+		    << "[CliModel]: There is no method set in `a text of 12 characters`.";
 		const QStringList configured{"show", "fetch-config https://example.org/remote.xml ask"};
 		QTest::newRow("configuration scheme, https added")
 		    << "orvelle-config:example.org/remote.xml" << configured << QStringList()
@@ -86,8 +92,9 @@ private slots:
 		QTest::newRow("configuration scheme, orvellefetch-config argument")
 		    << "orvelle-config:https://example.org/a.xml?orvellefetch-config=" + base64(Provisioning)
 		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList() << QString();
-		QTest::newRow("unknown scheme") << "foo:bar" << QStringList() << QStringList()
-		                                << "Not a valid URI: `" + noAddress("foo:bar") + "` Unsupported scheme: `foo`.";
+		QTest::newRow("unknown scheme")
+		    << "foo:bar" << QStringList() << QStringList()
+		    << "Not a valid URI: `a text of 7 characters` Unsupported scheme: `a scheme of 3 characters`.";
 		QTest::newRow("Base64 of a command") << base64("show") << QStringList{"show"} << QStringList() << QString();
 		QTest::newRow("Base64 of a sip URI") << base64("sip:bob@example.org") << callBob << QStringList() << QString();
 		QTest::newRow("Base64 of a user name")
@@ -111,7 +118,7 @@ private slots:
 		QTest::newRow("empty password part")
 		    << "sip:user:@example.com" << QStringList{"call sip:user@example.com"} << QStringList() << QString();
 		QTest::newRow("escaped password part with separators")
-		    << "sips:alice:s%40c%3Br=t&x@good.example" << QStringList{"call sip:alice@good.example"} << QStringList()
+		    << "sips:alice:s%40c%3Br=t&x@good.example" << QStringList{"call sips:alice@good.example"} << QStringList()
 		    << QString();
 		// A password part cannot hold a raw ";": the parser reads no address, and nothing is called.
 		QTest::newRow("password part with a raw ;")
@@ -141,7 +148,7 @@ private slots:
 		    << "sip:[2001:db8::1]:5060;transport=tls?h=a@b" << QStringList() << QStringList() << "nothing is called";
 		QTest::newRow("own scheme, port, then a parameter holding @")
 		    << "sip-orvelle:conf.example.org:5061?orvelle-action=call&x=a@b" << QStringList() << QStringList()
-		    << "There is no method set";
+		    << "nothing is called";
 		QTest::newRow("password, then a header holding @")
 		    << "sip:alice:secret@good.example?h=a@b" << QStringList() << QStringList() << "nothing is called";
 		QTest::newRow("password, then headers")
@@ -155,6 +162,34 @@ private slots:
 		       "@example.com"
 		    << QStringList{"call sip:1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*@example.com"} << QStringList()
 		    << QString();
+		// Names are read in lower case on every road, as the address parser reads a header's.
+		// Regression: the query road compared them by case, and called where bye was asked for.
+		QTest::newRow("own scheme, names in upper case")
+		    << "SIP-ORVELLE:bob@example.org?ORVELLE-ACTION=show" << QStringList{"show"} << QStringList() << QString();
+		QTest::newRow("URL road, names in upper case")
+		    << "sip-orvelle:?ORVELLE-ACTION=show" << QStringList{"show"} << QStringList() << QString();
+		QTest::newRow("upper-case names, a header holding @") << "SIP-ORVELLE:bob@example.org?ORVELLE-ACTION=bye&x=a@b"
+		                                                      << QStringList() << QStringList() << "nothing is called";
+		// Regression: a method that is no command word was logged whole, a password in it.
+		QTest::newRow("a method that is an address")
+		    << "sip-orvelle:bob@example.org?method=sip%3Aeve%3A" + Secret + "%40evil.example" << QStringList()
+		    << QStringList() << "This command doesn't exist: `a method of 27 characters`.";
+		QTest::newRow("URL road, a method that is an address")
+		    << "sip-orvelle:?orvelle-action=sip:eve:" + Secret + "@evil.example" << QStringList() << QStringList()
+		    << "This command doesn't exist: `a method of 27 characters`.";
+		// Regression: dropped without a word.
+		QTest::newRow("tel: with separators and a context")
+		    << "tel:+1-555-0100;phone-context=example.com" << QStringList{"call sip:+15550100@example.org"}
+		    << QStringList() << QString();
+		// Regression: a URL-safe text was decoded as the standard alphabet skipping its "-" and "_",
+		// into another text, which ran.
+		QTest::newRow("URL-safe Base64 of a command")
+		    << QString::fromLatin1(
+		           QByteArray("call sip-address=sip:bob@example.org x=>>>??").toBase64(QByteArray::Base64UrlEncoding))
+		    << callBob << QStringList() << QString();
+		QTest::newRow("Base64 of neither alphabet")
+		    << "Y2FsbCBzaXAt_YWRkcmVzcz1zaXA6Ym9iQGV4YW1wbGUub3Jn+A==" << QStringList() << QStringList()
+		    << "is neither a command nor a link: nothing is done.";
 		// Regression: one link queued its parameter's command and its own, and ran only the first;
 		// the other waited for the next, unrelated command.
 		QTest::newRow("every part of a link runs now")
@@ -186,7 +221,9 @@ private slots:
 		      "sip:alice:secret@good.example?method=bye", "callto:alice:secret@good.example",
 		      "alice:secret@good.example", "Alice <sip:alice:secret@good.example>", "sip:alice:secret/x@good.example",
 		      "sip:alice:secret#x@good.example?x=1", "sip-orvelle:alice:secret?x@good.example?orvelle-action=nothing",
-		      "alice:secret?x@good.example", "alice:secret/x@good.example"})
+		      "alice:secret?x@good.example", "alice:secret/x@good.example",
+		      "sip-orvelle:bob@good.example?method=sip%3Aeve%3Asecret%40evil.example",
+		      "sip-orvelle:?orvelle-action=sip:eve:secret@evil.example", "secret-scheme:bob@good.example"})
 			fixture.execute(link);
 		QVERIFY(!capture.all().isEmpty());
 		for (const QString &line : capture.all())
@@ -230,17 +267,20 @@ private slots:
 		QTest::addColumn<QString>("uri");
 		QTest::addColumn<QString>("toast");
 		const QString uninterpretable = "Error|The calling address is not an interpretable SIP address.|false";
-		QTest::newRow("unsupported scheme") << "foo:bar"
-		                                    << "Error|Not a valid URI: the scheme `foo` is not supported.|false";
+		const QString unsupported = "Error|Not a valid link: its scheme is not supported. Nothing was done.|false";
+		QTest::newRow("unsupported scheme") << "foo:bar" << unsupported;
 		QTest::newRow("link in an unsupported link")
-		    << "foo:<a href=\"https://evil.example\">update</a>"
-		    << "Error|Not a valid URI: the scheme `foo` is not supported.|false";
+		    << "foo:<a href=\"https://evil.example\">update</a>" << unsupported;
 		// Regression: shown with its password.
-		QTest::newRow("password without a scheme")
-		    << "alice:s3cr3t@example.org"
-		    << "Error|Not a valid URI: the scheme `alice` is not supported.|false";
+		QTest::newRow("password without a scheme") << "alice:s3cr3t@example.org" << unsupported;
 		QTest::newRow("a SIP link the parser refuses") << "sip:alice:s3cr3t@9f#Qz@example.org" << uninterpretable;
 		QTest::newRow("a header holding @") << "sip:sip.example.org:5060?x=y@evil.example" << uninterpretable;
+		QTest::newRow("a method the program does not know")
+		    << "sip-orvelle:bob@example.org?orvelle-action=dance"
+		    << "Error|The link asks for no action Orvelle knows. Nothing was done.|false";
+		QTest::newRow("a text that is neither command nor link")
+		    << "not a command"
+		    << "Error|This is neither a command nor a link Orvelle can read. Nothing was done.|false";
 		QTest::newRow("a call to an address that does not interpret")
 		    << "sip-orvelle:alice:s3cr3t#x@example.org?orvelle-action=call&x=a=b" << uninterpretable;
 	}
@@ -255,6 +295,27 @@ private slots:
 		QTRY_COMPARE(window.toasts().size(), 1);
 		QCOMPARE(window.toasts(), QStringList{toast});
 		QVERIFY(fixture.core->events.isEmpty());
+	}
+
+	// Regression: the text before a link's first ":" was logged as given, a line break in it
+	// writing a line of its own into the log.
+	void controlCharactersMakeNoLine_data() {
+		QTest::addColumn<QString>("command");
+		QTest::newRow("in the scheme") << base64("zz\nFORGED LINE:x");
+		QTest::newRow("in the address") << base64("sip:bob@example.org\nFORGED LINE");
+		QTest::newRow("in a method") << base64("sip-orvelle:?orvelle-action=x\nFORGED LINE");
+		QTest::newRow("in an argument") << base64("call sip-address=\"x\nFORGED LINE\"");
+		QTest::newRow("escape sequence in the scheme") << base64("zz\x1b[2JFORGED LINE:x");
+	}
+	void controlCharactersMakeNoLine() {
+		QFETCH(QString, command);
+		CliFixture fixture;
+		MessageCapture capture;
+		fixture.execute(command);
+		QVERIFY(fixture.core->events.isEmpty());
+		QVERIFY(!capture.all().isEmpty());
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("FORGED") && !line.contains('\n') && !line.contains(QChar(0x1b)), qPrintable(line));
 	}
 
 	void provisioningAddressesAreLoggedWithoutQuery() {

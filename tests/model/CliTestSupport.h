@@ -22,18 +22,9 @@ public:
 	bool isCoreOn() const override {
 		return on;
 	}
-	// A core whose default domain is example.org: a complete address is itself (with a user, or
-	// a server's host), a user name alone is at that domain.
-	std::shared_ptr<kestrova::Address> interpretUrl(const QString &address) const override {
-		const auto factory = kestrova::Factory::get();
-		if (auto parsed = factory->createAddress(address.toStdString());
-		    parsed && (!parsed->getUsername().empty() || parsed->getDomain().find('.') != std::string::npos))
-			return parsed;
-		QString text = address;
-		if (text.startsWith("sip:")) text.remove(0, 4);
-		if (text.isEmpty()) return nullptr;
-		if (!text.contains('@')) text += "@example.org";
-		return factory->createAddress(("sip:" + text).toStdString());
+	// A core whose default domain is example.org.
+	QString defaultDomain() const override {
+		return "example.org";
 	}
 	void useFetchConfig(const QString &path, bool askForConfirmation) override {
 		events << "fetch-config " + path + (askForConfirmation ? " ask" : "");

@@ -1,6 +1,7 @@
 // What log lines and notices show of commands, links, addresses and provisioning addresses: what
 // their parsers read, without passwords, headers and queries; what they cannot read, by its
 // length alone.
+#include "CliTestSupport.h"
 #include "SanitizerSlowdown.h"
 #include "TestRegistry.h"
 
@@ -28,6 +29,15 @@ QString wrappedBase64(const QString &text) {
 const QString RfcUser = "1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*";
 // The bound of a pass over 400 kB, which takes milliseconds where its square takes minutes.
 constexpr qint64 LinearBound = 10000 * orvelle::test::SanitizerSlowdown;
+const QString Domain = QStringLiteral("example.org");
+
+// The command as the interpreter reads it, shown.
+QString shownCommand(const QString &given) {
+	orvelle::test::CliFixture fixture;
+	QString shown;
+	orvelle::test::runInCoreThread([&] { shown = LogText::command(fixture.cli->read(given)); });
+	return shown;
+}
 } // namespace
 
 class LogTextTest : public QObject {
@@ -44,8 +54,9 @@ private slots:
 		                                           << "call sip-address=sip:alice@example.org";
 		QTest::newRow("names the program does not know") << "call sip-address=bob@example.org pw0rd=1 x=2"
 		                                                 << "call sip-address=sip:bob@example.org (2 other arguments)";
+		// A display name is a person's name: never shown.
 		QTest::newRow("display-name form") << "call sip-address=\"Alice <sip:alice:s3cr3t@example.org>\""
-		                                   << "call sip-address=\"Alice\" <sip:alice@example.org>";
+		                                   << "call sip-address=sip:alice@example.org";
 		QTest::newRow("what the core reads as a host") << "call sip-address=alice@example.org;transport=tls"
 		                                               << "call sip-address=sip:alice@example.org;transport=tls";
 		// Regression: the user part ended at the first "@" followed by something host-like, and
@@ -60,8 +71,8 @@ private slots:
 		                               << "call sip-address=" + noSipAddress("'alice:secret@example.org'");
 		QTest::newRow("query of a provisioning address") << "fetch-config=https://example.org/c.xml?token=s3cr3t"
 		                                                 << "fetch-config=https://example.org/c.xml?…";
-		QTest::newRow("password of a provisioning address") << "fetch-config=https://u:s3cr3t@example.org/c.xml"
-		                                                    << "fetch-config=https://u@example.org/c.xml";
+		QTest::newRow("user information of a provisioning address") << "fetch-config=https://u:s3cr3t@example.org/c.xml"
+		                                                            << "fetch-config=https://example.org/c.xml";
 		// Regression: a web address's user information ended at the first "/", "?" or "#".
 		QTest::newRow("/ and # in a provisioning address's password")
 		    << "fetch-config=https://admin:Zx/9#k@prov.example.org/c.xml"
@@ -87,20 +98,22 @@ private slots:
 		    << "sip:" + RfcUser + "@example.com";
 		// Regression: the port's ":" was read as the start of a password, and the header's "@" as
 		// the end of the user part: "sip:sip.example.org@evil.example".
-		QTest::newRow("port, then a header holding @")
-		    << "sip:sip.example.org:5060?x=y@evil.example" << noSipAddress("sip:sip.example.org:5060?x=y@evil.example");
-		QTest::newRow("IPv6 reference, then a header holding @")
-		    << "sip:[2001:db8::1]:5060;transport=tls?h=a@b"
-		    << noSipAddress("sip:[2001:db8::1]:5060;transport=tls?h=a@b");
+		QTest::newRow("port, then a header holding @") << "sip:sip.example.org:5060?x=y@evil.example"
+		                                               << "a text of 41 characters";
+		QTest::newRow("IPv6 reference, then a header holding @") << "sip:[2001:db8::1]:5060;transport=tls?h=a@b"
+		                                                         << "a text of 42 characters";
 		QTest::newRow("configuration scheme, encoded")
 		    << "orvelle-config:https%3A%2F%2Fexample.org%2Fc%3ftoken%3Dsecret"
 		    << "orvelle-config:https://example.org/c?…";
-		QTest::newRow("unsupported scheme") << "foo:bar" << noSipAddress("foo:bar");
+		QTest::newRow("unsupported scheme") << "foo:bar"
+		                                    << "a text of 7 characters";
+		QTest::newRow("a number with blanks, refused") << "call sip-address=+1 (555) 010-0100"
+		                                               << "call sip-address=(a text of 2 characters)";
 	}
 	void command() {
 		QFETCH(QString, given);
 		QFETCH(QString, logged);
-		QCOMPARE(LogText::command(given), logged);
+		QCOMPARE(shownCommand(given), logged);
 	}
 
 	void address_data() {
@@ -109,11 +122,11 @@ private slots:
 		QTest::newRow("empty") << ""
 		                       << "";
 		QTest::newRow("bare user name") << "bob"
-		                                << "sip:bob";
+		                                << "sip:bob@example.org";
 		QTest::newRow("password without a scheme") << "bob:secret@remote.org"
 		                                           << "sip:bob@remote.org";
 		QTest::newRow("display name") << "Bob <sip:bob:secret@remote.org>"
-		                              << "\"Bob\" <sip:bob@remote.org>";
+		                              << "sip:bob@remote.org";
 		QTest::newRow("sips, parameters kept") << "sips:bob:secret@remote.org;transport=tls"
 		                                       << "sips:bob@remote.org;transport=tls";
 		QTest::newRow("a scheme read as SIP's") << "callto:bob:secret@remote.org"
@@ -127,12 +140,12 @@ private slots:
 	void address() {
 		QFETCH(QString, given);
 		QFETCH(QString, logged);
-		QCOMPARE(LogText::address(given), logged);
+		QCOMPARE(LogText::address(AddressReader::read(given, Domain)), logged);
 	}
 
 	void parsedAddressKeepsItsPassword() {
 		const auto address = kestrova::Address::parse("\"Bob\" <sip:bob:secret@remote.org?x=1>");
-		QCOMPARE(LogText::address(address), "\"Bob\" <sip:bob@remote.org>?…");
+		QCOMPARE(LogText::address(address), "sip:bob@remote.org?…");
 		QCOMPARE(address->getPassword(), "secret");
 		QCOMPARE(address->getHeader("x"), "1");
 	}
@@ -140,8 +153,12 @@ private slots:
 	void provisioning_data() {
 		QTest::addColumn<QString>("given");
 		QTest::addColumn<QString>("logged");
-		QTest::newRow("password, query and fragment") << "https://u:secret@example.org/c.xml?token=x#frag"
-		                                              << "https://u@example.org/c.xml?…";
+		QTest::newRow("user information, query and fragment") << "https://u:secret@example.org/c.xml?token=x#frag"
+		                                                      << "https://example.org/c.xml?…";
+		QTest::newRow("fragment alone") << "https://example.org/c.xml#secret"
+		                                << "https://example.org/c.xml?…";
+		QTest::newRow("a line break in the path") << "https://example.org/a\nb.xml"
+		                                          << "https://example.org/a%0Ab.xml";
 		QTest::newRow("file") << "file:///home/me/c.xml"
 		                      << "file:///home/me/c.xml";
 		QTest::newRow("other scheme") << "ftp://example.org/c.xml" << noWebAddress("ftp://example.org/c.xml");
@@ -164,11 +181,14 @@ private slots:
 	void longTextsAreReadInLinearTime() {
 		QFETCH(QString, unit);
 		const QString text = unit.repeated(400000 / unit.size());
+		orvelle::test::CliFixture fixture;
 		QElapsedTimer timer;
 		timer.start();
-		LogText::command("call " + text);
-		LogText::command(text);
-		LogText::address(text);
+		orvelle::test::runInCoreThread([&] {
+			LogText::command(fixture.cli->read("call " + text));
+			LogText::command(fixture.cli->read(text));
+		});
+		LogText::address(AddressReader::read(text, Domain));
 		QVERIFY2(timer.elapsed() < LinearBound, qPrintable(QString::number(timer.elapsed())));
 	}
 

@@ -164,8 +164,9 @@ private slots:
 	void addressThatDoesNotInterpret_data() {
 		QTest::addColumn<QString>("address");
 		QTest::addColumn<QString>("logged");
-		QTest::newRow("upper-case scheme") << "SIP:bob"
-		                                   << "sip:bob";
+		// Regression: retried without its "sip:", this was called at eve@evil.example.
+		QTest::newRow("an address inside sip:<…>") << "sip:<sip:eve@evil.example>"
+		                                           << "an address of 26 characters that is no SIP address";
 		QTest::newRow("empty") << ""
 		                       << "";
 		QTest::newRow("scheme without user") << "sip:"
@@ -195,7 +196,7 @@ private slots:
 		setRegistrar(kestrova::sim::Registrar::Mode::NoAnswer);
 		addAccount(fixture(), "sip:ann@example.org", true);
 		QString error;
-		QCOMPARE(createCall("SIP:bob", {}, {}, kestrova::MediaEncryption::None, &error), Creation::Failed);
+		QCOMPARE(createCall("sip:<bob>", {}, {}, kestrova::MediaEncryption::None, &error), Creation::Failed);
 		QVERIFY(!error.isEmpty());
 		QCOMPARE(waitingCalls(), 0);
 	}
@@ -310,12 +311,14 @@ private slots:
 		MessageCapture capture;
 		QString error;
 		QVERIFY(inCore<bool>([&] {
-			return ToolModel::createGroupCall("Standup", {"sip:bob@remote.org", "carol", "SIP:nobody", "x y:z@w"},
+			return ToolModel::createGroupCall("Standup", {"sip:bob@remote.org", "carol", "sip:<nobody>", "x y:z@w"},
 			                                  &error);
 		}));
 		QVERIFY(error.isEmpty());
 		// Named as the address parser reads it, or by its length.
-		QCOMPARE(capture.count(QtWarningMsg, "Participant `sip:nobody` is not an address"), 1);
+		QCOMPARE(capture.count(QtWarningMsg,
+		                       "Participant `an address of 12 characters that is no SIP address` is not an address"),
+		         1);
 		QCOMPARE(capture.count(QtWarningMsg,
 		                       "Participant `an address of 7 characters that is no SIP address` is not an address"),
 		         1);
@@ -334,7 +337,7 @@ private slots:
 		addAccount(fixture(), "sip:ann@example.org", true);
 		QString error;
 		// The conference exists: a success, with the message of the invitation.
-		QVERIFY(inCore<bool>([&] { return ToolModel::createGroupCall("Standup", {"SIP:nobody"}, &error); }));
+		QVERIFY(inCore<bool>([&] { return ToolModel::createGroupCall("Standup", {"sip:<nobody>"}, &error); }));
 		QCOMPARE(error, "Couldn't invite participants to group call");
 	}
 

@@ -71,15 +71,17 @@ private slots:
 		                          << "sip:bob@remote.org";
 		QTest::newRow("user name") << "bob"
 		                           << "sip:bob@example.org";
-		// The core takes neither "sip:bob" nor "sip:<phone number>" but takes what follows.
-		QTest::newRow("lower-case prefix retried") << "sip:bob"
-		                                           << "sip:bob@example.org";
-		QTest::newRow("phone number retried") << "sip:+33 6 12 34"
-		                                      << "sip:+3361234@example.org";
-		QTest::newRow("upper-case prefix not retried") << "SIP:bob"
-		                                               << "";
-		QTest::newRow("other scheme not retried") << "tel:+33 6 12 34"
-		                                          << "";
+		// A name or a number after a scheme read as SIP's is at the default domain.
+		QTest::newRow("name after sip:") << "sip:bob"
+		                                 << "sip:bob@example.org";
+		QTest::newRow("number after sip:") << "sip:+33 6 12 34"
+		                                   << "sip:+3361234@example.org";
+		QTest::newRow("upper-case scheme") << "SIP:bob"
+		                                   << "sip:bob@example.org";
+		QTest::newRow("tel:") << "tel:+33 6 12 34"
+		                      << "sip:+3361234@example.org";
+		QTest::newRow("no address") << "sip:<sip:bob@remote.org>"
+		                            << "";
 	}
 	void interpretUrl() {
 		QFETCH(QString, text);
@@ -115,7 +117,7 @@ private slots:
 		// A text goes through the same order once interpreted, and stays itself when it does not.
 		if (!address.startsWith("sip:remote.org"))
 			QCOMPARE(inCore<QString>([&] { return ToolModel::getDisplayName(address); }), name);
-		QCOMPARE(inCore<QString>([] { return ToolModel::getDisplayName(QStringLiteral("SIP:nobody")); }), "SIP:nobody");
+		QCOMPARE(inCore<QString>([] { return ToolModel::getDisplayName(QStringLiteral("sip:<nobody>")); }), "sip:<nobody>");
 	}
 
 	void contactsAreCachedOnceFound() {
@@ -195,7 +197,7 @@ private slots:
 		QVERIFY(!isMeText("sip:bob@other.org"));
 		QVERIFY(isMeAddress("sip:bob@other.org"));
 		QVERIFY(!isMeAddress("sip:carol@example.org"));
-		QVERIFY(!isMeText("SIP:nobody"));
+		QVERIFY(!isMeText("sip:<nobody>"));
 		QVERIFY(!isLocal("sip:ann@example.org"));
 		QCOMPARE(inCore<std::shared_ptr<kestrova::Account>>(
 		             [] { return ToolModel::findAccount(QStringLiteral("sip:bob@other.org")); }),

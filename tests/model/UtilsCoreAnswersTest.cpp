@@ -117,9 +117,9 @@ private slots:
 		QTest::newRow("phone number") << "+33 6 12"
 		                              << "+33 6 12"
 		                              << "+33612";
-		QTest::newRow("not an address: itself") << "SIP:nobody"
-		                                        << "SIP"
-		                                        << "SIP:nobody";
+		QTest::newRow("not an address: itself") << "sip:<nobody>"
+		                                        << "<nobody>"
+		                                        << "sip:<nobody>";
 	}
 	void displayNames() {
 		QFETCH(QString, address);
@@ -158,16 +158,22 @@ private slots:
 		QTest::newRow("with @ and scheme: unchanged") << "sip:alice@host.org"
 		                                              << "sip:alice@host.org"
 		                                              << "sip:alice@host.org";
-		// The core would not read it: the text with an "@" is final all the same.
-		QTest::newRow("with @, not for the core") << "SIP:alice@host.org"
-		                                          << "sip:SIP:alice@host.org"
-		                                          << "sip:SIP:alice@host.org";
+		// Regression: put after a "sip:" of its own, an address of another scheme was another address.
+		QTest::newRow("with @ and another scheme: read at once") << "callto:alice@host.org"
+		                                                         << "sip:alice@host.org"
+		                                                         << "sip:alice@host.org";
+		QTest::newRow("upper-case scheme") << "SIP:alice@host.org"
+		                                   << "sip:alice@host.org"
+		                                   << "sip:alice@host.org";
 		QTest::newRow("a user name: the core completes it") << "alice"
 		                                                    << "alice"
 		                                                    << "sip:alice@example.org";
-		QTest::newRow("not an address: unchanged") << "SIP:x"
-		                                           << "SIP:x"
-		                                           << "SIP:x";
+		QTest::newRow("a name after the scheme: the core completes it") << "SIP:x"
+		                                                                << "SIP:x"
+		                                                                << "sip:x@example.org";
+		QTest::newRow("not an address: unchanged") << "sip:<x>"
+		                                           << "sip:<x>"
+		                                           << "sip:<x>";
 	}
 	void interpretUrl() {
 		QFETCH(QString, uri);
@@ -231,7 +237,7 @@ private slots:
 		check(Utils::isMe("sip:ann@example.org"), true);
 		check(Utils::isMe("sip:bob@remote.org"), false);
 		check(Utils::isLocal("\"A\" <sip:ann@example.org>"), true);
-		check(Utils::isLocal("SIP:nobody"), false);
+		check(Utils::isLocal("sip:<nobody>"), false);
 	}
 
 	// An answer QML drops before it arrives reaches nobody: nothing is logged of it, and the next
@@ -279,10 +285,10 @@ private slots:
 		QTest::newRow("waiting, a password without a scheme")
 		    << false << "bob:secret@remote.org" << waiting("sip:bob@remote.org") << QStringList();
 		QTest::newRow("waiting, a display-name form with a password")
-		    << false << "Bob <sip:bob:secret@remote.org>" << waiting("&quot;Bob&quot; &lt;sip:bob@remote.org&gt;")
+		    << false << "Bob <sip:bob:secret@remote.org>" << waiting("sip:bob@remote.org")
 		    << QStringList();
 		QTest::newRow("waiting, a password before headers")
-		    << false << "bob:secret@remote.org?subject=hi" << waiting("sip:bob@remote.org?subject=hi") << QStringList();
+		    << false << "bob:secret@remote.org?subject=hi" << waiting("sip:bob@remote.org") << QStringList();
 		QTest::newRow("placed, a password without a scheme")
 		    << true << "bob:secret@remote.org" << QStringList() << QStringList{"sip:bob@remote.org"};
 		QTest::newRow("placed, an escaped \"/\" in the password")
@@ -308,7 +314,7 @@ private slots:
 		QTest::newRow("refused before waiting, a blank in the password")
 		    << false << "bob:secret x@remote.org" << QStringList{refused} << QStringList();
 		QTest::newRow("not a host") << true << "bob:secret/x@remote_org" << QStringList{refused} << QStringList();
-		QTest::newRow("not an address") << true << "SIP:bob" << QStringList{refused} << QStringList();
+		QTest::newRow("not an address") << true << "sip:<bob>" << QStringList{refused} << QStringList();
 	}
 	void callToasts() {
 		QFETCH(bool, registered);
@@ -370,7 +376,7 @@ private slots:
 		QCOMPARE(callees(fixture().core()), (QStringList{"sip:bob@remote.org", "sip:carol@example.org"}));
 
 		// Regression: a group call that could invite nobody was reported as a success.
-		Utils::createGroupCall("Standup", {"SIP:nobody"});
+		Utils::createGroupCall("Standup", {"sip:<nobody>"});
 		settle();
 		QCOMPARE(window.toasts().last(), "Error|Couldn't invite participants to group call|false");
 	}

@@ -178,6 +178,29 @@ private slots:
 		         accepted ? QString() : "The provisioning document from " + uri + " is larger than 2 MB");
 	}
 
+	// The messages of a failed provisioning name the address without what may carry credentials.
+	// Regression: they held it whole, password and token, and reached the log and the notice.
+	void provisioningFailuresNameNoCredentials_data() {
+		QTest::addColumn<QString>("answer"); // "none": the server does not answer
+		QTest::addColumn<QString>("message");
+		const QString shown = "https://prov.test/p.xml";
+		QTest::newRow("no answer") << "none" << "No answer from the provisioning server " + shown;
+		QTest::newRow("invalid document") << "<config" << "Invalid provisioning document from " + shown;
+		QTest::newRow("too large") << "<config>" + QString(3 * 1024 * 1024, ' ')
+		                           << "The provisioning document from " + shown + " is larger than 2 MB";
+	}
+	void provisioningFailuresNameNoCredentials() {
+		QFETCH(QString, answer);
+		QFETCH(QString, message);
+		const std::string uri = "https://u:Pw0rdQ7@prov.test/p.xml?token=Tk3nQ7#Fr4gQ7";
+		if (answer != "none") kestrova::sim::setProvisioningAnswer(uri, answer.toStdString());
+		auto core = makeCore();
+		QCOMPARE(core->setProvisioningUri(uri), 0);
+		QCOMPARE(core->start(), 0);
+		core->iterate();
+		QCOMPARE(mRecorder->configuringMessage, message);
+	}
+
 	void provisioningUriIsChecked_data() {
 		QTest::addColumn<QString>("uri");
 		QTest::addColumn<int>("result");

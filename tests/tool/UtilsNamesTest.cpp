@@ -128,25 +128,6 @@ private slots:
 		if (placeholder) QCOMPARE(*placeholder, expected);
 	}
 
-	void interpretUrlAtOnce_data() {
-		QTest::addColumn<QString>("uri");
-		QTest::addColumn<bool>("atOnce");
-		QTest::addColumn<QString>("expected");
-		QTest::newRow("user and host") << "alice@host" << true << "sip:alice@host";
-		QTest::newRow("sip address unchanged") << "sip:alice@host" << true << "sip:alice@host";
-		QTest::newRow("other scheme gets sip: too") << "sips:alice@host" << true << "sip:sips:alice@host";
-		QTest::newRow("user alone needs the core") << "alice" << false << "";
-		QTest::newRow("empty needs the core") << "" << false << "";
-	}
-	void interpretUrlAtOnce() {
-		QFETCH(QString, uri);
-		QFETCH(bool, atOnce);
-		QFETCH(QString, expected);
-		const std::optional<QString> value = Utils::interpretUrlAtOnce(uri);
-		QCOMPARE(value.has_value(), atOnce);
-		if (value) QCOMPARE(*value, expected);
-	}
-
 	void isUsername_data() {
 		QTest::addColumn<QString>("text");
 		QTest::addColumn<bool>("expected");

@@ -18,6 +18,13 @@ constexpr char ProvisioningKey[] = "config-uri";
 // Largest provisioning document, in bytes: a larger one is refused before it is read whole.
 constexpr qint64 ProvisioningLimit = 2097152;
 
+// A provisioning address as the core's messages name it: without its user information, query
+// and fragment, which may carry credentials (a password, a token), every other character escaped.
+std::string shownAddress(const QUrl &url) {
+	return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::FullyEncoded)
+	    .toStdString();
+}
+
 // Negative, zero or positive as a is older than, the same as or newer than b ("1.2.10" > "1.2.9").
 int compareVersions(const std::string &a, const std::string &b) {
 	std::istringstream left(a), right(b);
@@ -73,11 +80,11 @@ void Core::applyProvisioning() {
 	const QUrl url(QString::fromStdString(uri));
 	std::string content;
 	std::string error;
-	const std::string tooLarge = "The provisioning document from " + uri + " is larger than 2 MB";
+	const std::string tooLarge = "The provisioning document from " + shownAddress(url) + " is larger than 2 MB";
 	if (url.isLocalFile()) {
 		QFile file(url.toLocalFile());
 		if (!file.open(QIODevice::ReadOnly))
-			error = "Cannot read the provisioning file " + url.toLocalFile().toStdString();
+			error = "Cannot read the provisioning file " + shownAddress(url);
 		else if (file.size() > ProvisioningLimit)
 			error = tooLarge;
 		else
@@ -85,14 +92,15 @@ void Core::applyProvisioning() {
 		// A file that grew, or a device that tells no size.
 		if (error.empty() && qint64(content.size()) > ProvisioningLimit) error = tooLarge;
 	} else if (!sim::detail::provisioningAnswer(uri, content)) {
-		error = "No answer from the provisioning server " + uri;
+		error = "No answer from the provisioning server " + shownAddress(url);
 	} else if (qint64(content.size()) > ProvisioningLimit) {
 		error = tooLarge;
 	}
 	if (error.empty()) {
 		const auto first = content.find_first_not_of(" \t\r\n");
 		if (first != std::string::npos && content[first] == '<') {
-			if (mConfig->loadFromXmlString(content) != 0) error = "Invalid provisioning document from " + uri;
+			if (mConfig->loadFromXmlString(content) != 0)
+				error = "Invalid provisioning document from " + shownAddress(url);
 		} else {
 			mConfig->readString(content);
 		}

@@ -37,16 +37,19 @@ void Utils::createCall(const QString &sipAddress, const QVariantMap &options,
                        KestrovaEnums::MediaEncryption mediaEncryption, const QString &prepareTransfertAddress,
                        const QVariantMap &headers) {
 	if (mediaEncryption == KestrovaEnums::MediaEncryption::None) mediaEncryption = configuredEncryption();
-	qInfo().noquote() << "[Utils] create call with uri :" << LogText::address(sipAddress)
-	                  << KestrovaEnums::toString(mediaEncryption);
 	QHash<QString, QString> headerTexts;
 	for (auto it = headers.cbegin(); it != headers.cend(); ++it)
 		headerTexts.insert(it.key(), it.value().toString());
 	const bool posted = postToCore([sipAddress, options, mediaEncryption, prepareTransfertAddress, headerTexts] {
+		// Read once, in the core thread where the default domain is known: the line, the call and
+		// the notices all show this reading.
+		const AddressReading address = ToolModel::readAddress(sipAddress);
+		qInfo().noquote() << "[Utils] create call with uri :" << LogText::address(address)
+		                  << KestrovaEnums::toString(mediaEncryption);
 		QString message;
 		// The notices name the address as called, without its password.
 		QString callee;
-		switch (ToolModel::createCall(sipAddress, options, prepareTransfertAddress, headerTexts,
+		switch (ToolModel::createCall(address, options, prepareTransfertAddress, headerTexts,
 		                              KestrovaEnums::toKestrova(mediaEncryption), &message, &callee)) {
 		case ToolModel::CallCreation::Placed:
 			return;

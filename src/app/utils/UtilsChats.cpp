@@ -245,10 +245,10 @@ VariantObject *Utils::createGroupChat(QString subject, QStringList participantAd
 	inCoreThread([answer = QPointer<VariantObject>(answer), subject, participantAddresses] {
 		std::list<std::shared_ptr<kestrova::Address>> addresses;
 		for (const QString &text : participantAddresses) {
-			if (auto address = ToolModel::interpretUrl(text))
-				addresses.push_back(address);
+			if (const AddressReading address = ToolModel::readAddress(text))
+				addresses.push_back(address.address);
 			else
-				qWarning().noquote() << "Could not interpret address" << LogText::address(text);
+				qWarning().noquote() << "Could not interpret address" << LogText::address(address);
 		}
 		deliver(answer, ToolModel::createGroupChatRoom(subject, addresses), "createGroupChat", false);
 	});

@@ -42,8 +42,9 @@ VariantObject *Utils::haveAccount() {
 VariantObject *Utils::interpretUrl(QString uri) {
 	VariantObject *answer = createAnswer(QStringLiteral("interpretUrl"), uri);
 	if (!answer) return nullptr;
-	if (const auto atOnce = interpretUrlAtOnce(uri)) {
-		answer->setDefaultValue(*atOnce);
+	// Settled at once when the reading needs no default domain: it is then the core thread's too.
+	if (const AddressReading read = AddressReader::read(uri, QString())) {
+		answer->setDefaultValue(coreStringToAppString(read.address->asStringUriOnly()));
 		return answer;
 	}
 	answer->makeRequest([uri] {

@@ -2320,7 +2320,23 @@ teilen Sie keine vertraulichen Informationen!</translation>
     </message>
     <message>
         <source>info_popup_cli_unsupported_scheme_message</source>
-        <translation>Ungültige URI: Das Schema `%1` wird nicht unterstützt.</translation>
+        <translation>Ungültiger Link: Sein Schema wird nicht unterstützt. Es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_unreadable_command_message</source>
+        <translation>Das ist weder ein Befehl noch ein Link, den Orvelle lesen kann. Es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_unknown_method_message</source>
+        <translation>Der Link verlangt keine Aktion, die Orvelle kennt. Es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_repeated_argument_message</source>
+        <translation>Der Befehl gibt dasselbe Argument zweimal mit verschiedenen Werten an. Es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_stray_words_message</source>
+        <translation>Der Befehl enthält Wörter, die kein Argument sind (eine Nummer mit Leerzeichen gehört in Anführungszeichen). Es wurde nichts ausgeführt.</translation>
     </message>
 </context>
 <context>

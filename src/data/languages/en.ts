@@ -2320,7 +2320,23 @@ Only your correspondent can decrypt them.</translation>
     </message>
     <message>
         <source>info_popup_cli_unsupported_scheme_message</source>
-        <translation>Not a valid URI: the scheme `%1` is not supported.</translation>
+        <translation>Not a valid link: its scheme is not supported. Nothing was done.</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_unreadable_command_message</source>
+        <translation>This is neither a command nor a link Orvelle can read. Nothing was done.</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_unknown_method_message</source>
+        <translation>The link asks for no action Orvelle knows. Nothing was done.</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_repeated_argument_message</source>
+        <translation>The command gives the same argument twice with different values. Nothing was done.</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_stray_words_message</source>
+        <translation>The command holds words that are no argument (a number with blanks must be in quotes). Nothing was done.</translation>
     </message>
 </context>
 <context>

@@ -2320,7 +2320,23 @@ ne partagez aucune information sensible !</translation>
     </message>
     <message>
         <source>info_popup_cli_unsupported_scheme_message</source>
-        <translation>URI non valide&#xa0;: le schéma `%1` n’est pas pris en charge.</translation>
+        <translation>Lien non valide&#xa0;: son schéma n’est pas pris en charge. Rien n’a été fait.</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_unreadable_command_message</source>
+        <translation>Ce n’est ni une commande ni un lien qu’Orvelle sait lire. Rien n’a été fait.</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_unknown_method_message</source>
+        <translation>Le lien ne demande aucune action connue d’Orvelle. Rien n’a été fait.</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_repeated_argument_message</source>
+        <translation>La commande donne deux fois le même argument avec des valeurs différentes. Rien n’a été fait.</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_stray_words_message</source>
+        <translation>La commande contient des mots qui ne sont pas des arguments (un numéro avec des espaces doit être entre guillemets). Rien n’a été fait.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
+#include "model/tool/AddressReader.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
@@ -66,8 +67,9 @@ bool AccountModel::interpretAddress(const QString &value, AddressSetting setting
 	if (*address) return true;
 	const AddressRefusal &refusal = AddressRefusals[int(setting)];
 	emit setValueFailed(QCoreApplication::translate("AccountModel", refusal.messageId).arg(value));
-	// The text typed was refused: the log shows it as the address parser reads it, or its length.
-	if (refusal.warning) qWarning().noquote() << refusal.warning << LogText::address(value);
+	// The text typed was refused: the log shows its length alone.
+	if (refusal.warning)
+		qWarning().noquote() << refusal.warning << LogText::address(AddressReading{nullptr, value.size()});
 	return false;
 }
 

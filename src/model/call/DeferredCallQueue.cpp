@@ -46,13 +46,13 @@ bool DeferredCallQueue::add(const Request &request, const QString &key) {
 		if (waiting.key != key) continue;
 		qInfo().noquote() << log().arg(
 		    QStringLiteral("A call to %1 already waits for the registration: not queued again.")
-		        .arg(LogText::address(key)));
+		        .arg(LogText::address(waiting.request.address)));
 		return false;
 	}
 	mWaiting.append({request, key, gClock.load()() + WaitingTimeMs});
 	qInfo().noquote() << log().arg(
 	    QStringLiteral("The call to %1 waits for the default account's registration (at most %2 s).")
-	        .arg(LogText::address(key), QString::number(WaitingTimeMs / 1000)));
+	        .arg(LogText::address(request.address), QString::number(WaitingTimeMs / 1000)));
 	if (!mExpiryTimer->isActive()) mExpiryTimer->start();
 	return true;
 }
@@ -86,12 +86,12 @@ void DeferredCallQueue::expire() {
 			++it;
 			continue;
 		}
-		const QString address = it->request.address;
+		const QString address = LogText::address(it->request.address);
 		it = mWaiting.erase(it);
 		const QString seconds = QString::number(WaitingTimeMs / 1000);
 		qWarning().noquote() << log().arg(
 		    QStringLiteral("The call to %1 is dropped: the default account did not register within %2 s.")
-		        .arg(LogText::address(address), seconds));
+		        .arg(address, seconds));
 		UtilsBase::showInformationPopup(tr("info_popup_error_title"),
 		                                tr("deferred_call_timeout_message").arg(address, seconds), false);
 	}

@@ -5,6 +5,7 @@
 // instead of making a second call. Core thread; owned by the driver.
 #pragma once
 
+#include "model/tool/AddressReader.h"
 #include "tool/AbstractObject.h"
 
 #include <QHash>
@@ -26,7 +27,7 @@ public:
 	static constexpr int ExpiryCheckIntervalMs = 1000;
 
 	struct Request {
-		QString address;
+		AddressReading address; // as read when the call was asked for: it is placed there
 		QVariantMap options;
 		QString transferAddress;
 		QHash<QString, QString> headers;

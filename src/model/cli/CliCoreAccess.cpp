@@ -1,20 +1,18 @@
 #include "CliCoreAccess.h"
 
-#include "tool/UtilsBase.h"
-
 #include <kestrova/address.h>
-#include <kestrova/factory.h>
 
 bool CliCoreAccess::isCoreOn() const {
 	return false;
 }
 
-// Without a core there is no default domain: only complete addresses interpret.
-std::shared_ptr<kestrova::Address> CliCoreAccess::interpretUrl(const QString &address) const {
-	if (address.isEmpty()) return nullptr;
-	const auto factory = kestrova::Factory::get();
-	if (auto parsed = factory->createAddress(UtilsBase::appStringToCoreString(address))) return parsed;
-	return factory->createAddress(UtilsBase::appStringToCoreString(QStringLiteral("sip:") + address));
+// Without a core there is no default domain: only complete addresses are read.
+QString CliCoreAccess::defaultDomain() const {
+	return QString();
+}
+
+AddressReading CliCoreAccess::readAddress(const QString &address) const {
+	return AddressReader::read(address, defaultDomain());
 }
 
 void CliCoreAccess::useFetchConfig(const QString &, bool) {

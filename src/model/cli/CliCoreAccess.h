@@ -4,6 +4,8 @@
 // Lives and is used in the core thread.
 #pragma once
 
+#include "model/tool/AddressReader.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -21,8 +23,10 @@ public:
 
 	// True while the core exists and its global state is On.
 	virtual bool isCoreOn() const;
-	// The address a typed or linked text stands for; null when it does not interpret.
-	virtual std::shared_ptr<kestrova::Address> interpretUrl(const QString &address) const;
+	// The domain at which a number or a name alone is called: the default account's; none here.
+	virtual QString defaultDomain() const;
+	// The one reading of an address text, at that domain.
+	AddressReading readAddress(const QString &address) const;
 
 	// Starts remote provisioning from a URL or file name (asking the user first when told to).
 	virtual void useFetchConfig(const QString &path, bool askForConfirmation);

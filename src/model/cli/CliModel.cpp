@@ -118,15 +118,17 @@ QString CliModel::parseFunctionName(const QString &command, bool silent) const {
 	const auto word = leadingWord(command);
 	if (!word) {
 		if (!silent)
-			qWarning().noquote() << QStringLiteral("Unable to parse function name of command: `%1`.")
-			                            .arg(LogText::decodedCommand(command));
+			qWarning().noquote()
+			    << QStringLiteral("Unable to parse function name of command: `%1`.").arg(LogText::length(command));
 		return QString();
 	}
 	if (mCommands.contains(*word)) {
 		qDebug().noquote() << QStringLiteral("Function parsed : %1").arg(*word);
 		return *word;
 	}
-	if (!silent) qWarning().noquote() << QStringLiteral("This command doesn't exist: `%1`.").arg(*word);
+	if (!silent)
+		qWarning().noquote() << QStringLiteral("This command doesn't exist: `%1`.")
+		                            .arg(LogText::word(*word, isKnownWord(*word), "word"));
 	return QString();
 }
 
@@ -156,6 +158,10 @@ CliModel::Arguments CliModel::parseArgs(const QString &command) const {
 	return arguments;
 }
 
+bool CliModel::isKnownWord(const QString &word) {
+	return isKnownName(word) || validSchemes.contains(word.toLower());
+}
+
 bool CliModel::isKnownName(const QString &name) {
 	QString word = name.toLower();
 	const QString prefix = programName() + QLatin1Char('-');
@@ -176,30 +182,10 @@ QString CliModel::namesForLog(const QStringList &names) {
 	// Any other name is a piece of the text, as it came: counted, not shown.
 	QStringList shown;
 	for (const QString &name : names)
-		if (shown.size() < Shown && isKnownName(name)) shown << name;
+		if (shown.size() < Shown && isKnownName(name)) shown << name.toLower();
 	QString text = shown.join(QLatin1Char(' '));
 	if (shown.size() < names.size()) text += QStringLiteral(" … (%1 in all)").arg(names.size());
 	return text.trimmed();
-}
-
-// "call sip-address=<address>" gives its pairs after the word; "fetch-config=<url>" and
-// "fetch-config <url>" give the word itself as the name of their value.
-QList<std::pair<QString, QString>> CliModel::commandPairs(const QString &command) {
-	static const QRegularExpression pairsAfterWord(QStringLiteral("^(\\s*[A-Za-z-]+)\\s+[\\w-]+\\s*="));
-	const QRegularExpressionMatch match = pairsAfterWord.match(command);
-	return argumentPairs(match.hasMatch() ? command.mid(match.capturedEnd(1)) : command);
-}
-
-CliModel::Arguments CliModel::commandArguments(const QString &command) const {
-	Arguments arguments;
-	for (const auto &[name, value] : commandPairs(command))
-		arguments.insert(name, value);
-	if (!arguments.isEmpty()) qInfo().noquote() << "arg parsed" << namesForLog(sortedKeys(arguments));
-	return arguments;
-}
-
-QString CliModel::decodedCommand(const QString &command) {
-	return commandWord(command).isEmpty() ? QString::fromUtf8(decodeBase64Url(command)) : command;
 }
 
 // Commands ---------------------------------------------------------------------------------
@@ -235,26 +221,45 @@ QString CliModel::Command::getFunctionSyntax() const {
 
 void CliModel::executeCommand(QString command) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	command = decodedCommand(command);
-	const QString name = parseFunctionName(command, false);
-	if (name.isEmpty()) {
-		executeUriCommand(command);
+	execute(read(command));
+}
+
+void CliModel::execute(const CommandReading &reading) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	switch (reading.kind) {
+	case CommandReading::Kind::Command:
+		executeCommandLine(reading);
+		return;
+	case CommandReading::Kind::Link:
+		executeLink(reading);
+		return;
+	case CommandReading::Kind::ConfigLink:
+		executeConfigLink(reading);
+		return;
+	case CommandReading::Kind::Refused:
+		refuse(reading);
 		return;
 	}
-	qInfo().noquote()
-	    << log().arg(QStringLiteral("Detecting cli command: `%1`…")).arg(LogText::decodedCommand(command));
+}
+
+void CliModel::executeCommandLine(const CommandReading &reading) {
+	qInfo().noquote() << log().arg(QStringLiteral("Detecting cli command: `%1`…")).arg(LogText::command(reading));
+	QStringList names;
+	for (const auto &pair : reading.arguments)
+		names << pair.first;
+	names.sort();
+	if (!names.isEmpty()) qInfo().noquote() << "arg parsed" << namesForLog(names);
 
 	// Pairs that name no command are this command's arguments; fetch-config=<url> names itself.
 	Arguments kept;
-	const Arguments arguments = commandArguments(command);
-	for (auto pair = arguments.cbegin(); pair != arguments.cend(); ++pair) {
-		const QString word = parseFunctionName(pair.key(), true);
+	for (const auto &[name, value] : reading.arguments) {
+		const QString word = parseFunctionName(name, true);
 		if (word.isEmpty())
-			kept.insert(pair.key(), pair.value());
+			kept.insert(name, value);
 		else
-			takePair(name, word, pair.value(), kept, Origin::CommandLine);
+			takePair(reading.word, word, value, kept, Origin::CommandLine);
 	}
-	addProcess(ProcessCommand(mCommands.value(name), kept, 0, this, Origin::CommandLine));
+	addProcess(ProcessCommand(mCommands.value(reading.word), kept, 0, this, Origin::CommandLine));
 	runQueue();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/cli/CliCoreAccess.h"
+#include "model/cli/CommandReading.h"
 #include "tool/AbstractObject.h"
 
 #include <QByteArray>
@@ -42,12 +43,11 @@ public:
 
 		// Checks the arguments against the scheme and calls the handler on parent.
 		void execute(Arguments &arguments, CliModel *parent, Origin origin) const;
-		// Queue this command for the address of a link ("sip:" and the address part) and the
-		// commands its parameters name: the headers of a link the core reads as an address, or
-		// the query of one it does not.
-		void executeUri(const QString &address, const std::map<std::string, std::string> &headers, Arguments arguments,
-		                CliModel *parent) const;
-		void executeUrl(const QString &address, const QString &query, CliModel *parent) const;
+		// Queue this command, the method of a link, for the link's address (executeUri) or for no
+		// address (executeUrl, a link of the program's own schemes that holds a query alone), after
+		// the commands its parameters name.
+		void executeUri(const CommandReading &link, CliModel *parent) const;
+		void executeUrl(const CommandReading &link, CliModel *parent) const;
 		// "word name=<str> [optional=<str>]", between double quotes.
 		QString getFunctionSyntax() const;
 	};
@@ -73,8 +73,14 @@ public:
 	std::shared_ptr<CliCoreAccess> getCoreAccess() const;
 
 	// Interprets one command line or URI, queues what it names and runs the queue: every part of
-	// one command runs now, none is left for an unrelated later one.
+	// one command runs now, none is left for an unrelated later one. execute(read(command)).
 	void executeCommand(QString command);
+	// Reads a command once: its word and arguments, or a link's scheme, address and method. An
+	// address is read with the default domain the core gives (AddressReader).
+	CommandReading read(const QString &command) const;
+	// Runs what read gave, logging that reading: queues what it names and runs the queue, or
+	// refuses it with a warning and a notice that says why.
+	void execute(const CommandReading &reading);
 	void addProcess(ProcessCommand entry);
 	// Runs and removes the first entry of the queue.
 	void runProcess();
@@ -90,21 +96,21 @@ public:
 	Arguments parseArgs(const QString &command) const;
 	// The pairs of parseArgs in the order the text gives them, without a log line.
 	static QList<std::pair<QString, QString>> argumentPairs(const QString &text);
-	// The pairs a command line gives its command: after the word when pairs follow it, else
-	// those of the whole text ("fetch-config=<url>" names itself).
-	static QList<std::pair<QString, QString>> commandPairs(const QString &command);
 	// The bytes a command stands for: a command word or a URL as it is (a URL's escapes are
-	// decoded piece by piece once it is split), anything else decoded from Base64.
+	// decoded piece by piece once it is split), anything else decoded from Base64, wrapped or
+	// not, in the standard alphabet or the URL-safe one; empty when it is no Base64 of either.
 	static QByteArray decodeBase64Url(const QString &text);
 	// The text the interpreter reads for a command it is given: a command line as it is,
-	// anything else through decodeBase64Url. The one decoding, for what runs and what is logged.
+	// anything else through decodeBase64Url.
 	static QString decodedCommand(const QString &command);
 
 	// Names for one log line: the first few the program knows (command words, arguments), and
 	// how many there are in all.
 	static QString namesForLog(const QStringList &names);
-	// A command word or argument name of the table, or a name a link's parameters go by.
+	// A command word or argument name of the table, or a name a link's parameters go by, in any case.
 	static bool isKnownName(const QString &name);
+	// A command word, an argument name or a scheme the program takes.
+	static bool isKnownWord(const QString &word);
 
 	// "orvelle": the prefix of command words, URI schemes and URI parameters.
 	static QString programName();
@@ -132,28 +138,24 @@ signals:
 	void showMainWindow();
 
 private:
-	// The URI road of executeCommand, for a text that names no command.
-	void executeUriCommand(QString command);
-	void executeConfigUri(const QString &command, const QString &scheme);
-	// commandPairs, the names logged in one line.
-	Arguments commandArguments(const QString &command) const;
+	// The readings of read: a command line, a link.
+	CommandReading readCommandLine(const QString &command, const QString &word) const;
+	CommandReading readLink(const QString &link) const;
+	// The runs of execute.
+	void executeCommandLine(const CommandReading &reading);
+	void executeLink(const CommandReading &reading);
+	void executeConfigLink(const CommandReading &reading);
+	void refuse(const CommandReading &reading);
 	// A pair naming the command itself (own) is its value, kept in its one entry so that nothing
 	// stale runs later; a pair naming another command queues that command first (priority 1).
 	void takePair(const QString &own, const QString &word, const QString &value, Arguments &arguments, Origin origin);
-	// takePair for each pair of a URI's query that names a command, name and value decoded once
-	// the query is split; the names of its pairs.
-	QStringList takeQueryParameters(const Command &command, const QString &query, Arguments &arguments);
-	// takePair for one parameter of a link, when its name names a command; its value may be
+	// takePair for each parameter of a link whose name names a command; its value may be
 	// Base64-encoded.
-	void takeParameter(const Command &command, const QString &name, const QString &value, Arguments &arguments);
+	void takeParameters(const Command &command, const CommandReading &link, Arguments &arguments);
 	// parseArgs without its log line.
 	static Arguments splitArgs(const QString &text);
 	// Runs entries until the queue is empty.
 	void runQueue();
-	// Queues command (priority 0) with "sip-address" set to the address addressText stands for,
-	// without its password; when it stands for none, drops it with a warning (and a notice, for
-	// a call).
-	void queueForAddress(const Command &command, Arguments arguments, const QString &addressText);
 
 	// Repeats handler with the same arguments at the next change of the core's state when the
 	// core is not On; true when it has to wait.

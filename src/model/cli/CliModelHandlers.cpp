@@ -65,7 +65,7 @@ void CliModel::actOnCall(const Arguments &arguments, CliCoreAccess::CallAction a
 	bool found = false;
 	if (address.isEmpty() || address == AllCalls) {
 		found = mCoreAccess->actOnCurrentCall(action);
-	} else if (const auto remote = mCoreAccess->interpretUrl(address)) {
+	} else if (const auto remote = mCoreAccess->readAddress(address).address) {
 		found = mCoreAccess->actOnCallOf(remote, action);
 	}
 	if (!found) qWarning().noquote() << log().arg(notFound);

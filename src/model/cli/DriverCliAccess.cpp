@@ -54,8 +54,8 @@ bool DriverCliAccess::isCoreOn() const {
 	return current && current->getGlobalState() == kestrova::GlobalState::On;
 }
 
-std::shared_ptr<kestrova::Address> DriverCliAccess::interpretUrl(const QString &address) const {
-	return ToolModel::interpretUrl(address);
+QString DriverCliAccess::defaultDomain() const {
+	return ToolModel::defaultDomain();
 }
 
 void DriverCliAccess::useFetchConfig(const QString &path, bool askForConfirmation) {

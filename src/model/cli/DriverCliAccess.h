@@ -24,7 +24,7 @@ public:
 	CoreModel *getDriver() const;
 
 	bool isCoreOn() const override;
-	std::shared_ptr<kestrova::Address> interpretUrl(const QString &address) const override;
+	QString defaultDomain() const override;
 	void useFetchConfig(const QString &path, bool askForConfirmation) override;
 	void createCall(const QString &address) override;
 	void terminateAllCalls() override;

@@ -1,6 +1,7 @@
 #include "LogText.h"
 
 #include "CliModel.h"
+#include "model/cli/CommandReading.h"
 #include "tool/UtilsBase.h"
 
 #include <QStringList>
@@ -8,73 +9,72 @@
 #include <kestrova/address.h>
 
 namespace {
-QString unreadable(const QString &text, const char *kind) {
-	return QStringLiteral("an address of %1 characters that is no %2 address").arg(text.size()).arg(kind);
+QString unreadable(qsizetype length, const char *kind) {
+	return QStringLiteral("an address of %1 characters that is no %2 address").arg(length).arg(kind);
 }
 
-// The text as the core reads an address: itself when it is one (a SIP URI, maybe after a display
-// name); otherwise a SIP URI once a scheme the interpreter takes for SIP's is replaced, or once
-// "sip:" is put before it, as the core reads "alice:secret@example.org" (any other word before a
-// ":" is a user name).
-std::shared_ptr<kestrova::Address> readAddress(const QString &text) {
-	if (auto address = kestrova::Address::parse(UtilsBase::appStringToCoreString(text))) return address;
-	const qsizetype colon = text.indexOf(QLatin1Char(':'));
-	const QString scheme = colon < 0 ? QString() : text.left(colon).toLower();
-	const bool sipScheme = CliModel::validSchemes.contains(scheme) && scheme != CliModel::deprecatedConfigURI;
-	const QString uri = QStringLiteral("sip:") + (sipScheme ? text.mid(colon + 1) : text);
-	return kestrova::Address::parse(UtilsBase::appStringToCoreString(uri));
+// The value of a known argument, by the rule of its value.
+QString argument(const CommandReading &reading, const QString &name, const QString &value) {
+	// The address is read last: a command refused before has none to show.
+	const bool addressRead =
+	    reading.kind == CommandReading::Kind::Command || reading.refusal == CommandReading::Refusal::NoAddress;
+	if (name == QLatin1String("sip-address") && (value.isEmpty() || value == QLatin1String("*"))) return value;
+	if (name == QLatin1String("sip-address") && addressRead) return LogText::address(reading.address);
+	if (CliModel::commandWord(name) == QLatin1String("fetch-config")) return LogText::provisioning(value);
+	return QLatin1Char('(') + LogText::length(value) + QLatin1Char(')');
 }
 
-// A link handed to the interpreter: the configuration scheme carries a provisioning address, every
-// other scheme an address.
-QString link(const QString &text) {
-	const qsizetype colon = text.indexOf(QLatin1Char(':'));
-	if (colon >= 0 && text.left(colon).compare(CliModel::deprecatedConfigURI, Qt::CaseInsensitive) == 0)
-		return text.left(colon + 1) + LogText::provisioning(QUrl::fromPercentEncoding(text.mid(colon + 1).toUtf8()));
-	return LogText::address(text);
-}
-} // namespace
-
-QString LogText::command(const QString &given) {
-	return decodedCommand(CliModel::decodedCommand(given));
-}
-
-QString LogText::decodedCommand(const QString &text) {
-	const QString word = CliModel::commandWord(text);
-	if (word.isEmpty()) return link(text.trimmed());
-	const auto pairs = CliModel::commandPairs(text);
+QString commandLine(const CommandReading &reading) {
 	QStringList parts;
 	// "fetch-config=<url>" names its command with its pair.
-	if (pairs.isEmpty() || CliModel::commandWord(pairs.first().first) != word) parts << word;
+	if (reading.arguments.isEmpty() || CliModel::commandWord(reading.arguments.first().first) != reading.word)
+		parts << reading.word;
 	int others = 0;
-	for (const auto &[name, value] : pairs) {
+	for (const auto &[name, value] : reading.arguments) {
 		// Any other name is a piece of the text, as it came.
-		if (!CliModel::isKnownName(name)) {
+		if (CliModel::isKnownName(name))
+			parts << name + QLatin1Char('=') + argument(reading, name, value);
+		else
 			++others;
-			continue;
-		}
-		const bool provisioningValue = CliModel::commandWord(name) == QLatin1String("fetch-config");
-		parts << name + QLatin1Char('=') + (provisioningValue ? provisioning(value) : address(value));
 	}
 	if (others > 0) parts << QStringLiteral("(%1 other arguments)").arg(others);
 	return parts.join(QLatin1Char(' '));
 }
+} // namespace
 
-QString LogText::address(const QString &given) {
-	const QString text = given.trimmed();
-	if (text.isEmpty()) return text;
-	const auto address = readAddress(text);
-	return address ? LogText::address(address) : unreadable(text, "SIP");
+QString LogText::command(const CommandReading &reading) {
+	using Kind = CommandReading::Kind;
+	switch (reading.kind) {
+	case Kind::Command:
+		return commandLine(reading);
+	case Kind::Link:
+		return reading.address
+		           ? address(reading.address)
+		           : reading.scheme + QLatin1Char(':') + (reading.addressLess ? QStringLiteral("?…") : QString());
+	case Kind::ConfigLink:
+		return reading.scheme + QLatin1Char(':') + provisioning(reading.provisioning);
+	case Kind::Refused:
+		// A command refused for its arguments still shows its word.
+		if (!reading.word.isEmpty() && CliModel::mCommands.contains(reading.word)) return commandLine(reading);
+		break;
+	}
+	return QStringLiteral("a text of %1 characters").arg(reading.length);
+}
+
+QString LogText::address(const AddressReading &reading) {
+	if (!reading.address && reading.length == 0) return QString();
+	return reading.address ? address(reading.address) : unreadable(reading.length, "SIP");
 }
 
 QString LogText::address(const std::shared_ptr<const kestrova::Address> &address) {
 	if (!address) return QString();
 	const auto shown = address->clone();
 	shown->setPassword("");
-	// Headers carry a link's arguments, which may be addresses and passwords of their own.
+	// Headers carry a link's arguments, which may be addresses and passwords of their own. The
+	// display name is a person's name: left out, as the URI escapes everything else.
 	const bool headers = !shown->getHeaders().empty();
 	shown->clearHeaders();
-	return UtilsBase::coreStringToAppString(shown->asString()) + (headers ? QStringLiteral("?…") : QString());
+	return UtilsBase::coreStringToAppString(shown->asStringUriOnly()) + (headers ? QStringLiteral("?…") : QString());
 }
 
 QString LogText::provisioning(const QString &given) {
@@ -84,12 +84,16 @@ QString LogText::provisioning(const QString &given) {
 	const QString scheme = url.scheme().toLower();
 	const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
 	if (!url.isValid() || !(web || scheme == QLatin1String("file")) || (web && url.host().isEmpty()))
-		return unreadable(text, "web");
-	// The query may carry credentials (a token), as the password does.
-	return url.toString(QUrl::RemovePassword | QUrl::RemoveQuery | QUrl::RemoveFragment) +
-	       (url.hasQuery() ? QStringLiteral("?…") : QString());
+		return unreadable(text.size(), "web");
+	// The user information and the query may carry credentials (a token), the fragment too.
+	return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::FullyEncoded) +
+	       (url.hasQuery() || url.hasFragment() ? QStringLiteral("?…") : QString());
 }
 
 QString LogText::length(const QString &text) {
 	return QStringLiteral("a text of %1 characters").arg(text.size());
+}
+
+QString LogText::word(const QString &word, bool known, const char *kind) {
+	return known ? word : QStringLiteral("a %1 of %2 characters").arg(QLatin1String(kind)).arg(word.size());
 }

@@ -5,6 +5,7 @@
 // made.
 #pragma once
 
+#include "model/tool/AddressReader.h"
 #include "tool/AbstractObject.h"
 #include "tool/KestrovaEnums.h"
 
@@ -39,9 +40,13 @@ class PresenceModel;
 class ToolModel : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
-	// Addresses (ToolModelIdentity.cpp). Null when the text does not interpret; a text the core
-	// refuses is tried once more without its "sip:" prefix (lower case only).
+	// Addresses (ToolModelIdentity.cpp). The one reading of an address text (AddressReader), with
+	// the default account's domain for a number or a name alone.
+	static AddressReading readAddress(const QString &address);
+	// The address readAddress gives; null when the text does not interpret.
 	static std::shared_ptr<kestrova::Address> interpretUrl(const QString &address);
+	// The default account's domain; empty without a default account.
+	static QString defaultDomain();
 	// First non-empty of: the contact's name, the address's display name, the display name of
 	// the identity of the local account at that address, its user name, its URI. Empty only for
 	// a null address.
@@ -141,6 +146,11 @@ public:
 	// is not registered the call is deferred instead. transferAddress is carried along only. The
 	// address's password is used nowhere; *callee receives the address called, as it may be shown.
 	static CallCreation createCall(const QString &address, const QVariantMap &options = {},
+	                               const QString &transferAddress = {}, const QHash<QString, QString> &headers = {},
+	                               kestrova::MediaEncryption encryption = kestrova::MediaEncryption::None,
+	                               QString *error = nullptr, QString *callee = nullptr);
+	// The same for an address already read (readAddress): called, logged and shown as read.
+	static CallCreation createCall(const AddressReading &address, const QVariantMap &options = {},
 	                               const QString &transferAddress = {}, const QHash<QString, QString> &headers = {},
 	                               kestrova::MediaEncryption encryption = kestrova::MediaEncryption::None,
 	                               QString *error = nullptr, QString *callee = nullptr);

@@ -37,36 +37,40 @@ QString ToolModel::newRecordFilePath(const std::shared_ptr<const kestrova::Addre
 ToolModel::CallCreation ToolModel::createCall(const QString &given, const QVariantMap &options,
                                               const QString &transferAddress, const QHash<QString, QString> &headers,
                                               kestrova::MediaEncryption encryption, QString *error, QString *callee) {
+	return createCall(readAddress(given), options, transferAddress, headers, encryption, error, callee);
+}
+
+ToolModel::CallCreation ToolModel::createCall(const AddressReading &address, const QVariantMap &options,
+                                              const QString &transferAddress, const QHash<QString, QString> &headers,
+                                              kestrova::MediaEncryption encryption, QString *error, QString *callee) {
 	const auto core = CoreModel::currentCore();
 	if (!core) {
 		qWarning().noquote()
-		    << Log.arg("No telephony core: the call to %1 cannot be placed.").arg(LogText::address(given));
+		    << Log.arg("No telephony core: the call to %1 cannot be placed.").arg(LogText::address(address));
 		return CallCreation::Failed;
 	}
-	// Interpreted before anything waits: an address that can never be called is refused now
-	// rather than after the registration. What the parser refuses is not repeated, not even in
-	// the notice: it may hold a password the parser could not tell apart.
-	const auto parsed = interpretUrl(given);
-	if (!parsed) {
+	// Refused now rather than after the registration: an address that is none never will be.
+	// What the reading refused is not repeated, not even in the notice: it may hold a password
+	// the reading could not tell apart.
+	if (!address) {
 		qCritical().noquote() << "[ToolModel] The calling address is not an interpretable SIP address: " +
-		                             LogText::address(given);
+		                             LogText::address(address);
 		if (error) *error = tr("call_error_uninterpretable_sip_address");
 		return CallCreation::Failed;
 	}
 	// The password a user part may carry is never used, shown nor kept: the user at the host is
 	// called.
-	const auto interpreted = parsed->clone();
+	const auto interpreted = address.address->clone();
 	interpreted->setPassword("");
 	qInfo().noquote() << "ToolModel: create call with" << LogText::address(interpreted);
-	if (callee) *callee = UtilsBase::coreStringToAppString(interpreted->asString());
+	// Shown as called: without the headers either, which a link's arguments may be.
+	if (callee) *callee = UtilsBase::coreStringToAppString(address.callee()->asStringUriOnly());
 	const auto account = core->getDefaultAccount();
 	if (!account || account->getState() != kestrova::RegistrationState::Ok) {
-		// Retried as given, read again then (the default account, and so the domain of a bare
-		// name, may have changed), unless the text held a password.
-		const QString retried =
-		    parsed->getPassword().empty() ? given : UtilsBase::coreStringToAppString(interpreted->asString());
-		CoreModel::getInstance()->getDeferredCalls()->add({retried, options, transferAddress, headers, encryption},
-		                                                  uriOnly(interpreted));
+		// Placed later where it was read now: the log said so.
+		CoreModel::getInstance()->getDeferredCalls()->add(
+		    {AddressReading{interpreted, address.length}, options, transferAddress, headers, encryption},
+		    uriOnly(interpreted));
 		return CallCreation::Deferred;
 	}
 
@@ -124,11 +128,11 @@ bool ToolModel::createGroupCall(const QString &subject, const std::list<QString>
 	// The core is never handed a null address: a participant that does not interpret is left out.
 	std::list<std::shared_ptr<kestrova::Address>> addresses;
 	for (const QString &participant : participants) {
-		if (auto address = interpretUrl(participant))
-			addresses.push_back(std::move(address));
+		if (const AddressReading address = readAddress(participant))
+			addresses.push_back(address.address);
 		else
 			qWarning().noquote() << Log.arg("Participant `%1` is not an address: left out of the group call.")
-			                            .arg(LogText::address(participant));
+			                            .arg(LogText::address(address));
 	}
 	if (conference->inviteParticipants(addresses, params) != 0) {
 		qWarning().noquote() << Log.arg("Failed to invite participants into group call");

@@ -25,15 +25,19 @@ constexpr int RemoteSearchLimit = 50;
 
 } // namespace
 
+AddressReading ToolModel::readAddress(const QString &address) {
+	return AddressReader::read(address, defaultDomain());
+}
+
 std::shared_ptr<kestrova::Address> ToolModel::interpretUrl(const QString &address) {
-	if (address.isEmpty()) return nullptr;
+	return readAddress(address).address;
+}
+
+QString ToolModel::defaultDomain() {
 	const auto core = CoreModel::currentCore();
-	if (!core) return nullptr;
-	if (auto interpreted = core->interpretUrl(UtilsBase::appStringToCoreString(address), false)) return interpreted;
-	// A "sip:" the core did not take may stand before a text it takes alone (a phone number).
-	QStringList parts = address.split(':');
-	if (parts.takeFirst() != QLatin1String("sip")) return nullptr;
-	return core->interpretUrl(UtilsBase::appStringToCoreString(parts.join(':')), false);
+	const auto account = core ? core->getDefaultAccount() : nullptr;
+	const auto params = account ? account->getParams() : nullptr;
+	return params ? UtilsBase::coreStringToAppString(params->getDomain()) : QString();
 }
 
 QString ToolModel::getDisplayName(const std::shared_ptr<const kestrova::Address> &address) {

@@ -164,7 +164,7 @@ private slots:
 		// Regression: the address was shown with its password and its query's token.
 		QTest::newRow("credentials of the address")
 		    << true << "https://admin:s3cr3t@prov.example.org/c.xml?token=s3cr3t"
-		    << "https://admin@prov.example.org/c.xml?…";
+		    << "https://prov.example.org/c.xml?…";
 	}
 	void declinedProvisioningDropsWaitingCommands() {
 		QFETCH(bool, withButton);

@@ -1,0 +1,245 @@
+// The one reading of a command: a command line's word and arguments, a link's scheme, address and
+// method. What runs and what is logged both come from it.
+#include "CliModel.h"
+
+#include <QStringDecoder>
+#include <QUrl>
+#include <algorithm>
+#include <kestrova/address.h>
+
+namespace {
+using Kind = CommandReading::Kind;
+using Refusal = CommandReading::Refusal;
+
+const QString SipAddress = QStringLiteral("sip-address");
+const QString AllCalls = QStringLiteral("*");
+
+CommandReading refused(CommandReading reading, Refusal why) {
+	reading.kind = Kind::Refused;
+	reading.refusal = why;
+	return reading;
+}
+
+// One component of a link, its escapes decoded: a link is split first, then each piece is
+// decoded, so an escaped "@", "?" or "&" stays inside its piece.
+QString decodedComponent(const QString &component) {
+	return QString::fromUtf8(QByteArray::fromPercentEncoding(component.toUtf8()));
+}
+
+bool holdsWords(const QString &text) {
+	return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
+}
+
+// The text of bytes that are UTF-8; empty when they are not.
+QString utf8Text(const QByteArray &bytes) {
+	QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+	const QString text = decoder.decode(bytes);
+	return decoder.hasError() ? QString() : text;
+}
+
+// The headers of a link whose first one present names its method: its own value, or the word.
+QString methodOfHeaders(const std::shared_ptr<kestrova::Address> &address, bool &deprecated) {
+	const QString n = CliModel::programName();
+	const std::pair<QString, QString> namingHeaders[] = {{QStringLiteral("method"), QString()},
+	                                                     {n + QStringLiteral("-action"), QString()},
+	                                                     {n + QStringLiteral("-fetch-config"), "fetch-config"},
+	                                                     {n + QStringLiteral("-use-sips"), "use-sips"}};
+	for (const auto &[name, word] : namingHeaders) {
+		const QString value = QString::fromStdString(address->getHeader(name.toStdString()));
+		if (value.isEmpty()) continue;
+		deprecated = word.isEmpty() && name == QLatin1String("method");
+		return word.isEmpty() ? value : word;
+	}
+	return QStringLiteral("call");
+}
+
+// The first parameter of a query that names a method: "method=<word>", "orvelle-action=<word>" or
+// "orvelle-<word>=…".
+QString methodOfQuery(const QList<CommandReading::Pair> &parameters, const QList<bool> &valued, bool &deprecated) {
+	const QString prefix = CliModel::programName() + QLatin1Char('-');
+	for (qsizetype i = 0; i < parameters.size(); ++i) {
+		const auto &[name, value] = parameters.at(i);
+		if (!valued.at(i)) continue;
+		if (name == QLatin1String("method")) {
+			deprecated = true;
+			return value;
+		}
+		if (name.startsWith(prefix)) {
+			const QString word = name.mid(prefix.size());
+			return word == QLatin1String("action") ? value : word;
+		}
+	}
+	return QStringLiteral("call");
+}
+} // namespace
+
+QByteArray CliModel::decodeBase64Url(const QString &text) {
+	if (mCommands.contains(text)) return text.toLocal8Bit();
+	// A link stays as it is: its escapes are decoded piece by piece once it is split, never
+	// over the whole text first (an escaped "@" would move the host).
+	const QUrl url(text, QUrl::TolerantMode);
+	if (url.isValid() && !url.scheme().isEmpty()) return text.toUtf8();
+	// Base64 as base64 writes it (lines of 76 characters) or in one line, in the standard alphabet
+	// or the URL-safe one. Only a text that is the very encoding of what it decodes to is taken:
+	// a lenient decoder skips what it does not know, and runs another text than the one sent.
+	QByteArray compact;
+	for (const QChar c : text) {
+		if (c.isSpace()) continue;
+		if (c.unicode() > 0x7F) return {};
+		compact += char(c.unicode());
+	}
+	const bool urlSafe = compact.contains('-') || compact.contains('_');
+	const auto alphabet = urlSafe ? QByteArray::Base64UrlEncoding : QByteArray::Base64Encoding;
+	const auto decoded = QByteArray::fromBase64Encoding(compact, alphabet | QByteArray::AbortOnBase64DecodingErrors);
+	if (!decoded) return {};
+	QByteArray unpadded = compact;
+	while (unpadded.endsWith('='))
+		unpadded.chop(1);
+	const bool padded = unpadded.size() != compact.size();
+	if (decoded.decoded.toBase64(alphabet | QByteArray::OmitTrailingEquals) != unpadded ||
+	    (padded && decoded.decoded.toBase64(alphabet) != compact))
+		return {};
+	return decoded.decoded;
+}
+
+QString CliModel::decodedCommand(const QString &command) {
+	return commandWord(command).isEmpty() ? utf8Text(decodeBase64Url(command)) : command;
+}
+
+CommandReading CliModel::read(const QString &command) const {
+	const QString decoded = decodedCommand(command);
+	const QString word = commandWord(decoded);
+	if (!word.isEmpty()) return readCommandLine(decoded, word);
+	if (!holdsWords(decoded)) {
+		CommandReading reading;
+		reading.length = command.size();
+		return refused(reading, Refusal::Unreadable);
+	}
+	return readLink(decoded.trimmed());
+}
+
+// "call sip-address=<address>" gives its pairs after the word; "fetch-config=<url>" and
+// "fetch-config <url>" give the word itself as the name of their value. Every word after the
+// command word belongs to a pair: "name=value", or a name the program knows, a blank and its
+// value. A name begins with a letter and is compared in lower case.
+CommandReading CliModel::readCommandLine(const QString &command, const QString &word) const {
+	static const QRegularExpression pairsAfterWord(QStringLiteral("^(\\s*[A-Za-z-]+)\\s+[\\w-]+\\s*="));
+	static const QRegularExpression firstToken(QStringLiteral("^\\s*\\S*"));
+	CommandReading reading;
+	reading.kind = Kind::Command;
+	reading.word = word;
+	reading.length = command.size();
+
+	const QRegularExpressionMatch after = pairsAfterWord.match(command);
+	const qsizetype from = after.hasMatch() ? after.capturedEnd(1) : 0;
+	// Read up to here; the command word itself is read.
+	qsizetype read = after.hasMatch() ? from : firstToken.match(command).capturedEnd();
+	bool stray = false;
+	QHash<QString, QString> seen;
+	auto matches = mRegExpArgs.globalMatch(command, from);
+	while (matches.hasNext()) {
+		const QRegularExpressionMatch match = matches.next();
+		if (match.capturedStart() > read && holdsWords(command.mid(read, match.capturedStart() - read))) stray = true;
+		read = std::max(read, match.capturedEnd());
+		const QString name = match.captured(1).toLower();
+		const bool quoted = match.capturedStart(2) >= 0;
+		const QString value = quoted ? match.captured(2) : match.captured(3);
+		const qsizetype valueStart = quoted ? match.capturedStart(2) - 1 : match.capturedStart(3);
+		const bool equals = command.mid(match.capturedEnd(1), valueStart - match.capturedEnd(1)).contains('=');
+		if (!name.at(0).isLetter() || (!equals && !isKnownName(name))) stray = true;
+		if (const auto given = seen.constFind(name); given != seen.cend()) {
+			if (*given == value) continue;
+			reading.refusedName = name;
+			return refused(reading, Refusal::RepeatedArgument);
+		}
+		seen.insert(name, value);
+		reading.arguments.append({name, value});
+	}
+	if (stray || holdsWords(command.mid(read))) return refused(reading, Refusal::StrayWords);
+
+	// The address it acts on is read now, once: the handler gets it as it is called.
+	for (auto &[name, value] : reading.arguments) {
+		if (name != SipAddress || value.isEmpty() || value == AllCalls) continue;
+		reading.address = mCoreAccess->readAddress(value);
+		if (!reading.address) return refused(reading, Refusal::NoAddress);
+		value = QString::fromStdString(reading.address.callee()->asStringUriOnly());
+	}
+	return reading;
+}
+
+CommandReading CliModel::readLink(const QString &link) const {
+	CommandReading reading;
+	reading.length = link.size();
+	const qsizetype colon = link.indexOf(QLatin1Char(':'));
+	// A text without a scheme (the Base64 of an address) is read as an address.
+	reading.scheme = colon < 0 ? QStringLiteral("sip") : link.left(colon).toLower();
+	if (!validSchemes.contains(reading.scheme)) return refused(reading, Refusal::UnsupportedScheme);
+
+	if (reading.scheme == deprecatedConfigURI) {
+		reading.kind = Kind::ConfigLink;
+		const Arguments arguments = splitArgs(link);
+		const QString n = programName();
+		QString value;
+		for (auto pair = arguments.cbegin(); pair != arguments.cend(); ++pair) {
+			const QString name = pair.key().toLower();
+			reading.arguments.append({name, pair.value()});
+			if (name == QLatin1String("fetch-config")) {
+				reading.deprecatedMethod = true;
+				value = pair.value();
+			} else if (name == n + QStringLiteral("fetch-config") && !reading.deprecatedMethod) {
+				value = pair.value();
+			}
+		}
+		if (!value.isNull()) {
+			reading.provisioning = utf8Text(decodeBase64Url(decodedComponent(value)));
+		} else if (const QString text = decodedComponent(link.mid(colon + 1)); !text.isEmpty()) {
+			QUrl parsed(text, QUrl::TolerantMode);
+			if (parsed.scheme().isEmpty()) {
+				// "host/path" would read as a path alone: https needs the host as a host.
+				if (!text.startsWith(QLatin1String("//")))
+					parsed = QUrl(QStringLiteral("//") + text, QUrl::TolerantMode);
+				parsed.setScheme(QStringLiteral("https"));
+			}
+			reading.provisioning = parsed.toString();
+		}
+		return reading;
+	}
+
+	const QString rest = colon < 0 ? link : link.mid(colon + 1);
+	const bool sip = reading.scheme == QLatin1String("sip") || reading.scheme == QLatin1String("sips");
+	const bool own = reading.scheme.contains(programName());
+	QList<bool> valued;
+	if (own && rest.startsWith(QLatin1Char('?'))) {
+		// A link of the program's own that names no address: its query alone.
+		reading.addressLess = true;
+		for (const QString &parameter : rest.mid(1).split(QLatin1Char('&'))) {
+			const qsizetype equals = parameter.indexOf(QLatin1Char('='));
+			reading.arguments.append({decodedComponent(parameter.left(equals)).toLower(),
+			                          equals < 0 ? QString() : decodedComponent(parameter.mid(equals + 1))});
+			valued.append(equals >= 0);
+		}
+	} else if (own && rest.isEmpty()) {
+		return refused(reading, Refusal::NoMethod);
+	} else {
+		reading.address = mCoreAccess->readAddress(link);
+		if (!reading.address) return refused(reading, Refusal::NoAddress);
+		for (const auto &[name, value] : reading.address.address->getHeaders())
+			reading.arguments.append({QString::fromStdString(name), QString::fromStdString(value)});
+	}
+
+	// A SIP link only calls; the program's own links name their method in their headers or query.
+	QString method = QStringLiteral("call");
+	if (!sip)
+		method = reading.addressLess ? methodOfQuery(reading.arguments, valued, reading.deprecatedMethod)
+		                             : methodOfHeaders(reading.address.address, reading.deprecatedMethod);
+	method = method.toLower();
+	if (!mCommands.contains(method)) {
+		reading.refusedName = method;
+		return refused(reading, Refusal::UnknownMethod);
+	}
+	reading.word = method;
+	// A call needs the address the link does not name.
+	if (reading.addressLess && method == QLatin1String("call")) return refused(reading, Refusal::NoAddress);
+	reading.kind = Kind::Link;
+	return reading;
+}

@@ -1,0 +1,149 @@
+#include "AddressReader.h"
+
+#include "tool/Constants.h"
+#include "tool/UtilsBase.h"
+
+#include <algorithm>
+#include <kestrova/address.h>
+
+namespace {
+// A function, not a static: the scheme lists of other files are built from it while the program
+// loads.
+QString own() {
+	return QString::fromLatin1(Constants::ProgramName);
+}
+
+bool isOwnScheme(const QString &scheme) {
+	return scheme.contains(own());
+}
+
+std::shared_ptr<kestrova::Address> parse(const QString &text) {
+	return kestrova::Address::parse(UtilsBase::appStringToCoreString(text));
+}
+
+// A line break or another control character is in no address, and would forge a log line.
+bool holdsControl(const QString &text) {
+	return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+		const auto category = c.category();
+		return category == QChar::Other_Control || category == QChar::Separator_Line ||
+		       category == QChar::Separator_Paragraph;
+	});
+}
+
+// The program's links carry Base64 values in their headers, whose padding is an "=" the address
+// grammar does not allow there: every "=" of a header after the one ending its name is escaped.
+// The header part starts at the first "?" after the first "@" (or the first "?" when there is
+// none); should that "?" lie in the user part, the escapes there decode to the same text.
+QString withEscapedHeaderValues(const QString &uri) {
+	const qsizetype at = uri.indexOf(QLatin1Char('@'));
+	const qsizetype question = uri.indexOf(QLatin1Char('?'), at < 0 ? 0 : at);
+	if (question < 0) return uri;
+	QStringList headers = uri.mid(question + 1).split(QLatin1Char('&'));
+	for (QString &header : headers) {
+		const qsizetype equals = header.indexOf(QLatin1Char('='));
+		if (equals >= 0) header = header.left(equals + 1) + header.mid(equals + 1).replace("=", "%3D");
+	}
+	return uri.left(question + 1) + headers.join(QLatin1Char('&'));
+}
+
+// A telephone number's digits (with a leading "+"), its visual separators left out; empty when
+// the text is no number.
+QString phoneNumber(const QString &text) {
+	QString digits;
+	for (const QChar c : text) {
+		if (c.isDigit() && c.unicode() < 0x80)
+			digits += c;
+		else if (c == QLatin1Char('+') && digits.isEmpty())
+			digits += c;
+		else if (!QStringLiteral(" .-()").contains(c))
+			return QString();
+	}
+	return digits.size() > (digits.startsWith(QLatin1Char('+')) ? 1 : 0) ? digits : QString();
+}
+
+// A user name alone: letters, digits and the marks a user part takes unescaped.
+bool isBareName(const QString &text) {
+	return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+		return (c.unicode() < 0x80 && c.isLetterOrNumber()) || QStringLiteral("-_.!~*'()+").contains(c);
+	});
+}
+
+// A number or a name alone, as the user at the default domain; empty when the text is neither or
+// there is no default domain.
+QString atDefaultDomain(const QString &text, const QString &domain, bool secure) {
+	const QString number = phoneNumber(text);
+	if (domain.isEmpty() || (number.isEmpty() && !isBareName(text))) return QString();
+	return (secure ? QStringLiteral("sips:") : QStringLiteral("sip:")) + (number.isEmpty() ? text : number) +
+	       QLatin1Char('@') + domain;
+}
+
+// The SIP URI text a URI given without a display name stands for; empty when none.
+QString sipUriOf(const QString &given, const QString &domain) {
+	const qsizetype colon = given.indexOf(QLatin1Char(':'));
+	const QString scheme = colon > 0 ? given.left(colon).toLower() : QString();
+	if (AddressReader::callSchemes().contains(scheme)) {
+		const bool secure = AddressReader::isSecureScheme(scheme);
+		const QString rest = given.mid(colon + 1);
+		QString uri = (secure ? QStringLiteral("sips:") : QStringLiteral("sip:")) + rest;
+		if (isOwnScheme(scheme)) uri = withEscapedHeaderValues(uri);
+		if (parse(uri)) return uri;
+		// "tel:+1-555-0100;phone-context=example.com", "callto:alice": its parameters left out.
+		return atDefaultDomain(rest.left(rest.indexOf(QLatin1Char(';'))), domain, secure);
+	}
+	// Before an "@", a ":" separates the user from a password ("alice:secret@example.org").
+	if (given.contains(QLatin1Char('@'))) return QStringLiteral("sip:") + given;
+	if (colon >= 0) return QString();
+	return atDefaultDomain(given, domain, false);
+}
+
+// A single name as a host ("sip:alice") is a user at the default domain.
+std::shared_ptr<kestrova::Address> completed(std::shared_ptr<kestrova::Address> address, const QString &domain) {
+	if (!address || !address->getUsername().empty() || address->getPort() != 0) return address;
+	const std::string host = address->getDomain();
+	if (host.find('.') != std::string::npos || host.find(':') != std::string::npos) return address;
+	if (domain.isEmpty()) return nullptr;
+	address->setUsername(host);
+	address->setDomain(UtilsBase::appStringToCoreString(domain));
+	return address;
+}
+} // namespace
+
+std::shared_ptr<kestrova::Address> AddressReading::callee() const {
+	if (!address) return nullptr;
+	auto called = address->clone();
+	called->setPassword("");
+	called->clearHeaders();
+	return called;
+}
+
+const QStringList &AddressReader::callSchemes() {
+	static const QStringList schemes{QStringLiteral("sip"),          QStringLiteral("sip-") + own(),
+	                                 QStringLiteral("sips"),         QStringLiteral("sips-") + own(),
+	                                 own() + QStringLiteral("-sip"), own() + QStringLiteral("-sips"),
+	                                 QStringLiteral("tel"),          QStringLiteral("callto")};
+	return schemes;
+}
+
+bool AddressReader::isSecureScheme(const QString &scheme) {
+	const QString name = scheme.toLower();
+	return name == QLatin1String("sips") || name == QStringLiteral("sips-") + own() ||
+	       name == own() + QStringLiteral("-sips");
+}
+
+AddressReading AddressReader::read(const QString &text, const QString &defaultDomain) {
+	AddressReading reading;
+	reading.length = text.size();
+	const QString given = text.trimmed();
+	if (given.isEmpty() || holdsControl(given)) return reading;
+	if (auto address = parse(given)) {
+		reading.address = completed(std::move(address), defaultDomain);
+		return reading;
+	}
+	// A display name before angle brackets: the URI inside them is read alone, then the whole
+	// again, so that the parser still judges the display name.
+	const qsizetype open = given.endsWith(QLatin1Char('>')) ? given.lastIndexOf(QLatin1Char('<')) : -1;
+	const QString uri = sipUriOf(open < 0 ? given : given.mid(open + 1, given.size() - open - 2), defaultDomain);
+	if (uri.isEmpty()) return reading;
+	reading.address = completed(parse(open < 0 ? uri : given.left(open + 1) + uri + QLatin1Char('>')), defaultDomain);
+	return reading;
+}

@@ -1,0 +1,49 @@
+// The one reading of an address given as text. Every road a text takes to a call (a link, a call
+// command, a second start, the New call field, a contact's field) reads it here, and the log
+// lines and notices about it show what this reading gave back: two readers would sooner or later
+// disagree, and the call would go where the log does not say. Any thread: the default domain is
+// given by the caller.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace kestrova {
+class Address;
+}
+
+// What one reading of a text gave: the address, or none and the length of the text refused.
+struct AddressReading {
+	std::shared_ptr<kestrova::Address> address;
+	qsizetype length = 0;
+
+	explicit operator bool() const {
+		return bool(address);
+	}
+	// The address as it is called: without its password and its headers (which carry a link's
+	// arguments, never SIP headers of the call); null when none was read.
+	std::shared_ptr<kestrova::Address> callee() const;
+};
+
+class AddressReader {
+public:
+	// The schemes read as SIP's: sip, sips, tel, callto and the program's own. sips and the
+	// program's secure schemes keep the call secure.
+	static const QStringList &callSchemes();
+	static bool isSecureScheme(const QString &scheme);
+
+	// Reads, in this order, whatever the text is:
+	// - a SIP address as the address parser reads it, maybe after a display name, in angle brackets;
+	// - the same with any scheme of callSchemes() in place of "sip:" (alone or in angle brackets);
+	//   the program's own schemes allow an unescaped "=" in a header's value (Base64 padding);
+	//   after a scheme, a telephone number (its parameters and visual separators left out) or a
+	//   bare name is the user at the default domain;
+	// - without a scheme: "user@host", "user:password@host", or a number or a name alone, at the
+	//   default domain. A number may hold blanks, dots, dashes and parentheses; a name holds
+	//   letters, digits and "-_.!~*'()+" alone.
+	// A SIP address without a user whose host is a single name ("sip:alice") names the user at the
+	// default domain. Text holding a control character is no address. Without a default domain a
+	// number or a name alone is none.
+	static AddressReading read(const QString &text, const QString &defaultDomain);
+};

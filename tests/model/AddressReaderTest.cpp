@@ -1,0 +1,106 @@
+// The one reading of an address text: every road a text takes to a call reads it so, and the log
+// shows what it gave back.
+#include "TestRegistry.h"
+
+#include "model/tool/AddressReader.h"
+
+#include <QtTest>
+#include <kestrova/address.h>
+
+namespace {
+const QString Domain = QStringLiteral("example.org");
+
+// The address as called (no password, no headers), or "" when none was read.
+QString called(const AddressReading &reading) {
+	const auto callee = reading.callee();
+	return callee ? QString::fromStdString(callee->asStringUriOnly()) : QString();
+}
+} // namespace
+
+class AddressReaderTest : public QObject {
+	Q_OBJECT
+private slots:
+	void read_data() {
+		QTest::addColumn<QString>("text");
+		QTest::addColumn<QString>("domain");
+		QTest::addColumn<QString>("callee");
+		const QString none;
+		QTest::newRow("empty") << "" << Domain << none;
+		QTest::newRow("SIP address") << "sip:bob@remote.org" << Domain << "sip:bob@remote.org";
+		QTest::newRow("display name") << "\"Bob Lee\" <sip:bob:pw@remote.org>" << Domain << "sip:bob@remote.org";
+		QTest::newRow("blanks around") << "  sip:bob@remote.org\n" << Domain << "sip:bob@remote.org";
+		QTest::newRow("sips stays secure") << "sips:bob@remote.org" << Domain << "sips:bob@remote.org";
+		QTest::newRow("server") << "sip:conf.remote.org:5061" << Domain << "sip:conf.remote.org:5061";
+		QTest::newRow("headers taken off the callee")
+		    << "sip:bob@remote.org?subject=hi" << Domain << "sip:bob@remote.org";
+		// Regression: "sip:alice?x=1" was called as the user "alice?x=1".
+		QTest::newRow("name after sip:, with a header") << "sip:alice?x=1" << Domain << "sip:alice@example.org";
+		QTest::newRow("name after sip:, no default domain") << "sip:alice"
+		                                                    << "" << none;
+		// Every scheme the program takes reads as SIP's.
+		// Regression: callto:SECRET@host was called as the user "callto" with the password SECRET.
+		QTest::newRow("callto:") << "callto:SECRET@remote.org" << Domain << "sip:SECRET@remote.org";
+		QTest::newRow("callto: with a password") << "callto:bob:SECRET@remote.org" << Domain << "sip:bob@remote.org";
+		QTest::newRow("callto: name") << "callto:bob" << Domain << "sip:bob@example.org";
+		QTest::newRow("tel:") << "tel:+15550100" << Domain << "sip:+15550100@example.org";
+		QTest::newRow("tel: with separators and a context")
+		    << "tel:+1-555-0100;phone-context=example.com" << Domain << "sip:+15550100@example.org";
+		QTest::newRow("tel: without a default domain") << "tel:+15550100"
+		                                               << "" << none;
+		QTest::newRow("own scheme") << "sip-orvelle:bob@remote.org?orvelle-action=call" << Domain
+		                            << "sip:bob@remote.org";
+		QTest::newRow("own secure schemes") << "sips-orvelle:bob@remote.org" << Domain << "sips:bob@remote.org";
+		QTest::newRow("own secure schemes, other order")
+		    << "ORVELLE-SIPS:bob@remote.org" << Domain << "sips:bob@remote.org";
+		QTest::newRow("own scheme, Base64 padding in a header")
+		    << "sip-orvelle:bob@remote.org?orvelle-fetch-config=aHR0cHM6Ly9hLmI=" << Domain << "sip:bob@remote.org";
+		QTest::newRow("scheme inside angle brackets")
+		    << "Bob <callto:bob@remote.org>" << Domain << "sip:bob@remote.org";
+		// Short forms.
+		QTest::newRow("user and host") << "bob@remote.org" << Domain << "sip:bob@remote.org";
+		QTest::newRow("user, password and host") << "bob:secret@remote.org" << Domain << "sip:bob@remote.org";
+		QTest::newRow("name") << "bob" << Domain << "sip:bob@example.org";
+		QTest::newRow("name, no default domain") << "bob"
+		                                         << "" << none;
+		QTest::newRow("number") << "1001" << Domain << "sip:1001@example.org";
+		QTest::newRow("number with blanks") << "+1 (555) 010-0100" << Domain << "sip:+15550100100@example.org";
+		// What reads as no address.
+		// Regression: retried without its "sip:", this was called at eve@evil.example.
+		QTest::newRow("an address inside sip:<…>") << "sip:<sip:eve@evil.example>" << Domain << none;
+		QTest::newRow("a header holding @") << "sip:bob@remote.org?x=a@b" << Domain << none;
+		QTest::newRow("own scheme, a header holding @")
+		    << "sip-orvelle:bob@conf.remote.org:5061?x=a@b" << Domain << none;
+		QTest::newRow("a scheme the program does not take, no @") << "mailto:bob" << Domain << none;
+		QTest::newRow("escaped @ in a name") << "sip:bob%40remote.org" << Domain << none;
+		QTest::newRow("a name with a ?") << "alice?x=1" << Domain << none;
+		QTest::newRow("a line break inside") << "sip:bob@remote.org\nFORGED" << Domain << none;
+		QTest::newRow("a control character inside") << "bob\x1b@remote.org" << Domain << none;
+		QTest::newRow("two addresses") << "sip:a@a.example sip:b@b.example" << Domain << none;
+		QTest::newRow("display name before a name alone") << "sip:<bob>" << Domain << none;
+	}
+	void read() {
+		QFETCH(QString, text);
+		QFETCH(QString, domain);
+		QFETCH(QString, callee);
+		const AddressReading reading = AddressReader::read(text, domain);
+		QCOMPARE(called(reading), callee);
+		QCOMPARE(bool(reading), !callee.isEmpty());
+		QCOMPARE(reading.length, text.size());
+	}
+
+	// What was read keeps the parts the call does not use, for the roads that need them: a link's
+	// headers name its command.
+	void headersAndPasswordStayOnTheReading() {
+		const AddressReading reading =
+		    AddressReader::read("sip-orvelle:bob:pw@remote.org?ORVELLE-ACTION=bye&x=a==", Domain);
+		QVERIFY(reading);
+		QCOMPARE(reading.address->getPassword(), "pw");
+		QCOMPARE(reading.address->getHeader("orvelle-action"), "bye");
+		QCOMPARE(reading.address->getHeader("x"), "a==");
+		QVERIFY(reading.callee()->getPassword().empty());
+		QVERIFY(reading.callee()->getHeaders().empty());
+	}
+};
+
+ORVELLE_TEST(AddressReaderTest)
+#include "AddressReaderTest.moc"
