@@ -199,6 +199,10 @@ public:
 	// them. The program quits once every answer was yes; nothing closes before, so that at a no
 	// it runs on with every window as it was.
 	void requestQuit();
+	// After a no to the quit that a close asked, the last window shown: the program runs on as it
+	// was, shown, the main window brought back. Hidden, it would run on unseen and quit unasked
+	// once the calls kept had ended and the calls window closed itself.
+	Q_INVOKABLE void keepRunningShown();
 	// Tests stand in for the quit that follows the user's yes (null: the application's quit).
 	static void setQuitStandIn(std::function<void()> quit);
 	// Whether a window keeps the program running: any window shown, dialogs included, but the

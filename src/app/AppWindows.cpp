@@ -233,13 +233,16 @@ void App::onProgramWindowClosed() {
 	if (anyWindowKeepsProgramRunning()) return;
 	if (closingMainWindowQuits()) {
 		qInfo().noquote() << log().arg("No window left: quitting");
-		// A no leaves the program as it was before that close, shown: hidden, it would run on
-		// unseen and quit unasked once the calls kept had ended.
-		askToQuit([this] { Utils::smartShowWindow(mMainWindow); });
+		askToQuit([this] { keepRunningShown(); });
 		return;
 	}
 	// Hidden, the program needs its way back.
 	if (!mSystemTrayIcon || !mSystemTrayIcon->isVisible()) setSysTrayIcon();
+}
+
+void App::keepRunningShown() {
+	qInfo().noquote() << log().arg("Quit refused: the main window shown again");
+	Utils::smartShowWindow(mMainWindow);
 }
 
 namespace {

@@ -135,18 +135,23 @@ private slots:
 		const QString text = mainWindowShown ? "The window is about to be closed. This will end all current calls."
 		                                     : "Orvelle is about to quit. This will end all current calls.";
 
-		// Cancel keeps everything.
+		// Cancel keeps the calls and the window; a quit refused brings the main window back.
 		window->close();
 		QTRY_VERIFY(dialog->property("opened").toBool());
 		QCOMPARE(dialog->property("text").toString(), text);
 		QVERIFY(window->isVisible());
 		answerDialog(dialog, false);
 		QTRY_VERIFY(!dialog->property("visible").toBool());
+		QTRY_VERIFY(app()->getMainWindow()->isVisible());
 		settle();
 		QCOMPARE(app()->getCallList()->rowCount(), 2);
 		QVERIFY(!window->property("callTerminatedByUser").toBool());
-		QCOMPARE(app()->getMainWindow()->isVisible(), mainWindowShown);
+		QVERIFY(window->isVisible());
 		QCOMPARE(quits, 0);
+		if (!mainWindowShown) {
+			app()->getMainWindow()->close();
+			QVERIFY(!app()->getMainWindow()->isVisible());
+		}
 
 		// Confirm ends every call; the window goes 1500 ms after the last one, the program with it
 		// when the question said so.
@@ -161,6 +166,63 @@ private slots:
 		// What the window's close set off.
 		QCoreApplication::sendPostedEvents(app(), QEvent::MetaCall);
 		QCOMPARE(quits, mainWindowShown ? 0 : 1);
+	}
+
+	// Guards Cancel on the question of the calls window closed as the last window shown, no tray:
+	// the main window stayed hidden, and the window's own close after the call quit unasked.
+	void cancelOnTheLastWindowsQuestionKeepsTheProgramShown_data() {
+		QTest::addColumn<bool>("ringing");
+		QTest::newRow("a call ringing in") << true;
+		QTest::newRow("a running call") << false;
+	}
+	void cancelOnTheLastWindowsQuestionKeepsTheProgramShown() {
+		QFETCH(bool, ringing);
+		const std::string address = ringing ? "sip:pia@remote.example" : "sip:quy@remote.example";
+		const auto call = ringing ? ringingCallFrom(address) : runningCallTo(address);
+		QVERIFY(call);
+		if (ringing) {
+			QTRY_COMPARE(app()->getCallList()->rowCount(), 1);
+			QVERIFY(Utils::openCallsWindow(app()->getCallList()->getAt<CallCore>(0)));
+		}
+		int quits = 0;
+		const auto restore = standInForQuitting(quits);
+		App::setSystemTrayAvailability([] { return false; });
+		// The main window closed while the calls window is shown, then the calls window.
+		app()->getMainWindow()->close();
+		QVERIFY(!app()->getMainWindow()->isVisible());
+		QPointer<QQuickWindow> window = callsWindow();
+		QObject *dialog = named(window, "terminateAllCallsDialog");
+		QVERIFY(dialog);
+		window->close();
+		QTRY_VERIFY(dialog->property("opened").toBool());
+		QCOMPARE(dialog->property("text").toString(),
+		         QString("Orvelle is about to quit. This will end all current calls."));
+		// Closed again meanwhile: the question stands, unanswered.
+		window->close();
+		QVERIFY(dialog->property("opened").toBool());
+		QVERIFY(!app()->getMainWindow()->isVisible());
+		QCOMPARE(dialog->property("text").toString(),
+		         QString("Orvelle is about to quit. This will end all current calls."));
+		answerDialog(dialog, false);
+		QTRY_VERIFY(!dialog->property("visible").toBool());
+
+		// The program runs on, shown: the main window back beside the calls window, the call kept.
+		QTRY_VERIFY(app()->getMainWindow()->isVisible());
+		settle();
+		QVERIFY(window->isVisible());
+		QVERIFY(app()->getCallList()->getHaveCall());
+		QCOMPARE(quits, 0);
+
+		// The caller gives up: the calls window closes itself, and nothing quits.
+		runInCoreThread([&] { kestrova::sim::peer(address)->hangUp(call); });
+		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		// No missed call counted for the next test.
+		runInCoreThread([] { CoreModel::getInstance()->getCore()->resetMissedCallsCount(); });
+		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+		// What the window's close set off.
+		QCoreApplication::sendPostedEvents(app(), QEvent::MetaCall);
+		QCOMPARE(quits, 0);
+		QVERIFY(app()->getMainWindow()->isVisible());
 	}
 
 	// Guards quits that ended the calls without a word: Ctrl+Q, and a close of the main window that

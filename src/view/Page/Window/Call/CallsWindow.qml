@@ -304,11 +304,7 @@ AbstractWindow {
 		DesktopToolsCpp.screenSaverStatus = true
 		if (callsModel.haveCall) {
 			close.accepted = false
-			// Asked now about this window: a quit asked about before waits no more. The last
-			// window shown, with no tray to bring one back, takes the program with it.
-			terminateAllCallsDialog.answerRequest(0)
-			terminateAllCallsDialog.quitting = AppCpp.closingWindowQuits(mainWindow)
-			terminateAllCallsDialog.open()
+			terminateAllCallsDialog.askAboutClose()
 		}
 		if (inWaitingRoom)
 			showInCallItem()
@@ -375,7 +371,8 @@ AbstractWindow {
 	Dialog {
 		id: terminateAllCallsDialog
 
-		// The shell's request this question answers (askToEndCalls), if any.
+		// The request this question answers, if any: the shell's (askToEndCalls), or this
+		// window's own close when it quits the program (closeQuitRequest).
 		property var request: null
 		// The close asked about quits the program (a quit, or the close of the last window shown).
 		property bool quitting: false
@@ -385,6 +382,19 @@ AbstractWindow {
 			request = null
 			if (pending)
 				pending.result(value)
+		}
+
+		// The question of this window's own close; closed again meanwhile, the question stands.
+		// Asked now about this window: a quit asked about before waits no more. The last window
+		// shown, with no tray to bring one back, takes the program with it, and a no to that is a
+		// quit refused.
+		function askAboutClose() {
+			if (visible && request === closeQuitRequest)
+				return
+			answerRequest(0)
+			quitting = AppCpp.closingWindowQuits(mainWindow)
+			request = quitting ? closeQuitRequest : null
+			open()
 		}
 
 		objectName: "terminateAllCallsDialog"
@@ -402,6 +412,17 @@ AbstractWindow {
 			answerRequest(1)
 		}
 		onClosed: answerRequest(0)
+	}
+
+	// The request of this window's own close when it quits the program: after a no the shell
+	// shows the program again, or the window's close after the last call would quit unasked.
+	QtObject {
+		id: closeQuitRequest
+
+		function result(answer) {
+			if (!answer)
+				AppCpp.keepRunningShown()
+		}
 	}
 
 	// The side-panel bodies, each a file of its own that reaches this window through `window`.
