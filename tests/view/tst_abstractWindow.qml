@@ -59,6 +59,7 @@ TestCase {
 	}
 
 	function cleanup() {
+		TestProbe.stopMessageCapture()
 		TestProbe.setCoreStarted(false)
 		TestProbe.clearTelephony()
 		SettingsCpp.hideSipAddresses = false
@@ -347,6 +348,7 @@ TestCase {
 	function test_contactActions(data) {
 		const friend = makeFriend(data.kind)
 		const call = createTemporaryObject(callComponent, testCase)
+		TestProbe.startMessageCapture()
 		if (data.action === "call") {
 			TestProbe.setCoreStarted(true)
 			TestProbe.addRegisteredAccount("sip:me@example.org")
@@ -382,6 +384,11 @@ TestCase {
 			if (data.address !== "")
 				compare(call.last("lTransferCall"), [data.address])
 		}
+		// Guards the contact's name written to the log by each action: the C++ side keeps it out.
+		const lines = TestProbe.capturedMessages()
+		verify(lines.length > 0)
+		for (const line of lines)
+			verify(line.indexOf(friend.core.fullName) < 0, line)
 	}
 
 	function test_transferWithoutCallDoesNothing() {

@@ -91,11 +91,12 @@ Control.ApplicationWindow {
 	}
 
 	// Contact actions. A contact is a handle whose `core` has fullName, defaultAddress,
-	// phoneNumbers and allAddresses ({label, address} maps); parentItem holds the chooser.
+	// phoneNumbers and allAddresses ({label, address} maps); parentItem holds the chooser. The log
+	// says how many addresses the contact has, never its name or an address.
 	function startCallWithContact(contact, videoEnabled, parentItem) {
 		if (!contact)
 			return
-		console.info("START CALL WITH", contact.core.fullName, "addresses count", addressCount(contact))
+		console.info("START CALL WITH a contact, addresses count", addressCount(contact))
 		runOnContactAddress(contact, parentItem, callAddressOf(contact), true, address => UtilsCpp.createCall(address, {
 			"localVideoEnabled": !!videoEnabled
 		}))
@@ -104,7 +105,7 @@ Control.ApplicationWindow {
 	function sendMessageToContact(contact, parentItem) {
 		if (!contact)
 			return
-		console.info("SEND MESSAGE TO", contact.core.fullName, "addresses count", addressCount(contact))
+		console.info("SEND MESSAGE TO a contact, addresses count", addressCount(contact))
 		runOnContactAddress(contact, parentItem, contact.core.defaultAddress || "", false,
 							address => displayChatPage(address))
 	}
@@ -112,8 +113,7 @@ Control.ApplicationWindow {
 	function transferCallToContact(call, contact, parentItem) {
 		if (!call || !contact)
 			return
-		console.info("[AbstractWindow] Transfer call to", contact.core.fullName, "addresses count",
-					 addressCount(contact), call)
+		console.info("[AbstractWindow] Transfer call to a contact, addresses count", addressCount(contact), call)
 		runOnContactAddress(contact, parentItem, callAddressOf(contact), true, address => call.core.lTransferCall(address))
 	}
 
