@@ -89,6 +89,20 @@ TestCase {
 		compare(window.height, Math.min(982, Screen.desktopAvailableHeight))
 	}
 
+	// Guards windows opened at the screen's corner, where a desktop that honours the position put
+	// the title bar and its close button above the screen: the window opens centred on its
+	// screen, its frame wholly on it.
+	function test_opensCentredOnItsScreen() {
+		const frame = TestProbe.frameGeometry(window)
+		const free = TestProbe.availableGeometry(window)
+		const where = "frame " + JSON.stringify(frame) + " on " + JSON.stringify(free)
+		verify(free.width > 0 && frame.width > window.width - 1, where)
+		verify(frame.x >= free.x && frame.y >= free.y, where)
+		verify(frame.x + frame.width <= free.x + free.width && frame.y + frame.height <= free.y + free.height, where)
+		verify(Math.abs(frame.x + frame.width / 2 - (free.x + free.width / 2)) <= 1, where)
+		verify(Math.abs(frame.y + frame.height / 2 - (free.y + free.height / 2)) <= 1, where)
+	}
+
 	function test_toastStack() {
 		window.showInformationPopup("First", "one")
 		window.showInformationPopup("Second", "two", false)

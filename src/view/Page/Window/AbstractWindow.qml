@@ -148,8 +148,6 @@ Control.ApplicationWindow {
 		}
 	}
 
-	x: 0
-	y: 0
 	// Unscaled: the window's design size, at most the desktop's.
 	width: Math.min(1512, Screen.desktopAvailableWidth)
 	height: Math.min(982, Screen.desktopAvailableHeight)
@@ -159,6 +157,13 @@ Control.ApplicationWindow {
 			UtilsCpp.setLastActiveWindow(mainWindow)
 	}
 	onVisibleChanged: AppCpp.handleAppActivity()
+	// Centred on its screen, once, before it is first shown: a desktop that honours the position
+	// asked for put a window placed at the screen's corner with its title bar above the screen.
+	// Not a binding, so that a window the user moved or resized stays where it is.
+	Component.onCompleted: {
+		x = Screen.virtualX + Math.max(0, Math.round((Screen.width - width) / 2))
+		y = Screen.virtualY + Math.max(0, Math.round((Screen.height - height) / 2))
+	}
 	// False keeps the display awake.
 	onIsFullscreenChanged: DesktopToolsCpp.screenSaverStatus = !isFullscreen
 	Component.onDestruction: {
