@@ -1,9 +1,10 @@
 // The SIP side of the demo (the program's test hooks) on a started driver: a line registered at
 // the demo's domain gets Maya's greeting and Omar's call, which rings until he gives up; a call
-// placed there is answered two rings later (one elsewhere is not); Maya types, then answers what
-// she is sent.
+// placed there is answered two rings later (one elsewhere is not), Maya's too, by the name her
+// greeting gives; Maya types, then answers what she is sent.
 #include "DemoSipNetwork.h"
 #include "DriverFixture.h"
+#include "model/tool/ToolModel.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -12,6 +13,7 @@ using namespace orvelle::test;
 
 namespace {
 const QString Domain = "demo.example";
+const QString Greeting = "Hi, it's Maya! Type maya in New call to call me, or write to me in Team chat.";
 constexpr int TwoRingsMs = 300;
 constexpr int Never = 600000;
 
@@ -114,7 +116,9 @@ private slots:
 		QVERIFY(entries.indexOf(callState(kestrova::Call::State::IncomingReceived, "omar")) >= 0);
 		QVERIFY(entries.indexOf(callState(kestrova::Call::State::IncomingReceived, "omar")) <
 		        entries.indexOf(callState(kestrova::Call::State::End, "omar")));
-		QTRY_VERIFY(mLog->entries().contains("message Hi! This is Maya on SIP chat. Write me anything, I answer."));
+		// Regression: the greeting asked for SIP chat messages, which the main window has no place
+		// to read or answer; it invites what the program offers.
+		QTRY_VERIFY(mLog->entries().contains("message " + Greeting));
 		QVERIFY(mayaRoom());
 		// Unanswered: a missed call in the history.
 		const auto core = mFixture->core();
@@ -136,6 +140,14 @@ private slots:
 		// Nobody of the demo's lives elsewhere: that call still rings.
 		QVERIFY(mLog->entries().contains(callState(kestrova::Call::State::OutgoingRinging, "stranger")));
 		QVERIFY(!mLog->entries().contains(callState(kestrova::Call::State::StreamsRunning, "stranger")));
+	}
+
+	// What the greeting invites holds: "maya" typed in New call calls her, and she picks up.
+	void mayaPicksUpACallToTheNameTheGreetingGives() {
+		start({TwoRingsMs, Never, Never, Never, Never, Never});
+		QCOMPARE(inCore<ToolModel::CallCreation>([] { return ToolModel::createCall("maya"); }),
+		         ToolModel::CallCreation::Placed);
+		QTRY_VERIFY(mLog->entries().contains(callState(kestrova::Call::State::StreamsRunning, "maya")));
 	}
 
 	void mayaTypesThenAnswers() {

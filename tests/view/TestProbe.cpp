@@ -51,6 +51,7 @@
 #include <QQuickFramebufferObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 
@@ -628,6 +629,14 @@ void TestProbe::useDialPlans(const QVariantList &plans) {
 
 double TestProbe::screenRatio() const {
 	return App::getInstance()->getScreenRatio();
+}
+
+QRect TestProbe::frameGeometry(QWindow *window) const {
+	return window ? window->frameGeometry() : QRect();
+}
+
+QRect TestProbe::availableGeometry(QWindow *window) const {
+	return window && window->screen() ? window->screen()->availableGeometry() : QRect();
 }
 
 QStringList TestProbe::openedUrls() const {

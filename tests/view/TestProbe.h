@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -12,6 +13,7 @@
 
 class QQuickItem;
 class QQuickWindow;
+class QWindow;
 namespace orvelle::test {
 class MessageCapture;
 }
@@ -144,6 +146,10 @@ public:
 
 	// The ratio the style handed to the application object.
 	Q_INVOKABLE double screenRatio() const;
+	// A window's frame, as the desktop places it, and the free area of the screen it is on (both
+	// in desktop coordinates): what QML does not see of a window's place.
+	Q_INVOKABLE QRect frameGeometry(QWindow *window) const;
+	Q_INVOKABLE QRect availableGeometry(QWindow *window) const;
 
 	// URLs handed to the desktop (QDesktopServices::openUrl) since the last clear: caught here,
 	// never passed to the system.

@@ -59,6 +59,7 @@ TestCase {
 	}
 
 	function cleanup() {
+		TestProbe.stopMessageCapture()
 		TestProbe.setCoreStarted(false)
 		TestProbe.clearTelephony()
 		SettingsCpp.hideSipAddresses = false
@@ -86,6 +87,20 @@ TestCase {
 	function test_size() {
 		compare(window.width, Math.min(1512, Screen.desktopAvailableWidth))
 		compare(window.height, Math.min(982, Screen.desktopAvailableHeight))
+	}
+
+	// Guards windows opened at the screen's corner, where a desktop that honours the position put
+	// the title bar and its close button above the screen: the window opens centred on its
+	// screen, its frame wholly on it.
+	function test_opensCentredOnItsScreen() {
+		const frame = TestProbe.frameGeometry(window)
+		const free = TestProbe.availableGeometry(window)
+		const where = "frame " + JSON.stringify(frame) + " on " + JSON.stringify(free)
+		verify(free.width > 0 && frame.width > window.width - 1, where)
+		verify(frame.x >= free.x && frame.y >= free.y, where)
+		verify(frame.x + frame.width <= free.x + free.width && frame.y + frame.height <= free.y + free.height, where)
+		verify(Math.abs(frame.x + frame.width / 2 - (free.x + free.width / 2)) <= 1, where)
+		verify(Math.abs(frame.y + frame.height / 2 - (free.y + free.height / 2)) <= 1, where)
 	}
 
 	function test_toastStack() {
@@ -347,6 +362,7 @@ TestCase {
 	function test_contactActions(data) {
 		const friend = makeFriend(data.kind)
 		const call = createTemporaryObject(callComponent, testCase)
+		TestProbe.startMessageCapture()
 		if (data.action === "call") {
 			TestProbe.setCoreStarted(true)
 			TestProbe.addRegisteredAccount("sip:me@example.org")
@@ -382,6 +398,11 @@ TestCase {
 			if (data.address !== "")
 				compare(call.last("lTransferCall"), [data.address])
 		}
+		// Guards the contact's name written to the log by each action: the C++ side keeps it out.
+		const lines = TestProbe.capturedMessages()
+		verify(lines.length > 0)
+		for (const line of lines)
+			verify(line.indexOf(friend.core.fullName) < 0, line)
 	}
 
 	function test_transferWithoutCallDoesNothing() {

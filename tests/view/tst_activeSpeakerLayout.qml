@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kestrova
+import OrvelleTest
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 import "fakes"
 
@@ -34,6 +35,10 @@ TestCase {
 	Component {
 		id: deviceList
 		FakeListProxy {}
+	}
+
+	function cleanup() {
+		TestProbe.stopMessageCapture()
 	}
 
 	// A call (a conference when devices are given) and the layout over it; the devices stand in
@@ -121,6 +126,18 @@ TestCase {
 		compare(tiles.map(tile => tile.qmlName), setUp.devices.map((device, i) => "S_" + i))
 		compare(tiles.map(tile => tile.participantDevice), setUp.devices)
 		verify(tiles.every(tile => !tile.displayAll))
+	}
+
+	// Guards the devices' addresses and names written to the log as the strip's tiles are made.
+	function test_stripLogsNoAddress() {
+		TestProbe.startMessageCapture()
+		const setUp = makeLayout({ conference: true, devices: 3, speaker: 1 })
+		stripItems(setUp.layout, 3)
+		const lines = TestProbe.capturedMessages()
+		TestProbe.stopMessageCapture()
+		verify(lines.some(line => line.indexOf("S_2") >= 0), lines.join("\n"))
+		for (const line of lines)
+			verify(line.indexOf("sip:device") < 0 && !/Device \d/.test(line), line)
 	}
 
 	// The stage follows the speaker: the new one leaves the strip, the previous one comes back.

@@ -52,6 +52,7 @@ TestCase {
 		TestProbe.setCoreStarted(true)
 	}
 	function cleanup() {
+		TestProbe.stopMessageCapture()
 		TestProbe.clearChats()
 		mainWindow.answer = 1
 		mainWindow.asked = []
@@ -95,11 +96,18 @@ TestCase {
 		compare(view.currentChatGui, null)
 
 		// A click selects its row and is reported once.
+		TestProbe.startMessageCapture()
 		mouseClick(rowOf(view, 1))
+		const clickLines = TestProbe.capturedMessages()
+		TestProbe.stopMessageCapture()
 		compare(clickSpy.count, 1)
 		compare(view.currentIndex, 1)
 		const picked = view.chatProxy.getAt(1)
 		compare(view.currentChatGui.core.identifier, picked.core.identifier)
+		// Guards the conversation's title (a name) written to the log on a click.
+		verify(picked.core.title.length > 0)
+		for (const line of clickLines)
+			verify(line.indexOf(picked.core.title) < 0, line)
 
 		// A filter that keeps the chat keeps it selected; one that drops it clears the selection.
 		const title = picked.core.title

@@ -2,6 +2,7 @@ import QtQuick
 import QtQml.Models
 import QtTest
 import Kestrova
+import OrvelleTest
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 import "fakes"
 
@@ -42,6 +43,10 @@ TestCase {
 	SignalSpy {
 		id: cellSpy
 		signalName: "cellWidthChanged"
+	}
+
+	function cleanup() {
+		TestProbe.stopMessageCapture()
 	}
 
 	function makeMosaic(width, height, count) {
@@ -167,5 +172,20 @@ TestCase {
 		verify(tiles.every(tile => tile.visible))
 		call.core.state = KestrovaEnums.CallState.End
 		verify(tiles.every(tile => !tile.visible))
+	}
+
+	// Guards the remote party's address written to the log as each grid tile is made.
+	function test_callGridLogsNoAddress() {
+		const call = createTemporaryObject(fakeCall, testCase)
+		call.core.state = KestrovaEnums.CallState.StreamsRunning
+		call.core.remoteAddress = "sip:ada-4k2p@example.org"
+		TestProbe.startMessageCapture()
+		const grid = createTemporaryObject(gridComponent, testCase, { call: call })
+		tryVerify(() => findChild(grid, "gridTile1") !== null)
+		const lines = TestProbe.capturedMessages()
+		TestProbe.stopMessageCapture()
+		verify(lines.some(line => line.indexOf("G_1") >= 0), lines.join("\n"))
+		for (const line of lines)
+			verify(line.indexOf("ada-4k2p") < 0, line)
 	}
 }

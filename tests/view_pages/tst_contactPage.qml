@@ -50,6 +50,7 @@ TestCase {
 	}
 
 	function cleanup() {
+		TestProbe.stopMessageCapture()
 		TestProbe.setMainWindow(null)
 		TestProbe.clearContacts()
 		TestProbe.clearTelephony()
@@ -554,8 +555,15 @@ TestCase {
 
 	function test_initialFriendPending() {
 		open([{ name: "Ann Lee", address: "sip:ann@example.org" }])
+		TestProbe.startMessageCapture()
 		page.initialFriendToDisplay = "sip:nobody@example.org"
 		compare(page.initialFriendToDisplay, "sip:nobody@example.org")
+		// Guards the address asked for written to the log as given while it is not listed yet.
+		const lines = TestProbe.capturedMessages()
+		TestProbe.stopMessageCapture()
+		verify(lines.length > 0)
+		for (const line of lines)
+			verify(line.indexOf("nobody@") < 0, line)
 		TestProbe.addContacts([{ name: "No Body", address: "sip:nobody@example.org" }])
 		findChild(page, "contactSearchBar").text = "No"
 		tryCompare(page, "initialFriendToDisplay", "", 5000)

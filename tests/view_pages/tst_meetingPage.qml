@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import Kestrova
 import OrvelleTest
+import UtilsCpp
 import "../view/fakes"
 
 // The meetings page: the list over meetings of the runner's core, the placeholder rule, what the
@@ -73,6 +74,7 @@ TestCase {
 	}
 
 	function cleanup() {
+		TestProbe.stopMessageCapture()
 		TestProbe.clearMeetings()
 		TestProbe.setMainWindow(null)
 		TestProbe.clearTelephony()
@@ -419,6 +421,26 @@ TestCase {
 		meeting.core.uri = ""
 		mouseClick(findChild(detail, "shareButton"))
 		compare(fakeMainWindow.toasts.length, 1)
+	}
+
+	// Guards the meeting's address written to the log as given when the user joins the meeting.
+	function test_joinLogsNoAddress() {
+		const page = pageWithAMeeting()
+		const meeting = fakeMeeting({ uri: "sip:board-7f3q@conf.example.org" })
+		page.selectedConference = meeting
+		const detail = page.rightPanelStackView.currentItem
+		TestProbe.startMessageCapture()
+		detail.join()
+		const lines = TestProbe.capturedMessages()
+		TestProbe.stopMessageCapture()
+		// The join opened the calls window on the meeting's waiting room.
+		const callsWindow = UtilsCpp.getOrCreateCallsWindow()
+		verify(callsWindow.visible)
+		callsWindow.close()
+		tryVerify(() => !callsWindow.visible)
+		verify(lines.some(line => line.indexOf("Join meeting") >= 0), lines.join("\n"))
+		for (const line of lines)
+			verify(line.indexOf("board-7f3q") < 0, line)
 	}
 
 	function test_organizerRowLabelled() {

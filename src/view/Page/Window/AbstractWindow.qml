@@ -91,11 +91,12 @@ Control.ApplicationWindow {
 	}
 
 	// Contact actions. A contact is a handle whose `core` has fullName, defaultAddress,
-	// phoneNumbers and allAddresses ({label, address} maps); parentItem holds the chooser.
+	// phoneNumbers and allAddresses ({label, address} maps); parentItem holds the chooser. The log
+	// says how many addresses the contact has, never its name or an address.
 	function startCallWithContact(contact, videoEnabled, parentItem) {
 		if (!contact)
 			return
-		console.info("START CALL WITH", contact.core.fullName, "addresses count", addressCount(contact))
+		console.info("START CALL WITH a contact, addresses count", addressCount(contact))
 		runOnContactAddress(contact, parentItem, callAddressOf(contact), true, address => UtilsCpp.createCall(address, {
 			"localVideoEnabled": !!videoEnabled
 		}))
@@ -104,7 +105,7 @@ Control.ApplicationWindow {
 	function sendMessageToContact(contact, parentItem) {
 		if (!contact)
 			return
-		console.info("SEND MESSAGE TO", contact.core.fullName, "addresses count", addressCount(contact))
+		console.info("SEND MESSAGE TO a contact, addresses count", addressCount(contact))
 		runOnContactAddress(contact, parentItem, contact.core.defaultAddress || "", false,
 							address => displayChatPage(address))
 	}
@@ -112,8 +113,7 @@ Control.ApplicationWindow {
 	function transferCallToContact(call, contact, parentItem) {
 		if (!call || !contact)
 			return
-		console.info("[AbstractWindow] Transfer call to", contact.core.fullName, "addresses count",
-					 addressCount(contact), call)
+		console.info("[AbstractWindow] Transfer call to a contact, addresses count", addressCount(contact), call)
 		runOnContactAddress(contact, parentItem, callAddressOf(contact), true, address => call.core.lTransferCall(address))
 	}
 
@@ -148,8 +148,6 @@ Control.ApplicationWindow {
 		}
 	}
 
-	x: 0
-	y: 0
 	// Unscaled: the window's design size, at most the desktop's.
 	width: Math.min(1512, Screen.desktopAvailableWidth)
 	height: Math.min(982, Screen.desktopAvailableHeight)
@@ -159,6 +157,13 @@ Control.ApplicationWindow {
 			UtilsCpp.setLastActiveWindow(mainWindow)
 	}
 	onVisibleChanged: AppCpp.handleAppActivity()
+	// Centred on its screen, once, before it is first shown: a desktop that honours the position
+	// asked for put a window placed at the screen's corner with its title bar above the screen.
+	// Not a binding, so that a window the user moved or resized stays where it is.
+	Component.onCompleted: {
+		x = Screen.virtualX + Math.max(0, Math.round((Screen.width - width) / 2))
+		y = Screen.virtualY + Math.max(0, Math.round((Screen.height - height) / 2))
+	}
 	// False keeps the display awake.
 	onIsFullscreenChanged: DesktopToolsCpp.screenSaverStatus = !isFullscreen
 	Component.onDestruction: {

@@ -1,7 +1,8 @@
 // The simulated SIP side of the demo, inside the program's test build: once the provisioned line
 // registers, the people of the demo live at the registrar's domain. Every call placed there is
 // answered after two rings; Omar calls in a while after sign-in (and gives up after a while if
-// nobody answers); Maya greets over SIP chat and answers each message sent to her, typing first.
+// nobody answers); Maya greets over SIP chat, inviting a call or a Team chat message, and answers
+// each SIP message sent to her, typing first.
 // Everything runs in the core thread, where the simulated network reports.
 #pragma once
 

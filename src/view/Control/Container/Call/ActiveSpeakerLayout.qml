@@ -98,7 +98,7 @@ Item {
 					displayPresence: false
 					videoEnabled: (stripItem.index === 0 && !!mainItem.call && !!mainItem.call.core && mainItem.call.core.cameraEnabled)
 								  || (!!stripItem.device && stripItem.device.core.videoEnabled)
-					Component.onCompleted: console.log(qmlName + " is " + (stripItem.device ? stripItem.device.core.address : "-"))
+					Component.onCompleted: console.log(qmlName + " is " + (stripItem.device ? "device " + stripItem.index : "-"))
 				}
 			}
 		}

@@ -43,7 +43,7 @@ Mosaic {
 			onDeviceChanged: {
 				if (index < 0)
 					tile.enabled = false
-				console.log("grid device :" + (device && device.core ? device.core.displayName : "NULL"))
+				console.log("grid device " + index + ": " + (device && device.core ? "a participant device" : "NULL"))
 			}
 
 			Sticker {
@@ -61,8 +61,8 @@ Mosaic {
 				participantDevice: cell.device
 				secured: securityLevel === KestrovaEnums.SecurityLevel.EndToEndEncryptedAndVerified
 				Component.onCompleted: console.log(qmlName + " is " + (mainItem.call && mainItem.call.core && !mainItem.isConference
-					? mainItem.call.core.remoteAddress
-					: participantDevice && participantDevice.core ? participantDevice.core.address : "addr_NotDefined"))
+					? "the call's remote party"
+					: participantDevice && participantDevice.core ? "a participant device" : "addr_NotDefined"))
 			}
 		}
 	}

@@ -241,7 +241,7 @@ ListView {
 				if (mouse.button === Qt.RightButton) {
 					menuButton.open()
 				} else {
-					console.log("set current", chatRow.index, chatRow.chat ? chatRow.chat.title : "")
+					console.log("set current", chatRow.index)
 					mainItem.chatClicked(chatRow.modelData)
 				}
 			}

@@ -36,8 +36,8 @@ ListView {
 
 		width: ListView.view.width
 		height: 50
-		onDisplayNameChanged: console.log("[ProtoAccounts] Async account displayName: " + account.identityAddress + " => "
-										  + displayName)
+		onDisplayNameChanged: console.log("[ProtoAccounts] Async account displayName of " + displayName.length
+										  + " characters")
 
 		RowLayout {
 			anchors.fill: parent
@@ -64,11 +64,11 @@ ListView {
 				row.account.pictureUri = row.clicks % 2 === 1 ? AppIcons.eyeShow : AppIcons.loginImage
 				for (const name in row.account) {
 					const value = row.account[name]
+					// Its kind only: the values are addresses and names.
 					if (typeof value !== "function")
-						console.log(name + ": " + (value === null || value === undefined ? "Empty" : value))
+						console.log(name + ": " + (value === null || value === undefined ? "Empty" : typeof value))
 				}
-				console.debug("[ProtoAccounts] Account Select: " + [row.account.contactAddress, row.account.identityAddress,
-																  row.account.pictureUri, row.account.registrationState].join(" / "))
+				console.debug("[ProtoAccounts] Account Select, registration state " + row.account.registrationState)
 			}
 		}
 	}

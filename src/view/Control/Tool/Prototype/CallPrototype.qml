@@ -99,8 +99,8 @@ Window {
 					readonly property string remoteAddress: modelData.core.remoteAddress
 					width: ListView.view.width
 					height: 40
-					onRemoteAddressChanged: console.log("Remote address: " + remoteAddress)
-					Component.onCompleted: console.log("Remote address: " + remoteAddress)
+					onRemoteAddressChanged: console.log("Remote address: " + remoteAddress.length + " characters")
+					Component.onCompleted: console.log("Remote address: " + remoteAddress.length + " characters")
 
 					Text {
 						anchors.centerIn: parent
@@ -154,7 +154,7 @@ Window {
 					text: "Call"
 					onClicked: {
 						const address = usernameToCall.text + "@" + ConstantsCpp.DefaultSipDomain
-						console.log("Calling " + address)
+						console.log("Calling an address of " + address.length + " characters")
 						UtilsCpp.createCall(address)
 						itemPrototype.component1 = pinkSquare
 					}

@@ -105,7 +105,7 @@ AbstractMainPage {
 		if (contactList.selectContact(initialFriendToDisplay) !== -1)
 			initialFriendToDisplay = "";
 		else
-			console.warn("Abstract not selected yet: " + initialFriendToDisplay);
+			console.warn("Contact to display not listed yet: an address of " + initialFriendToDisplay.length + " characters");
 	}
 
 	onInitialFriendToDisplayChanged: selectInitialFriend()

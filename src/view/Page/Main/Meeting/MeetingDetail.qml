@@ -38,7 +38,7 @@ FocusScope {
 	}
 
 	function join() {
-		console.info("Join meeting " + conferenceInfo.uri)
+		console.info("Join meeting")
 		const callsWindow = UtilsCpp.getOrCreateCallsWindow()
 		if (!callsWindow)
 			return
