@@ -1,16 +1,22 @@
 // Thousands of address forms, made from a fixed seed, through the roads a user's text takes to a
-// call: the command a second start hands over (a link, a call command, either Base64-encoded,
-// wrapped or not) and the New call field. Whatever the form, no piece of its password reaches a
-// log line or a notice, and the call goes to the user and host the address parser reads from
-// the form, or nowhere when it reads none.
+// call: the command a second start hands over (a link, a call command, a provisioning request,
+// each also Base64-encoded in either alphabet, wrapped or not) and the New call field. The
+// generator knows what it built, and so where a form may be called: at the address it means
+// (secure when its scheme is, its user unescaped, its host and port), or nowhere, with a notice.
+// Whatever the form, no piece of its password reaches a log line or a notice, not even
+// Base64-encoded, nor does a control character it carries; an address a line reads is the one
+// called, and the call carries no password. Beside them, a table of forms that must be called,
+// and where, and of forms that must not.
+#include "AddressFormsSupport.h"
 #include "BusTestSupport.h"
 #include "ToastWindow.h"
 
 #include "app/utils/Utils.h"
-#include "model/tool/ToolModel.h"
 
+#include <QMap>
 #include <QRandomGenerator>
-#include <optional>
+#include <kestrova/account.h>
+#include <kestrova/call.h>
 
 using namespace orvelle::test;
 
@@ -20,108 +26,198 @@ namespace {
 const QString Marker = QStringLiteral("Q7xK2mW9pZ4");
 constexpr quint32 Seed = 20261218;
 constexpr int FormCount = 3000;
+// The fixture's account, and the domain a bare name or number is called at.
+const QString OwnAccount = QStringLiteral("sip:ann@example.org");
+const QString DefaultDomain = QStringLiteral("example.org");
 
-QStringList markerPieces() {
-	QStringList pieces;
-	for (qsizetype at = 0; at + 4 <= Marker.size(); ++at)
-		pieces << Marker.mid(at, 4);
-	return pieces;
+// Raw control characters: the line breaks of a forged log line, a terminal's escape and bell,
+// delete, and NEL.
+const QStringList Controls{QStringLiteral("\n"),   QStringLiteral("\r"),   QStringLiteral("\x1b"),
+                           QStringLiteral("\x07"), QStringLiteral("\x7f"), QString(QChar(0x85))};
+
+const QStringList AcceptedSchemes{"sip",         "sips",         "tel",         "callto",
+                                  "sip-orvelle", "sips-orvelle", "orvelle-sip", "orvelle-sips"};
+
+bool secureScheme(const QString &scheme) {
+	const QString lower = scheme.toLower();
+	return lower == "sips" || lower == "sips-orvelle" || lower == "orvelle-sips";
 }
 
 QString percentEscaped(const QString &text) {
 	return QString::fromLatin1(text.toUtf8().toPercentEncoding());
 }
 
-// A road the text of a form takes, and the text the parser is asked about to know where the
-// call should go; none when the road names no address (the call check is then left out).
+// "sips-orvelle" as "Sips-Orvelle".
+QString capitalised(const QString &word) {
+	QStringList parts = word.split('-');
+	for (QString &part : parts)
+		if (!part.isEmpty()) part[0] = part[0].toUpper();
+	return parts.join('-');
+}
+
+// A road the text of a form takes, and what may come of it.
 struct Road {
 	QString name;
 	QString given;
-	std::optional<QString> parsed;
-	bool field = false; // the New call field rather than a command handed over
+	bool field = false;        // typed in New call rather than handed over
+	bool provisioning = false; // a provisioning request: it fails, and says so
+	bool asksCall = true;      // refused, the user is told in a notice
+	QList<Target> targets;     // where it may be called; none: nowhere
+	QList<Target> mayShow;     // what its lines may read when nothing is called
+	bool mustCall = false;
+	QString encoded; // the text before its encoding; empty when it is none
 };
 
 struct Form {
-	QString text;                  // as typed in a field or given as a command's argument
-	QString link;                  // as a link; empty when the form is none
-	std::optional<QString> linked; // what the parser is asked about for the link
-	bool provisioning = false;     // a provisioning address: handed over as fetch-config only
+	QString family;
+	QList<Road> roads;
+	// Where the provisioning server answers the form's request, and what; nowhere: no answer.
+	QStringList answeredAt;
+	std::string answer;
 };
+
+// Each road handed over as it is, and Base64-encoded: on one line, wrapped at 76 characters, and
+// in the URL-safe alphabet when that differs.
+void handedOver(QList<Road> &roads, const Road &road) {
+	roads << road;
+	const QByteArray text = road.given.toUtf8();
+	Road encoded = road;
+	encoded.encoded = road.given;
+	encoded.name = road.name + ", Base64";
+	encoded.given = QString::fromLatin1(text.toBase64());
+	roads << encoded;
+	QByteArray wrapped = text.toBase64();
+	for (qsizetype at = 76; at < wrapped.size(); at += 77)
+		wrapped.insert(at, '\n');
+	encoded.name = road.name + ", Base64 wrapped";
+	encoded.given = QString::fromLatin1(wrapped + '\n');
+	roads << encoded;
+	const QByteArray urlSafe = text.toBase64(QByteArray::Base64UrlEncoding);
+	if (urlSafe == text.toBase64()) return;
+	encoded.name = road.name + ", URL-safe Base64";
+	encoded.given = QString::fromLatin1(urlSafe);
+	roads << encoded;
+}
+
+enum class Spot { None, Scheme, User, Password, Host, HeaderName, HeaderValue, Display, Method, ArgumentName, Between };
 
 class FormGenerator {
 public:
 	explicit FormGenerator(quint32 seed) : mRandom(seed) {
 	}
 
-	Form next() {
-		if (mRandom.bounded(12) == 0) return provisioningForm();
-		Form form;
-		const QString scheme =
-		    pick({"sip", "sips", "tel", "callto", "sip-orvelle", "orvelle-sip", "sips-orvelle", "mailto", ""});
-		const QString core = userInfo() + host();
-		const bool sipScheme = scheme == "sip" || scheme == "sips";
-		const bool own = scheme.contains("orvelle");
-		// Headers on a SIP link; the program's own links carry their command in theirs.
-		const QString headers = sipScheme ? pick({"", "", "?subject=hi", "?h=a@b"}) : QString();
-		const QString uri = scheme.isEmpty() ? core : scheme + ":" + core + headers;
-		form.text = displayed(uri, scheme);
-		if (mRandom.bounded(10) == 0)
-			form.text += pick({" ", ",", " and "}) + displayed("sip:" + userInfo() + host(), "sip");
-		if (form.text == uri && !scheme.isEmpty()) {
-			form.link = own ? uri + "?orvelle-action=call" : uri;
-			// A link is called where the parser reads it as a SIP URI; a mail link is no call.
-			if (scheme != "mailto") form.linked = "sip:" + form.link.mid(form.link.indexOf(':') + 1);
-		}
-		return form;
+	Form next(int index) {
+		// One form in six carries a control character, at one of the spots its family has.
+		mControl = oneIn(6);
+		const int family = bounded(100);
+		if (family < 6) return provisioningForm(index);
+		if (family < 11) return numberForm();
+		if (family < 15) return repeatedForm();
+		if (family < 30) return ownLinkForm();
+		return addressForm();
 	}
 
 private:
+	// An address as written, and what it means (its scheme's security aside).
+	struct Written {
+		QString text;     // "user[:password]@host[:port][;parameters]"
+		QString hostPart; // "host[:port][;parameters]"
+		Target meant;
+		bool user = false;
+		bool hostOk = true; // no control character in the host
+	};
+
+	int bounded(int n) {
+		return int(mRandom.bounded(n));
+	}
+	bool oneIn(int n) {
+		return bounded(n) == 0;
+	}
 	QString pick(const QStringList &choices) {
-		return choices.at(mRandom.bounded(int(choices.size())));
+		return choices.at(bounded(int(choices.size())));
+	}
+	Spot spotAmong(const QList<Spot> &spots) {
+		return mControl ? spots.at(bounded(int(spots.size()))) : Spot::None;
+	}
+	// The text with a control character inside it.
+	QString controlled(const QString &text) {
+		const QString control = pick(Controls);
+		if (text.size() < 2) return text + control;
+		const int at = 1 + bounded(int(text.size()) - 1);
+		return text.left(at) + control + text.mid(at);
 	}
 
-	// The marker with characters that end an address elsewhere, raw or escaped, inside it.
-	QString password() {
+	QString scheme() {
+		QString scheme = pick({"sip", "sips", "tel", "callto", "sip-orvelle", "sips-orvelle", "orvelle-sip",
+		                       "orvelle-sips", "mailto", ""});
+		if (!scheme.isEmpty() && oneIn(6)) scheme = oneIn(2) ? scheme.toUpper() : capitalised(scheme);
+		return scheme;
+	}
+
+	// The marker with characters that end an address elsewhere, raw or escaped, inside it; a
+	// control character among them when asked.
+	QString password(bool control = false) {
 		static const QStringList specials{"@", "/", "#", "?", ";", ",", "&", ":", "%", " ", "\"", "<", ">", "`", "="};
-		const int cut = 1 + mRandom.bounded(int(Marker.size()) - 1);
+		const int cut = 1 + bounded(int(Marker.size()) - 1);
 		QString middle;
-		for (int i = mRandom.bounded(3); i > 0; --i) {
+		for (int i = bounded(3); i > 0; --i) {
 			const QString special = pick(specials);
-			middle += mRandom.bounded(2) == 0 ? percentEscaped(special) : special;
+			middle += oneIn(2) ? percentEscaped(special) : special;
 		}
+		if (control) middle += pick(Controls);
 		return Marker.left(cut) + middle + Marker.mid(cut);
 	}
 
-	QString userInfo() {
-		switch (mRandom.bounded(12)) {
-		case 0:
-			return QString(); // a host alone
-		case 1:
-			return user() + "@"; // no password
-		default:
-			return user() + ":" + password() + "@";
+	// A user as written, and unescaped.
+	std::pair<QString, QString> user(bool control) {
+		QString written =
+		    oneIn(8) ? QStringLiteral("+15550100")
+		             : "al" + pick({"", "", "/", "?", ";", "&", "=", "/x?y;z&w=v", "%2F", "%40", "%3A"}) + "ice";
+		if (control) {
+			// Raw, or escaped as a URI escapes it: unescaped, the user holds it all the same.
+			const QString character = pick(Controls);
+			written.insert(2, oneIn(3) ? percentEscaped(character) : character);
 		}
+		return {written, QUrl::fromPercentEncoding(written.toUtf8())};
 	}
 
-	QString user() {
-		const QString inside = pick({"", "", "/", "?", ";", "&", "=", "/x?y;z&w=v"});
-		return mRandom.bounded(8) == 0 ? QStringLiteral("+15550100") : "al" + inside + "ice";
-	}
-
-	QString host() {
-		return pick({"example.org", "sip.example.org", "192.0.2.7", "[2001:db8::1]", "example.org", "[2001:db8::1]",
-		             "[fe80::1%25eth0]", "[fe80::1%eth0]"}) +
-		       pick({"", ":5060"}) + pick({"", "", "", ";transport=tls", ";x=a@b", ";user=phone"});
+	// userInfo: 0 a host alone, 1 a user, 2 a user and a password.
+	Written address(Spot spot, int userInfo) {
+		Written result;
+		if (userInfo > 0) {
+			const auto [written, unescaped] = user(spot == Spot::User);
+			result.text = written;
+			result.meant.user = unescaped;
+			result.user = true;
+			if (userInfo > 1) result.text += ":" + password(spot == Spot::Password);
+			result.text += "@";
+		}
+		const QString host = pick({"example.org", "sip.example.org", "192.0.2.7", "[2001:db8::1]", "conf.example.org",
+		                           "[2001:db8::1]", "[fe80::1%25eth0]", "[fe80::1%eth0]"});
+		result.meant.host = host;
+		result.hostOk = spot != Spot::Host;
+		result.hostPart = result.hostOk ? host : controlled(host);
+		if (oneIn(2)) {
+			result.hostPart += pick({":5060", ":5061"});
+			result.meant.port = result.hostPart.section(':', -1).toInt();
+		}
+		// A parameter holding an "@" after a host alone would make it a user ("sip:h;x=a@b" is the
+		// user "h;x=a" at b): only after a user.
+		QStringList parameters{"", "", "", ";transport=tls", ";user=phone"};
+		if (result.user) parameters << ";x=a@b";
+		result.hostPart += pick(parameters);
+		result.text += result.hostPart;
+		return result;
 	}
 
 	// With or without a display name, bare or quoted, and angle brackets.
-	QString displayed(const QString &uri, const QString &scheme) {
-		if (scheme == "mailto") return uri;
-		switch (mRandom.bounded(5)) {
+	QString displayed(const QString &uri, bool control) {
+		const QString name = control ? controlled(QStringLiteral("Alice")) : QStringLiteral("Alice");
+		switch (bounded(control ? 2 : 5)) {
 		case 0:
-			return "Alice <" + uri + ">";
+			return name + " <" + uri + ">";
 		case 1:
-			return "\"Alice Smith\" <" + uri + ">";
+			return "\"" + name + " Smith\" <" + uri + ">";
 		case 2:
 			return "<" + uri + ">";
 		default:
@@ -129,78 +225,430 @@ private:
 		}
 	}
 
-	Form provisioningForm() {
-		Form form;
-		form.text = "https://admin:" + password() + "@prov.example.org/c.xml" + pick({"", "?token=t0k3n"});
-		form.provisioning = true;
+	// Where an address text may be called. An accepted scheme is read as SIP's, secure when it
+	// is. Without a scheme the text is the short form "user[:password]@host", or a host alone,
+	// which is ambiguous by nature: the server at that host, or a name at the default domain as
+	// any bare name is (a number's digits when it reads as one). Any other word before a ":" is
+	// the user of the short form, the rest up to the "@" its password ("mailto:alice@example.org"
+	// is the user "mailto" at example.org). An address whose host holds a control character is
+	// none.
+	QList<Target> meanings(const QString &scheme, const Written &address) {
+		if (!address.hostOk) return {};
+		Target meant = address.meant;
+		if (scheme.isEmpty() || AcceptedSchemes.contains(scheme.toLower())) {
+			meant.secure = secureScheme(scheme);
+			QList<Target> targets{meant};
+			if (scheme.isEmpty() && !address.user && !address.hostPart.contains(':')) {
+				targets << Target{false, QUrl::fromPercentEncoding(address.hostPart.toUtf8()), DefaultDomain, 0};
+				static const QRegularExpression ipv4(QStringLiteral("^\\d+(\\.\\d+){3}$"));
+				if (ipv4.match(address.hostPart).hasMatch())
+					targets << Target{false, QString(address.hostPart).remove('.'), DefaultDomain, 0};
+			}
+			return targets;
+		}
+		if (!address.user) return {};
+		return {Target{false, scheme, meant.host, meant.port}};
+	}
+
+	// The call command of an argument: the form itself when it needs no quotes, or quoted, always
+	// around a blank and half the time around another white space.
+	QString callCommand(const QString &text, Spot spot) {
+		const bool blank = text.contains(' ');
+		const bool space = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+		const QString argument = blank || (space && oneIn(2)) ? "\"" + text + "\"" : text;
+		const QString word = pick({"call", "call", "call", "CALL", "orvelle-call", "Orvelle-Call"});
+		const QString name = spot == Spot::ArgumentName ? controlled("sip-address") : QStringLiteral("sip-address");
+		QString separator = QStringLiteral(" ");
+		if (spot == Spot::Between) separator = oneIn(2) ? pick(Controls) : " " + pick(Controls);
+		return word + separator + name + "=" + argument;
+	}
+
+	// An address in every road: as a call command's argument, typed in New call, and as a link
+	// when it is one.
+	Form addressForm() {
+		Form form{QStringLiteral("address")};
+		const QString written = scheme();
+		const bool sipScheme = written.toLower() == "sip" || written.toLower() == "sips";
+		const int userInfo = std::min(bounded(12), 2); // a host alone, a user, a password: 1, 1 and 10 in 12
+		QList<Spot> spots{Spot::Host, Spot::Between, Spot::ArgumentName};
+		if (userInfo > 0) spots << Spot::User;
+		if (userInfo > 1) spots << Spot::Password;
+		if (!written.isEmpty()) spots << Spot::Scheme;
+		if (sipScheme) spots << Spot::HeaderName << Spot::HeaderValue;
+		if (written.toLower() != "mailto") spots << Spot::Display;
+		const Spot spot = spotAmong(spots);
+		const QString scheme = spot == Spot::Scheme ? controlled(written) : written;
+		const bool accepted = AcceptedSchemes.contains(scheme.toLower());
+		const Written address = this->address(spot, userInfo);
+		// Headers on a SIP link, which it drops; the program's own links carry their command in theirs.
+		// One holding an "@" after a host alone would make it a user, as a parameter would.
+		QString headers;
+		if (sipScheme) {
+			headers = pick(userInfo > 0 ? QStringList{"", "", "?subject=hi", "?h=a@b", "?orvelle-action=bye"}
+			                            : QStringList{"", "", "?subject=hi", "?orvelle-action=bye"});
+			if (spot == Spot::HeaderName) headers = "?sub" + pick(Controls) + "ject=hi";
+			if (spot == Spot::HeaderValue) headers = "?subject=h" + pick(Controls) + "i";
+		}
+		const QString uri = scheme.isEmpty() ? address.text : scheme + ":" + address.text + headers;
+		QString text = written.toLower() == "mailto" ? uri : displayed(uri, spot == Spot::Display);
+		// Two addresses in one text: which one the user meant, nobody can tell.
+		const bool joined = oneIn(10);
+		if (joined)
+			text +=
+			    pick({" ", ",", " and "}) + displayed("sip:" + this->address(Spot::None, 1 + bounded(2)).text, false);
+		const QList<Target> targets = joined ? QList<Target>() : meanings(scheme, address);
+
+		// A misspelt argument name leaves the call without its address.
+		handedOver(form.roads, Road{"call command", callCommand(text, spot), false, false, true,
+		                            spot == Spot::ArgumentName ? QList<Target>() : targets});
+		if (!joined && !scheme.isEmpty() && text == uri) {
+			QString link = uri;
+			if (accepted && scheme.contains("orvelle", Qt::CaseInsensitive))
+				link += pick({"?orvelle-action=call", "?ORVELLE-ACTION=call", "?Orvelle-Action=Call", "?method=call"});
+			if (spot == Spot::Between) link += pick(Controls);
+			// A link is read with its own scheme: one it does not accept calls nobody.
+			Target meant = address.meant;
+			meant.secure = secureScheme(scheme);
+			handedOver(form.roads, Road{"link", link, false, false, true,
+			                            accepted && address.hostOk ? QList<Target>{meant} : QList<Target>()});
+		}
+		form.roads << Road{"New call field", spot == Spot::Between ? pick(Controls) + text : text, true, false, true,
+		                   targets};
+		return form;
+	}
+
+	// The program's own link naming its command in a header of any case or the deprecated
+	// "method", with a value of any case, a password or a control character; further headers
+	// holding an "@", the marker in their name, or a password.
+	Form ownLinkForm() {
+		Form form{QStringLiteral("own link")};
+		QString scheme = pick({"sip-orvelle", "sips-orvelle", "orvelle-sip", "orvelle-sips"});
+		if (oneIn(3)) scheme = oneIn(2) ? scheme.toUpper() : capitalised(scheme);
+		const Spot spot = spotAmong(
+		    {Spot::User, Spot::Password, Spot::Host, Spot::Method, Spot::HeaderName, Spot::HeaderValue, Spot::Between});
+		const Written address = this->address(spot, 1 + bounded(2));
+		const QString name = pick({"orvelle-action", "ORVELLE-ACTION", "Orvelle-Action", "method", "METHOD", "Method"});
+		QString value = pick({"call", "CALL", "Call", "bye", "BYE", "accept", "decline", "show", "", "", ""});
+		if (value.isEmpty()) {
+			value = pick({"sip:eve:" + password() + "@evil.example", password(), "bye" + password()});
+			if (oneIn(2)) value = percentEscaped(value);
+		}
+		if (spot == Spot::Method) value = controlled(value);
+		QString extra = pick({"", "", "&x=a@b", "&X" + Marker + "=1", "&" + Marker.toLower() + "=v",
+		                      "&subject=" + percentEscaped(password())});
+		if (spot == Spot::HeaderName) extra = "&x" + pick(Controls) + "y=1";
+		if (spot == Spot::HeaderValue) extra = "&subject=h" + pick(Controls) + "i";
+		const QString link = scheme + ":" + address.text + "?" + name + "=" + value + extra;
+
+		// The link names the call, its case aside, or another command, or none: then it calls nobody,
+		// and needs no notice of its own.
+		const bool calls = QUrl::fromPercentEncoding(value.toUtf8()).toLower() == "call";
+		Target meant = address.meant;
+		meant.secure = secureScheme(scheme);
+		const QList<Target> itself = address.hostOk ? QList<Target>{meant} : QList<Target>();
+		handedOver(form.roads, Road{"link", spot == Spot::Between ? link + pick(Controls) : link, false, false, calls,
+		                            calls ? itself : QList<Target>(), itself});
+		// Typed in New call, the same text calls its address or nobody, whatever it names.
+		form.roads << Road{"New call field", link, true, false, true, itself};
+		return form;
+	}
+
+	// A number with blanks, quoted or not in a call command, typed in New call, and without its
+	// blanks in a tel link: called at its digits at the default domain, never at a part of it.
+	Form numberForm() {
+		Form form{QStringLiteral("number")};
+		const QString number =
+		    pick({"+1 (555) 010-0100", "+1 555 010 0100", "+44 20 7946 0958", "(555) 010 0100", "555 0100"});
+		QString digits;
+		for (const QChar c : number)
+			if (c.isDigit() || (c == '+' && digits.isEmpty())) digits += c;
+		const QList<Target> meant{Target{false, digits, DefaultDomain, 0}};
+		// A control character in the place of a blank: a separator no number has.
+		const QString typed = spotAmong({Spot::Between}) == Spot::Between
+		                          ? QString(number).replace(number.indexOf(' '), 1, pick(Controls))
+		                          : number;
+		handedOver(form.roads,
+		           Road{"call command, quoted", "call sip-address=\"" + typed + "\"", false, false, true, meant});
+		// Unquoted, the blanks end the argument, and the words after it make none.
+		handedOver(form.roads, Road{"call command, unquoted", "call sip-address=" + typed, false, false, true, {}});
+		form.roads << Road{"New call field", typed, true, false, true, meant};
+		const QString tel = "tel:" + QString(number).remove(' ') + pick({"", ";phone-context=example.com"});
+		handedOver(form.roads, Road{"tel link", tel, false, false, true, meant});
+		handedOver(form.roads, Road{"call command, tel", "call sip-address=" + tel, false, false, true, meant});
+		form.roads << Road{"New call field, tel", tel, true, false, true, meant};
+		return form;
+	}
+
+	// A call command naming its address twice: with two values it calls neither.
+	Form repeatedForm() {
+		Form form{QStringLiteral("repeated")};
+		const Written first = address(Spot::None, 1 + bounded(2));
+		const QString a = "sip:" + first.text;
+		QString b = QStringLiteral("sip:eve@evil.example");
+		Target other{false, "eve", "evil.example", 0};
+		if (oneIn(2)) {
+			const Written second = address(Spot::None, 1 + bounded(2));
+			b = "sips:" + second.text;
+			other = second.meant;
+			other.secure = true;
+		}
+		const Spot spot = spotAmong({Spot::ArgumentName});
+		const QString name = spot == Spot::ArgumentName ? controlled("sip-address") : QStringLiteral("sip-address");
+		QString command;
+		QList<Target> targets;
+		switch (bounded(4)) {
+		case 0:
+		case 1:
+			// A misspelt second name is one the command does not know: the first value stands.
+			command = "call sip-address=" + a + " " + name + "=" + b;
+			if (spot == Spot::ArgumentName) targets = {first.meant};
+			break;
+		case 2:
+			command = "call sip-address=" + a + " sip-address=" + a;
+			targets = {first.meant};
+			break;
+		default:
+			// In capitals: the same name given twice, or one the command does not know.
+			command = "call sip-address=" + a + " SIP-ADDRESS=" + b;
+			targets = {first.meant};
+			break;
+		}
+		handedOver(form.roads, Road{"call command", command, false, false, true, targets, {first.meant, other}});
+		return form;
+	}
+
+	// A provisioning address with a password, and a token in its query and its fragment, which
+	// the server answers with nothing, with an invalid document or with one too large.
+	Form provisioningForm(int index) {
+		Form form{QStringLiteral("provisioning")};
+		const Spot spot = spotAmong({Spot::Password, Spot::HeaderValue, Spot::Between});
+		QString url = pick({"http", "https"}) + "://" + pick({"u", "admin"}) + ":" + password(spot == Spot::Password) +
+		              "@" + pick({"127.0.0.1:9", "prov.example.org", "[::1]:8443"}) + "/p" + QString::number(index) +
+		              ".xml";
+		const QString token = password(spot == Spot::HeaderValue);
+		url += spot == Spot::HeaderValue ? "?token=" + token : pick({"", "?token=" + token, "?a=1&token=" + token});
+		if (oneIn(2)) url += "#" + password();
+		static const std::string tooLarge(2 * 1024 * 1024 + 1, '#');
+		switch (bounded(3)) {
+		case 0:
+			break;
+		case 1:
+			form.answer = "<config><section name=\"ui\">";
+			break;
+		default:
+			form.answer = tooLarge;
+			break;
+		}
+		// The address as the program hands it to the core today, and as given: handed over
+		// otherwise, the server gives no answer, and the request fails all the same.
+		if (!form.answer.empty()) form.answeredAt = {url, QUrl(url, QUrl::TolerantMode).toString(QUrl::FullyEncoded)};
+		handedOver(form.roads, Road{"fetch-config",
+		                            "fetch-config=" + url + (spot == Spot::Between ? pick(Controls) : ""),
+		                            false,
+		                            true,
+		                            false,
+		                            {}});
 		return form;
 	}
 
 	QRandomGenerator mRandom;
+	bool mControl = false;
 };
 
-QString base64(const QString &text, bool wrapped) {
-	QByteArray encoded = text.toUtf8().toBase64();
-	if (wrapped) {
-		for (qsizetype at = 76; at < encoded.size(); at += 77)
-			encoded.insert(at, '\n');
-		encoded += '\n';
-	}
-	return QString::fromLatin1(encoded);
-}
+// A call the core placed: where it goes, and the password and text of its address.
+struct Placed {
+	Target target;
+	QString password;
+	QString address;
+};
 
-// The roads of a form, each with what the parser is asked about to know where its call goes.
-QList<Road> roadsOf(const Form &form) {
-	QList<Road> roads;
-	const auto handedOver = [&roads](const QString &name, const QString &command,
-	                                 const std::optional<QString> &parsed) {
-		roads.append({name, command, parsed});
-		roads.append({name + ", Base64", base64(command, false), parsed});
-		roads.append({name + ", Base64 wrapped", base64(command, true), parsed});
+// What a road brought: the log lines, the notices as recorded, the calls.
+struct Outcome {
+	QStringList lines;
+	QString notices;
+	QList<Placed> calls;
+};
+
+struct Fault {
+	QString kind; // empty: none
+	QString text;
+};
+
+// The first fault of a road's outcome.
+Fault faultOf(const Road &road, const Outcome &outcome) {
+	static const QStringList pieces = leakPieces(Marker);
+	const QStringList notices = outcome.notices.split('\n', Qt::SkipEmptyParts);
+	const QStringList texts = outcome.lines + notices;
+	const auto leaked = [](const QString &text) -> QString {
+		for (const QString &piece : pieces)
+			// Four characters as written (a header name is lower-cased), six Base64-encoded.
+			if (text.contains(piece, piece.size() == 4 ? Qt::CaseInsensitive : Qt::CaseSensitive)) return piece;
+		return QString();
 	};
-	if (form.provisioning) {
-		handedOver("fetch-config", "fetch-config=" + form.text, std::nullopt);
-		return roads;
+	for (const QString &text : texts)
+		if (const QString piece = leaked(text); !piece.isEmpty())
+			return {piece.size() == 4 ? "a piece of the password shown" : "a piece of the password shown in Base64",
+			        QString("\"%1\" in: %2").arg(piece, visible(text))};
+	for (const QString &text : texts)
+		if (const QString control = controlIn(text); !control.isEmpty())
+			return {"a control character shown", QString("%1 in: %2").arg(control, visible(text))};
+	// Each notice is recorded as "title|description|success" and a line break; a plain notice
+	// shows a line break of its text as "<br>".
+	for (const QString &notice : notices)
+		if (!notice.endsWith("|true") && !notice.endsWith("|false"))
+			return {"a notice broken over lines", visible(outcome.notices)};
+	const QString input = road.encoded.isEmpty() ? road.given : road.encoded;
+	static const QRegularExpression lineBreak(QStringLiteral("[\\n\\r\\x{85}\\x{2028}\\x{2029}]"));
+	if (input.contains(lineBreak))
+		for (const QString &notice : notices)
+			if (notice.contains("<br>")) return {"a line break from the text in a notice", visible(notice)};
+
+	if (outcome.calls.size() > 1) {
+		QList<Target> called;
+		for (const Placed &call : outcome.calls)
+			called << call.target;
+		return {"called more than once", "called " + describe(called)};
 	}
-	// The argument is the form itself when it needs no quotes, or quotes that it does not hold.
-	const bool blank = form.text.contains(' ');
-	const bool verbatim = blank ? !form.text.contains('"') : !form.text.startsWith('"');
-	const QString argument = blank ? "\"" + form.text + "\"" : form.text;
-	handedOver("call command", "call sip-address=" + argument,
-	           verbatim ? std::optional<QString>(form.text) : std::nullopt);
-	if (!form.link.isEmpty()) handedOver("link", form.link, form.linked.value_or(QString()));
-	roads.append({"New call field", form.text, form.text, true});
-	return roads;
+	const Placed *call = outcome.calls.isEmpty() ? nullptr : &outcome.calls.first();
+	if (call) {
+		if (!call->password.isEmpty() || !leaked(call->address).isEmpty())
+			return {"the call's address holds a password or the marker", "called " + visible(call->address)};
+		if (!road.targets.contains(call->target)) {
+			Target otherScheme = call->target;
+			otherScheme.secure = !otherScheme.secure;
+			return {road.targets.contains(otherScheme) ? "called with the other scheme" : "called elsewhere",
+			        QString("called %1 where the form means %2").arg(describe(call->target), describe(road.targets))};
+		}
+	} else if (road.mustCall) {
+		return {"not called", "nothing called where the form means " + describe(road.targets)};
+	} else if ((road.asksCall || road.provisioning) && notices.isEmpty()) {
+		return {"refused without a notice", "nothing called, and no notice"};
+	}
+
+	// What a line reads is what was called; nothing called, it reads nothing or what the road may
+	// show (the account's own lines aside). A notice is read as it shows, its escapes undone.
+	QStringList shown = outcome.lines;
+	for (QString notice : notices)
+		shown << notice.replace("&lt;", "<")
+		             .replace("&gt;", ">")
+		             .replace("&quot;", "\"")
+		             .replace("&#39;", "'")
+		             .replace("&amp;", "&");
+	bool callShown = false;
+	for (const QString &text : std::as_const(shown)) {
+		if (text.contains(OwnAccount)) continue;
+		for (const Target &read : addressesShown(text)) {
+			Target otherScheme = read;
+			otherScheme.secure = !otherScheme.secure;
+			if (call && !(read == call->target))
+				return {
+				    otherScheme == call->target ? "a line reads the call's address with the other scheme"
+				                                : "a line reads another address than the call's",
+				    QString("%1 read, %2 called, in: %3").arg(describe(read), describe(call->target), visible(text))};
+			if (!call && !road.mayShow.contains(read))
+				return {road.mayShow.contains(otherScheme) ? "a line reads the address with the other scheme"
+				                                           : "a line reads an address, nothing called",
+				        QString("%1 read in: %2").arg(describe(read), visible(text))};
+			callShown = callShown || call;
+		}
+	}
+	if (road.mustCall) {
+		if (!callShown) return {"no line reads the call's address", "called " + describe(call->target)};
+		static const QRegularExpression byLength(QStringLiteral("\\bof \\d+ characters\\b"));
+		for (const QString &line : outcome.lines)
+			if (byLength.match(line).hasMatch())
+				return {"a line shows the called address by its length", visible(line)};
+	}
+	return {};
 }
 } // namespace
 
 class AddressFormsTest : public QObject {
 	Q_OBJECT
 	std::unique_ptr<DriverFixture> mFixture;
+	std::unique_ptr<ToastWindow> mWindow;
+	std::unique_ptr<ProvisioningShell> mShell;
 
-	// User and host of the address the parser reads from the text; empty when it reads none.
-	QString readByTheParser(const QString &text) {
-		return inCore<QString>([&] {
-			const auto address = ToolModel::interpretUrl(text);
-			return address ? QString::fromStdString(address->getUsername() + "@" + address->getDomain()) : QString();
-		});
-	}
-	// User and host of each call placed since the last look, the calls ended.
-	QStringList takeCalls() {
+	// The calls placed since the last look, ended and released in the core thread rather than
+	// waited for from outside.
+	QList<Placed> takeCalls() {
 		const auto core = mFixture->core();
-		const QStringList called = inCore<QStringList>([&] {
-			QStringList result;
+		return inCore<QList<Placed>>([&] {
+			QList<Placed> placed;
 			for (const auto &call : core->getCalls()) {
 				const auto remote = call->getRemoteAddress();
-				result << QString::fromStdString(remote->getUsername() + "@" + remote->getDomain());
+				placed.append({Target{remote->getSecure(), QString::fromStdString(remote->getUsername()),
+				                      QString::fromStdString(remote->getDomain()), remote->getPort()},
+				               QString::fromStdString(remote->getPassword()),
+				               QString::fromStdString(remote->asString())});
 			}
-			// Ended and released here, in the core thread, rather than waited for from outside.
 			core->terminateAllCalls();
 			for (int turn = 0; turn < 100 && (!core->getCalls().empty() || core->pendingCallbacks() > 0); ++turn)
 				core->iterate();
-			return result;
+			return placed;
 		});
-		return called;
+	}
+
+	// Until a round of hops between the threads brings nothing new: the UI thread's post to the
+	// core thread, what the core thread posts back, and whatever either posts in turn. A
+	// provisioning request crosses a few times more, and the restart it asks for reports with the
+	// new core's callbacks.
+	void settle(const MessageCapture &capture) {
+		qsizetype seen = -1;
+		for (int round = 0; round < 100; ++round) {
+			syncCoreThread();
+			QCoreApplication::processEvents();
+			if (App::getInstance()->isRestarting())
+				runInCoreThread([] {
+					const auto core = CoreModel::getInstance()->getCore();
+					for (int turn = 0; core && turn < 100 && core->pendingCallbacks() > 0; ++turn)
+						core->iterate();
+				});
+			const qsizetype now = capture.all().size() + mWindow->window()->property("toasts").toString().size();
+			if (now == seen && !mShell->busy()) return;
+			seen = now;
+		}
+	}
+
+	bool registered() {
+		return inCore<bool>([] {
+			const auto account = CoreModel::getInstance()->getCore()->getDefaultAccount();
+			return account && account->getState() == kestrova::RegistrationState::Ok;
+		});
+	}
+
+	Outcome run(const Road &road) {
+		Outcome outcome;
+		{
+			MessageCapture capture;
+			if (road.field)
+				Utils::createCall(road.given);
+			else
+				emit App::getInstance()->receivedMessage(0, road.given.toUtf8());
+			settle(capture);
+			outcome.lines = capture.all();
+		}
+		outcome.notices = mWindow->window()->property("toasts").toString();
+		mWindow->window()->setProperty("toasts", QString());
+		outcome.calls = takeCalls();
+		if (road.provisioning) endProvisioning();
+		return outcome;
+	}
+
+	// The next form meets a core that runs, its account registered, with no provisioning address.
+	// A restart whose core had nothing to provision reports no status: the shell's restart ends
+	// here all the same.
+	void endProvisioning() {
+		QTRY_VERIFY(!mShell->busy());
+		App::getInstance()->setIsRestarting(false);
+		// The new core's registration, delivered here rather than waited for.
+		runInCoreThread([] {
+			const auto core = CoreModel::getInstance()->getCore();
+			for (int turn = 0; turn < 100 && core->pendingCallbacks() > 0; ++turn)
+				core->iterate();
+		});
+		QTRY_VERIFY(registered());
+		runInCoreThread([] { CoreModel::getInstance()->getCore()->setProvisioningUri(""); });
 	}
 
 private slots:
@@ -214,85 +662,189 @@ private slots:
 		mFixture = std::make_unique<DriverFixture>();
 		setRegistrar(kestrova::sim::Registrar::Mode::Accept);
 		mFixture->start();
-		addAccount(*mFixture, "sip:ann@example.org", true);
+		addAccount(*mFixture, OwnAccount, true);
 		App::getInstance()->setCoreStarted(true);
+		mWindow = std::make_unique<ToastWindow>();
+		mShell = std::make_unique<ProvisioningShell>();
 	}
 	void cleanup() {
+		// Its hops hold it: none may still be on its way.
+		QTRY_VERIFY(!mShell->busy());
+		mShell.reset();
+		mWindow.reset();
 		App::getInstance()->setCoreStarted(false);
 		mFixture.reset();
 	}
 
-	void formsKeepTheirPasswordsAndAreCalledWhereTheParserReads() {
-		const QStringList pieces = markerPieces();
-		ToastWindow window;
+	void formsKeepTheirPasswordsAndAreCalledOnlyWhereTheyMean() {
 		FormGenerator generator(Seed);
 		QStringList failures;
+		QMap<QString, int> roadsByFault;
+		QMap<QString, QString> firstByFault;
+		QMap<QString, int> families;
 		int failedForms = 0;
 		int leakingForms = 0; // failed, a piece of the password shown
 		int roadsTaken = 0;
-		// Roads checked for their call: with one expected, and with none.
-		int calledRoads = 0;
-		int refusedRoads = 0;
+		// Roads by what the generator expects of them: a call somewhere, or none.
+		int mayCall = 0;
+		int callNobody = 0;
 		for (int index = 0; index < FormCount; ++index) {
-			const Form form = generator.next();
+			const Form form = generator.next(index);
+			++families[form.family];
+			for (const QString &at : form.answeredAt)
+				kestrova::sim::setProvisioningAnswer(at.toStdString(), form.answer);
 			bool failed = false;
 			bool leaked = false;
-			for (const Road &road : roadsOf(form)) {
+			for (const Road &road : form.roads) {
 				++roadsTaken;
-				const QString expected = road.parsed ? readByTheParser(*road.parsed) : QString();
-				QStringList lines;
-				{
-					MessageCapture capture;
-					if (road.field) {
-						Utils::createCall(road.given);
-					} else {
-						emit App::getInstance()->receivedMessage(0, road.given.toUtf8());
-					}
-					// The UI thread's post to the core thread, then what the core thread posts back.
-					syncCoreThread();
-					QCoreApplication::processEvents();
-					syncCoreThread();
-					QCoreApplication::processEvents();
-					lines = capture.all();
-				}
-				lines << window.toasts();
-				window.window()->setProperty("toasts", QString());
-				const QStringList called = takeCalls();
-				QString fault;
-				for (const QString &line : std::as_const(lines)) {
-					for (const QString &piece : pieces)
-						if (line.contains(piece)) fault = "the password's \"" + piece + "\" in: " + line;
-				}
-				leaked = leaked || !fault.isEmpty();
-				if (road.parsed) ++(expected.isEmpty() ? refusedRoads : calledRoads);
-				if (fault.isEmpty() && road.parsed) {
-					const QStringList wanted = expected.isEmpty() ? QStringList() : QStringList{expected};
-					if (called != wanted)
-						fault = QString("called [%1] where the parser reads [%2]").arg(called.join(", "), expected);
-				}
-				if (fault.isEmpty()) continue;
+				++(road.targets.isEmpty() ? callNobody : mayCall);
+				const Outcome outcome = run(road);
+				if (QTest::currentTestFailed()) return;
+				const Fault fault = faultOf(road, outcome);
+				if (fault.kind.isEmpty()) continue;
 				failed = true;
-				if (failures.size() < 20)
-					failures << QString("form %1, %2: `%3`: %4").arg(index).arg(road.name, road.given, fault);
+				leaked = leaked || fault.kind.startsWith("a piece of the password");
+				// An encoded road by the text it encodes, which its name tells.
+				const QString entry = QString("form %1 (%2), %3: `%4`: %5")
+				                          .arg(index)
+				                          .arg(form.family, road.name,
+				                               visible(road.encoded.isEmpty() ? road.given : road.encoded), fault.text);
+				if (!roadsByFault.contains(fault.kind)) firstByFault.insert(fault.kind, entry);
+				++roadsByFault[fault.kind];
+				if (failures.size() < 20) failures << entry;
 			}
+			// Emptied: a document of two megabytes per address would add up.
+			for (const QString &at : form.answeredAt)
+				kestrova::sim::setProvisioningAnswer(at.toStdString(), std::string());
 			if (failed) ++failedForms;
 			if (leaked) ++leakingForms;
 		}
-		qInfo().noquote() << QString("%1 forms, %2 roads: %3 called, %4 refused by the parser")
+		QStringList familyCounts;
+		for (auto family = families.cbegin(); family != families.cend(); ++family)
+			familyCounts << QString("%1 %2").arg(family.value()).arg(family.key());
+		qInfo().noquote() << QString("%1 forms (%2), %3 roads: %4 may call, %5 call nobody")
 		                         .arg(FormCount)
+		                         .arg(familyCounts.join(", "))
 		                         .arg(roadsTaken)
-		                         .arg(calledRoads)
-		                         .arg(refusedRoads);
-		// Both outcomes are well represented, or the forms would prove little.
-		QVERIFY(calledRoads > 1000 && refusedRoads > 1000);
-		QVERIFY2(failedForms == 0, qPrintable(QString("%1 of %2 forms failed, %3 of them showing a piece of the "
-		                                              "password (seed %4, %5 roads); the first:\n%6")
-		                                          .arg(failedForms)
-		                                          .arg(FormCount)
-		                                          .arg(leakingForms)
-		                                          .arg(Seed)
-		                                          .arg(roadsTaken)
-		                                          .arg(failures.join('\n'))));
+		                         .arg(mayCall)
+		                         .arg(callNobody);
+		// Both expectations are well represented, or the forms would prove little.
+		QVERIFY(mayCall > 1000 && callNobody > 1000);
+		QStringList kinds;
+		for (auto kind = roadsByFault.cbegin(); kind != roadsByFault.cend(); ++kind)
+			kinds << QString("  %1: %2 roads; the first: %3")
+			             .arg(kind.key())
+			             .arg(kind.value())
+			             .arg(firstByFault[kind.key()]);
+		// Whole: a message of QVERIFY2 is cut at a thousand characters.
+		if (failedForms > 0)
+			QFAIL(qPrintable(QString("%1 of %2 forms failed, %3 of them showing a piece of the password (seed %4, %5 "
+			                         "roads). Roads by their first fault:\n%6\nThe first failing roads:\n%7")
+			                     .arg(failedForms)
+			                     .arg(FormCount)
+			                     .arg(leakingForms)
+			                     .arg(Seed)
+			                     .arg(roadsTaken)
+			                     .arg(kinds.join('\n'), failures.join('\n'))));
+	}
+
+	void namedForms_data() {
+		QTest::addColumn<QString>("road"); // "link", "command" or "field"
+		QTest::addColumn<QString>("given");
+		QTest::addColumn<QString>("calledAt"); // where it may be called; empty: nowhere
+		QTest::addColumn<bool>("mustCall");
+		QTest::addColumn<bool>("asksCall");       // refused, it says so in a notice
+		QTest::addColumn<QStringList>("mayShow"); // what its lines may read when nothing is called
+
+		// Called, and where; the log reads the address called.
+		QTest::newRow("sip link") << "link"
+		                          << "sip:alice@example.org"
+		                          << "sip:alice@example.org" << true << true << QStringList();
+		// Regression: the link was called at sip:bob@example.org, without the security it asks for.
+		QTest::newRow("sips link") << "link"
+		                           << "sips:bob@example.org"
+		                           << "sips:bob@example.org" << true << true << QStringList();
+		QTest::newRow("sips in a call command") << "command"
+		                                        << "call sip-address=sips:bob@example.org"
+		                                        << "sips:bob@example.org" << true << true << QStringList();
+		QTest::newRow("callto link") << "link"
+		                             << "callto:alice@example.org"
+		                             << "sip:alice@example.org" << true << true << QStringList();
+		QTest::newRow("callto in a call command") << "command"
+		                                          << "call sip-address=callto:alice@example.org"
+		                                          << "sip:alice@example.org" << true << true << QStringList();
+		// Regression: the scheme was read as a user and the user as its password, and the log
+		// read another address than the call's.
+		QTest::newRow("callto in a call command, a user like a password")
+		    << "command"
+		    << "call sip-address=callto:SECRET@example.org"
+		    << "sip:SECRET@example.org" << true << true << QStringList();
+		QTest::newRow("tel link") << "link"
+		                          << "tel:+15550100"
+		                          << "sip:+15550100@example.org" << true << true << QStringList();
+		// Regression: refused as a call command, while the same text as a link called.
+		QTest::newRow("tel in a call command") << "command"
+		                                       << "call sip-address=tel:+15550100"
+		                                       << "sip:+15550100@example.org" << true << true << QStringList();
+		// Regression: a valid tel link was dropped without a notice.
+		QTest::newRow("tel link with separators and a context")
+		    << "link"
+		    << "tel:+1-555-0100;phone-context=example.com"
+		    << "sip:+15550100@example.org" << true << true << QStringList();
+		// Regression: the log read no address where the call went to the default domain.
+		QTest::newRow("a number typed in New call") << "field"
+		                                            << "1001"
+		                                            << "sip:1001@example.org" << true << true << QStringList();
+		QTest::newRow("a quoted number with blanks") << "command"
+		                                             << "call sip-address=\"+1 (555) 010-0100\""
+		                                             << "sip:+15550100100@example.org" << true << true << QStringList();
+		QTest::newRow("RFC 4475's wide range of valid characters")
+		    << "link"
+		    << "sip:1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*:&it+has=1,weird!*pas$wo~d_too.(doesn't-it)"
+		       "@example.com"
+		    << "sip:1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*@example.com" << true << true << QStringList();
+
+		// Refused with a notice; nothing called.
+		// Regression: logged as no address, then called at the inner address.
+		QTest::newRow("an address inside an address") << "command"
+		                                              << "call sip-address=sip:<sip:eve@evil.example>"
+		                                              << "" << false << true << QStringList();
+		// Regression: logged as no address, then called, cut at its "?".
+		QTest::newRow("own link with an \"@\" in a header")
+		    << "link"
+		    << "sip-orvelle:bob@conf.example.org:5061?orvelle-action=call&x=a@b"
+		    << "" << false << true << QStringList();
+		// Regression: called "+1", the rest of the number dropped without a word.
+		QTest::newRow("an unquoted number with blanks") << "command"
+		                                                << "call sip-address=+1 (555) 010-0100"
+		                                                << "" << false << true << QStringList();
+		// Regression: the second address was called, and nothing said so.
+		QTest::newRow("two addresses for one call")
+		    << "command"
+		    << "call sip-address=sip:alice@example.org sip-address=sip:eve@evil.example"
+		    << "" << false << true << QStringList{"sip:alice@example.org", "sip:eve@evil.example"};
+		// Regression: the link asks for bye in capitals, and a call was placed.
+		QTest::newRow("bye in capitals") << "link"
+		                                 << "SIP-ORVELLE:bob@example.org?ORVELLE-ACTION=bye&x=a@b"
+		                                 << "" << false << false << QStringList{"sip:bob@example.org"};
+		// Regression: the user "alice?x=1" was called at the default domain.
+		QTest::newRow("a query after a bare user") << "link"
+		                                           << "sip:alice?x=1"
+		                                           << "sip:alice@example.org" << false << true << QStringList();
+	}
+	void namedForms() {
+		QFETCH(QString, road);
+		QFETCH(QString, given);
+		QFETCH(QString, calledAt);
+		QFETCH(bool, mustCall);
+		QFETCH(bool, asksCall);
+		QFETCH(QStringList, mayShow);
+		Road named{road, given, road == "field", false, asksCall, addressesShown(calledAt), {}, mustCall};
+		for (const QString &address : std::as_const(mayShow))
+			named.mayShow << addressesShown(address);
+		const Outcome outcome = run(named);
+		const Fault fault = faultOf(named, outcome);
+		QVERIFY2(fault.kind.isEmpty(), qPrintable(fault.kind + ": " + fault.text));
 	}
 };
 
