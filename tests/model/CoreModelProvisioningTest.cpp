@@ -141,6 +141,10 @@ private slots:
 		                       << "";
 		QTest::newRow("refused by the core") << "ftp://prov.example.org/a.xml"
 		                                     << "";
+		// Regression: read as no address, it was handed over empty: the core cleared its address and
+		// the restart provisioned nothing, unsaid.
+		QTest::newRow("no address the URL parser reads") << "http://admin:pw%20?x@prov.example.org/a.xml"
+		                                                 << "";
 	}
 	void addressHandedToTheCore() {
 		QFETCH(QString, path);
@@ -150,7 +154,11 @@ private slots:
 		MessageCapture capture;
 		QCOMPARE(inCore<bool>([&] { return CoreModel::getInstance()->setFetchConfig(path); }), !uri.isEmpty());
 		QCOMPARE(QString::fromStdString(fixture().core()->getProvisioningUri()), uri);
-		QCOMPARE(requests.take(), uri.isEmpty() ? QStringList() : QStringList{"restart"});
+		// What is refused is said: a notice, not only a line in the log.
+		const QString failed = "failed The provisioning address is neither a web nor a file address the telephony "
+		                       "core takes. Nothing was applied.";
+		QCOMPARE(requests.take(),
+		         uri.isEmpty() ? (path.isEmpty() ? QStringList() : QStringList{failed}) : QStringList{"restart"});
 		QCOMPARE(capture.count(QtWarningMsg, "Remote provisionning cannot be retrieved. Command have been cleaned"),
 		         uri.isEmpty() ? 1 : 0);
 	}

@@ -2981,6 +2981,10 @@ Sie sind dabei, „%1“ anzurufen. Möchten Sie fortfahren?</translation>
         <source>fetching_config_empty_path_failure_error_message</source>
         <translation>Der Dateipfad für das Abrufen der Konfiguration konnte nicht ermittelt werden</translation>
     </message>
+    <message>
+        <source>fetching_config_invalid_address_error_message</source>
+        <translation>Die Provisionierungsadresse ist weder eine Web- noch eine Dateiadresse, die der Telefoniekern annimmt. Es wurde nichts übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>

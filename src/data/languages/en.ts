@@ -2981,6 +2981,10 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <source>fetching_config_empty_path_failure_error_message</source>
         <translation>Could not get file path for fetching config, return</translation>
     </message>
+    <message>
+        <source>fetching_config_invalid_address_error_message</source>
+        <translation>The provisioning address is neither a web nor a file address the telephony core takes. Nothing was applied.</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>

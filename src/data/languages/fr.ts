@@ -2981,6 +2981,10 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
         <source>fetching_config_empty_path_failure_error_message</source>
         <translation>Impossible de trouver le chemin du fichier de configuration à récupérer</translation>
     </message>
+    <message>
+        <source>fetching_config_invalid_address_error_message</source>
+        <translation>L’adresse de configuration n’est ni une adresse web ni une adresse de fichier que le moteur téléphonique accepte. Rien n’a été appliqué.</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>

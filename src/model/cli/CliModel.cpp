@@ -5,6 +5,7 @@
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMutex>
 #include <algorithm>
@@ -201,6 +202,9 @@ void CliModel::Command::execute(Arguments &arguments, CliModel *parent, Origin o
 	for (const QString &name : sortedKeys(argumentScheme)) {
 		if (argumentScheme.value(name).optional || !arguments.value(name).isEmpty()) continue;
 		qWarning().noquote() << QStringLiteral("Missing argument for command: '%1' (%2).").arg(functionName, name);
+		// A call asked for without an address places none: the user hears why.
+		if (name == QLatin1String("sip-address"))
+			showError(QCoreApplication::translate("ToolModel", "call_error_uninterpretable_sip_address"));
 		return;
 	}
 	qDebug().noquote() << "Execute" << functionName;

@@ -5,6 +5,7 @@
 #include "model/tool/ToolModel.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <kestrova/call.h>
 #include <kestrova/core.h>
 
@@ -64,10 +65,12 @@ void DriverCliAccess::useFetchConfig(const QString &path, bool askForConfirmatio
 
 void DriverCliAccess::createCall(const QString &address) {
 	QString error;
-	if (ToolModel::createCall(address, {}, {}, {}, kestrova::MediaEncryption::None, &error) ==
-	        ToolModel::CallCreation::Failed &&
-	    !error.isEmpty())
-		CliModel::showError(error);
+	if (ToolModel::createCall(address, {}, {}, {}, kestrova::MediaEncryption::None, &error) !=
+	    ToolModel::CallCreation::Failed)
+		return;
+	// A call the core did not place says so, as one asked for in the window does.
+	CliModel::showError(
+	    error.isEmpty() ? QCoreApplication::translate("Utils", "information_popup_call_not_created_message") : error);
 }
 
 void DriverCliAccess::terminateAllCalls() {

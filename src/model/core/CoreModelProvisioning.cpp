@@ -39,11 +39,14 @@ void CoreModel::useFetchConfig(QString path, bool askForConfirmation) {
 bool CoreModel::setFetchConfig(QString path) {
 	qDebug().noquote() << "setFetchConfig with " + LogText::provisioning(path);
 	if (!path.isEmpty() && mCore) {
+		// An address the URL parser cannot read is none: handed over empty, the core would clear
+		// its provisioning address and the restart would provision nothing, unsaid.
 		const QString uri = FetchConfig::toProvisioningUri(path);
-		if (mCore->setProvisioningUri(UtilsBase::appStringToCoreString(uri)) == 0) {
+		if (!uri.isEmpty() && mCore->setProvisioningUri(UtilsBase::appStringToCoreString(uri)) == 0) {
 			emit requestRestart();
 			return true;
 		}
+		emit fetchConfigFailed(tr("fetching_config_invalid_address_error_message"));
 	}
 	qWarning().noquote() << "Remote provisionning cannot be retrieved. Command have been cleaned";
 	return false;

@@ -87,8 +87,13 @@ QString sipUriOf(const QString &given, const QString &domain) {
 		QString uri = (secure ? QStringLiteral("sips:") : QStringLiteral("sip:")) + rest;
 		if (isOwnScheme(scheme)) uri = withEscapedHeaderValues(uri);
 		if (parse(uri)) return uri;
-		// "tel:+1-555-0100;phone-context=example.com", "callto:alice": its parameters left out.
-		return atDefaultDomain(rest.left(rest.indexOf(QLatin1Char(';'))), domain, secure);
+		// A telephone number's parameters ("tel:+1-555-0100;phone-context=example.com") are left
+		// out; after any other scheme, the whole rest is the number or the name ("callto:alice").
+		if (scheme == QLatin1String("tel")) {
+			const QString number = rest.left(rest.indexOf(QLatin1Char(';')));
+			return phoneNumber(number).isEmpty() ? QString() : atDefaultDomain(number, domain, secure);
+		}
+		return atDefaultDomain(rest, domain, secure);
 	}
 	// Before an "@", a ":" separates the user from a password ("alice:secret@example.org").
 	if (given.contains(QLatin1Char('@'))) return QStringLiteral("sip:") + given;

@@ -58,13 +58,11 @@ ToolModel::CallCreation ToolModel::createCall(const AddressReading &address, con
 		if (error) *error = tr("call_error_uninterpretable_sip_address");
 		return CallCreation::Failed;
 	}
-	// The password a user part may carry is never used, shown nor kept: the user at the host is
-	// called.
-	const auto interpreted = address.address->clone();
-	interpreted->setPassword("");
+	// The user at the host is called: the password a user part may carry is never used, shown
+	// nor kept, and the headers, which a link's arguments may be, are no part of the call.
+	const auto interpreted = address.callee();
 	qInfo().noquote() << "ToolModel: create call with" << LogText::address(interpreted);
-	// Shown as called: without the headers either, which a link's arguments may be.
-	if (callee) *callee = UtilsBase::coreStringToAppString(address.callee()->asStringUriOnly());
+	if (callee) *callee = UtilsBase::coreStringToAppString(interpreted->asStringUriOnly());
 	const auto account = core->getDefaultAccount();
 	if (!account || account->getState() != kestrova::RegistrationState::Ok) {
 		// Placed later where it was read now: the log said so.
