@@ -541,11 +541,15 @@ private slots:
 	// can write one) leaves them one all the same.
 	void simultaneousFirstStartsMakeOnePrimary_data() {
 		QTest::addColumn<bool>("forgedBlock");
-		QTest::newRow("no block yet") << false;
-		QTest::newRow("a block showing a primary that does not listen") << true;
+		QTest::addColumn<bool>("runtimeFolder");
+		QTest::newRow("no block yet") << false << true;
+		QTest::newRow("a block showing a primary that does not listen") << true << true;
+		// Guards the lock of the block where there is no endpoint, and the block tells the primary.
+		QTest::newRow("no runtime folder of the user's own") << false << false;
 	}
 	void simultaneousFirstStartsMakeOnePrimary() {
 		QFETCH(bool, forgedBlock);
+		QFETCH(bool, runtimeFolder);
 		constexpr int Instances = 6;
 		constexpr int Rounds = 25;
 		MessageCapture capture;
@@ -554,8 +558,10 @@ private slots:
 			const auto block = forgedBlock ? channelWithBlock(forgePrimaryBlock) : nullptr;
 			if (forgedBlock) QVERIFY(block);
 			std::vector<std::unique_ptr<SingleApplicationPrivate>> instances;
-			for (int i = 0; i < Instances; ++i)
+			for (int i = 0; i < Instances; ++i) {
 				instances.push_back(makeInstance());
+				if (!runtimeFolder) withoutRuntimeFolder(*instances.back());
+			}
 			std::vector<Role> roles(Instances, Role::Refused);
 			std::atomic<int> ready{0};
 			std::vector<std::thread> threads;
@@ -657,6 +663,11 @@ private:
 		return qChecksum(QByteArrayView(static_cast<const char *>(block.constData()),
 		                                offsetof(SingleApplicationPrivate::InstancesInfo, checksum)),
 		                 Qt::ChecksumIso3309);
+	}
+
+	static void withoutRuntimeFolder(SingleApplicationPrivate &instance) {
+		instance.mRuntimeFolder.clear();
+		instance.mBlockServerName = instance.genBlockServerName();
 	}
 
 	// A socket file at name with nothing listening: what a primary that crashed leaves.
