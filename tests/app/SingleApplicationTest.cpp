@@ -11,6 +11,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSharedMemory>
+#include <QSystemSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
@@ -139,6 +140,28 @@ class SingleApplicationTest : public QObject {
 		client->write(init);
 		if (!QTest::qWaitFor([&] { return client->acks() == 2; }, Timeout)) return nullptr;
 		return client;
+	}
+	// Takes a new channel and makes a segment of size under its first key, filled by fill (given the
+	// key). The system derives keys from file inodes, so another process's segment may already lie
+	// under a new channel's key, and nothing can be made there: the next channel is taken then.
+	std::unique_ptr<QSharedMemory>
+	channelWithSegment(qsizetype size, const std::function<void(QSharedMemory &, const QString &)> &fill) {
+		for (int attempt = 0; attempt < 16; ++attempt) {
+			mChannel = QUuid::createUuid().toString(QUuid::WithoutBraces);
+			const QString key = makeInstance()->blockServerName();
+			auto segment = SingleApplicationPrivate::blockHandle(key);
+			if (segment->create(size)) {
+				fill(*segment, key);
+				return segment;
+			}
+			if (segment->error() != QSharedMemory::AlreadyExists) return nullptr;
+			// The key's file stays, so the next channel's file lies on another inode.
+			QFile(segment->nativeKey()).open(QIODevice::WriteOnly | QIODevice::Append);
+		}
+		return nullptr;
+	}
+	std::unique_ptr<QSharedMemory> channelWithBlock(const std::function<void(QSharedMemory &, const QString &)> &fill) {
+		return channelWithSegment(SingleApplicationPrivate::BlockSize, fill);
 	}
 
 private slots:
@@ -414,18 +437,15 @@ private slots:
 	}
 
 	void inconsistentBlockIsResetAfterTheDelay() {
-		auto instance = makeInstance();
-		QSharedMemory block(instance->blockServerName());
-		QVERIFY(block.create(SingleApplicationPrivate::BlockSize));
-		QVERIFY(block.lock());
 		// A primary that died while writing: present, but its checksum does not match.
-		auto *info = static_cast<SingleApplicationPrivate::InstancesInfo *>(block.data());
-		info->primary = true;
-		info->primaryPid = 1;
-		info->checksum = quint16(~qChecksum(QByteArrayView(static_cast<const char *>(block.constData()),
-		                                                   offsetof(SingleApplicationPrivate::InstancesInfo, checksum)),
-		                                    Qt::ChecksumIso3309));
-		QVERIFY(block.unlock());
+		const auto block = channelWithBlock([](QSharedMemory &block, const QString &) {
+			auto *info = static_cast<SingleApplicationPrivate::InstancesInfo *>(block.data());
+			info->primary = true;
+			info->primaryPid = 1;
+			info->checksum = quint16(~checksumOf(block));
+		});
+		QVERIFY(block);
+		auto instance = makeInstance();
 
 		MessageCapture capture;
 		instance->setInconsistentBlockResetDelay(150);
@@ -450,22 +470,69 @@ private slots:
 	void blockOfAnotherChannelUnderTheKeyIsPassedBy() {
 		QFETCH(QByteArray, channel);
 		QFETCH(QByteArray, user);
+		const auto block = channelWithBlock([&](QSharedMemory &block, const QString &key) {
+			if (channel.isEmpty()) channel = key.toLatin1();
+			occupyWithAnotherChannel(block, channel, user);
+		});
+		QVERIFY(block);
 		auto instance = makeInstance();
-		if (channel.isEmpty()) channel = instance->blockServerName().toLatin1();
-		QSharedMemory block(instance->blockServerName());
-		QVERIFY(occupyWithAnotherChannel(block, channel, user));
 
 		QCOMPARE(instance->start(true, 1000), Role::Primary);
 		QCOMPARE(instance->primaryPid(), QCoreApplication::applicationPid());
 		// The next instance of the channel finds that primary, and the other block is left as it was.
 		QCOMPARE(makeInstance()->start(true, 1000), Role::Secondary);
-		auto *info = static_cast<SingleApplicationPrivate::InstancesInfo *>(block.data());
-		QVERIFY(block.lock());
+		auto *info = static_cast<SingleApplicationPrivate::InstancesInfo *>(block->data());
 		QVERIFY(info->primary);
 		QCOMPARE(info->primaryPid, 1);
 		QCOMPARE(QByteArray(info->channel), channel);
 		QCOMPARE(QByteArray(info->primaryUser), user);
-		QVERIFY(block.unlock());
+	}
+
+	// Regression: another program's segment under the channel's key (the system derives keys from
+	// file inodes, so unrelated files share them) was waited on for 5 s, then written over as the
+	// channel's block, past its end when it was smaller.
+	void segmentOfAnotherProgramUnderTheKeyIsLeftAlone_data() {
+		QTest::addColumn<int>("size");
+		QTest::newRow("smaller than a block") << 64;
+		QTest::newRow("larger than a block") << 4096;
+	}
+	void segmentOfAnotherProgramUnderTheKeyIsLeftAlone() {
+		QFETCH(int, size);
+		const QByteArray contents(size, '\xa5');
+		const auto segment = channelWithSegment(size, [&](QSharedMemory &segment, const QString &) {
+			std::memcpy(segment.data(), contents.constData(), size);
+		});
+		QVERIFY(segment);
+		const auto seen = [&] { return QByteArray(static_cast<const char *>(segment->constData()), size); };
+		auto primary = makeInstance();
+
+		QCOMPARE(primary->start(true, 1000), Role::Primary);
+		QCOMPARE(seen(), contents);
+		checkNextStartReaches(*primary);
+		QCOMPARE(seen(), contents);
+	}
+
+	// Regression: the block's lock was a system semaphore keyed by a file in the temporary folder; one
+	// held under that key by another program (any account can make it, and the keys of unrelated
+	// files collide) kept every start waiting for ever.
+	void semaphoreHeldUnderTheChannelsKeyKeepsNoStartWaiting() {
+		auto primary = makeInstance();
+		QSystemSemaphore held(primary->blockServerName(), 0, QSystemSemaphore::Create);
+		std::atomic<bool> done{false};
+		Role role = Role::Refused;
+		QThread *here = QThread::currentThread();
+		std::thread thread([&] {
+			role = primary->start(true, 1000);
+			// The primary's server ends with it, in this thread.
+			if (primary->mServer) primary->mServer->moveToThread(here);
+			done = true;
+		});
+		const bool started = QTest::qWaitFor([&] { return done.load(); }, Timeout);
+		if (!started) held.release(); // a start still waiting on it goes on, so that its thread ends
+		thread.join();
+		QVERIFY(started);
+		QCOMPARE(role, Role::Primary);
+		checkNextStartReaches(*primary);
 	}
 
 	// Regression: an instance cleared a block left behind by attaching and detaching; between
@@ -474,21 +541,27 @@ private slots:
 	// can write one) leaves them one all the same.
 	void simultaneousFirstStartsMakeOnePrimary_data() {
 		QTest::addColumn<bool>("forgedBlock");
-		QTest::newRow("no block yet") << false;
-		QTest::newRow("a block showing a primary that does not listen") << true;
+		QTest::addColumn<bool>("runtimeFolder");
+		QTest::newRow("no block yet") << false << true;
+		QTest::newRow("a block showing a primary that does not listen") << true << true;
+		// Guards the lock of the block where there is no endpoint, and the block tells the primary.
+		QTest::newRow("no runtime folder of the user's own") << false << false;
 	}
 	void simultaneousFirstStartsMakeOnePrimary() {
 		QFETCH(bool, forgedBlock);
+		QFETCH(bool, runtimeFolder);
 		constexpr int Instances = 6;
 		constexpr int Rounds = 25;
 		MessageCapture capture;
 		for (int round = 0; round < Rounds; ++round) {
 			mChannel = QUuid::createUuid().toString(QUuid::WithoutBraces);
+			const auto block = forgedBlock ? channelWithBlock(forgePrimaryBlock) : nullptr;
+			if (forgedBlock) QVERIFY(block);
 			std::vector<std::unique_ptr<SingleApplicationPrivate>> instances;
-			for (int i = 0; i < Instances; ++i)
+			for (int i = 0; i < Instances; ++i) {
 				instances.push_back(makeInstance());
-			QSharedMemory block(instances.front()->blockServerName());
-			if (forgedBlock) QVERIFY(forgePrimaryBlock(block));
+				if (!runtimeFolder) withoutRuntimeFolder(*instances.back());
+			}
 			std::vector<Role> roles(Instances, Role::Refused);
 			std::atomic<int> ready{0};
 			std::vector<std::thread> threads;
@@ -513,13 +586,12 @@ private slots:
 	// Regression: once the other channel's block had gone, the channel's first key was free again
 	// and the next instance took it, becoming a second primary that no secondary could reach.
 	void primaryBehindAKeyFreedSinceIsFound() {
+		auto block = channelWithBlock([](QSharedMemory &block, const QString &) { occupyWithAnotherChannel(block); });
+		QVERIFY(block);
 		auto primary = makeInstance();
-		{
-			QSharedMemory block(primary->blockServerName());
-			QVERIFY(occupyWithAnotherChannel(block));
-			QCOMPARE(primary->start(true, 1000), Role::Primary);
-		} // its last holder gone, the other channel's block goes
-		QVERIFY(!QSharedMemory(primary->blockServerName()).attach());
+		QCOMPARE(primary->start(true, 1000), Role::Primary);
+		block.reset(); // its last holder gone, the other channel's block goes
+		QVERIFY(!SingleApplicationPrivate::blockHandle(primary->blockServerName())->attach());
 
 		checkNextStartReaches(*primary);
 	}
@@ -553,9 +625,9 @@ private slots:
 	}
 	void blockShowingAPrimaryThatDoesNotListenIsNoPrimary() {
 		QFETCH(bool, endpointLeftBehind);
+		const auto block = channelWithBlock(forgePrimaryBlock);
+		QVERIFY(block);
 		auto primary = makeInstance();
-		QSharedMemory block(primary->blockServerName());
-		QVERIFY(forgePrimaryBlock(block));
 		if (endpointLeftBehind) QVERIFY(leaveEndpointBehind(primary->serverName()));
 
 		QCOMPARE(primary->start(true, 1000), Role::Primary);
@@ -583,9 +655,19 @@ private slots:
 private:
 	// Makes block, under the channel's first key, a whole block of that channel showing a primary of
 	// this user that does not run: what another account can write there.
-	static bool forgePrimaryBlock(QSharedMemory &block) {
-		return occupyWithAnotherChannel(block, block.key().toLatin1(),
-		                                SingleApplicationPrivate::getUsername().toUtf8());
+	static void forgePrimaryBlock(QSharedMemory &block, const QString &key) {
+		occupyWithAnotherChannel(block, key.toLatin1(), SingleApplicationPrivate::getUsername().toUtf8());
+	}
+
+	static quint16 checksumOf(const QSharedMemory &block) {
+		return qChecksum(QByteArrayView(static_cast<const char *>(block.constData()),
+		                                offsetof(SingleApplicationPrivate::InstancesInfo, checksum)),
+		                 Qt::ChecksumIso3309);
+	}
+
+	static void withoutRuntimeFolder(SingleApplicationPrivate &instance) {
+		instance.mRuntimeFolder.clear();
+		instance.mBlockServerName = instance.genBlockServerName();
 	}
 
 	// A socket file at name with nothing listening: what a primary that crashed leaves.
@@ -610,7 +692,7 @@ private:
 		for (int probe = 0; probe < count; ++probe)
 			refused << instance->probeKey(probe);
 		instance->mMakeHandle = [refused, folder](const QString &key) {
-			auto handle = std::make_unique<QSharedMemory>(key);
+			auto handle = SingleApplicationPrivate::blockHandle(key);
 			if (refused.contains(key)) handle->setNativeKey(QDir(folder).filePath("missing/" + key));
 			return handle;
 		};
@@ -619,19 +701,15 @@ private:
 
 	// Makes block (under the channel's first key) a whole block of channel with a live primary of
 	// user.
-	static bool occupyWithAnotherChannel(QSharedMemory &block, const QByteArray &channel = "another channel",
+	static void occupyWithAnotherChannel(QSharedMemory &block, const QByteArray &channel = "another channel",
 	                                     const QByteArray &user = {}) {
-		if (!block.create(SingleApplicationPrivate::BlockSize) || !block.lock()) return false;
 		auto *info = static_cast<SingleApplicationPrivate::InstancesInfo *>(block.data());
 		info->primary = true;
 		info->secondary = 0;
 		info->primaryPid = 1;
 		qstrncpy(info->primaryUser, user.constData(), sizeof(info->primaryUser));
 		qstrncpy(info->channel, channel.constData(), sizeof(info->channel));
-		info->checksum = qChecksum(QByteArrayView(static_cast<const char *>(block.constData()),
-		                                          offsetof(SingleApplicationPrivate::InstancesInfo, checksum)),
-		                           Qt::ChecksumIso3309);
-		return block.unlock();
+		info->checksum = checksumOf(block);
 	}
 };
 

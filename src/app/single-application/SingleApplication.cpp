@@ -62,8 +62,8 @@ void SingleApplication::abortSafely() {
 }
 
 void SingleApplication::exitInstance(int status) {
-	// The shared memory's lock belongs to whichever instance last tried to create the block:
-	// ending without releasing it would leave the lock behind in the system.
+	// Ending through the private part's destructor detaches the block (the last holder removes it)
+	// and closes the endpoint, so nothing of this instance stays behind in the system.
 	delete d;
 	d = nullptr;
 	::exit(status);

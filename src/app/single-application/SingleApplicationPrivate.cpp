@@ -93,17 +93,13 @@ SingleApplicationPrivate::~SingleApplicationPrivate() {
 		mSocket->close();
 		delete mSocket;
 	}
-	if (mMemory && mMemory->isAttached()) {
-		const bool locked = mMemory->lock();
-		if (mServer) {
-			mServer->close();
-			InstancesInfo *info = block();
-			info->primary = false;
-			info->primaryPid = -1;
-			info->primaryUser[0] = '\0';
-			info->checksum = blockChecksum();
-		}
-		if (locked) mMemory->unlock();
+	if (mServer) mServer->close();
+	if (mServer && mMemory && mMemory->isAttached()) {
+		InstancesInfo *info = block();
+		info->primary = false;
+		info->primaryPid = -1;
+		info->primaryUser[0] = '\0';
+		info->checksum = blockChecksum();
 	}
 	// The server's client sockets report their end to this object: delete them while it is whole.
 	delete mServer;
@@ -112,9 +108,9 @@ SingleApplicationPrivate::~SingleApplicationPrivate() {
 }
 
 SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSecondary, int timeout) {
-	// One instance of the channel at a time looks at the block: the removal of a block left behind
-	// (attach, then detach) would otherwise delete the block another instance has just made, before
-	// that one could attach to it.
+	// One instance of the channel at a time looks at the block and writes it: the removal of a block
+	// left behind (attach, then detach) would otherwise delete the block another instance has just
+	// made, before that one could attach to it.
 	const SingleApplicationStartLock startLock(startLockPath(), mStartLockWait);
 	// Instances started together are spread apart before they look at the block. An instance
 	// that finds none (the usual start) does not wait: creating the block is atomic, and one met
@@ -125,8 +121,10 @@ SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSeconda
 		// block that is its channel's or new. Any local account can work the keys out and make a
 		// block there first, which this user may not even open: such a key is passed by too.
 		for (int probe = 0; probe < MaxKeyProbes; ++probe) {
-			if (openBlock(probeKey(probe)) && awaitConsistentBlock() && !blockOfAnotherChannel()) break;
-			if (mMemory && mMemory->isAttached()) mMemory->unlock();
+			if (openBlock(probeKey(probe))) {
+				awaitConsistentBlock();
+				if (!blockOfAnotherChannel()) break;
+			}
 			mMemory.reset();
 		}
 		if (!mMemory)
@@ -136,24 +134,15 @@ SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSeconda
 
 	if (takePrimaryRole()) {
 		startPrimary();
-		unlockBlock("SingleApplication: Unable to unlock memory after primary start.");
 		return Role::Primary;
 	}
 	if (!allowSecondary) {
-		unlockBlock("SingleApplication: Unable to unlock memory at end of execution.");
 		connectToPrimary(timeout, DuplicateInstance);
 		return Role::Refused;
 	}
 	startSecondary();
 	if (mOptions & SingleApplication::AnnounceSecondaries) connectToPrimary(timeout, SecondaryStarted);
-	unlockBlock("SingleApplication: Unable to unlock memory after secondary start.");
 	return Role::Secondary;
-}
-
-void SingleApplicationPrivate::unlockBlock(const char *failure) {
-	if (!mMemory || mMemory->unlock()) return;
-	qDebug("%s", failure);
-	qDebug().noquote() << mMemory->errorString();
 }
 
 // The endpoint lies in the user's own folder, so a primary that listens there is this user's, and
@@ -202,21 +191,18 @@ bool SingleApplicationPrivate::findChannelBlock() {
 		removeAbandonedBlock(key);
 		mMemory = mMakeHandle(key);
 		if (!mMemory->attach()) continue;
-		if (mMemory->lock()) {
-			// Only a whole block tells its channel; one being written is left to the walk below.
-			if (blockChecksum() == block()->checksum && !blockOfAnotherChannel()) return true;
-			mMemory->unlock();
-		}
+		// Only a whole block tells its channel; one being written is left to the walk below.
+		if (isBlockSized() && blockChecksum() == block()->checksum && !blockOfAnotherChannel()) return true;
 		mMemory.reset();
 	}
 	mMemory.reset();
 	return false;
 }
 
-// Waits, locked, until the block is whole. Another instance may be writing it: with another
-// channel's key, its writer does not hold this lock. A block that stays inconsistent is taken
-// for the remains of a primary that died while writing it, and set up anew.
-bool SingleApplicationPrivate::awaitConsistentBlock() {
+// Waits until the block is whole. Another instance may be writing it: one of another channel
+// sharing the key, or one that went on without the start-up lock. A block that stays inconsistent
+// is taken for the remains of a primary that died while writing it, and set up anew.
+void SingleApplicationPrivate::awaitConsistentBlock() {
 	QElapsedTimer time;
 	time.start();
 	while (blockChecksum() != block()->checksum) {
@@ -224,19 +210,10 @@ bool SingleApplicationPrivate::awaitConsistentBlock() {
 			qWarning("SingleApplication: Shared memory block has been in an inconsistent state from more than 5s. "
 			         "Assuming primary instance failure.");
 			initializeMemoryBlock();
-			break;
-		}
-		if (!mMemory->unlock()) {
-			qDebug("SingleApplication: Unable to unlock memory for random wait.");
-			qDebug().noquote() << mMemory->errorString();
+			return;
 		}
 		randomSleep();
-		if (!mMemory->lock()) {
-			qCritical("SingleApplication: Unable to lock memory after random wait.");
-			return false;
-		}
 	}
-	return true;
 }
 
 bool SingleApplicationPrivate::anyChannelBlock() const {
@@ -245,14 +222,25 @@ bool SingleApplicationPrivate::anyChannelBlock() const {
 	return false;
 }
 
+std::unique_ptr<QSharedMemory> SingleApplicationPrivate::blockHandle(const QString &key) {
+	auto handle = std::make_unique<QSharedMemory>();
+	handle->setNativeKey(QSharedMemory(key).nativeKey());
+	return handle;
+}
+
+bool SingleApplicationPrivate::isBlockSized() const {
+	return mMemory->size() == BlockSize;
+}
+
 void SingleApplicationPrivate::removeAbandonedBlock(const QString &key) const {
 	// Attaching and detaching once removes a block that its last holder left behind without
 	// detaching (a crash), so a fresh one is created in its place.
 	mMakeHandle(key)->attach();
 }
 
-// Opens (or creates and initialises) the block of key, locked. A failure leaves the key to the
-// next one: what the system refuses here may be another account's block.
+// Opens (or creates and initialises) the block of key. A failure leaves the key to the next one:
+// what the system refuses here may be another account's block, and what lies there another
+// program's segment.
 bool SingleApplicationPrivate::openBlock(const QString &key) {
 	removeAbandonedBlock(key);
 	mMemory = mMakeHandle(key);
@@ -260,21 +248,21 @@ bool SingleApplicationPrivate::openBlock(const QString &key) {
 		qWarning().noquote() << "SingleApplication:" << text << mMemory->errorString();
 		return false;
 	};
-	// Attaching first: creating a block that exists resets its lock, even while another
-	// instance holds it.
-	bool attached = mMemory->attach();
-	if (!attached) {
+	if (!mMemory->attach()) {
 		if (mMemory->create(BlockSize)) {
-			if (!mMemory->lock()) return refused("Unable to lock memory block after create.");
 			initializeMemoryBlock();
-		} else if (mMemory->error() != QSharedMemory::AlreadyExists) {
-			return refused("Unable to create block.");
-		} else if (!(attached = mMemory->attach())) {
-			return refused("Unable to attach to shared memory block.");
+			return true;
 		}
+		if (mMemory->error() != QSharedMemory::AlreadyExists) return refused("Unable to create block.");
+		// Made meanwhile, by an instance that went on without the start-up lock or by another program.
+		if (!mMemory->attach()) return refused("Unable to attach to shared memory block.");
 	}
-	if (attached && !mMemory->lock()) return refused("Unable to lock memory block after attach.");
-	return true;
+	// Keys come from file inodes, which unrelated files share: a segment of another size is another
+	// program's, not the channel's to read or write.
+	if (isBlockSized()) return true;
+	qWarning("SingleApplication: Another program's shared memory lies under a key of the channel; the next key "
+	         "is tried.");
+	return false;
 }
 
 // A whole block made for another channel, or, in a user's scope, whose primary is another user's:
@@ -329,7 +317,8 @@ QString SingleApplicationPrivate::serverName() const {
 }
 
 QString SingleApplicationPrivate::startLockPath() const {
-	return mRuntimeFolder.isEmpty() ? QString() : serverName() + QStringLiteral(".lock");
+	if (mRuntimeFolder.isEmpty()) return QDir::temp().filePath(mBlockServerName + QStringLiteral(".lock"));
+	return serverName() + QStringLiteral(".lock");
 }
 
 QString SingleApplicationPrivate::getUsername() {
@@ -515,19 +504,17 @@ QStringList SingleApplicationPrivate::appData() const {
 
 qint64 SingleApplicationPrivate::primaryPid() const {
 	if (!mMemory && isPrimary()) return QCoreApplication::applicationPid();
-	if (!mMemory || !mMemory->lock()) return -1;
-	const qint64 pid = block()->primaryPid;
-	mMemory->unlock();
-	return pid;
+	if (!mMemory) return -1;
+	const SingleApplicationStartLock lock(startLockPath(), mStartLockWait);
+	return block()->primaryPid;
 }
 
 QString SingleApplicationPrivate::primaryUser() const {
 	if (!mMemory && isPrimary()) return getUsername();
-	if (!mMemory || !mMemory->lock()) return QString();
+	if (!mMemory) return QString();
+	const SingleApplicationStartLock lock(startLockPath(), mStartLockWait);
 	const InstancesInfo *info = block();
-	const QString user = QString::fromUtf8(info->primaryUser, qstrnlen(info->primaryUser, sizeof(info->primaryUser)));
-	mMemory->unlock();
-	return user;
+	return QString::fromUtf8(info->primaryUser, qstrnlen(info->primaryUser, sizeof(info->primaryUser)));
 }
 
 bool SingleApplicationPrivate::sendMessage(const QByteArray &message, int timeout,

@@ -67,7 +67,8 @@ public:
 
 	// Joins the shared block and takes the primary or the secondary role (or is refused). The
 	// primary is the instance that listens at the endpoint; only without one does the block tell.
-	// No block it cannot have keeps it from starting.
+	// No block it cannot have keeps it from starting, and nothing it waits for is the system's to
+	// hold for ever: the block's lock is the start-up lock.
 	Role start(bool allowSecondary, int timeout);
 
 	QString genBlockServerName() const;
@@ -84,6 +85,10 @@ public:
 	bool connectToPrimary(int timeout, ConnectionType connectionType);
 	// Whether a block exists under one of the channel's keys (a running or starting instance).
 	bool anyChannelBlock() const;
+	// A handle on the segment Qt names after key, by its native key: Qt then pairs no system
+	// semaphore with it. Such a semaphore's key comes from a file inode like the segment's, so
+	// another program's could stand in for it, and one left at zero kept every start waiting.
+	static std::unique_ptr<QSharedMemory> blockHandle(const QString &key);
 	static void randomSleep();
 	bool writeConfirmedMessage(int timeout, const QByteArray &message,
 	                           SingleApplication::SendMode sendMode = SingleApplication::ReturnAfterAck);
@@ -119,9 +124,11 @@ private:
 	InstancesInfo *block() const;
 	// The key of the channel's block at a probe: the channel's name, then that name numbered.
 	QString probeKey(int probe) const;
-	// Attaches to an existing block of this channel under any of its keys, locked.
+	// Attaches to an existing block of this channel under any of its keys.
 	bool findChannelBlock();
-	bool awaitConsistentBlock();
+	void awaitConsistentBlock();
+	// Whether the attached segment has a block's size: another program's may lie under the key.
+	bool isBlockSized() const;
 	void removeAbandonedBlock(const QString &key) const;
 	bool openBlock(const QString &key);
 	// Whether a primary answers at the endpoint.
@@ -129,12 +136,10 @@ private:
 	// Runs the server unless another instance is the primary: the one that answers at the
 	// endpoint, or, without an endpoint, the one the block shows.
 	bool takePrimaryRole();
-	// Releases the block's lock, if there is a block; failure is logged at debug level.
-	void unlockBlock(const char *failure);
 	// Another channel's block, or another user's.
 	bool blockOfAnotherChannel() const;
-	// The file whose lock lets one instance of the channel at a time start or end; empty without a
-	// runtime folder of the user's own.
+	// The file whose lock lets one instance of the channel at a time start or end, or read the block:
+	// in the user's runtime folder, or without one of the user's own, in the temporary folder.
 	QString startLockPath() const;
 	void processSocket(QLocalSocket *socket);
 	void dropConnection(QLocalSocket *socket);
@@ -152,9 +157,8 @@ private:
 	// How long a start waits for the start-up lock before it goes on without it.
 	int mStartLockWait = 5000;
 	// The handle of a block key; tests stand in for blocks the system refuses this user.
-	std::function<std::unique_ptr<QSharedMemory>(const QString &key)> mMakeHandle = [](const QString &key) {
-		return std::make_unique<QSharedMemory>(key);
-	};
+	std::function<std::unique_ptr<QSharedMemory>(const QString &key)> mMakeHandle =
+	    &SingleApplicationPrivate::blockHandle;
 
 	friend class SingleApplicationTest;
 };

@@ -1,6 +1,8 @@
 // Serialises the start-ups (and the ends) of the instances of one channel: an advisory lock on a
-// file in the user's private runtime folder, held while an instance looks at the shared block
-// and takes its role. The system releases it with the process, so a crash leaves nothing behind.
+// file in the user's private runtime folder (without one, in the temporary folder), held while an
+// instance looks at the shared block, writes it and takes its role; it is the block's only lock.
+// The system releases it with the process, so a crash leaves nothing behind, and a wait for it
+// has an end.
 #pragma once
 
 #include <QString>
