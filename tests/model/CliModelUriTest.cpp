@@ -251,6 +251,32 @@ private slots:
 		}
 	}
 
+	// Regression: each parameter naming a command queued it once more: a link of thousands of them
+	// ran, and logged, thousands of commands (and refusals, and notices).
+	void aCommandNamedManyTimesRunsOnce() {
+		const auto query = [](int count) {
+			QStringList parameters{"orvelle-action=show"};
+			for (int i = 0; i < count; ++i)
+				parameters << "bye=1"
+				           << "orvelle-show=1";
+			return parameters.join('&');
+		};
+		for (const QString &start : {"sip-orvelle:bob@example.org?", "sip-orvelle:?"}) {
+			QCoreApplication::processEvents();
+			ToastWindow window;
+			CliFixture fixture;
+			const auto linesOf = [&](int count) {
+				MessageCapture capture;
+				fixture.execute(start + query(count));
+				return capture.all().size();
+			};
+			QCOMPARE(linesOf(500), linesOf(1));
+			QCOMPARE(fixture.core->events, (QStringList{"show", "show"}));
+			// bye, refused from a link, says so once per link.
+			QTRY_COMPARE(window.toasts().size(), 2);
+		}
+	}
+
 	void rejectedUriLeavesTheQueueAlone() {
 		CliFixture fixture;
 		fixture.addProcess("show", {}, 0);

@@ -2338,6 +2338,10 @@ teilen Sie keine vertraulichen Informationen!</translation>
         <source>info_popup_cli_stray_words_message</source>
         <translation>Der Befehl enthält Wörter, die kein Argument sind (eine Nummer mit Leerzeichen gehört in Anführungszeichen). Es wurde nichts ausgeführt.</translation>
     </message>
+    <message>
+        <source>info_popup_cli_refused_action_message</source>
+        <translation>Ein Link kann keinen Anruf beenden, annehmen oder ablehnen. Es wurde nichts ausgeführt.</translation>
+    </message>
 </context>
 <context>
     <name>ComboBox</name>

@@ -2338,6 +2338,10 @@ Only your correspondent can decrypt them.</translation>
         <source>info_popup_cli_stray_words_message</source>
         <translation>The command holds words that are no argument (a number with blanks must be in quotes). Nothing was done.</translation>
     </message>
+    <message>
+        <source>info_popup_cli_refused_action_message</source>
+        <translation>A link cannot end, answer or decline a call. Nothing was done.</translation>
+    </message>
 </context>
 <context>
     <name>ComboBox</name>

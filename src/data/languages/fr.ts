@@ -2338,6 +2338,10 @@ ne partagez aucune information sensible !</translation>
         <source>info_popup_cli_stray_words_message</source>
         <translation>La commande contient des mots qui ne sont pas des arguments (un numéro avec des espaces doit être entre guillemets). Rien n’a été fait.</translation>
     </message>
+    <message>
+        <source>info_popup_cli_refused_action_message</source>
+        <translation>Un lien ne peut ni terminer, ni accepter, ni refuser un appel. Rien n’a été fait.</translation>
+    </message>
 </context>
 <context>
     <name>ComboBox</name>

@@ -3,6 +3,7 @@
 
 #include "model/cli/LogText.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <kestrova/address.h>
 
@@ -25,6 +26,7 @@ bool CliModel::refusedFromUri(const QString &word, Origin origin) const {
 	                            .arg(QStringLiteral("`%1` from a URI is refused: a link cannot end, accept or decline "
 	                                                "a call."))
 	                            .arg(word);
+	showError(tr("info_popup_cli_refused_action_message"));
 	return true;
 }
 
@@ -37,6 +39,7 @@ void CliModel::cliFetchConfig(Arguments arguments, Origin origin) {
 	qInfo().noquote() << "Execute fetch-config with arg" << LogText::provisioning(url);
 	if (url.isEmpty()) {
 		qWarning().noquote() << "Fetch config has no url to process, return";
+		showError(QCoreApplication::translate("CoreModel", "fetching_config_invalid_address_error_message"));
 		return;
 	}
 	if (waitForCore(&CliModel::cliFetchConfig, arguments, origin)) return;

@@ -147,6 +147,12 @@ CommandReading CliModel::readCommandLine(const QString &command, const QString &
 		const qsizetype valueStart = quoted ? match.capturedStart(2) - 1 : match.capturedStart(3);
 		const bool equals = command.mid(match.capturedEnd(1), valueStart - match.capturedEnd(1)).contains('=');
 		if (!name.at(0).isLetter() || (!equals && !isKnownName(name))) stray = true;
+		// A pair named by a command word queues that command with its value ("show
+		// fetch-config=<url>"), given with "=". Only fetch-config reads a value under its own word:
+		// "call <address>" or a second "call sip-address=…" on the line would be dropped unsaid.
+		if (const QString named = commandWord(name); !named.isEmpty()) {
+			if (named == word ? word != QLatin1String("fetch-config") : !equals) stray = true;
+		}
 		if (const auto given = seen.constFind(name); given != seen.cend()) {
 			if (*given == value) continue;
 			reading.refusedName = name;
@@ -212,10 +218,18 @@ CommandReading CliModel::readLink(const QString &link) const {
 	if (own && rest.startsWith(QLatin1Char('?'))) {
 		// A link of the program's own that names no address: its query alone.
 		reading.addressLess = true;
+		QHash<QString, QString> seen;
 		for (const QString &parameter : rest.mid(1).split(QLatin1Char('&'))) {
 			const qsizetype equals = parameter.indexOf(QLatin1Char('='));
-			reading.arguments.append({decodedComponent(parameter.left(equals)).toLower(),
-			                          equals < 0 ? QString() : decodedComponent(parameter.mid(equals + 1))});
+			const QString name = decodedComponent(parameter.left(equals)).toLower();
+			const QString value = equals < 0 ? QString() : decodedComponent(parameter.mid(equals + 1));
+			// Named twice, a parameter would run one of its values: which, the link does not say.
+			if (const auto given = seen.constFind(name); given != seen.cend() && *given != value) {
+				reading.refusedName = name;
+				return refused(reading, Refusal::RepeatedArgument);
+			}
+			seen.insert(name, value);
+			reading.arguments.append({name, value});
 			valued.append(equals >= 0);
 		}
 	} else if (own && rest.isEmpty()) {

@@ -137,9 +137,13 @@ void CliModel::refuse(const CommandReading &reading) {
 }
 
 void CliModel::takeParameters(const Command &command, const CommandReading &link, Arguments &arguments) {
+	// Each command once per link, however many parameters name it ("orvelle-show" and "show"):
+	// a link of thousands of them would otherwise run, and log, as many commands.
+	QStringList taken;
 	for (const auto &[name, value] : link.arguments) {
-		const QString word = parseFunctionName(name, true);
-		if (word.isEmpty()) continue;
+		const QString word = commandWord(name);
+		if (word.isEmpty() || taken.contains(word)) continue;
+		taken << word;
 		takePair(command.functionName, word, QString::fromUtf8(decodeBase64Url(value)), arguments, Origin::Uri);
 	}
 }

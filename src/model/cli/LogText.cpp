@@ -2,6 +2,7 @@
 
 #include "CliModel.h"
 #include "model/cli/CommandReading.h"
+#include "model/core/FetchConfig.h"
 #include "tool/UtilsBase.h"
 
 #include <QStringList>
@@ -78,6 +79,13 @@ QString LogText::address(const std::shared_ptr<const kestrova::Address> &address
 }
 
 QString LogText::provisioning(const QString &given) {
+	const QString text = given.trimmed();
+	if (text.isEmpty()) return text;
+	const QString uri = FetchConfig::toProvisioningUri(text);
+	return uri.isEmpty() ? unreadable(text.size(), "web") : webAddress(uri);
+}
+
+QString LogText::webAddress(const QString &given) {
 	const QString text = given.trimmed();
 	if (text.isEmpty()) return text;
 	const QUrl url(text, QUrl::TolerantMode);

@@ -26,7 +26,9 @@ public:
 	// address".
 	static QString address(const AddressReading &reading);
 	static QString address(const std::shared_ptr<const kestrova::Address> &address);
-	// A provisioning address: a web or file address.
+	// A web or file address.
+	static QString webAddress(const QString &given);
+	// A provisioning address, as the telephony core is given it (FetchConfig::toProvisioningUri).
 	static QString provisioning(const QString &given);
 	// "a text of 12 characters": for what a user wrote (a message, a search, a key sequence).
 	static QString length(const QString &text);

@@ -17,6 +17,9 @@ QString CoreModel::getFetchConfig(QString path, bool *error) {
 
 void CoreModel::useFetchConfig(QString path, bool askForConfirmation) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	// Blanks around the address are no part of it, as the log lines read it: a leading one made a
+	// web address a file name, a trailing one an escape in the address fetched.
+	path = path.trimmed();
 	bool error = false;
 	const QString address = getFetchConfig(path, &error);
 	if (error || address.isEmpty()) {
@@ -40,7 +43,8 @@ bool CoreModel::setFetchConfig(QString path) {
 	qDebug().noquote() << "setFetchConfig with " + LogText::provisioning(path);
 	if (!path.isEmpty() && mCore) {
 		// An address the URL parser cannot read is none: handed over empty, the core would clear
-		// its provisioning address and the restart would provision nothing, unsaid.
+		// its provisioning address and the restart would provision nothing, unsaid. The log line
+		// above read it the same way.
 		const QString uri = FetchConfig::toProvisioningUri(path);
 		if (!uri.isEmpty() && mCore->setProvisioningUri(UtilsBase::appStringToCoreString(uri)) == 0) {
 			emit requestRestart();

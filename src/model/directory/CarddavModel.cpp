@@ -87,7 +87,7 @@ void CarddavModel::onSyncStatusChanged(const std::shared_ptr<kestrova::FriendLis
 	qInfo().noquote() << log().arg("carddav sync status changed :") << text << status;
 	// The address typed in the form, without its password and query.
 	const QString uri =
-	    mFriendList ? LogText::provisioning(UtilsBase::coreStringToAppString(mFriendList->getUri())) : QString();
+	    mFriendList ? LogText::webAddress(UtilsBase::coreStringToAppString(mFriendList->getUri())) : QString();
 	switch (kestrova::FriendList::SyncStatus(status)) {
 	case kestrova::FriendList::SyncStatus::Started:
 		qInfo().noquote() << log().arg("Sync started");
@@ -128,7 +128,7 @@ void CarddavModel::remove() {
 		mAddedAuthInfo.reset();
 	}
 	qInfo().noquote() << log().arg("Friend list removed:")
-	                  << (mFriendList ? LogText::provisioning(UtilsBase::coreStringToAppString(mFriendList->getUri()))
+	                  << (mFriendList ? LogText::webAddress(UtilsBase::coreStringToAppString(mFriendList->getUri()))
 	                                  : QString());
 	emit removed();
 }

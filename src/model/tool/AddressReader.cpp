@@ -3,6 +3,7 @@
 #include "tool/Constants.h"
 #include "tool/UtilsBase.h"
 
+#include <QHash>
 #include <algorithm>
 #include <kestrova/address.h>
 
@@ -46,6 +47,27 @@ QString withEscapedHeaderValues(const QString &uri) {
 	return uri.left(question + 1) + headers.join(QLatin1Char('&'));
 }
 
+// Whether a header is named twice with different values: the parser keeps one of them, and which
+// one a link's command would run, the link does not say. Where the headers start is found as for
+// the escapes above; names are compared in lower case, as the parser reads them.
+bool repeatsAHeader(const QString &uri) {
+	const qsizetype at = uri.indexOf(QLatin1Char('@'));
+	const qsizetype question = uri.indexOf(QLatin1Char('?'), at < 0 ? 0 : at);
+	if (question < 0) return false;
+	QHash<QString, QString> seen;
+	for (const QString &header : uri.mid(question + 1).split(QLatin1Char('&'))) {
+		const qsizetype equals = header.indexOf(QLatin1Char('='));
+		const auto decoded = [](const QString &text) {
+			return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
+		};
+		const QString name = decoded(header.left(equals)).toLower();
+		const QString value = equals < 0 ? QString() : decoded(header.mid(equals + 1));
+		if (const auto given = seen.constFind(name); given != seen.cend() && *given != value) return true;
+		seen.insert(name, value);
+	}
+	return false;
+}
+
 // A telephone number's digits (with a leading "+"), its visual separators left out; empty when
 // the text is no number.
 QString phoneNumber(const QString &text) {
@@ -86,6 +108,8 @@ QString sipUriOf(const QString &given, const QString &domain) {
 		const QString rest = given.mid(colon + 1);
 		QString uri = (secure ? QStringLiteral("sips:") : QStringLiteral("sip:")) + rest;
 		if (isOwnScheme(scheme)) uri = withEscapedHeaderValues(uri);
+		// The headers of a link of another scheme than SIP's may name its command.
+		if (scheme != QLatin1String("sip") && scheme != QLatin1String("sips") && repeatsAHeader(uri)) return QString();
 		if (parse(uri)) return uri;
 		// A telephone number's parameters ("tel:+1-555-0100;phone-context=example.com") are left
 		// out; after any other scheme, the whole rest is the number or the name ("callto:alice").
