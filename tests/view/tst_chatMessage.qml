@@ -96,22 +96,33 @@ TestCase {
 
 	// Guards a long text kept on one line past its bubble, cut at the calls window's side panel:
 	// a message made before its list took the panel's narrow width did not wrap once it had.
+	// Rows whose text wraps at the first width too guard a bubble that keeps that first width.
 	function test_longTextWrapsInsideTheBubble_data() {
+		const oneLine = "Hi! This is Maya on SIP chat. Write me anything, I answer."
+		const twoLines = "Hi, it's Maya! Type maya in New call to call me, or write to me in Team chat."
+		const severalLines = twoLines + " I read every message the same day, and when I am away the team answers"
+			+ " in my place, so nothing you write is left without a reply for long."
 		return [
-			{ tag: "made narrow", first: 295 },
-			{ tag: "narrowed after it was made", first: 600 }
+			{ tag: "made narrow", first: 295, text: oneLine, wrapsFirst: true },
+			{ tag: "narrowed after it was made", first: 600, text: oneLine, wrapsFirst: false },
+			{ tag: "wrapping already, narrowed", first: 450, text: twoLines, wrapsFirst: true },
+			{ tag: "several lines already, narrowed", first: 600, text: severalLines, wrapsFirst: true }
 		]
 	}
 	function test_longTextWrapsInsideTheBubble(data) {
-		const sent = remote("Hi! This is Maya on SIP chat. Write me anything, I answer.")
+		const sent = remote(data.text)
 		const view = createTemporaryObject(bubbleComponent, testCase, { chatMessage: sent.message, maxWidth: data.first })
 		waitForRendering(view)
-		view.maxWidth = 295
 		const bubbleItem = findChild(view, "bubble")
 		const text = findChild(view, "messagesTextsList").itemAt(0)
-		tryVerify(() => text.lineCount > 1, 5000, "the text wraps")
-		compare(bubbleItem.width, 295)
-		const right = text.mapToItem(bubbleItem, text.width, 0).x
+		compare(text.lineCount > 1, data.wrapsFirst, "lines at the first width: " + text.lineCount)
+		view.maxWidth = 295
+		// The layouts take a new width when they are next polished, before the frame that shows
+		// it: read in the same turn, the bubble still has its first width whatever happens next.
+		tryCompare(bubbleItem, "width", 295, 5000)
+		verify(text.lineCount > 1, "the text wraps")
+		// The lines as laid out, not only the view's box, end inside the bubble.
+		const right = text.mapToItem(bubbleItem, Math.max(text.width, text.contentWidth), 0).x
 		verify(right <= bubbleItem.width - bubbleItem.rightPadding, "the text ends inside the bubble: " + right)
 	}
 
