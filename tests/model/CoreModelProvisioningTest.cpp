@@ -2,17 +2,17 @@
 // once, or parked until the core runs and then confirmed), the address handed to the core, the
 // entries a provisioning document may not change, and the check for a newer version.
 #include "DriverFixture.h"
+#include "EventRecord.h"
 
 #include "model/core/FetchConfig.h"
 
-#include <QMutex>
 #include <kestrova/config.h>
 
 using namespace orvelle::test;
 
 namespace {
 // The driver's provisioning and version signals as text, in order, from any thread.
-class ShellRequests : public QObject {
+class ShellRequests : public QObject, public EventRecord {
 public:
 	ShellRequests() {
 		CoreModel *driver = CoreModel::getInstance().get();
@@ -34,22 +34,6 @@ public:
 		    },
 		    Qt::DirectConnection);
 	}
-	QStringList events() const {
-		QMutexLocker guard(&mMutex);
-		return mEvents;
-	}
-	QStringList take() {
-		QMutexLocker guard(&mMutex);
-		return std::exchange(mEvents, {});
-	}
-
-private:
-	void add(const QString &event) {
-		QMutexLocker guard(&mMutex);
-		mEvents << event;
-	}
-	mutable QMutex mMutex;
-	QStringList mEvents;
 };
 
 void useFetchConfig(const QString &path, bool ask) {

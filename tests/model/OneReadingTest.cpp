@@ -3,12 +3,12 @@
 // provisioning address otherwise than the core fetches it. Each row is what a user would type,
 // run or click.
 #include "BusTestSupport.h"
+#include "EventRecord.h"
 #include "ToastWindow.h"
 
 #include "app/utils/Utils.h"
 #include "model/cli/CliModel.h"
 
-#include <QMutex>
 #include <QUrl>
 #include <kestrova/call.h>
 #include <kestrova/config.h>
@@ -58,7 +58,7 @@ bool holdsPassword(const QString &text) {
 
 // What the driver does with a provisioning address: its restarts and the core's messages about
 // the document, from any thread.
-class ProvisioningEvents : public QObject {
+class ProvisioningEvents : public QObject, public EventRecord {
 public:
 	ProvisioningEvents() {
 		CoreModel *driver = CoreModel::getInstance().get();
@@ -71,18 +71,6 @@ public:
 		    },
 		    Qt::DirectConnection);
 	}
-	QStringList events() const {
-		QMutexLocker guard(&mMutex);
-		return mEvents;
-	}
-
-private:
-	void add(const QString &event) {
-		QMutexLocker guard(&mMutex);
-		mEvents << event;
-	}
-	mutable QMutex mMutex;
-	QStringList mEvents;
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 // The sound player model over a stand-in player of the running core: what each operation reports,
 // in order, on fixture files, with the simulated clock pinned.
 #include "DriverFixture.h"
+#include "EventRecord.h"
 
 #include "app/utils/Utils.h"
 #include "model/player/SoundPlayerModel.h"
@@ -13,7 +14,7 @@ using PlaybackState = KestrovaEnums::PlaybackState;
 
 namespace {
 // What a model emits, one line per signal with its argument; recorded in the core thread.
-class ModelEvents : public QObject {
+class ModelEvents : public QObject, public EventRecord {
 public:
 	explicit ModelEvents(SoundPlayerModel *model) {
 		auto on = [this, model](auto signal, auto text) {
@@ -32,18 +33,6 @@ public:
 		   [](PlaybackState state) { return QString("state %1").arg(int(state)); });
 		on(&SoundPlayerModel::eofReached, [](const std::shared_ptr<kestrova::Player> &) { return QString("eof"); });
 	}
-	QStringList take() {
-		QMutexLocker guard(&mMutex);
-		return std::exchange(mEvents, {});
-	}
-
-private:
-	void add(const QString &event) {
-		QMutexLocker guard(&mMutex);
-		mEvents << event;
-	}
-	QMutex mMutex;
-	QStringList mEvents;
 };
 } // namespace
 
