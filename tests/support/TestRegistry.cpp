@@ -12,11 +12,6 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
-#include <link.h>
-#endif
-
 namespace orvelle::test {
 namespace {
 #if defined(__SANITIZE_THREAD__)
@@ -188,27 +183,7 @@ int runTests(int argc, char *argv[], const ApplicationFactory &makeApplication) 
 		delete test;
 		if (!testArgs.contains("-nocrashhandler")) testArgs << "-nocrashhandler";
 	}
-	keepLibrariesLoaded();
 	return status;
-}
-
-void keepLibrariesLoaded() {
-#if defined(__SANITIZE_ADDRESS__)
-	// The names first, the references after: the walk holds the loader's list lock, and a
-	// dlopen inside it waits for the load lock that another thread's dlopen (an image plugin
-	// loading) holds while it waits for the list lock.
-	std::vector<std::string> names;
-	dl_iterate_phdr(
-	    [](dl_phdr_info *info, size_t, void *data) {
-		    if (info->dlpi_name && *info->dlpi_name)
-			    static_cast<std::vector<std::string> *>(data)->push_back(info->dlpi_name);
-		    return 0;
-	    },
-	    &names);
-	// A second reference that is never released, marked never to unload.
-	for (const std::string &name : names)
-		dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-#endif
 }
 
 } // namespace orvelle::test

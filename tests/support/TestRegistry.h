@@ -29,11 +29,6 @@ void runBeforeAppHooks();
 // argument) and runs every registered test class, or those named by "-class Name".
 using ApplicationFactory = std::function<std::unique_ptr<QCoreApplication>(int &argc, char **argv)>;
 int runTests(int argc, char *argv[], const ApplicationFactory &makeApplication);
-// Under the leak sanitizer: keeps every library loaded so far mapped until the process ends. A
-// library unloaded at exit (the GL driver, when the display closes) leaves its caches without a
-// root and its frames without a name, so the leak check would blame memory it cannot attribute.
-void keepLibrariesLoaded();
-
 // Messages written through Qt's handler while a MessageCapture lives (any thread).
 class MessageCapture {
 public:

@@ -164,8 +164,6 @@ int main(int argc, char *argv[]) {
 	});
 	QmlTestSetup setup;
 	const int status = quick_test_main_with_setup(argc, argv, "view", QUICK_TEST_SOURCE_DIR, &setup);
-	// The display's GL driver (xvfb runs) is unloaded with the application: kept for the leak check.
-	orvelle::test::keepLibrariesLoaded();
 	app.setSettings(nullptr);
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	// Windows a test made for itself (calls windows) went with their file; their pictures'

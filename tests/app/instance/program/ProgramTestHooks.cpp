@@ -4,7 +4,6 @@
 #include "ProgramAudioBackend.h"
 #include "ProgramDriver.h"
 #include "ProgramTestService.h"
-#include "TestRegistry.h"
 #include "app/App.h"
 
 #include <QImage>
@@ -26,9 +25,6 @@ void print(const QString &line) {
 void ProgramTestHooks::install(App &app) {
 	const QByteArray mainWindowUrl = qgetenv("ORVELLE_TEST_MAIN_WINDOW_URL");
 	if (!mainWindowUrl.isEmpty()) App::setMainWindowUrl(QUrl(QString::fromUtf8(mainWindowUrl)));
-
-	// The display's GL driver is unloaded as the application goes: keep it for the leak check.
-	QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &orvelle::test::keepLibrariesLoaded);
 
 	// A desktop with a system tray from the start (the platforms the tests run on have none).
 	if (qEnvironmentVariableIntValue("ORVELLE_TEST_TRAY") == 1) App::setSystemTrayAvailability([] { return true; });
