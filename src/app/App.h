@@ -179,6 +179,7 @@ public:
 	// Windows, tray and presence (AppWindows.cpp). UI thread.
 	QQuickWindow *getMainWindow() const override;
 	void setMainWindow(QQuickWindow *window);
+	bool whenMainWindowComes(std::function<void()> fn) override;
 	QQuickWindow *getCallsWindow() const override;
 	void setCallsWindow(QQuickWindow *window);
 	QQuickWindow *getLastActiveWindow() const override;
@@ -382,6 +383,9 @@ private:
 	EventCountNotifier *mEventCountNotifier = nullptr;
 	QSystemTrayIcon *mSystemTrayIcon = nullptr;
 	QPointer<QQuickWindow> mMainWindow;
+	// From the load of the main window to its storing: what waits for it (whenMainWindowComes).
+	bool mMainWindowComing = false;
+	QList<std::function<void()>> mUntilMainWindow;
 	QPointer<QQuickWindow> mCallsWindow;
 	QPointer<QQuickWindow> mLastActiveWindow;
 	QPointer<ChatGui> mCurrentChat;

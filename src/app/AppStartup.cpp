@@ -247,6 +247,8 @@ void App::setUpUi(QSharedPointer<SettingsCore> settings) {
 			    Qt::QueuedConnection);
 		});
 		StartupTimeline::mark("engine ready");
+		// A notice asked for meanwhile (for the command a first start was given) waits for it.
+		mMainWindowComing = true;
 		engine->load(getMainWindowUrl());
 	}
 }

@@ -29,6 +29,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 QQuickWindow *App::getMainWindow() const {
 	return mMainWindow;
@@ -45,6 +46,17 @@ void App::setMainWindow(QQuickWindow *window) {
 	if (window) connect(window, &QQuickWindow::activeChanged, this, &App::handleAppActivity);
 	handleAppActivity();
 	emit mainWindowChanged();
+	if (window) {
+		mMainWindowComing = false;
+		for (const auto &fn : std::exchange(mUntilMainWindow, {}))
+			fn();
+	}
+}
+
+bool App::whenMainWindowComes(std::function<void()> fn) {
+	if (mMainWindow || !mMainWindowComing) return false;
+	mUntilMainWindow.append(std::move(fn));
+	return true;
 }
 
 QQuickWindow *App::getCallsWindow() const {

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class QQmlEngine;
 class QQuickWindow;
@@ -19,6 +20,9 @@ public:
 	// Null before the user interface is set up.
 	virtual QQmlEngine *getEngine() const = 0;
 	virtual QQuickWindow *getMainWindow() const = 0;
+	// Runs fn, in the UI thread, once the main window being made is stored; false, and fn
+	// dropped, when none is on its way (a main window is there, or none will come).
+	virtual bool whenMainWindowComes(std::function<void()> fn) = 0;
 	virtual QQuickWindow *getLastActiveWindow() const = 0;
 	virtual void setLastActiveWindow(QQuickWindow *window) = 0;
 	virtual QQuickWindow *getCallsWindow() const = 0;

@@ -49,7 +49,13 @@ void UtilsBase::showRichInformationPopup(const QString &title, const QString &de
 		return;
 	}
 	QQuickWindow *target = window ? window : host->getMainWindow();
-	if (!target) return;
+	if (!target) {
+		// Asked for before the main window is there (a first start reads the command it was
+		// given while the window still loads): the notice waits for it, it is not lost.
+		host->whenMainWindowComes(
+		    [title, description, isSuccess] { showRichInformationPopup(title, description, isSuccess); });
+		return;
+	}
 	if (!QMetaObject::invokeMethod(target, "showInformationPopup", Q_ARG(QVariant, title), Q_ARG(QVariant, description),
 	                               Q_ARG(QVariant, isSuccess)))
 		qWarning().noquote() << sLog().arg("The window cannot show an information popup:") << target;

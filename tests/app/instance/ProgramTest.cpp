@@ -67,6 +67,29 @@ private slots:
 		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
 	}
 
+	// Regression: a command refused on a first start (read while the window still loads) said so
+	// in the log alone: its notice, asked for before there was a main window to show it, was lost.
+	void aRefusalAtTheFirstStartShowsItsNotice_data() {
+		QTest::addColumn<QString>("command");
+		QTest::addColumn<QString>("notice");
+		QTest::newRow("unsupported scheme") << "foo:bar"
+		                                    << "its scheme is not supported";
+		QTest::newRow("a number with blanks") << "call sip-address=+1 (555) 010-0100"
+		                                      << "a number with blanks";
+		QTest::newRow("an argument under two names")
+		    << "fetch-config=https://a.example/1.xml orvelle-fetch-config=https://b.example/2.xml"
+		    << "the same argument twice";
+	}
+	void aRefusalAtTheFirstStartShowsItsNotice() {
+		QFETCH(QString, command);
+		QFETCH(QString, notice);
+		QTemporaryDir tmp;
+		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), {command});
+		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+		orvelle::test::await(program, "descriptionText", "text~" + notice);
+		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
+	}
+
 	// Guards a program left running unseen: an alert card on screen kept it from ending when its
 	// main window closed, and whether a tray would bring the window back was decided at the start,
 	// before the desktop's tray could come (or after it went).
