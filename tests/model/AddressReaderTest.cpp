@@ -45,6 +45,16 @@ private slots:
 		QTest::newRow("tel:") << "tel:+15550100" << Domain << "sip:+15550100@example.org";
 		QTest::newRow("tel: with separators and a context")
 		    << "tel:+1-555-0100;phone-context=example.com" << Domain << "sip:+15550100@example.org";
+		// Regression: a tel URI's parameters were left out, and a part of the number with them: the
+		// extension, and the global digits a local number's context puts before it.
+		QTest::newRow("tel: with an extension")
+		    << "tel:+1-555-0100;ext=7" << Domain << "sip:+15550100;ext=7@example.org";
+		QTest::newRow("tel: local, in a global number's context")
+		    << "tel:863-1234;phone-context=+1-914-555" << Domain << "sip:+19145558631234@example.org";
+		QTest::newRow("tel: local, in a domain's context, with post-dial digits")
+		    << "tel:7042;Phone-Context=example.com;postd=pp22" << Domain << "sip:7042;postd=pp22@example.org";
+		QTest::newRow("tel: a parameter no user part takes") << "tel:+15550100;x=\"a\"" << Domain << none;
+		QTest::newRow("tel: a parameter beginning a password") << "tel:+15550100;x=a:b" << Domain << none;
 		QTest::newRow("tel: without a default domain") << "tel:+15550100"
 		                                               << "" << none;
 		QTest::newRow("own scheme") << "sip-orvelle:bob@remote.org?orvelle-action=call" << Domain

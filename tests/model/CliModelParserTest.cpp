@@ -176,6 +176,13 @@ private slots:
 		                                  << "gives the argument sip-address twice" << twice;
 		QTest::newRow("twice, in two cases") << "call sip-address=alice SIP-Address=eve"
 		                                     << "gives the argument sip-address twice" << twice;
+		// Regression: one command under two names ran one of the two values, unsaid.
+		QTest::newRow("a command under two names")
+		    << "fetch-config=https://a.example/1.xml orvelle-fetch-config=https://b.example/2.xml"
+		    << "gives the argument orvelle-fetch-config twice" << twice;
+		QTest::newRow("another command under two names")
+		    << "call sip-address=bob fetch-config=https://a.example/1.xml ORVELLE-FETCH-CONFIG=https://b.example/2.xml"
+		    << "gives the argument orvelle-fetch-config twice" << twice;
 		QTest::newRow("an address inside sip:<…>") << "call sip-address=sip:<sip:eve@evil.example>"
 		                                           << "Could not get sip address from" << noAddress;
 		QTest::newRow("a line break in the address") << "call sip-address=\"bob\nFORGED\""

@@ -309,6 +309,27 @@ private slots:
 		    << "Error|This is neither a command nor a link Orvelle can read. Nothing was done.|false";
 		QTest::newRow("a call to an address that does not interpret")
 		    << "sip-orvelle:alice:s3cr3t#x@example.org?orvelle-action=call&x=a=b" << uninterpretable;
+		// Regression: the check for an argument given twice compared the names as written, while
+		// the run takes "orvelle-fetch-config" and "fetch-config" for one command: one of the two
+		// provisioning addresses was fetched, unsaid.
+		const QString twice =
+		    "Error|The command gives the same argument twice with different values. Nothing was done.|false";
+		QTest::newRow("a command named under two names, in a query")
+		    << "sip-orvelle:?orvelle-fetch-config=aHR0cHM6Ly9hLmV4YW1wbGUvMS54bWw=&fetch-config="
+		       "aHR0cHM6Ly9iLmV4YW1wbGUvMi54bWw="
+		    << twice;
+		QTest::newRow("a command named under two names, in headers")
+		    << "sip-orvelle:bob@example.org?orvelle-fetch-config=aHR0cHM6Ly9hLmV4YW1wbGUvMS54bWw=&FETCH-CONFIG="
+		       "aHR0cHM6Ly9iLmV4YW1wbGUvMi54bWw="
+		    << twice;
+		QTest::newRow("the configuration scheme, one name twice")
+		    << "orvelle-config:fetch-config=https://a.example/1.xml FETCH-CONFIG=https://b.example/2.xml" << twice;
+		QTest::newRow("the configuration scheme, its two names")
+		    << "orvelle-config:fetch-config=https://a.example/1.xml orvellefetch-config=https://b.example/2.xml"
+		    << twice;
+		// A link of the program's own naming no address has none to call.
+		QTest::newRow("a call with no address")
+		    << "sip-orvelle:?orvelle-action=call&sip-address=sip:bob:s3cr3t@example.org" << uninterpretable;
 	}
 	void refusedLinksShowAnErrorPopup() {
 		QFETCH(QString, uri);

@@ -30,6 +30,25 @@ bool holdsWords(const QString &text) {
 	return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
 }
 
+// The argument a name stands for: a command word however it is written ("orvelle-fetch-config",
+// "FETCH-CONFIG") is that word, as it runs; any other name is itself, in lower case.
+QString argumentOf(const QString &name) {
+	const QString word = CliModel::commandWord(name);
+	return word.isEmpty() ? name.toLower() : word;
+}
+
+// Whether an argument was given before, and with which value. Given twice with different values,
+// an argument would run one of them: which, the text does not say.
+enum class Given { First, Same, Other };
+Given note(QHash<QString, QString> &seen, const QString &argument, const QString &value) {
+	const auto given = seen.constFind(argument);
+	if (given == seen.cend()) {
+		seen.insert(argument, value);
+		return Given::First;
+	}
+	return *given == value ? Given::Same : Given::Other;
+}
+
 // The text of bytes that are UTF-8; empty when they are not.
 QString utf8Text(const QByteArray &bytes) {
 	QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -107,7 +126,8 @@ QString CliModel::decodedCommand(const QString &command) {
 }
 
 CommandReading CliModel::read(const QString &command) const {
-	const QString decoded = decodedCommand(command);
+	// Blanks around a link, as a copy from a page brings them, are no part of it.
+	const QString decoded = decodedCommand(command.trimmed());
 	const QString word = commandWord(decoded);
 	if (!word.isEmpty()) return readCommandLine(decoded, word);
 	if (!holdsWords(decoded)) {
@@ -153,12 +173,12 @@ CommandReading CliModel::readCommandLine(const QString &command, const QString &
 		if (const QString named = commandWord(name); !named.isEmpty()) {
 			if (named == word ? word != QLatin1String("fetch-config") : !equals) stray = true;
 		}
-		if (const auto given = seen.constFind(name); given != seen.cend()) {
-			if (*given == value) continue;
+		const Given given = note(seen, argumentOf(name), value);
+		if (given == Given::Same) continue;
+		if (given == Given::Other) {
 			reading.refusedName = name;
 			return refused(reading, Refusal::RepeatedArgument);
 		}
-		seen.insert(name, value);
 		reading.arguments.append({name, value});
 	}
 	if (stray || holdsWords(command.mid(read))) return refused(reading, Refusal::StrayWords);
@@ -183,17 +203,25 @@ CommandReading CliModel::readLink(const QString &link) const {
 
 	if (reading.scheme == deprecatedConfigURI) {
 		reading.kind = Kind::ConfigLink;
-		const Arguments arguments = splitArgs(link);
-		const QString n = programName();
+		const QString ownName = programName() + QStringLiteral("fetch-config");
 		QString value;
-		for (auto pair = arguments.cbegin(); pair != arguments.cend(); ++pair) {
-			const QString name = pair.key().toLower();
-			reading.arguments.append({name, pair.value()});
+		QHash<QString, QString> seen;
+		for (const auto &[given, pairValue] : argumentPairs(link)) {
+			const QString name = given.toLower();
+			// Both names give the provisioning address.
+			const Given again =
+			    note(seen, name == ownName ? QStringLiteral("fetch-config") : argumentOf(name), pairValue);
+			if (again == Given::Same) continue;
+			if (again == Given::Other) {
+				reading.refusedName = name;
+				return refused(reading, Refusal::RepeatedArgument);
+			}
+			reading.arguments.append({name, pairValue});
 			if (name == QLatin1String("fetch-config")) {
 				reading.deprecatedMethod = true;
-				value = pair.value();
-			} else if (name == n + QStringLiteral("fetch-config") && !reading.deprecatedMethod) {
-				value = pair.value();
+				value = pairValue;
+			} else if (name == ownName) {
+				value = pairValue;
 			}
 		}
 		if (!value.isNull()) {
@@ -223,12 +251,10 @@ CommandReading CliModel::readLink(const QString &link) const {
 			const qsizetype equals = parameter.indexOf(QLatin1Char('='));
 			const QString name = decodedComponent(parameter.left(equals)).toLower();
 			const QString value = equals < 0 ? QString() : decodedComponent(parameter.mid(equals + 1));
-			// Named twice, a parameter would run one of its values: which, the link does not say.
-			if (const auto given = seen.constFind(name); given != seen.cend() && *given != value) {
+			if (note(seen, argumentOf(name), value) == Given::Other) {
 				reading.refusedName = name;
 				return refused(reading, Refusal::RepeatedArgument);
 			}
-			seen.insert(name, value);
 			reading.arguments.append({name, value});
 			valued.append(equals >= 0);
 		}
@@ -237,8 +263,17 @@ CommandReading CliModel::readLink(const QString &link) const {
 	} else {
 		reading.address = mCoreAccess->readAddress(link);
 		if (!reading.address) return refused(reading, Refusal::NoAddress);
-		for (const auto &[name, value] : reading.address.address->getHeaders())
-			reading.arguments.append({QString::fromStdString(name), QString::fromStdString(value)});
+		// The parser keeps one header of a name; two names of one command are refused here.
+		QHash<QString, QString> seen;
+		for (const auto &[header, headerValue] : reading.address.address->getHeaders()) {
+			const QString name = QString::fromStdString(header);
+			const QString value = QString::fromStdString(headerValue);
+			if (note(seen, argumentOf(name), value) == Given::Other) {
+				reading.refusedName = name;
+				return refused(reading, Refusal::RepeatedArgument);
+			}
+			reading.arguments.append({name, value});
+		}
 	}
 
 	// A SIP link only calls; the program's own links name their method in their headers or query.

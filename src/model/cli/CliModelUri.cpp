@@ -102,6 +102,8 @@ void CliModel::refuse(const CommandReading &reading) {
 		if (reading.scheme.isEmpty())
 			qWarning().noquote() << "CliModel: Could not get sip address from" << LogText::address(reading.address)
 			                     << "; not adding process";
+		else if (reading.addressLess)
+			qWarning().noquote() << log().arg(QStringLiteral("The link names no address to call: nothing is called."));
 		else
 			qWarning().noquote() << log()
 			                            .arg(QStringLiteral("The link is no SIP address (%1): nothing is called."))

@@ -16,9 +16,11 @@ QString unreadable(qsizetype length, const char *kind) {
 
 // The value of a known argument, by the rule of its value.
 QString argument(const CommandReading &reading, const QString &name, const QString &value) {
-	// The address is read last: a command refused before has none to show.
+	// The address is read last: a command refused before has none to show, and a link that names
+	// no address reads none of its parameters as one.
 	const bool addressRead =
-	    reading.kind == CommandReading::Kind::Command || reading.refusal == CommandReading::Refusal::NoAddress;
+	    (reading.kind == CommandReading::Kind::Command || reading.refusal == CommandReading::Refusal::NoAddress) &&
+	    !reading.addressLess;
 	if (name == QLatin1String("sip-address") && (value.isEmpty() || value == QLatin1String("*"))) return value;
 	if (name == QLatin1String("sip-address") && addressRead) return LogText::address(reading.address);
 	if (CliModel::commandWord(name) == QLatin1String("fetch-config")) return LogText::provisioning(value);

@@ -4,6 +4,7 @@
 #include "tool/UtilsBase.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 #include <kestrova/address.h>
 
@@ -99,6 +100,35 @@ QString atDefaultDomain(const QString &text, const QString &domain, bool secure)
 	       QLatin1Char('@') + domain;
 }
 
+// A telephone number of a tel URI at the default domain, as a SIP address carries it: its
+// parameters (an extension, a sub-address, post-dial digits) stay with it in the user part, so
+// that no part of the number is lost. A local number's context is where its digits count: a
+// global number's digits ("phone-context=+1-914-555") come before them, a domain's name says
+// nothing a call at the default domain could use; a global number needs no context.
+QString telephoneUri(const QString &subscriber, const QString &domain) {
+	const qsizetype semicolon = subscriber.indexOf(QLatin1Char(';'));
+	QString number = phoneNumber(subscriber.left(semicolon));
+	if (number.isEmpty() || domain.isEmpty()) return QString();
+	const bool global = number.startsWith(QLatin1Char('+'));
+	// A parameter's name and value in what a user part takes as it is: nothing that would end it
+	// ("@") or begin a password (":").
+	static const QRegularExpression written(QStringLiteral("^[A-Za-z0-9-]+(=[A-Za-z0-9\\-_.!~*'()&+$/%]+)?$"));
+	QString parameters;
+	if (semicolon >= 0) {
+		for (const QString &parameter : subscriber.mid(semicolon + 1).split(QLatin1Char(';'))) {
+			if (!written.match(parameter).hasMatch()) return QString();
+			const qsizetype equals = parameter.indexOf(QLatin1Char('='));
+			if (parameter.left(equals).compare(QLatin1String("phone-context"), Qt::CaseInsensitive) != 0) {
+				parameters += QLatin1Char(';') + parameter;
+				continue;
+			}
+			const QString context = phoneNumber(parameter.mid(equals + 1));
+			if (!global && context.startsWith(QLatin1Char('+'))) number.prepend(context);
+		}
+	}
+	return QStringLiteral("sip:") + number + parameters + QLatin1Char('@') + domain;
+}
+
 // The SIP URI text a URI given without a display name stands for; empty when none.
 QString sipUriOf(const QString &given, const QString &domain) {
 	const qsizetype colon = given.indexOf(QLatin1Char(':'));
@@ -111,12 +141,8 @@ QString sipUriOf(const QString &given, const QString &domain) {
 		// The headers of a link of another scheme than SIP's may name its command.
 		if (scheme != QLatin1String("sip") && scheme != QLatin1String("sips") && repeatsAHeader(uri)) return QString();
 		if (parse(uri)) return uri;
-		// A telephone number's parameters ("tel:+1-555-0100;phone-context=example.com") are left
-		// out; after any other scheme, the whole rest is the number or the name ("callto:alice").
-		if (scheme == QLatin1String("tel")) {
-			const QString number = rest.left(rest.indexOf(QLatin1Char(';')));
-			return phoneNumber(number).isEmpty() ? QString() : atDefaultDomain(number, domain, secure);
-		}
+		if (scheme == QLatin1String("tel")) return telephoneUri(rest, domain);
+		// After any other scheme, the whole rest is the number or the name ("callto:alice").
 		return atDefaultDomain(rest, domain, secure);
 	}
 	// Before an "@", a ":" separates the user from a password ("alice:secret@example.org").

@@ -37,8 +37,9 @@ public:
 	// - a SIP address as the address parser reads it, maybe after a display name, in angle brackets;
 	// - the same with any scheme of callSchemes() in place of "sip:" (alone or in angle brackets);
 	//   the program's own schemes allow an unescaped "=" in a header's value (Base64 padding);
-	//   after a scheme, a telephone number (its parameters and visual separators left out) or a
-	//   bare name is the user at the default domain;
+	//   after a scheme, a telephone number (its visual separators left out, a tel URI's parameters
+	//   kept in the user part, a local number's global context put before it) or a bare name is
+	//   the user at the default domain;
 	// - without a scheme: "user@host", "user:password@host", or a number or a name alone, at the
 	//   default domain. A number may hold blanks, dots, dashes and parentheses; a name holds
 	//   letters, digits and "-_.!~*'()+" alone.
