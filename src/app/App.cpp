@@ -90,7 +90,9 @@
 #include <QPalette>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStyleHints>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -367,6 +369,19 @@ const TranslatedText VerboseOption{QT_TRANSLATE_NOOP("App", "command_line_option
                                    "Log to stdout some debug information while running"};
 const TranslatedText QtLogsOnlyOption{QT_TRANSLATE_NOOP("App", "command_line_option_print_app_logs_only"),
                                       "Print only logs from the application"};
+const TranslatedText UnnamedOption{QT_TRANSLATE_NOOP("App", "command_line_unknown_option_not_shown"),
+                                   "Unknown option, not shown: it is no option name (%1 characters)."};
+
+// Qt's words for a command line it cannot read, an option it does not know named only when it is
+// a plain word: a link, a password or a line break given as an option ("--sip:bob:pw@host") is
+// no name, and is not written back to the console.
+QString commandLineError(const QCommandLineParser &parser) {
+	static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z-]{0,31}$"));
+	const QStringList unknown = parser.unknownOptionNames();
+	if (std::all_of(unknown.cbegin(), unknown.cend(), [](const QString &name) { return plain.match(name).hasMatch(); }))
+		return parser.errorText();
+	return UnnamedOption.translated().arg(unknown.join(QString()).size());
+}
 
 // The options that Qt's application object and its platform plug-ins take out of the command
 // line before the program sees it ("-name" or "--name"): the check made before the application
@@ -446,7 +461,7 @@ void App::createCommandParser() {
 
 std::optional<int> App::actOnEndingOptions(QCommandLineParser &parser, const QStringList &arguments) {
 	if (!parser.parse(arguments)) {
-		std::fputs(qPrintable(ApplicationName + ": " + parser.errorText() + "\n\n" + helpOf(parser)), stderr);
+		std::fputs(qPrintable(ApplicationName + ": " + commandLineError(parser) + "\n\n" + helpOf(parser)), stderr);
 		return EXIT_FAILURE;
 	}
 	// Help wins over version.
@@ -487,8 +502,12 @@ void App::sendCommand(bool withArguments) {
 	QStringList commands;
 	if (mParser) {
 		commands = mParser->positionalArguments();
-		if (mParser->isSet(FetchConfigCommand))
-			commands.append(FetchConfigCommand + QLatin1Char('=') + mParser->value(FetchConfigCommand));
+		// One command for every --fetch-config given: two addresses are refused as one argument
+		// given twice, where the parser's value would be the last alone.
+		QStringList fetchConfig;
+		for (const QString &value : mParser->values(FetchConfigCommand))
+			fetchConfig << FetchConfigCommand + QLatin1Char('=') + value;
+		if (!fetchConfig.isEmpty()) commands.append(fetchConfig.join(QLatin1Char(' ')));
 	}
 	if (isSecondary()) {
 		if (commands.isEmpty()) {

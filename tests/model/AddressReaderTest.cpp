@@ -53,6 +53,12 @@ private slots:
 		    << "tel:863-1234;phone-context=+1-914-555" << Domain << "sip:+19145558631234@example.org";
 		QTest::newRow("tel: local, in a domain's context, with post-dial digits")
 		    << "tel:7042;Phone-Context=example.com;postd=pp22" << Domain << "sip:7042;postd=pp22@example.org";
+		QTest::newRow("tel: an escaped context")
+		    << "tel:5550100;phone-context=+1%2D914" << Domain << "sip:+19145550100@example.org";
+		QTest::newRow("tel: a context that is neither number nor domain")
+		    << "tel:5550100;phone-context=+" << Domain << none;
+		QTest::newRow("tel: two contexts") << "tel:5550100;phone-context=+1;Phone-Context=+44" << Domain << none;
+		QTest::newRow("tel: two extensions") << "tel:+15550100;ext=7;EXT=8" << Domain << none;
 		QTest::newRow("tel: a parameter no user part takes") << "tel:+15550100;x=\"a\"" << Domain << none;
 		QTest::newRow("tel: a parameter beginning a password") << "tel:+15550100;x=a:b" << Domain << none;
 		QTest::newRow("tel: without a default domain") << "tel:+15550100"

@@ -123,6 +123,10 @@ private slots:
 		    << "show fetch-config=https://example.org/c.xml"
 		    << QStringList{"fetch-config https://example.org/c.xml", "show"} << QStringList{};
 		QTest::newRow("extra arguments pass") << "show x=1" << QStringList{"show"} << QStringList{};
+		// Regression: a name that only began with a command word ran that command, while the log
+		// counted it among the names it does not know.
+		QTest::newRow("a name that only begins with a command word")
+		    << "show fetch-config2=https://example.org/c.xml" << QStringList{"show"} << QStringList{};
 		// The address is read once, as every road reads it, and called as read.
 		QTest::newRow("a number in quotes") << "call sip-address=\"+1 (555) 010-0100\""
 		                                    << QStringList{"call sip:+15550100100@example.org"} << QStringList{};
@@ -170,6 +174,12 @@ private slots:
 		                                    << "holds words that make no argument" << stray;
 		QTest::newRow("a quote cut short") << "call sip-address=\"sip:alice:pa ss@example.org"
 		                                   << "holds words that make no argument" << stray;
+		// Regression: what was glued to the command word was read along with it, unchecked: the
+		// call went to the later part of the number.
+		QTest::newRow("a number glued to the word") << "call+1(555) sip-address=010-0100"
+		                                            << "holds words that make no argument" << stray;
+		QTest::newRow("a word glued to the word") << "show2"
+		                                          << "holds words that make no argument" << stray;
 		QTest::newRow("a name that is a number") << "call sip-address=bob 42=x"
 		                                         << "holds words that make no argument" << stray;
 		QTest::newRow("an address twice") << "call sip-address=sip:alice@example.org sip-address=sip:eve@evil.example"

@@ -327,6 +327,11 @@ private slots:
 		QTest::newRow("the configuration scheme, its two names")
 		    << "orvelle-config:fetch-config=https://a.example/1.xml orvellefetch-config=https://b.example/2.xml"
 		    << twice;
+		// Regression: of the two names of the method, the first in a fixed order decided, unsaid.
+		QTest::newRow("a method under its two names, in headers")
+		    << "sip-orvelle:bob@example.org?orvelle-action=show&method=call" << twice;
+		QTest::newRow("a method under its two names, in a query")
+		    << "sip-orvelle:?method=show&ORVELLE-ACTION=call" << twice;
 		// A link of the program's own naming no address has none to call.
 		QTest::newRow("a call with no address")
 		    << "sip-orvelle:?orvelle-action=call&sip-address=sip:bob:s3cr3t@example.org" << uninterpretable;

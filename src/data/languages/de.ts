@@ -619,6 +619,10 @@
         <translation>Nur die Protokolle der Anwendung ausgeben</translation>
     </message>
     <message>
+        <source>command_line_unknown_option_not_shown</source>
+        <translation>Unbekannte Option, nicht angezeigt: Sie ist kein Optionsname (%1 Zeichen).</translation>
+    </message>
+    <message>
         <source>configuration_error_detail</source>
         <translation>nicht erreichbar</translation>
     </message>

@@ -655,6 +655,10 @@
         <translation>Print only logs from the application</translation>
     </message>
     <message>
+        <source>command_line_unknown_option_not_shown</source>
+        <translation>Unknown option, not shown: it is no option name (%1 characters).</translation>
+    </message>
+    <message>
         <source>new_call_alert_accessible_name</source>
         <translation>New call from %1</translation>
     </message>

@@ -655,6 +655,10 @@
         <translation>N&apos;afficher que les journaux de l&apos;application</translation>
     </message>
     <message>
+        <source>command_line_unknown_option_not_shown</source>
+        <translation>Option inconnue, non affichée : ce n&apos;est pas un nom d&apos;option (%1 caractères).</translation>
+    </message>
+    <message>
         <source>new_call_alert_accessible_name</source>
         <translation>Nouvel appel de %1</translation>
     </message>

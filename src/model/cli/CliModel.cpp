@@ -115,6 +115,13 @@ QString CliModel::commandWord(const QString &command) {
 	return word && mCommands.contains(*word) ? *word : QString();
 }
 
+QString CliModel::commandNamed(const QString &name) {
+	QString word = name.toLower();
+	const QString prefix = programName() + QLatin1Char('-');
+	if (word.startsWith(prefix)) word.remove(0, prefix.size());
+	return mCommands.contains(word) ? word : QString();
+}
+
 QString CliModel::parseFunctionName(const QString &command, bool silent) const {
 	const auto word = leadingWord(command);
 	if (!word) {
@@ -257,7 +264,7 @@ void CliModel::executeCommandLine(const CommandReading &reading) {
 	// Pairs that name no command are this command's arguments; fetch-config=<url> names itself.
 	Arguments kept;
 	for (const auto &[name, value] : reading.arguments) {
-		const QString word = parseFunctionName(name, true);
+		const QString word = commandNamed(name);
 		if (word.isEmpty())
 			kept.insert(name, value);
 		else

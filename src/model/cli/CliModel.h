@@ -91,6 +91,10 @@ public:
 	QString parseFunctionName(const QString &command, bool silent) const;
 	// parseFunctionName without a log line, from any thread.
 	static QString commandWord(const QString &command);
+	// The command an argument's name names: the whole name is a command word, in any case, the
+	// program's prefix taken off ("orvelle-fetch-config"); empty when it names none
+	// ("fetch-config2"). Any thread.
+	static QString commandNamed(const QString &name);
 	// The name=value (or name value) pairs of a text; a quoted value keeps its backslashes.
 	// Logs the names in one line.
 	Arguments parseArgs(const QString &command) const;

@@ -30,17 +30,30 @@ bool holdsWords(const QString &text) {
 	return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
 }
 
+// The method a link names, under either of its names.
+QString methodArgument() {
+	return CliModel::programName() + QStringLiteral("-action");
+}
+
 // The argument a name stands for: a command word however it is written ("orvelle-fetch-config",
-// "FETCH-CONFIG") is that word, as it runs; any other name is itself, in lower case.
+// "FETCH-CONFIG") is that word, as it runs; "method" is the deprecated name of "orvelle-action";
+// any other name is itself, in lower case.
 QString argumentOf(const QString &name) {
-	const QString word = CliModel::commandWord(name);
-	return word.isEmpty() ? name.toLower() : word;
+	const QString word = CliModel::commandNamed(name);
+	if (!word.isEmpty()) return word;
+	const QString lower = name.toLower();
+	return lower == QLatin1String("method") ? methodArgument() : lower;
 }
 
 // Whether an argument was given before, and with which value. Given twice with different values,
-// an argument would run one of them: which, the text does not say.
+// an argument would run one of them: which, the text does not say. A method is a command word in
+// any case, and an empty one names none.
 enum class Given { First, Same, Other };
-Given note(QHash<QString, QString> &seen, const QString &argument, const QString &value) {
+Given note(QHash<QString, QString> &seen, const QString &argument, QString value) {
+	if (argument == methodArgument()) {
+		if (value.isEmpty()) return Given::First;
+		value = value.toLower();
+	}
 	const auto given = seen.constFind(argument);
 	if (given == seen.cend()) {
 		seen.insert(argument, value);
@@ -141,10 +154,11 @@ CommandReading CliModel::read(const QString &command) const {
 // "call sip-address=<address>" gives its pairs after the word; "fetch-config=<url>" and
 // "fetch-config <url>" give the word itself as the name of their value. Every word after the
 // command word belongs to a pair: "name=value", or a name the program knows, a blank and its
-// value. A name begins with a letter and is compared in lower case.
+// value. A name begins with a letter and is compared in lower case. What is glued to the command
+// word ("show2", "call+1(555)") makes no argument either.
 CommandReading CliModel::readCommandLine(const QString &command, const QString &word) const {
 	static const QRegularExpression pairsAfterWord(QStringLiteral("^(\\s*[A-Za-z-]+)\\s+[\\w-]+\\s*="));
-	static const QRegularExpression firstToken(QStringLiteral("^\\s*\\S*"));
+	static const QRegularExpression commandWordItself(QStringLiteral("^\\s*[A-Za-z-]+"));
 	CommandReading reading;
 	reading.kind = Kind::Command;
 	reading.word = word;
@@ -153,7 +167,7 @@ CommandReading CliModel::readCommandLine(const QString &command, const QString &
 	const QRegularExpressionMatch after = pairsAfterWord.match(command);
 	const qsizetype from = after.hasMatch() ? after.capturedEnd(1) : 0;
 	// Read up to here; the command word itself is read.
-	qsizetype read = after.hasMatch() ? from : firstToken.match(command).capturedEnd();
+	qsizetype read = after.hasMatch() ? from : commandWordItself.match(command).capturedEnd();
 	bool stray = false;
 	QHash<QString, QString> seen;
 	auto matches = mRegExpArgs.globalMatch(command, from);
@@ -170,7 +184,7 @@ CommandReading CliModel::readCommandLine(const QString &command, const QString &
 		// A pair named by a command word queues that command with its value ("show
 		// fetch-config=<url>"), given with "=". Only fetch-config reads a value under its own word:
 		// "call <address>" or a second "call sip-address=…" on the line would be dropped unsaid.
-		if (const QString named = commandWord(name); !named.isEmpty()) {
+		if (const QString named = commandNamed(name); !named.isEmpty()) {
 			if (named == word ? word != QLatin1String("fetch-config") : !equals) stray = true;
 		}
 		const Given given = note(seen, argumentOf(name), value);

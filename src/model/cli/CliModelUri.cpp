@@ -143,7 +143,7 @@ void CliModel::takeParameters(const Command &command, const CommandReading &link
 	// a link of thousands of them would otherwise run, and log, as many commands.
 	QStringList taken;
 	for (const auto &[name, value] : link.arguments) {
-		const QString word = commandWord(name);
+		const QString word = commandNamed(name);
 		if (word.isEmpty() || taken.contains(word)) continue;
 		taken << word;
 		takePair(command.functionName, word, QString::fromUtf8(decodeBase64Url(value)), arguments, Origin::Uri);

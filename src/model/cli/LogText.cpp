@@ -23,14 +23,14 @@ QString argument(const CommandReading &reading, const QString &name, const QStri
 	    !reading.addressLess;
 	if (name == QLatin1String("sip-address") && (value.isEmpty() || value == QLatin1String("*"))) return value;
 	if (name == QLatin1String("sip-address") && addressRead) return LogText::address(reading.address);
-	if (CliModel::commandWord(name) == QLatin1String("fetch-config")) return LogText::provisioning(value);
+	if (CliModel::commandNamed(name) == QLatin1String("fetch-config")) return LogText::provisioning(value);
 	return QLatin1Char('(') + LogText::length(value) + QLatin1Char(')');
 }
 
 QString commandLine(const CommandReading &reading) {
 	QStringList parts;
 	// "fetch-config=<url>" names its command with its pair.
-	if (reading.arguments.isEmpty() || CliModel::commandWord(reading.arguments.first().first) != reading.word)
+	if (reading.arguments.isEmpty() || CliModel::commandNamed(reading.arguments.first().first) != reading.word)
 		parts << reading.word;
 	int others = 0;
 	for (const auto &[name, value] : reading.arguments) {

@@ -104,7 +104,9 @@ QString atDefaultDomain(const QString &text, const QString &domain, bool secure)
 // parameters (an extension, a sub-address, post-dial digits) stay with it in the user part, so
 // that no part of the number is lost. A local number's context is where its digits count: a
 // global number's digits ("phone-context=+1-914-555") come before them, a domain's name says
-// nothing a call at the default domain could use; a global number needs no context.
+// nothing a call at the default domain could use; a global number needs no context. A parameter
+// named twice, or a context that is neither, makes the number none: which part it is, the text
+// does not say.
 QString telephoneUri(const QString &subscriber, const QString &domain) {
 	const qsizetype semicolon = subscriber.indexOf(QLatin1Char(';'));
 	QString number = phoneNumber(subscriber.left(semicolon));
@@ -113,17 +115,25 @@ QString telephoneUri(const QString &subscriber, const QString &domain) {
 	// A parameter's name and value in what a user part takes as it is: nothing that would end it
 	// ("@") or begin a password (":").
 	static const QRegularExpression written(QStringLiteral("^[A-Za-z0-9-]+(=[A-Za-z0-9\\-_.!~*'()&+$/%]+)?$"));
+	static const QRegularExpression domainName(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$"));
 	QString parameters;
+	QStringList names;
 	if (semicolon >= 0) {
 		for (const QString &parameter : subscriber.mid(semicolon + 1).split(QLatin1Char(';'))) {
 			if (!written.match(parameter).hasMatch()) return QString();
 			const qsizetype equals = parameter.indexOf(QLatin1Char('='));
-			if (parameter.left(equals).compare(QLatin1String("phone-context"), Qt::CaseInsensitive) != 0) {
+			const QString name = parameter.left(equals).toLower();
+			if (names.contains(name)) return QString();
+			names << name;
+			if (name != QLatin1String("phone-context")) {
 				parameters += QLatin1Char(';') + parameter;
 				continue;
 			}
-			const QString context = phoneNumber(parameter.mid(equals + 1));
-			if (!global && context.startsWith(QLatin1Char('+'))) number.prepend(context);
+			const QString context =
+			    QString::fromUtf8(QByteArray::fromPercentEncoding(parameter.mid(equals + 1).toUtf8()));
+			const QString digits = phoneNumber(context);
+			if (!digits.startsWith(QLatin1Char('+')) && !domainName.match(context).hasMatch()) return QString();
+			if (!global && digits.startsWith(QLatin1Char('+'))) number.prepend(digits);
 		}
 	}
 	return QStringLiteral("sip:") + number + parameters + QLatin1Char('@') + domain;

@@ -70,21 +70,24 @@ private slots:
 	// Regression: a command refused on a first start (read while the window still loads) said so
 	// in the log alone: its notice, asked for before there was a main window to show it, was lost.
 	void aRefusalAtTheFirstStartShowsItsNotice_data() {
-		QTest::addColumn<QString>("command");
+		QTest::addColumn<QStringList>("arguments");
 		QTest::addColumn<QString>("notice");
-		QTest::newRow("unsupported scheme") << "foo:bar"
-		                                    << "its scheme is not supported";
-		QTest::newRow("a number with blanks") << "call sip-address=+1 (555) 010-0100"
-		                                      << "a number with blanks";
+		QTest::newRow("unsupported scheme") << QStringList{"foo:bar"} << "its scheme is not supported";
+		QTest::newRow("a number with blanks")
+		    << QStringList{"call sip-address=+1 (555) 010-0100"} << "a number with blanks";
 		QTest::newRow("an argument under two names")
-		    << "fetch-config=https://a.example/1.xml orvelle-fetch-config=https://b.example/2.xml"
+		    << QStringList{"fetch-config=https://a.example/1.xml orvelle-fetch-config=https://b.example/2.xml"}
+		    << "the same argument twice";
+		// Regression: of two --fetch-config options, the last was fetched, unsaid.
+		QTest::newRow("the option twice")
+		    << QStringList{"--fetch-config=https://a.example/1.xml", "--fetch-config=https://b.example/2.xml"}
 		    << "the same argument twice";
 	}
 	void aRefusalAtTheFirstStartShowsItsNotice() {
-		QFETCH(QString, command);
+		QFETCH(QStringList, arguments);
 		QFETCH(QString, notice);
 		QTemporaryDir tmp;
-		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), {command});
+		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), arguments);
 		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
 		orvelle::test::await(program, "descriptionText", "text~" + notice);
 		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
@@ -279,6 +282,13 @@ private slots:
 		QTest::addColumn<QString>("output");
 		QTest::addColumn<QString>("errors");
 		QTest::newRow("help") << QStringList{"--help"} << 0 << "Show this help" << QString();
+		// Regression: an option that is no name (a link, a password, a line break) was written
+		// back to the console as given.
+		const QString unnamed = "orvelle: Unknown option, not shown: it is no option name (%1 characters).\n\nUsage: ";
+		QTest::newRow("an address as an option")
+		    << QStringList{"--sip:bob:Q7xK2mW9@example.org"} << 1 << QString() << unnamed.arg(28);
+		QTest::newRow("a line break in an option") << QStringList{"--x\nFORGED"} << 1 << QString() << unnamed.arg(8);
+		QTest::newRow("short options with digits") << QStringList{"-Q7xK2"} << 1 << QString() << unnamed.arg(5);
 		QTest::newRow("version") << QStringList{"--version"} << 0 << "orvelle 1.0.5\n" << QString();
 		// The error, then the usage.
 		QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << QString()
