@@ -503,10 +503,13 @@ void App::sendCommand(bool withArguments) {
 	if (mParser) {
 		commands = mParser->positionalArguments();
 		// One command for every --fetch-config given: two addresses are refused as one argument
-		// given twice, where the parser's value would be the last alone.
+		// given twice, where the parser's value would be the last alone. Each value in quotes, so
+		// that it stays one value ("<url> bye=*" names no second command); a quote inside is
+		// escaped as an address escapes it.
 		QStringList fetchConfig;
 		for (const QString &value : mParser->values(FetchConfigCommand))
-			fetchConfig << FetchConfigCommand + QLatin1Char('=') + value;
+			fetchConfig << FetchConfigCommand + QStringLiteral("=\"") +
+			                   QString(value).replace(QLatin1Char('"'), QLatin1String("%22")) + QLatin1Char('"');
 		if (!fetchConfig.isEmpty()) commands.append(fetchConfig.join(QLatin1Char(' ')));
 	}
 	if (isSecondary()) {

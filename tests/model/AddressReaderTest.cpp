@@ -53,6 +53,8 @@ private slots:
 		    << "tel:863-1234;phone-context=+1-914-555" << Domain << "sip:+19145558631234@example.org";
 		QTest::newRow("tel: local, in a domain's context, with post-dial digits")
 		    << "tel:7042;Phone-Context=example.com;postd=pp22" << Domain << "sip:7042;postd=pp22@example.org";
+		QTest::newRow("tel: a domain's context, fully qualified")
+		    << "tel:5550100;phone-context=Example.COM." << Domain << "sip:5550100@example.org";
 		QTest::newRow("tel: an escaped context")
 		    << "tel:5550100;phone-context=+1%2D914" << Domain << "sip:+19145550100@example.org";
 		QTest::newRow("tel: a context that is neither number nor domain")

@@ -145,6 +145,13 @@ private slots:
 		QTest::newRow("sips: stays secure")
 		    << "call sip-address=sips:bob@example.org" << QStringList{"call sips:bob@example.org"} << QStringList{};
 		QTest::newRow("use-sips changes nothing") << "use-sips" << QStringList{} << QStringList{};
+		// Regression: "*", every call to bye, was left unread for a call, whose handler called it.
+		QTest::newRow("a call to \"*\"") << "call sip-address=*" << QStringList{"call sip:*@example.org"}
+		                                 << QStringList{};
+		// A quoted value is one value, whatever it holds: the program's --fetch-config sends it so.
+		QTest::newRow("a quoted provisioning address")
+		    << "fetch-config=\"https://example.org/c.xml bye=*\""
+		    << QStringList{"fetch-config https://example.org/c.xml bye=*"} << QStringList{};
 	}
 	void commandLine() {
 		QFETCH(QString, command);
@@ -178,6 +185,8 @@ private slots:
 		// call went to the later part of the number.
 		QTest::newRow("a number glued to the word") << "call+1(555) sip-address=010-0100"
 		                                            << "holds words that make no argument" << stray;
+		QTest::newRow("a pair glued to the word") << "call2=x sip-address=bob"
+		                                          << "holds words that make no argument" << stray;
 		QTest::newRow("a word glued to the word") << "show2"
 		                                          << "holds words that make no argument" << stray;
 		QTest::newRow("a name that is a number") << "call sip-address=bob 42=x"

@@ -8,6 +8,8 @@
 #include "model/cli/LogText.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <kestrova/address.h>
 
@@ -77,10 +79,11 @@ private slots:
 		QTest::newRow("/ and # in a provisioning address's password")
 		    << "fetch-config=https://admin:Zx/9#k@prov.example.org/c.xml"
 		    << "fetch-config=" + noWebAddress("https://admin:Zx/9#k@prov.example.org/c.xml");
-		QTest::newRow("file name") << "fetch-config=remote.xml"
-		                           << "fetch-config=" + noWebAddress("remote.xml");
-		QTest::newRow("word and value") << "fetch-config remote.xml"
-		                                << "fetch-config=" + noWebAddress("remote.xml");
+		// A file name names the file in the configuration folder, when there is one.
+		QTest::newRow("file name") << "fetch-config=absent.xml"
+		                           << "fetch-config=" + noWebAddress("absent.xml");
+		QTest::newRow("word and value") << "fetch-config absent.xml"
+		                                << "fetch-config=" + noWebAddress("absent.xml");
 		QTest::newRow("Base64") << QString::fromLatin1(
 		                               QByteArray("call sip-address=alice:s3cr3t@example.org").toBase64())
 		                        << "call sip-address=sip:alice@example.org";
@@ -168,6 +171,17 @@ private slots:
 		QFETCH(QString, given);
 		QFETCH(QString, logged);
 		QCOMPARE(LogText::provisioning(given), logged);
+	}
+
+	// Regression: a file given by its name was logged as no address, then fetched as the file.
+	void aProvisioningFileIsShownAsTheFileFetched() {
+		QTemporaryDir dir;
+		const QString file = dir.filePath("c.xml");
+		QFile document(file);
+		QVERIFY(document.open(QIODevice::WriteOnly));
+		document.close();
+		QCOMPARE(LogText::provisioning(file), "file://" + file);
+		QCOMPARE(LogText::provisioning(dir.filePath("missing.xml")), noWebAddress(dir.filePath("missing.xml")));
 	}
 
 	// A long text of many pairs or addresses takes time in proportion to its length, not its square.

@@ -166,8 +166,11 @@ CommandReading CliModel::readCommandLine(const QString &command, const QString &
 
 	const QRegularExpressionMatch after = pairsAfterWord.match(command);
 	const qsizetype from = after.hasMatch() ? after.capturedEnd(1) : 0;
-	// Read up to here; the command word itself is read.
-	qsizetype read = after.hasMatch() ? from : commandWordItself.match(command).capturedEnd();
+	// Read up to here; the command word itself is read. It ends at a blank, or at the "=" of its
+	// own pair: "call2=x" is no call.
+	const qsizetype wordEnd = commandWordItself.match(command).capturedEnd();
+	qsizetype read = after.hasMatch() ? from : wordEnd;
+	const bool glued = wordEnd < command.size() && !command.at(wordEnd).isSpace() && command.at(wordEnd) != '=';
 	bool stray = false;
 	QHash<QString, QString> seen;
 	auto matches = mRegExpArgs.globalMatch(command, from);
@@ -195,11 +198,12 @@ CommandReading CliModel::readCommandLine(const QString &command, const QString &
 		}
 		reading.arguments.append({name, value});
 	}
-	if (stray || holdsWords(command.mid(read))) return refused(reading, Refusal::StrayWords);
+	if (stray || glued || holdsWords(command.mid(read))) return refused(reading, Refusal::StrayWords);
 
 	// The address it acts on is read now, once: the handler gets it as it is called.
 	for (auto &[name, value] : reading.arguments) {
-		if (name != SipAddress || value.isEmpty() || value == AllCalls) continue;
+		// "*" is every call to the commands that act on calls; to a call it is the name "*".
+		if (name != SipAddress || value.isEmpty() || (value == AllCalls && word != QLatin1String("call"))) continue;
 		reading.address = mCoreAccess->readAddress(value);
 		if (!reading.address) return refused(reading, Refusal::NoAddress);
 		value = QString::fromStdString(reading.address.callee()->asStringUriOnly());

@@ -83,7 +83,8 @@ QString LogText::address(const std::shared_ptr<const kestrova::Address> &address
 QString LogText::provisioning(const QString &given) {
 	const QString text = given.trimmed();
 	if (text.isEmpty()) return text;
-	const QString uri = FetchConfig::toProvisioningUri(text);
+	const QString address = FetchConfig::addressOf(text);
+	const QString uri = address.isEmpty() ? address : FetchConfig::toProvisioningUri(address);
 	return uri.isEmpty() ? unreadable(text.size(), "web") : webAddress(uri);
 }
 

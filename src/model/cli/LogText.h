@@ -28,7 +28,8 @@ public:
 	static QString address(const std::shared_ptr<const kestrova::Address> &address);
 	// A web or file address.
 	static QString webAddress(const QString &given);
-	// A provisioning address, as the telephony core is given it (FetchConfig::toProvisioningUri).
+	// A provisioning address, as the telephony core is given it (FetchConfig::addressOf, then
+	// FetchConfig::toProvisioningUri).
 	static QString provisioning(const QString &given);
 	// "a text of 12 characters": for what a user wrote (a message, a search, a key sequence).
 	static QString length(const QString &text);

@@ -21,14 +21,16 @@ const QList<QPair<QString, QString>> &protectedKeys() {
 }
 } // namespace
 
+QString FetchConfig::addressOf(const QString &path) {
+	if (path.isEmpty() || !QUrl(path, QUrl::TolerantMode).scheme().isEmpty()) return path;
+	const QString file = Paths::getConfigFilePath(path, false);
+	return file.isEmpty() ? file : QStringLiteral("file://") + file;
+}
+
 QString FetchConfig::getFetchConfig(const QString &path, bool *error) {
 	if (error) *error = false;
 	if (path.isEmpty()) return path;
-	QString result = path;
-	if (QUrl(path, QUrl::TolerantMode).scheme().isEmpty()) {
-		result = Paths::getConfigFilePath(path, false);
-		if (!result.isEmpty()) result.prepend(QStringLiteral("file://"));
-	}
+	const QString result = addressOf(path);
 	if (result.isEmpty()) {
 		qWarning() << "Remote provisioning path cannot be retrieved. Command have been cleaned";
 		if (error) *error = true;

@@ -18,6 +18,9 @@ public:
 	// found in the configuration folder). *error is set when that file does not exist. An empty
 	// path comes back empty with *error false.
 	static QString getFetchConfig(const QString &path, bool *error);
+	// getFetchConfig without its warning: empty when the path names no file. The lines that show
+	// a provisioning address read it so, as the driver does.
+	static QString addressOf(const QString &path);
 
 	// The text handed to the core: backslashes as slashes, then fully percent-encoded (a blank
 	// becomes %20).

@@ -115,7 +115,7 @@ QString telephoneUri(const QString &subscriber, const QString &domain) {
 	// A parameter's name and value in what a user part takes as it is: nothing that would end it
 	// ("@") or begin a password (":").
 	static const QRegularExpression written(QStringLiteral("^[A-Za-z0-9-]+(=[A-Za-z0-9\\-_.!~*'()&+$/%]+)?$"));
-	static const QRegularExpression domainName(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$"));
+	static const QRegularExpression domainName(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?\\.?$"));
 	QString parameters;
 	QStringList names;
 	if (semicolon >= 0) {
