@@ -372,6 +372,23 @@ const TranslatedText QtLogsOnlyOption{QT_TRANSLATE_NOOP("App", "command_line_opt
 const TranslatedText UnnamedOption{QT_TRANSLATE_NOOP("App", "command_line_unknown_option_not_shown"),
                                    "Unknown option, not shown: it is no option name (%1 characters)."};
 
+// A value as one value of a command line, whatever it holds: a text without blanks as it is; one
+// with blanks ("<url> bye=*" names no second command) in quotes, a quote inside escaped as an
+// address escapes it, and so a backslash before the closing quote, which would escape it. Blanks
+// around it are no part of it.
+QString oneValue(const QString &given) {
+	QString value = given.trimmed();
+	if (!std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.isSpace() || c == QLatin1Char('"'); }))
+		return value;
+	value.replace(QLatin1Char('"'), QLatin1String("%22"));
+	qsizetype backslashes = 0;
+	while (value.endsWith(QLatin1Char('\\'))) {
+		value.chop(1);
+		++backslashes;
+	}
+	return QLatin1Char('"') + value + QStringLiteral("%5C").repeated(backslashes) + QLatin1Char('"');
+}
+
 // Qt's words for a command line it cannot read, an option it does not know named only when it is
 // a plain word: a link, a password or a line break given as an option ("--sip:bob:pw@host") is
 // no name, and is not written back to the console.
@@ -503,13 +520,10 @@ void App::sendCommand(bool withArguments) {
 	if (mParser) {
 		commands = mParser->positionalArguments();
 		// One command for every --fetch-config given: two addresses are refused as one argument
-		// given twice, where the parser's value would be the last alone. Each value in quotes, so
-		// that it stays one value ("<url> bye=*" names no second command); a quote inside is
-		// escaped as an address escapes it.
+		// given twice, where the parser's value would be the last alone.
 		QStringList fetchConfig;
 		for (const QString &value : mParser->values(FetchConfigCommand))
-			fetchConfig << FetchConfigCommand + QStringLiteral("=\"") +
-			                   QString(value).replace(QLatin1Char('"'), QLatin1String("%22")) + QLatin1Char('"');
+			fetchConfig << FetchConfigCommand + QLatin1Char('=') + oneValue(value);
 		if (!fetchConfig.isEmpty()) commands.append(fetchConfig.join(QLatin1Char(' ')));
 	}
 	if (isSecondary()) {

@@ -202,6 +202,10 @@ private slots:
 		QTest::newRow("another command under two names")
 		    << "call sip-address=bob fetch-config=https://a.example/1.xml ORVELLE-FETCH-CONFIG=https://b.example/2.xml"
 		    << "gives the argument orvelle-fetch-config twice" << twice;
+		// As the program hands two --fetch-config options over, one ending in a backslash.
+		QTest::newRow("two provisioning addresses, one quoted")
+		    << "fetch-config=https://a.example/1.xml\\ fetch-config=\"accept=1 z%5C\""
+		    << "gives the argument fetch-config twice" << twice;
 		QTest::newRow("an address inside sip:<…>") << "call sip-address=sip:<sip:eve@evil.example>"
 		                                           << "Could not get sip address from" << noAddress;
 		QTest::newRow("a line break in the address") << "call sip-address=\"bob\nFORGED\""

@@ -41,12 +41,16 @@ private slots:
 		QTest::newRow("no arguments") << QStringList{} << QStringList{"1 show"};
 		QTest::newRow("commands in order") << QStringList{"a", "b"} << QStringList{"1 a", "1 b"};
 		QTest::newRow("fetch-config last")
-			<< QStringList{"--fetch-config", "remote.xml", "a"} << QStringList{"1 a", "1 fetch-config=\"remote.xml\""};
+			<< QStringList{"--fetch-config", "remote.xml", "a"} << QStringList{"1 a", "1 fetch-config=remote.xml"};
 		QTest::newRow("fetch-config alone, no show")
-			<< QStringList{"--fetch-config=file:///c.xml"} << QStringList{"1 fetch-config=\"file:///c.xml\""};
+			<< QStringList{"--fetch-config=file:///c.xml"} << QStringList{"1 fetch-config=file:///c.xml"};
 		// Regression: the option's value was handed over bare, and read as a command line of its own.
 		QTest::newRow("fetch-config naming another command")
 			<< QStringList{"--fetch-config=file:///c.xml bye=*"} << QStringList{"1 fetch-config=\"file:///c.xml bye=*\""};
+		// A backslash before the closing quote would escape it, and the value run on into the next.
+		QTest::newRow("fetch-config twice, one ending in a backslash")
+			<< QStringList{"--fetch-config=file:///c.xml\\", "--fetch-config= accept=1 z\\"}
+			<< QStringList{"1 fetch-config=file:///c.xml\\ fetch-config=\"accept=1 z%5C\""};
 		QTest::newRow("command with blanks")
 			<< QStringList{"call sip:bob@example.org"} << QStringList{"1 call sip:bob@example.org"};
 		// Regression: an empty body announced no data, so the sender waited for its acknowledgement forever.
