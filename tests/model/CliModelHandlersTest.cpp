@@ -77,11 +77,16 @@ private slots:
 			fixture.execute("sip-orvelle:?orvelle-action=" + word);
 			QCOMPARE(capture.count(QtWarningMsg, QString("`%1` from a URI is refused").arg(word)), 2);
 		}
-		// Named by a parameter beside another action, too: it runs first and is refused; the
-		// action runs after it.
+		// Named by a parameter beside another action or the call the link places, too: the link is
+		// refused whole, and neither runs.
 		fixture.execute("sip-orvelle:bob@example.org?orvelle-action=show&orvelle-bye=1");
-		QCOMPARE(capture.count(QtWarningMsg, "`bye` from a URI is refused"), 3);
-		QCOMPARE(fixture.core->events, QStringList{"show"});
+		fixture.execute("sip-orvelle:bob@example.org?orvelle-bye=1");
+		fixture.execute("sips-orvelle:bob@example.org?ORVELLE-ACCEPT=yes");
+		fixture.execute("sip-orvelle:?orvelle-show=1&decline=1");
+		QCOMPARE(capture.count(QtWarningMsg, "`bye` from a URI is refused"), 4);
+		QCOMPARE(capture.count(QtWarningMsg, "`accept` from a URI is refused"), 3);
+		QCOMPARE(capture.count(QtWarningMsg, "`decline` from a URI is refused"), 3);
+		QCOMPARE(fixture.core->events, QStringList());
 	}
 
 	void commandWaitsForTheCoreAndRunsOnce() {

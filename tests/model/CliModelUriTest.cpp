@@ -92,6 +92,9 @@ private slots:
 		QTest::newRow("configuration scheme, orvellefetch-config argument")
 		    << "orvelle-config:https://example.org/a.xml?orvellefetch-config=" + base64(Provisioning)
 		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList() << QString();
+		QTest::newRow("configuration scheme, orvelle-fetch-config argument")
+		    << "orvelle-config:https://example.org/a.xml?orvelle-fetch-config=" + base64(Provisioning)
+		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList() << QString();
 		QTest::newRow("unknown scheme")
 		    << "foo:bar" << QStringList() << QStringList()
 		    << "Not a valid URI: `a text of 7 characters` Unsupported scheme: `a scheme of 3 characters`.";
@@ -254,10 +257,10 @@ private slots:
 	// Regression: each parameter naming a command queued it once more: a link of thousands of them
 	// ran, and logged, thousands of commands (and refusals, and notices).
 	void aCommandNamedManyTimesRunsOnce() {
-		const auto query = [](int count) {
+		const auto query = [](const QString &word, int count) {
 			QStringList parameters{"orvelle-action=show"};
 			for (int i = 0; i < count; ++i)
-				parameters << "bye=1"
+				parameters << word + "=1"
 				           << "orvelle-show=1";
 			return parameters.join('&');
 		};
@@ -265,15 +268,17 @@ private slots:
 			QCoreApplication::processEvents();
 			ToastWindow window;
 			CliFixture fixture;
-			const auto linesOf = [&](int count) {
+			const auto linesOf = [&](const QString &word, int count) {
 				MessageCapture capture;
-				fixture.execute(start + query(count));
+				fixture.execute(start + query(word, count));
 				return capture.all().size();
 			};
-			QCOMPARE(linesOf(500), linesOf(1));
+			QCOMPARE(linesOf("show", 500), linesOf("show", 1));
 			QCOMPARE(fixture.core->events, (QStringList{"show", "show"}));
-			// bye, refused from a link, says so once per link.
+			// bye, refused from a link, refuses the link once, and says so once.
+			QCOMPARE(linesOf("bye", 500), linesOf("bye", 1));
 			QTRY_COMPARE(window.toasts().size(), 2);
+			QCOMPARE(fixture.core->events.size(), 2);
 		}
 	}
 

@@ -164,8 +164,6 @@ private:
 	// Repeats handler with the same arguments at the next change of the core's state when the
 	// core is not On; true when it has to wait.
 	bool waitForCore(Handler handler, const Arguments &arguments, Origin origin);
-	// Refuses a command that would act on a call when it came from a URI.
-	bool refusedFromUri(const QString &word, Origin origin) const;
 	// bye, accept and decline: the current call, or the call of "sip-address" unless it is "*".
 	void actOnCall(const Arguments &arguments, CliCoreAccess::CallAction action, const QString &notFound);
 

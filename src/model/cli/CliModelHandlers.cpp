@@ -20,16 +20,6 @@ bool CliModel::waitForCore(Handler handler, const Arguments &arguments, Origin o
 	return true;
 }
 
-bool CliModel::refusedFromUri(const QString &word, Origin origin) const {
-	if (origin != Origin::Uri) return false;
-	qWarning().noquote() << log()
-	                            .arg(QStringLiteral("`%1` from a URI is refused: a link cannot end, accept or decline "
-	                                                "a call."))
-	                            .arg(word);
-	showError(tr("info_popup_cli_refused_action_message"));
-	return true;
-}
-
 void CliModel::cliShow(Arguments, Origin) {
 	emit showMainWindow();
 }
@@ -54,7 +44,6 @@ void CliModel::cliCall(Arguments arguments, Origin origin) {
 }
 
 void CliModel::cliBye(Arguments arguments, Origin origin) {
-	if (refusedFromUri(QStringLiteral("bye"), origin)) return;
 	if (waitForCore(&CliModel::cliBye, arguments, origin)) return;
 	if (arguments.value(SipAddress) == AllCalls) {
 		mCoreAccess->terminateAllCalls();
@@ -75,13 +64,11 @@ void CliModel::actOnCall(const Arguments &arguments, CliCoreAccess::CallAction a
 }
 
 void CliModel::cliAccept(Arguments arguments, Origin origin) {
-	if (refusedFromUri(QStringLiteral("accept"), origin)) return;
 	if (waitForCore(&CliModel::cliAccept, arguments, origin)) return;
 	actOnCall(arguments, CliCoreAccess::CallAction::Accept, QStringLiteral("Cannot find a call to accept."));
 }
 
 void CliModel::cliDecline(Arguments arguments, Origin origin) {
-	if (refusedFromUri(QStringLiteral("decline"), origin)) return;
 	if (waitForCore(&CliModel::cliDecline, arguments, origin)) return;
 	actOnCall(arguments, CliCoreAccess::CallAction::Decline, QStringLiteral("Cannot find a call to decline."));
 }

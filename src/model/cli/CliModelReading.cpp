@@ -235,10 +235,12 @@ CommandReading CliModel::readLink(const QString &link) const {
 				return refused(reading, Refusal::RepeatedArgument);
 			}
 			reading.arguments.append({name, pairValue});
+			// Both names give the provisioning address, and so does the command word itself
+			// under its prefixed name ("orvelle-fetch-config"), as on every other road.
 			if (name == QLatin1String("fetch-config")) {
 				reading.deprecatedMethod = true;
 				value = pairValue;
-			} else if (name == ownName) {
+			} else if (name == ownName || argumentOf(name) == QLatin1String("fetch-config")) {
 				value = pairValue;
 			}
 		}
@@ -305,6 +307,18 @@ CommandReading CliModel::readLink(const QString &link) const {
 		return refused(reading, Refusal::UnknownMethod);
 	}
 	reading.word = method;
+	// A link never ends, answers or declines a call, whether as its method or as a command one
+	// of its parameters names: the link is refused whole, and nothing of it runs.
+	if (!sip) {
+		QStringList words{method};
+		for (const auto &pair : reading.arguments)
+			words << commandNamed(pair.first);
+		for (const QString &action : {QStringLiteral("bye"), QStringLiteral("accept"), QStringLiteral("decline")}) {
+			if (!words.contains(action)) continue;
+			reading.refusedName = action;
+			return refused(reading, Refusal::ActionOnCalls);
+		}
+	}
 	// A call needs the address the link does not name.
 	if (reading.addressLess && method == QLatin1String("call")) return refused(reading, Refusal::NoAddress);
 	reading.kind = Kind::Link;

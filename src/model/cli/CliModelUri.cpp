@@ -129,6 +129,13 @@ void CliModel::refuse(const CommandReading &reading) {
 		                                 LogText::word(reading.refusedName, isKnownName(reading.refusedName), "name"));
 		notice = tr("info_popup_cli_repeated_argument_message");
 		break;
+	case Refusal::ActionOnCalls:
+		qWarning().noquote() << log()
+		                            .arg(QStringLiteral("`%1` from a URI is refused: a link cannot end, accept or "
+		                                                "decline a call. Nothing is done."))
+		                            .arg(reading.refusedName);
+		notice = tr("info_popup_cli_refused_action_message");
+		break;
 	case Refusal::StrayWords:
 		qWarning().noquote()
 		    << log().arg(QStringLiteral("`%1` holds words that make no argument: nothing is done.")).arg(shown);

@@ -25,6 +25,7 @@ struct CommandReading {
 		UnknownMethod,     // a link naming a command the program does not know
 		RepeatedArgument,  // an argument given twice with different values
 		StrayWords,        // words that make no argument ("+1 555 0100" unquoted)
+		ActionOnCalls,     // a link asking to end, answer or decline a call
 	};
 	using Pair = std::pair<QString, QString>;
 
@@ -51,7 +52,8 @@ struct CommandReading {
 	bool deprecatedMethod = false;
 	QString parameterMethod; // the query's "orvelle-<word>", a known word or empty
 
-	// Refused: the known name given twice (RepeatedArgument), or the word or method the program
-	// does not know (UnknownMethod: its length is what is shown).
+	// Refused: the known name given twice (RepeatedArgument), the word or method the program
+	// does not know (UnknownMethod: its length is what is shown), or the action a link may not
+	// take (ActionOnCalls).
 	QString refusedName;
 };
