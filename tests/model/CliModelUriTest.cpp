@@ -95,6 +95,10 @@ private slots:
 		QTest::newRow("configuration scheme, orvelle-fetch-config argument")
 		    << "orvelle-config:https://example.org/a.xml?orvelle-fetch-config=" + base64(Provisioning)
 		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList() << QString();
+		QTest::newRow("configuration scheme, an address with a query of its own")
+		    << "orvelle-config:?fetch-config=https://example.org/c.php?a=1&b=2"
+		    << QStringList{"show", "fetch-config https://example.org/c.php?a=1&b=2 ask"} << QStringList()
+		    << QString();
 		QTest::newRow("unknown scheme")
 		    << "foo:bar" << QStringList() << QStringList()
 		    << "Not a valid URI: `a text of 7 characters` Unsupported scheme: `a scheme of 3 characters`.";
@@ -331,6 +335,15 @@ private slots:
 		    << "orvelle-config:fetch-config=https://a.example/1.xml FETCH-CONFIG=https://b.example/2.xml" << twice;
 		QTest::newRow("the configuration scheme, its two names")
 		    << "orvelle-config:fetch-config=https://a.example/1.xml orvellefetch-config=https://b.example/2.xml"
+		    << twice;
+		// Regression: a query's parameters part at "&", where the configuration scheme's arguments
+		// run to a blank: the second address was fetched as a piece of the first one's path.
+		QTest::newRow("the configuration scheme, two names in a query")
+		    << "orvelle-config:?fetch-config=https://a.example/1.xml&orvellefetch-config=https://b.example/2.xml"
+		    << twice;
+		QTest::newRow("the configuration scheme, an escaped name behind an address")
+		    << "orvelle-config:https://c.example/3.xml?Fetch-Config=https://a.example/1.xml&orvelle-fetch%2Dconfig="
+		       "https://b.example/2.xml"
 		    << twice;
 		// Regression: of the two names of the method, the first in a fixed order decided, unsaid.
 		QTest::newRow("a method under its two names, in headers")

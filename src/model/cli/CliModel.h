@@ -145,6 +145,7 @@ private:
 	// The readings of read: a command line, a link.
 	CommandReading readCommandLine(const QString &command, const QString &word) const;
 	CommandReading readLink(const QString &link) const;
+	CommandReading readConfigLink(const QString &link, CommandReading reading) const;
 	// The runs of execute.
 	void executeCommandLine(const CommandReading &reading);
 	void executeLink(const CommandReading &reading);

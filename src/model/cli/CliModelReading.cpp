@@ -69,6 +69,14 @@ QString utf8Text(const QByteArray &bytes) {
 	return decoder.hasError() ? QString() : text;
 }
 
+// Whether an argument of the configuration scheme names its provisioning address: its own name
+// ("orvellefetch-config"), or the command word under any of its names ("fetch-config",
+// "orvelle-fetch-config").
+bool isProvisioningName(const QString &name) {
+	return name == CliModel::programName() + QStringLiteral("fetch-config") ||
+	       argumentOf(name) == QLatin1String("fetch-config");
+}
+
 // The headers of a link whose first one present names its method: its own value, or the word.
 QString methodOfHeaders(const std::shared_ptr<kestrova::Address> &address, bool &deprecated) {
 	const QString n = CliModel::programName();
@@ -219,45 +227,7 @@ CommandReading CliModel::readLink(const QString &link) const {
 	reading.scheme = colon < 0 ? QStringLiteral("sip") : link.left(colon).toLower();
 	if (!validSchemes.contains(reading.scheme)) return refused(reading, Refusal::UnsupportedScheme);
 
-	if (reading.scheme == deprecatedConfigURI) {
-		reading.kind = Kind::ConfigLink;
-		const QString ownName = programName() + QStringLiteral("fetch-config");
-		QString value;
-		QHash<QString, QString> seen;
-		for (const auto &[given, pairValue] : argumentPairs(link)) {
-			const QString name = given.toLower();
-			// Both names give the provisioning address.
-			const Given again =
-			    note(seen, name == ownName ? QStringLiteral("fetch-config") : argumentOf(name), pairValue);
-			if (again == Given::Same) continue;
-			if (again == Given::Other) {
-				reading.refusedName = name;
-				return refused(reading, Refusal::RepeatedArgument);
-			}
-			reading.arguments.append({name, pairValue});
-			// Both names give the provisioning address, and so does the command word itself
-			// under its prefixed name ("orvelle-fetch-config"), as on every other road.
-			if (name == QLatin1String("fetch-config")) {
-				reading.deprecatedMethod = true;
-				value = pairValue;
-			} else if (name == ownName || argumentOf(name) == QLatin1String("fetch-config")) {
-				value = pairValue;
-			}
-		}
-		if (!value.isNull()) {
-			reading.provisioning = utf8Text(decodeBase64Url(decodedComponent(value)));
-		} else if (const QString text = decodedComponent(link.mid(colon + 1)); !text.isEmpty()) {
-			QUrl parsed(text, QUrl::TolerantMode);
-			if (parsed.scheme().isEmpty()) {
-				// "host/path" would read as a path alone: https needs the host as a host.
-				if (!text.startsWith(QLatin1String("//")))
-					parsed = QUrl(QStringLiteral("//") + text, QUrl::TolerantMode);
-				parsed.setScheme(QStringLiteral("https"));
-			}
-			reading.provisioning = parsed.toString();
-		}
-		return reading;
-	}
+	if (reading.scheme == deprecatedConfigURI) return readConfigLink(link, reading);
 
 	const QString rest = colon < 0 ? link : link.mid(colon + 1);
 	const bool sip = reading.scheme == QLatin1String("sip") || reading.scheme == QLatin1String("sips");
@@ -322,5 +292,55 @@ CommandReading CliModel::readLink(const QString &link) const {
 	// A call needs the address the link does not name.
 	if (reading.addressLess && method == QLatin1String("call")) return refused(reading, Refusal::NoAddress);
 	reading.kind = Kind::Link;
+	return reading;
+}
+
+CommandReading CliModel::readConfigLink(const QString &link, CommandReading reading) const {
+	reading.kind = Kind::ConfigLink;
+	QString value;
+	QHash<QString, QString> seen;
+	for (const auto &[given, pairValue] : argumentPairs(link)) {
+		const QString name = given.toLower();
+		const bool provisioning = isProvisioningName(name);
+		const Given again = note(seen, provisioning ? QStringLiteral("fetch-config") : argumentOf(name), pairValue);
+		if (again == Given::Same) continue;
+		if (again == Given::Other) {
+			reading.refusedName = name;
+			return refused(reading, Refusal::RepeatedArgument);
+		}
+		reading.arguments.append({name, pairValue});
+		if (!provisioning) continue;
+		reading.deprecatedMethod = reading.deprecatedMethod || name == QLatin1String("fetch-config");
+		value = pairValue;
+	}
+	// The pairs above run to a blank, where a link's query parts them at "&": a second
+	// provisioning address behind one ("?fetch-config=A&orvellefetch-config=B") would be read as
+	// part of the first. Two of them, with different values, are one argument given twice.
+	if (const qsizetype query = link.indexOf(QLatin1Char('?')); query >= 0) {
+		static const QRegularExpression separators(QStringLiteral("[&\\s]"));
+		QHash<QString, QString> named;
+		for (const QString &parameter : link.mid(query + 1).split(separators, Qt::SkipEmptyParts)) {
+			const qsizetype equals = parameter.indexOf(QLatin1Char('='));
+			const QString name = decodedComponent(parameter.left(equals)).toLower();
+			if (equals < 0 || !isProvisioningName(name)) continue;
+			if (note(named, QStringLiteral("fetch-config"), decodedComponent(parameter.mid(equals + 1))) ==
+			    Given::Other) {
+				reading.refusedName = name;
+				return refused(reading, Refusal::RepeatedArgument);
+			}
+		}
+	}
+	if (!value.isNull()) {
+		reading.provisioning = utf8Text(decodeBase64Url(decodedComponent(value)));
+	} else if (const QString text = decodedComponent(link.mid(link.indexOf(QLatin1Char(':')) + 1));
+	           !text.isEmpty()) {
+		QUrl parsed(text, QUrl::TolerantMode);
+		if (parsed.scheme().isEmpty()) {
+			// "host/path" would read as a path alone: https needs the host as a host.
+			if (!text.startsWith(QLatin1String("//"))) parsed = QUrl(QStringLiteral("//") + text, QUrl::TolerantMode);
+			parsed.setScheme(QStringLiteral("https"));
+		}
+		reading.provisioning = parsed.toString();
+	}
 	return reading;
 }
