@@ -143,7 +143,8 @@ class SingleApplicationTest : public QObject {
 	}
 	// Takes a new channel and makes a segment of size under its first key, filled by fill (given the
 	// key). The system derives keys from file inodes, so another process's segment may already lie
-	// under a new channel's key, and nothing can be made there: the next channel is taken then.
+	// under a new channel's key, or its lock's key be another's that is going, and nothing can be
+	// made there: the next channel is taken then.
 	std::unique_ptr<QSharedMemory>
 	channelWithSegment(qsizetype size, const std::function<void(QSharedMemory &, const QString &)> &fill) {
 		for (int attempt = 0; attempt < 16; ++attempt) {
@@ -154,9 +155,9 @@ class SingleApplicationTest : public QObject {
 				fill(*segment, key);
 				return segment;
 			}
-			if (segment->error() != QSharedMemory::AlreadyExists) return nullptr;
 			// The key's file stays, so the next channel's file lies on another inode.
-			QFile(segment->nativeKey()).open(QIODevice::WriteOnly | QIODevice::Append);
+			if (segment->error() == QSharedMemory::AlreadyExists)
+				QFile(segment->nativeKey()).open(QIODevice::WriteOnly | QIODevice::Append);
 		}
 		return nullptr;
 	}
@@ -594,6 +595,29 @@ private slots:
 		QVERIFY(!SingleApplicationPrivate::blockHandle(primary->blockServerName())->attach());
 
 		checkNextStartReaches(*primary);
+	}
+
+	// Regression: instances starting together remove the files their keys come from while others
+	// read them, and a handle fails for a moment. A start that met that on the first key passed the
+	// key by and made a block of its own under the next: without an endpoint, a second primary.
+	void aKeyFailingForAMomentIsTriedAgain() {
+		auto primary = makeInstance();
+		withoutRuntimeFolder(*primary);
+		QCOMPARE(primary->start(true, 1000), Role::Primary);
+
+		auto next = makeInstance();
+		withoutRuntimeFolder(*next);
+		QTemporaryDir folder;
+		const QString firstKey = next->probeKey(0);
+		// Every handle of the first key fails until the start has tried it once to make the block.
+		auto failing = std::make_shared<int>(5);
+		next->mMakeHandle = [firstKey, failing, path = folder.path()](const QString &key) {
+			auto handle = SingleApplicationPrivate::blockHandle(key);
+			if (key == firstKey && (*failing)-- > 0) handle->setNativeKey(QDir(path).filePath("missing/" + key));
+			return handle;
+		};
+		QCOMPARE(next->start(true, 1000), Role::Secondary);
+		QCOMPARE(next->primaryPid(), QCoreApplication::applicationPid());
 	}
 
 	// Regression: any local account can work out the channel's keys; a block it made there first,

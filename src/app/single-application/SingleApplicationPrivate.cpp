@@ -189,8 +189,7 @@ bool SingleApplicationPrivate::findChannelBlock() {
 	for (int probe = 0; probe < MaxKeyProbes; ++probe) {
 		const QString key = probeKey(probe);
 		removeAbandonedBlock(key);
-		mMemory = mMakeHandle(key);
-		if (!mMemory->attach()) continue;
+		if (!attachedTo(key, false)) continue;
 		// Only a whole block tells its channel; one being written is left to the walk below.
 		if (isBlockSized() && blockChecksum() == block()->checksum && !blockOfAnotherChannel()) return true;
 		mMemory.reset();
@@ -238,24 +237,41 @@ void SingleApplicationPrivate::removeAbandonedBlock(const QString &key) const {
 	mMakeHandle(key)->attach();
 }
 
+namespace {
+// Instances of one channel starting together make and remove the files the system derives its
+// keys from, the block's and its lock's: a handle reading a key while another instance removes
+// them fails for a moment ("ftok failed", "unable to set key on lock"), and a block not there a
+// moment ago may be there now.
+bool failsForAMoment(QSharedMemory::SharedMemoryError error) {
+	return error == QSharedMemory::KeyError || error == QSharedMemory::LockError ||
+	       error == QSharedMemory::AlreadyExists || error == QSharedMemory::NotFound;
+}
+} // namespace
+
+bool SingleApplicationPrivate::attachedTo(const QString &key, bool create) {
+	for (int attempt = 0;; ++attempt) {
+		mMemory = mMakeHandle(key);
+		if (mMemory->attach()) return true;
+		// Without create, a key with no block is simply none of the channel's.
+		if (!create && mMemory->error() != QSharedMemory::KeyError && mMemory->error() != QSharedMemory::LockError)
+			return false;
+		if (create && mMemory->create(BlockSize)) {
+			initializeMemoryBlock();
+			return true;
+		}
+		if (attempt == KeyRetries || !failsForAMoment(mMemory->error())) return false;
+		randomSleep();
+	}
+}
+
 // Opens (or creates and initialises) the block of key. A failure leaves the key to the next one:
 // what the system refuses here may be another account's block, and what lies there another
 // program's segment.
 bool SingleApplicationPrivate::openBlock(const QString &key) {
 	removeAbandonedBlock(key);
-	mMemory = mMakeHandle(key);
-	const auto refused = [this](const char *text) {
-		qWarning().noquote() << "SingleApplication:" << text << mMemory->errorString();
+	if (!attachedTo(key, true)) {
+		qWarning().noquote() << "SingleApplication: Unable to create block." << mMemory->errorString();
 		return false;
-	};
-	if (!mMemory->attach()) {
-		if (mMemory->create(BlockSize)) {
-			initializeMemoryBlock();
-			return true;
-		}
-		if (mMemory->error() != QSharedMemory::AlreadyExists) return refused("Unable to create block.");
-		// Made meanwhile, by an instance that went on without the start-up lock or by another program.
-		if (!mMemory->attach()) return refused("Unable to attach to shared memory block.");
 	}
 	// Keys come from file inodes, which unrelated files share: a segment of another size is another
 	// program's, not the channel's to read or write.

@@ -56,6 +56,8 @@ public:
 	static constexpr int BlockSize = 200;
 	// Further keys tried when the channel's own key holds another channel's block.
 	static constexpr int MaxKeyProbes = 8;
+	// Further tries of one key whose handle failed for a moment (see attachedTo).
+	static constexpr int KeyRetries = 4;
 	static constexpr qint64 HeaderSize = 8;
 	// A frame announcing more than this is dropped: commands are short, and the length
 	// comes from another process.
@@ -130,6 +132,9 @@ private:
 	// Whether the attached segment has a block's size: another program's may lie under the key.
 	bool isBlockSized() const;
 	void removeAbandonedBlock(const QString &key) const;
+	// A handle of key attached (or, with create, made) as mMemory, tried again while it fails for
+	// a moment; false when the key has no block, or refuses this instance.
+	bool attachedTo(const QString &key, bool create);
 	bool openBlock(const QString &key);
 	// Whether a primary answers at the endpoint.
 	bool primaryListens() const;
