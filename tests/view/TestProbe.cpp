@@ -16,6 +16,8 @@
 #include <QDebug>
 #include <QJSValue>
 #include <QLocale>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 
 #include <fluxwane/media_file.h>
 #include <fluxwane/sim.h>
@@ -134,6 +136,12 @@ void TestProbe::registerType() {
 	qmlRegisterSingletonType<TestProbe>(
 	    "OrvelleTest", 1, 0, "TestProbe",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestProbe(engine); });
+}
+
+int TestProbe::incubatingObjects() const {
+	const QQmlEngine *engine = qmlEngine(this);
+	const QQmlIncubationController *controller = engine ? engine->incubationController() : nullptr;
+	return controller ? controller->incubatingObjectCount() : 0;
 }
 
 QStringList TestProbe::operations() const {

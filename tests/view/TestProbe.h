@@ -27,6 +27,9 @@ public:
 	// Registers the singleton; before the first engine loads a module.
 	static void registerType();
 
+	// Objects the engine is still making in slices between frames (asynchronous loaders).
+	Q_INVOKABLE int incubatingObjects() const;
+
 	// Names of the calls made on the telephony core stand-in since the last clear, in order.
 	Q_INVOKABLE QStringList operations() const;
 	Q_INVOKABLE void clearOperations();

@@ -34,6 +34,9 @@ TestCase {
 		const ready = typeof scene.prepare === "function" ? scene.prepare(gallery) : undefined
 		if (typeof ready === "function")
 			tryVerify(ready, 5000, "the scene did not reach its state")
+		// Asynchronous loaders (avatars) make their items in slices between frames: the picture
+		// waits for them, and no scene leaves one half made when the run ends.
+		tryVerify(() => TestProbe.incubatingObjects() === 0, 5000, "the scene's loaders did not finish")
 		const target = scene.shotItem ? scene.shotItem : scene
 		waitForRendering(target)
 		// Pictures load in threads: draw once more after they came.
