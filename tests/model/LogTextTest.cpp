@@ -177,9 +177,7 @@ private slots:
 	void aProvisioningFileIsShownAsTheFileFetched() {
 		QTemporaryDir dir;
 		const QString file = dir.filePath("c.xml");
-		QFile document(file);
-		QVERIFY(document.open(QIODevice::WriteOnly));
-		document.close();
+		QVERIFY(QFile(file).open(QIODevice::WriteOnly));
 		QCOMPARE(LogText::provisioning(file), "file://" + file);
 		QCOMPARE(LogText::provisioning(dir.filePath("missing.xml")), noWebAddress(dir.filePath("missing.xml")));
 	}

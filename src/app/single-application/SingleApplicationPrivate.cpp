@@ -240,11 +240,11 @@ void SingleApplicationPrivate::removeAbandonedBlock(const QString &key) const {
 namespace {
 // Instances of one channel starting together make and remove the files the system derives its
 // keys from, the block's and its lock's: a handle reading a key while another instance removes
-// them fails for a moment ("ftok failed", "unable to set key on lock"), and a block not there a
-// moment ago may be there now.
-bool failsForAMoment(QSharedMemory::SharedMemoryError error) {
-	return error == QSharedMemory::KeyError || error == QSharedMemory::LockError ||
-	       error == QSharedMemory::AlreadyExists || error == QSharedMemory::NotFound;
+// them fails for a moment ("ftok failed", "unable to set key on lock"). To a start that makes the
+// block, one made or gone meanwhile is such a moment too.
+bool failsForAMoment(QSharedMemory::SharedMemoryError error, bool creating) {
+	if (error == QSharedMemory::KeyError || error == QSharedMemory::LockError) return true;
+	return creating && (error == QSharedMemory::AlreadyExists || error == QSharedMemory::NotFound);
 }
 } // namespace
 
@@ -252,14 +252,11 @@ bool SingleApplicationPrivate::attachedTo(const QString &key, bool create) {
 	for (int attempt = 0;; ++attempt) {
 		mMemory = mMakeHandle(key);
 		if (mMemory->attach()) return true;
-		// Without create, a key with no block is simply none of the channel's.
-		if (!create && mMemory->error() != QSharedMemory::KeyError && mMemory->error() != QSharedMemory::LockError)
-			return false;
 		if (create && mMemory->create(BlockSize)) {
 			initializeMemoryBlock();
 			return true;
 		}
-		if (attempt == KeyRetries || !failsForAMoment(mMemory->error())) return false;
+		if (attempt == KeyRetries || !failsForAMoment(mMemory->error(), create)) return false;
 		randomSleep();
 	}
 }

@@ -47,10 +47,9 @@ struct CommandReading {
 	QString provisioning;
 	// Link: read from a query, there being no address (the program's own links only).
 	bool addressLess = false;
-	// Link: the deprecated "method" parameter named the method; "orvelle-action" or another
-	// "orvelle-<word>" parameter of the query named it.
+	// Link: the deprecated "method" named the method, not "orvelle-action" or another
+	// "orvelle-<word>"; ConfigLink: the deprecated "fetch-config" named the address.
 	bool deprecatedMethod = false;
-	QString parameterMethod; // the query's "orvelle-<word>", a known word or empty
 
 	// Refused: the known name given twice (RepeatedArgument), the word or method the program
 	// does not know (UnknownMethod: its length is what is shown), or the action a link may not
