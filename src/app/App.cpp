@@ -587,11 +587,18 @@ template <class T> void App::setSharedList(QSharedPointer<T> &member, QSharedPoi
 }
 
 Notifier *App::getNotifier() const {
+	QMutexLocker guard(&mNotifierMutex);
 	return mNotifier;
 }
 
 void App::setNotifier(Notifier *notifier) {
+	QMutexLocker guard(&mNotifierMutex);
 	mNotifier = notifier;
+}
+
+void App::withNotifier(const std::function<void(Notifier *)> &fn) const {
+	QMutexLocker guard(&mNotifierMutex);
+	if (mNotifier) fn(mNotifier);
 }
 
 EventCountNotifier *App::getEventCountNotifier() const {

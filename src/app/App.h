@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QMutex>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
@@ -169,10 +170,15 @@ public:
 	void sendCommand(bool withArguments);
 	void connectCliModel();
 
-	// The in-app notifier, null until the user interface made one. Any thread: the telephony
-	// driver reads it in the core thread. Whoever sets it clears it before deleting it.
+	// The in-app notifier, null until the user interface made one. Whoever sets it clears it
+	// before deleting it: setNotifier waits for a use by withNotifier to end, so that once it
+	// returns no thread holds the old one.
 	Notifier *getNotifier() const;
 	void setNotifier(Notifier *notifier);
+	// Runs fn with the notifier, when there is one, kept from being taken away meanwhile. Any
+	// thread: the telephony driver hands its events over in the core thread while the UI thread
+	// may be ending. fn must not wait for the UI thread.
+	void withNotifier(const std::function<void(Notifier *)> &fn) const;
 	EventCountNotifier *getEventCountNotifier() const;
 	int getEventCount() const;
 
@@ -379,7 +385,8 @@ private:
 	QList<QPointer<QQmlComponent>> mPreloads;
 	bool mCleaned = false;
 	std::unique_ptr<QCommandLineParser> mParser;
-	std::atomic<Notifier *> mNotifier{nullptr};
+	Notifier *mNotifier = nullptr;
+	mutable QMutex mNotifierMutex;
 	EventCountNotifier *mEventCountNotifier = nullptr;
 	QSystemTrayIcon *mSystemTrayIcon = nullptr;
 	QPointer<QQuickWindow> mMainWindow;

@@ -390,19 +390,20 @@ void App::promptForCredentials(const std::shared_ptr<kestrova::Core> &core,
 // What the core-thread models hand over ------------------------------------------------------
 
 void App::notifyIncomingCall(const std::shared_ptr<kestrova::Call> &call) {
-	Notifier *notifier = getNotifier();
-	if (!notifier) {
-		qWarning().noquote() << log().arg("App notifier is null ! Cannot display call notification");
-		return;
-	}
-	qInfo().noquote() << log().arg("Incoming received, display call notification");
-	notifier->notifyReceivedCall(NotifierValues::incomingCall(call));
+	bool notified = false;
+	withNotifier([&](Notifier *notifier) {
+		qInfo().noquote() << log().arg("Incoming received, display call notification");
+		notifier->notifyReceivedCall(NotifierValues::incomingCall(call));
+		notified = true;
+	});
+	if (!notified) qWarning().noquote() << log().arg("App notifier is null ! Cannot display call notification");
 }
 
 void App::notifyReceivedMessages(const std::shared_ptr<kestrova::ChatRoom> &room,
                                  const std::list<std::shared_ptr<kestrova::ChatMessage>> &messages) {
-	if (Notifier *notifier = getNotifier())
+	withNotifier([&](Notifier *notifier) {
 		notifier->notifyReceivedMessages(NotifierValues::receivedMessages(room, messages));
+	});
 }
 
 void App::publishCallPresence(int callCount) {

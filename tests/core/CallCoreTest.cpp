@@ -363,6 +363,37 @@ private slots:
 		QTRY_VERIFY(stillRegistered().isEmpty());
 	}
 
+	// Guards the conference handler, which runs in the core thread, reading its mirror while the
+	// UI thread deletes it (a race the thread sanitizer reports).
+	void mirrorDeletedWhileItsConferenceChanges() {
+		kestrova::sim::peer("sip:bob@remote.org")->setAnswer(kestrova::sim::Peer::Answer::Accept);
+		std::shared_ptr<kestrova::Conference> conference;
+		const auto call = inCore<std::shared_ptr<kestrova::Call>>([&] {
+			conference = core()->createConferenceWithParams(core()->createConferenceParams(nullptr));
+			conference->inviteParticipants({kestrova::Address::parse("sip:bob@remote.org")},
+			                               core()->createCallParams(nullptr));
+			return core()->getCalls().back();
+		});
+		for (int round = 0; round < 10; ++round) {
+			auto made = inCore<QSharedPointer<CallCore>>([&] { return CallCore::create(call); });
+			const std::shared_ptr<CallModel> model = made->getModel();
+			std::atomic<bool> started{false}, stop{false};
+			ThreadHandoff::post(App::getKestrovaThread()->getThreadId(), [&, model] {
+				for (int i = 0; i < 500 && (i == 0 || !stop); ++i) {
+					emit model->conferenceChanged(conference);
+					started = true;
+				}
+			});
+			QTRY_VERIFY(started);
+			made.reset();
+			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+			stop = true;
+			syncCoreThread();
+			QCoreApplication::processEvents();
+		}
+		settle();
+	}
+
 	void mirrorDestroyedWithEventsInFlight() {
 		const auto call = incomingCall();
 		auto made = mirror(call);

@@ -147,7 +147,8 @@ private slots:
 		QTest::newRow("back slash") << "a\\b" << false;
 		QTest::newRow("dot dot") << ".." << false;
 		QTest::newRow("dot") << "." << false;
-		QTest::newRow("empty") << "" << false;
+		// A contact without given and family names was refused its card.
+		QTest::newRow("empty") << "" << true;
 	}
 	void vCardFiles() {
 		QFETCH(QString, name);

@@ -245,6 +245,19 @@ TestCase {
 		compare(UtilsCpp.getClipboardText(), "world")
 	}
 
+	// Guards the two buttons of each message that a keyboard user tabbed onto without seeing them.
+	function test_focusShowsTheMessageActions() {
+		const view = bubble(remote("hello").message)
+		const actions = findChild(view, "hoverActions")
+		compare(actions.opacity, 0, "not seen without the pointer or the focus")
+		for (const name of ["optionsMenu", "reactionButton"]) {
+			const button = findChild(view, name)
+			button.forceActiveFocus(Qt.TabFocusReason)
+			verify(button.activeFocus, name)
+			compare(actions.opacity, 1, name + " is seen while it has the focus")
+		}
+	}
+
 	function chooser(view) {
 		const button = findChild(view, "reactionButton")
 		button.open()

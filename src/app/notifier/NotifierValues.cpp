@@ -63,8 +63,15 @@ NotifierValues::receivedMessages(const std::shared_ptr<kestrova::ChatRoom> &room
 		read.senderName = ToolModel::getDisplayName(message->getFromAddress());
 		read.senderAddress = ToolModel::uriOnly(message->getFromAddress());
 		read.hasFileTransfer = message->hasFileContent();
-		for (const auto &content : message->getContents())
+		for (const auto &content : message->getContents()) {
 			if (content->isText()) read.texts << Utils::coreStringToAppString(content->getUtf8Text());
+			if (content->isVoiceRecording()) read.isVoiceRecording = true;
+			// The invitation's line is made from its first iCalendar content.
+			if (content->isIcalendar() && !read.hasConferenceInvitation) {
+				read.hasConferenceInvitation = true;
+				read.invitationText = ToolModel::getMessageFromContent(content);
+			}
+		}
 		values.messages << read;
 	}
 	if (!messages.empty()) {

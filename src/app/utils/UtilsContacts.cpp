@@ -135,8 +135,9 @@ void Utils::openContactAtAddress(const QString &address) {
 }
 
 QString Utils::createVCardFile(const QString &username, const QString &vcardAsString) {
-	// The name comes from contact data (directories fill it): it must stay a plain file name.
-	if (username.isEmpty() || username == QLatin1String(".") || username == QLatin1String("..") ||
+	// The name comes from contact data (directories fill it): it must stay a plain file name. A
+	// contact without given and family names is still shared, as ".vcf".
+	if (username == QLatin1String(".") || username == QLatin1String("..") ||
 	    username.contains(QLatin1Char('/')) || username.contains(QLatin1Char('\\')) || username.contains(QChar(0)))
 		return QString();
 	const QString path = Paths::getVCardsPath() + username + QStringLiteral(".vcf");

@@ -197,14 +197,17 @@ void CallCore::connectEvents() {
 			}
 	});
 
-	on(&CallModel::conferenceChanged, [this, bridge](const std::shared_ptr<kestrova::Conference> &conference) {
+	// The handler runs in the core thread, while the mirror may be being deleted in the UI thread:
+	// it reads nothing of the mirror, its log prefix taken here.
+	const QString prefix = log();
+	on(&CallModel::conferenceChanged, [prefix, bridge](const std::shared_ptr<kestrova::Conference> &conference) {
 		QSharedPointer<ConferenceCore> mirror;
 		if (conference) {
 			const auto connection = bridge.toStrongRef();
 			if (connection && !connection->mModel->videoEnabled()) connection->mModel->enableVideo(true);
 			mirror = ConferenceCore::create(conference);
 			const auto params = conference->getCurrentParams();
-			qInfo().noquote() << log().arg("Conference changed, security level:")
+			qInfo().noquote() << prefix.arg("Conference changed, security level:")
 			                  << (params ? KestrovaEnums::toString(params->getSecurityLevel())
 			                             : QStringLiteral("no conference params"));
 			const auto level = params && params->getSecurityLevel() == kestrova::Conference::SecurityLevel::EndToEnd

@@ -424,8 +424,9 @@ Control.Control {
 				Layout.alignment: Qt.AlignVCenter
 				spacing: Utils.getSizeWithScreenRatio(7)
 				layoutDirection: mainItem.isRemoteMessage ? Qt.LeftToRight : Qt.RightToLeft
+				// Shown under the pointer, and to a keyboard user on the button that has the focus.
 				opacity: mainItem.hovered || optionsMenu.hovered || reactionButton.hovered || optionsMenu.popup.visible
-					|| reactionButton.popup.visible ? 1 : 0
+					|| reactionButton.popup.visible || optionsMenu.activeFocus || reactionButton.activeFocus ? 1 : 0
 
 				PopupButton {
 					id: optionsMenu
