@@ -104,10 +104,13 @@ public:
 	Q_INVOKABLE static void forceCrash();
 	// The folder of call recordings and snapshots.
 	Q_INVOKABLE static QString getCaptureDirpaths();
-	// Starts a program detached, without a shell: `command` is split into the program and its
-	// arguments (QProcess::splitCommand: blanks separate, double quotes group). After the split, "$1".."$9" inside each
-	// argument are replaced by values[0..8], so a value stays within its argument whatever it contains.
-	static void runCommandLine(const QString &command, const QStringList &values = {});
+	// Starts a program detached, without a shell, from a CommandTemplate line filled with
+	// values[0..8] in place of "$1".."$9". Nothing starts when the template refuses the line (a
+	// placeholder in the program word, or a value that would begin an argument with "-"); the
+	// answer is then why, for the log, else empty.
+	static QString runCommandLine(const QString &command, const QStringList &values = {});
+	// Whether the line's program word holds a placeholder: such a line is never run.
+	Q_INVOKABLE static bool commandLineProgramHasPlaceholder(const QString &command);
 	// "Orvelle-Desktop/<version>" and "<os-type>/<os-version>" for the SIP user agent.
 	static QString getApplicationProduct();
 	static QString getOsProduct();

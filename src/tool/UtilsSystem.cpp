@@ -1,6 +1,7 @@
 // System and process helpers: clipboard, cursor, child programs, product names, tokens.
 #include "UtilsBase.h"
 
+#include "tool/CommandTemplate.h"
 #include "tool/Paths.h"
 
 #include <QClipboard>
@@ -52,25 +53,14 @@ void UtilsBase::forceCrash() {
 	std::abort();
 }
 
-void UtilsBase::runCommandLine(const QString &command, const QStringList &values) {
-	QStringList arguments = QProcess::splitCommand(command);
-	if (arguments.isEmpty()) return;
-	static const QRegularExpression placeholder(QStringLiteral("\\$([1-9])"));
-	for (QString &argument : arguments) {
-		// One pass: a value is inserted as it is and never scanned for placeholders itself.
-		QString expanded;
-		qsizetype last = 0;
-		for (auto it = placeholder.globalMatch(argument); it.hasNext();) {
-			const QRegularExpressionMatch match = it.next();
-			const int index = match.captured(1).toInt() - 1;
-			expanded += argument.mid(last, match.capturedStart() - last);
-			expanded += index < values.size() ? values.at(index) : match.captured();
-			last = match.capturedEnd();
-		}
-		argument = expanded + argument.mid(last);
-	}
-	const QString program = arguments.takeFirst();
-	QProcess::startDetached(program, arguments);
+QString UtilsBase::runCommandLine(const QString &command, const QStringList &values) {
+	const CommandTemplate::Command filled = CommandTemplate(command).fill(values);
+	if (filled.refusal.isEmpty()) QProcess::startDetached(filled.program, filled.arguments);
+	return filled.refusal;
+}
+
+bool UtilsBase::commandLineProgramHasPlaceholder(const QString &command) {
+	return CommandTemplate(command).programHasPlaceholder();
 }
 
 QString UtilsBase::getApplicationProduct() {

@@ -48,12 +48,13 @@ class CoreModelCallPolicyTest : public QObject {
 		runInCoreThread([&] { config->setString("ui", key, value); });
 	}
 	// A script that writes the count of its further arguments, then each, one per line, into the
-	// file its first argument names.
+	// file its first argument names (run by a shell, or as a program of its own).
 	QString argumentsScript() {
 		const QString path = fixture().path("args.sh");
 		QFile script(path);
 		if (!script.open(QIODevice::WriteOnly)) return {};
-		script.write("out=\"$1\"; shift\nprintf '%s\\n' \"$#\" \"$@\" > \"$out.part\" && mv \"$out.part\" \"$out\"\n");
+		script.write("#!/bin/sh\nout=\"$1\"; shift\nprintf '%s\\n' \"$#\" \"$@\" > \"$out.part\" && mv \"$out.part\" "
+		             "\"$out\"\n");
 		return path;
 	}
 	static QStringList readLines(const QString &path) {
@@ -236,6 +237,59 @@ private slots:
 		QDir work(QDir::currentPath());
 		for (const char *name : {"pwned1", "pwned2", "pwned3"})
 			QVERIFY2(!work.exists(name) && !QFile::exists(fixture().path(name)), name);
+	}
+
+	// Regression: a caller's names chose the program ("$1 incoming") or became its options ("-o<file>"
+	// made sort write a file of the caller's choosing); such a call now runs nothing and says why.
+	void configuredCommandNeverTakesACallerAsProgramOrOption_data() {
+		QTest::addColumn<QString>("command"); // %S: the arguments script, %O: its output file
+		QTest::addColumn<QString>("peer");    // %T: a file the caller would have written
+		QTest::addColumn<QString>("refusal"); // %L: the length of "-o%T"; empty: the command runs
+		QTest::addColumn<QStringList>("arguments");
+		QTest::newRow("sort writing the caller's file")
+		    << "/usr/bin/sort $2"
+		    << "\"-o%T\" <sip:eve@remote.org>"
+		    << "the value of \"$2\" (%L characters) begins with \"-\"" << QStringList();
+		QTest::newRow("options to a script")
+		    << "/bin/sh \"%S\" \"%O\" $1 $2"
+		    << "\"--exec=/bin/sh\" <sip:--output=x@remote.org>"
+		    << "the value of \"$1\" (10 characters) begins with \"-\"" << QStringList();
+		QTest::newRow("the caller's program") << "$1 \"%O\" incoming"
+		                                      << "sip:%S@remote.org"
+		                                      << "its program word holds a placeholder" << QStringList();
+		QTest::newRow("dashes within the template's arguments")
+		    << "/bin/sh \"%S\" \"%O\" --from=$1 \"x$2\""
+		    << "\"--exec=/bin/sh\" <sip:--output=x@remote.org>"
+		    << "" << QStringList{"--from=--output=x", "x--exec=/bin/sh"};
+	}
+	void configuredCommandNeverTakesACallerAsProgramOrOption() {
+		QFETCH(QString, command);
+		QFETCH(QString, peer);
+		QFETCH(QString, refusal);
+		QFETCH(QStringList, arguments);
+		const QString script = argumentsScript();
+		QVERIFY(QFile(script).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+		const QString output = fixture().path("out.txt");
+		const QString target = fixture().path("chosen.txt");
+		writeUi("command_line", QString(command).replace("%S", script).replace("%O", output).toStdString());
+		MessageCapture capture;
+		callFrom(QString(peer).replace("%T", target).replace("%S", script).toStdString());
+		if (refusal.isEmpty()) {
+			QTRY_VERIFY(QFile::exists(output));
+			QCOMPARE(readLines(output), QStringList{QString::number(arguments.size())} + arguments);
+			QCOMPARE(capture.count(QtWarningMsg, "Incoming call command not run"), 0);
+			return;
+		}
+		QCOMPARE(capture.count(QtWarningMsg, "Incoming call command not run for this call: " +
+		                                         QString(refusal).replace("%L", QString::number(target.size() + 2))),
+		         1);
+		// A later command that does run: one started before it would have run by then.
+		const QString sentinel = fixture().path("sentinel");
+		writeUi("command_line", QString("touch \"%1\"").arg(sentinel).toStdString());
+		callFrom("sip:carol@remote.org");
+		QTRY_VERIFY(QFile::exists(sentinel));
+		QVERIFY(!QFile::exists(output));
+		QVERIFY(!QFile::exists(target));
 	}
 
 	void configuredCommandCanBeOff_data() {

@@ -13,7 +13,8 @@ using namespace orvelle::test;
 
 namespace {
 const QString Domain = "demo.example";
-const QString Greeting = "Hi, it's Maya! Type maya in New call to call me, or write to me in Team chat.";
+const QString Greeting =
+    "Hi, it's Maya! Type maya in New call and pick my address to call me, or write to me in Team chat.";
 constexpr int TwoRingsMs = 300;
 constexpr int Never = 600000;
 

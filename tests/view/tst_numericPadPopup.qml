@@ -44,10 +44,14 @@ TestCase {
 		id: wiped
 		signalName: "wipe"
 	}
+	SignalSpy {
+		id: typed
+		signalName: "textTyped"
+	}
 
 	function makePopup(properties) {
 		const popup = createTemporaryObject(popupComponent, testCase, properties || {})
-		for (const spy of [pressed, launched, wiped]) {
+		for (const spy of [pressed, launched, wiped, typed]) {
 			spy.target = popup
 			spy.clear()
 		}
@@ -90,6 +94,29 @@ TestCase {
 		compare(pressed.signalArguments.map(args => args[0]), data.sent)
 		compare(launched.count, data.calls)
 		compare(findChild(popup.numericPad, "callButton").visible, data.lastRow)
+	}
+
+	// What the focused pad does not take comes out as text for the field; the pad's own keys,
+	// shortcuts and Escape do not.
+	function test_keysThePadLeaves_data() {
+		return [
+			{ tag: "main-row digit", key: Qt.Key_5, modifiers: Qt.NoModifier, typed: ["5"], sent: [], open: true },
+			{ tag: "letter", key: Qt.Key_M, modifiers: Qt.NoModifier, typed: ["m"], sent: [], open: true },
+			{ tag: "keypad digit", key: Qt.Key_5, modifiers: Qt.KeypadModifier, typed: [], sent: ["5"], open: true },
+			{ tag: "shortcut", key: Qt.Key_C, modifiers: Qt.ControlModifier, typed: [], sent: [], open: true },
+			{ tag: "Escape", key: Qt.Key_Escape, modifiers: Qt.NoModifier, typed: [], sent: [], open: false }
+		]
+	}
+	function test_keysThePadLeaves(data) {
+		const popup = openPopup(makePopup())
+		tryVerify(() => popup.numericPad.activeFocus)
+		keyClick(data.key, data.modifiers)
+		compare(typed.signalArguments.map(args => args[0]), data.typed)
+		compare(pressed.signalArguments.map(args => args[0]), data.sent)
+		if (data.open)
+			verify(popup.opened)
+		else
+			tryVerify(() => !popup.visible)
 	}
 
 	function test_padSignalsComeOutOfThePopup() {

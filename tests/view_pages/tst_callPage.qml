@@ -473,6 +473,36 @@ TestCase {
 		compare(TestProbe.callees().length, 1)
 	}
 
+	// Regression: digits typed right after the pad opened, before any click in the field, were lost.
+	function test_keysTypedOnTheOpenedPadReachTheField() {
+		open()
+		window.requestActivate()
+		tryVerify(() => window.active, 5000)
+		page.goToNewCall()
+		tryCompare(page.listStackView, "busy", false)
+		waitForRendering(page)
+		const searchBar = page.listStackView.currentItem.callContactsList.searchBar
+		const pad = page.numericPadPopupItem
+		mouseClick(findChild(searchBar, "dialerButton"))
+		tryCompare(pad, "opened", true)
+		tryVerify(() => pad.numericPad.activeFocus)
+		// The number pad's digits press the pad's keys, whose characters come back to the field.
+		keyClick(Qt.Key_0, Qt.KeypadModifier)
+		keyClick(Qt.Key_6, Qt.KeypadModifier)
+		compare(searchBar.textField.text, "06")
+		// A digit of the main keyboard, which the pad does not take, goes on in the field.
+		keyClick(Qt.Key_1)
+		compare(searchBar.textField.text, "061")
+		verify(searchBar.hasActiveFocus)
+		keyClick(Qt.Key_2, Qt.KeypadModifier)
+		compare(searchBar.textField.text, "0612")
+		verify(pad.opened)
+		// Return in the field with the pad open calls what was typed.
+		keyClick(Qt.Key_Return)
+		tryVerify(() => TestProbe.callees().some(c => c.indexOf("0612@") >= 0), 5000)
+		compare(TestProbe.callees().length, 1)
+	}
+
 	function test_groupCallChecks() {
 		open()
 		page.goToNewCall()

@@ -50,6 +50,12 @@ TestCase {
 	}
 
 	SignalSpy {
+		id: commandLineSpy
+		target: SettingsCpp
+		signalName: "commandLineChanged"
+	}
+
+	SignalSpy {
 		id: finishedSpy
 		target: SettingsCpp
 		signalName: "saveFinished"
@@ -84,6 +90,7 @@ TestCase {
 		TestProbe.setMainWindow(null)
 		setFlag("disableCallRecordings", false)
 		setFlag("disableCommandLine", false)
+		setFlag("commandLine", "")
 		if (!SettingsCpp.isSaved)
 			saveAndWait()
 		Tovik7.reset()
@@ -148,6 +155,30 @@ TestCase {
 		field.text = ""
 		tryCompare(SettingsCpp, "commandLine", "", 5000)
 		verify(SettingsCpp.isSaved)
+	}
+
+	// Regression: a program word holding a placeholder was stored, and the caller's name then chose
+	// the program run on the call. The field says why and the setting keeps its value.
+	function test_commandLineNamingTheCallersProgramIsRefused_data() {
+		return [
+			{ tag: "user name as the program", text: "$1 incoming" },
+			{ tag: "display name in a quoted path", text: "\"/opt/hooks/$2\" --notify" }
+		]
+	}
+	function test_commandLineNamingTheCallersProgramIsRefused(data) {
+		const page = open("CallSettingsLayout", "Calls")
+		const field = findChild(page, "commandLineField")
+		commandLineSpy.clear()
+		field.contentItem.forceActiveFocus()
+		field.text = data.text
+		keyClick(Qt.Key_Return)
+		compare(field.errorMessage, "The program (first word) cannot contain $1 or $2: a caller would choose what runs")
+		// A good command typed next is the first and only one the settings model announces.
+		field.text = "/usr/bin/notify-send $1"
+		keyClick(Qt.Key_Return)
+		compare(field.errorMessage, "")
+		tryCompare(SettingsCpp, "commandLine", "/usr/bin/notify-send $1", 5000)
+		compare(commandLineSpy.count, 1)
 	}
 
 	// The devices form (and its microphone test) lives only while the settings tab shows Calls.

@@ -1534,6 +1534,11 @@
         <extracomment>&quot;command &quot;https://example.org/incoming?phone=$1&amp;displayName=$2&quot;&quot;</extracomment>
         <translation>befehl &quot;https://example.org/incoming?phone=$1&amp;displayName=$2&quot;</translation>
     </message>
+    <message>
+        <source>settings_calls_command_line_error_program_placeholder</source>
+        <extracomment>&quot;The program (first word) cannot contain $1 or $2: a caller would choose what runs&quot;</extracomment>
+        <translation>Das Programm (erstes Wort) darf weder $1 noch $2 enthalten: Ein Anrufer würde bestimmen, was ausgeführt wird</translation>
+    </message>
 </context>
 <context>
     <name>CallSettingsPanel</name>

@@ -1534,6 +1534,11 @@
         <extracomment>&quot;command &quot;https://example.org/incoming?phone=$1&amp;displayName=$2&quot;&quot;</extracomment>
         <translation>command &quot;https://example.org/incoming?phone=$1&amp;displayName=$2&quot;</translation>
     </message>
+    <message>
+        <source>settings_calls_command_line_error_program_placeholder</source>
+        <extracomment>&quot;The program (first word) cannot contain $1 or $2: a caller would choose what runs&quot;</extracomment>
+        <translation>The program (first word) cannot contain $1 or $2: a caller would choose what runs</translation>
+    </message>
 </context>
 <context>
     <name>CallSettingsPanel</name>

@@ -1534,6 +1534,11 @@
         <extracomment>&quot;command &quot;https://example.org/incoming?phone=$1&amp;displayName=$2&quot;&quot;</extracomment>
         <translation>commande &quot;https://example.org/incoming?phone=$1&amp;displayName=$2&quot;</translation>
     </message>
+    <message>
+        <source>settings_calls_command_line_error_program_placeholder</source>
+        <extracomment>&quot;The program (first word) cannot contain $1 or $2: a caller would choose what runs&quot;</extracomment>
+        <translation>Le programme (premier mot) ne peut pas contenir $1 ou $2 : un appelant choisirait ce qui s’exécute</translation>
+    </message>
 </context>
 <context>
     <name>CallSettingsPanel</name>

@@ -80,9 +80,12 @@ void CoreModel::runConfiguredCommand(const CorePtr &core, const std::shared_ptr<
 	if (command.isEmpty()) return;
 	const auto remote = call->getRemoteAddress();
 	const QString username = UtilsBase::coreStringToAppString(remote->getUsername());
-	const auto log = call->getCallLog();
-	const auto meeting = log ? log->getConferenceInfo() : nullptr;
+	const auto callLog = call->getCallLog();
+	const auto meeting = callLog ? callLog->getConferenceInfo() : nullptr;
 	const QString name = UtilsBase::coreStringToAppString(meeting ? meeting->getSubject() : remote->getDisplayName());
-	// No shell: the caller's names fill "$1" and "$2" as whole arguments and cannot reach beyond.
-	UtilsBase::runCommandLine(command, {username, name});
+	// No shell: the caller's names fill "$1" and "$2" within their arguments; a line that would let
+	// them choose the program or one of its options is not run.
+	const QString refusal = UtilsBase::runCommandLine(command, {username, name});
+	if (!refusal.isEmpty())
+		qWarning().noquote() << log().arg("Incoming call command not run for this call: " + refusal);
 }

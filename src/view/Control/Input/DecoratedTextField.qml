@@ -19,6 +19,8 @@ FormItemLayout {
 	property var isValid: function (text) {
 		return true
 	}
+	// What the error line says when isValid refuses the text; empty for the generic message.
+	property string formatErrorMessage: ""
 	readonly property var value: {
 		const owner = propertyOwnerGui ? propertyOwnerGui.core : propertyOwner
 		return owner ? owner[propertyName] : undefined
@@ -57,8 +59,12 @@ FormItemLayout {
 		onValidationChecked: valid => {
 			if (valid)
 				return
-			mainItem.errorMessage = !canBeEmpty && empty ? qsTr("textfield_error_message_cannot_be_empty")
-														 : qsTr("textfield_error_message_unknown_format")
+			if (!canBeEmpty && empty)
+				mainItem.errorMessage = qsTr("textfield_error_message_cannot_be_empty")
+			else if (mainItem.formatErrorMessage.length > 0)
+				mainItem.errorMessage = mainItem.formatErrorMessage
+			else
+				mainItem.errorMessage = qsTr("textfield_error_message_unknown_format")
 		}
 	}
 }

@@ -9,7 +9,7 @@ import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
 // button that opens it. What was typed is published as `text` once typing pauses for 300 ms (at
 // once without delaySearch); flush() publishes it now, for a reader that acts on it at once. Pad
 // characters are appended to the field; keypad keys and Return typed in the field go to the pad
-// while it is open.
+// while it is open, and text typed on the pad that it does not take brings the user back here.
 FocusScope {
 	id: mainItem
 
@@ -201,6 +201,11 @@ FocusScope {
 		}
 		function onWipe() {
 			textField.text = textField.text.slice(0, -1)
+		}
+		// Typed while the pad had the focus: the user goes on in the field, the pad still open.
+		function onTextTyped(text) {
+			textField.forceActiveFocus()
+			textField.insert(textField.cursorPosition, text)
 		}
 	}
 	// A call asked for from the pad is placed with the whole number.

@@ -7,8 +7,9 @@ import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
 
 // A popup around one dial pad, lent to whoever opened it: the pad's keys, call and erase requests
 // come out as the popup's own signals, and key events typed elsewhere are handed in through
-// keyPadKeyPressed. Only Escape (or the owner) closes it: a press outside leaves it open, so the
-// user can go on typing in the field it feeds.
+// keyPadKeyPressed. What is typed while the pad has the focus and the pad leaves (a letter, a digit
+// of the main keyboard) comes out as textTyped, for the field it feeds. Only Escape (or the owner)
+// closes it: a press outside leaves it open, so the user can go on typing in that field.
 Control.Popup {
 	id: mainItem
 
@@ -22,6 +23,7 @@ Control.Popup {
 	signal keyPadKeyPressed(var event)
 	signal launchCall
 	signal wipe
+	signal textTyped(string text)
 
 	// Read before the popup takes the focus itself at opening, which would always read as "other".
 	property bool _openedFromKeyboard: false
@@ -72,6 +74,15 @@ Control.Popup {
 	contentItem: ColumnLayout {
 		spacing: 0
 		Accessible.role: Accessible.Dialog
+		// Keys the pad passed on: printable text without a shortcut modifier (Escape and the
+		// shortcuts go on to the popup and the window).
+		Keys.onPressed: event => {
+			const shortcut = event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)
+			if (shortcut || !/^[^\x00-\x1f\x7f]+$/.test(event.text))
+				return
+			mainItem.textTyped(event.text)
+			event.accepted = true
+		}
 		//: "Numeric Pad"
 		Accessible.name: qsTr("numeric_pad_accessible_name")
 

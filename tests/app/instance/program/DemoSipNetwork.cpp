@@ -157,8 +157,8 @@ void DemoSipNetwork::greet(const std::weak_ptr<kestrova::Core> &weak, const std:
 	// Only what the program offers: the main window has no place to read or answer a SIP message
 	// (a click on this one's alert opens Team chat), but a call to her is answered, and so is a
 	// message to her in Team chat.
-	const auto message =
-	    peer->sendMessage(core, to, "Hi, it's Maya! Type maya in New call to call me, or write to me in Team chat.");
+	const auto message = peer->sendMessage(
+	    core, to, "Hi, it's Maya! Type maya in New call and pick my address to call me, or write to me in Team chat.");
 	const auto room = message ? message->getChatRoom() : nullptr;
 	if (!room) return;
 	mRoomListener = std::make_shared<RoomListener>(this, weak);

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kestrova
 import SettingsCpp
+import UtilsCpp
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
 // The Calls page: audio and behaviour switches, the command run on each incoming call (written at
@@ -94,7 +95,8 @@ AbstractSettingsLayout {
 				propertyName: "callToneIndicationsEnabled"
 				propertyOwner: SettingsCpp
 			}
-			// Plain text written to the settings 200 ms after typing stops; nothing here runs it.
+			// Plain text written to the settings 200 ms after typing stops; nothing here runs it. A
+			// program word holding a placeholder would let a caller choose what runs: refused.
 			DecoratedTextField {
 				objectName: "commandLineField"
 				Layout.fillWidth: true
@@ -107,6 +109,9 @@ AbstractSettingsLayout {
 				propertyName: "commandLine"
 				propertyOwner: SettingsCpp
 				toValidate: true
+				isValid: text => !UtilsCpp.commandLineProgramHasPlaceholder(text)
+				//: "The program (first word) cannot contain $1 or $2: a caller would choose what runs"
+				formatErrorMessage: qsTr("settings_calls_command_line_error_program_placeholder")
 			}
 			RingtoneSetting {
 				objectName: "ringtoneSetting"
