@@ -8,6 +8,7 @@
 #include "core/contact/FriendGui.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
+#include "tool/Paths.h"
 
 #include <QSignalSpy>
 #include <kestrova/address.h>
@@ -398,6 +399,15 @@ private slots:
 		    << Edit([](FriendCore &c) { c.setAddressAt(0, "", "sip:Alice.L@Example.org"); })
 		    << QStringList{sip + "sip:Alice.L@Example.org"}
 		    << QStringList{"allAddressesChanged", "addressChanged", "isSavedChanged"} << QString();
+		// Regression: a password typed in an address was kept, shown on the contact's card and stored.
+		QTest::newRow("append an address with a password")
+		    << Edit([](FriendCore &c) { c.appendAddress("sip:nina:secret@example.org"); })
+		    << QStringList{sip + "sip:alice@example.org", sip + "sip:nina@example.org"}
+		    << QStringList{"allAddressesChanged", "addressChanged", "isSavedChanged"} << QString();
+		QTest::newRow("set a full address with a password")
+		    << Edit([](FriendCore &c) { c.setAddressAt(0, "", "sip:Nina:secret@Example.org;transport=tcp"); })
+		    << QStringList{sip + "sip:Nina@example.org;transport=tcp"}
+		    << QStringList{"allAddressesChanged", "addressChanged", "isSavedChanged"} << QString();
 		QTest::newRow("set what the factory refuses")
 		    << Edit([](FriendCore &c) { c.setAddressAt(0, "", "sip:a b@@x"); })
 		    << QStringList{sip + "sip:alice@example.org"} << QStringList{} << "Error|Invalid address|false";
@@ -448,6 +458,33 @@ private slots:
 		QCOMPARE(core->getDefaultAddress(), "sip:dee@example.org");
 		QCOMPARE(core->getDefaultFullAddress(), "\"Dee\" <sip:dee@example.org>");
 		QCOMPARE(recorder.take(), QStringList({"allAddressesChanged", "addressChanged"}));
+	}
+
+	// Regression: a password typed in a new contact's address reached its defaults, its card and
+	// the contacts' database.
+	void typedPasswordIsKeptNowhere() {
+		FriendGui gui;
+		FriendCore *core = gui.getCoreRaw();
+		core->setGivenName("Nina");
+		core->appendAddress("\"Nina\" <sip:nina:secret@example.org>");
+		QTRY_COMPARE(core->getAddresses().size(), 1);
+		core->appendAddress("sip:x@example.org");
+		QTRY_COMPARE(core->getAddresses().size(), 2);
+		core->setAddressAt(1, "", "sips:nina:secret@work.org");
+		QCOMPARE(core->getDefaultAddress(), "sip:nina@example.org");
+		QCOMPARE(core->getDefaultFullAddress(), "\"Nina\" <sip:nina@example.org>");
+		save(*core);
+		QVERIFY(core->getIsSaved());
+		const auto contact = core->getModel()->getFriend();
+		QCOMPARE(storedAddresses(contact), QStringList({"sip:nina@example.org", "sips:nina@work.org"}));
+		QVERIFY(!core->getVCard().contains("secret"));
+		QCOMPARE(texts(core->getAddresses()),
+		         QStringList({"SIP address=sip:nina@example.org", "SIP address=sips:nina@work.org"}));
+		QFile database(Paths::getAppLocalDirPath() + "friends.db");
+		QVERIFY(database.open(QIODevice::ReadOnly));
+		const QByteArray stored = database.readAll();
+		QVERIFY(stored.contains("nina@work.org"));
+		QVERIFY(!stored.contains("secret"));
 	}
 
 	// Saving ---------------------------------------------------------------------------------

@@ -139,6 +139,21 @@ private slots:
 		App::getInstance()->setChatList(nullptr);
 	}
 
+	// Regression: an address's password was logged as the chat was looked for and made, and kept
+	// in the room's participant.
+	void chatForAnAddressWithAPassword() {
+		MessageCapture capture;
+		Answer made(Utils::getChatForAddress("sip:dora:secret@example.org"));
+		QTRY_VERIFY(answeredChat(made.get()));
+		QCOMPARE(answeredChat(made.get())->getParticipantAddress(), "sip:dora@example.org");
+		QVERIFY(capture.count(QtInfoMsg, "participant sip:dora@example.org") > 0);
+		Answer found(Utils::getChatForAddress("sip:dora:other@example.org"));
+		QTRY_VERIFY(answeredChat(found.get()));
+		QCOMPARE(answeredChat(found.get())->getParticipantAddress(), "sip:dora@example.org");
+		QCOMPARE(capture.all().filter("secret"), QStringList());
+		QCOMPARE(capture.all().filter("other"), QStringList());
+	}
+
 	// Regression: a participant's text that is no address was logged as typed.
 	void groupOfUninterpretableTexts() {
 		QTest::ignoreMessage(QtWarningMsg,
@@ -250,8 +265,15 @@ private slots:
 	}
 
 	// A room the core refuses: the warning, and the popup on the calls window with the address
-	// written without its display name.
+	// written without its display name (and without its password: it was shown).
+	void refusedCreationShowsThePopupOnTheCallsWindow_data() {
+		QTest::addColumn<QString>("address");
+		QTest::newRow("display name") << "\"Carol\" <sip:carol@example.org>";
+		QTest::newRow("display name and password") << "\"Carol\" <sip:carol:secret@example.org>";
+	}
 	void refusedCreationShowsThePopupOnTheCallsWindow() {
+		QFETCH(QString, address);
+		MessageCapture capture;
 		ToastWindow main;
 		ToastWindow calls(ToastWindow::Role::Calls);
 		// Secure mode with a peer of the account's own domain asks for a hosted room, which the
@@ -267,10 +289,11 @@ private slots:
 		});
 		const int roomsBefore = roomCount();
 		QTest::ignoreMessage(QtWarningMsg, "[Utils] Failed to create 1-1 conversation with sip:carol@example.org !");
-		Answer answer(Utils::getChatForAddress("\"Carol\" <sip:carol@example.org>"));
+		Answer answer(Utils::getChatForAddress(address));
 		QTRY_COMPARE(calls.toasts(),
 		             QStringList{"Error|Failed to create 1-1 conversation with sip:carol@example.org !|false"});
 		QVERIFY(main.toasts().isEmpty());
+		QCOMPARE(capture.all().filter("secret"), QStringList());
 		QVERIFY(!answer->getValue().isValid());
 		QCOMPARE(roomCount(), roomsBefore);
 	}

@@ -106,13 +106,14 @@ private slots:
 		QCOMPARE(reading.length, text.size());
 	}
 
-	// What was read keeps the parts the call does not use, for the roads that need them: a link's
-	// headers name its command.
-	void headersAndPasswordStayOnTheReading() {
+	// What was read keeps the headers the call does not use, for the roads that need them: a
+	// link's headers name its command. A password it keeps for none (regression: it was kept, and
+	// reached contacts, chats and logs).
+	void headersStayOnTheReadingAndPasswordsNowhere() {
 		const AddressReading reading =
 		    AddressReader::read("sip-orvelle:bob:pw@remote.org?ORVELLE-ACTION=bye&x=a==", Domain);
 		QVERIFY(reading);
-		QCOMPARE(reading.address->getPassword(), "pw");
+		QVERIFY(reading.address->getPassword().empty());
 		QCOMPARE(reading.address->getHeader("orvelle-action"), "bye");
 		QCOMPARE(reading.address->getHeader("x"), "a==");
 		QVERIFY(reading.callee()->getPassword().empty());

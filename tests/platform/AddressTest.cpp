@@ -53,11 +53,11 @@ private slots:
 		    "Bob <sip:bob@evil.example>", "bob", "", "good.example", 0, "sip:bob@good.example");
 		row("no user", "sip:example.org", "", "", "", "example.org", 0, "sip:example.org");
 		row("user and password", "sip:alice:secretword@atlanta.com;transport=tcp", "", "alice", "secretword",
-		    "atlanta.com", 0, "sip:alice:secretword@atlanta.com;transport=tcp");
+		    "atlanta.com", 0, "sip:alice@atlanta.com;transport=tcp");
 		row("escaped header value", "sips:alice@atlanta.com?subject=project%20x&priority=urgent", "", "alice", "",
 		    "atlanta.com", 0, "sips:alice@atlanta.com?priority=urgent&subject=project%20x");
 		row("telephone number, password and user=phone", "sip:+1-212-555-1212:1234@gateway.com;user=phone", "",
-		    "+1-212-555-1212", "1234", "gateway.com", 0, "sip:+1-212-555-1212:1234@gateway.com;user=phone");
+		    "+1-212-555-1212", "1234", "gateway.com", 0, "sip:+1-212-555-1212@gateway.com;user=phone");
 		row("telephone number with an extension and a port", "sip:+33123456789;ext=12@example.org:5070;user=phone", "",
 		    "+33123456789;ext=12", "", "example.org", 5070, "sip:+33123456789;ext=12@example.org:5070;user=phone");
 		row("IPv4 host", "sip:alice@192.0.2.4", "", "alice", "", "192.0.2.4", 0, "sip:alice@192.0.2.4");
@@ -182,6 +182,42 @@ private slots:
 	void refused() {
 		QFETCH(QString, text);
 		QVERIFY(!kestrova::Factory::get()->createAddress(text.toStdString()));
+	}
+
+	// Regression: an address's password was written wherever the address was, in log lines, on
+	// screens, in the contacts' database and to peers. Its printable forms leave it out and keep
+	// the rest; the parts read still hold it, for whoever asks for it by name.
+	void printableFormsHoldNoPassword_data() {
+		QTest::addColumn<QString>("text");
+		QTest::addColumn<QString>("full");
+		QTest::addColumn<QString>("uriOnly");
+		QTest::newRow("plain") << "sip:nina:secret@example.org"
+		                       << "sip:nina@example.org"
+		                       << "sip:nina@example.org";
+		QTest::newRow("display name, port, parameters and headers")
+		    << "\"Nina\" <sips:nina:secret@example.org:5061;transport=tcp?subject=hi>"
+		    << "\"Nina\" <sips:nina@example.org:5061;transport=tcp?subject=hi>"
+		    << "sips:nina@example.org:5061;transport=tcp?subject=hi";
+		QTest::newRow("escaped password") << "sip:nina:s%3Acr%40t@example.org"
+		                                  << "sip:nina@example.org"
+		                                  << "sip:nina@example.org";
+		QTest::newRow("telephone number") << "sip:+1-212-555-1212:secret@gateway.com;user=phone"
+		                                  << "sip:+1-212-555-1212@gateway.com;user=phone"
+		                                  << "sip:+1-212-555-1212@gateway.com;user=phone";
+	}
+	void printableFormsHoldNoPassword() {
+		QFETCH(QString, text);
+		auto address = kestrova::Address::parse(text.toStdString());
+		QVERIFY(address);
+		QVERIFY(!address->getPassword().empty());
+		QTEST(QString::fromStdString(address->asString()), "full");
+		QTEST(QString::fromStdString(address->asStringUriOnly()), "uriOnly");
+		// Read back, the same address without its password.
+		const auto again = kestrova::Address::parse(address->asString());
+		QVERIFY(again && again->equal(address) && again->getPassword().empty());
+		// A password set later is left out as well.
+		again->setPassword("other");
+		QCOMPARE(again->asString(), address->asString());
 	}
 
 	// Whatever the setters put in, what asString writes is an address that reads back the same.

@@ -275,6 +275,42 @@ private slots:
 		QVERIFY(lines.contains("UID:eve\\nTEL:+666"));
 	}
 
+	// Regression: an address of a server's card kept its password: shown with the contact, stored
+	// in the contacts' database and written back to the server.
+	void serversCardsKeepNoPassword() {
+		mServer->putCard("nina.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:nina\r\nFN:Nina Ray\r\n"
+		                             "IMPP:sip:nina:secret@example.org\r\nEND:VCARD\r\n");
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		const auto nina = mBook->findFriendByAddress(Address::parse("sip:nina@example.org"));
+		QVERIFY(nina);
+		QCOMPARE(nina->getAddress()->asString(), std::string("sip:nina@example.org"));
+		nina->edit();
+		nina->setName("Nina Rae");
+		nina->done();
+		QVERIFY(settle(*mCore, [&] { return !mServer->requests("PUT").isEmpty(); }));
+		const QStringList lines = QString::fromUtf8(mServer->requests("PUT").front().body).split("\r\n");
+		QCOMPARE(lines.filter(QRegularExpression("^IMPP")), QStringList{"IMPP:sip:nina@example.org"});
+		QVERIFY(!readFile(mDir.filePath("friends.db")).contains("secret"));
+
+		// Found by a search of the server, the same.
+		auto directory = std::make_shared<RemoteContactDirectory>(RemoteContactDirectory::Type::CardDav,
+		                                                          mServer->url().toStdString());
+		directory->setDelay(0);
+		mCore->addRemoteContactDirectory(directory);
+		mServer->putCard("nina.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:nina\r\nFN:Nina Ray\r\n"
+		                             "IMPP:sip:nina:secret@example.org;transport=tcp\r\nEND:VCARD\r\n");
+		auto search = mCore->createMagicSearch();
+		auto done = std::make_shared<SearchRecorder>();
+		search->addListener(done);
+		search->getContactsListAsync("nina", "", int(MagicSearch::Source::RemoteCardDAV),
+		                             MagicSearch::Aggregation::Friend);
+		QVERIFY(settle(*mCore, [&] { return done->count > 0; }));
+		QCOMPARE(search->getLastSearch().size(), size_t(1));
+		const auto found = search->getLastSearch().front();
+		QCOMPARE(found->getAddress()->asString(), std::string("sip:nina@example.org;transport=tcp"));
+		QVERIFY(!QString::fromStdString(found->getFriend()->getVcard()->asVcard4String()).contains("secret"));
+	}
+
 	void credentialsArePickedByRealm_data() {
 		QTest::addColumn<bool>("digest");
 		QTest::addColumn<QString>("realm"); // of the stored credentials

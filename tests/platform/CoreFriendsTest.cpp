@@ -1,6 +1,9 @@
 // The stand-in's contacts: vCard writing and reading, a contact's addresses, numbers, card fields
 // and devices, friend lists (look-ups, synchronisation, storage) and the replaceable dial plans.
+#include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
+
+#include "../../platform/kestrova/src/sqlite_db.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -415,6 +418,75 @@ private slots:
 		// One object per contact.
 		QCOMPARE(again->findFriend(Address::parse("sip:bob@example.org")), bobAgain);
 		QCOMPARE(again->getFriendListByName("app_friends")->getFriends().back(), bobAgain);
+	}
+
+	// Regression: a card's address kept its password, shown with the contact, stored in the
+	// contacts' database and sent back to a CardDAV server. The rest of the address stays.
+	void cardsKeepNoPassword() {
+		const auto card = Vcard::parse("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Nina\r\n"
+		                               "IMPP:sip:nina:secret@example.org;transport=tcp\r\n"
+		                               "X-SIP:\"Nina\" <sips:nina:secret@work.org>\r\n"
+		                               "IMPP:xmpp:nina@example.org\r\nEND:VCARD\r\n");
+		QVERIFY(card);
+		const std::list<std::string> kept{"sip:nina@example.org;transport=tcp", "\"Nina\" <sips:nina@work.org>",
+		                                  "xmpp:nina@example.org"};
+		QCOMPARE(card->getSipAddresses(), kept);
+		QVERIFY(!QString::fromStdString(card->asVcard4String()).contains("secret"));
+		const auto contact = makeCore()->createFriendFromVcard(card);
+		QCOMPARE(uris(contact->getAddresses()),
+		         (QStringList{"sip:nina@example.org;transport=tcp", "sips:nina@work.org"}));
+		// Set as text, the same.
+		card->setSipAddresses({"sip:nina:secret@example.org"});
+		QCOMPARE(card->getSipAddresses(), std::list<std::string>{"sip:nina@example.org"});
+	}
+
+	// Regression: contacts stored by an earlier version with a password in their addresses and
+	// card are read without it, the rest of each address kept, and the database loses it.
+	void anEarlierDatabaseLosesItsPasswords() {
+		{
+			detail::Database database;
+			QVERIFY(database.open(mDir.filePath("friends.db").toStdString()));
+			const std::string card = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Nina Ray\r\n"
+			                         "IMPP:sip:nina:secret@example.org\r\nIMPP:sip:nina:secret@work.org:5070\r\n"
+			                         "TEL:+33 1\r\nEND:VCARD\r\n";
+			const std::string rows =
+			    "CREATE TABLE friend_lists(id INTEGER PRIMARY KEY, name TEXT NOT NULL, type INTEGER NOT NULL, "
+			    "subscriptions INTEGER NOT NULL, uri TEXT NOT NULL DEFAULT '');"
+			    "CREATE TABLE friends(id INTEGER PRIMARY KEY, list_id INTEGER NOT NULL, name TEXT NOT NULL, "
+			    "address TEXT NOT NULL, vcard TEXT NOT NULL DEFAULT '', starred INTEGER NOT NULL DEFAULT 0, "
+			    "remote_href TEXT NOT NULL DEFAULT '', remote_etag TEXT NOT NULL DEFAULT '');"
+			    "CREATE TABLE friend_addresses(friend_id INTEGER NOT NULL, address TEXT NOT NULL);"
+			    "CREATE TABLE friend_phone_numbers(friend_id INTEGER NOT NULL, number TEXT NOT NULL, "
+			    "label TEXT NOT NULL);"
+			    "INSERT INTO friend_lists VALUES(1, 'app_friends', 0, 1, '');"
+			    "INSERT INTO friends VALUES(1, 1, 'Nina Ray', '\"Nina\" <sip:nina:secret@work.org:5070>', '" +
+			    card +
+			    "', 1, '', '');"
+			    "INSERT INTO friend_addresses VALUES(1, 'sip:nina:secret@example.org');"
+			    "INSERT INTO friend_addresses VALUES(1, 'sip:nina:secret@work.org:5070;transport=tls');"
+			    "INSERT INTO friend_phone_numbers VALUES(1, '+33 1', 'work');";
+			QCOMPARE(sqlite3_exec(database.db, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+		}
+		QVERIFY(platform_test::readFile(mDir.filePath("friends.db")).contains("secret"));
+		auto core = makeCore();
+		const auto list = core->getFriendListByName("app_friends");
+		QVERIFY(list);
+		QCOMPARE(list->getFriends().size(), size_t(1));
+		const auto nina = list->getFriends().front();
+		QCOMPARE(uris(nina->getAddresses()),
+		         (QStringList{"sip:nina@example.org", "sip:nina@work.org:5070;transport=tls"}));
+		QCOMPARE(nina->getAddress()->asStringUriOnly(), std::string("sip:nina@work.org:5070;transport=tls"));
+		QVERIFY(!QString::fromStdString(nina->getVcard()->asVcard4String()).contains("secret"));
+		QCOMPARE(entries(nina->getPhoneNumbersWithLabel()), (Numbers{{"+33 1", "work"}}));
+		QVERIFY(nina->getStarred());
+		// Found, hence called, by the address without its password.
+		QCOMPARE(core->findFriend(Address::parse("sip:nina@example.org")), nina);
+		QVERIFY(!platform_test::readFile(mDir.filePath("friends.db")).contains("secret"));
+
+		core.reset();
+		const auto again = makeCore()->getFriendListByName("app_friends");
+		QCOMPARE(uris(again->getFriends().front()->getAddresses()),
+		         (QStringList{"sip:nina@example.org", "sip:nina@work.org:5070;transport=tls"}));
 	}
 
 	void dialPlansCanBeReplaced() {

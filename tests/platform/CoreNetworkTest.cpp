@@ -367,8 +367,9 @@ private slots:
 		                      << "sip:bob@example.org";
 		QTest::newRow("phone") << "+33 6 12-34"
 		                       << "sip:+3361234@example.org";
+		// Read with its password, written without it.
 		QTest::newRow("user and password") << "bob:secret@remote.org"
-		                                   << "sip:bob:secret@remote.org";
+		                                   << "sip:bob@remote.org";
 		QTest::newRow("another scheme") << "tel:+33612"
 		                                << "";
 		QTest::newRow("scheme without user") << "sip:bob"

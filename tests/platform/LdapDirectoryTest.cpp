@@ -195,6 +195,10 @@ private slots:
 		QTest::newRow("bare user gets the SIP domain")
 		    << "Bob"
 		    << "mail,uid" << false << true << admin << QStringList{"Bob Stone sip:bob@domain.test"};
+		// Regression: an entry's address kept its password, shown and stored with the contact.
+		QTest::newRow("an address with a password")
+		    << "Ray"
+		    << "mail" << false << true << admin << QStringList{"Nina Ray sip:nina@sip.orvelle.test"};
 		QTest::newRow("a filter fragment finds its literal only")
 		    << "*)(uid=*"
 		    << "uid" << false << true << admin << QStringList{"*)(uid=* sip:odd@domain.test"};
@@ -239,7 +243,7 @@ private slots:
 		for (const auto &result : search->getLastSearch()) {
 			QCOMPARE(result->getSourceFlags(), int(MagicSearch::Source::LdapServers));
 			found << QString::fromStdString(result->getFriend()->getName() + " " +
-			                                result->getFriend()->getAddress()->asStringUriOnly());
+			                                result->getFriend()->getAddress()->asString());
 		}
 		QTEST(found, "expected");
 	}

@@ -546,6 +546,25 @@ TestCase {
 		compare(decodeURIComponent(query[2].substring("body=".length)), card)
 	}
 
+	// Regression: a contact's address holding a password showed it on the card, in the call
+	// button's accessible name and in the card shared.
+	function test_addressesShowNoPassword() {
+		open([{ name: "Nina Ray", address: "sip:nina:secret@example.org", addresses: ["sips:nina:secret@work.org"],
+				vcard: true }])
+		const detail = select("sip:nina@example.org")
+		const list = findChild(detail, "addressList")
+		tryCompare(list, "count", 2, 5000)
+		const shown = []
+		for (let i = 0; i < list.count; ++i) {
+			tryVerify(() => list.itemAtIndex(i), 5000)
+			shown.push(findChild(list.itemAtIndex(i), "addressText").text)
+			compare(findChild(list.itemAtIndex(i), "callAddressButton").Accessible.name,
+					"Call address " + shown[i])
+		}
+		compare(shown, ["sip:nina@example.org", "sips:nina@work.org"])
+		verify(page.selectedContact.core.getVCard().indexOf("secret") === -1)
+	}
+
 	function test_bannerNameIsLiteral() {
 		open([{ name: "<b>x</b>", address: "sip:x@example.org" }])
 		const detail = select("sip:x@example.org")

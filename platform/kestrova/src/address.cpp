@@ -394,11 +394,9 @@ void Address::clean() {
 
 std::string Address::uriOf(const Parts &parts) {
 	std::string uri = parts.secure ? "sips:" : "sip:";
-	if (!parts.username.empty()) {
-		uri += encode(parts.username, isUserChar);
-		if (!parts.password.empty()) uri += ":" + encode(parts.password, isPasswordChar);
-		uri += "@";
-	}
+	// Never the password: what is written of an address is logged, shown, stored and sent to
+	// peers, and no callee needs it.
+	if (!parts.username.empty()) uri += encode(parts.username, isUserChar) + "@";
 	uri += parts.domain;
 	if (parts.port > 0) uri += ":" + std::to_string(parts.port);
 	for (const auto &[name, value] : parts.params)

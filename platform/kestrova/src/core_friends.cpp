@@ -32,6 +32,9 @@ using detail::Statement;
 
 bool openFriendsDatabase(const std::string &path, Database &database) {
 	if (!database.open(path)) return false;
+	// What a save replaces is overwritten in the file, not left in its free pages: an earlier
+	// version stored addresses with their passwords.
+	sqlite3_exec(database.db, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
 	// One transaction for the schema and its upgrades: one flush to disk rather than one each.
 	sqlite3_exec(database.db, "BEGIN", nullptr, nullptr, nullptr);
 	if (sqlite3_exec(database.db, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -67,6 +70,16 @@ std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row) {
 	if (auto address = Address::parse(row.text(2))) contact->setAddress(address);
 	return contact;
 }
+
+// Whether an earlier version stored the contact's addresses with a password: the card's copies
+// were written from the same addresses.
+bool storedWithPassword(const std::string &mainAddress, const Friend &contact) {
+	const auto main = Address::parse(mainAddress);
+	const auto addresses = contact.getAddresses();
+	return (main && !main->getPassword().empty()) ||
+	       std::any_of(addresses.begin(), addresses.end(),
+	                   [](const auto &address) { return !address->getPassword().empty(); });
+}
 } // namespace
 
 std::string Core::friendsDatabasePath() const {
@@ -79,29 +92,37 @@ void Core::loadFriendLists() const {
 	const std::string path = friendsDatabasePath();
 	std::error_code error;
 	if (path.empty() || !std::filesystem::exists(path, error)) return;
-	Database database;
-	if (!openFriendsDatabase(path, database)) return;
-	Statement lists(database.db, "SELECT id, name, type, subscriptions, uri FROM friend_lists ORDER BY id");
-	Statement friends(
-	    database.db,
-	    "SELECT id, name, address, vcard, starred, remote_href, remote_etag FROM friends WHERE list_id = ? "
-	    "ORDER BY id");
-	if (!lists.stmt || !friends.stmt) return;
-	const std::weak_ptr<Core> self = const_cast<Core *>(this)->weak_from_this();
-	while (sqlite3_step(lists.stmt) == SQLITE_ROW) {
-		auto list = std::make_shared<FriendList>();
-		list->setDisplayName(lists.text(1));
-		list->setType(FriendList::Type(sqlite3_column_int(lists.stmt, 2)));
-		list->enableSubscriptions(sqlite3_column_int(lists.stmt, 3) != 0);
-		list->setUri(lists.text(4));
-		sqlite3_reset(friends.stmt);
-		sqlite3_bind_int64(friends.stmt, 1, sqlite3_column_int64(lists.stmt, 0));
-		while (sqlite3_step(friends.stmt) == SQLITE_ROW)
-			list->addFriend(readFriend(database.db, friends));
-		// Attached last: filling the list is no change to store.
-		list->setCore(self);
-		mFriendLists.push_back(list);
+	bool passwords = false;
+	{
+		Database database;
+		if (!openFriendsDatabase(path, database)) return;
+		Statement lists(database.db, "SELECT id, name, type, subscriptions, uri FROM friend_lists ORDER BY id");
+		Statement friends(
+		    database.db,
+		    "SELECT id, name, address, vcard, starred, remote_href, remote_etag FROM friends WHERE list_id = ? "
+		    "ORDER BY id");
+		if (!lists.stmt || !friends.stmt) return;
+		const std::weak_ptr<Core> self = const_cast<Core *>(this)->weak_from_this();
+		while (sqlite3_step(lists.stmt) == SQLITE_ROW) {
+			auto list = std::make_shared<FriendList>();
+			list->setDisplayName(lists.text(1));
+			list->setType(FriendList::Type(sqlite3_column_int(lists.stmt, 2)));
+			list->enableSubscriptions(sqlite3_column_int(lists.stmt, 3) != 0);
+			list->setUri(lists.text(4));
+			sqlite3_reset(friends.stmt);
+			sqlite3_bind_int64(friends.stmt, 1, sqlite3_column_int64(lists.stmt, 0));
+			while (sqlite3_step(friends.stmt) == SQLITE_ROW) {
+				const auto contact = readFriend(database.db, friends);
+				passwords = storedWithPassword(friends.text(2), *contact) || passwords;
+				list->addFriend(contact);
+			}
+			// Attached last: filling the list is no change to store.
+			list->setCore(self);
+			mFriendLists.push_back(list);
+		}
 	}
+	// Written again at once, as this version writes addresses: without their passwords.
+	if (passwords) saveFriendLists();
 }
 
 void Core::saveFriendLists() const {

@@ -5,6 +5,7 @@
 // characters.
 #include "kestrova/vcard.h"
 #include "content_lines.h"
+#include "kestrova/address.h"
 #include "kestrova/friend.h"
 #include "locked.h"
 #include "text.h"
@@ -105,6 +106,13 @@ std::string encodeParam(const std::string &value) {
 	return encoded.find_first_of(",;:") == std::string::npos ? encoded : '"' + encoded + '"';
 }
 
+// A SIP address without its password, whoever wrote the card: the card is shown, stored and sent
+// to servers, and no callee needs it. Any other text stays as it is.
+std::string withoutPassword(const std::string &text) {
+	const auto address = Address::parse(text);
+	return address && !address->getPassword().empty() ? address->asString() : text;
+}
+
 // An inline vCard 3.0 picture becomes a data URI.
 std::string photoValue(const content_lines::Property &property) {
 	const std::string encoding = upper(property.param("ENCODING"));
@@ -122,7 +130,14 @@ KESTROVA_LOCKED_PROPERTY(Vcard, std::string, getOrganization, setOrganization, m
 KESTROVA_LOCKED_PROPERTY(Vcard, std::string, getJobTitle, setJobTitle, mJobTitle)
 KESTROVA_LOCKED_PROPERTY(Vcard, std::string, getPhoto, setPhoto, mPhoto)
 KESTROVA_LOCKED_PROPERTY(Vcard, std::string, getUid, setUid, mUid)
-KESTROVA_LOCKED_PROPERTY(Vcard, std::list<std::string>, getSipAddresses, setSipAddresses, mSipAddresses)
+KESTROVA_LOCKED_GETTER(Vcard, std::list<std::string>, getSipAddresses, mSipAddresses)
+void Vcard::setSipAddresses(const std::list<std::string> &addresses) {
+	std::list<std::string> kept;
+	for (const auto &address : addresses)
+		kept.push_back(withoutPassword(address));
+	std::lock_guard<std::mutex> guard(mMutex);
+	mSipAddresses = std::move(kept);
+}
 KESTROVA_LOCKED_PROPERTY(Vcard, std::list<std::shared_ptr<FriendPhoneNumber>>, getPhoneNumbersWithLabel,
                          setPhoneNumbersWithLabel, mPhoneNumbers)
 

@@ -204,11 +204,15 @@ void FriendCore::setAddressAt(int index, const QString &label, const QString &ad
 	}
 	if (address == previous) return;
 	// Saving drops what the factory cannot parse: refuse it here, where the user can see it.
-	if (!kestrova::Factory::get()->createAddress(UtilsBase::appStringToCoreString(address))) {
+	const auto parsed = kestrova::Factory::get()->createAddress(UtilsBase::appStringToCoreString(address));
+	if (!parsed) {
 		showInvalidAddress();
 		return;
 	}
-	mAddressList[index] = UtilsBase::createFriendAddressVariant(newLabel, address);
+	// As typed, but for a password: no callee needs one, and the entry is shown and stored.
+	const QString kept = parsed->getPassword().empty() ? address : UtilsBase::coreStringToAppString(parsed->asString());
+	if (kept == previous) return;
+	mAddressList[index] = UtilsBase::createFriendAddressVariant(newLabel, kept);
 	emit addressChanged();
 	markUnsaved();
 }

@@ -71,8 +71,8 @@ QString LogText::address(const AddressReading &reading) {
 
 QString LogText::address(const std::shared_ptr<const kestrova::Address> &address) {
 	if (!address) return QString();
+	// The URI holds no password, whoever made the address.
 	const auto shown = address->clone();
-	shown->setPassword("");
 	// Headers carry a link's arguments, which may be addresses and passwords of their own. The
 	// display name is a person's name: left out, as the URI escapes everything else.
 	const bool headers = !shown->getHeaders().empty();

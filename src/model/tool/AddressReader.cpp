@@ -161,8 +161,10 @@ QString sipUriOf(const QString &given, const QString &domain) {
 	return atDefaultDomain(given, domain, false);
 }
 
-// A single name as a host ("sip:alice") is a user at the default domain.
+// A single name as a host ("sip:alice") is a user at the default domain. A password is kept by
+// no reading: no callee needs one, and what is read is shown, logged and stored.
 std::shared_ptr<kestrova::Address> completed(std::shared_ptr<kestrova::Address> address, const QString &domain) {
+	if (address) address->setPassword("");
 	if (!address || !address->getUsername().empty() || address->getPort() != 0) return address;
 	const std::string host = address->getDomain();
 	if (host.find('.') != std::string::npos || host.find(':') != std::string::npos) return address;

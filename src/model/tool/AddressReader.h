@@ -46,5 +46,6 @@ public:
 	// A SIP address without a user whose host is a single name ("sip:alice") names the user at the
 	// default domain. Text holding a control character is no address. Without a default domain a
 	// number or a name alone is none.
+	// The address read holds no password, whatever the text held.
 	static AddressReading read(const QString &text, const QString &defaultDomain);
 };

@@ -16,7 +16,7 @@ public:
 	// Null when text is not a valid sip/sips address by RFC 3261: a SIP or SIPS URI, alone or in
 	// angle brackets after a display name. User, password, parameters and headers are kept unescaped and
 	// escaped again where asString() writes them, so what it writes parses back to an equal
-	// address.
+	// address (without its password, which no string form writes).
 	static std::shared_ptr<Address> parse(const std::string &text);
 
 	std::shared_ptr<Address> clone() const;
@@ -39,7 +39,7 @@ public:
 
 	void setDisplayName(const std::string &name);
 	void setUsername(const std::string &username);
-	// An empty password takes it off: the address is written without one.
+	// Kept for getPassword() alone: no string form writes it.
 	void setPassword(const std::string &password);
 	void setDomain(const std::string &domain);
 	void setPort(int port);
@@ -54,7 +54,8 @@ public:
 	// Drops the URI parameters (but the transport) and the headers.
 	void clean();
 
-	// "Display" <sip:user@domain> when a display name is set, else the URI alone.
+	// "Display" <sip:user@domain> when a display name is set, else the URI alone. Neither form
+	// writes the password: they are what log lines, screens, files and peers get of an address.
 	std::string asString() const;
 	std::string asStringUriOnly() const;
 

@@ -37,7 +37,7 @@ public:
 	std::string getUid() const;
 	void setUid(const std::string &uid);
 
-	// IMPP values, in card order.
+	// IMPP values, in card order; a SIP address is kept without its password.
 	std::list<std::string> getSipAddresses() const;
 	void setSipAddresses(const std::list<std::string> &addresses);
 	// TEL values with their TYPE as label, in card order.
