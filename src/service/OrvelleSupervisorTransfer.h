@@ -173,7 +173,7 @@ public:
 	Q_INVOKABLE void downloadFile(const QVariantMap &file, const QUrl &destination = QUrl());
 	Q_INVOKABLE void previewFile(const QVariantMap &file);
 	Q_INVOKABLE void cancelPreview();
-	// The item's received name made safe for a "Save as" proposal ("attachment" when none is left).
+	// The item's received name made safe for a "Save as" proposal ("Attachment" when none is left).
 	Q_INVOKABLE QString saveName(const QVariantMap &item) const;
 
 	// The served types a web link may have, and the extension its file gets for each.

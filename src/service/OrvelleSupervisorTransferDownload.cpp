@@ -9,6 +9,7 @@
 #include "service/OrvelleSupervisorMedia.h"
 #include "service/OrvelleSupervisorProtocol.h"
 #include "service/Tovik7Media.h"
+#include "tool/file/FileNameLimit.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -117,8 +118,7 @@ void OrvelleSupervisorTransfer::setPosterMaker(PosterMaker maker) {
 }
 
 QString OrvelleSupervisorTransfer::saveName(const QVariantMap &item) const {
-	const QString name = Tovik7Media::safeName(item.value("name").toString());
-	return name.isEmpty() ? QStringLiteral("attachment") : name;
+	return FileNameLimit::safeName(item.value("name").toString());
 }
 
 void OrvelleSupervisorTransfer::previewFile(const QVariantMap &item) {

@@ -4,6 +4,7 @@
 // nothing executable reaches the desktop; received names reach the disk only made safe.
 #include "service/Tovik7LiveChatService.h"
 #include "service/Tovik7Media.h"
+#include "tool/file/FileNameLimit.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -46,7 +47,7 @@ void Tovik7LiveChatService::attachment(const QString &message, int index, const 
 	if (file.isEmpty()) return;
 	const QString key = message + ':' + QString::number(index);
 	const QString mime = text(file.value("mime"));
-	const QString name = safeName(text(file.value("name")));
+	const QString name = FileNameLimit::safeName(text(file.value("name")));
 	if (!acceptedMime(mime)) return;
 	if (mMediaCache.contains(key)) {
 		deliverMedia(mMediaCache.value(key), mime, name, action);
@@ -160,7 +161,7 @@ void Tovik7LiveChatService::deliverMedia(const QUrl &file, const QString &mime, 
 	} else if (action == u"save") {
 		// A whole path in the user's download folder: a bare name would land in the program's own.
 		const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-		emit saveReady(file, QUrl::fromLocalFile(QDir(folder).absoluteFilePath(safeName(name))));
+		emit saveReady(file, QUrl::fromLocalFile(QDir(folder).absoluteFilePath(name)));
 	} else if (action == u"copy") {
 		copyImage(file);
 	} else if (mime.startsWith("image/")) {

@@ -3,13 +3,13 @@
 // it; a retry resends exactly that file's content, request id included, so the service can tell
 // a repeat from a second reply.
 #include "service/Tovik7LiveChatService.h"
+#include "tool/file/FileNameLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QMimeDatabase>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QUuid>
 
@@ -18,21 +18,10 @@ constexpr int MaxDraft = 10000;
 constexpr qint64 MaxFile = 5242880;
 constexpr qint64 MaxSaved = 8388608;
 constexpr qint64 TypingEveryMs = 3000;
-constexpr int MaxNameLength = 180;
 } // namespace
 
 bool Tovik7LiveChatService::acceptedMime(const QString &mime) {
 	return mime == u"image/png" || mime == u"image/jpeg" || mime == u"image/webp" || mime == u"application/pdf";
-}
-
-QString Tovik7LiveChatService::safeName(const QString &name) {
-	static const QRegularExpression reserved(QStringLiteral("[\\x00-\\x1f<>:\"|?*]"));
-	QString result = QString(name).replace('\\', '/');
-	result = result.mid(result.lastIndexOf('/') + 1);
-	result.remove(reserved);
-	// "." and ".." name folders, not a file a visitor sent.
-	if (result.isEmpty() || result == u"." || result == u"..") return QStringLiteral("attachment");
-	return result.left(MaxNameLength);
 }
 
 QString Tovik7LiveChatService::fileMime(const QByteArray &bytes) {
@@ -75,7 +64,7 @@ void Tovik7LiveChatService::chooseFile(const QUrl &url) {
 	}
 	QVariantMap &entry = mDrafts[open];
 	entry.insert("file", url);
-	entry.insert("fileName", safeName(QFileInfo(file.fileName()).fileName()));
+	entry.insert("fileName", FileNameLimit::safeName(QFileInfo(file.fileName()).fileName()));
 	entry.insert("mime", mime);
 	clearError();
 }

@@ -114,9 +114,8 @@ public:
 	void submit(const QJsonObject &record);
 	// Sends an operation about the open conversation, then reloads it and the list.
 	void action(const QString &operation, QJsonObject body);
-	// Attachments: the four types taken, a name fit for the disk, the type the bytes show.
+	// Attachments: the four types taken, the type the bytes show.
 	static bool acceptedMime(const QString &mime);
-	static QString safeName(const QString &name);
 	static QString fileMime(const QByteArray &bytes);
 	// Media: a cached file of this service, and what an action does with it.
 	bool owned(const QUrl &url) const;

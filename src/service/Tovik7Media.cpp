@@ -1,7 +1,6 @@
 #include "Tovik7Media.h"
 
 #include "service/Tovik7AttachmentImageProvider.h"
-#include "tool/file/FileNameLimit.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -12,28 +11,7 @@
 #include <algorithm>
 
 namespace {
-constexpr qsizetype SafeNameLimit = 180;
-constexpr qsizetype SafeNameKeep = 160;
-constexpr qsizetype SafeSuffixKeep = 16;
 constexpr qint64 MiB = 1048576;
-
-bool unsafe(char16_t c) {
-	switch (c) {
-	case '<':
-	case '>':
-	case ':':
-	case '"':
-	case '/':
-	case '\\':
-	case '|':
-	case '?':
-	case '*':
-		return true;
-	default:
-		break;
-	}
-	return c <= 0x1F || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
 
 QString sizeText(qint64 size) {
 	if (size < 1) return {};
@@ -120,21 +98,7 @@ QVariantList Tovik7Media::parse(const QVariant &files) {
 }
 
 QString Tovik7Media::safeName(const QString &name, qsizetype maxBytes) {
-	QString result = name;
-	for (QChar &c : result)
-		if (unsafe(c.unicode())) c = '_';
-	// Blanks that the leading dots uncover go as well: a name of dots and blanks has nothing left.
-	qsizetype start = 0;
-	while (start < result.size() && (result[start] == '.' || result[start].isSpace()))
-		++start;
-	result = result.mid(start).trimmed();
-	if (result.isEmpty()) return QStringLiteral("Attachment");
-	if (result.size() > SafeNameLimit) {
-		const QString kept = suffix(result).left(SafeSuffixKeep);
-		result = result.left(SafeNameKeep) + (kept.isEmpty() ? QString() : '.' + kept);
-	}
-	// Characters outside Latin take two to four bytes each: the file system counts bytes.
-	return FileNameLimit::fit(result, maxBytes);
+	return FileNameLimit::safeName(name, maxBytes);
 }
 
 bool Tovik7Media::openable(const QString &name) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "service/Tovik7Endpoints.h"
+#include "tool/file/FileNameLimit.h"
 
 #include <QNetworkRequest>
 #include <QUrl>
@@ -23,10 +24,9 @@ public:
 	// The descriptions of a message's "files": a JSON array text, a comma-separated text or a
 	// list. Entries that are not remote https attachments are left out.
 	static QVariantList parse(const QVariant &files);
-	// A name that is safe as a local file name: no path or shell-special characters, no control
-	// or bidirectional formatting characters, no leading dots, at most about 180 characters and
-	// maxBytes bytes of UTF-8 (cut at a character boundary, the extension kept).
-	static QString safeName(const QString &name, qsizetype maxBytes = 255);
+	// The local name of a received attachment: the one rule of every received name,
+	// FileNameLimit::safeName.
+	static QString safeName(const QString &name, qsizetype maxBytes = FileNameLimit::NameBytes);
 	// Whether a preview may hand the file to the system's default application.
 	static bool openable(const QString &name);
 	// Whether a download first requested at start may follow a redirect to next: to https on

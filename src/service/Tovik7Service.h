@@ -266,7 +266,8 @@ public:
 	Q_INVOKABLE void openSms(const QString &number);
 	Q_INVOKABLE QString smsNumberForAddress(const QString &address) const;
 	Q_INVOKABLE void startSmsFromCall(const QString &address);
-	// Digits only; exactly 10 of them get a leading "1".
+	// Digits only; exactly 10 of them get a leading "1", or keep their "+" when written after one
+	// (they carry their own country code). Reading the result again gives it unchanged.
 	static QString phone(const QString &text);
 	// Stable sort by the text of key: descending case-sensitive, ascending case-insensitive.
 	static QVariantList sorted(const QJsonArray &items, const QString &key, bool descending);

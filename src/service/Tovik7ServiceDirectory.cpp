@@ -20,7 +20,11 @@ QString Tovik7Service::phone(const QString &text) {
 	QString digits;
 	for (const QChar c : text)
 		if (c >= '0' && c <= '9') digits += c;
-	return digits.size() == 10 ? '1' + digits : digits;
+	if (digits.size() != 10) return digits;
+	// Ten digits are a North American number without its country code, unless given after a "+":
+	// then they carry their own code, and a "1" would name another party ("+47 22 12 34 56"). The
+	// "+" stays, so that the number reads the same when it is read again.
+	return text.trimmed().startsWith('+') ? '+' + digits : '1' + digits;
 }
 
 namespace {

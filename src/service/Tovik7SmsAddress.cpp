@@ -1,5 +1,7 @@
 #include "Tovik7SmsAddress.h"
 
+#include "service/Tovik7Service.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -18,9 +20,10 @@ QString Tovik7SmsAddress::fromCall(const QString &address) {
 		text = text.left(text.indexOf(stop) < 0 ? text.size() : text.indexOf(stop));
 	text = QUrl::fromPercentEncoding(text.toUtf8());
 	if (!numeric.match(text).hasMatch()) return {};
-	QString digits;
+	qsizetype digits = 0;
 	for (const QChar c : std::as_const(text))
-		if (c.isDigit()) digits += c;
-	if (digits.size() < 7 || digits.size() > 15) return {};
-	return digits.size() == 10 ? '1' + digits : digits;
+		if (c.isDigit()) ++digits;
+	if (digits < 7 || digits > 15) return {};
+	// The party's number as every SMS road reads it: "+47 22 12 34 56" is not "1 472 212 3456".
+	return Tovik7Service::phone(text);
 }

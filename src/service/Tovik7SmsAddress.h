@@ -5,7 +5,7 @@
 
 class Tovik7SmsAddress {
 public:
-	// The digits of a numeric user part or tel number (7 to 15 of them, a "1" in front of
-	// exactly 10); empty when the address holds no usable number.
+	// The number of a numeric user part or tel number (7 to 15 digits), as Tovik7Service::phone
+	// reads it; empty when the address holds no usable number.
 	static QString fromCall(const QString &address);
 };

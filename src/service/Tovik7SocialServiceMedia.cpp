@@ -5,6 +5,7 @@
 #include "Tovik7SocialService.h"
 #include "service/Tovik7JsonNumber.h"
 #include "service/Tovik7Media.h"
+#include "tool/file/FileNameLimit.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QNetworkReply>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <memory>
 
@@ -267,14 +267,12 @@ void Tovik7SocialService::requestSave(const QUrl &source, QString name) {
 		update();
 		return;
 	}
-	name = name.mid(name.lastIndexOf('/') + 1);
-	static const QRegularExpression unsafe(QStringLiteral("[<>:\"/\\\\|?*\\x00-\\x1f]"));
-	name.replace(unsafe, QStringLiteral("_"));
+	name = FileNameLimit::safeName(name);
 	const QString ext = QFileInfo(source.toLocalFile()).suffix().toLower();
-	if (name.trimmed().isEmpty() || name == u"Attachment")
+	if (name == u"Attachment")
 		name = (ext == u"mp4" ? "video." : "image.") + ext;
 	else if (QFileInfo(name).suffix().isEmpty())
-		name += "." + ext;
+		name = FileNameLimit::safeName(name + "." + ext);
 	const QString folder = mStorageDir + "/Saved images";
 	QDir().mkpath(folder);
 	emit saveReady(source, QUrl::fromLocalFile(QDir(folder).absoluteFilePath(name)));

@@ -1,6 +1,7 @@
 // The core-thread model of a message content: downloads by message state and under safe unique
 // names, opening files and folders, saving copies, thumbnails and the relay of the message state.
 #include "ChatTestSupport.h"
+#include "ReceivedFileNames.h"
 #include "UrlCatcher.h"
 
 #include "model/chat/ChatMessageContentModel.h"
@@ -133,9 +134,10 @@ private slots:
 		QTest::newRow("all 99 taken") << "a.png" << all << "";
 		QTest::newRow("a path is a name") << "../../x.desktop" << QStringList{} << "x.desktop";
 		QTest::newRow("an absolute path too") << "/etc/passwd" << QStringList{} << "passwd";
-		QTest::newRow("dot-dot") << ".." << QStringList{} << "";
-		QTest::newRow("dot") << "." << QStringList{} << "";
-		QTest::newRow("nothing") << "" << QStringList{} << "";
+		QTest::newRow("dot-dot") << ".." << QStringList{} << "Attachment";
+		QTest::newRow("dot") << "." << QStringList{} << "Attachment";
+		QTest::newRow("nothing") << "" << QStringList{} << "Attachment";
+		QTest::newRow("nothing, its fallback taken") << "" << QStringList{"Attachment"} << "Attachment (1).";
 		// Guards a save that failed on a name longer than the file system holds.
 		const QString han = QString::fromUtf8("\xe5\xa0\xb1"); // three bytes
 		QTest::newRow("long non-Latin name cut to 255 bytes")
@@ -166,6 +168,24 @@ private slots:
 		} else {
 			QCOMPARE(QString::fromStdString(content->getFilePath()), mFolder + target);
 		}
+		release(made);
+	}
+
+	// A file a peer sends is saved in the download folder under the one rule of received names.
+	void receivedNames_data() {
+		receivedFileNames();
+	}
+	void receivedNames() {
+		QFETCH(QString, name);
+		QFETCH(QString, safe);
+		QFETCH(QString, extension);
+		const auto content = kestrova::Content::createFileTransfer("a.png");
+		auto made = models(content, receivedWith(content, State::Delivered));
+		const auto [started, error] = download(made, name);
+		QVERIFY2(started, qPrintable(error));
+		const QString target = QString::fromStdString(content->getFilePath());
+		QCOMPARE(target, mFolder + safe);
+		verifyReceivedName(QFileInfo(target).fileName(), extension);
 		release(made);
 	}
 

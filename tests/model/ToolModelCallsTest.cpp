@@ -1,6 +1,7 @@
 // Placing calls, conferences and group calls through ToolModel against a started driver, with the
 // calls that wait for the default account's registration.
 #include "BusTestSupport.h"
+#include "ReceivedFileNames.h"
 #include "ToastWindow.h"
 
 #include "model/call/DeferredCallQueue.h"
@@ -106,6 +107,24 @@ private slots:
 		const QRegularExpression name(QRegularExpression::escape(Paths::getCapturesDirPath()) +
 		                              R"(\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}_alice_\.mkv)");
 		QVERIFY2(name.match(file).hasMatch(), qPrintable(file));
+	}
+
+	// The peer's user name in a recording's file name: 300 CJK characters made a name the file
+	// system refuses, and U+202E one that reads backwards.
+	void recordFileNameOfAnyPeer_data() {
+		receivedFileNames();
+	}
+	void recordFileNameOfAnyPeer() {
+		QFETCH(QString, name);
+		const auto address = kestrova::Address::parse("sip:peer@remote.org");
+		QVERIFY(address);
+		address->setUsername(name.toStdString());
+		const QString path = inCore<QString>([&] { return ToolModel::newRecordFilePath(address); });
+		QVERIFY2(path.startsWith(Paths::getCapturesDirPath()), qPrintable(path));
+		const QString file = path.mid(Paths::getCapturesDirPath().size());
+		verifyReceivedName(file, "mkv");
+		QVERIFY2(QRegularExpression(R"(^\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}_)").match(file).hasMatch(),
+		         qPrintable(file));
 	}
 
 	void callToneIndicationsComeBackUnderDoNotDisturb() {

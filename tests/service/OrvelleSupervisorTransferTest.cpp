@@ -1,3 +1,4 @@
+#include "ReceivedFileNames.h"
 #include "SanitizerSlowdown.h"
 #include "TestRegistry.h"
 
@@ -179,6 +180,19 @@ QString makeFile(const QTemporaryDir &dir, const QString &name, qint64 size) {
 class OrvelleSupervisorTransferTest : public QObject {
 	Q_OBJECT
 private slots:
+	// The name an Assistant attachment is offered for saving under: the one rule of received names.
+	void saveName_data() {
+		orvelle::test::receivedFileNames();
+	}
+	void saveName() {
+		QFETCH(QString, name);
+		QFETCH(QString, safe);
+		QFETCH(QString, extension);
+		OrvelleSupervisorTransfer transfer;
+		const QString offered = transfer.saveName({{"id", "a"}, {"name", name}});
+		QCOMPARE(offered, safe);
+		orvelle::test::verifyReceivedName(offered, extension);
+	}
 	void validDraftFor_data() {
 		QTest::addColumn<QJsonObject>("draft");
 		QTest::addColumn<bool>("valid");

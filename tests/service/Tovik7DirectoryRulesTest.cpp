@@ -236,6 +236,11 @@ private slots:
 		                                              << "442079460958";
 		QTest::newRow("percent-encoded") << "sip:%2B15550100199@example.org"
 		                                 << "15550100199";
+		// Guards a call from a number abroad texted back at "1" and its digits.
+		QTest::newRow("ten digits with their country code") << "sip:+4722123456@example.org;user=phone"
+		                                                    << "+4722123456";
+		QTest::newRow("percent-encoded, ten digits abroad") << "sip:%2B4930123456@example.org"
+		                                                    << "+4930123456";
 		QTest::newRow("a name") << "sip:ann@example.org"
 		                        << "";
 		QTest::newRow("six digits") << "sip:123456@example.org"
@@ -265,10 +270,21 @@ private slots:
 		                            << "0100199";
 		QTest::newRow("none") << "abc"
 		                      << "";
+		// A number given with "+" carries its country code: ten digits after it get no "1".
+		QTest::newRow("plus, ten digits abroad") << "+47 22 12 34 56"
+		                                         << "+4722123456";
+		QTest::newRow("plus, ten digits with a 1 inside") << "+49 30 123456"
+		                                                  << "+4930123456";
+		QTest::newRow("plus after a blank") << " +47 22 12 34 56"
+		                                    << "+4722123456";
+		QTest::newRow("plus, twelve digits") << "+44 20 7946 0958"
+		                                     << "442079460958";
 	}
+	// Read again (a notification's target, a party opened again), a number names the same party.
 	void phones() {
 		QFETCH(QString, text);
 		QTEST(Tovik7Service::phone(text), "digits");
+		QTEST(Tovik7Service::phone(Tovik7Service::phone(text)), "digits");
 	}
 
 	void sorting() {

@@ -1,6 +1,7 @@
 #include "DefaultAppRecorder.h"
 #include "FakeTovik7Server.h"
 #include "LiveChatServiceFixture.h"
+#include "ReceivedFileNames.h"
 #include "TestRegistry.h"
 
 #include "service/OrvelleConversationCommand.h"
@@ -840,28 +841,29 @@ private slots:
 		if (!mime.isEmpty()) QCOMPARE(state("fileName").toString(), name);
 	}
 
+	// A visitor's attachment is previewed and offered for saving under the one rule of received
+	// names; the cut kept 180 characters (540 bytes of CJK) and lost the extension, and kept U+202E.
 	void safeNames_data() {
-		QTest::addColumn<QString>("name");
-		QTest::addColumn<QString>("safe");
-		QTest::newRow("windows path") << "C:\\Users\\ann\\report.pdf"
-		                              << "report.pdf";
-		QTest::newRow("unix path") << "../../etc/passwd"
-		                           << "passwd";
-		QTest::newRow("reserved only") << "<>:\"|?*\x01"
-		                               << "attachment";
-		QTest::newRow("long") << QString(200, 'n') << QString(180, 'n');
-		QTest::newRow("parent folder") << ".."
-		                               << "attachment";
-		QTest::newRow("parent folder after a path") << "files/.."
-		                                            << "attachment";
-		QTest::newRow("this folder") << "."
-		                             << "attachment";
-		QTest::newRow("dotted name") << "..notes"
-		                             << "..notes";
+		receivedFileNames();
 	}
 	void safeNames() {
 		QFETCH(QString, name);
-		QTEST(Tovik7LiveChatService::safeName(name), "safe");
+		QFETCH(QString, safe);
+		QFETCH(QString, extension);
+		FakeTovik7Server server;
+		server.on("GET", "/sms_chat_api/livechat/file/*", FakeReply::raw(200, png(), "image/png"));
+		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/1.png", name)});
+		QSignalSpy previews(mLive.get(), &Tovik7LiveChatService::previewReady);
+		QSignalSpy saves(mLive.get(), &Tovik7LiveChatService::saveReady);
+		mLive->attachment("5", 0, "preview");
+		QTRY_COMPARE(previews.size(), 1);
+		QCOMPARE(previews.first().at(2).toString(), safe);
+		mLive->attachment("5", 0, "save");
+		QCOMPARE(saves.size(), 1);
+		const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+		const QString suggested = saves.first().at(1).toUrl().toLocalFile();
+		QCOMPARE(suggested, QDir(downloads).absoluteFilePath(safe));
+		verifyReceivedName(QFileInfo(suggested).fileName(), extension);
 	}
 
 	void sendAndRetry() {
@@ -1218,11 +1220,11 @@ private slots:
 		const QUrl cached = state("media").toMap().value("5:20").toUrl();
 		mLive->attachment("5", 20);
 		QCOMPARE(previews.size(), 1);
-		QCOMPARE(previews.first(), (QVariantList{cached, "image/png", "shot.png"}));
+		QCOMPARE(previews.first(), (QVariantList{cached, "image/png", "shot_.png"}));
 		mLive->attachment("5", 20, "save");
 		const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
 		QCOMPARE(saves.first(),
-		         (QVariantList{cached, QUrl::fromLocalFile(QDir(downloads).absoluteFilePath("shot.png"))}));
+		         (QVariantList{cached, QUrl::fromLocalFile(QDir(downloads).absoluteFilePath("shot_.png"))}));
 		const QString copy = mDir->filePath("copy.png");
 		mLive->saveFile(cached, QUrl::fromLocalFile(copy));
 		QCOMPARE(QFileInfo(copy).size(), 64);

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "FakeTovik7Server.h"
+#include "ReceivedFileNames.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -9,6 +10,8 @@
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace orvelle::test;
 
 namespace {
 const QString Link = "https://files.tovik7.example/path/file";
@@ -131,38 +134,15 @@ private slots:
 		QCOMPARE(descriptions[1].toMap().value("kind").toString(), "image");
 	}
 
+	// The attachments' safe name is the one rule of every received name.
 	void safeName_data() {
-		QTest::addColumn<QString>("name");
-		QTest::addColumn<QString>("safe");
-		const QString stem(200 - 23, 'n');
-		QTest::newRow("long name, long suffix")
-		    << stem + ".verylongextension12345" << stem.left(160) + ".verylongextensio";
-		QTest::newRow("long name, no suffix") << QString(200, 'n') << QString(160, 'n');
-		QTest::newRow("180 characters kept") << QString(176, 'n') + ".txt" << QString(176, 'n') + ".txt";
-		QTest::newRow("dots and blanks") << " . .. . "
-		                                 << "Attachment";
-		QTest::newRow("empty") << ""
-		                       << "Attachment";
-		QTest::newRow("leading dots") << "  ..hidden.txt "
-		                              << "hidden.txt";
-		QTest::newRow("right-to-left override") << QString("invoice\u202Etxt.exe") << "invoice_txt.exe";
-		QTest::newRow("path and shell characters") << "a/b\\c:d*e?f\"g<h>i|j.txt"
-		                                           << "a_b_c_d_e_f_g_h_i_j.txt";
-		QTest::newRow("control characters") << QString("a\nb\u0085c\u007Fd\u2067.txt") << "a_b_c_d_.txt";
-		QTest::newRow("ordinary") << "Q3 report (final).pdf"
-		                          << "Q3 report (final).pdf";
-		// 255 bytes of UTF-8 at most, the extension kept, never half a character.
-		const QString han = QString::fromUtf8("\xe5\xa0\xb1"); // three bytes
-		QTest::newRow("non-Latin name cut to 255 bytes") << han.repeated(170) + ".pdf" << han.repeated(83) + ".pdf";
-		QTest::newRow("non-Latin name of 255 bytes kept") << han.repeated(83) + "ab.pdf" << han.repeated(83) + "ab.pdf";
-		const QString smile = QString::fromUtf8("\xf0\x9f\x98\x80"); // four bytes, two UTF-16 units
-		QTest::newRow("four-byte characters stay whole") << smile.repeated(89) + ".png" << smile.repeated(62) + ".png";
-		QTest::newRow("extension longer than half the limit: the whole name cut")
-		    << "a." + han.repeated(100) << "a." + han.repeated(84);
+		receivedFileNames();
 	}
 	void safeName() {
 		QFETCH(QString, name);
+		QFETCH(QString, extension);
 		QTEST(Tovik7Media::safeName(name), "safe");
+		verifyReceivedName(Tovik7Media::safeName(name), extension);
 	}
 
 	void openable_data() {

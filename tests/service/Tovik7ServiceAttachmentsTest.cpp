@@ -1,5 +1,6 @@
 #include "ChatServiceFixture.h"
 #include "DefaultAppRecorder.h"
+#include "ReceivedFileNames.h"
 #include "TestRegistry.h"
 #include "service/Tovik7Media.h"
 #include "tool/Paths.h"
@@ -206,6 +207,40 @@ private slots:
 		QCOMPARE(contents(mApp.opened[0].toLocalFile()), Body);
 	}
 
+	// The name a team or SMS attachment's link gives is offered, saved and previewed under the
+	// one rule of received names.
+	void receivedNames_data() {
+		receivedFileNames();
+	}
+	void receivedNames() {
+		QFETCH(QString, name);
+		QFETCH(QString, safe);
+		QFETCH(QString, extension);
+		// No name of the link's own path: the link's name is all there is.
+		QUrl link("https://chat.tovik7.example/files/");
+		QUrlQuery query;
+		query.addQueryItem("ffName", QString::fromLatin1(QUrl::toPercentEncoding(name)));
+		link.setQuery(query);
+		mServer->on("GET", "/files/", ok(Body));
+		QSignalSpy suggestions(mService.get(), &Tovik7Service::attachmentSaveReady);
+		mService->requestAttachmentSave(link);
+		QCOMPARE(suggestions.count(), 1);
+		const QString suggested = suggestions[0][1].toUrl().toLocalFile();
+		QCOMPARE(suggested, Paths::getAppLocalDirPath() + "Saved attachments/" + safe);
+		verifyReceivedName(QFileInfo(suggested).fileName(), extension);
+		const QString destination = mFolder->filePath(safe);
+		mService->saveAttachment(link, QUrl::fromLocalFile(destination));
+		waitIdle();
+		QCOMPARE(status(), "Saved.");
+		QCOMPARE(contents(destination), Body);
+		if (!Tovik7Media::openable(safe)) return;
+		mService->openAttachment(link);
+		QTRY_COMPARE(mApp.opened.size(), 1);
+		const QString copy = QFileInfo(mApp.opened[0].toLocalFile()).fileName();
+		QVERIFY(copy.toUtf8().size() <= 255);
+		verifyReceivedName(copy.mid(37), extension);
+	}
+
 	void stalledDownloadEndsAtTheLimit() {
 		Tovik7ServiceTestAccess::setDownloadLimit(*mService, 200);
 		mServer->on("GET", StartPath, ok(Body).stall(3));
@@ -329,7 +364,7 @@ private slots:
 		QCOMPARE(suggestions.count(), 1);
 		QCOMPARE(suggestions[0][0].toUrl(), link);
 		QCOMPARE(suggestions[0][1].toUrl(),
-		         QUrl::fromLocalFile(Paths::getAppLocalDirPath() + "Saved attachments/_q3_report.pdf"));
+		         QUrl::fromLocalFile(Paths::getAppLocalDirPath() + "Saved attachments/q3_report.pdf"));
 		QVERIFY(QFileInfo(Paths::getAppLocalDirPath() + "Saved attachments").isDir());
 		mService->requestAttachmentSave(QUrl("http://chat.tovik7.example/files/x.pdf"));
 		QCOMPARE(suggestions.count(), 1);

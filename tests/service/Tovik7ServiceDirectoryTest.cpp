@@ -442,6 +442,39 @@ private slots:
 		QCOMPARE(mChat->calls("getSmsMessagesV2").last().value("params").toArray(), QJsonArray({"15550100199", 0}));
 	}
 
+	// "+49 30 123456" and "+1 (493) 012-3456" were read as one number and shared a conversation.
+	void oneConversationOnlyForOneNumber_data() {
+		QTest::addColumn<QString>("opened");
+		QTest::addColumn<QString>("other");
+		QTest::addColumn<bool>("same");
+		QTest::newRow("Germany and North America") << "+49 30 123456"
+		                                           << "+1 (493) 012-3456" << false;
+		QTest::newRow("North America and Germany") << "+1 (493) 012-3456"
+		                                           << "+49 30 123456" << false;
+		QTest::newRow("Norway and North America") << "+47 22 12 34 56"
+		                                          << "(472) 212-3456" << false;
+		QTest::newRow("with and without the North American code") << "+1 (493) 012-3456"
+		                                                          << "493 012 3456" << true;
+		QTest::newRow("one number written twice") << "+49 30 123456"
+		                                          << "+49 (30) 12-34-56" << true;
+	}
+	void oneConversationOnlyForOneNumber() {
+		QFETCH(QString, opened);
+		QFETCH(QString, other);
+		QFETCH(bool, same);
+		mChat->on("getSmsMessagesV2", [opened, other](const QJsonObject &) -> std::optional<QJsonObject> {
+			return QJsonObject{
+			    {"result", QJsonObject{{"list", QJsonArray{QJsonObject{{"id", "mine"}, {"phone", opened}},
+			                                               QJsonObject{{"id", "other"}, {"phone", other}}}}}}};
+		});
+		connectChat();
+		mService->setConversationVisible(true);
+		mService->openSms(opened);
+		QTRY_VERIFY(read("historyReady").toBool());
+		QCOMPARE(field(read("messages").toList(), "id").contains("other"), same);
+		QVERIFY(field(read("messages").toList(), "id").contains("mine"));
+	}
+
 	void hiddenConversationsAndMessages() {
 		// The hidden set is the user's setting, read at bootstrap.
 		mService->setProperty("currentUserId", "u-42");

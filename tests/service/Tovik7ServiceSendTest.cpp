@@ -122,6 +122,40 @@ private slots:
 		QCOMPARE(lastParams(method).at(0), sms ? QJsonValue(target) : QJsonValue(target.toDouble()));
 	}
 
+	// An SMS to a number typed with its country code went to "1" and its digits, another party's number.
+	void sentToTheNumberTyped_data() {
+		QTest::addColumn<QString>("typed");  // a number, or the address of a call to text back
+		QTest::addColumn<QString>("number"); // as the server receives it
+		QTest::newRow("Norway") << "+47 22 12 34 56"
+		                        << "+4722123456";
+		QTest::newRow("Germany") << "+49 30 123456"
+		                         << "+4930123456";
+		QTest::newRow("United Kingdom") << "+44 20 7946 0958"
+		                                << "442079460958";
+		QTest::newRow("North America with its code") << "+1 (493) 012-3456"
+		                                             << "14930123456";
+		QTest::newRow("North America without its code") << "(493) 012-3456"
+		                                                << "14930123456";
+		QTest::newRow("eleven digits without plus") << "1 555 010 0123"
+		                                            << "15550100123";
+		QTest::newRow("a call from Norway") << "sip:+4722123456@sip.example.org;user=phone"
+		                                    << "+4722123456";
+		QTest::newRow("a call from North America") << "sip:4930123456@sip.example.org"
+		                                           << "14930123456";
+	}
+	void sentToTheNumberTyped() {
+		QFETCH(QString, typed);
+		QFETCH(QString, number);
+		if (typed.startsWith("sip:"))
+			mService->startSmsFromCall(typed);
+		else
+			mService->openSms(typed);
+		QCOMPARE(read("activeTarget").toString(), number);
+		sendSms();
+		QTRY_COMPARE(calls("sendSmsMessage"), 1);
+		QCOMPARE(lastParams("sendSmsMessage").at(0).toString(), number);
+	}
+
 	// Nothing to send, nowhere to send, or a send already running: no error, no request.
 	void ignored() {
 		mService->openRoom("42", "Team");

@@ -1,5 +1,6 @@
 #include "FakeObjectStore.h"
 #include "FakeTovik7Server.h"
+#include "ReceivedFileNames.h"
 #include "SanitizerSlowdown.h"
 #include "SocialFixture.h"
 #include "TestRegistry.h"
@@ -265,6 +266,29 @@ private slots:
 		QCOMPARE(ready.size(), 1);
 		QCOMPARE(ready.first().at(1).toUrl(), QUrl::fromLocalFile(mDir->path() + "/Saved images/" + suggestion));
 		QVERIFY(QFileInfo(mDir->path() + "/Saved images").isDir());
+	}
+
+	// The name a message gives its attachment is offered for saving under the one rule of received
+	// names, with the cached file's extension when the rule leaves none.
+	void requestSaveOfReceivedNames_data() {
+		receivedFileNames();
+	}
+	void requestSaveOfReceivedNames() {
+		QFETCH(QString, name);
+		QFETCH(QString, safe);
+		QFETCH(QString, extension);
+		const QString path = mDir->path() + "/x.png";
+		writeFile(path, Png);
+		Tovik7SocialServiceTestAccess::cache(*f.social, "t1/5/0", path);
+		QSignalSpy ready(f.social.get(), &Tovik7SocialService::saveReady);
+		f.social->requestSave(QUrl::fromLocalFile(path), name);
+		QCOMPARE(ready.size(), 1);
+		const QString expected = safe == "Attachment"                 ? QString("image.png")
+		                         : QFileInfo(safe).suffix().isEmpty() ? safe + ".png"
+		                                                              : safe;
+		const QString suggested = ready.first().at(1).toUrl().toLocalFile();
+		QCOMPARE(suggested, mDir->path() + "/Saved images/" + expected);
+		verifyReceivedName(QFileInfo(suggested).fileName(), extension.isEmpty() ? "png" : extension);
 	}
 
 	void saveFile() {

@@ -16,7 +16,11 @@ TestCase {
 			{ tag: "sms, service form", sms: true, target: "15550102000", key: "sms:15550102000" },
 			{ tag: "sms, typed form", sms: true, target: "+1 (555) 010-2000", key: "sms:15550102000" },
 			{ tag: "sms, ten digits", sms: true, target: "555 010 2000", key: "sms:15550102000" },
-			{ tag: "sms, short code", sms: true, target: "555", key: "sms:555" }
+			{ tag: "sms, short code", sms: true, target: "555", key: "sms:555" },
+			// Guards a draft of "+47 22 12 34 56" kept under the key of 1 472 212 3456.
+			{ tag: "sms, ten digits abroad", sms: true, target: "+47 22 12 34 56", key: "sms:+4722123456" },
+			{ tag: "sms, ten digits abroad, service form", sms: true, target: "+4722123456", key: "sms:+4722123456" },
+			{ tag: "sms, ten digits at home", sms: true, target: "472 212 3456", key: "sms:14722123456" }
 		]
 	}
 	function test_draftKey(data) {
@@ -89,7 +93,9 @@ TestCase {
 			{ tag: "two", value: "55", phone: "55", valid: false, digits: 2 },
 			{ tag: "fifteen", value: "123456789012345", phone: "123456789012345", valid: true, digits: 15 },
 			{ tag: "sixteen", value: "1234567890123456", phone: "1234567890123456", valid: false, digits: 16 },
-			{ tag: "letters", value: "call me", phone: "", valid: false, digits: 0 }
+			{ tag: "letters", value: "call me", phone: "", valid: false, digits: 0 },
+			{ tag: "ten abroad", value: "+47 22 12 34 56", phone: "+4722123456", valid: true, digits: 10 },
+			{ tag: "twelve abroad", value: "+44 20 7946 0958", phone: "442079460958", valid: true, digits: 12 }
 		]
 	}
 	function test_phone(data) {
@@ -119,7 +125,9 @@ TestCase {
 			{ tag: "room", entry: { id: 4 }, sms: false, target: "4", open: true },
 			{ tag: "room, nothing open", entry: { id: "" }, sms: false, target: "", open: false },
 			{ tag: "party in another form", entry: { phone: "+1 (555) 010-2000" }, sms: true, target: "15550102000", open: true },
-			{ tag: "party, other number", entry: { phone: "5550102001" }, sms: true, target: "15550102000", open: false }
+			{ tag: "party, other number", entry: { phone: "5550102001" }, sms: true, target: "15550102000", open: false },
+			{ tag: "party abroad", entry: { phone: "+49 30 123456" }, sms: true, target: "+4930123456", open: true },
+			{ tag: "party abroad, not the one at home", entry: { phone: "+49 30 123456" }, sms: true, target: "14930123456", open: false }
 		]
 	}
 	function test_isOpen(data) {

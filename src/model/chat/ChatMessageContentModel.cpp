@@ -74,14 +74,8 @@ void ChatMessageContentModel::createThumbnail() {
 QString ChatMessageContentModel::targetPath(const QString &name, bool *ok) const {
 	const auto settings = SettingsModel::getInstance();
 	const QString folder = SettingsModel::effectiveDownloadFolder(settings ? settings->getDownloadFolder() : QString());
-	// A name from the network is a name, never a path: "../../x" must stay in the folder;
-	// and a long one is cut to what the file system holds, its extension kept.
-	const QString fileName = FileNameLimit::fit(QFileInfo(name).fileName());
-	if (fileName.isEmpty() || fileName == "." || fileName == "..") {
-		if (ok) *ok = false;
-		return QString();
-	}
-	const QString target = UtilsBase::getSafeFilePath(folder + fileName, ok);
+	// A name from the network is a name, never a path: "../../x" must stay in the folder.
+	const QString target = UtilsBase::getSafeFilePath(folder + FileNameLimit::safeName(name), ok);
 	if (!target.isEmpty() && !QDir::cleanPath(target).startsWith(QDir::cleanPath(folder) + "/")) {
 		if (ok) *ok = false;
 		return QString();

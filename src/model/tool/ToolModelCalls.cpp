@@ -9,6 +9,7 @@
 #include "model/setting/SettingsModel.h"
 #include "tool/Paths.h"
 #include "tool/UtilsBase.h"
+#include "tool/file/FileNameLimit.h"
 
 #include <QDebug>
 #include <kestrova/account.h>
@@ -30,8 +31,10 @@ bool endToEndConferences() {
 } // namespace
 
 QString ToolModel::newRecordFilePath(const std::shared_ptr<const kestrova::Address> &address) {
+	// The user name is the peer's: the file's name follows the rule of every name from outside.
 	const QString username = address ? UtilsBase::coreStringToAppString(address->getUsername()) : QString();
-	return Paths::getCapturesDirPath() + UtilsBase::generateSavedFilename(username, QString()) + ".mkv";
+	return Paths::getCapturesDirPath() +
+	       FileNameLimit::safeName(UtilsBase::generateSavedFilename(username, QString()) + ".mkv");
 }
 
 ToolModel::CallCreation ToolModel::createCall(const QString &given, const QVariantMap &options,

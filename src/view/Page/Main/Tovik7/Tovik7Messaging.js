@@ -11,15 +11,19 @@ function text(value) {
 	return value === undefined || value === null ? "" : String(value);
 }
 
-// A phone number in the service's one form: digits only, a ten-digit number with a leading "1".
+// A phone number in the service's one form: digits only, a ten-digit number with a leading "1",
+// or with its "+" when written after one (it carries its own country code).
 function phone(value) {
-	const digits = text(value).replace(/[^0-9]/g, "");
-	return digits.length === 10 ? "1" + digits : digits;
+	const written = text(value).trim();
+	const digits = written.replace(/[^0-9]/g, "");
+	if (digits.length !== 10)
+		return digits;
+	return (written.startsWith("+") ? "+" : "1") + digits;
 }
 
 // Whether the service accepts the number for a text conversation.
 function validPhone(value) {
-	const digits = phone(value);
+	const digits = phone(value).replace("+", "");
 	return digits.length >= 3 && digits.length <= 15;
 }
 
