@@ -107,15 +107,19 @@ void QtLogger::printLog(QString *text, const std::string &domain, kestrova::LogL
 	FILE *stream = style.error ? gErr.load() : gOut.load();
 	if (!stream) stream = style.error ? stderr : stdout;
 	const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss:zzz");
-	const QString domainText = QString::fromStdString(domain), name = QString::fromLatin1(style.name);
+	// Whoever wrote the message (the program, Qt, the library), its control characters are shown,
+	// never passed on: a line break would forge a line of its own, an escape a terminal's codes.
+	const QString domainText = QString::fromStdString(kestrova::escapeLogText(domain)),
+	              shown = QString::fromStdString(kestrova::escapeLogText(message)),
+	              name = QString::fromLatin1(style.name);
 	QString line;
 	// Colour codes are for a terminal: in a file or through a pipe they are noise in every line.
 	if (isatty(fileno(stream))) {
 		const QString domainColor = domain == Constants::AppDomain ? "\033[1;35m" : "\033[1;33m";
 		line = QStringLiteral("%1 %2 %3[%4]%1 %5\33[0m %6\n")
-		           .arg(QString::fromLatin1(style.color), stamp, domainColor, domainText, name, *text);
+		           .arg(QString::fromLatin1(style.color), stamp, domainColor, domainText, name, shown);
 	} else {
-		line = QStringLiteral("%1 [%2] %3 %4\n").arg(stamp, domainText, name, *text);
+		line = QStringLiteral("%1 [%2] %3 %4\n").arg(stamp, domainText, name, shown);
 	}
 	fputs(line.toLocal8Bit().constData(), stream);
 	fflush(stream);

@@ -28,8 +28,8 @@ public:
 	static void onQtLog(QtMsgType type, const QMessageLogContext &context, const QString &message);
 	static QString formatLog(QString contextFile, int contextLine, QString message);
 
-	// Prints one console line, coloured only on a terminal, and gives the message back as text in
-	// *text.
+	// Prints one console line, coloured only on a terminal, the message's control characters shown
+	// escaped (kestrova::escapeLogText), and gives the message back as text in *text.
 	void printLog(QString *text, const std::string &domain, kestrova::LogLevel level, const std::string &message);
 
 	// Where console lines go; null restores standard output / standard error.

@@ -146,6 +146,48 @@ private slots:
 		         qPrintable(out));
 	}
 
+	void outsideTextStaysOneVisibleLine_data() {
+		QTest::addColumn<int>("kind");
+		QTest::addColumn<bool>("program");
+		for (const auto &[name, kind] :
+		     {std::pair{"terminal", ConsoleCapture::Kind::Terminal}, std::pair{"file", ConsoleCapture::Kind::File}}) {
+			QTest::addRow("program message, %s", name) << int(kind) << true;
+			QTest::addRow("library message, %s", name) << int(kind) << false;
+		}
+	}
+	// Regression: a message holding a line break and terminal codes (an option given to Qt, a
+	// server's answer) printed a forged line of its own and handed the terminal the codes.
+	void outsideTextStaysOneVisibleLine() {
+		QFETCH(int, kind);
+		QFETCH(bool, program);
+		const QString given = QStringLiteral("x\r\n2024-01-01 00:00:00:000 [app] WARNING forged\033[31m\a") +
+		                      QChar(0x202E) + QChar(0x85) + QStringLiteral("end");
+		const QString shown =
+		    QStringLiteral(R"(x\r\n2024-01-01 00:00:00:000 [app] WARNING forged\x1B[31m\x07\u202E\u0085end)");
+		ConsoleCapture console{ConsoleCapture::Kind(kind)};
+		QVERIFY(console.isReady());
+		QString text;
+		if (program)
+			QtLogger::onQtLog(QtWarningMsg, QMessageLogContext(), given);
+		else
+			QtLogger::getInstance()->printLog(&text, "kestrova", kestrova::LogLevel::Warning, given.toStdString());
+		const QString err = console.err();
+		const QString domain = program ? "app" : "kestrova";
+		if (ConsoleCapture::Kind(kind) == ConsoleCapture::Kind::Terminal) {
+			// The sink's own colours stay: only the message's codes are shown escaped.
+			QVERIFY2(lineFor("\033[1;31m", program ? "\033[1;35m" : "\033[1;33m", domain, "WARNING", shown)
+			             .match(err)
+			             .hasMatch(),
+			         qPrintable(err));
+			return;
+		}
+		QVERIFY2(
+		    QRegularExpression("^" + Stamp + QRegularExpression::escape(" [" + domain + "] WARNING " + shown) + "\n$")
+		        .match(err)
+		        .hasMatch(),
+		    qPrintable(err));
+	}
+
 	void fatalLibraryMessageShowsDialogThenEnds() {
 		QStringList steps;
 		QtLogger::setFatalDialog([&](const QString &title, const QString &message) { steps << title << message; });

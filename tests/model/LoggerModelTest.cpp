@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <kestrova/kestrova.h>
@@ -57,6 +59,36 @@ void writeFile(const QString &path, const QByteArray &content, const QDateTime &
 	// Written out first: a later flush would stamp the file with the current time again.
 	QVERIFY(file.flush());
 	QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+// What a log line must never hold raw: C0 characters and DEL, C1 characters, the line and
+// paragraph separators and the bidirectional controls.
+bool isControl(QChar c) {
+	const char16_t u = c.unicode();
+	return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 || (u >= 0x202A && u <= 0x202E) ||
+	       (u >= 0x2066 && u <= 0x2069);
+}
+
+// Each stretch of text from "<<start <tag>" up to the next "end>>" (or to the end when none comes).
+QStringList stretches(const QString &text, const QString &tag) {
+	QStringList found;
+	const QString start = "<<start " + tag;
+	for (qsizetype at = text.indexOf(start); at >= 0; at = text.indexOf(start, at + 1)) {
+		const qsizetype end = text.indexOf("end>>", at);
+		found << text.mid(at, end < 0 ? -1 : end - at + 5);
+	}
+	return found;
+}
+
+// A QML object that, once made, hands text to the engine: to console.log, or thrown unhandled.
+void runQml(const QByteArray &body, const QString &text) {
+	QQmlEngine engine;
+	QQmlComponent component(&engine);
+	component.setData("import QtQml\nQtObject { property string text; Component.onCompleted: " + body + " }",
+	                  QUrl("qrc:/test/LogSource.qml"));
+	QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+	std::unique_ptr<QObject> object(component.createWithInitialProperties({{"text", text}}));
+	QVERIFY(object);
 }
 } // namespace
 
@@ -205,6 +237,70 @@ private slots:
 		QCOMPARE(mRecorder->count("app", kestrova::LogLevel::Fatal, "cannot go on"), 1);
 		settle();
 		QCOMPARE(mRecorder->count("app", kestrova::LogLevel::Fatal, "cannot go on"), 1);
+	}
+
+	void everySourceStaysOneVisibleLine_data() {
+		QTest::addColumn<int>("source");
+		QTest::newRow("qDebug, noquote") << 0;
+		QTest::newRow("qWarning, noquote") << 1;
+		QTest::newRow("Qt's own warning") << 2;
+		QTest::newRow("QML engine warning") << 3;
+		QTest::newRow("QML console.log") << 4;
+		QTest::newRow("core's logging service") << 5;
+	}
+	// Regression: outside text (an option given to Qt, a provider's document, a server's reason
+	// phrase) forged lines of its own and carried terminal codes into the console and the files,
+	// wherever a call site forgot to clean it.
+	void everySourceStaysOneVisibleLine() {
+		QFETCH(int, source);
+		const QString tag = QString::fromLatin1(QTest::currentDataTag());
+		const QString text = "<<start " + tag + " \r\n2024-01-01 00:00:00:000 [app] WARNING forged\033[2J\033[31m" +
+		                     QChar(0x07) + QChar(0x01) + QChar(0x85) + QChar(0x2028) + QChar(0x202E) + " end>>";
+		// The handler the program has from its start (the test library puts its own in place).
+		const QtMessageHandler testHandler = qInstallMessageHandler(&QtLogger::onQtLog);
+		const auto restore = qScopeGuard([testHandler] { qInstallMessageHandler(testHandler); });
+		mModel = makeLoggerModel();
+		QtLogger::enableVerbose(true);
+		settle();
+		ConsoleCapture console;
+		switch (source) {
+		case 0:
+			qDebug().noquote() << text;
+			break;
+		case 1:
+			qWarning().noquote() << text;
+			break;
+		case 2: {
+			// Qt names the method it was asked for.
+			QObject object;
+			QMetaObject::invokeMethod(&object, text.toUtf8().constData());
+			break;
+		}
+		case 3:
+			runQml("{ throw new Error(text) }", text);
+			break;
+		case 4:
+			runQml("console.log(text)", text);
+			break;
+		case 5:
+			runInCoreThread(
+			    [&] { kestrova::sim::writeLibraryLog("kestrova", kestrova::LogLevel::Warning, text.toStdString()); });
+			break;
+		}
+		settle();
+		QCoreApplication::processEvents();
+		const auto check = [&](const QString &where, const QString &written) {
+			const QStringList found = stretches(written, tag);
+			QVERIFY2(!found.isEmpty(), qPrintable(where + ":\n" + written.right(4000)));
+			for (const QString &stretch : found) {
+				QVERIFY2(stretch.endsWith("end>>"), qPrintable(where + " cut:\n" + stretch));
+				QVERIFY2(
+				    std::none_of(stretch.cbegin(), stretch.cend(), isControl),
+				    qPrintable(where + " holds a control character:\n" + stretch.toUtf8().toPercentEncoding(" <>[]:")));
+			}
+		};
+		check("console", console.out() + console.err());
+		check("log files", mModel->getLogText());
 	}
 
 	void switchesSignalOnlyChanges() {

@@ -164,6 +164,21 @@ private slots:
 		QTRY_VERIFY(noModelLeft());
 	}
 
+	// Regression: the provider's discovery document went whole into the log, every field of it
+	// (a forged line among them) with the endpoints the sign-in reads.
+	void discoveryDocumentIsNotLoggedWhole() {
+		mProvider->on(
+		    "GET", "/realm/.well-known/openid-configuration",
+		    FakeReply::json(200, QJsonObject{{"authorization_endpoint", Realm + "/auth"},
+		                                     {"token_endpoint", Realm + "/token"},
+		                                     {"op_policy_uri", "\n2024-01-01 [app] WARNING FORGED LINE \033[2J"}}));
+		MessageCapture capture;
+		start();
+		QVERIFY(browserPage().toString().startsWith(Realm + "/auth?"));
+		const QString all = capture.all().join('\n');
+		QVERIFY2(!all.contains("FORGED LINE") && !all.contains("op_policy_uri"), qPrintable(all));
+	}
+
 	void clientAndScopes_data() {
 		QTest::addColumn<QString>("serverQuery");
 		QTest::addColumn<QByteArray>("app");

@@ -141,6 +141,55 @@ private slots:
 		QVERIFY(readAll(dir.filePath("roll2.log")).contains("line"));
 	}
 
+	void controlCharactersAreShownEscaped_data() {
+		QTest::addColumn<QByteArray>("given");
+		QTest::addColumn<QByteArray>("shown");
+		QTest::newRow("line feed") << QByteArray("a\nb") << QByteArray("a\\nb");
+		QTest::newRow("carriage return, line feed") << QByteArray("a\r\nb") << QByteArray("a\\r\\nb");
+		QTest::newRow("tab") << QByteArray("a\tb") << QByteArray("a\\tb");
+		QTest::newRow("nul") << QByteArray("a\0b", 3) << QByteArray("a\\x00b");
+		QTest::newRow("escape sequence") << QByteArray("a\x1b[2Jb") << QByteArray("a\\x1B[2Jb");
+		QTest::newRow("bell, backspace, unit separator") << QByteArray("\x07\x08\x1f") << QByteArray("\\x07\\x08\\x1F");
+		QTest::newRow("delete") << QByteArray("a\x7f") << QByteArray("a\\x7F");
+		QTest::newRow("next line") << QByteArray("a\u0085b") << QByteArray("a\\u0085b");
+		QTest::newRow("control sequence introducer") << QByteArray("\u009b31m") << QByteArray("\\u009B31m");
+		QTest::newRow("line separator") << QByteArray("a\u2028b") << QByteArray("a\\u2028b");
+		QTest::newRow("paragraph separator") << QByteArray("a\u2029b") << QByteArray("a\\u2029b");
+		QTest::newRow("right-to-left override") << QByteArray("gpj.\u202Eexe") << QByteArray("gpj.\\u202Eexe");
+		QTest::newRow("left-to-right embedding") << QByteArray("\u202A") << QByteArray("\\u202A");
+		QTest::newRow("isolates") << QByteArray("\u2066\u2069") << QByteArray("\\u2066\\u2069");
+		// Bytes that are no UTF-8 (a lone C1 byte, an overlong line feed) are not passed on either.
+		QTest::newRow("lone byte") << QByteArray("a\x9b-") << QByteArray("a\\x9B-");
+		QTest::newRow("overlong line feed") << QByteArray("a\xc0\x8a-") << QByteArray("a\\xC0\\x8A-");
+		QTest::newRow("cut sequence") << QByteArray("a\xe2\x80") << QByteArray("a\\xE2\\x80");
+		QTest::newRow("letters, marks and pictures stay") << QByteArray("é ✓ \u2027 \U0001F600 100% back\\slash")
+		                                                  << QByteArray("é ✓ \u2027 \U0001F600 100% back\\slash");
+		// A text shown once is shown the same again: the console prints what the service handed it.
+		QTest::newRow("already shown") << QByteArray("a\\nb\\x1B") << QByteArray("a\\nb\\x1B");
+	}
+	// Regression: a message holding a line break or an escape sequence wrote a line of its own into
+	// the log file, and handed the listeners (the console) the raw terminal codes.
+	void controlCharactersAreShownEscaped() {
+		QFETCH(QByteArray, given);
+		QFETCH(QByteArray, shown);
+		QTemporaryDir dir;
+		kestrova::Core::setLogCollectionPath(dir.path().toStdString());
+		kestrova::Core::setLogCollectionPrefix("shown");
+		kestrova::Core::enableLogCollection(kestrova::LogCollectionState::Enabled);
+		kestrova::sim::writeLibraryLog("sip", kestrova::LogLevel::Warning, given.toStdString());
+		kestrova::LoggingService::get()->warning(given.toStdString());
+		QCOMPARE(kestrova::escapeLogText(given.toStdString()), shown.toStdString());
+		QCOMPARE(mRecorder->written.size(), size_t(2));
+		for (const auto &entry : mRecorder->written)
+			QCOMPARE(QByteArray::fromStdString(entry.message), shown);
+		QFile file(dir.filePath("shown1.log"));
+		QVERIFY(file.open(QIODevice::ReadOnly));
+		const QList<QByteArray> lines = file.readAll().split('\n');
+		QCOMPARE(lines.size(), qsizetype(3)); // two lines and the empty rest after the last line feed
+		QVERIFY2(lines[0].endsWith(" sip-warning " + shown), lines[0].constData());
+		QVERIFY2(lines[1].endsWith(" kestrova-warning " + shown), lines[1].constData());
+	}
+
 	void resetRestoresDefaultsButKeepsListeners() {
 		auto service = kestrova::LoggingService::get();
 		service->setDomain("app");

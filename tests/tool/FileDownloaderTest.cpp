@@ -120,6 +120,42 @@ private slots:
 		QVERIFY(!downloader.getDownloading());
 	}
 
+	void addressIsLoggedWithoutItsSecrets_data() {
+		QTest::addColumn<Answer>("answer");
+		QTest::addColumn<QString>("message");
+		QTest::newRow("finished") << Answer{200, "payload"} << "finished to";
+		QTest::newRow("failed") << Answer{404, "missing"} << "failed: ";
+		QTest::newRow("timed out") << Answer{200, "payload", {}, 2} << "failed: timeout.";
+	}
+	// Regression: the lines of a download showed its whole address, the user information, the
+	// query (where a token travels) and the fragment with it.
+	void addressIsLoggedWithoutItsSecrets() {
+		QFETCH(Answer, answer);
+		QFETCH(QString, message);
+		LocalHttpServer server;
+		server.setAnswer("/files/codec.bin?token=t0k3nvalue", answer);
+		QUrl url = server.url("/files/codec.bin");
+		const QString shown = url.toString();
+		url.setUserInfo("alice:s3cr3tpw");
+		url.setQuery("token=t0k3nvalue");
+		url.setFragment("fr4gment");
+		QTemporaryDir dir;
+		MessageCapture capture;
+		FileDownloader downloader;
+		downloader.setWatchdogInterval(200);
+		downloader.setUrl(url);
+		downloader.setDownloadFolder(dir.path());
+		Events events(&downloader);
+		downloader.download();
+		QTRY_VERIFY(events.ended());
+		QCoreApplication::processEvents();
+		const QString all = capture.all().join('\n');
+		QVERIFY2(capture.count(QtInfoMsg, message) + capture.count(QtWarningMsg, message) == 1, qPrintable(all));
+		QVERIFY2(all.contains(shown + "?…"), qPrintable(all));
+		for (const char *secret : {"alice", "s3cr3tpw", "t0k3nvalue", "fr4gment"})
+			QVERIFY2(!all.contains(QLatin1String(secret)), qPrintable(all));
+	}
+
 	void destinationNames_data() {
 		QTest::addColumn<QString>("urlPath");
 		QTest::addColumn<QStringList>("existing");

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kestrova
+import OrvelleTest
 import "fakes"
 
 TestCase {
@@ -121,6 +122,22 @@ TestCase {
 			tryVerify(() => !made.dialog.visible)
 		else
 			verify(made.dialog.visible)
+	}
+
+	// Regression: the code the user clicked, and every code the dialog showed, went into the log.
+	function test_tokensAreNotLogged() {
+		TestProbe.startMessageCapture()
+		const made = openDialog()
+		made.call.core.remoteTokens = ["Q7ZK", "W3XJ"]
+		tryCompare(findAllByName(made.dialog.contentItem, "token"), "length", 2)
+		const button = findAllByName(made.dialog.contentItem, "token")[1]
+		waitForRendering(button)
+		mouseClick(button)
+		compare(made.call.last("lCheckAuthenticationTokenSelected"), ["W3XJ"])
+		const messages = TestProbe.capturedMessages()
+		TestProbe.stopMessageCapture()
+		for (const token of ["Q7ZK", "W3XJ"])
+			verify(!messages.some(line => line.indexOf(token) >= 0), messages.join("\n"))
 	}
 
 	function test_candidatesInTheCallsOrder() {

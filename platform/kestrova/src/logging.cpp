@@ -69,6 +69,36 @@ std::string timestamp() {
 	return text;
 }
 
+// Control characters above ASCII: the C1 set, the line and paragraph separators, and the
+// bidirectional embeddings, overrides and isolates, which reorder what a terminal shows.
+bool isWideControl(char32_t c) {
+	return (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+	       (c >= 0x2066 && c <= 0x2069);
+}
+
+// Length of the well-formed UTF-8 sequence at text[at] and its code point, or 0 when the bytes
+// there are none (a stray continuation byte, an overlong form, a surrogate, a cut sequence).
+size_t decodeUtf8(const std::string &text, size_t at, char32_t &point) {
+	const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+	const unsigned char lead = byte(at);
+	size_t length;
+	char32_t minimum;
+	if (lead >= 0xC2 && lead <= 0xDF)
+		length = 2, minimum = 0x80, point = lead & 0x1F;
+	else if (lead >= 0xE0 && lead <= 0xEF)
+		length = 3, minimum = 0x800, point = lead & 0x0F;
+	else if (lead >= 0xF0 && lead <= 0xF4)
+		length = 4, minimum = 0x10000, point = lead & 0x07;
+	else
+		return 0;
+	if (at + length > text.size()) return 0;
+	for (size_t i = at + 1; i < at + length; ++i) {
+		if ((byte(i) & 0xC0) != 0x80) return 0;
+		point = (point << 6) | (byte(i) & 0x3F);
+	}
+	if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
+	return length;
+}
 } // namespace
 
 std::shared_ptr<LoggingService> LoggingService::get() {
@@ -117,15 +147,52 @@ void LoggingService::fatal(const std::string &text) {
 
 void LoggingService::write(const std::string &domain, LogLevel level, const std::string &text) {
 	if (int(level) < int(getLogLevel())) return;
-	detail::collectLog(domain, level, text);
+	// Made safe here, whatever the caller forgot: the files and every listener get the same line.
+	const std::string shownDomain = escapeLogText(domain), shown = escapeLogText(text);
+	detail::collectLog(shownDomain, level, shown);
 	auto self = shared_from_this();
-	forEachListener([&](const auto &listener) { listener->onLogMessageWritten(self, domain, level, text); });
+	forEachListener([&](const auto &listener) { listener->onLogMessageWritten(self, shownDomain, level, shown); });
 }
 
 void LoggingService::reset() {
 	std::lock_guard<std::mutex> guard(mMutex);
 	mDomain = "kestrova";
 	mLevel = LogLevel::Message;
+}
+
+std::string escapeLogText(const std::string &text) {
+	std::string shown;
+	shown.reserve(text.size());
+	char code[8];
+	for (size_t at = 0; at < text.size();) {
+		const unsigned char c = static_cast<unsigned char>(text[at]);
+		if (c >= 0x20 && c < 0x7F) {
+			shown += char(c);
+			++at;
+			continue;
+		}
+		if (c == '\n' || c == '\r' || c == '\t') {
+			shown += c == '\n' ? "\\n" : c == '\r' ? "\\r" : "\\t";
+			++at;
+			continue;
+		}
+		char32_t point = 0;
+		const size_t length = c < 0x80 ? 0 : decodeUtf8(text, at, point);
+		if (length == 0) {
+			// A control character of ASCII, or a byte that is no character.
+			std::snprintf(code, sizeof code, "\\x%02X", unsigned(c));
+			shown += code;
+			++at;
+		} else if (isWideControl(point)) {
+			std::snprintf(code, sizeof code, "\\u%04X", unsigned(point));
+			shown += code;
+			at += length;
+		} else {
+			shown.append(text, at, length);
+			at += length;
+		}
+	}
+	return shown;
 }
 
 void detail::collectLog(const std::string &domain, LogLevel level, const std::string &text) {

@@ -230,7 +230,9 @@ void OIDCModel::openIdConfigReceived(QNetworkReply *reply) {
 	reply->deleteLater();
 	if (mFinished) return;
 	const QByteArray body = reply->readAll();
-	qDebug().noquote() << log().arg("Reply :") << body;
+	// The provider's whole document is not logged: it is the provider's text, and only the two
+	// endpoints read below matter.
+	qDebug().noquote() << log().arg(QStringLiteral("OpenID configuration of %1 bytes received").arg(body.size()));
 	const QJsonDocument document = QJsonDocument::fromJson(body);
 	if (!document.isObject()) {
 		qWarning().noquote() << log().arg("Reply is empty");
@@ -253,6 +255,10 @@ void OIDCModel::openIdConfigReceived(QNetworkReply *reply) {
 		                     << tokenUrl.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
 		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_insecure_token_endpoint_error"));
 	}
+	qDebug().noquote() << log().arg("OpenID endpoints:")
+	                   << mFlow.authorizationUrl().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery |
+	                                                        QUrl::RemoveFragment)
+	                   << tokenUrl.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
 	// Qt 6.4 names the token URL "access token URL".
 	mFlow.setAccessTokenUrl(tokenUrl);
 	mAuthInfo->setTokenEndpointUri(UtilsBase::appStringToCoreString(tokenUrl.toString(QUrl::NormalizePathSegments)));

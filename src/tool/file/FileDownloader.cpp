@@ -22,6 +22,22 @@ QString settingsDownloadFolder() {
 	return host ? host->getDownloadFolder() : Paths::getDownloadDirPath();
 }
 
+// A download's address as its lines show it: without the user information, the query (where a
+// token travels) and the fragment.
+QString shownAddress(const QUrl &url) {
+	return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment) +
+	       (url.hasQuery() || url.hasFragment() ? QStringLiteral("?…") : QString());
+}
+
+// Qt's words for a failed transfer name the whole address: shown as above instead.
+QString shownError(QString error, const QList<QUrl> &urls) {
+	for (const QUrl &url : urls)
+		for (const QString &form : {url.toString(), url.toString(QUrl::FullyEncoded), url.toDisplayString(),
+		                            url.toDisplayString(QUrl::FullyEncoded)})
+			if (!form.isEmpty()) error.replace(form, shownAddress(url));
+	return error;
+}
+
 bool isRedirect(int status) {
 	switch (status) {
 	case 301:
@@ -120,7 +136,7 @@ void FileDownloader::handleFinished() {
 		return;
 	}
 	qInfo().noquote() << log().arg(
-	    QStringLiteral("Download of %1 finished to %2").arg(mUrl.toString(), mOutputFile.fileName()));
+	    QStringLiteral("Download of %1 finished to %2").arg(shownAddress(mUrl), mOutputFile.fileName()));
 	endTransfer();
 
 	const QString filePath = mOutputFile.fileName();
@@ -144,7 +160,8 @@ void FileDownloader::handleError(QNetworkReply::NetworkError code) {
 	if (!mReply) return;
 	if (code != QNetworkReply::OperationCanceledError)
 		qWarning().noquote() << log().arg(
-		    QStringLiteral("Download of %1 failed: %2").arg(mUrl.toString(), mReply->errorString()));
+		    QStringLiteral("Download of %1 failed: %2")
+		        .arg(shownAddress(mUrl), shownError(mReply->errorString(), {mReply->url(), mUrl})));
 	failTransfer();
 }
 
@@ -171,7 +188,7 @@ void FileDownloader::handleWatchdogTick() {
 		mPreviousTickBytes = mWrittenBytes;
 		return;
 	}
-	qWarning().noquote() << log().arg(QStringLiteral("Download of %1 failed: timeout.").arg(mUrl.toString()));
+	qWarning().noquote() << log().arg(QStringLiteral("Download of %1 failed: timeout.").arg(shownAddress(mUrl)));
 	failTransfer();
 }
 

@@ -57,6 +57,42 @@ private slots:
 			         qPrintable(program.errors()));
 	}
 
+	void optionsForQtStayOneVisibleLine_data() {
+		QTest::addColumn<QStringList>("arguments");
+		QTest::addColumn<bool>("starts");
+		const QString value = QStringLiteral("x\n<forged> [app] WARNING forged\033[31m\r");
+		QTest::newRow("-style, verbose") << QStringList{"--verbose", "-style", value} << true;
+		QTest::newRow("-style, quiet") << QStringList{"-style", value} << true;
+		QTest::newRow("-style=") << QStringList{"--verbose", "-style=" + value} << true;
+		QTest::newRow("-plugin") << QStringList{"--verbose", "-plugin", value} << true;
+		QTest::newRow("-platform") << QStringList{"--verbose", "-platform", value} << false;
+		// Only the X11 plug-in reads a display (app_program_xvfb).
+		if (QGuiApplication::platformName() == "xcb")
+			QTest::newRow("-display") << QStringList{"--verbose", "-display", value} << false;
+	}
+	// Regression: Qt's words about an option it was given (an unknown style, a missing platform
+	// plug-in) were printed as they came, a line of the option's own and its terminal codes.
+	void optionsForQtStayOneVisibleLine() {
+		QFETCH(QStringList, arguments);
+		QFETCH(bool, starts);
+		QTemporaryDir tmp;
+		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), arguments);
+		if (starts) {
+			QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+			QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
+		} else {
+			QVERIFY(program.finish() != 0);
+		}
+		const QString log = program.log();
+		// Qt did speak of it, on one line (a platform's name in lower case).
+		QVERIFY2(log.contains(QStringLiteral(R"(x\n<forged> [app] WARNING forged\x1B[31m\r)"), Qt::CaseInsensitive),
+		         qPrintable(log));
+		// Both streams are pipes: no colour code of the sink's own either.
+		QVERIFY2(!log.contains('\033') && !log.contains('\r'), qPrintable(log));
+		for (const QString &line : log.split('\n'))
+			QVERIFY2(!line.startsWith("<forged>"), qPrintable(log));
+	}
+
 	// Started minimized (as at login), the window stays hidden and the tray is the way back to it.
 	void startsMinimizedWithATray() {
 		QTemporaryDir tmp;

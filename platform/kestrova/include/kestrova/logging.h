@@ -54,6 +54,13 @@ private:
 	LogLevel mLevel = LogLevel::Message;
 };
 
+// The text as a log line shows it, whoever wrote it: every control character (C0 and DEL, C1, the
+// line and paragraph separators, the bidirectional controls) and every byte that is no UTF-8 is
+// written as a visible escape ("\n", "\x1B", "\u202E"), so a message stays one line and reaches
+// no terminal as codes. Shown text is shown the same again. The one function both log sinks (this
+// service and the program's console) make their lines with. Any thread.
+std::string escapeLogText(const std::string &text);
+
 namespace detail {
 // Appends one line to the current log collection file when collection is enabled.
 void collectLog(const std::string &domain, LogLevel level, const std::string &message);

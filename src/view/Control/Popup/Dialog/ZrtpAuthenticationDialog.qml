@@ -214,9 +214,9 @@ Dialog {
 								textSize: Utils.getSizeWithScreenRatio(32)
 								textWeight: 400
 								text: modelData
-								onTextChanged: console.debug("token changed", text)
+								// The codes are the call's proof against a listener in the middle:
+								// never logged.
 								onClicked: {
-									console.debug("CHECK TOKEN", text)
 									if (mainItem.call)
 										mainItem.call.core.lCheckAuthenticationTokenSelected(text)
 								}
