@@ -363,9 +363,10 @@ private slots:
 		QTRY_VERIFY(stillRegistered().isEmpty());
 	}
 
-	// Guards the conference handler, which runs in the core thread, reading its mirror while the
-	// UI thread deletes it (a race the thread sanitizer reports).
-	void mirrorDeletedWhileItsConferenceChanges() {
+	// Guards the conference handler, which runs in the core thread, reading its mirror after the
+	// UI thread deleted it (a use after free that the address sanitizer reports): the handler is
+	// held, by its first log line, until the mirror is gone.
+	void conferenceChangeOutlivesItsMirror() {
 		kestrova::sim::peer("sip:bob@remote.org")->setAnswer(kestrova::sim::Peer::Answer::Accept);
 		std::shared_ptr<kestrova::Conference> conference;
 		const auto call = inCore<std::shared_ptr<kestrova::Call>>([&] {
@@ -374,23 +375,30 @@ private slots:
 			                               core()->createCallParams(nullptr));
 			return core()->getCalls().back();
 		});
-		for (int round = 0; round < 10; ++round) {
-			auto made = inCore<QSharedPointer<CallCore>>([&] { return CallCore::create(call); });
-			const std::shared_ptr<CallModel> model = made->getModel();
-			std::atomic<bool> started{false}, stop{false};
-			ThreadHandoff::post(App::getKestrovaThread()->getThreadId(), [&, model] {
-				for (int i = 0; i < 500 && (i == 0 || !stop); ++i) {
-					emit model->conferenceChanged(conference);
-					started = true;
-				}
-			});
-			QTRY_VERIFY(started);
-			made.reset();
-			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-			stop = true;
-			syncCoreThread();
-			QCoreApplication::processEvents();
-		}
+		settle();
+		auto made = inCore<QSharedPointer<CallCore>>([&] { return CallCore::create(call); });
+		const std::shared_ptr<CallModel> model = made->getModel();
+		static std::atomic<bool> holding{false}, held{false}, released{false};
+		static QtMessageHandler previous = nullptr;
+		holding = true;
+		previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+			// The conference's mirror is made before the handler's own line.
+			if (holding && text.contains("new  ConferenceModel")) {
+				holding = false;
+				held = true;
+				while (!released)
+					QThread::yieldCurrentThread();
+			}
+			previous(type, context, text);
+		});
+		ThreadHandoff::post(App::getKestrovaThread()->getThreadId(),
+		                    [model, conference] { emit model->conferenceChanged(conference); });
+		QTRY_VERIFY(held);
+		made.reset();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		released = true;
+		syncCoreThread();
+		qInstallMessageHandler(previous);
 		settle();
 	}
 
