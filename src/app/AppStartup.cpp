@@ -82,10 +82,9 @@ void App::initCore() {
 		qDebug().noquote() << log().arg("CoreModel already exists, juste start core");
 	} else {
 		const auto model = CoreModel::create(QString(), mKestrovaThread);
-		// Before the start, which may already have something to say.
-		connect(
-		    model.get(), &CoreModel::keychainFailed, this, [this](QString message) { showErrorToast(message); },
-		    Qt::DirectConnection);
+		// Before the start, which may already have something to say; heard in the UI thread, where
+		// the toast reads what it needs.
+		connect(model.get(), &CoreModel::keychainFailed, this, &App::showErrorToast, Qt::QueuedConnection);
 	}
 	if (mParser && mParser->isSet("verbose")) QtLogger::enableVerbose(true);
 	if (mParser && mParser->isSet("qt-logs-only")) QtLogger::enableQtOnly(true);

@@ -88,6 +88,21 @@ class SecretsAtRestTest : public QObject {
 		if (!program->waitForLine("ready", DriverStepTimeout)) qWarning().noquote() << program->ending();
 		return program;
 	}
+	// The program with no session bus, so no keychain at all.
+	std::unique_ptr<ProgramProcess> startWithoutKeychain(const QStringList &arguments) {
+		QDir().mkpath(home() + "/tmp");
+		auto program = std::make_unique<ProgramProcess>(ORVELLE_TEST_PROGRAM, home() + "/tmp",
+		                                                QStringList{"--verbose"} + arguments,
+		                                                QMap<QString, QString>{{"HOME", home()},
+		                                                                       {"QT_QPA_PLATFORM", "offscreen"},
+		                                                                       {"DBUS_SESSION_BUS_ADDRESS", QString()},
+		                                                                       {"TOVIK7_DATA_DIR", data()},
+		                                                                       {"XDG_CONFIG_HOME", QString()},
+		                                                                       {"XDG_DATA_HOME", QString()},
+		                                                                       {"XDG_CACHE_HOME", QString()}});
+		if (!program->waitForLine("ready", DriverStepTimeout)) qWarning().noquote() << program->ending();
+		return program;
+	}
 	static void addLdapDirectory(ProgramProcess &program) {
 		step(program, "show-page SettingsPage", "page shown SettingsPage");
 		step(program, "click family_ContactsSettingsLayout", "clicked family_ContactsSettingsLayout");
@@ -147,6 +162,19 @@ private slots:
 		QVERIFY2(again->waitForText("[App]: Core global state changed : 4"), qPrintable(again->log()));
 		QVERIFY2(again->quit() == 0, qPrintable(again->ending()));
 		QVERIFY2(!again->log().contains("the keychain ("), qPrintable(again->log()));
+		QCOMPARE(filesHoldingPieces(home()), QStringList());
+	}
+
+	// Regression: without a keychain the secrets went to the files all the same, and nobody was
+	// told. They serve this session only, and the user reads why.
+	void withoutAKeychainTheUserIsToldAndNoFileHoldsASecret() {
+		const auto program = startWithoutKeychain({"--fetch-config", Address});
+		QVERIFY2(program->lines().contains("ready"), qPrintable(program->ending()));
+		await(*program, "descriptionText", "text~The provisioning address could not be kept in your keychain");
+		addLdapDirectory(*program);
+		await(*program, "descriptionText", "text~could not be kept in your keychain. Orvelle uses them");
+		if (QTest::currentTestFailed()) return;
+		QVERIFY2(program->quit() == 0, qPrintable(program->ending()));
 		QCOMPARE(filesHoldingPieces(home()), QStringList());
 	}
 };
