@@ -33,6 +33,8 @@ const QString NotMoved = "The provisioning address that an earlier version kept 
 const QString DirectoriesNotMoved =
     "The passwords of your LDAP and CardDAV directories that an earlier version kept in a file could not be "
     "moved into your keychain. They stay there until Orvelle can move them.";
+const QString DirectoriesNotKept = "The passwords of your LDAP and CardDAV directories could not be kept in your "
+                                   "keychain. Orvelle uses them until it closes and writes them to no file.";
 const QString DirectoriesNotRead = "The passwords of your LDAP and CardDAV directories could not be read from your "
                                    "keychain: the directories are used without them until Orvelle starts again.";
 } // namespace
@@ -252,6 +254,27 @@ private slots:
 		         QString("bind-pw-4"));
 		QCOMPARE(filesHolding({"bind-pw-4"}), QStringList());
 		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	// A refused password serves this session only; the next start has nothing to read, and says
+	// nothing (regression: it said at every start that the keychain could not give it).
+	void aRefusedBindPasswordIsNotAskedForAgain() {
+		mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
+		startProgram();
+		runInCoreThread([] {
+			LdapModel model(nullptr);
+			model.setServerUrl("ldap://h.test/");
+			model.setPassword("bind-pw-4");
+			model.save();
+		});
+		settle();
+		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotKept});
+		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }),
+		         QString("bind-pw-4"));
+		QCOMPARE(filesHolding({"bind-pw-4"}), QStringList());
+		restartProgram();
+		QCOMPARE(mNotices.take(), QStringList());
+		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }), QString());
 	}
 
 	void anEarlierVersionsSecretsFileMovesIntoTheKeychain_data() {

@@ -290,13 +290,18 @@ void CoreSecrets::storeDirectories() {
 		mFormerFile = false;
 		return;
 	}
+	// Marked at once, so that a program ending before the keychain answers reads it next time.
+	const bool markedBefore = marked(*config, DirectoriesMark);
 	config->setBool(MarkSection, DirectoriesMark, true);
 	QByteArray data = QByteArray::fromStdString(mDirectories);
-	write(directoriesAccount(), data, [this, generation](qint32 status) {
+	write(directoriesAccount(), data, [this, generation, markedBefore](qint32 status) {
 		if (generation != mDirectoriesGeneration) return;
 		if (status != SecretStore::Success) {
 			qWarning().noquote()
 			    << log().arg("The directories' passwords could not be kept in the keychain (%1)").arg(status);
+			// No item to read at the next start, unless one was there before.
+			if (const auto config = currentConfig(); config && !markedBefore)
+				config->cleanEntry(MarkSection, DirectoriesMark);
 			//: "The passwords of your LDAP and CardDAV directories that an earlier version kept in a file
 			//: could not be moved into your keychain. They stay there until Orvelle can move them."
 			const QString notMoved = tr("keychain_directories_not_moved");
