@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "DefaultTranslatorCore.h"
+#include "KeychainSecretStore.h"
 #include "LockEventFilter.h"
 #include "app/accessibility/AccessibilityHelper.h"
 #include "app/accessibility/FocusHelper.h"
@@ -165,6 +166,8 @@ App::App(int &argc, char *argv[], bool preloadUi)
 	mOidcTimer.setSingleShot(false);
 	mKestrovaThread = new Thread(this);
 	Thread::setKestrovaThread(mKestrovaThread);
+	mSecretStore = std::make_unique<KeychainSecretStore>(mKestrovaThread);
+	SecretStore::install(mSecretStore.get());
 	gInstance.store(this);
 	ToolHost::install(this);
 	ModelHost::install(this);
@@ -195,6 +198,9 @@ App::App(int &argc, char *argv[], bool preloadUi)
 
 App::~App() {
 	if (!mCleaned) clean();
+	// After the core thread's end: the keychain jobs it queued last run before this returns.
+	SecretStore::install(nullptr);
+	mSecretStore.reset();
 	CoreHost::install(nullptr);
 	ModelHost::install(nullptr);
 	ToolHost::install(nullptr);

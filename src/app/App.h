@@ -37,6 +37,7 @@ class ConferenceInfoList;
 class CoreModel;
 class DefaultTranslatorCore;
 class EventCountNotifier;
+class KeychainSecretStore;
 class Notifier;
 class QAction;
 class QCommandLineParser;
@@ -140,6 +141,8 @@ public:
 	// A provisioning address that could not be used: the error toast, once a main window exists.
 	// Any thread.
 	void onFetchConfigFailed(const QString &message);
+	// An error toast with that message once a main window exists. Any thread.
+	void showErrorToast(const QString &message);
 	// The outcome of a version check as a toast. UI thread.
 	void showVersionCheckResult(int result, const QString &version, const QString &url, bool requestedByUser);
 	// The outcome of remote provisioning: during a restart, a failure's toast and the end of
@@ -379,6 +382,8 @@ private:
 	template <class T> void setSharedList(QSharedPointer<T> &member, QSharedPointer<T> list, void (App::*changed)());
 
 	Thread *mKestrovaThread = nullptr;
+	// The keychain of the core thread's models (SecretStore).
+	std::unique_ptr<KeychainSecretStore> mSecretStore;
 	QPointer<QQmlEngine> mEngine;
 	const bool mPreloadUi = false;
 	// The preloaded files' components, held until the main window is made from them.

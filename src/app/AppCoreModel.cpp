@@ -257,6 +257,10 @@ void App::onRequestFetchConfig(const QString &path, bool askForConfirmation) {
 }
 
 void App::onFetchConfigFailed(const QString &message) {
+	showErrorToast(message);
+}
+
+void App::showErrorToast(const QString &message) {
 	// Whether a main window exists is read in the UI thread, which owns it.
 	const auto show = [this, message] {
 		whenMainWindowExists(

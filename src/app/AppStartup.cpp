@@ -78,10 +78,14 @@ void App::setMainWindowUrl(const QUrl &url) {
 
 void App::initCore() {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
-	if (CoreModel::getInstance())
+	if (CoreModel::getInstance()) {
 		qDebug().noquote() << log().arg("CoreModel already exists, juste start core");
-	else
-		CoreModel::create(QString(), mKestrovaThread);
+	} else {
+		const auto model = CoreModel::create(QString(), mKestrovaThread);
+		// Before the start, which may already have something to say; heard in the UI thread, where
+		// the toast reads what it needs.
+		connect(model.get(), &CoreModel::keychainFailed, this, &App::showErrorToast, Qt::QueuedConnection);
+	}
 	if (mParser && mParser->isSet("verbose")) QtLogger::enableVerbose(true);
 	if (mParser && mParser->isSet("qt-logs-only")) QtLogger::enableQtOnly(true);
 	qDebug().noquote() << log().arg("kestrova thread is") << mKestrovaThread;

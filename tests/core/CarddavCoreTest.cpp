@@ -151,6 +151,11 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
 		for (const QString &line : capture.all())
 			QVERIFY2(!line.contains("carddav-login-7") && !line.contains("s3cr3t"), qPrintable(line));
+		// Regression: the saved password stayed in the mirror's QML property. Handed over, it is the
+		// address book's; the other fields stay as typed.
+		QCOMPARE(book->getPassword(), QString());
+		QCOMPARE(book->getUsername(), QString("carddav-login-7"));
+		QCOMPARE(book->getRealm(), QString("dav"));
 	}
 
 	void anExistingListShowsItsValuesButNoCredentials() {

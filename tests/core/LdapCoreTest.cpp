@@ -179,6 +179,41 @@ private slots:
 		QCOMPARE(server->getServerUrl(), QString("ldap://h.test/"));
 	}
 
+	// Regression: the mirror read the stored bind password into its QML property. It holds only
+	// what the user typed since the last save or undo, and a save without it keeps the stored one.
+	void theStoredPasswordNeverReachesTheMirror_data() {
+		QTest::addColumn<QStringList>("typed");
+		QTest::addColumn<bool>("undo");
+		QTest::addColumn<QString>("stored"); // after the save
+		QTest::newRow("untouched") << QStringList() << false << "stored-pw";
+		QTest::newRow("typed") << QStringList{"n", "new-pw"} << false << "new-pw";
+		QTest::newRow("typed, then cleared") << QStringList{"new-pw", ""} << false << "stored-pw";
+		QTest::newRow("typed, then undone") << QStringList{"new-pw"} << true << "stored-pw";
+	}
+	void theStoredPasswordNeverReachesTheMirror() {
+		QFETCH(QStringList, typed);
+		QFETCH(bool, undo);
+		QFETCH(QString, stored);
+		const auto directory = addServer("ldap://h.test/", "sip.test");
+		runInCoreThread([&] { directory->getLdapRemoteContactDirectory()->setPassword("stored-pw"); });
+		const auto server = mirrorOf(directory);
+		QCOMPARE(server->property("password").toString(), QString());
+		for (const QString &text : typed)
+			QVERIFY(server->setProperty("password", text));
+		settle();
+		QCOMPARE(server->property("password").toString(), typed.isEmpty() ? QString() : typed.last());
+		if (undo) server->undo();
+		server->save();
+		QTRY_VERIFY(server->isSaved());
+		QCOMPARE(server->property("password").toString(), QString());
+		const auto saved = directories();
+		QCOMPARE(saved.size(), size_t(1));
+		QCOMPARE(inCore<QString>([&saved] {
+			         return QString::fromStdString(saved.front()->getLdapRemoteContactDirectory()->getPassword());
+		         }),
+		         stored);
+	}
+
 	void validity_data() {
 		QTest::addColumn<QString>("url");
 		QTest::addColumn<QString>("base");

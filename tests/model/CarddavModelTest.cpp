@@ -131,6 +131,20 @@ private slots:
 		QCOMPARE(mSignals->take(), (QStringList{"syncStarted", "saved", "syncStarted", "saved", "removed"}));
 	}
 
+	// Regression: the form never shows the stored password, and a save without a new one (the
+	// settings page saves every book) replaced it with an empty one: the next synchronisation
+	// was refused.
+	void aSaveWithoutANewPasswordKeepsTheStoredOne() {
+		mServer->requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "first");
+		save("Work", "ann", "dav", false, "first");
+		save("Work", "ann", "dav", false, "");
+		QCOMPARE(credentials(), QStringList{"dav/ann/first"});
+		QCOMPARE(mOutcomes, (QStringList{"1 ", "1 "}));
+		// Still the credentials this model added: they leave with the book.
+		on([](CarddavModel &m) { m.remove(); });
+		QCOMPARE(credentials(), QStringList());
+	}
+
 	void theSettingForNewContactsAfterSuccess_data() {
 		QTest::addColumn<QString>("before");
 		QTest::addColumn<bool>("store");

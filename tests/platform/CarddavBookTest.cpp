@@ -49,7 +49,7 @@ class CarddavBookTest : public QObject {
 private slots:
 	void init() {
 		sim::reset();
-		for (const char *file : {"friends.db", "rc", "directory-secrets.json"})
+		for (const char *file : {"friends.db", "rc"})
 			QFile::remove(mDir.filePath(file));
 		mServer = std::make_unique<FakeCarddavServer>();
 		mCore = makeCore(mDir);
@@ -112,32 +112,40 @@ private slots:
 		QCOMPARE(names(book), QStringList{"Ann Lee"});
 	}
 
+	// Regression: the accepted credentials were written to a file of the data folder, in the clear.
+	// They leave the core only through the sink, once the server accepted them, and come back only
+	// as the document handed in.
 	void acceptedCredentialsAreKeptApartFromTheConfiguration() {
+		std::string kept;
+		const auto keep = [&kept](const std::string &document) { kept = document; };
+		mBook.reset();
+		mCore = makeCore(mDir, {}, keep);
+		mBook = addBook(mCore, "Book", mServer->url());
+		mBook->addListener(mStatus);
 		mServer->requireAuth(FakeCarddavServer::Auth::Basic, "Books", "ann", "secret");
 		// Offered first and refused: not kept.
 		mCore->addAuthInfo(Factory::get()->createAuthInfo("ann", "", "wrong", "", "Books", "", ""));
 		QCOMPARE(synchronize(*mCore, mBook, *mStatus).value(1), QString("2 401 Unauthorized"));
+		QCOMPARE(kept, std::string());
 		mCore->addAuthInfo(Factory::get()->createAuthInfo("ann", "", "secret", "", "Books", "", ""));
 		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		// Handed out once accepted, before the core stops.
+		QVERIFY(QByteArray::fromStdString(kept).contains("secret"));
+		QVERIFY(!QByteArray::fromStdString(kept).contains("wrong"));
 
 		mCore->stop();
-		const QString secrets = mDir.filePath("directory-secrets.json");
-		QVERIFY(readFile(secrets).contains("secret"));
-		QVERIFY(!readFile(secrets).contains("wrong"));
-		QCOMPARE(QFile(secrets).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
-		         QFileDevice::Permissions());
-		QVERIFY(!readFile(mDir.filePath("rc")).contains("secret"));
+		QCOMPARE(filesHolding(mDir.path(), "secret"), QStringList());
 		mBook.reset();
-		mCore = makeCore(mDir);
-		const auto kept = mCore->findAuthInfo("Books", "ann", "");
-		QVERIFY(kept);
-		QCOMPARE(kept->getPassword(), std::string("secret"));
+		mCore = makeCore(mDir, kept, keep);
+		const auto restored = mCore->findAuthInfo("Books", "ann", "");
+		QVERIFY(restored);
+		QCOMPARE(restored->getPassword(), std::string("secret"));
 		auto book = mCore->getFriendListByName("Book");
 		book->addListener(mStatus);
 		QCOMPARE(synchronize(*mCore, book, *mStatus), QStringList({"0 ", "1 "}));
-		// Removed from the core, removed from the file.
-		mCore->removeAuthInfo(kept);
-		QVERIFY(!readFile(secrets).contains("secret"));
+		// Removed from the core, nothing left to keep.
+		mCore->removeAuthInfo(restored);
+		QCOMPARE(kept, std::string());
 	}
 
 	void contactsAreWrittenWithEtagPreconditions() {

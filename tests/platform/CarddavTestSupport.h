@@ -16,9 +16,13 @@
 
 namespace platform_test {
 
-inline std::shared_ptr<kestrova::Core> makeCore(const QTemporaryDir &dir) {
+// secrets: the directory secrets the core is handed before it starts; sink: where it hands them.
+inline std::shared_ptr<kestrova::Core> makeCore(const QTemporaryDir &dir, const std::string &secrets = {},
+                                                std::function<void(const std::string &)> sink = {}) {
 	kestrova::Factory::get()->setDataDir(dir.path().toStdString());
 	auto core = kestrova::Factory::get()->createCore(dir.filePath("rc").toStdString(), "", nullptr);
+	core->setDirectorySecrets(secrets);
+	core->setDirectorySecretsSink(std::move(sink));
 	core->start();
 	core->iterate();
 	return core;

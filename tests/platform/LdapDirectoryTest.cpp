@@ -65,13 +65,18 @@ private slots:
 		QCOMPARE(core->getRemoteContactDirectories().size(), size_t(1));
 	}
 
+	// Regression: bind passwords were written to a file of the data folder, in the clear. They
+	// leave the core only through the sink, and come back only as the document handed in.
 	void directoriesPersistWithTheirPasswordApart() {
 		QTemporaryDir data;
 		const std::string previous = Factory::get()->getDataDir();
 		Factory::get()->setDataDir(data.path().toStdString());
 		const std::string rc = data.filePath("rc").toStdString();
+		std::string kept;
+		const auto keep = [&kept](const std::string &document) { kept = document; };
 		{
 			auto core = Factory::get()->createCore(rc, "", nullptr);
+			core->setDirectorySecretsSink(keep);
 			core->start();
 			auto params = core->createLdapParams();
 			params->setServer("ldaps://h.test/");
@@ -83,7 +88,11 @@ private slots:
 			core->addRemoteContactDirectory(directory);
 			core->stop();
 		}
+		QCOMPARE(platform_test::filesHolding(data.path(), "bind-secret"), QStringList());
+		QVERIFY(QByteArray::fromStdString(kept).contains("bind-secret"));
 		auto core = Factory::get()->createCore(rc, "", nullptr);
+		core->setDirectorySecrets(kept);
+		core->setDirectorySecretsSink(keep);
 		core->start();
 		Factory::get()->setDataDir(previous);
 		const auto directories = core->getRemoteContactDirectories();
@@ -95,13 +104,49 @@ private slots:
 		QCOMPARE(params->getSipDomain(), std::string("sip.test"));
 		QCOMPARE(directories.front()->getDelay(), 250);
 		QCOMPARE(directories.front()->getLimit(), 12u);
-		QVERIFY(!platform_test::readFile(data.filePath("rc")).contains("bind-secret"));
-		QFile secrets(data.filePath("directory-secrets.json"));
-		QCOMPARE(secrets.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
-		QVERIFY(platform_test::readFile(secrets.fileName()).contains("bind-secret"));
-		// Removing the last directory removes its secret too.
+		// Removing the last directory leaves nothing to keep.
 		core->removeRemoteContactDirectory(directories.front());
-		QVERIFY(!secrets.exists());
+		QCOMPARE(kept, std::string());
+	}
+
+	// A password goes to the server and bind DN it was kept for: the sections are numbered anew
+	// at each change, and a document older than the configuration must not hand one server's
+	// password to another. A document of the earlier version (by section) still counts, and
+	// comes out in today's form.
+	void aPasswordGoesOnlyToItsServer_data() {
+		QTest::addColumn<QByteArray>("document");
+		QTest::addColumn<QString>("password");
+		QTest::addColumn<bool>("rewritten");
+		// As the core writes it: nothing to hand out again.
+		QTest::newRow("its server") << QByteArray("{\"ldap\":[{\"bind_dn\":\"cn=b\",\"password\":\"pw-b\","
+		                                          "\"server\":\"ldap://b.test/\"}]}")
+		                            << "pw-b" << false;
+		QTest::newRow("another server's")
+		    << QByteArray("{\"ldap\":[{\"server\":\"ldap://a.test/\",\"bind_dn\":\"cn=b\",\"password\":\"pw-a\"}]}")
+		    << "" << true;
+		QTest::newRow("another bind DN's")
+		    << QByteArray("{\"ldap\":[{\"server\":\"ldap://b.test/\",\"bind_dn\":\"cn=a\",\"password\":\"pw-a\"}]}")
+		    << "" << true;
+		QTest::newRow("the earlier version's") << QByteArray("{\"ldap_0\":\"pw-b\"}") << "pw-b" << true;
+	}
+	void aPasswordGoesOnlyToItsServer() {
+		QFETCH(QByteArray, document);
+		QFETCH(QString, password);
+		QFETCH(bool, rewritten);
+		QTemporaryDir data;
+		platform_test::writeFile(data.filePath("rc"), "[ldap_0]\nserver=ldap://b.test/\nbind_dn=cn=b\n");
+		auto core = Factory::get()->createCore(data.filePath("rc").toStdString(), "", nullptr);
+		core->setDirectorySecrets(document.toStdString());
+		QStringList handed;
+		core->setDirectorySecretsSink([&handed](const std::string &d) { handed << QString::fromStdString(d); });
+		core->start();
+		const auto directories = core->getRemoteContactDirectories();
+		QCOMPARE(directories.size(), size_t(1));
+		QCOMPARE(QString::fromStdString(directories.front()->getLdapRemoteContactDirectory()->getPassword()), password);
+		const QString today = password.isEmpty() ? QString()
+		                                         : "{\"ldap\":[{\"bind_dn\":\"cn=b\",\"password\":\"pw-b\","
+		                                           "\"server\":\"ldap://b.test/\"}]}";
+		QCOMPARE(handed, rewritten ? QStringList{today} : QStringList());
 	}
 
 	// Regression: registering the first stored directory rewrote the store, and the second was lost.
@@ -110,8 +155,10 @@ private slots:
 		const std::string previous = Factory::get()->getDataDir();
 		Factory::get()->setDataDir(data.path().toStdString());
 		const std::string rc = data.filePath("rc").toStdString();
+		std::string kept;
 		{
 			auto core = Factory::get()->createCore(rc, "", nullptr);
+			core->setDirectorySecretsSink([&kept](const std::string &document) { kept = document; });
 			core->start();
 			for (const char *server : {"ldap://one.test/", "ldap://two.test/"}) {
 				auto params = core->createLdapParams();
@@ -122,14 +169,15 @@ private slots:
 			core->stop();
 		}
 		auto core = Factory::get()->createCore(rc, "", nullptr);
+		core->setDirectorySecrets(kept);
 		core->start();
 		Factory::get()->setDataDir(previous);
 		QStringList restored;
 		for (const auto &directory : core->getRemoteContactDirectories())
 			restored << QString::fromStdString(directory->getServerUrl() + " " +
 			                                   directory->getLdapRemoteContactDirectory()->getPassword());
-		QCOMPARE(restored, (QStringList{"ldap://one.test/ ldap://one.test/secret",
-		                                "ldap://two.test/ ldap://two.test/secret"}));
+		QCOMPARE(restored,
+		         (QStringList{"ldap://one.test/ ldap://one.test/secret", "ldap://two.test/ ldap://two.test/secret"}));
 	}
 
 	void queryIsEscapedInTheFilter_data() {

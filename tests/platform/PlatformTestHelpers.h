@@ -1,6 +1,7 @@
 // Small helpers the stand-in tests share.
 #pragma once
 
+#include <QDirIterator>
 #include <QFile>
 #include <QStringList>
 #include <QtTest>
@@ -20,6 +21,17 @@ inline void writeFile(const QString &path, const QByteArray &content) {
 inline QByteArray readFile(const QString &path) {
 	QFile file(path);
 	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The files under folder (at any depth) whose bytes contain text.
+inline QStringList filesHolding(const QString &folder, const QByteArray &text) {
+	QStringList found;
+	QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+	while (it.hasNext()) {
+		const QString path = it.next();
+		if (readFile(path).contains(text)) found << path;
+	}
+	return found;
 }
 
 // The identifiers of the devices, in order.

@@ -287,13 +287,17 @@ TestCase {
 		mouseClick(findChild(form, "saveButton"))
 		tryCompare(gui.core, "saved", true, 5000)
 		compare(fakeMainWindow.toasts, [["Success", "LDAP server has been saved", true]])
-		// Opened again: the field starts empty, and an untouched field keeps the stored password.
+		// Saved, the password is the directory's: no property holds it (regression: the mirror held
+		// the stored password, for any page to read).
+		compare(gui.core.password, "")
+		// Opened again: the field starts empty, and an untouched field sends no password (the
+		// stored one stays, LdapCoreTest).
 		stack.clear(Control.StackView.Immediate)
 		const again = push("LdapSettingsLayout", { model: gui })
 		compare(findChild(again, "passwordField").text, "")
 		mouseClick(findChild(again, "saveButton"))
 		wait(100)
-		compare(gui.core.password, "sec")
+		compare(gui.core.password, "")
 		gui.core.remove()
 	}
 

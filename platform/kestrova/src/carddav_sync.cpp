@@ -117,9 +117,13 @@ Upload prepare(const std::shared_ptr<Friend> &contact) {
 void settleCredentials(const std::shared_ptr<Core> &core, const std::string &url, const carddav::Client &client) {
 	const std::weak_ptr<Core> weak = core;
 	core->post([weak, accepted = client.acceptedCredentials()] {
-		if (const auto owner = weak.lock())
+		if (const auto owner = weak.lock()) {
+			bool changed = false;
 			for (const auto &[realm, username] : accepted)
-				directory_store::rememberCredentials(*owner, realm, username);
+				changed = directory_store::rememberCredentials(*owner, realm, username) || changed;
+			// Kept from now on, not from the next change of a directory.
+			if (changed) owner->directoriesChanged();
+		}
 	});
 	const QUrl address(QString::fromStdString(url));
 	for (const auto &challenge : client.unansweredChallenges()) {

@@ -31,7 +31,11 @@ int Core::start() {
 		applyProvisioning();
 	}
 	loadFriendLists();
-	directory_store::load(*this, *mConfig, mDataDir);
+	mLoadingDirectories = true;
+	directory_store::load(*this, *mConfig, mDirectorySecrets);
+	mLoadingDirectories = false;
+	// A document of an earlier version comes out in today's form.
+	directoriesChanged();
 	loadAccounts();
 	loadChatRooms();
 	// Kept in memory from a previous start of this core.
@@ -53,7 +57,7 @@ void Core::stop() {
 		if (account->getState() != RegistrationState::None)
 			setRegistrationState(account, RegistrationState::Cleared, "Unregistration done");
 	saveFriendLists();
-	directory_store::save(*this, *mConfig, mDataDir);
+	directoriesChanged();
 	saveChatRooms();
 	detail::saveMeetings(mDataDir, mMeetings);
 	sim::detail::leaveNetwork(this);

@@ -511,8 +511,8 @@ void Core::removeAuthInfo(const std::shared_ptr<const AuthInfo> &authInfo) {
 	if (!authInfo) return;
 	const auto before = directory_store::credentials(*this).size();
 	mAuthInfos.remove_if([&](const auto &kept) { return kept->isEqualButAlgorithms(authInfo); });
-	// A stored directory secret leaves the file with the record.
-	if (directory_store::credentials(*this).size() != before) directory_store::save(*this, *mConfig, mDataDir);
+	// A kept directory secret goes with the record.
+	if (directory_store::credentials(*this).size() != before) directoriesChanged();
 }
 
 std::list<std::shared_ptr<const AuthInfo>> Core::getAuthInfoList() const {

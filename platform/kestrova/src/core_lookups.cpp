@@ -77,13 +77,29 @@ std::shared_ptr<Friend> Core::findFriend(const std::shared_ptr<const Address> &a
 void Core::addRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory) {
 	if (!directory || std::find(mDirectories.begin(), mDirectories.end(), directory) != mDirectories.end()) return;
 	mDirectories.push_back(directory);
-	directory_store::save(*this, *mConfig, mDataDir);
+	directoriesChanged();
 }
 
 void Core::removeRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory) {
 	const auto before = mDirectories.size();
 	mDirectories.remove(directory);
-	if (mDirectories.size() != before) directory_store::save(*this, *mConfig, mDataDir);
+	if (mDirectories.size() != before) directoriesChanged();
+}
+
+void Core::setDirectorySecrets(const std::string &document) {
+	mDirectorySecrets = document;
+}
+
+void Core::setDirectorySecretsSink(std::function<void(const std::string &document)> sink) {
+	mDirectorySecretsSink = std::move(sink);
+}
+
+void Core::directoriesChanged() {
+	if (mLoadingDirectories) return;
+	std::string document = directory_store::save(*this, *mConfig);
+	if (document == mDirectorySecrets) return;
+	mDirectorySecrets = std::move(document);
+	if (mDirectorySecretsSink) mDirectorySecretsSink(mDirectorySecrets);
 }
 
 std::list<std::shared_ptr<RemoteContactDirectory>> Core::getRemoteContactDirectories() const {

@@ -6,56 +6,53 @@
 #include "kestrova/directory.h"
 #include "kestrova/factory.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace kestrova {
 namespace directory_store {
 namespace {
 const std::string SectionPrefix = "ldap_";
-// The credentials address books use, beside the bind passwords of the LDAP sections.
+// The bind passwords, each with the server and bind DN it is for; the credentials address books use.
+const QString LdapKey = QStringLiteral("ldap");
 const QString CarddavKey = QStringLiteral("carddav");
-
-QString secretsPath(const std::string &dataDir) {
-	return QString::fromStdString((std::filesystem::path(dataDir) / "directory-secrets.json").string());
-}
-
-QJsonObject readSecrets(const std::string &dataDir) {
-	if (dataDir.empty()) return {};
-	QFile file(secretsPath(dataDir));
-	if (!file.open(QIODevice::ReadOnly)) return {};
-	return QJsonDocument::fromJson(file.readAll()).object();
-}
 
 // Realm and user of the credentials each core's address books use.
 using Marks = std::list<std::pair<std::string, std::string>>;
 std::mutex marksMutex;
 std::map<std::weak_ptr<const Core>, Marks, std::owner_less<std::weak_ptr<const Core>>> marks;
 
-void writeSecrets(const std::string &dataDir, const QJsonObject &secrets) {
-	if (dataDir.empty()) return;
-	if (secrets.isEmpty()) {
-		QFile::remove(secretsPath(dataDir));
-		return;
+// The bind password stored for that server and bind DN: an entry not given to an earlier section
+// first. A document of an earlier version names the password by its section instead.
+std::string bindPassword(const QJsonObject &secrets, const std::string &section, const std::string &server,
+                         const std::string &bindDn, std::vector<bool> &used) {
+	const QJsonArray entries = secrets.value(LdapKey).toArray();
+	int fallback = -1;
+	for (int i = 0; i < entries.size(); ++i) {
+		const QJsonObject entry = entries.at(i).toObject();
+		if (entry.value("server").toString().toStdString() != server ||
+		    entry.value("bind_dn").toString().toStdString() != bindDn)
+			continue;
+		if (!used[size_t(i)]) {
+			used[size_t(i)] = true;
+			return entry.value("password").toString().toStdString();
+		}
+		if (fallback < 0) fallback = i;
 	}
-	QSaveFile file(secretsPath(dataDir));
-	if (!file.open(QIODevice::WriteOnly)) return;
-	file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-	file.write(QJsonDocument(secrets).toJson(QJsonDocument::Compact));
-	file.commit();
+	if (fallback >= 0) return entries.at(fallback).toObject().value("password").toString().toStdString();
+	return secrets.value(QString::fromStdString(section)).toString().toStdString();
 }
 } // namespace
 
-void load(Core &core, Config &config, const std::string &dataDir) {
+void load(Core &core, Config &config, const std::string &secretsDocument) {
 	if (!core.getRemoteContactDirectories().empty()) return;
-	const QJsonObject secrets = readSecrets(dataDir);
+	const QJsonObject secrets = QJsonDocument::fromJson(QByteArray::fromStdString(secretsDocument)).object();
+	std::vector<bool> used(size_t(secrets.value(LdapKey).toArray().size()), false);
 	// Everything is read before anything is registered: each registration writes the store again.
 	std::list<std::shared_ptr<RemoteContactDirectory>> directories;
 	for (const auto &section : config.getSectionsNamesList()) {
@@ -65,7 +62,7 @@ void load(Core &core, Config &config, const std::string &dataDir) {
 		params->setEnabled(config.getBool(section, "enabled", true));
 		params->setDelay(config.getInt(section, "delay", params->getDelay()));
 		params->setBindDn(config.getString(section, "bind_dn", ""));
-		params->setPassword(secrets.value(QString::fromStdString(section)).toString().toStdString());
+		params->setPassword(bindPassword(secrets, section, params->getServer(), params->getBindDn(), used));
 		params->setAuthMethod(Ldap::AuthMethod(config.getInt(section, "auth_method", int(params->getAuthMethod()))));
 		params->enableTls(config.getBool(section, "tls", false));
 		params->setServerCertificatesVerificationMode(Ldap::CertVerificationMode(
@@ -96,13 +93,14 @@ void load(Core &core, Config &config, const std::string &dataDir) {
 	}
 }
 
-void rememberCredentials(const Core &core, const std::string &realm, const std::string &username) {
+bool rememberCredentials(const Core &core, const std::string &realm, const std::string &username) {
 	std::lock_guard<std::mutex> guard(marksMutex);
 	for (auto it = marks.begin(); it != marks.end();)
 		it = it->first.expired() ? marks.erase(it) : std::next(it);
 	Marks &own = marks[core.weak_from_this()];
-	if (std::find(own.begin(), own.end(), std::make_pair(realm, username)) == own.end())
-		own.emplace_back(realm, username);
+	if (std::find(own.begin(), own.end(), std::make_pair(realm, username)) != own.end()) return false;
+	own.emplace_back(realm, username);
+	return true;
 }
 
 std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core) {
@@ -123,10 +121,10 @@ std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core) {
 	return result;
 }
 
-void save(const Core &core, Config &config, const std::string &dataDir) {
+std::string save(const Core &core, Config &config) {
 	for (const auto &section : config.getSectionsNamesList())
 		if (section.rfind(SectionPrefix, 0) == 0) config.cleanSection(section);
-	QJsonObject secrets;
+	QJsonArray passwords;
 	int index = 0;
 	for (const auto &directory : core.getRemoteContactDirectories()) {
 		const auto params = directory->getLdapRemoteContactDirectory();
@@ -149,15 +147,19 @@ void save(const Core &core, Config &config, const std::string &dataDir) {
 		config.setInt(section, "limit", int(directory->getLimit()));
 		config.setInt(section, "min_characters", int(directory->getMinCharacters()));
 		if (!params->getPassword().empty())
-			secrets.insert(QString::fromStdString(section), QString::fromStdString(params->getPassword()));
+			passwords.append(QJsonObject{{"server", QString::fromStdString(params->getServer())},
+			                             {"bind_dn", QString::fromStdString(params->getBindDn())},
+			                             {"password", QString::fromStdString(params->getPassword())}});
 	}
 	QJsonArray accepted;
 	for (const auto &info : credentials(core))
 		accepted.append(QJsonObject{{"realm", QString::fromStdString(info->getRealm())},
 		                            {"username", QString::fromStdString(info->getUsername())},
 		                            {"password", QString::fromStdString(info->getPassword())}});
+	QJsonObject secrets;
+	if (!passwords.isEmpty()) secrets.insert(LdapKey, passwords);
 	if (!accepted.isEmpty()) secrets.insert(CarddavKey, accepted);
-	writeSecrets(dataDir, secrets);
+	return secrets.isEmpty() ? std::string() : QJsonDocument(secrets).toJson(QJsonDocument::Compact).toStdString();
 }
 
 } // namespace directory_store

@@ -109,6 +109,9 @@ void CarddavCore::save() {
 		    Thread::mustBeInKestrovaThread(QStringLiteral("[CarddavCore]: save"));
 		    model.save(displayName, uri, username, password, realm, store);
 	    });
+	// Handed over, it is the address book's: no property holds it any more, and a save without a
+	// new one keeps it.
+	setPassword(QString());
 }
 
 void CarddavCore::remove() {

@@ -25,7 +25,6 @@ LdapCore::LdapCore(const std::shared_ptr<kestrova::RemoteContactDirectory> &dire
 	mModel = UtilsBase::makeQObject_ptr<LdapModel>(directory);
 	mServerUrl = mModel->getServerUrl();
 	mBindDn = mModel->getBindDn();
-	mPassword = mModel->getPassword();
 	mAuthMethod = mModel->getAuthMethod();
 	mTls = mModel->getTls();
 	mServerCertificatesVerificationMode = mModel->getServerCertificatesVerificationMode();
@@ -74,8 +73,9 @@ void LdapCore::setSelf(QSharedPointer<LdapCore> me) {
 	              &LdapCore::mServerUrl, &LdapCore::serverUrlChanged);
 	bind<QString>(&LdapCore::setBindDn, &LdapModel::setBindDn, &LdapModel::bindDnChanged, &LdapCore::mBindDn,
 	              &LdapCore::bindDnChanged);
-	bind<QString>(&LdapCore::setPassword, &LdapModel::setPassword, &LdapModel::passwordChanged, &LdapCore::mPassword,
-	              &LdapCore::passwordChanged);
+	// Held here until save(): the stored password never comes back to the user interface.
+	connect(this, &LdapCore::setPassword, this,
+	        [this](QString data) { setIfChanged(mPassword, data, [this] { emit passwordChanged(); }); });
 	bind<kestrova::Ldap::AuthMethod>(&LdapCore::setAuthMethod, &LdapModel::setAuthMethod, &LdapModel::authMethodChanged,
 	                                 &LdapCore::mAuthMethod, &LdapCore::authMethodChanged);
 	bind<bool>(&LdapCore::setTls, &LdapModel::setTls, &LdapModel::tlsChanged, &LdapCore::mTls, &LdapCore::tlsChanged);
@@ -146,16 +146,27 @@ QString LdapCore::getSipDomain() const {
 
 void LdapCore::save() {
 	const QWeakPointer<ModelConnection> weak = mConnection;
-	ModelConnection::toModel(weak, [weak, enabled = mEnabled](LdapModel &model) {
+	ModelConnection::toModel(weak, [weak, enabled = mEnabled, password = mPassword](LdapModel &model) {
 		Thread::mustBeInKestrovaThread(QStringLiteral("[LdapCore]: save"));
 		model.setEnabled(enabled);
+		// No new password: the stored one stays.
+		if (!password.isEmpty()) model.setPassword(password);
 		model.save();
 		// Posted after the model's own announcement of the save.
-		ModelConnection::toCore(weak, [](LdapCore &core) { core.setSaved(true); });
+		ModelConnection::toCore(weak, [password](LdapCore &core) {
+			core.setSaved(true);
+			// Saved, it is the directory's: typed again meanwhile, it waits for the next save.
+			if (core.mPassword == password) core.forgetPassword();
+		});
 	});
 }
 
+void LdapCore::forgetPassword() {
+	setIfChanged(mPassword, QString(), [this] { emit passwordChanged(); });
+}
+
 void LdapCore::undo() {
+	forgetPassword();
 	const QWeakPointer<ModelConnection> weak = mConnection;
 	ModelConnection::toModel(weak, [weak](LdapModel &model) {
 		ModelConnection::toCore(weak, [enabled = model.getEnabled()](LdapCore &core) { core.setEnabled(enabled); });

@@ -1,7 +1,9 @@
 // The UI-thread mirror of one LDAP server. Writing a parameter asks the model for it; the value
 // shows only when the model's change comes back. The enabled flag stays here until save(), and
-// `saved` tells whether the last save went through since it last changed. Made in the core
-// thread (create), used in the UI thread.
+// `saved` tells whether the last save went through since it last changed. The bind password is
+// never read back from the directory: `password` holds only what the user typed since the last
+// save or undo, and a save without one keeps the stored password. Made in the core thread
+// (create), used in the UI thread.
 #pragma once
 
 #include "model/directory/LdapModel.h"
@@ -99,6 +101,7 @@ private:
 
 	explicit LdapCore(const std::shared_ptr<kestrova::RemoteContactDirectory> &directory);
 	void setSelf(QSharedPointer<LdapCore> me);
+	void forgetPassword();
 	// One parameter's round trip: the request goes to the model's setter, the model's change
 	// comes back into the field.
 	template <class T>

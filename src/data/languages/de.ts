@@ -3000,6 +3000,39 @@ Sie sind dabei, „%1“ anzurufen. Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>CoreSecrets</name>
+    <message>
+        <source>keychain_provisioning_not_read</source>
+        <extracomment>&quot;The provisioning address could not be read from your keychain: the remote configuration was not fetched at this start.&quot;</extracomment>
+        <translation>Die Provisionierungsadresse konnte nicht aus Ihrem Schlüsselbund gelesen werden: Die Fernkonfiguration wurde bei diesem Start nicht abgerufen.</translation>
+    </message>
+    <message>
+        <source>keychain_directories_not_read</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories could not be read from your keychain: the directories are used without them until Orvelle starts again.&quot;</extracomment>
+        <translation>Die Passwörter Ihrer LDAP- und CardDAV-Verzeichnisse konnten nicht aus Ihrem Schlüsselbund gelesen werden: Die Verzeichnisse werden bis zum nächsten Start von Orvelle ohne sie verwendet.</translation>
+    </message>
+    <message>
+        <source>keychain_provisioning_not_kept</source>
+        <extracomment>&quot;The provisioning address could not be kept in your keychain. Orvelle uses it until it closes and writes it to no file: give it again after the next start.&quot;</extracomment>
+        <translation>Die Provisionierungsadresse konnte nicht in Ihrem Schlüsselbund gespeichert werden. Orvelle verwendet sie bis zum Beenden und schreibt sie in keine Datei: Geben Sie sie nach dem nächsten Start erneut an.</translation>
+    </message>
+    <message>
+        <source>keychain_provisioning_not_moved</source>
+        <extracomment>&quot;The provisioning address that an earlier version kept in its configuration file could not be moved into your keychain. It stays there until Orvelle can move it.&quot;</extracomment>
+        <translation>Die Provisionierungsadresse, die eine frühere Version in ihrer Konfigurationsdatei aufbewahrte, konnte nicht in Ihren Schlüsselbund verschoben werden. Sie bleibt dort, bis Orvelle sie verschieben kann.</translation>
+    </message>
+    <message>
+        <source>keychain_directories_not_moved</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories that an earlier version kept in a file could not be moved into your keychain. They stay there until Orvelle can move them.&quot;</extracomment>
+        <translation>Die Passwörter Ihrer LDAP- und CardDAV-Verzeichnisse, die eine frühere Version in einer Datei aufbewahrte, konnten nicht in Ihren Schlüsselbund verschoben werden. Sie bleiben dort, bis Orvelle sie verschieben kann.</translation>
+    </message>
+    <message>
+        <source>keychain_directories_not_kept</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories could not be kept in your keychain. Orvelle uses them until it closes and writes them to no file.&quot;</extracomment>
+        <translation>Die Passwörter Ihrer LDAP- und CardDAV-Verzeichnisse konnten nicht in Ihrem Schlüsselbund gespeichert werden. Orvelle verwendet sie bis zum Beenden und schreibt sie in keine Datei.</translation>
+    </message>
+</context>
+<context>
     <name>CreationFormLayout</name>
     <message>
         <source>search_bar_look_for_contact_text</source>

@@ -3000,6 +3000,39 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>CoreSecrets</name>
+    <message>
+        <source>keychain_provisioning_not_read</source>
+        <extracomment>&quot;The provisioning address could not be read from your keychain: the remote configuration was not fetched at this start.&quot;</extracomment>
+        <translation>The provisioning address could not be read from your keychain: the remote configuration was not fetched at this start.</translation>
+    </message>
+    <message>
+        <source>keychain_directories_not_read</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories could not be read from your keychain: the directories are used without them until Orvelle starts again.&quot;</extracomment>
+        <translation>The passwords of your LDAP and CardDAV directories could not be read from your keychain: the directories are used without them until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>keychain_provisioning_not_kept</source>
+        <extracomment>&quot;The provisioning address could not be kept in your keychain. Orvelle uses it until it closes and writes it to no file: give it again after the next start.&quot;</extracomment>
+        <translation>The provisioning address could not be kept in your keychain. Orvelle uses it until it closes and writes it to no file: give it again after the next start.</translation>
+    </message>
+    <message>
+        <source>keychain_provisioning_not_moved</source>
+        <extracomment>&quot;The provisioning address that an earlier version kept in its configuration file could not be moved into your keychain. It stays there until Orvelle can move it.&quot;</extracomment>
+        <translation>The provisioning address that an earlier version kept in its configuration file could not be moved into your keychain. It stays there until Orvelle can move it.</translation>
+    </message>
+    <message>
+        <source>keychain_directories_not_moved</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories that an earlier version kept in a file could not be moved into your keychain. They stay there until Orvelle can move them.&quot;</extracomment>
+        <translation>The passwords of your LDAP and CardDAV directories that an earlier version kept in a file could not be moved into your keychain. They stay there until Orvelle can move them.</translation>
+    </message>
+    <message>
+        <source>keychain_directories_not_kept</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories could not be kept in your keychain. Orvelle uses them until it closes and writes them to no file.&quot;</extracomment>
+        <translation>The passwords of your LDAP and CardDAV directories could not be kept in your keychain. Orvelle uses them until it closes and writes them to no file.</translation>
+    </message>
+</context>
+<context>
     <name>CreationFormLayout</name>
     <message>
         <source>search_bar_look_for_contact_text</source>

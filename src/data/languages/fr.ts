@@ -3000,6 +3000,39 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
     </message>
 </context>
 <context>
+    <name>CoreSecrets</name>
+    <message>
+        <source>keychain_provisioning_not_read</source>
+        <extracomment>&quot;The provisioning address could not be read from your keychain: the remote configuration was not fetched at this start.&quot;</extracomment>
+        <translation>L’adresse de configuration distante n’a pas pu être lue dans votre trousseau : la configuration distante n’a pas été récupérée à ce démarrage.</translation>
+    </message>
+    <message>
+        <source>keychain_directories_not_read</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories could not be read from your keychain: the directories are used without them until Orvelle starts again.&quot;</extracomment>
+        <translation>Les mots de passe de vos annuaires LDAP et CardDAV n’ont pas pu être lus dans votre trousseau : les annuaires sont utilisés sans eux jusqu’au prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>keychain_provisioning_not_kept</source>
+        <extracomment>&quot;The provisioning address could not be kept in your keychain. Orvelle uses it until it closes and writes it to no file: give it again after the next start.&quot;</extracomment>
+        <translation>L’adresse de configuration distante n’a pas pu être conservée dans votre trousseau. Orvelle l’utilise jusqu’à sa fermeture et ne l’écrit dans aucun fichier : indiquez-la de nouveau après le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>keychain_provisioning_not_moved</source>
+        <extracomment>&quot;The provisioning address that an earlier version kept in its configuration file could not be moved into your keychain. It stays there until Orvelle can move it.&quot;</extracomment>
+        <translation>L’adresse de configuration distante qu’une version précédente conservait dans son fichier de configuration n’a pas pu être déplacée dans votre trousseau. Elle y reste jusqu’à ce qu’Orvelle puisse la déplacer.</translation>
+    </message>
+    <message>
+        <source>keychain_directories_not_moved</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories that an earlier version kept in a file could not be moved into your keychain. They stay there until Orvelle can move them.&quot;</extracomment>
+        <translation>Les mots de passe de vos annuaires LDAP et CardDAV qu’une version précédente conservait dans un fichier n’ont pas pu être déplacés dans votre trousseau. Ils y restent jusqu’à ce qu’Orvelle puisse les déplacer.</translation>
+    </message>
+    <message>
+        <source>keychain_directories_not_kept</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories could not be kept in your keychain. Orvelle uses them until it closes and writes them to no file.&quot;</extracomment>
+        <translation>Les mots de passe de vos annuaires LDAP et CardDAV n’ont pas pu être conservés dans votre trousseau. Orvelle les utilise jusqu’à sa fermeture et ne les écrit dans aucun fichier.</translation>
+    </message>
+</context>
+<context>
     <name>CreationFormLayout</name>
     <message>
         <source>search_bar_look_for_contact_text</source>

@@ -3,6 +3,7 @@
 #include "model/auth/OIDCModel.h"
 #include "model/call/DeferredCallQueue.h"
 #include "model/cli/DriverCliAccess.h"
+#include "model/core/CoreSecrets.h"
 #include "model/core/FetchConfig.h"
 #include "model/logger/LoggerModel.h"
 #include "model/search/MagicSearchModel.h"
@@ -55,6 +56,8 @@ CoreModel::CoreModel(const QString &configPath, QThread *coreThread)
 	const auto [configFile, factoryFile] = configFiles();
 	mLogger->init(kestrova::Config::newWithFactory(configFile, factoryFile));
 	mDeferredCalls = new DeferredCallQueue(this);
+	mSecrets = new CoreSecrets(this);
+	connect(mSecrets, &CoreSecrets::failed, this, &CoreModel::keychainFailed);
 	moveToThread(coreThread);
 }
 
@@ -150,6 +153,8 @@ void CoreModel::start() {
 	setPathBeforeCreation();
 	const auto [configPath, factoryPath] = configFiles();
 	mCore = kestrova::Factory::get()->createCore(configPath, factoryPath, nullptr);
+	// The secrets the start needs, in memory (the first start waits for the keychain).
+	mSecrets->beforeStart(mCore);
 	// What runs on an incoming call is the user's own choice: a provisioning document applied
 	// by start() cannot change it.
 	const auto protectedEntries = FetchConfig::saveProtectedEntries(*mCore->getConfig());
@@ -160,6 +165,7 @@ void CoreModel::start() {
 	mCore->setLogCollectionUploadServerUrl("");
 	mCore->start();
 	FetchConfig::restoreProtectedEntries(*mCore->getConfig(), protectedEntries);
+	mSecrets->afterStart(mCore);
 	migrate();
 	setPathAfterStart();
 	if (SettingsModel::clearLocalLdapFriendsUponStartup(mCore->getConfig())) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <utility>
 
+class CoreSecrets;
 class DeferredCallQueue;
 class LoggerModel;
 class MagicSearchModel;
@@ -193,6 +194,9 @@ signals:
 	void requestFetchConfig(QString path, bool askForConfirmation);
 	void fetchConfigFailed(QString message);
 	void requestRestart();
+	// A secret of the core's set-up (a provisioning address, the directories' passwords) could not
+	// be read from or kept in the keychain: the sentence to show (CoreSecrets).
+	void keychainFailed(QString message);
 
 	// The core's callbacks.
 	void accountAdded(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account);
@@ -276,6 +280,7 @@ private:
 	QTimer *mIterateTimer = nullptr;
 	std::shared_ptr<MagicSearchModel> mMagicSearch;
 	DeferredCallQueue *mDeferredCalls = nullptr;
+	CoreSecrets *mSecrets = nullptr;
 	std::shared_ptr<kestrova::ChatRoom> mLastCreatedChatRoom;
 	// A model deletes itself once finished.
 	QMap<QString, QPointer<OIDCModel>> mOpenIdConnections;

@@ -3,6 +3,7 @@
 // check for a newer version.
 #include "CoreModel.h"
 
+#include "CoreSecrets.h"
 #include "FetchConfig.h"
 #include "model/cli/LogText.h"
 #include "model/setting/SettingsModel.h"
@@ -47,6 +48,8 @@ bool CoreModel::setFetchConfig(QString path) {
 		// above read it the same way.
 		const QString uri = FetchConfig::toProvisioningUri(path);
 		if (!uri.isEmpty() && mCore->setProvisioningUri(UtilsBase::appStringToCoreString(uri)) == 0) {
+			// Its secrets go to the keychain before the restart writes the configuration.
+			mSecrets->provisioningAddressSet(mCore, uri);
 			emit requestRestart();
 			return true;
 		}

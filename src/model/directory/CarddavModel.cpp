@@ -47,17 +47,22 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 	const auto core = CoreModel::getInstance()->getCore();
 	if (!username.empty() && !realm.empty()) {
 		mFoundAuthInfo = core->findAuthInfo(realm, username, "");
-		// The user name typed in the form: its length only.
-		if (mFoundAuthInfo) {
-			qWarning().noquote() << log().arg("Auth info with username")
-			                     << LogText::length(UtilsBase::coreStringToAppString(username))
-			                     << "already exists, removing it first.";
-			core->removeAuthInfo(mFoundAuthInfo);
+		if (mFoundAuthInfo && password.empty()) {
+			// The form never shows the stored password: saved again without a new one, it keeps it.
+			qInfo().noquote() << log().arg("No new password provided upon saving: the stored one stays.");
+		} else {
+			// The user name typed in the form: its length only.
+			if (mFoundAuthInfo) {
+				qWarning().noquote() << log().arg("Auth info with username")
+				                     << LogText::length(UtilsBase::coreStringToAppString(username))
+				                     << "already exists, removing it first.";
+				core->removeAuthInfo(mFoundAuthInfo);
+			}
+			qInfo().noquote() << log().arg("Adding auth info with username")
+			                  << LogText::length(UtilsBase::coreStringToAppString(username));
+			mAddedAuthInfo = kestrova::Factory::get()->createAuthInfo(username, "", password, "", realm, "", "");
+			core->addAuthInfo(mAddedAuthInfo);
 		}
-		qInfo().noquote() << log().arg("Adding auth info with username")
-		                  << LogText::length(UtilsBase::coreStringToAppString(username));
-		mAddedAuthInfo = kestrova::Factory::get()->createAuthInfo(username, "", password, "", realm, "", "");
-		core->addAuthInfo(mAddedAuthInfo);
 	} else {
 		qInfo().noquote() << log().arg("No auth info provided upon saving.");
 	}

@@ -348,6 +348,12 @@ public:
 	std::shared_ptr<LdapParams> createLdapParams() const;
 	std::shared_ptr<RemoteContactDirectory>
 	createLdapRemoteContactDirectory(const std::shared_ptr<LdapParams> &params) const;
+	// The directories' secrets (LDAP bind passwords, the credentials address books' servers
+	// accepted) are in none of the core's files: the application keeps them and hands them back,
+	// as the document the sink last gave it, before start(). The sink runs in the core's thread
+	// each time that document changes; an empty document means there is nothing to keep.
+	void setDirectorySecrets(const std::string &document);
+	void setDirectorySecretsSink(std::function<void(const std::string &document)> sink);
 
 	// Presence.
 	std::shared_ptr<PresenceModel> createPresenceModel() const;
@@ -405,6 +411,9 @@ public:
 	void notifyChatRoomRead(const std::shared_ptr<ChatRoom> &room);
 	// A contact or list changed: the friends database is written again.
 	void friendsChanged();
+	// A directory or the credentials its servers accepted changed: the directories are written
+	// into the configuration, and their secrets handed to the sink when they changed.
+	void directoriesChanged();
 	// A call that came in from the network (sim::Peer::call); null when the core is not On.
 	std::shared_ptr<Call> receiveCall(const std::shared_ptr<const Address> &from,
 	                                  const std::shared_ptr<const Address> &to, std::shared_ptr<ConferenceInfo> meeting,
@@ -483,6 +492,10 @@ private:
 	std::list<std::shared_ptr<ChatRoom>> mChatRooms;
 	std::list<std::shared_ptr<ConferenceInfo>> mMeetings;
 	std::list<std::shared_ptr<RemoteContactDirectory>> mDirectories;
+	std::string mDirectorySecrets;
+	std::function<void(const std::string &)> mDirectorySecretsSink;
+	// While start() registers the stored directories, each registration hands nothing out.
+	bool mLoadingDirectories = false;
 	std::atomic<unsigned> mNextId{1};
 
 	// Chat rooms from and to the data folder (chat_storage.cpp).

@@ -1,0 +1,356 @@
+#include "CoreSecrets.h"
+
+#include "model/core/SecretStore.h"
+#include "tool/Paths.h"
+#include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QPointer>
+#include <QUrl>
+#include <kestrova/config.h>
+#include <kestrova/core.h>
+
+DEFINE_ABSTRACT_OBJECT(CoreSecrets)
+
+const char *const CoreSecrets::MarkSection = "app";
+const char *const CoreSecrets::ProvisioningMark = "provisioning_uri_in_keychain";
+const char *const CoreSecrets::DirectoriesMark = "directory_secrets_in_keychain";
+const char *const CoreSecrets::FormerDirectoriesFile = "directory-secrets.json";
+
+namespace {
+// Where the core reads the address it fetches at its start.
+constexpr char ProvisioningSection[] = "misc";
+constexpr char ProvisioningKey[] = "config-uri";
+
+// "<prefix>" and the digest of this installation's data folder, as the saved sign-in's item.
+QString account(const char *prefix) {
+	const QByteArray digest =
+	    QCryptographicHash::hash(Paths::getAppLocalDirPath().toUtf8(), QCryptographicHash::Sha256).toHex();
+	return QString::fromLatin1(prefix) + QString::fromLatin1(digest);
+}
+
+QString formerDirectoriesPath() {
+	return QDir(Paths::getAppLocalDirPath()).filePath(QString::fromLatin1(CoreSecrets::FormerDirectoriesFile));
+}
+
+std::string configured(const kestrova::Config &config) {
+	return config.getString(ProvisioningSection, ProvisioningKey, "");
+}
+
+bool marked(const kestrova::Config &config, const char *mark) {
+	return config.getBool(CoreSecrets::MarkSection, mark, false);
+}
+} // namespace
+
+CoreSecrets::CoreSecrets(QObject *parent) : QObject(parent) {
+}
+
+CoreSecrets::~CoreSecrets() = default;
+
+bool CoreSecrets::carriesSecrets(const QString &address) {
+	const QUrl url(address, QUrl::TolerantMode);
+	return !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment();
+}
+
+QString CoreSecrets::withoutSecrets(const QString &address) {
+	return QUrl(address, QUrl::TolerantMode)
+	    .toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::FullyEncoded);
+}
+
+QString CoreSecrets::provisioningAccount() {
+	return account("provisioning-v1-");
+}
+
+QString CoreSecrets::directoriesAccount() {
+	return account("directories-v1-");
+}
+
+void CoreSecrets::beforeStart(const std::shared_ptr<kestrova::Core> &core) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	mCore = core;
+	kestrova::Config &config = *core->getConfig();
+	if (!mRestored) restore(config);
+	core->setDirectorySecrets(mDirectories);
+	core->setDirectorySecretsSink([self = QPointer<CoreSecrets>(this)](const std::string &document) {
+		if (self) self->directoriesChanged(document);
+	});
+	mConfigured = configured(config);
+	// In memory only, for the fetch of the start: afterStart puts the file's form back before
+	// anything can write the configuration.
+	if (mHeld == Held::Keychain || mHeld == Held::Session)
+		config.setString(ProvisioningSection, ProvisioningKey, mAddress.toStdString());
+	else if (mHeld == Held::None && marked(config, ProvisioningMark))
+		// Kept in the keychain, which did not give it: an address without its secrets is not fetched.
+		config.cleanEntry(ProvisioningSection, ProvisioningKey);
+	mHanded = configured(config);
+}
+
+void CoreSecrets::afterStart(const std::shared_ptr<kestrova::Core> &core) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	kestrova::Config &config = *core->getConfig();
+	const std::string now = configured(config);
+	if (now == mHanded) {
+		writeConfiguration(config);
+	} else {
+		// The provisioning document named another address.
+		const QString address = QString::fromStdString(now);
+		if (carriesSecrets(address))
+			keepAddress(config, address);
+		else
+			forgetAddress(config);
+	}
+	if (mHeld == Held::File && mAddressGeneration == 0) moveFormerAddress();
+	// The core hands its document out only when it changed: a former file is moved all the same.
+	if (mFormerFile && mDirectoriesGeneration == 0) storeDirectories();
+}
+
+void CoreSecrets::provisioningAddressSet(const std::shared_ptr<kestrova::Core> &core, const QString &address) {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	mCore = core;
+	kestrova::Config &config = *core->getConfig();
+	if (carriesSecrets(address))
+		keepAddress(config, address);
+	else
+		forgetAddress(config);
+}
+
+void CoreSecrets::restore(kestrova::Config &config) {
+	mRestored = true;
+	// What the keychain answered, handled once every answer is in.
+	struct Answer {
+		bool asked = false;
+		qint32 status = SecretStore::Success;
+		QByteArray data;
+	};
+	Answer address, directories;
+	int pending = 0;
+	QEventLoop loop;
+	const auto ask = [&](const QString &item, Answer &answer) {
+		answer.asked = true;
+		++pending;
+		read(item, [&answer, &pending, &loop](qint32 status, QByteArray &data) {
+			answer.status = status;
+			answer.data = data;
+			data.fill('\0');
+			if (--pending == 0) loop.quit();
+		});
+	};
+	if (marked(config, ProvisioningMark)) {
+		ask(provisioningAccount(), address);
+	} else if (const QString whole = QString::fromStdString(configured(config)); carriesSecrets(whole)) {
+		// An earlier version's whole address: moved once the core runs.
+		mAddress = whole;
+		mHeld = Held::File;
+	}
+	QFile former(formerDirectoriesPath());
+	if (former.exists() && former.open(QIODevice::ReadOnly)) {
+		// What an earlier version kept, newer than any item of the keychain (it removes the file).
+		QByteArray content = former.readAll();
+		mDirectories = content.toStdString();
+		content.fill('\0');
+		mFormerFile = true;
+	} else if (marked(config, DirectoriesMark)) {
+		ask(directoriesAccount(), directories);
+	}
+	// The core thread waits for the keychain's worker, never for the user-interface thread (which
+	// waits for this start).
+	if (pending > 0) loop.exec();
+
+	if (address.asked) {
+		if (address.status == SecretStore::Success && !address.data.isEmpty()) {
+			mAddress = QString::fromUtf8(address.data);
+			mHeld = Held::Keychain;
+		} else {
+			qWarning().noquote()
+			    << log().arg("The provisioning address could not be read from the keychain (%1)").arg(address.status);
+			//: "The provisioning address could not be read from your keychain: the remote configuration was
+			//: not fetched at this start."
+			emit failed(tr("keychain_provisioning_not_read"));
+			// Gone from the keychain: there is nothing left to fetch, nor to say again.
+			if (address.status == SecretStore::ItemNotFound) {
+				config.cleanEntry(MarkSection, ProvisioningMark);
+				config.cleanEntry(ProvisioningSection, ProvisioningKey);
+			}
+		}
+		address.data.fill('\0');
+	}
+	if (directories.asked) {
+		if (directories.status == SecretStore::Success) {
+			mDirectories = directories.data.toStdString();
+		} else {
+			qWarning().noquote() << log()
+			                            .arg("The directories' passwords could not be read from the keychain (%1)")
+			                            .arg(directories.status);
+			//: "The passwords of your LDAP and CardDAV directories could not be read from your keychain: the
+			//: directories are used without them until Orvelle starts again."
+			emit failed(tr("keychain_directories_not_read"));
+			if (directories.status == SecretStore::ItemNotFound)
+				config.cleanEntry(MarkSection, DirectoriesMark);
+			else
+				mDirectoriesReadable = false;
+		}
+		directories.data.fill('\0');
+	}
+}
+
+void CoreSecrets::keepAddress(kestrova::Config &config, const QString &address) {
+	mAddress = address;
+	mHeld = Held::Keychain;
+	// Stripped and marked at once: a sync of the configuration before the keychain answers
+	// writes no secret, and a program that ends meanwhile finds it there at its next start.
+	writeConfiguration(config);
+	const quint64 generation = ++mAddressGeneration;
+	write(provisioningAccount(), address.toUtf8(), [this, generation](qint32 status) {
+		if (generation != mAddressGeneration) return;
+		const auto config = currentConfig();
+		if (status != SecretStore::Success) {
+			qWarning().noquote()
+			    << log().arg("The provisioning address could not be kept in the keychain (%1)").arg(status);
+			mHeld = Held::Session;
+			//: "The provisioning address could not be kept in your keychain. Orvelle uses it until it
+			//: closes and writes it to no file: give it again after the next start."
+			emit failed(tr("keychain_provisioning_not_kept"));
+		}
+		if (!config) return;
+		writeConfiguration(*config);
+		config->sync();
+	});
+}
+
+void CoreSecrets::moveFormerAddress() {
+	const quint64 generation = ++mAddressGeneration;
+	write(provisioningAccount(), mAddress.toUtf8(), [this, generation](qint32 status) {
+		if (generation != mAddressGeneration) return;
+		if (status != SecretStore::Success) {
+			qWarning().noquote()
+			    << log().arg("The provisioning address could not be moved into the keychain (%1)").arg(status);
+			//: "The provisioning address that an earlier version kept in its configuration file could not be
+			//: moved into your keychain. It stays there until Orvelle can move it."
+			emit failed(tr("keychain_provisioning_not_moved"));
+			return;
+		}
+		mHeld = Held::Keychain;
+		if (const auto config = currentConfig()) {
+			writeConfiguration(*config);
+			config->sync();
+		}
+	});
+}
+
+void CoreSecrets::forgetAddress(kestrova::Config &config) {
+	if (mHeld == Held::None && !marked(config, ProvisioningMark)) return;
+	mHeld = Held::None;
+	mAddress.clear();
+	++mAddressGeneration;
+	config.cleanEntry(MarkSection, ProvisioningMark);
+	remove(provisioningAccount());
+}
+
+void CoreSecrets::writeConfiguration(kestrova::Config &config) const {
+	switch (mHeld) {
+	case Held::Keychain:
+		config.setString(ProvisioningSection, ProvisioningKey, withoutSecrets(mAddress).toStdString());
+		config.setBool(MarkSection, ProvisioningMark, true);
+		break;
+	case Held::Session:
+		config.cleanEntry(ProvisioningSection, ProvisioningKey);
+		config.cleanEntry(MarkSection, ProvisioningMark);
+		break;
+	case Held::File:
+		break;
+	case Held::None:
+		// Marked, and not read: kept for the next start as the file held it.
+		if (marked(config, ProvisioningMark) && !mConfigured.empty())
+			config.setString(ProvisioningSection, ProvisioningKey, mConfigured);
+		break;
+	}
+}
+
+void CoreSecrets::directoriesChanged(const std::string &document) {
+	mDirectories = document;
+	storeDirectories();
+}
+
+void CoreSecrets::storeDirectories() {
+	// The stored ones could not be read: what the core holds now would replace them with fewer.
+	if (!mDirectoriesReadable) return;
+	const auto config = currentConfig();
+	if (!config) return;
+	const quint64 generation = ++mDirectoriesGeneration;
+	if (mDirectories.empty()) {
+		config->cleanEntry(MarkSection, DirectoriesMark);
+		remove(directoriesAccount());
+		// Secrets of directories that are gone: nothing to move.
+		if (mFormerFile) QFile::remove(formerDirectoriesPath());
+		mFormerFile = false;
+		return;
+	}
+	// Marked at once, so that a program ending before the keychain answers reads it next time.
+	const bool markedBefore = marked(*config, DirectoriesMark);
+	config->setBool(MarkSection, DirectoriesMark, true);
+	QByteArray data = QByteArray::fromStdString(mDirectories);
+	write(directoriesAccount(), data, [this, generation, markedBefore](qint32 status) {
+		if (generation != mDirectoriesGeneration) return;
+		if (status != SecretStore::Success) {
+			qWarning().noquote()
+			    << log().arg("The directories' passwords could not be kept in the keychain (%1)").arg(status);
+			// No item to read at the next start, unless one was there before.
+			if (const auto config = currentConfig(); config && !markedBefore)
+				config->cleanEntry(MarkSection, DirectoriesMark);
+			//: "The passwords of your LDAP and CardDAV directories that an earlier version kept in a file
+			//: could not be moved into your keychain. They stay there until Orvelle can move them."
+			const QString notMoved = tr("keychain_directories_not_moved");
+			//: "The passwords of your LDAP and CardDAV directories could not be kept in your keychain.
+			//: Orvelle uses them until it closes and writes them to no file."
+			const QString notKept = tr("keychain_directories_not_kept");
+			emit failed(mFormerFile ? notMoved : notKept);
+			return;
+		}
+		if (mFormerFile && QFile::remove(formerDirectoriesPath())) {
+			qInfo().noquote() << log().arg("The directories' passwords moved from an earlier version's file into the "
+			                               "keychain");
+			mFormerFile = false;
+		}
+		if (const auto config = currentConfig()) config->sync();
+	});
+	data.fill('\0');
+}
+
+std::shared_ptr<kestrova::Config> CoreSecrets::currentConfig() const {
+	const auto core = mCore.lock();
+	return core ? core->getConfig() : nullptr;
+}
+
+void CoreSecrets::read(const QString &item, std::function<void(qint32 status, QByteArray &data)> done) {
+	if (SecretStore *store = SecretStore::get()) {
+		store->read(item, this,
+		            [done = std::move(done)](SecretStore::ReadResult &result) { done(result.status, result.data); });
+		return;
+	}
+	ThreadHandoff::post(
+	    this,
+	    [done = std::move(done)] {
+		    QByteArray none;
+		    done(SecretStore::NotAvailable, none);
+	    },
+	    Qt::QueuedConnection);
+}
+
+void CoreSecrets::write(const QString &item, const QByteArray &data, std::function<void(qint32 status)> done) {
+	if (SecretStore *store = SecretStore::get()) {
+		store->write(item, data, this, std::move(done));
+		return;
+	}
+	ThreadHandoff::post(
+	    this, [done = std::move(done)] { done(SecretStore::NotAvailable); }, Qt::QueuedConnection);
+}
+
+void CoreSecrets::remove(const QString &item) {
+	// A removal that fails leaves an item nothing reads: the marks say what counts.
+	if (SecretStore *store = SecretStore::get()) store->remove(item, this, [](qint32) {});
+}

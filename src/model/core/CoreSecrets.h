@@ -1,0 +1,100 @@
+// The secrets of the telephony core's set-up, kept in the keychain (SecretStore) and handed to each
+// core in memory, never written to a file:
+// - a provisioning address that carries user information, a query or a fragment (which may hold a
+//   password or a token): the configuration keeps it without them, marked as kept in the keychain,
+//   and the core is given it whole only for the fetch of its start;
+// - the directories' secrets (LDAP bind passwords, the credentials address books' servers accepted),
+//   which the core hands out and is handed back (kestrova::Core::setDirectorySecrets).
+// At the first start the keychain is read (the start waits for it) and what an earlier version
+// kept in files (the configuration's whole address, "directory-secrets.json") moves into the
+// keychain, the files being cleaned once it holds them. What cannot be read or kept is said in a
+// user-visible sentence; nothing is written to a file instead. Core thread.
+#pragma once
+
+#include "tool/AbstractObject.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kestrova {
+class Config;
+class Core;
+} // namespace kestrova
+
+class CoreSecrets : public QObject, public AbstractObject {
+	Q_OBJECT
+public:
+	explicit CoreSecrets(QObject *parent = nullptr);
+	~CoreSecrets() override;
+
+	// Around each start of a core: hands it what it needs in memory before, puts the configuration
+	// back as its file may hold it after. The first time, reads the keychain first.
+	void beforeStart(const std::shared_ptr<kestrova::Core> &core);
+	void afterStart(const std::shared_ptr<kestrova::Core> &core);
+	// The core was just given this provisioning address (the configuration holds it whole).
+	void provisioningAddressSet(const std::shared_ptr<kestrova::Core> &core, const QString &address);
+
+	// Whether an address holds user information, a query or a fragment; the address without them.
+	static bool carriesSecrets(const QString &address);
+	static QString withoutSecrets(const QString &address);
+	// The keychain items of this installation, and the configuration's marks that they are there.
+	static QString provisioningAccount();
+	static QString directoriesAccount();
+	static const char *const MarkSection;
+	static const char *const ProvisioningMark;
+	static const char *const DirectoriesMark;
+	// What an earlier version wrote in the data folder.
+	static const char *const FormerDirectoriesFile;
+
+signals:
+	// Something could not be read from or kept in the keychain: what, and what follows.
+	void failed(QString message);
+
+private:
+	// Where the whole provisioning address is.
+	enum class Held {
+		None,     // no address with secrets
+		Keychain, // in the keychain (or on its way there): the configuration holds it stripped, marked
+		File,     // an earlier version's configuration holds it whole until the keychain does
+		Session,  // the keychain refused it: for this session only, the configuration holds nothing
+	};
+
+	// Reads what the configuration marks as kept, waiting for the keychain's answers.
+	void restore(kestrova::Config &config);
+	// A whole address with secrets: into the keychain, the configuration holding it stripped from
+	// now on (or, for an earlier version's, once the keychain holds it).
+	void keepAddress(kestrova::Config &config, const QString &address);
+	void moveFormerAddress();
+	void forgetAddress(kestrova::Config &config);
+	// The configuration's provisioning entries as a file may hold them.
+	void writeConfiguration(kestrova::Config &config) const;
+	void directoriesChanged(const std::string &document);
+	void storeDirectories();
+	std::shared_ptr<kestrova::Config> currentConfig() const;
+	void read(const QString &account, std::function<void(qint32 status, QByteArray &data)> done);
+	void write(const QString &account, const QByteArray &data, std::function<void(qint32 status)> done);
+	void remove(const QString &account);
+
+	bool mRestored = false;
+	std::weak_ptr<kestrova::Core> mCore;
+
+	Held mHeld = Held::None;
+	QString mAddress;
+	// The configuration's address before the start (as its file holds it), and the one the core
+	// was handed for its fetch.
+	std::string mConfigured;
+	std::string mHanded;
+	quint64 mAddressGeneration = 0;
+
+	std::string mDirectories;
+	// The stored directory secrets could not be read: they are not overwritten with fewer.
+	bool mDirectoriesReadable = true;
+	bool mFormerFile = false;
+	quint64 mDirectoriesGeneration = 0;
+
+	DECLARE_ABSTRACT_OBJECT
+};

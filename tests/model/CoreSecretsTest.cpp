@@ -1,0 +1,351 @@
+// The secrets of the core's set-up in the keychain (an in-memory one here): a provisioning address
+// with user information, a query or a fragment, fetched whole at each start while no file holds
+// more than its stripped form; the directories' passwords handed to each core; what an earlier
+// version kept in files moved into the keychain; and what the keychain refuses or cannot give,
+// said in a sentence and never written to a file instead.
+#include "../platform/PlatformTestHelpers.h"
+#include "DriverFixture.h"
+#include "EventRecord.h"
+#include "MemoryKeychain.h"
+
+#include "app/KeychainSecretStore.h"
+#include "model/core/CoreSecrets.h"
+#include "model/directory/LdapModel.h"
+
+#include <kestrova/auth_info.h>
+#include <kestrova/config.h>
+#include <kestrova/directory.h>
+
+using namespace orvelle::test;
+
+namespace {
+const char *const Whole = "https://u:pw-one@prov.test/c.xml?token=tok-two#frag-three";
+const char *const Stripped = "https://prov.test/c.xml";
+const QStringList WholeSecrets{"pw-one", "tok-two", "frag-three"};
+constexpr qint32 Refused = -25293;
+
+const QString NotKept = "The provisioning address could not be kept in your keychain. Orvelle uses it until it "
+                        "closes and writes it to no file: give it again after the next start.";
+const QString NotRead = "The provisioning address could not be read from your keychain: the remote configuration "
+                        "was not fetched at this start.";
+const QString NotMoved = "The provisioning address that an earlier version kept in its configuration file could "
+                         "not be moved into your keychain. It stays there until Orvelle can move it.";
+const QString DirectoriesNotMoved =
+    "The passwords of your LDAP and CardDAV directories that an earlier version kept in a file could not be "
+    "moved into your keychain. They stay there until Orvelle can move them.";
+const QString DirectoriesNotKept = "The passwords of your LDAP and CardDAV directories could not be kept in your "
+                                   "keychain. Orvelle uses them until it closes and writes them to no file.";
+const QString DirectoriesNotRead = "The passwords of your LDAP and CardDAV directories could not be read from your "
+                                   "keychain: the directories are used without them until Orvelle starts again.";
+} // namespace
+
+class CoreSecretsTest : public QObject {
+	Q_OBJECT
+	std::unique_ptr<MemoryKeychain> mKeychain;
+	std::unique_ptr<KeychainSecretStore> mStore;
+	SecretStore *mPrevious = nullptr;
+	std::unique_ptr<DriverFixture> mFixture;
+	EventRecord mNotices;
+
+	DriverFixture &fixture() {
+		return *mFixture;
+	}
+	static QString formerFile() {
+		return Paths::getAppLocalDirPath() + CoreSecrets::FormerDirectoriesFile;
+	}
+	// A start of the program: a new driver, which reads the keychain first.
+	void startProgram() {
+		CoreModel::create(fixture().configPath(), App::getKestrovaThread());
+		connect(
+		    CoreModel::getInstance().get(), &CoreModel::keychainFailed, this,
+		    [this](QString message) { mNotices.add(message); }, Qt::DirectConnection);
+		fixture().start();
+	}
+	// Its end (the core stops and writes its files) and the next start.
+	void restartProgram() {
+		fixture().release();
+		startProgram();
+	}
+	bool setFetchConfig(const QString &address) {
+		return inCore<bool>([&] { return CoreModel::getInstance()->setFetchConfig(address); });
+	}
+	std::string value(const char *section, const char *key) {
+		return fixture().config()->getString(section, key, "<none>");
+	}
+	// The files of the configuration and the data folders that hold any of these texts, once the
+	// configuration is written as it stands.
+	QStringList filesHolding(const QStringList &secrets) {
+		if (CoreModel::getInstance()) runInCoreThread([] { CoreModel::getInstance()->getCore()->getConfig()->sync(); });
+		QStringList found;
+		for (const QString &secret : secrets)
+			for (const QString &folder : {QFileInfo(fixture().configPath()).path(), Paths::getAppLocalDirPath()})
+				found << platform_test::filesHolding(folder, secret.toUtf8());
+		return found;
+	}
+	QByteArray configFile() {
+		return platform_test::readFile(fixture().configPath());
+	}
+	// The keychain jobs queued so far have run, and their answers were handled in the core thread
+	// (this one's answer comes back through it, after theirs).
+	void settle() {
+		const auto done = std::make_shared<std::atomic<bool>>(false);
+		mStore->read("settle", this, [done](SecretStore::ReadResult &) { *done = true; });
+		QTRY_VERIFY(*done);
+		syncCoreThread();
+	}
+	std::shared_ptr<kestrova::LdapParams> onlyDirectory() {
+		const auto directories = fixture().core()->getRemoteContactDirectories();
+		return directories.size() == 1 ? directories.front()->getLdapRemoteContactDirectory() : nullptr;
+	}
+
+private slots:
+	void init() {
+		QFile::remove(formerFile());
+		mKeychain = std::make_unique<MemoryKeychain>();
+		mStore = std::make_unique<KeychainSecretStore>(mKeychain->backend(), App::getKestrovaThread());
+		mPrevious = SecretStore::get();
+		SecretStore::install(mStore.get());
+		mFixture = std::make_unique<DriverFixture>();
+		mNotices.take();
+	}
+	void cleanup() {
+		mFixture.reset();
+		SecretStore::install(mPrevious);
+		// In its thread, where its completions arrive.
+		runInCoreThread([this] { mStore.reset(); });
+		mKeychain.reset();
+		QFile::remove(formerFile());
+	}
+
+	// Regression: the whole address (a password, a token) was written to the configuration file.
+	void anAddressWithSecretsIsFetchedWholeAtEachStart_data() {
+		QTest::addColumn<QString>("address");
+		QTest::addColumn<QStringList>("secrets");
+		QTest::addColumn<QString>("configured"); // what the file holds
+		QTest::newRow("user information") << "https://u:pw-one@prov.test/c.xml" << QStringList{"pw-one"} << Stripped;
+		QTest::newRow("query") << "https://prov.test/c.xml?token=tok-two" << QStringList{"tok-two"} << Stripped;
+		QTest::newRow("fragment") << "https://prov.test/c.xml#frag-three" << QStringList{"frag-three"} << Stripped;
+		QTest::newRow("all three") << Whole << WholeSecrets << Stripped;
+		// Nothing to keep: as it always was, and no keychain item.
+		QTest::newRow("none") << "https://prov.test/plain.xml" << QStringList() << "https://prov.test/plain.xml";
+	}
+	void anAddressWithSecretsIsFetchedWholeAtEachStart() {
+		QFETCH(QString, address);
+		QFETCH(QStringList, secrets);
+		QFETCH(QString, configured);
+		kestrova::sim::setProvisioningAnswer(address.toStdString(), "[ui]\nprovisioned=first\n");
+		startProgram();
+		QVERIFY(setFetchConfig(address));
+		settle();
+		QCOMPARE(filesHolding(secrets), QStringList());
+		fixture().restart();
+		fixture().pump();
+		QCOMPARE(value("ui", "provisioned"), std::string("first"));
+		QCOMPARE(value("misc", "config-uri"), configured.toStdString());
+		settle();
+		QCOMPARE(mKeychain->item(CoreSecrets::provisioningAccount()),
+		         secrets.isEmpty() ? QByteArray() : address.toUtf8());
+		QCOMPARE(filesHolding(secrets), QStringList());
+
+		kestrova::sim::setProvisioningAnswer(address.toStdString(), "[ui]\nprovisioned=second\n");
+		restartProgram();
+		QCOMPARE(value("ui", "provisioned"), std::string("second"));
+		QCOMPARE(filesHolding(secrets), QStringList());
+		fixture().release();
+		QVERIFY(configFile().contains("config-uri=" + configured.toUtf8() + "\n"));
+		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	void whatTheKeychainRefusesServesThisSessionOnly() {
+		mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::provisioningAccount(), Refused);
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=first\n");
+		startProgram();
+		QVERIFY(setFetchConfig(Whole));
+		settle();
+		QCOMPARE(mNotices.take(), QStringList{NotKept});
+		// The restart of this session still fetches it.
+		fixture().restart();
+		fixture().pump();
+		QCOMPARE(value("ui", "provisioned"), std::string("first"));
+		QCOMPARE(value("misc", "config-uri"), std::string("<none>"));
+		QCOMPARE(filesHolding(WholeSecrets), QStringList());
+		// The next start has nothing to fetch, and nothing more to say.
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=second\n");
+		restartProgram();
+		QCOMPARE(value("ui", "provisioned"), std::string("first"));
+		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	// Never the address without its secrets (another document, or a refusal that asks again at
+	// every start): nothing is fetched while the keychain does not give it.
+	void anAddressTheKeychainDoesNotGiveIsNotFetched_data() {
+		QTest::addColumn<bool>("gone");
+		QTest::newRow("refused") << false;
+		QTest::newRow("gone from the keychain") << true;
+	}
+	void anAddressTheKeychainDoesNotGiveIsNotFetched() {
+		QFETCH(bool, gone);
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=whole\n");
+		kestrova::sim::setProvisioningAnswer(Stripped, "[ui]\nprovisioned=stripped\n");
+		fixture().writeConfig(QByteArray("[misc]\nconfig-uri=") + Stripped + "\n[app]\n" +
+		                      CoreSecrets::ProvisioningMark + "=1\n");
+		if (!gone) {
+			mKeychain->setItem(CoreSecrets::provisioningAccount(), Whole);
+			mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::provisioningAccount(), -128);
+		}
+		startProgram();
+		QCOMPARE(mNotices.take(), QStringList{NotRead});
+		QCOMPARE(value("ui", "provisioned"), std::string("<none>"));
+		fixture().release();
+		// Refused: asked again at the next start. Gone: nothing left to ask for.
+		QCOMPARE(configFile().contains(QByteArray("config-uri=") + Stripped), !gone);
+		QCOMPARE(configFile().contains(CoreSecrets::ProvisioningMark), !gone);
+		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::provisioningAccount(), 0);
+		startProgram();
+		QCOMPARE(value("ui", "provisioned"), gone ? std::string("<none>") : std::string("whole"));
+		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	void anEarlierVersionsWholeAddressMovesIntoTheKeychain_data() {
+		QTest::addColumn<bool>("refused");
+		QTest::newRow("kept") << false;
+		QTest::newRow("refused, then kept") << true;
+	}
+	void anEarlierVersionsWholeAddressMovesIntoTheKeychain() {
+		QFETCH(bool, refused);
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=whole\n");
+		fixture().writeConfig(QByteArray("[misc]\nconfig-uri=") + Whole + "\n");
+		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::provisioningAccount(), Refused);
+		startProgram();
+		settle();
+		QCOMPARE(value("ui", "provisioned"), std::string("whole"));
+		if (refused) {
+			// Nothing lost: the file keeps what it had until the keychain takes it.
+			QCOMPARE(mNotices.take(), QStringList{NotMoved});
+			fixture().release();
+			QVERIFY(configFile().contains(QByteArray("config-uri=") + Whole));
+			mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::provisioningAccount(), 0);
+			startProgram();
+			settle();
+		}
+		QCOMPARE(mKeychain->item(CoreSecrets::provisioningAccount()), QByteArray(Whole));
+		QCOMPARE(filesHolding(WholeSecrets), QStringList());
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=again\n");
+		restartProgram();
+		QCOMPARE(value("ui", "provisioned"), std::string("again"));
+		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	// Regression: bind passwords were written to a file of the data folder.
+	void aBindPasswordIsHandedToEachCoreFromTheKeychain() {
+		startProgram();
+		runInCoreThread([] {
+			LdapModel model(nullptr);
+			model.setServerUrl("ldap://h.test/");
+			model.setBindDn("cn=reader");
+			model.setPassword("bind-pw-4");
+			model.save();
+		});
+		settle();
+		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("bind-pw-4"));
+		QCOMPARE(filesHolding({"bind-pw-4"}), QStringList());
+		restartProgram();
+		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }),
+		         QString("bind-pw-4"));
+		QCOMPARE(filesHolding({"bind-pw-4"}), QStringList());
+		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	// A refused password serves this session only; the next start has nothing to read, and says
+	// nothing (regression: it said at every start that the keychain could not give it).
+	void aRefusedBindPasswordIsNotAskedForAgain() {
+		mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
+		startProgram();
+		runInCoreThread([] {
+			LdapModel model(nullptr);
+			model.setServerUrl("ldap://h.test/");
+			model.setPassword("bind-pw-4");
+			model.save();
+		});
+		settle();
+		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotKept});
+		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }),
+		         QString("bind-pw-4"));
+		QCOMPARE(filesHolding({"bind-pw-4"}), QStringList());
+		restartProgram();
+		QCOMPARE(mNotices.take(), QStringList());
+		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }), QString());
+	}
+
+	void anEarlierVersionsSecretsFileMovesIntoTheKeychain_data() {
+		QTest::addColumn<bool>("refused");
+		QTest::newRow("kept") << false;
+		QTest::newRow("refused, then kept") << true;
+	}
+	void anEarlierVersionsSecretsFileMovesIntoTheKeychain() {
+		QFETCH(bool, refused);
+		fixture().writeConfig("[ldap_0]\nserver=ldap://h.test/\nbind_dn=cn=reader\n");
+		platform_test::writeFile(formerFile(), "{\"ldap_0\":\"bind-pw-4\",\"carddav\":[{\"realm\":\"dav\","
+		                                       "\"username\":\"ann\",\"password\":\"dav-pw-5\"}]}");
+		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
+		startProgram();
+		settle();
+		const auto used = [this] {
+			return inCore<QStringList>([this] {
+				const auto credentials = fixture().core()->findAuthInfo("dav", "ann", "");
+				return QStringList{QString::fromStdString(onlyDirectory()->getPassword()),
+				                   credentials ? QString::fromStdString(credentials->getPassword()) : QString()};
+			});
+		};
+		QCOMPARE(used(), (QStringList{"bind-pw-4", "dav-pw-5"}));
+		if (refused) {
+			QCOMPARE(mNotices.take(), QStringList{DirectoriesNotMoved});
+			QVERIFY(QFile::exists(formerFile()));
+			mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), 0);
+			restartProgram();
+			settle();
+		}
+		QVERIFY(!QFile::exists(formerFile()));
+		const QByteArray kept = mKeychain->item(CoreSecrets::directoriesAccount());
+		QVERIFY(kept.contains("bind-pw-4") && kept.contains("dav-pw-5"));
+		QCOMPARE(filesHolding({"bind-pw-4", "dav-pw-5"}), QStringList());
+		restartProgram();
+		QCOMPARE(used(), (QStringList{"bind-pw-4", "dav-pw-5"}));
+		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	// What the keychain did not give is not replaced by what the core holds without it.
+	void unreadDirectorySecretsAreNotOverwritten() {
+		const QByteArray stored =
+		    "{\"ldap\":[{\"bind_dn\":\"cn=reader\",\"password\":\"bind-pw-4\",\"server\":\"ldap://h.test/\"}]}";
+		fixture().writeConfig(QByteArray("[ldap_0]\nserver=ldap://h.test/\nbind_dn=cn=reader\n[app]\n") +
+		                      CoreSecrets::DirectoriesMark + "=1\n");
+		mKeychain->setItem(CoreSecrets::directoriesAccount(), stored);
+		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), -128);
+		startProgram();
+		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotRead});
+		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }), QString());
+		runInCoreThread([] {
+			LdapModel model(nullptr);
+			model.setServerUrl("ldap://other.test/");
+			model.setPassword("other-pw");
+			model.save();
+		});
+		settle();
+		QCOMPARE(mKeychain->item(CoreSecrets::directoriesAccount()), stored);
+		QCOMPARE(filesHolding({"other-pw"}), QStringList());
+		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);
+		restartProgram();
+		QCOMPARE(inCore<QString>([this] {
+			         for (const auto &directory : fixture().core()->getRemoteContactDirectories())
+				         if (directory->getServerUrl() == "ldap://h.test/")
+					         return QString::fromStdString(directory->getLdapRemoteContactDirectory()->getPassword());
+			         return QString("<none>");
+		         }),
+		         QString("bind-pw-4"));
+	}
+};
+
+ORVELLE_TEST(CoreSecretsTest)
+
+#include "CoreSecretsTest.moc"
