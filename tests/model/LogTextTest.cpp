@@ -105,6 +105,10 @@ private slots:
 		                                               << "a text of 41 characters";
 		QTest::newRow("IPv6 reference, then a header holding @") << "sip:[2001:db8::1]:5060;transport=tls?h=a@b"
 		                                                         << "a text of 42 characters";
+		// Regression: logged as "sip:bank.example.org?subject=…@evil.example", the header's text
+		// as a user, and called there.
+		QTest::newRow("host, then a header holding @") << "sip:bank.example.org?subject=Q7x@evil.example"
+		                                               << "a text of 45 characters";
 		QTest::newRow("configuration scheme, encoded")
 		    << "orvelle-config:https%3A%2F%2Fexample.org%2Fc%3ftoken%3Dsecret"
 		    << "orvelle-config:https://example.org/c?…";

@@ -253,12 +253,20 @@ CommandReading CliModel::readLink(const QString &link) const {
 	} else {
 		reading.address = mCoreAccess->readAddress(link);
 		if (!reading.address) return refused(reading, Refusal::NoAddress);
-		// The parser keeps one header of a name; two names of one command are refused here.
+		// Every header as the link gives it: the parser keeps one value of a name, and a command
+		// named twice, under one name or two, would run one of them unsaid. A SIP link's headers
+		// are dropped, one of a name as the parser keeps them.
+		QList<CommandReading::Pair> headers = reading.address.headers;
+		if (sip) {
+			headers.clear();
+			for (const auto &[header, headerValue] : reading.address.address->getHeaders())
+				headers.append({QString::fromStdString(header), QString::fromStdString(headerValue)});
+		}
 		QHash<QString, QString> seen;
-		for (const auto &[header, headerValue] : reading.address.address->getHeaders()) {
-			const QString name = QString::fromStdString(header);
-			const QString value = QString::fromStdString(headerValue);
-			if (note(seen, argumentOf(name), value) == Given::Other) {
+		for (const auto &[name, value] : std::as_const(headers)) {
+			const Given given = note(seen, argumentOf(name), value);
+			if (given == Given::Same) continue;
+			if (given == Given::Other) {
 				reading.refusedName = name;
 				return refused(reading, Refusal::RepeatedArgument);
 			}
