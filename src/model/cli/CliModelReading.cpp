@@ -62,6 +62,19 @@ Given note(QHash<QString, QString> &seen, const QString &argument, QString value
 	return *given == value ? Given::Same : Given::Other;
 }
 
+// A quoted value as it is meant: a backslash writes the double quote or the backslash after it
+// ("\"Alice\" <sip:alice@example.org>"), and stays before any other character (a path's).
+QString unquoted(const QString &quoted) {
+	QString value;
+	value.reserve(quoted.size());
+	for (qsizetype i = 0; i < quoted.size(); ++i) {
+		const QChar next = i + 1 < quoted.size() ? quoted.at(i + 1) : QChar();
+		if (quoted.at(i) == QLatin1Char('\\') && (next == QLatin1Char('"') || next == QLatin1Char('\\'))) ++i;
+		value += quoted.at(i);
+	}
+	return value;
+}
+
 // The text of bytes that are UTF-8; empty when they are not.
 QString utf8Text(const QByteArray &bytes) {
 	QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -188,7 +201,7 @@ CommandReading CliModel::readCommandLine(const QString &command, const QString &
 		read = std::max(read, match.capturedEnd());
 		const QString name = match.captured(1).toLower();
 		const bool quoted = match.capturedStart(2) >= 0;
-		const QString value = quoted ? match.captured(2) : match.captured(3);
+		const QString value = quoted ? unquoted(match.captured(2)) : match.captured(3);
 		const qsizetype valueStart = quoted ? match.capturedStart(2) - 1 : match.capturedStart(3);
 		const bool equals = command.mid(match.capturedEnd(1), valueStart - match.capturedEnd(1)).contains('=');
 		if (!name.at(0).isLetter() || (!equals && !isKnownName(name))) stray = true;
