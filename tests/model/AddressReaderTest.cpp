@@ -133,6 +133,14 @@ private slots:
 		QTest::newRow("a name with a ?") << "alice?x=1" << Domain << none;
 		QTest::newRow("a line break inside") << "sip:bob@remote.org\nFORGED" << Domain << none;
 		QTest::newRow("a control character inside") << "bob\x1b@remote.org" << Domain << none;
+		// The address parser takes these in a display name; the reading does not.
+		QTest::newRow("a tab in a quoted display name") << "\"Al\tice\" <sip:alice@remote.org>" << Domain << none;
+		QTest::newRow("an escaped control in a quoted display name")
+		    << "\"Al\\\x1bice\" <sip:alice@remote.org>" << Domain << none;
+		QTest::newRow("NEL in a display name")
+		    << QString("Al") + QChar(0x85) + "ice <sip:alice@remote.org>" << Domain << none;
+		QTest::newRow("a line separator in a quoted display name")
+		    << QString("\"Al") + QChar(0x2028) + "ice\" <sip:alice@remote.org>" << Domain << none;
 		QTest::newRow("two addresses") << "sip:a@a.example sip:b@b.example" << Domain << none;
 		QTest::newRow("display name before a name alone") << "sip:<bob>" << Domain << none;
 	}

@@ -92,6 +92,13 @@ private slots:
 		QTest::newRow("configuration scheme, orvellefetch-config argument")
 		    << "orvelle-config:https://example.org/a.xml?orvellefetch-config=" + base64(Provisioning)
 		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList() << QString();
+		QTest::newRow("configuration scheme, names in capitals")
+		    << "orvelle-config:https://example.org/a.xml?ORVELLEFETCH-CONFIG=" + base64(Provisioning)
+		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList() << QString();
+		QTest::newRow("configuration scheme, the deprecated name in capitals")
+		    << "orvelle-config:https://example.org/a.xml?FETCH-CONFIG=" + base64(Provisioning)
+		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList()
+		    << "\"fetch-config\" argument is deprecated";
 		QTest::newRow("configuration scheme, orvelle-fetch-config argument")
 		    << "orvelle-config:https://example.org/a.xml?orvelle-fetch-config=" + base64(Provisioning)
 		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList() << QString();

@@ -166,6 +166,11 @@ private slots:
 		                                << "https://example.org/c.xml?…";
 		QTest::newRow("a line break in the path") << "https://example.org/a\nb.xml"
 		                                          << "https://example.org/a%0Ab.xml";
+		// Escaped as any other character of a line break's kind.
+		QTest::newRow("NEL in the path") << QString("https://example.org/a") + QChar(0x85) + "b.xml"
+		                                 << "https://example.org/a%C2%85b.xml";
+		QTest::newRow("a line separator in the path") << QString("https://example.org/a") + QChar(0x2028) + "b.xml"
+		                                              << "https://example.org/a%E2%80%A8b.xml";
 		QTest::newRow("file") << "file:///home/me/c.xml"
 		                      << "file:///home/me/c.xml";
 		QTest::newRow("other scheme") << "ftp://example.org/c.xml" << noWebAddress("ftp://example.org/c.xml");
