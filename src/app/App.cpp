@@ -392,6 +392,8 @@ QString oneValue(const QString &given) {
 		value.chop(1);
 		++backslashes;
 	}
+	// Written twice inside the quotes, where two read as one.
+	value.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
 	return QLatin1Char('"') + value + QStringLiteral("%5C").repeated(backslashes) + QLatin1Char('"');
 }
 

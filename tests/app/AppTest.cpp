@@ -10,8 +10,11 @@
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "tool/Paths.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQuickWindow>
@@ -171,6 +174,23 @@ private slots:
 			QVERIFY2(detected > previous, qPrintable(command));
 			previous = detected;
 		}
+	}
+
+	// A --fetch-config value reaches the interpreter as it was given, whatever it holds.
+	// Regression guard: the two backslashes of a quoted value read as one, another file's name.
+	void aProvisioningFileNamedWithBackslashesAndABlank() {
+		const QString name = QStringLiteral("my \\\\c.xml");
+		const QString file = QDir(Paths::getConfigDirPath(true)).absoluteFilePath(name);
+		QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+		useCommandLine({"--fetch-config", name});
+		MessageCapture capture;
+		app()->sendCommand(true);
+		syncCoreThread();
+		QFile::remove(file);
+		const QString shown = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
+		QVERIFY2(capture.count(QtInfoMsg, "Received command from other application: `fetch-config=" + shown + "`.") ==
+		             1,
+		         qPrintable(capture.all().join('\n')));
 	}
 
 	// Each command is logged as the interpreter reads it, each address as the parser reads it

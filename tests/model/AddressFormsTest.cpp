@@ -2,16 +2,19 @@
 // call: the command a second start hands over (a link, a call command, a provisioning request,
 // each also Base64-encoded in either alphabet, wrapped or not) and the New call field. The
 // generator knows what it built, and so where a form may be called: at the address it means
-// (secure when its scheme is, its user unescaped, its host and port), or nowhere, with a notice.
-// Whatever the form, no piece of its password reaches a log line or a notice, not even
-// Base64-encoded, nor does a control character it carries; an address a line reads is the one
-// called, and the call carries no password. Beside them, a table of forms that must be called,
-// and where, and of forms that must not.
+// (secure when its scheme is, its user unescaped, its host and port), or nowhere, with a notice;
+// where it may be called, a form whose address the one reading takes is called, and one whose
+// address it refuses is not: every road reads an address as the one reading does. Whatever the
+// form, no piece of its password reaches a log line or a notice, not even Base64-encoded, nor does
+// a control character it carries; an address a line reads is the one called, and the call carries
+// no password. Beside them, a table of forms that must be called, and where, and of forms that
+// must not.
 #include "AddressFormsSupport.h"
 #include "BusTestSupport.h"
 #include "ToastWindow.h"
 
 #include "app/utils/Utils.h"
+#include "model/tool/AddressReader.h"
 
 #include <QMap>
 #include <QRandomGenerator>
@@ -66,6 +69,9 @@ struct Road {
 	QList<Target> mayShow;     // what its lines may read when nothing is called
 	bool mustCall = false;
 	QString encoded; // the text before its encoding; empty when it is none
+	// The address the road carries, when nothing else of the road decides whether it calls: the
+	// one reading of it tells whether the road must call or must not.
+	QString address;
 };
 
 struct Form {
@@ -255,7 +261,9 @@ private:
 	QString callCommand(const QString &text, Spot spot) {
 		const bool blank = text.contains(' ');
 		const bool space = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
-		const QString argument = blank || (space && oneIn(2)) ? "\"" + text + "\"" : text;
+		// In quotes, a backslash writes the quote or the backslash after it.
+		const QString quoted = "\"" + QString(text).replace("\\", "\\\\").replace("\"", "\\\"") + "\"";
+		const QString argument = blank || (space && oneIn(2)) ? quoted : text;
 		const QString word = pick({"call", "call", "call", "CALL", "orvelle-call", "Orvelle-Call"});
 		const QString name = spot == Spot::ArgumentName ? controlled("sip-address") : QStringLiteral("sip-address");
 		QString separator = QStringLiteral(" ");
@@ -298,9 +306,12 @@ private:
 			    pick({" ", ",", " and "}) + displayed("sip:" + this->address(Spot::None, 1 + bounded(2)).text, false);
 		const QList<Target> targets = joined ? QList<Target>() : meanings(scheme, address);
 
-		// A misspelt argument name leaves the call without its address.
-		handedOver(form.roads, Road{"call command", callCommand(text, spot), false, false, true,
-		                            spot == Spot::ArgumentName ? QList<Target>() : targets});
+		// A misspelt argument name leaves the call without its address; a control character between
+		// the words is a blank or not, as its kind is.
+		Road command{"call command", callCommand(text, spot)};
+		if (spot != Spot::ArgumentName) command.targets = targets;
+		if (spot != Spot::ArgumentName && spot != Spot::Between) command.address = text;
+		handedOver(form.roads, command);
 		if (!joined && !scheme.isEmpty() && text == uri) {
 			QString link = uri;
 			if (accepted && scheme.contains("orvelle", Qt::CaseInsensitive))
@@ -309,11 +320,14 @@ private:
 			// A link is read with its own scheme: one it does not accept calls nobody.
 			Target meant = address.meant;
 			meant.secure = secureScheme(scheme);
-			handedOver(form.roads, Road{"link", link, false, false, true,
-			                            accepted && address.hostOk ? QList<Target>{meant} : QList<Target>()});
+			Road linked{"link", link};
+			if (accepted && address.hostOk) linked.targets = {meant};
+			linked.address = link;
+			handedOver(form.roads, linked);
 		}
-		form.roads << Road{"New call field", spot == Spot::Between ? pick(Controls) + text : text, true, false, true,
-		                   targets};
+		Road typed{"New call field", spot == Spot::Between ? pick(Controls) + text : text, true, false, true, targets};
+		typed.address = typed.given;
+		form.roads << typed;
 		return form;
 	}
 
@@ -346,10 +360,15 @@ private:
 		Target meant = address.meant;
 		meant.secure = secureScheme(scheme);
 		const QList<Target> itself = address.hostOk ? QList<Target>{meant} : QList<Target>();
-		handedOver(form.roads, Road{"link", spot == Spot::Between ? link + pick(Controls) : link, false, false, calls,
-		                            calls ? itself : QList<Target>(), itself});
+		Road linked{"link", spot == Spot::Between ? link + pick(Controls) : link, false, false, calls};
+		if (calls) linked.targets = itself;
+		linked.mayShow = itself;
+		linked.address = linked.given;
+		handedOver(form.roads, linked);
 		// Typed in New call, the same text calls its address or nobody, whatever it names.
-		form.roads << Road{"New call field", link, true, false, true, itself};
+		Road typed{"New call field", link, true, false, true, itself};
+		typed.address = link;
+		form.roads << typed;
 		return form;
 	}
 
@@ -367,15 +386,20 @@ private:
 		const QString typed = spotAmong({Spot::Between}) == Spot::Between
 		                          ? QString(number).replace(number.indexOf(' '), 1, pick(Controls))
 		                          : number;
-		handedOver(form.roads,
-		           Road{"call command, quoted", "call sip-address=\"" + typed + "\"", false, false, true, meant});
+		// Each road but the unquoted command carries the number whole: the one reading decides.
+		const auto carrying = [&meant](const QString &name, const QString &given, bool field, const QString &address) {
+			Road road{name, given, field, false, true, meant};
+			road.address = address;
+			return road;
+		};
+		handedOver(form.roads, carrying("call command, quoted", "call sip-address=\"" + typed + "\"", false, typed));
 		// Unquoted, the blanks end the argument, and the words after it make none.
 		handedOver(form.roads, Road{"call command, unquoted", "call sip-address=" + typed, false, false, true, {}});
-		form.roads << Road{"New call field", typed, true, false, true, meant};
+		form.roads << carrying("New call field", typed, true, typed);
 		const QString tel = "tel:" + QString(number).remove(' ') + pick({"", ";phone-context=example.com"});
-		handedOver(form.roads, Road{"tel link", tel, false, false, true, meant});
-		handedOver(form.roads, Road{"call command, tel", "call sip-address=" + tel, false, false, true, meant});
-		form.roads << Road{"New call field, tel", tel, true, false, true, meant};
+		handedOver(form.roads, carrying("tel link", tel, false, tel));
+		handedOver(form.roads, carrying("call command, tel", "call sip-address=" + tel, false, tel));
+		form.roads << carrying("New call field, tel", tel, true, tel);
 		return form;
 	}
 
@@ -396,6 +420,7 @@ private:
 		const QString name = spot == Spot::ArgumentName ? controlled("sip-address") : QStringLiteral("sip-address");
 		QString command;
 		QList<Target> targets;
+		QString carried; // the one address, when the command gives no other
 		switch (bounded(4)) {
 		case 0:
 		case 1:
@@ -406,6 +431,7 @@ private:
 		case 2:
 			command = "call sip-address=" + a + " sip-address=" + a;
 			targets = {first.meant};
+			carried = a;
 			break;
 		default:
 			// In capitals: the same name given twice, or one the command does not know.
@@ -413,7 +439,9 @@ private:
 			targets = {first.meant};
 			break;
 		}
-		handedOver(form.roads, Road{"call command", command, false, false, true, targets, {first.meant, other}});
+		Road road{"call command", command, false, false, true, targets, {first.meant, other}};
+		road.address = carried;
+		handedOver(form.roads, road);
 		return form;
 	}
 
@@ -503,6 +531,15 @@ Fault faultOf(const Road &road, const Outcome &outcome) {
 		for (const QString &notice : notices)
 			if (notice.contains("<br>")) return {"a line break from the text in a notice", visible(notice)};
 
+	// Whether the one reading takes the address the road carries: taken, the road must call where it
+	// may; refused, it must not call at all.
+	const bool read = !road.address.isEmpty() && AddressReader::read(road.address, DefaultDomain);
+	const bool mustCall = road.mustCall || (read && !road.targets.isEmpty());
+	if (!road.address.isEmpty() && !read && !outcome.calls.isEmpty())
+		return {"called though the one reading reads no address", "called " + describe(outcome.calls.first().target) +
+		                                                              ", the one reading refusing " +
+		                                                              visible(road.address)};
+
 	if (outcome.calls.size() > 1) {
 		QList<Target> called;
 		for (const Placed &call : outcome.calls)
@@ -519,7 +556,7 @@ Fault faultOf(const Road &road, const Outcome &outcome) {
 			return {road.targets.contains(otherScheme) ? "called with the other scheme" : "called elsewhere",
 			        QString("called %1 where the form means %2").arg(describe(call->target), describe(road.targets))};
 		}
-	} else if (road.mustCall) {
+	} else if (mustCall) {
 		return {"not called", "nothing called where the form means " + describe(road.targets)};
 	} else if ((road.asksCall || road.provisioning) && notices.isEmpty()) {
 		return {"refused without a notice", "nothing called, and no notice"};
@@ -552,7 +589,7 @@ Fault faultOf(const Road &road, const Outcome &outcome) {
 			callShown = callShown || call;
 		}
 	}
-	if (road.mustCall) {
+	if (mustCall) {
 		if (!callShown) return {"no line reads the call's address", "called " + describe(call->target)};
 		static const QRegularExpression byLength(QStringLiteral("\\bof \\d+ characters\\b"));
 		for (const QString &line : outcome.lines)
@@ -791,6 +828,19 @@ private slots:
 		    << "link"
 		    << "tel:+1-555-0100;phone-context=example.com"
 		    << "sip:+15550100@example.org" << true << true << QStringList();
+		// Regression: numbers RFC 3966 writes were refused, on every road.
+		QTest::newRow("a service code in a tel link") << "link"
+		                                              << "tel:*69;phone-context=example.com"
+		                                              << "sip:*69@example.org" << true << true << QStringList();
+		QTest::newRow("a local number with # in a call command")
+		    << "command"
+		    << "call sip-address=tel:#31#5550100;phone-context=+1"
+		    << "sip:+1%2331%235550100@example.org" << true << true << QStringList();
+		// Regression: the quoted value kept its backslashes, and the display name made no address.
+		QTest::newRow("a quoted display name in a call command")
+		    << "command"
+		    << "call sip-address=\"\\\"Alice Smith\\\" <sip:alice@example.org>\""
+		    << "sip:alice@example.org" << true << true << QStringList();
 		// Regression: the log read no address where the call went to the default domain.
 		QTest::newRow("a number typed in New call") << "field"
 		                                            << "1001"
@@ -813,6 +863,15 @@ private slots:
 		QTest::newRow("own link with an \"@\" in a header")
 		    << "link"
 		    << "sip-orvelle:bob@conf.example.org:5061?orvelle-action=call&x=a@b"
+		    << "" << false << true << QStringList();
+		// Regression: called at evil.example, the header's text its user, shown in the log and the
+		// notice.
+		QTest::newRow("a host, then a header holding @") << "link"
+		                                                 << "sip:bank.example.org?subject=" + Marker + "@evil.example"
+		                                                 << "" << false << true << QStringList();
+		QTest::newRow("own link, a host, then a header holding @")
+		    << "link"
+		    << "sip-orvelle:conf.example.org?orvelle-action=call&x=" + Marker + "@evil.example"
 		    << "" << false << true << QStringList();
 		// Regression: called "+1", the rest of the number dropped without a word.
 		QTest::newRow("an unquoted number with blanks") << "command"

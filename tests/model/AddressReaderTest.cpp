@@ -62,7 +62,20 @@ private slots:
 		QTest::newRow("tel: two contexts") << "tel:5550100;phone-context=+1;Phone-Context=+44" << Domain << none;
 		QTest::newRow("tel: two extensions") << "tel:+15550100;ext=7;EXT=8" << Domain << none;
 		QTest::newRow("tel: a parameter no user part takes") << "tel:+15550100;x=\"a\"" << Domain << none;
-		QTest::newRow("tel: a parameter beginning a password") << "tel:+15550100;x=a:b" << Domain << none;
+		// Regression: numbers and parameters RFC 3966 writes were refused: a local number's "*",
+		// "#" and hexadecimal digits, and the ":", "[" and "]" of a parameter's value.
+		QTest::newRow("tel: a service code") << "tel:*69;phone-context=example.com" << Domain << "sip:*69@example.org";
+		QTest::newRow("tel: #, in a global number's context")
+		    << "tel:#31#5550100;phone-context=+1" << Domain << "sip:+1%2331%235550100@example.org";
+		QTest::newRow("tel: a hexadecimal digit")
+		    << "tel:555010A;phone-context=example.com" << Domain << "sip:555010A@example.org";
+		QTest::newRow("tel: a hexadecimal digit first, in a global number's context")
+		    << "tel:A-555-0100;phone-context=+1" << Domain << "sip:+1A5550100@example.org";
+		QTest::newRow("tel: a parameter holding :")
+		    << "tel:+15550100;x=a:b" << Domain << "sip:+15550100;x=a%3Ab@example.org";
+		QTest::newRow("tel: a parameter holding [ and ]")
+		    << "tel:+15550100;x=[2001:db8::1]" << Domain << "sip:+15550100;x=%5B2001%3Adb8%3A%3A1%5D@example.org";
+		QTest::newRow("tel: a host stays a host") << "tel:conf.remote.org" << Domain << "sip:conf.remote.org";
 		QTest::newRow("tel: without a default domain") << "tel:+15550100"
 		                                               << "" << none;
 		QTest::newRow("own scheme") << "sip-orvelle:bob@remote.org?orvelle-action=call" << Domain
@@ -70,6 +83,9 @@ private slots:
 		QTest::newRow("own secure schemes") << "sips-orvelle:bob@remote.org" << Domain << "sips:bob@remote.org";
 		QTest::newRow("own secure schemes, other order")
 		    << "ORVELLE-SIPS:bob@remote.org" << Domain << "sips:bob@remote.org";
+		// Read here; a link naming its command twice is refused where the link is read.
+		QTest::newRow("own scheme, a header twice")
+		    << "sip-orvelle:bob@remote.org?orvelle-action=call&orvelle-action=show" << Domain << "sip:bob@remote.org";
 		QTest::newRow("own scheme, Base64 padding in a header")
 		    << "sip-orvelle:bob@remote.org?orvelle-fetch-config=aHR0cHM6Ly9hLmI=" << Domain << "sip:bob@remote.org";
 		QTest::newRow("scheme inside angle brackets")
@@ -86,6 +102,30 @@ private slots:
 		// Regression: retried without its "sip:", this was called at eve@evil.example.
 		QTest::newRow("an address inside sip:<…>") << "sip:<sip:eve@evil.example>" << Domain << none;
 		QTest::newRow("a header holding @") << "sip:bob@remote.org?x=a@b" << Domain << none;
+		// A "?" in a user part is the grammar's, but a host before it reads as the host and a header
+		// whose "@" the grammar makes the end of the user part.
+		// Regression: called at evil.example as the user "bank.example.org?subject=…", which the
+		// log and the notice showed.
+		QTest::newRow("a host, then a header holding @")
+		    << "sip:bank.example.org?subject=Q7x@evil.example" << Domain << none;
+		QTest::newRow("the same, escaped") << "sip:bank.example.org%3Fsubject=Q7x@evil.example" << Domain << none;
+		QTest::newRow("the same, with a password")
+		    << "sip:bank.example.org?subject=Q7x:pw@evil.example" << Domain << none;
+		QTest::newRow("the same, at an IPv6 host")
+		    << "sip:bank.example.org?subject=Q7x@[2001:db8::1]" << Domain << none;
+		QTest::newRow("an IPv4 host, then a header holding @")
+		    << "sip:192.0.2.7?subject=Q7x@evil.example" << Domain << none;
+		QTest::newRow("a host and parameters, then a header holding @")
+		    << "sip:bank.example.org;transport=tls?subject=Q7x@evil.example" << Domain << none;
+		QTest::newRow("own scheme, a host, then a header holding @")
+		    << "sip-orvelle:conf.example.org?orvelle-action=call&x=Q7x@evil.example" << Domain << none;
+		QTest::newRow("a host, then a header holding @, in angle brackets")
+		    << "Bank <sip:bank.example.org?subject=Q7x@evil.example>" << Domain << none;
+		QTest::newRow("a host, then a header holding @, no scheme")
+		    << "bank.example.org?subject=Q7x@evil.example" << Domain << none;
+		QTest::newRow("a user holding ?") << "sip:bob?x=1@remote.org" << Domain << "sip:bob?x=1@remote.org";
+		QTest::newRow("own scheme, a user holding ?")
+		    << "sip-orvelle:al?x=1&x=2@remote.org" << Domain << "sip:al?x=1&x=2@remote.org";
 		QTest::newRow("own scheme, a header holding @")
 		    << "sip-orvelle:bob@conf.remote.org:5061?x=a@b" << Domain << none;
 		QTest::newRow("a scheme the program does not take, no @") << "mailto:bob" << Domain << none;
@@ -93,6 +133,14 @@ private slots:
 		QTest::newRow("a name with a ?") << "alice?x=1" << Domain << none;
 		QTest::newRow("a line break inside") << "sip:bob@remote.org\nFORGED" << Domain << none;
 		QTest::newRow("a control character inside") << "bob\x1b@remote.org" << Domain << none;
+		// The address parser takes these in a display name; the reading does not.
+		QTest::newRow("a tab in a quoted display name") << "\"Al\tice\" <sip:alice@remote.org>" << Domain << none;
+		QTest::newRow("an escaped control in a quoted display name")
+		    << "\"Al\\\x1bice\" <sip:alice@remote.org>" << Domain << none;
+		QTest::newRow("NEL in a display name")
+		    << QString("Al") + QChar(0x85) + "ice <sip:alice@remote.org>" << Domain << none;
+		QTest::newRow("a line separator in a quoted display name")
+		    << QString("\"Al") + QChar(0x2028) + "ice\" <sip:alice@remote.org>" << Domain << none;
 		QTest::newRow("two addresses") << "sip:a@a.example sip:b@b.example" << Domain << none;
 		QTest::newRow("display name before a name alone") << "sip:<bob>" << Domain << none;
 	}
@@ -118,6 +166,11 @@ private slots:
 		QCOMPARE(reading.address->getHeader("x"), "a==");
 		QVERIFY(reading.callee()->getPassword().empty());
 		QVERIFY(reading.callee()->getHeaders().empty());
+		// Every header as the text gives it, in order: the address keeps one value of a name.
+		const AddressReading twice =
+		    AddressReader::read("sip-orvelle:bob@remote.org?Orvelle-Action=call&x=a%26b&orvelle-action=show", Domain);
+		QCOMPARE(twice.headers,
+		         (QList<AddressReading::Header>{{"orvelle-action", "call"}, {"x", "a&b"}, {"orvelle-action", "show"}}));
 	}
 };
 

@@ -148,6 +148,13 @@ private slots:
 		// Regression: "*", every call to bye, was left unread for a call, whose handler called it.
 		QTest::newRow("a call to \"*\"") << "call sip-address=*" << QStringList{"call sip:*@example.org"}
 		                                 << QStringList{};
+		// A backslash in quotes writes the quote or the backslash after it, and stays before any
+		// other character.
+		// Regression: the value kept its backslashes, and a quoted display name made no address.
+		QTest::newRow("a quoted display name") << "call sip-address=\"\\\"Alice\\\" <sip:alice@example.org>\""
+		                                       << QStringList{"call sip:alice@example.org"} << QStringList{};
+		QTest::newRow("backslashes in quotes")
+		    << "fetch-config=\"C:\\my dir\\\\c.xml\"" << QStringList{"fetch-config C:\\my dir\\c.xml"} << QStringList{};
 		// A quoted value is one value, whatever it holds: the program's --fetch-config sends it so.
 		QTest::newRow("a quoted provisioning address")
 		    << "fetch-config=\"https://example.org/c.xml bye=*\""

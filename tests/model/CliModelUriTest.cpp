@@ -92,6 +92,13 @@ private slots:
 		QTest::newRow("configuration scheme, orvellefetch-config argument")
 		    << "orvelle-config:https://example.org/a.xml?orvellefetch-config=" + base64(Provisioning)
 		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList() << QString();
+		QTest::newRow("configuration scheme, names in capitals")
+		    << "orvelle-config:https://example.org/a.xml?ORVELLEFETCH-CONFIG=" + base64(Provisioning)
+		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList() << QString();
+		QTest::newRow("configuration scheme, the deprecated name in capitals")
+		    << "orvelle-config:https://example.org/a.xml?FETCH-CONFIG=" + base64(Provisioning)
+		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList()
+		    << "\"fetch-config\" argument is deprecated";
 		QTest::newRow("configuration scheme, orvelle-fetch-config argument")
 		    << "orvelle-config:https://example.org/a.xml?orvelle-fetch-config=" + base64(Provisioning)
 		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList() << QString();
@@ -156,6 +163,16 @@ private slots:
 		QTest::newRow("own scheme, port, then a parameter holding @")
 		    << "sip-orvelle:conf.example.org:5061?orvelle-action=call&x=a@b" << QStringList() << QStringList()
 		    << "nothing is called";
+		// Regression: called at evil.example as the user "bank.example.org?subject=…".
+		QTest::newRow("host, then a header holding @") << "sip:bank.example.org?subject=" + Secret + "@evil.example"
+		                                               << QStringList() << QStringList() << "nothing is called";
+		QTest::newRow("own scheme, host, then a parameter holding @")
+		    << "sip-orvelle:conf.example.org?orvelle-action=call&x=" + Secret + "@evil.example" << QStringList()
+		    << QStringList() << "nothing is called";
+		// A "?" of the user part is no header's.
+		QTest::newRow("own scheme, ? in the user part")
+		    << "sip-orvelle:al?x=1&x=2@example.org" << QStringList{"call sip:al?x=1&x=2@example.org"} << QStringList()
+		    << QString();
 		QTest::newRow("password, then a header holding @")
 		    << "sip:alice:secret@good.example?h=a@b" << QStringList() << QStringList() << "nothing is called";
 		QTest::newRow("password, then headers")
@@ -177,6 +194,15 @@ private slots:
 		    << "sip-orvelle:?ORVELLE-ACTION=show" << QStringList{"show"} << QStringList() << QString();
 		QTest::newRow("upper-case names, a header holding @") << "SIP-ORVELLE:bob@example.org?ORVELLE-ACTION=bye&x=a@b"
 		                                                      << QStringList() << QStringList() << "nothing is called";
+		// One method named twice in two cases is one method, run once.
+		QTest::newRow("a method under its two names, in two cases")
+		    << "sip-orvelle:alice@example.org?orvelle-action=show&method=SHOW" << QStringList{"show"} << QStringList()
+		    << QString();
+		QTest::newRow("URL road, a method under its two names, in two cases")
+		    << "sip-orvelle:?method=SHOW&orvelle-action=show" << QStringList{"show"} << QStringList() << QString();
+		QTest::newRow("a method under one name, in two cases")
+		    << "sip-orvelle:alice@example.org?orvelle-action=show&orvelle-action=Show" << QStringList{"show"}
+		    << QStringList() << QString();
 		// Regression: a method that is no command word was logged whole, a password in it.
 		QTest::newRow("a method that is an address")
 		    << "sip-orvelle:bob@example.org?method=sip%3Aeve%3A" + Secret + "%40evil.example" << QStringList()
@@ -350,6 +376,15 @@ private slots:
 		    << "sip-orvelle:bob@example.org?orvelle-action=show&method=call" << twice;
 		QTest::newRow("a method under its two names, in a query")
 		    << "sip-orvelle:?method=show&ORVELLE-ACTION=call" << twice;
+		// Regression: one name given twice made the link no address, and the notice said so.
+		QTest::newRow("a method twice under one name")
+		    << "sip-orvelle:alice@example.org?orvelle-action=call&orvelle-action=show" << twice;
+		QTest::newRow("a header twice") << "sip-orvelle:alice@example.org?orvelle-action=call&x=1&x=2" << twice;
+		QTest::newRow("a header twice, another scheme") << "callto:alice@example.org?x=1&X=2" << twice;
+		QTest::newRow("a ? in the user part, a method twice")
+		    << "sip-orvelle:a?b@example.org?orvelle-action=show&orvelle-action=bye" << twice;
+		QTest::newRow("a host, then a header holding @")
+		    << "sip:bank.example.org?subject=s3cr3t@evil.example" << uninterpretable;
 		// A link of the program's own naming no address has none to call.
 		QTest::newRow("a call with no address")
 		    << "sip-orvelle:?orvelle-action=call&sip-address=sip:bob:s3cr3t@example.org" << uninterpretable;

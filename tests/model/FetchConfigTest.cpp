@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 #include <kestrova/config.h>
 
@@ -48,6 +49,32 @@ private slots:
 		QCOMPARE(failed, error);
 		QCOMPARE(capture.count(QtWarningMsg, "Remote provisioning path cannot be retrieved. Command have been cleaned"),
 		         error ? 1 : 0);
+	}
+
+	// The address handed to the core names the file given, whatever its name holds: the core reads
+	// it as a file's URL.
+	// Regression: a "?" or a "#" of the name began a query or a fragment, and another file was read.
+	void aFileIsFetchedUnderItsOwnName_data() {
+		QTest::addColumn<QString>("name");
+		QTest::newRow("?") << "c?x.xml";
+		QTest::newRow("#") << "c#x.xml";
+		QTest::newRow("an escape") << "c%3Fx.xml";
+		QTest::newRow("a blank") << "my c.xml";
+	}
+	void aFileIsFetchedUnderItsOwnName() {
+		QFETCH(QString, name);
+		const QString file = QDir(Paths::getConfigDirPath(true)).absoluteFilePath(name);
+		QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+		// Given by its name in the configuration folder, and by its path.
+		for (const QString &given : {name, file}) {
+			bool error = true;
+			const QString address = FetchConfig::getFetchConfig(given, &error);
+			QVERIFY(!error);
+			const QUrl handed(FetchConfig::toProvisioningUri(address), QUrl::StrictMode);
+			QVERIFY2(handed.isValid() && !handed.hasQuery() && !handed.hasFragment(), qPrintable(handed.toString()));
+			QCOMPARE(handed.toLocalFile(), file);
+		}
+		QFile::remove(file);
 	}
 
 	void provisioningUri_data() {

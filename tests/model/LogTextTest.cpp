@@ -105,6 +105,10 @@ private slots:
 		                                               << "a text of 41 characters";
 		QTest::newRow("IPv6 reference, then a header holding @") << "sip:[2001:db8::1]:5060;transport=tls?h=a@b"
 		                                                         << "a text of 42 characters";
+		// Regression: logged as "sip:bank.example.org?subject=…@evil.example", the header's text
+		// as a user, and called there.
+		QTest::newRow("host, then a header holding @") << "sip:bank.example.org?subject=Q7x@evil.example"
+		                                               << "a text of 45 characters";
 		QTest::newRow("configuration scheme, encoded")
 		    << "orvelle-config:https%3A%2F%2Fexample.org%2Fc%3ftoken%3Dsecret"
 		    << "orvelle-config:https://example.org/c?…";
@@ -162,6 +166,11 @@ private slots:
 		                                << "https://example.org/c.xml?…";
 		QTest::newRow("a line break in the path") << "https://example.org/a\nb.xml"
 		                                          << "https://example.org/a%0Ab.xml";
+		// Escaped as any other character of a line break's kind.
+		QTest::newRow("NEL in the path") << QString("https://example.org/a") + QChar(0x85) + "b.xml"
+		                                 << "https://example.org/a%C2%85b.xml";
+		QTest::newRow("a line separator in the path") << QString("https://example.org/a") + QChar(0x2028) + "b.xml"
+		                                              << "https://example.org/a%E2%80%A8b.xml";
 		QTest::newRow("file") << "file:///home/me/c.xml"
 		                      << "file:///home/me/c.xml";
 		QTest::newRow("other scheme") << "ftp://example.org/c.xml" << noWebAddress("ftp://example.org/c.xml");

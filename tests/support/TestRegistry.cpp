@@ -12,6 +12,14 @@
 #include <string>
 #include <vector>
 
+// Qt 6.4's test library keeps the skip of a class's initTestCase once its run ends, and takes it
+// for its own at the next class, which then runs nothing and reports nothing: the shared main
+// clears it after each class through the library's setter (no header declares it).
+class QTestResult {
+public:
+	static void setSkipCurrentTest(bool value);
+};
+
 namespace orvelle::test {
 namespace {
 #if defined(__SANITIZE_THREAD__)
@@ -172,6 +180,12 @@ int runTests(int argc, char *argv[], const ApplicationFactory &makeApplication) 
 	if (Sanitizer && qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
 		qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300000 * SanitizerSlowdown));
 	int status = 0;
+	// A class named that is none would run nothing, and the entry naming it pass.
+	for (const QString &name : std::as_const(selected)) {
+		if (registeredTests().count(name.toStdString())) continue;
+		std::fprintf(stderr, "FAIL!  : No test class named %s in this executable\n", qPrintable(name));
+		status = 1;
+	}
 	for (const auto &[name, factory] : registeredTests()) {
 		if (!selected.isEmpty() && !selected.contains(QString::fromStdString(name))) continue;
 		if (ThreadSanitizer && startsProcesses(name)) {
@@ -180,6 +194,7 @@ int runTests(int argc, char *argv[], const ApplicationFactory &makeApplication) 
 		}
 		QObject *test = factory();
 		status |= QTest::qExec(test, testArgs);
+		QTestResult::setSkipCurrentTest(false);
 		delete test;
 		if (!testArgs.contains("-nocrashhandler")) testArgs << "-nocrashhandler";
 	}

@@ -26,7 +26,8 @@ const std::map<std::string, TestFactory> &registeredTests();
 void runBeforeAppHooks();
 // The shared main of the grouped test executables: isolates the environment, runs the before-app
 // hooks, lets makeApplication create the application object (with the program's name as its only
-// argument) and runs every registered test class, or those named by "-class Name".
+// argument) and runs every registered test class, or those named by "-class Name" (a name that is
+// no class fails the run).
 using ApplicationFactory = std::function<std::unique_ptr<QCoreApplication>(int &argc, char **argv)>;
 int runTests(int argc, char *argv[], const ApplicationFactory &makeApplication);
 // Messages written through Qt's handler while a MessageCapture lives (any thread).
@@ -45,8 +46,8 @@ public:
 #define ORVELLE_TEST_CONCAT_(a, b) a##b
 #define ORVELLE_TEST_CONCAT(a, b) ORVELLE_TEST_CONCAT_(a, b)
 
-// Qt 6.4 keeps the skip of an initTestCase for the rest of the process: every later class of the
-// executable would then run nothing and report nothing. Skip in init() instead.
+// A skip in initTestCase skips that class alone: the shared main does not let Qt 6.4 carry it to
+// the classes after it.
 #define ORVELLE_TEST(Class)                                                                                            \
 	static const int ORVELLE_TEST_CONCAT(gRegistered, Class) =                                                         \
 	    orvelle::test::registerTest(#Class, [] { return static_cast<QObject *>(new Class); });

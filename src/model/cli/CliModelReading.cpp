@@ -62,6 +62,19 @@ Given note(QHash<QString, QString> &seen, const QString &argument, QString value
 	return *given == value ? Given::Same : Given::Other;
 }
 
+// A quoted value as it is meant: a backslash writes the double quote or the backslash after it
+// ("\"Alice\" <sip:alice@example.org>"), and stays before any other character (a path's).
+QString unquoted(const QString &quoted) {
+	QString value;
+	value.reserve(quoted.size());
+	for (qsizetype i = 0; i < quoted.size(); ++i) {
+		const QChar next = i + 1 < quoted.size() ? quoted.at(i + 1) : QChar();
+		if (quoted.at(i) == QLatin1Char('\\') && (next == QLatin1Char('"') || next == QLatin1Char('\\'))) ++i;
+		value += quoted.at(i);
+	}
+	return value;
+}
+
 // The text of bytes that are UTF-8; empty when they are not.
 QString utf8Text(const QByteArray &bytes) {
 	QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -188,7 +201,7 @@ CommandReading CliModel::readCommandLine(const QString &command, const QString &
 		read = std::max(read, match.capturedEnd());
 		const QString name = match.captured(1).toLower();
 		const bool quoted = match.capturedStart(2) >= 0;
-		const QString value = quoted ? match.captured(2) : match.captured(3);
+		const QString value = quoted ? unquoted(match.captured(2)) : match.captured(3);
 		const qsizetype valueStart = quoted ? match.capturedStart(2) - 1 : match.capturedStart(3);
 		const bool equals = command.mid(match.capturedEnd(1), valueStart - match.capturedEnd(1)).contains('=');
 		if (!name.at(0).isLetter() || (!equals && !isKnownName(name))) stray = true;
@@ -253,12 +266,20 @@ CommandReading CliModel::readLink(const QString &link) const {
 	} else {
 		reading.address = mCoreAccess->readAddress(link);
 		if (!reading.address) return refused(reading, Refusal::NoAddress);
-		// The parser keeps one header of a name; two names of one command are refused here.
+		// Every header as the link gives it: the parser keeps one value of a name, and a command
+		// named twice, under one name or two, would run one of them unsaid. A SIP link's headers
+		// are dropped, one of a name as the parser keeps them.
+		QList<CommandReading::Pair> headers = reading.address.headers;
+		if (sip) {
+			headers.clear();
+			for (const auto &[header, headerValue] : reading.address.address->getHeaders())
+				headers.append({QString::fromStdString(header), QString::fromStdString(headerValue)});
+		}
 		QHash<QString, QString> seen;
-		for (const auto &[header, headerValue] : reading.address.address->getHeaders()) {
-			const QString name = QString::fromStdString(header);
-			const QString value = QString::fromStdString(headerValue);
-			if (note(seen, argumentOf(name), value) == Given::Other) {
+		for (const auto &[name, value] : std::as_const(headers)) {
+			const Given given = note(seen, argumentOf(name), value);
+			if (given == Given::Same) continue;
+			if (given == Given::Other) {
 				reading.refusedName = name;
 				return refused(reading, Refusal::RepeatedArgument);
 			}

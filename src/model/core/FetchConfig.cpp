@@ -24,7 +24,9 @@ const QList<QPair<QString, QString>> &protectedKeys() {
 QString FetchConfig::addressOf(const QString &path) {
 	if (path.isEmpty() || !QUrl(path, QUrl::TolerantMode).scheme().isEmpty()) return path;
 	const QString file = Paths::getConfigFilePath(path, false);
-	return file.isEmpty() ? file : QStringLiteral("file://") + file;
+	// As a file's address: a "?", "#" or "%" of its name would begin a query, a fragment or an
+	// escape, and the core would read another file.
+	return file.isEmpty() ? file : QUrl::fromLocalFile(file).toString();
 }
 
 QString FetchConfig::getFetchConfig(const QString &path, bool *error) {

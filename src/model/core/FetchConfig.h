@@ -15,8 +15,8 @@ class FetchConfig {
 public:
 	// A provisioning address as the driver accepts it: an address with a scheme is returned
 	// unchanged; a file name becomes "file://" and the absolute path of the file (given as is, or
-	// found in the configuration folder). *error is set when that file does not exist. An empty
-	// path comes back empty with *error false.
+	// found in the configuration folder), what would end the path escaped. *error is set when
+	// that file does not exist. An empty path comes back empty with *error false.
 	static QString getFetchConfig(const QString &path, bool *error);
 	// getFetchConfig without its warning: empty when the path names no file. The lines that show
 	// a provisioning address read it so, as the driver does.

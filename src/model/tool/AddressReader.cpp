@@ -3,7 +3,6 @@
 #include "tool/Constants.h"
 #include "tool/UtilsBase.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <kestrova/address.h>
@@ -19,8 +18,25 @@ bool isOwnScheme(const QString &scheme) {
 	return scheme.contains(own());
 }
 
+// Whether an address without a user names a server: a host with a dot, an IP address, a port. A
+// single name is rather a user, at the default domain ("sip:alice").
+bool namesAHost(const kestrova::Address &address) {
+	if (!address.getUsername().empty()) return false;
+	const std::string host = address.getDomain();
+	return address.getPort() != 0 || host.find('.') != std::string::npos || host.find(':') != std::string::npos;
+}
+
+// The grammar lets a "?" into a user part, and the user part ends at the first "@": read so,
+// "sip:bank.example.org?subject=x@evil.example" is a user at evil.example, where the text reads
+// as the host bank.example.org and a header. Such a text is no address, as it is none with a port
+// after the host (which makes no password).
 std::shared_ptr<kestrova::Address> parse(const QString &text) {
-	return kestrova::Address::parse(UtilsBase::appStringToCoreString(text));
+	auto address = kestrova::Address::parse(UtilsBase::appStringToCoreString(text));
+	const std::string user = address ? address->getUsername() : std::string();
+	const size_t question = user.find('?');
+	if (question == std::string::npos) return address;
+	const auto before = kestrova::Address::parse("sip:" + user.substr(0, question));
+	return before && namesAHost(*before) ? nullptr : address;
 }
 
 // A line break or another control character is in no address, and would forge a log line.
@@ -32,13 +48,18 @@ bool holdsControl(const QString &text) {
 	});
 }
 
+// Where the headers of a URI begin, as the parser finds them: at the first "?" after the first
+// "@", which ends the user part, or at the first "?" when there is none; -1 without headers.
+qsizetype headerStart(const QString &uri) {
+	const qsizetype at = uri.indexOf(QLatin1Char('@'));
+	return uri.indexOf(QLatin1Char('?'), at < 0 ? 0 : at);
+}
+
 // The program's links carry Base64 values in their headers, whose padding is an "=" the address
 // grammar does not allow there: every "=" of a header after the one ending its name is escaped.
-// The header part starts at the first "?" after the first "@" (or the first "?" when there is
-// none); should that "?" lie in the user part, the escapes there decode to the same text.
+// Should the header part's "?" lie in the user part, the escapes there decode to the same text.
 QString withEscapedHeaderValues(const QString &uri) {
-	const qsizetype at = uri.indexOf(QLatin1Char('@'));
-	const qsizetype question = uri.indexOf(QLatin1Char('?'), at < 0 ? 0 : at);
+	const qsizetype question = headerStart(uri);
 	if (question < 0) return uri;
 	QStringList headers = uri.mid(question + 1).split(QLatin1Char('&'));
 	for (QString &header : headers) {
@@ -48,25 +69,21 @@ QString withEscapedHeaderValues(const QString &uri) {
 	return uri.left(question + 1) + headers.join(QLatin1Char('&'));
 }
 
-// Whether a header is named twice with different values: the parser keeps one of them, and which
-// one a link's command would run, the link does not say. Where the headers start is found as for
-// the escapes above; names are compared in lower case, as the parser reads them.
-bool repeatsAHeader(const QString &uri) {
-	const qsizetype at = uri.indexOf(QLatin1Char('@'));
-	const qsizetype question = uri.indexOf(QLatin1Char('?'), at < 0 ? 0 : at);
-	if (question < 0) return false;
-	QHash<QString, QString> seen;
+// The headers of a URI that parsed, as it gives them: names in lower case, as the parser reads
+// them.
+QList<AddressReading::Header> headersOf(const QString &uri) {
+	QList<AddressReading::Header> headers;
+	const qsizetype question = headerStart(uri);
+	if (question < 0) return headers;
+	const auto decoded = [](const QString &text) {
+		return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
+	};
 	for (const QString &header : uri.mid(question + 1).split(QLatin1Char('&'))) {
 		const qsizetype equals = header.indexOf(QLatin1Char('='));
-		const auto decoded = [](const QString &text) {
-			return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
-		};
-		const QString name = decoded(header.left(equals)).toLower();
-		const QString value = equals < 0 ? QString() : decoded(header.mid(equals + 1));
-		if (const auto given = seen.constFind(name); given != seen.cend() && *given != value) return true;
-		seen.insert(name, value);
+		headers.append(
+		    {decoded(header.left(equals)).toLower(), equals < 0 ? QString() : decoded(header.mid(equals + 1))});
 	}
-	return false;
+	return headers;
 }
 
 // A telephone number's digits (with a leading "+"), its visual separators left out; empty when
@@ -100,6 +117,21 @@ QString atDefaultDomain(const QString &text, const QString &domain, bool secure)
 	       QLatin1Char('@') + domain;
 }
 
+// The digits of a tel URI's number, its visual separators left out: a global number's "+" and
+// decimal digits, or a local number's hexadecimal digits, "*" and "#" ("*69", "#31#5550100");
+// empty when the text is no number.
+QString telephoneDigits(const QString &text) {
+	if (text.startsWith(QLatin1Char('+'))) return phoneNumber(text);
+	QString digits;
+	for (const QChar c : text) {
+		if (QStringLiteral("0123456789abcdefABCDEF*#").contains(c))
+			digits += c;
+		else if (!QStringLiteral(" .-()").contains(c))
+			return QString();
+	}
+	return digits;
+}
+
 // A telephone number of a tel URI at the default domain, as a SIP address carries it: its
 // parameters (an extension, a sub-address, post-dial digits) stay with it in the user part, so
 // that no part of the number is lost. A local number's context is where its digits count: a
@@ -109,13 +141,19 @@ QString atDefaultDomain(const QString &text, const QString &domain, bool secure)
 // does not say.
 QString telephoneUri(const QString &subscriber, const QString &domain) {
 	const qsizetype semicolon = subscriber.indexOf(QLatin1Char(';'));
-	QString number = phoneNumber(subscriber.left(semicolon));
+	QString number = telephoneDigits(subscriber.left(semicolon));
 	if (number.isEmpty() || domain.isEmpty()) return QString();
 	const bool global = number.startsWith(QLatin1Char('+'));
-	// A parameter's name and value in what a user part takes as it is: nothing that would end it
-	// ("@") or begin a password (":").
-	static const QRegularExpression written(QStringLiteral("^[A-Za-z0-9-]+(=[A-Za-z0-9\\-_.!~*'()&+$/%]+)?$"));
+	// A parameter's name and value as a tel URI writes them; what a user part does not take as
+	// it is, or would end it ("@") or begin a password (":"), is escaped.
+	static const QRegularExpression written(QStringLiteral("^[A-Za-z0-9-]+(=[A-Za-z0-9\\-_.!~*'()&+$/%:\\[\\]]+)?$"));
 	static const QRegularExpression domainName(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?\\.?$"));
+	const auto escaped = [](QString text) {
+		return text.replace(QLatin1Char('#'), QLatin1String("%23"))
+		    .replace(QLatin1Char(':'), QLatin1String("%3A"))
+		    .replace(QLatin1Char('['), QLatin1String("%5B"))
+		    .replace(QLatin1Char(']'), QLatin1String("%5D"));
+	};
 	QString parameters;
 	QStringList names;
 	if (semicolon >= 0) {
@@ -126,7 +164,7 @@ QString telephoneUri(const QString &subscriber, const QString &domain) {
 			if (names.contains(name)) return QString();
 			names << name;
 			if (name != QLatin1String("phone-context")) {
-				parameters += QLatin1Char(';') + parameter;
+				parameters += QLatin1Char(';') + escaped(parameter);
 				continue;
 			}
 			const QString context =
@@ -136,7 +174,7 @@ QString telephoneUri(const QString &subscriber, const QString &domain) {
 			if (!global && digits.startsWith(QLatin1Char('+'))) number.prepend(digits);
 		}
 	}
-	return QStringLiteral("sip:") + number + parameters + QLatin1Char('@') + domain;
+	return QStringLiteral("sip:") + escaped(number) + parameters + QLatin1Char('@') + domain;
 }
 
 // The SIP URI text a URI given without a display name stands for; empty when none.
@@ -145,13 +183,18 @@ QString sipUriOf(const QString &given, const QString &domain) {
 	const QString scheme = colon > 0 ? given.left(colon).toLower() : QString();
 	if (AddressReader::callSchemes().contains(scheme)) {
 		const bool secure = AddressReader::isSecureScheme(scheme);
+		const bool tel = scheme == QLatin1String("tel");
 		const QString rest = given.mid(colon + 1);
 		QString uri = (secure ? QStringLiteral("sips:") : QStringLiteral("sip:")) + rest;
 		if (isOwnScheme(scheme)) uri = withEscapedHeaderValues(uri);
-		// The headers of a link of another scheme than SIP's may name its command.
-		if (scheme != QLatin1String("sip") && scheme != QLatin1String("sips") && repeatsAHeader(uri)) return QString();
-		if (parse(uri)) return uri;
-		if (scheme == QLatin1String("tel")) return telephoneUri(rest, domain);
+		const auto parsed = parse(uri);
+		// After tel:, a number before a name: "tel:a1;phone-context=+1" is the number +1a1, not
+		// the user a1 with a parameter of the address. A host stays a host.
+		if (parsed && !(tel && parsed->getUsername().empty() && !namesAHost(*parsed))) return uri;
+		if (tel) {
+			const QString number = telephoneUri(rest, domain);
+			return number.isEmpty() && parsed ? uri : number;
+		}
 		// After any other scheme, the whole rest is the number or the name ("callto:alice").
 		return atDefaultDomain(rest, domain, secure);
 	}
@@ -165,11 +208,9 @@ QString sipUriOf(const QString &given, const QString &domain) {
 // no reading: no callee needs one, and what is read is shown, logged and stored.
 std::shared_ptr<kestrova::Address> completed(std::shared_ptr<kestrova::Address> address, const QString &domain) {
 	if (address) address->setPassword("");
-	if (!address || !address->getUsername().empty() || address->getPort() != 0) return address;
-	const std::string host = address->getDomain();
-	if (host.find('.') != std::string::npos || host.find(':') != std::string::npos) return address;
+	if (!address || !address->getUsername().empty() || namesAHost(*address)) return address;
 	if (domain.isEmpty()) return nullptr;
-	address->setUsername(host);
+	address->setUsername(address->getDomain());
 	address->setDomain(UtilsBase::appStringToCoreString(domain));
 	return address;
 }
@@ -202,15 +243,18 @@ AddressReading AddressReader::read(const QString &text, const QString &defaultDo
 	reading.length = text.size();
 	const QString given = text.trimmed();
 	if (given.isEmpty() || holdsControl(given)) return reading;
-	if (auto address = parse(given)) {
-		reading.address = completed(std::move(address), defaultDomain);
-		return reading;
-	}
 	// A display name before angle brackets: the URI inside them is read alone, then the whole
 	// again, so that the parser still judges the display name.
 	const qsizetype open = given.endsWith(QLatin1Char('>')) ? given.lastIndexOf(QLatin1Char('<')) : -1;
-	const QString uri = sipUriOf(open < 0 ? given : given.mid(open + 1, given.size() - open - 2), defaultDomain);
+	const QString inside = open < 0 ? given : given.mid(open + 1, given.size() - open - 2);
+	if (auto address = parse(given)) {
+		reading.address = completed(std::move(address), defaultDomain);
+		if (reading.address) reading.headers = headersOf(inside);
+		return reading;
+	}
+	const QString uri = sipUriOf(inside, defaultDomain);
 	if (uri.isEmpty()) return reading;
 	reading.address = completed(parse(open < 0 ? uri : given.left(open + 1) + uri + QLatin1Char('>')), defaultDomain);
+	if (reading.address) reading.headers = headersOf(uri);
 	return reading;
 }

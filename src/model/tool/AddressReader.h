@@ -5,9 +5,11 @@
 // given by the caller.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 namespace kestrova {
 class Address;
@@ -15,8 +17,13 @@ class Address;
 
 // What one reading of a text gave: the address, or none and the length of the text refused.
 struct AddressReading {
+	using Header = std::pair<QString, QString>;
+
 	std::shared_ptr<kestrova::Address> address;
 	qsizetype length = 0;
+	// The headers as the text gives them, in order, names in lower case and values unescaped: the
+	// address keeps one value of a name, and a link naming its command twice must be seen to.
+	QList<Header> headers;
 
 	explicit operator bool() const {
 		return bool(address);
@@ -39,13 +46,14 @@ public:
 	//   the program's own schemes allow an unescaped "=" in a header's value (Base64 padding);
 	//   after a scheme, a telephone number (its visual separators left out, a tel URI's parameters
 	//   kept in the user part, a local number's global context put before it) or a bare name is
-	//   the user at the default domain;
+	//   the user at the default domain; after tel:, a number before a name;
 	// - without a scheme: "user@host", "user:password@host", or a number or a name alone, at the
 	//   default domain. A number may hold blanks, dots, dashes and parentheses; a name holds
 	//   letters, digits and "-_.!~*'()+" alone.
 	// A SIP address without a user whose host is a single name ("sip:alice") names the user at the
-	// default domain. Text holding a control character is no address. Without a default domain a
-	// number or a name alone is none.
-	// The address read holds no password, whatever the text held.
+	// default domain. Text holding a control character is no address, nor is a host followed by
+	// headers whose "@" the grammar would make the end of a user part
+	// ("sip:bank.example.org?subject=x@evil.example"). Without a default domain a number or a name
+	// alone is none. The address read holds no password, whatever the text held.
 	static AddressReading read(const QString &text, const QString &defaultDomain);
 };
