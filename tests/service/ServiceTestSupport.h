@@ -98,6 +98,12 @@ struct Tovik7ServiceTestAccess {
 			shown << QStringList{channel, target, title, id};
 		};
 	}
+	// Chat notifications only counted: a long burst's would fill a list.
+	static void countNotifications(Tovik7Service &service, int &count) {
+		service.mChatNotifier = [&count](const QString &, const QString &, const QString &, const QString &) {
+			++count;
+		};
+	}
 	// Any text as the socket would hand it over, handled now.
 	static void text(Tovik7Service &service, const QString &text) {
 		service.socketText(text);
