@@ -128,6 +128,13 @@ struct Tovik7ServiceTestAccess {
 	static const QVariantList &roomList(Tovik7Service &service) {
 		return service.mRoomList;
 	}
+	// What the service keeps of SMS records, and the open conversation's messages as stored.
+	static const Tovik7SmsState &smsState(const Tovik7Service &service) {
+		return service.mSmsState;
+	}
+	static const QVariantList &storedMessages(const Tovik7Service &service) {
+		return service.mMessages;
+	}
 	static int typingCount(Tovik7Service &service) {
 		return service.mTyping.size();
 	}
