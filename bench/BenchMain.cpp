@@ -27,6 +27,10 @@ struct Ceiling {
 	std::string title, counter;
 	double ceilingMs;
 };
+struct Excess {
+	std::string title, ours, bare;
+	double maxExtraMb;
+};
 struct TimeCeiling {
 	std::string title, benchmark;
 	double ceilingNs;
@@ -46,6 +50,10 @@ std::vector<Paired> &paireds() {
 }
 std::vector<Ceiling> &ceilings() {
 	static std::vector<Ceiling> list;
+	return list;
+}
+std::vector<Excess> &excesses() {
+	static std::vector<Excess> list;
 	return list;
 }
 std::vector<TimeCeiling> &timeCeilings() {
@@ -113,6 +121,11 @@ void printComparisons(const MedianReporter &reporter) {
 		std::snprintf(target, sizeof target, "< %.0f ms", ceiling.ceilingMs);
 		printCeiling(ceiling.title, humanTime(ms * 1e6), ms, ceiling.ceilingMs, target);
 	}
+	for (const Excess &excess : excesses()) {
+		const double ours = reporter.median(excess.ours), bare = reporter.median(excess.bare);
+		if (ours < 0 || bare <= 0) continue;
+		printExcess(excess.title, ours, bare, excess.maxExtraMb);
+	}
 	for (const TimeCeiling &ceiling : timeCeilings()) {
 		const double ns = reporter.median(ceiling.benchmark);
 		if (ns < 0) continue;
@@ -152,6 +165,12 @@ int registerCounters(const std::string &title, const std::string &benchmark, con
 int registerCeiling(const std::string &title, const std::string &benchmark, const std::string &counter,
                     double ceilingMs) {
 	ceilings().push_back({title, benchmark + ":" + counter, ceilingMs});
+	return 0;
+}
+
+int registerExcess(const std::string &title, const std::string &benchmark, const std::string &oursCounter,
+                   const std::string &bareCounter, double maxExtraMb) {
+	excesses().push_back({title, benchmark + ":" + oursCounter, benchmark + ":" + bareCounter, maxExtraMb});
 	return 0;
 }
 

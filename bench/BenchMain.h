@@ -23,6 +23,10 @@ int registerCounters(const std::string &title, const std::string &benchmark, con
 int registerCeiling(const std::string &title, const std::string &benchmark, const std::string &counter,
                     double ceilingMs);
 
+// Two counters of a benchmark (kB of memory): the first may exceed the second by at most maxExtraMb.
+int registerExcess(const std::string &title, const std::string &benchmark, const std::string &oursCounter,
+                   const std::string &bareCounter, double maxExtraMb);
+
 // The median real time of a benchmark that must stay under ceilingNs.
 int registerTimeCeiling(const std::string &title, const std::string &benchmark, double ceilingNs);
 

@@ -43,8 +43,13 @@ bool printRatio(const std::string &title, const std::string &ours, const std::st
 
 bool printExcess(const std::string &title, double oursKb, double bareKb, double maxExtraMb) {
 	const double extraMb = (oursKb - bareKb) / 1024;
-	std::printf("  %-*s ours %10s  bare %10s  ratio %6.2f  +%.1f MB, target <= +%.0f MB", TitleWidth, title.c_str(),
-	            humanMegabytes(oursKb).c_str(), humanMegabytes(bareKb).c_str(), oursKb / bareKb, extraMb, maxExtraMb);
+	std::printf("  %-*s ours %10s  bare %10s  ratio %6.2f  %+.1f MB", TitleWidth, title.c_str(),
+	            humanMegabytes(oursKb).c_str(), humanMegabytes(bareKb).c_str(), oursKb / bareKb, extraMb);
+	if (maxExtraMb <= 0) {
+		std::printf("  (no target)\n");
+		return true;
+	}
+	std::printf(", target <= +%.0f MB", maxExtraMb);
 	return verdict(extraMb <= maxExtraMb);
 }
 

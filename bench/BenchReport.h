@@ -15,7 +15,8 @@ std::string humanMegabytes(double kb);
 // information only. Returns whether the target is met.
 bool printRatio(const std::string &title, const std::string &ours, const std::string &bare, double ratio,
                 double target);
-// Memory: ours may exceed bare by at most maxExtraMb. Returns whether it does not.
+// Memory: ours may exceed bare by at most maxExtraMb (<= 0: shown for information only). Returns
+// whether it does not.
 bool printExcess(const std::string &title, double oursKb, double bareKb, double maxExtraMb);
 // A figure without a bare counterpart, against its ceiling (same unit as value).
 bool printCeiling(const std::string &title, const std::string &value, double measured, double ceiling,

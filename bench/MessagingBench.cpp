@@ -8,23 +8,18 @@
 // under the channel's size limit: the longest turn while it is read and applied, slice by slice.
 #include "BenchMain.h"
 
-#include "FakeChatServer.h"
-#include "ServiceTestSupport.h"
+#include "ChatBenchSupport.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QThread>
-#include <QTimer>
 #include <QUuid>
 #include <QWebSocket>
 #include <QWebSocketHandshakeOptions>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 
 using namespace orvelle::test;
+using namespace orvelle::bench;
 
 namespace {
 constexpr int Members = 1000;
@@ -33,12 +28,6 @@ constexpr int MessagesPerRoom = 50; // 10,000 in all
 constexpr int BurstSize = 10000;
 constexpr int OpenRoom = 1;
 constexpr int PageSize = 50;
-constexpr int WaitMs = 120000;
-
-qint64 nowNs() {
-	return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-	    .count();
-}
 
 QString isoTime(qint64 second) {
 	return QDateTime::fromSecsSinceEpoch(1714550400 + second, Qt::UTC).toString(Qt::ISODateWithMs);
@@ -155,88 +144,61 @@ QVector<Event> burst() {
 	return events;
 }
 
-// The fake service, its chat server and their data in a thread of their own.
+// The team's world served by the fake, in the fake's thread.
 class FakeThread {
 public:
-	// Runs fn in the fake's thread and returns once it has run.
-	template <typename Fn> auto run(Fn fn) {
-		using Result = decltype(fn());
-		if constexpr (std::is_void_v<Result>) {
-			QMetaObject::invokeMethod(&mContext, fn, Qt::BlockingQueuedConnection);
-		} else {
-			Result result{};
-			QMetaObject::invokeMethod(
-			    &mContext, [&] { result = fn(); }, Qt::BlockingQueuedConnection);
-			return result;
-		}
-	}
-	FakeThread() {
-		mThread.start();
-		mContext.moveToThread(&mThread);
-		run([this] {
-			mServer = std::make_unique<FakeTovik7Server>();
-			mAccount = std::make_unique<FakeTovik7Account>(*mServer);
-			mChat = std::make_unique<FakeChatServer>(*mServer, *mAccount);
-			mChat->onResult("getAllUsers", mWorld.users);
-			mChat->on("getAllRooms", [this](const QJsonObject &) {
-				if (!mBigRooms.isEmpty()) return std::optional<QJsonObject>(QJsonObject{{"result", mBigRooms}});
-				QJsonArray rooms;
-				for (const QJsonObject &room : std::as_const(mWorld.rooms))
-					rooms << room;
-				return std::optional<QJsonObject>(QJsonObject{{"result", rooms}});
-			});
-			mChat->on("getChatMessagesV2", [this](const QJsonObject &request) {
-				const int room = request.value("params").toArray().at(0).toVariant().toInt();
-				return std::optional<QJsonObject>(QJsonObject{{"result", mWorld.page(room)}});
-			});
-		});
-	}
-	~FakeThread() {
-		run([this] {
-			mChat.reset();
-			mAccount.reset();
-			mServer.reset();
-		});
-		mThread.quit();
-		mThread.wait();
+	FakeThread()
+	    : mFake([this](FakeChatServer &chat) {
+		      chat.onResult("getAllUsers", mWorld.users);
+		      chat.on("getAllRooms", [this](const QJsonObject &) {
+			      if (!mBigRooms.isEmpty()) return std::optional<QJsonObject>(QJsonObject{{"result", mBigRooms}});
+			      QJsonArray rooms;
+			      for (const QJsonObject &room : std::as_const(mWorld.rooms))
+				      rooms << room;
+			      return std::optional<QJsonObject>(QJsonObject{{"result", rooms}});
+		      });
+		      chat.on("getChatMessagesV2", [this](const QJsonObject &request) {
+			      const int room = request.value("params").toArray().at(0).toVariant().toInt();
+			      return std::optional<QJsonObject>(QJsonObject{{"result", mWorld.page(room)}});
+		      });
+	      }) {
 	}
 	// Sends the burst from the fake's thread, changing its data as it goes; returns at once.
 	void send(const QVector<Event> &events) {
-		QMetaObject::invokeMethod(&mContext, [this, events] {
+		mFake.post([this, events] {
 			for (const Event &event : events) {
 				mWorld.apply(event);
-				mChat->sendText(event.frame);
+				mFake.chat().sendText(event.frame);
 			}
 		});
 	}
 	QJsonObject loginDocument() {
-		return run([this] { return mAccount->loginDocument(); });
+		return mFake.loginDocument();
 	}
 	int openSockets() {
-		return run([this] { return mChat->openSockets(); });
+		return mFake.openSockets();
+	}
+	FakeChatThread &thread() {
+		return mFake;
 	}
 	void reset() {
-		run([this] {
+		mFake.run([this] {
 			mWorld.reset();
 			mBigRooms = {};
 		});
 	}
 	// The room list the next getAllRooms answers, instead of the world's (until reset).
 	void answerRooms(const QJsonArray &rooms) {
-		run([this, rooms] { mBigRooms = rooms; });
+		mFake.run([this, rooms] { mBigRooms = rooms; });
 	}
 	int unread() {
-		return run([this] { return mWorld.unread(); });
+		return mFake.run([this] { return mWorld.unread(); });
 	}
 
 private:
-	QThread mThread;
-	QObject mContext;
 	ChatWorld mWorld;
 	QJsonArray mBigRooms;
-	std::unique_ptr<FakeTovik7Server> mServer;
-	std::unique_ptr<FakeTovik7Account> mAccount;
-	std::unique_ptr<FakeChatServer> mChat;
+	FakeChatThread mFake;
 };
 
 std::unique_ptr<FakeThread> gFake;
@@ -251,39 +213,6 @@ FakeThread &fake() {
 	return *gFake;
 }
 
-// The longest time the UI thread's event loop went without running a 1 ms timer.
-class StallProbe {
-public:
-	StallProbe() {
-		mTimer.setTimerType(Qt::PreciseTimer);
-		mTimer.setInterval(1);
-		QObject::connect(&mTimer, &QTimer::timeout, [this] {
-			const qint64 now = nowNs();
-			mLongestNs = qMax(mLongestNs, now - mLastNs);
-			mLastNs = now;
-		});
-		mLastNs = nowNs();
-		mTimer.start();
-	}
-	double longestMs() const {
-		return qMax<qint64>(mLongestNs, nowNs() - mLastNs) / 1e6;
-	}
-
-private:
-	QTimer mTimer;
-	qint64 mLastNs = 0, mLongestNs = 0;
-};
-
-bool waitFor(const std::function<bool()> &condition) {
-	QElapsedTimer timer;
-	timer.start();
-	while (!condition()) {
-		if (timer.elapsed() > WaitMs) return false;
-		QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-	}
-	return true;
-}
-
 struct Round {
 	double seconds = -1, stallMs = -1, handledSeconds = -1;
 };
@@ -292,9 +221,7 @@ struct Round {
 // burst, until the unread total and the room's messages are final.
 // Signed in to the fake and connected, with the first requests answered.
 bool connectToTheFake(Tovik7Service &service) {
-	Tovik7ServiceTestAccess::signIn(service, fake().loginDocument());
-	service.bootstrap();
-	return waitFor([&] { return service.isConnected() && Tovik7ServiceTestAccess::pending(service) == 0; });
+	return orvelle::bench::connectToTheFake(service, fake().thread());
 }
 
 Round ours(const QVector<Event> &events, int expectedUnread, const QString &lastId) {

@@ -8,6 +8,22 @@
 #include <algorithm>
 #include <climits>
 
+QString Tovik7Chat::cut(const QString &text) {
+	// No code unit takes more than three bytes (a pair of surrogates takes four for two).
+	if (text.size() * 3 <= TextLimit) return text;
+	qsizetype bytes = 0, units = 0;
+	while (units < text.size()) {
+		const char16_t unit = text.at(units).unicode();
+		const bool pair =
+		    QChar::isHighSurrogate(unit) && units + 1 < text.size() && text.at(units + 1).isLowSurrogate();
+		const qsizetype size = pair ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+		if (bytes + size > TextLimit) break;
+		bytes += size;
+		units += pair ? 2 : 1;
+	}
+	return text.left(units);
+}
+
 QDateTime Tovik7Chat::timestamp(const QString &text) {
 	static const QRegularExpression longFraction(QStringLiteral("(\\.\\d{3})\\d+(?=Z|[+-]\\d\\d:?\\d\\d|$)"));
 	QString trimmed = text.trimmed();

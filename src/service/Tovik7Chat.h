@@ -9,6 +9,11 @@
 
 class Tovik7Chat {
 public:
+	// The longest text the service takes for a message (a template's content becomes one), in
+	// bytes of UTF-8.
+	static constexpr qsizetype TextLimit = 10000;
+	// The longest start of text within TextLimit bytes of UTF-8 that ends on a whole character.
+	static QString cut(const QString &text);
 	// An ISO 8601 time stamp, its fraction cut to milliseconds; invalid otherwise (epoch numbers
 	// included). A stamp without zone is local time.
 	static QDateTime timestamp(const QString &text);

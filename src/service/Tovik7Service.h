@@ -7,6 +7,7 @@
 #include "service/OrvelleChatSocketHealth.h"
 #include "service/OrvelleConversationBatch.h"
 #include "service/OrvelleSessionRefresh.h"
+#include "service/Tovik7Chat.h"
 #include "service/Tovik7Endpoints.h"
 #include "service/Tovik7SmsState.h"
 #include "service/Tovik7TeamState.h"
@@ -280,6 +281,8 @@ public:
 		QVariantList list;
 		int unread = 0;
 		QSet<QString> hidden;
+		// The conversations listed: room ids, or the parties' numbers.
+		QSet<QString> listed;
 	};
 	void conversationsLater(const QJsonArray &items, bool sms, std::function<void(Conversations)> done);
 	// The total of counted for its list, or both counted again if the hidden set changed since.
@@ -591,6 +594,8 @@ private:
 	// ask for it: every change re-reads the window's bindings (the whole team among them).
 	void changedLater();
 	void smsEvent(const QJsonObject &payload);
+	// The open SMS party's number; empty while a room or nothing is open.
+	QString openParty() const;
 	// A desktop notification for a new message, unless it is the user's own, muted or in view.
 	void notifyMessage(const QJsonObject &message, bool sms);
 	// Reaction updates reach the cached messages with the conversation actions; least here.
@@ -734,6 +739,9 @@ private:
 	QHash<QString, QString> mTeammateNames;
 	QVariantList mRoomList;
 	QVariantList mSmsPartyList;
+	// Their room ids and parties' numbers.
+	QSet<QString> mListedRooms;
+	QSet<QString> mListedParties;
 	// Unread totals over the visible rooms and parties, counted again by countUnread whenever
 	// those lists or the hidden conversations change: the window reads them at every change.
 	int mTeamUnread = 0;
@@ -826,7 +834,7 @@ private:
 public:
 	// Length limits of a template, in bytes of UTF-8.
 	static constexpr int TemplateTitleLimit = 255;
-	static constexpr int TemplateContentLimit = 10000;
+	static constexpr int TemplateContentLimit = int(Tovik7Chat::TextLimit);
 	static constexpr int TemplatePageSize = 50;
 	// Longest group name, in code points.
 	static constexpr int GroupNameLimit = 120;
@@ -887,8 +895,14 @@ private:
 	void resetConversationActions();
 	void setMuteFlag(const QString &key, bool muted);
 
-	// Message key → reaction record, of any conversation; emptied at sign-out.
+	// Message key → reaction record; emptied at sign-out. The channel's updates are kept for the
+	// conversations the directory lists and the open one, and the records of a conversation that
+	// is neither go with the next list.
 	QHash<QString, QVariantMap> mReactionCache;
+	// Whether the directory lists the conversation, or it is the open one.
+	bool knownConversation(const QString &conversation, bool sms) const;
+	// Drops the reaction records of conversations no longer known.
+	void forgetUnknownReactions();
 	QVariantList mMessageTemplates;
 	bool mTemplatesLoading = false;
 	bool mTemplateBusy = false;

@@ -135,6 +135,8 @@ void Tovik7Service::resetMessaging() {
 	mTeammateNames.clear();
 	mRoomList.clear();
 	mSmsPartyList.clear();
+	mListedRooms.clear();
+	mListedParties.clear();
 	countUnread();
 	mSenders.clear();
 	mTeamState.clear();

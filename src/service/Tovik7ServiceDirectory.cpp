@@ -68,8 +68,12 @@ void Tovik7Service::conversationsLater(const QJsonArray &items, bool sms, std::f
 	asideFrame<Conversations>(
 	    items.size(),
 	    [items, sms, hidden = mHiddenConversations] {
-		    Conversations result{sorted(items, "latest", true), 0, hidden};
+		    Conversations result{sorted(items, "latest", true), 0, hidden, {}};
 		    result.unread = unreadTotal(result.list, sms, hidden);
+		    result.listed.reserve(result.list.size());
+		    for (const QVariant &entry : std::as_const(result.list))
+			    result.listed.insert(sms ? phone(entry.toMap().value("phone").toString())
+			                             : entry.toMap().value("id").toString());
 		    return result;
 	    },
 	    std::move(done));
@@ -87,6 +91,8 @@ void Tovik7Service::directory(bool light) {
 		    conversationsLater(result.toArray(), false, [this, generation](Conversations rooms) {
 			    if (generation != mDirectoryGeneration) return;
 			    mRoomList = std::move(rooms.list);
+			    mListedRooms = std::move(rooms.listed);
+			    forgetUnknownReactions();
 			    takeUnread(rooms, false);
 			    refreshActiveTitle();
 			    emit changed();
@@ -101,6 +107,9 @@ void Tovik7Service::directory(bool light) {
 		    conversationsLater(result.toArray(), true, [this, generation](Conversations parties) {
 			    if (generation != mDirectoryGeneration) return;
 			    mSmsPartyList = std::move(parties.list);
+			    mListedParties = std::move(parties.listed);
+			    mSmsState.prune(mListedParties, openParty());
+			    forgetUnknownReactions();
 			    takeUnread(parties, true);
 			    emit changed();
 			    refreshConversationVisibility(true, mSmsPartyList, 0, -1);

@@ -39,7 +39,9 @@ void Tovik7Service::serverEvent(const QJsonObject &frame) {
 		const bool sms = method == QLatin1String("updateSmsReaction");
 		const QString conversation =
 		    sms ? phone(jsonText(payload.toObject().value("phone"))) : jsonText(payload.toObject().value("room"));
-		if (!conversation.isEmpty()) applyReaction(update, conversation, sms);
+		// A room the program does not know would keep its records to the end of the session;
+		// its history, when it is opened, brings its reactions along.
+		if (!conversation.isEmpty() && knownConversation(conversation, sms)) applyReaction(update, conversation, sms);
 		return;
 	}
 	if (method == QLatin1String("updatePresence")) {
@@ -159,20 +161,27 @@ void Tovik7Service::smsEvent(const QJsonObject &payload) {
 	QVariantMap entry = payload.toVariantMap();
 	if (entry.contains("phone")) entry.insert("phone", phone(jsonText(payload.value("phone"))));
 	const QString id = jsonText(payload.value("id"));
-	mSmsState.apply(entry);
-	if (mActiveSms) {
-		mMessages = mSmsState.merge(mMessages, mActiveTarget);
-		emit changed();
+	const QString open = openParty();
+	const Tovik7SmsState::Applied applied = mSmsState.apply(entry, open);
+	// Only the open party's messages are on screen: another party's record changes nothing
+	// there, and the open one takes its one changed record.
+	if (!open.isEmpty() && applied.party == open) {
+		mSmsState.merge(mMessages, open, id);
+		changedLater();
 	}
-	if (!id.isEmpty() && mSmsState.status(id) == 99) {
+	if (!id.isEmpty() && applied.status == 99) {
 		mError = QStringLiteral("This text message could not be sent. Check the sending number and try again.");
-		emit changed();
+		changedLater();
 	}
-	if (!id.isEmpty() && id == mAwaitedSms && mSmsState.status(id) > 0 && mSmsCompletion) {
+	if (!id.isEmpty() && id == mAwaitedSms && applied.status > 0 && mSmsCompletion) {
 		mAwaitedSms.clear();
 		const auto completion = std::exchange(mSmsCompletion, nullptr);
-		completion(mSmsState.status(id) != 99);
+		completion(applied.status != 99);
 	}
+}
+
+QString Tovik7Service::openParty() const {
+	return mActiveSms ? mActiveTarget : QString();
 }
 
 void Tovik7Service::notifyMessage(const QJsonObject &message, bool sms) {

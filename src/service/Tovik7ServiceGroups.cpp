@@ -61,6 +61,7 @@ void Tovik7Service::createGroup(const QVariantList &ids) {
 			    *known = room;
 		    else
 			    mRoomList.prepend(room);
+		    mListedRooms.insert(id);
 		    openRoom(id, roomTitle(room));
 		    emit groupCreated();
 		    directory(false);

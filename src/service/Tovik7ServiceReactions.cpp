@@ -48,11 +48,26 @@ void Tovik7Service::applyReaction(const QVariantMap &update, const QString &conv
 	const QString key = messageKey(id, conversation, sms);
 	const QVariantMap record = Tovik7Chat::merge(mReactionCache.value(key), update);
 	keepReaction(key, record);
-	if (conversation == mActiveTarget && sms == mActiveSms) {
-		for (QVariant &element : mMessages)
-			if (element.toMap().value("id").toString() == id) element = Tovik7Chat::merge(element.toMap(), record);
+	if (conversation != mActiveTarget || sms != mActiveSms) return;
+	for (QVariant &element : mMessages)
+		if (element.toMap().value("id").toString() == id) element = Tovik7Chat::merge(element.toMap(), record);
+	changedLater();
+}
+
+bool Tovik7Service::knownConversation(const QString &conversation, bool sms) const {
+	if (conversation == mActiveTarget && sms == mActiveSms) return true;
+	return (sms ? mListedParties : mListedRooms).contains(conversation);
+}
+
+void Tovik7Service::forgetUnknownReactions() {
+	for (auto it = mReactionCache.begin(); it != mReactionCache.end();) {
+		// The key: "team:" or "sms:", the conversation's length, ":", the conversation, ":", the id.
+		const bool sms = it.key().startsWith(QLatin1String("sms:"));
+		const qsizetype from = sms ? 4 : 5;
+		const qsizetype colon = it.key().indexOf(u':', from);
+		const QString conversation = it.key().mid(colon + 1, it.key().mid(from, colon - from).toLongLong());
+		it = knownConversation(conversation, sms) ? std::next(it) : mReactionCache.erase(it);
 	}
-	emit changed();
 }
 
 bool Tovik7Service::reactionPending(const QString &id) const {

@@ -78,6 +78,8 @@ void Tovik7Service::noteReadMarks(const QJsonArray &confirmed, const QString &co
 		read.insert(id.toString());
 		mMarkedKeys.insert(messageKey(id.toString(), conversation, sms));
 	}
+	// A record kept since its event would bring its "unread" back at the next merge.
+	if (sms) mSmsState.markRead(read);
 	if (!sameOpening || conversation != mActiveTarget || sms != mActiveSms) return;
 	for (QVariant &element : mMessages) {
 		QVariantMap message = element.toMap();

@@ -164,7 +164,8 @@ void Tovik7Service::sendSms(const std::shared_ptr<SmsSend> &send) {
 		                 {"files", files.toVariantList()},
 		                 {"time", time},
 		                 {"status", 0},
-		                 {"pending", true}});
+		                 {"pending", true}},
+		                openParty());
 		if (mActiveSms && mActiveTarget == send->target) {
 			mMessages = mSmsState.merge(mMessages, send->target);
 			emit changed();
@@ -191,7 +192,8 @@ void Tovik7Service::sendSms(const std::shared_ptr<SmsSend> &send) {
 void Tovik7Service::finishSms(const std::shared_ptr<const SmsSend> &send, bool sent) {
 	if (send->generation != mSendGeneration) return;
 	endSend();
-	mSmsState.apply({{"id", send->id}, {"pending", false}, {"unconfirmed", !sent && mSmsState.status(send->id) < 1}});
+	mSmsState.apply({{"id", send->id}, {"pending", false}, {"unconfirmed", !sent && mSmsState.status(send->id) < 1}},
+	                openParty());
 	const bool open = mActiveSms && mActiveTarget == send->target;
 	if (open) mMessages = mSmsState.merge(mMessages, send->target);
 	if (sent) {

@@ -1,5 +1,6 @@
 #include "Tovik7SmsState.h"
 
+#include "service/Tovik7Chat.h"
 #include "service/Tovik7JsonNumber.h"
 
 #include <algorithm>
@@ -10,28 +11,141 @@ namespace {
 int statusOf(const QVariant &status) {
 	return int(Tovik7JsonNumber::whole(status, INT_MIN, INT_MAX).value_or(0));
 }
+
+QString timeOf(const QVariantMap &message) {
+	return message.value("time").toString();
+}
 } // namespace
 
-void Tovik7SmsState::apply(const QVariantMap &entry) {
+void Tovik7SmsState::follow(const QString &openParty) {
+	if (openParty == mOpenParty) return;
+	const QString left = std::exchange(mOpenParty, openParty);
+	if (mParties.contains(left)) trimWhole(left);
+}
+
+Tovik7SmsState::Applied Tovik7SmsState::apply(const QVariantMap &entry, const QString &openParty) {
+	follow(openParty);
 	const QString id = entry.value("id").toString();
-	if (id.isEmpty()) return;
-	if (entry.contains("status")) mStatuses.insert(id, qMax(mStatuses.value(id), statusOf(entry.value("status"))));
-	QVariantMap record = mEntries.value(id);
+	if (id.isEmpty()) return {};
+	const QString before = mPartyOf.value(id);
+	Kept kept;
+	if (const auto party = mParties.find(before); party != mParties.end()) kept = party->records.value(id);
+	const int known = statusOf(kept.fields.value("status"));
 	for (auto it = entry.cbegin(); it != entry.cend(); ++it) {
 		// An empty "files" text says nothing about the links already known.
 		const bool emptyFiles =
 		    it.key() == "files" && it.value().typeId() == QMetaType::QString && it.value().toString().isEmpty();
-		if (emptyFiles && record.contains("files")) continue;
-		record.insert(it.key(), it.value());
+		if (emptyFiles && kept.fields.contains("files")) continue;
+		if (it.key() == "msg" && it.value().typeId() == QMetaType::QString) {
+			const QString text = it.value().toString();
+			const QString start = Tovik7Chat::cut(text);
+			kept.cut = start.size() < text.size();
+			kept.fields.insert(it.key(), kept.cut ? QVariant(start) : it.value());
+			continue;
+		}
+		kept.fields.insert(it.key(), it.value());
 	}
-	const int status = mStatuses.value(id);
-	record.insert("status", status);
+	const int status = entry.contains("status") ? qMax(known, statusOf(entry.value("status"))) : known;
+	kept.fields.insert("status", status);
 	if (status >= 1) {
-		record.insert("pending", false);
-		record.insert("unconfirmed", false);
+		kept.fields.insert("pending", false);
+		kept.fields.insert("unconfirmed", false);
 	}
-	mEntries.insert(id, record);
+	if (entry.value("pending").toBool()) kept.held = true;
+	if (entry.contains("unconfirmed")) kept.held = entry.value("unconfirmed").toBool();
+	const QString phone = kept.fields.value("phone").toString();
+	if (phone != before && mPartyOf.contains(id)) erase(mParties[before], before, id);
+	mParties[phone].records.insert(id, kept);
+	mPartyOf.insert(id, phone);
+	if (phone != mOpenParty) trim(phone, id);
+	return {phone, status};
 }
+
+QString Tovik7SmsState::newestOf(const Party &party) {
+	auto newest = party.records.cend();
+	for (auto it = party.records.cbegin(); it != party.records.cend(); ++it)
+		if (newest == party.records.cend() || timeOf(it->fields) >= timeOf(newest->fields)) newest = it;
+	return newest == party.records.cend() ? QString() : newest.key();
+}
+
+void Tovik7SmsState::erase(Party &party, const QString &phone, const QString &id) {
+	party.records.remove(id);
+	mPartyOf.remove(id);
+	if (party.newest == id) party.newest = newestOf(party);
+	if (party.records.isEmpty()) mParties.remove(phone);
+}
+
+void Tovik7SmsState::trim(const QString &phone, const QString &changed) {
+	Party &party = mParties[phone];
+	const auto newest = party.records.constFind(party.newest);
+	if (newest == party.records.cend() || party.newest == changed) {
+		party.newest = changed;
+		return;
+	}
+	const Kept &record = party.records.value(changed);
+	// The one of the two that is older goes, unless a send holds it.
+	if (timeOf(record.fields) >= timeOf(newest->fields)) {
+		const QString older = std::exchange(party.newest, changed);
+		if (!party.records.value(older).held) erase(party, phone, older);
+	} else if (!record.held) {
+		erase(party, phone, changed);
+	}
+}
+
+void Tovik7SmsState::trimWhole(const QString &phone) {
+	Party &party = mParties[phone];
+	party.newest = newestOf(party);
+	for (auto it = party.records.begin(); it != party.records.end();) {
+		if (it.key() == party.newest || it->held) {
+			++it;
+			continue;
+		}
+		mPartyOf.remove(it.key());
+		it = party.records.erase(it);
+	}
+}
+
+void Tovik7SmsState::prune(const QSet<QString> &listed, const QString &openParty) {
+	follow(openParty);
+	for (auto party = mParties.begin(); party != mParties.end();) {
+		if (party.key() == openParty || listed.contains(party.key())) {
+			++party;
+			continue;
+		}
+		for (auto it = party->records.begin(); it != party->records.end();) {
+			if (it->held) {
+				++it;
+				continue;
+			}
+			mPartyOf.remove(it.key());
+			it = party->records.erase(it);
+		}
+		party->newest = newestOf(*party);
+		party = party->records.isEmpty() ? mParties.erase(party) : std::next(party);
+	}
+}
+
+namespace {
+// message with the record's keys (its values win), the higher of the two statuses kept. A cut
+// text does not replace the whole one it starts, and reactions go by their version: a record
+// kept since its event must not take back what the history shows newer.
+QVariantMap joined(QVariantMap message, const QVariantMap &fields, bool cut) {
+	const int known = statusOf(message.value("status"));
+	bool reactions = false;
+	for (auto field = fields.cbegin(); field != fields.cend(); ++field) {
+		const QString &key = field.key();
+		if (cut && key == "msg" && message.value("msg").toString().startsWith(field.value().toString())) continue;
+		if (key == "reactions" || key == "reactionVersion" || key == "reactionCapabilities") {
+			reactions = true;
+			continue;
+		}
+		message.insert(key, field.value());
+	}
+	if (reactions) message = Tovik7Chat::merge(message, fields);
+	message.insert("status", qMax(statusOf(message.value("status")), known));
+	return message;
+}
+} // namespace
 
 QVariantList Tovik7SmsState::merge(const QVariantList &messages, const QString &phone) const {
 	QHash<QString, QVariantMap> byId;
@@ -44,32 +158,73 @@ QVariantList Tovik7SmsState::merge(const QVariantList &messages, const QString &
 		const QVariantMap message = element.toMap();
 		if (message.value("phone").toString() == phone) put(message.value("id").toString(), message);
 	}
-	for (auto it = mEntries.cbegin(); it != mEntries.cend(); ++it) {
-		if (it->value("phone").toString() != phone) continue;
-		QVariantMap message = byId.value(it.key());
-		const int known = statusOf(message.value("status"));
-		for (auto field = it->cbegin(); field != it->cend(); ++field)
-			message.insert(field.key(), field.value());
-		message.insert("status", qMax(statusOf(message.value("status")), known));
-		put(it.key(), message);
-	}
+	if (const auto party = mParties.constFind(phone); party != mParties.cend())
+		for (auto it = party->records.cbegin(); it != party->records.cend(); ++it)
+			put(it.key(), joined(byId.value(it.key()), it->fields, it->cut));
 	QVariantList result;
 	for (const QString &id : std::as_const(order)) {
 		QVariantMap message = byId.value(id);
 		message.insert("status", qMax(statusOf(message.value("status")), status(id)));
 		result << message;
 	}
-	std::stable_sort(result.begin(), result.end(), [](const QVariant &a, const QVariant &b) {
-		return a.toMap().value("time").toString() < b.toMap().value("time").toString();
-	});
+	std::stable_sort(result.begin(), result.end(),
+	                 [](const QVariant &a, const QVariant &b) { return timeOf(a.toMap()) < timeOf(b.toMap()); });
 	return result;
 }
 
+void Tovik7SmsState::merge(QVariantList &messages, const QString &phone, const QString &id) const {
+	const Kept *kept = find(id);
+	if (!kept || mPartyOf.value(id) != phone) return;
+	qsizetype at = -1;
+	for (qsizetype i = 0; i < messages.size() && at < 0; ++i)
+		if (messages.at(i).toMap().value("id").toString() == id) at = i;
+	const QVariantMap before = at < 0 ? QVariantMap() : messages.at(at).toMap();
+	const QVariantMap message = joined(before, kept->fields, kept->cut);
+	const QString time = timeOf(message);
+	if (at >= 0) {
+		if (timeOf(before) == time) {
+			messages[at] = message;
+			return;
+		}
+		messages.removeAt(at);
+	}
+	// After every message that is not later: where a stable sort by time puts it.
+	qsizetype to = messages.size();
+	while (to > 0 && timeOf(messages.at(to - 1).toMap()) > time)
+		--to;
+	messages.insert(to, message);
+}
+
+const Tovik7SmsState::Kept *Tovik7SmsState::find(const QString &id) const {
+	const auto phone = mPartyOf.constFind(id);
+	if (phone == mPartyOf.cend()) return nullptr;
+	const auto party = mParties.constFind(*phone);
+	if (party == mParties.cend()) return nullptr;
+	const auto kept = party->records.constFind(id);
+	return kept == party->records.cend() ? nullptr : &*kept;
+}
+
+void Tovik7SmsState::markRead(const QSet<QString> &ids) {
+	for (const QString &id : ids) {
+		const auto phone = mPartyOf.constFind(id);
+		if (phone == mPartyOf.cend()) continue;
+		Kept &kept = mParties[*phone].records[id];
+		if (kept.fields.contains("unread")) kept.fields.insert("unread", false);
+	}
+}
+
 int Tovik7SmsState::status(const QString &id) const {
-	return mStatuses.value(id);
+	const Kept *kept = find(id);
+	return kept ? statusOf(kept->fields.value("status")) : 0;
+}
+
+QVariantMap Tovik7SmsState::record(const QString &id) const {
+	const Kept *kept = find(id);
+	return kept ? kept->fields : QVariantMap();
 }
 
 void Tovik7SmsState::clear() {
-	mEntries.clear();
-	mStatuses.clear();
+	mParties.clear();
+	mPartyOf.clear();
+	mOpenParty.clear();
 }

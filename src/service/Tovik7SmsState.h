@@ -1,24 +1,76 @@
 // What this client knows of SMS messages beyond the server's history: the records the events
-// and the sends told about, and the highest delivery status of each. A value member of the
-// service; UI thread. Statuses never go down: 0 none, 1 sent, 2 and more delivered, 99 failed.
+// and the sends told about, with the highest delivery status of each, kept by party (the
+// record's "phone"). A value member of the service; UI thread. Statuses never go down while a
+// record is kept: 0 none, 1 sent, 2 and more delivered, 99 failed.
+//
+// What is kept stays bounded whatever the server sends: the open party keeps every record; any
+// other party only its newest (its latest message, for the moment it is opened before the
+// server lists it) and the ones a send of this client still holds open; a text is kept up to
+// the service's limit for a message. An event touches only its own party.
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 
 class Tovik7SmsState {
 public:
-	// Merges an SMS record into the one of its id.
-	void apply(const QVariantMap &entry);
-	// The party's messages of the history joined by id with the known records, highest status
-	// kept, sorted by time.
+	// The party a record went to and its status after the change.
+	struct Applied {
+		QString party;
+		int status = 0;
+	};
+	// Merges an SMS record into the one of its id. openParty is the party whose conversation is
+	// open ("" for none): it keeps every record; a party that stops being it keeps only what any
+	// other party keeps. A record this client sends ("pending" true) stays, whatever its party,
+	// until its send ends confirmed ("unconfirmed" false).
+	Applied apply(const QVariantMap &entry, const QString &openParty);
+	// The party's messages of the history joined by id with its records, highest status kept,
+	// sorted by time.
 	QVariantList merge(const QVariantList &messages, const QString &phone) const;
+	// The same for the one record of id, into messages already merged and sorted by time: what
+	// one event changes.
+	void merge(QVariantList &messages, const QString &phone, const QString &id) const;
+	// The server confirmed these messages read: a kept record no longer says otherwise.
+	void markRead(const QSet<QString> &ids);
+	// The status of a kept record; 0 when none is kept.
 	int status(const QString &id) const;
+	// Forgets the parties the directory no longer lists, but for the open one and the records of
+	// sends still open.
+	void prune(const QSet<QString> &listed, const QString &openParty);
 	void clear();
+	// What is kept: the number of records, and one of them as it would be merged.
+	qsizetype size() const {
+		return mPartyOf.size();
+	}
+	QVariantMap record(const QString &id) const;
 
 private:
-	QHash<QString, QVariantMap> mEntries;
-	QHash<QString, int> mStatuses;
+	struct Kept {
+		QVariantMap fields;
+		// "msg" is the first part of a longer text, which a history's whole one is not replaced by.
+		bool cut = false;
+		// A send of this client holds it open.
+		bool held = false;
+	};
+	struct Party {
+		QHash<QString, Kept> records;
+		// The newest record of a party that is not open, by "time".
+		QString newest;
+	};
+	const Kept *find(const QString &id) const;
+	static QString newestOf(const Party &party);
+	// openParty is the open one from now on; the one it replaces is trimmed.
+	void follow(const QString &openParty);
+	void erase(Party &party, const QString &phone, const QString &id);
+	// A party that is not open: its newest record and the held ones stay.
+	void trim(const QString &phone, const QString &changed);
+	void trimWhole(const QString &phone);
+
+	QHash<QString, Party> mParties;
+	// The party of every kept record, by id.
+	QHash<QString, QString> mPartyOf;
+	QString mOpenParty;
 };

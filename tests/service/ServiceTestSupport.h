@@ -98,6 +98,12 @@ struct Tovik7ServiceTestAccess {
 			shown << QStringList{channel, target, title, id};
 		};
 	}
+	// Chat notifications only counted: a long burst's would fill a list.
+	static void countNotifications(Tovik7Service &service, int &count) {
+		service.mChatNotifier = [&count](const QString &, const QString &, const QString &, const QString &) {
+			++count;
+		};
+	}
 	// Any text as the socket would hand it over, handled now.
 	static void text(Tovik7Service &service, const QString &text) {
 		service.socketText(text);
@@ -121,6 +127,13 @@ struct Tovik7ServiceTestAccess {
 	}
 	static const QVariantList &roomList(Tovik7Service &service) {
 		return service.mRoomList;
+	}
+	// What the service keeps of SMS records, and the open conversation's messages as stored.
+	static const Tovik7SmsState &smsState(const Tovik7Service &service) {
+		return service.mSmsState;
+	}
+	static const QVariantList &storedMessages(const Tovik7Service &service) {
+		return service.mMessages;
 	}
 	static int typingCount(Tovik7Service &service) {
 		return service.mTyping.size();

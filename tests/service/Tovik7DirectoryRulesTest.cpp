@@ -157,17 +157,19 @@ private slots:
 
 	void smsRecords() {
 		Tovik7SmsState state;
+		const QString open = "15550100"; // its conversation is open: every record of it is kept
 		state.apply({{"id", "a"},
 		             {"phone", "15550100"},
 		             {"files", QVariantList{"https://x/1"}},
 		             {"status", 2},
 		             {"time", "2024-05-01T10:00:00Z"},
-		             {"pending", true}});
-		state.apply({{"id", "a"}, {"files", ""}, {"status", 1}, {"msg", "hi"}});
-		state.apply({{"id", "b"}, {"phone", "15550100"}, {"status", 1}, {"time", "2024-05-01T09:00:00Z"}});
-		state.apply({{"id", "b"}, {"status", 99}});
-		state.apply({{"id", "c"}, {"phone", "15550199"}, {"time", "2024-05-01T08:00:00Z"}});
-		state.apply({{"msg", "no id"}});
+		             {"pending", true}},
+		            open);
+		state.apply({{"id", "a"}, {"files", ""}, {"status", 1}, {"msg", "hi"}}, open);
+		state.apply({{"id", "b"}, {"phone", "15550100"}, {"status", 1}, {"time", "2024-05-01T09:00:00Z"}}, open);
+		state.apply({{"id", "b"}, {"status", 99}}, open);
+		state.apply({{"id", "c"}, {"phone", "15550199"}, {"time", "2024-05-01T08:00:00Z"}}, open);
+		state.apply({{"msg", "no id"}}, open);
 		QCOMPARE(state.status("a"), 2);
 		QCOMPARE(state.status("b"), 99);
 
@@ -188,6 +190,37 @@ private slots:
 		QCOMPARE(a.value("files"), QVariantList{"https://x/1"});
 		QCOMPARE(a.value("pending"), false);
 		QCOMPARE(state.merge({}, "15550199").size(), 1);
+	}
+
+	// A record kept since its event does not take back the newer reactions a history shows; a
+	// newer record's do replace the history's.
+	void smsRecordReactionsGoByVersion_data() {
+		QTest::addColumn<int>("kept");
+		QTest::addColumn<int>("listed");
+		QTest::addColumn<int>("shown");
+		QTest::newRow("history newer") << 0 << 2 << 2;
+		QTest::newRow("record newer") << 3 << 2 << 3;
+		QTest::newRow("same version") << 2 << 2 << 2;
+	}
+	void smsRecordReactionsGoByVersion() {
+		QFETCH(int, kept);
+		QFETCH(int, listed);
+		Tovik7SmsState state;
+		state.apply({{"id", "r"},
+		             {"phone", "15550100"},
+		             {"msg", "hi"},
+		             {"reactions", QVariantMap{{"a", QVariantList{kept + 1}}}},
+		             {"reactionVersion", kept}},
+		            "15550100");
+		const QVariantMap history{{"id", "r"},
+		                          {"phone", "15550100"},
+		                          {"reactions", QVariantMap{{"a", QVariantList{listed + 1}}}},
+		                          {"reactionVersion", listed}};
+		const QVariantMap merged = state.merge({history}, "15550100").value(0).toMap();
+		QTEST(merged.value("reactionVersion").toInt(), "shown");
+		QCOMPARE(merged.value("reactions").toMap().value("a").toList().value(0).toInt(),
+		         merged.value("reactionVersion").toInt() + 1);
+		QCOMPARE(merged.value("msg"), "hi");
 	}
 
 	// A delivery status that is not a whole int tells nothing: a status of 2^32 + 99 (or 98.6)
@@ -214,8 +247,8 @@ private slots:
 			    .toVariantMap();
 		};
 		Tovik7SmsState state;
-		state.apply({{"id", "a"}, {"phone", "15550100"}, {"status", 1}, {"pending", true}});
-		state.apply(record("a"));
+		state.apply({{"id", "a"}, {"phone", "15550100"}, {"status", 1}, {"pending", true}}, "15550100");
+		state.apply(record("a"), "15550100");
 		QTEST(state.status("a"), "known");
 		const QVariantList merged = state.merge({record("a"), record("h")}, "15550100");
 		QCOMPARE(merged.size(), 2);

@@ -1,0 +1,285 @@
+// SMS events as the user meets them with an SMS conversation open: 30,000 new messages of 300
+// parties through the real websocket from the fake chat server, the open party's own among them
+// once in every thousand. The work for one event must not grow with how many came before: the
+// first thousand and the last thousand are timed alike (each a burst of its own, ended by a
+// message of the open party, the service settled before and after), and the last message's delay
+// until the open conversation shows it is taken from the moment the fake sent it. Beside them,
+// the memory the whole burst leaves behind once the service has settled: resident, and the
+// allocator's heap in use.
+#include "BenchMain.h"
+#include "BenchReport.h"
+
+#include "ChatBenchSupport.h"
+#include "ResidentMemory.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <memory>
+
+using namespace orvelle::test;
+using namespace orvelle::bench;
+
+namespace {
+constexpr int Parties = 300;
+constexpr int OpenParty = 0;
+constexpr int BurstSize = 30000;
+// The timed slices at both ends, and how often the open party's own message comes.
+constexpr int Slice = 1000;
+constexpr int PageSize = 50;
+// A slice waits this long at most (the service as it was took minutes for the middle).
+constexpr int PhaseWaitMs = 1800000;
+
+QString partyPhone(int party) {
+	return QStringLiteral("1555%1").arg(party, 7, 10, QLatin1Char('0'));
+}
+
+QString isoTime(qint64 second) {
+	return QDateTime::fromSecsSinceEpoch(1714550400 + second, Qt::UTC).toString(Qt::ISODateWithMs);
+}
+
+QJsonObject sms(const QString &id, int party, qint64 second) {
+	return {{"id", id},
+	        {"phone", partyPhone(party)},
+	        {"dir", "i"},
+	        {"did", "15550000001"},
+	        {"msg", QStringLiteral("Text %1: the delivery for order %1 is on its way and will reach you between "
+	                               "nine and eleven tomorrow morning; reply STOP to opt out of these messages.")
+	                    .arg(id)},
+	        {"time", isoTime(second)},
+	        {"status", 0},
+	        {"unread", true}};
+}
+
+struct Event {
+	QByteArray frame;
+	int party = 0;
+	QJsonObject message;
+};
+
+// Event i goes to the open party when it ends a slice, else round the 299 others.
+QVector<Event> burst() {
+	QVector<Event> events;
+	events.reserve(BurstSize);
+	for (int i = 0; i < BurstSize; ++i) {
+		Event event;
+		event.party = i % Slice == Slice - 1 ? OpenParty : 1 + i % (Parties - 1);
+		event.message = sms(QStringLiteral("b%1").arg(i), event.party, 100000 + i);
+		event.frame =
+		    QJsonDocument(
+		        QJsonObject{{"jsonrpc", "2.0"}, {"method", "newSmsMessage"}, {"params", QJsonArray{event.message}}})
+		        .toJson(QJsonDocument::Compact);
+		events << event;
+	}
+	return events;
+}
+
+// The parties and the newest page of each as the chat server keeps them: in the fake's thread
+// only. Every page is full from the start, so that the fake's own memory does not grow.
+struct SmsWorld {
+	QVector<QJsonObject> parties;
+	QVector<QJsonArray> pages;
+	QHash<QString, int> byPhone;
+
+	SmsWorld() {
+		reset();
+	}
+	void reset() {
+		parties.clear();
+		pages.clear();
+		byPhone.clear();
+		qint64 second = 0;
+		for (int party = 0; party < Parties; ++party) {
+			QJsonArray page;
+			for (int i = 0; i < PageSize; ++i)
+				page << sms(QStringLiteral("p%1-%2").arg(party).arg(i), party, ++second);
+			pages << page;
+			parties << QJsonObject{{"phone", partyPhone(party)}, {"latest", isoTime(second)}, {"unreadCount", 0}};
+			byPhone.insert(partyPhone(party), party);
+		}
+	}
+	void apply(const Event &event) {
+		QJsonObject &party = parties[event.party];
+		party.insert("unreadCount", party.value("unreadCount").toInt() + 1);
+		party.insert("latest", event.message.value("time"));
+		QJsonArray &page = pages[event.party];
+		page.removeFirst();
+		page.append(event.message);
+	}
+};
+
+class SmsFake {
+public:
+	SmsFake()
+	    : mFake([this](FakeChatServer &chat) {
+		      chat.on("getUserSmsPartiesV2", [this](const QJsonObject &) {
+			      QJsonArray parties;
+			      for (const QJsonObject &party : std::as_const(mWorld.parties))
+				      parties << party;
+			      return std::optional<QJsonObject>(QJsonObject{{"result", parties}});
+		      });
+		      chat.on("getSmsMessagesV2", [this](const QJsonObject &request) {
+			      const QString phone = request.value("params").toArray().at(0).toString();
+			      const QJsonArray page = mWorld.pages.value(mWorld.byPhone.value(phone, -1));
+			      return std::optional<QJsonObject>(QJsonObject{{"result", QJsonObject{{"list", page}}}});
+		      });
+	      }) {
+	}
+	// Sends events [from, to) from the fake's thread, changing its data as it goes; returns at
+	// once. lastSentNs() is the time the last of them left.
+	void send(const QVector<Event> &events, int from, int to) {
+		mLastSentNs = 0;
+		mFake.post([this, events, from, to] {
+			for (int i = from; i < to; ++i) {
+				mWorld.apply(events.at(i));
+				mFake.chat().sendText(events.at(i).frame);
+			}
+			mLastSentNs = nowNs();
+		});
+	}
+	qint64 lastSentNs() const {
+		return mLastSentNs;
+	}
+	void reset() {
+		mFake.run([this] { mWorld.reset(); });
+	}
+	FakeChatThread &thread() {
+		return mFake;
+	}
+
+private:
+	SmsWorld mWorld;
+	std::atomic<qint64> mLastSentNs{0};
+	FakeChatThread mFake;
+};
+
+std::unique_ptr<SmsFake> gFake;
+
+SmsFake &fake() {
+	if (!gFake) {
+		gFake = std::make_unique<SmsFake>();
+		// Gone before the application is: the server puts the TLS configuration back on its way
+		// out, which needs the application's TLS backend.
+		qAddPostRoutine([] { gFake.reset(); });
+	}
+	return *gFake;
+}
+
+// No reload due or under way, no request or reply open, for a few turns in a row.
+bool settle(Tovik7Service &service) {
+	int quiet = 0;
+	return waitFor(
+	    [&] {
+		    const bool idle = !Tovik7ServiceTestAccess::reloadTimer(service).isActive() &&
+		                      Tovik7ServiceTestAccess::pending(service) == 0 &&
+		                      Tovik7ServiceTestAccess::replies(service).isEmpty();
+		    quiet = idle ? quiet + 1 : 0;
+		    if (quiet < 20) QThread::msleep(2);
+		    return quiet >= 20;
+	    },
+	    PhaseWaitMs);
+}
+
+// Resident memory, and the part of it the allocator hands out (what the process holds, without
+// the free space it keeps for later), in kB, once what waits for deletion went.
+struct Memory {
+	double residentKb = 0, heapKb = 0;
+};
+Memory settledMemory() {
+	for (int round = 0; round < 3; ++round) {
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QCoreApplication::processEvents();
+	}
+	malloc_trim(0);
+	const struct mallinfo2 heap = mallinfo2();
+	return {double(residentKb()), double(heap.uordblks + heap.hblkhd) / 1024};
+}
+
+struct Round {
+	std::string error;
+	double first = 0, last = 0, delayMs = 0;
+	Memory before, after;
+};
+
+// The service signed in, its channel connected and the open party's history shown; then the
+// three slices of the burst, each until the open party's message ending it shows.
+Round round(const QVector<Event> &events) {
+	fake().reset();
+	Tovik7Service service;
+	int notified = 0;
+	Tovik7ServiceTestAccess::countNotifications(service, notified);
+	Tovik7ServiceTestAccess::setApplicationActive(service, true);
+	if (!connectToTheFake(service, fake().thread())) return {"the channel did not connect"};
+	service.openSms(partyPhone(OpenParty));
+	service.setConversationVisible(true);
+	if (!waitFor([&] { return service.property("historyReady").toBool() && !service.messages().isEmpty(); }) ||
+	    !settle(service))
+		return {"the open conversation did not load"};
+	// The open conversation's messages are read at each change, as the window's list would.
+	QString awaited;
+	qint64 shownNs = 0;
+	QObject::connect(&service, &Tovik7Service::changed, &service, [&] {
+		const QVariantList messages = service.messages();
+		if (!shownNs && !awaited.isEmpty() && !messages.isEmpty() &&
+		    messages.last().toMap().value("id").toString() == awaited)
+			shownNs = nowNs();
+	});
+	// Events [from, to) until the last (the open party's) shows; seconds per event.
+	const auto slice = [&](int from, int to) {
+		awaited = events.at(to - 1).message.value("id").toString();
+		shownNs = 0;
+		const qint64 start = nowNs();
+		fake().send(events, from, to);
+		if (!waitFor([&] { return shownNs != 0; }, PhaseWaitMs) || !settle(service)) return -1.0;
+		return (shownNs - start) / 1e9 / (to - from);
+	};
+	Round result;
+	result.before = settledMemory();
+	result.first = slice(0, Slice);
+	const double middle = result.first < 0 ? -1 : slice(Slice, BurstSize - Slice);
+	result.last = middle < 0 ? -1 : slice(BurstSize - Slice, BurstSize);
+	if (result.last < 0) return {"the burst did not settle"};
+	result.delayMs = qMax(0.0, (shownNs - fake().lastSentNs()) / 1e6);
+	result.after = settledMemory();
+	return result;
+}
+
+void BM_SmsBurst(benchmark::State &state) {
+	const QVector<Event> events = burst();
+	for (auto _ : state) {
+		const Round result = round(events);
+		if (!result.error.empty()) {
+			state.SkipWithError(result.error.c_str());
+			break;
+		}
+		state.counters["first"] = result.first;
+		state.counters["last"] = result.last;
+		state.counters["delay"] = result.delayMs;
+		state.counters["before"] = result.before.residentKb;
+		state.counters["after"] = result.after.residentKb;
+		state.counters["heapBefore"] = result.before.heapKb;
+		state.counters["heapAfter"] = result.after.heapKb;
+		if (!waitFor([] { return fake().thread().openSockets() == 0; })) {
+			state.SkipWithError("a socket stayed open");
+			break;
+		}
+	}
+}
+} // namespace
+
+BENCHMARK(BM_SmsBurst)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+static const int gComparisons[] = {
+    orvelle::bench::registerCounters("SMS burst of 30,000 events, 300 parties: per event, last 1,000 vs first 1,000",
+                                     "BM_SmsBurst", "last", "first", 1.2),
+    orvelle::bench::registerCeiling("The open party's last message, from sent to shown", "BM_SmsBurst", "delay", 50),
+    // Resident memory also keeps the free space the allocator holds on to after the burst's
+    // transient buffers (frames read, replies parsed): shown for information; what the program
+    // keeps is the heap in use.
+    orvelle::bench::registerExcess("Resident memory after the SMS burst vs before it", "BM_SmsBurst", "after", "before",
+                                   0),
+    orvelle::bench::registerExcess("Malloc heap in use after the SMS burst vs before it", "BM_SmsBurst", "heapAfter",
+                                   "heapBefore", 5),
+};

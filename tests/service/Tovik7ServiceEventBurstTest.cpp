@@ -1,0 +1,334 @@
+#include "SendFixture.h"
+#include "TestRegistry.h"
+
+#include "service/Tovik7Chat.h"
+
+#include <QJsonDocument>
+#include <QtTest>
+
+using namespace orvelle::test;
+
+namespace {
+constexpr int Parties = 300;
+const QString Open = "15550100100";
+const QString Heart = QString::fromUtf8("❤️");
+
+QString party(int index) {
+	return QStringLiteral("1555020%1").arg(index, 4, 10, QLatin1Char('0'));
+}
+QString time(int second) {
+	return QDateTime::fromSecsSinceEpoch(1714550400 + second, Qt::UTC).toString(Qt::ISODateWithMs);
+}
+QJsonObject notice(const QString &method, const QJsonValue &payload) {
+	return {{"jsonrpc", "2.0"}, {"method", method}, {"params", QJsonArray{payload}}};
+}
+QJsonObject sms(const QString &id, const QString &phone, int second, const QString &text = "hello") {
+	return {{"id", id}, {"phone", phone}, {"dir", "i"}, {"msg", text}, {"time", time(second)}, {"unread", true}};
+}
+QStringList ids(const QVariantList &messages) {
+	QStringList values;
+	for (const QVariant &message : messages)
+		values << message.toMap().value("id").toString();
+	return values;
+}
+QVariantMap byId(const QVariantList &messages, const QString &id) {
+	for (const QVariant &message : messages)
+		if (message.toMap().value("id").toString() == id) return message.toMap();
+	return {};
+}
+} // namespace
+
+// SMS and reaction events of many conversations while one is open, against the fake chat server:
+// what one event costs and what the service keeps must not grow with the events that came before.
+class Tovik7ServiceEventBurstTest : public QObject, SendFixture {
+	Q_OBJECT
+
+	// What the server keeps of each party's messages: its history answers and read marks.
+	QHash<QString, QJsonArray> mHistory;
+	void serve() {
+		mChat->on("getSmsMessagesV2", [this](const QJsonObject &request) {
+			const QString phone = request.value("params").toArray().at(0).toString();
+			return std::optional<QJsonObject>(QJsonObject{{"result", QJsonObject{{"list", mHistory.value(phone)}}}});
+		});
+		mChat->on("markSmsMessagesReadV2", [this](const QJsonObject &request) {
+			const QJsonArray params = request.value("params").toArray();
+			for (const QJsonValue &id : params.at(1).toArray())
+				store(QJsonObject{{"id", id}, {"unread", false}});
+			const QJsonObject result{{"channel", "sms"}, {"target", params.at(0)}, {"readIds", params.at(1)}};
+			return std::optional<QJsonObject>(QJsonObject{{"result", result}});
+		});
+	}
+	// The server's message of the record's id takes its keys (a reaction update's are its
+	// "messageId"'s), or the record is a new message of its "phone".
+	void store(QJsonObject record) {
+		const bool update = record.contains("messageId");
+		if (update) record.insert("id", record.take("messageId"));
+		record.remove("channel");
+		const QString id = record.value("id").toString();
+		for (QJsonArray &messages : mHistory) {
+			for (qsizetype i = 0; i < messages.size(); ++i) {
+				QJsonObject message = messages.at(i).toObject();
+				if (message.value("id").toString() != id) continue;
+				for (auto it = record.constBegin(); it != record.constEnd(); ++it)
+					message.insert(it.key(), it.value());
+				messages.replace(i, message);
+				return;
+			}
+		}
+		if (!update && record.contains("phone")) mHistory[record.value("phone").toString()].append(record);
+	}
+	// An event the server stored before it pushed it, handled as the socket hands it over.
+	void frame(const QString &method, const QJsonObject &payload) {
+		store(payload);
+		Tovik7ServiceTestAccess::frame(*mService, notice(method, payload));
+	}
+	void push(const QString &method, const QJsonObject &payload) {
+		store(payload);
+		mChat->push(method, {payload});
+	}
+	QVariantList shown() const {
+		return read("messages").toList();
+	}
+	const Tovik7SmsState &kept() const {
+		return Tovik7ServiceTestAccess::smsState(*mService);
+	}
+	// The directory lists the 300 parties and the open one.
+	void listParties() {
+		QJsonArray parties{QJsonObject{{"phone", Open}, {"latest", time(0)}}};
+		for (int i = 0; i < Parties; ++i)
+			parties << QJsonObject{{"phone", party(i)}, {"latest", time(0)}};
+		mChat->onResult("getUserSmsPartiesV2", parties);
+		mService->refresh();
+		QTRY_COMPARE(read("smsParties").toList().size(), Parties + 1);
+	}
+	// The open party on screen with its history: h1 inbound and unread with a reaction, h2 sent.
+	void openParty() {
+		QJsonObject h1 = sms("h1", Open, 1, "first");
+		h1["reactions"] = QJsonObject{{Heart, QJsonArray{3}}};
+		h1["reactionVersion"] = 1;
+		store(h1);
+		store({{"id", "h2"}, {"phone", Open}, {"dir", "o"}, {"msg", "second"}, {"time", time(2)}, {"status", 1}});
+		mService->setConversationVisible(true);
+		mService->openSms(Open);
+		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_COMPARE(ids(shown()), QStringList({"h1", "h2"}));
+		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+	}
+
+private slots:
+	void init() {
+		startSend();
+		mHistory.clear();
+		serve();
+		Tovik7ServiceTestAccess::setApplicationActive(*mService, true);
+		Tovik7ServiceTestAccess::recordNotifications(*mService, mShown);
+	}
+	void cleanup() {
+		stopSend();
+		mShown.clear();
+	}
+
+	// Regression: every SMS event of any party merged all the records kept since sign-in into the
+	// open conversation, sorted it and told the window, so that each event cost more than the last.
+	void otherPartiesLeaveTheOpenConversationAlone() {
+		openParty();
+		const QVariant *stored = Tovik7ServiceTestAccess::storedMessages(*mService).constData();
+		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
+		for (int i = 0; i < 1200; ++i) {
+			frame("newSmsMessage", sms(QStringLiteral("n%1").arg(i), party(i % Parties), 100 + i));
+			frame("updateSmsMessage", QJsonObject{{"id", QStringLiteral("n%1").arg(i)}, {"status", 2}});
+		}
+		QCOMPARE(changed.size(), 0);
+		QCOMPARE(Tovik7ServiceTestAccess::storedMessages(*mService).constData(), stored);
+		QCOMPARE(ids(shown()), QStringList({"h1", "h2"}));
+
+		// The open party's events show at once; the window hears of them once, as the turn ends.
+		frame("newSmsMessage", sms("o1", Open, 5000));
+		frame("updateSmsMessage", QJsonObject{{"id", "o1"}, {"status", 2}});
+		QCOMPARE(ids(shown()), QStringList({"h1", "h2", "o1"}));
+		QCOMPARE(byId(shown(), "o1").value("status"), 2);
+		QCOMPARE(changed.size(), 0);
+		QCoreApplication::sendPostedEvents(mService.get(), QEvent::MetaCall);
+		QCOMPARE(changed.size(), 1);
+	}
+
+	// The same through the channel: the open party's message comes right after a burst of others.
+	void theOpenPartyShowsAfterABurst() {
+		openParty();
+		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
+		for (int i = 0; i < 3000; ++i)
+			push("newSmsMessage", sms(QStringLiteral("n%1").arg(i), party(i % Parties), 100 + i));
+		push("newSmsMessage", sms("o1", Open, 5000));
+		QTRY_COMPARE(ids(shown()).value(2), "o1");
+		// Not a change per event: those of the turns with the open party's message, and reloads.
+		QVERIFY2(changed.size() < 300, qPrintable(QString::number(changed.size())));
+		QVERIFY(kept().size() <= Parties + 1);
+	}
+
+	// Regression: the records stayed whole, one per message, to the sign-out (200 texts of half a
+	// million characters kept 200 MB).
+	void keptRecordsStayBounded() {
+		listParties();
+		openParty();
+		for (int i = 0; i < 3000; ++i)
+			frame("newSmsMessage", sms(QStringLiteral("n%1").arg(i), party(i % Parties), 100 + i));
+		// Every other party keeps its newest message; the open one all of its own.
+		QCOMPARE(kept().size(), qsizetype(Parties));
+		for (int i = 0; i < 3; ++i)
+			frame("newSmsMessage", sms(QStringLiteral("o%1").arg(i), Open, 5000 + i));
+		QCOMPARE(kept().size(), qsizetype(Parties + 3));
+		QCOMPARE(kept().record("n2999").value("phone"), party(2999 % Parties));
+		QVERIFY(kept().record("n0").isEmpty());
+
+		// Leaving the party leaves it its newest message too.
+		mService->openSms(party(0));
+		frame("newSmsMessage", sms("x1", party(1), 9000));
+		QCOMPARE(kept().size(), qsizetype(Parties + 1));
+		QVERIFY(!kept().record("o2").isEmpty());
+
+		// A party the directory does not list keeps nothing once the directory is read again.
+		frame("newSmsMessage", sms("u1", "15559999999", 9001));
+		QVERIFY(!kept().record("u1").isEmpty());
+		mService->refresh();
+		QTRY_VERIFY(kept().record("u1").isEmpty());
+		QCOMPARE(kept().size(), qsizetype(Parties + 1));
+	}
+
+	void textsAreKeptToTheLimit_data() {
+		QTest::addColumn<QString>("phone");
+		QTest::addColumn<QString>("text");
+		QTest::newRow("another party") << party(7) << QString(524288, u'x');
+		QTest::newRow("the open party") << Open << QString(524288, u'x');
+		QTest::newRow("two bytes a character") << Open << QString(300000, QChar(0xe9));
+		// Four bytes and two code units a character: never cut between the two.
+		QTest::newRow("emoji") << Open << QString::fromUtf8("a😀").repeated(4000);
+	}
+	void textsAreKeptToTheLimit() {
+		QFETCH(QString, phone);
+		QFETCH(QString, text);
+		listParties();
+		openParty();
+		frame("newSmsMessage", sms("big", phone, 3000, text));
+		const QString keptText = kept().record("big").value("msg").toString();
+		QVERIFY(keptText.toUtf8().size() <= Tovik7Chat::TextLimit);
+		QVERIFY(text.startsWith(keptText));
+		// As much as fits, and never half of a character.
+		const qsizetype next = text.at(keptText.size()).isHighSurrogate() ? 2 : 1;
+		QVERIFY((keptText + text.mid(keptText.size(), next)).toUtf8().size() > Tovik7Chat::TextLimit);
+		if (phone != Open) return;
+		// The open conversation shows the message; its reload shows the server's whole text, not the cut.
+		QCOMPARE(ids(shown()).last(), "big");
+		mService->loadMessages();
+		QTRY_COMPARE(byId(shown(), "big").value("msg").toString().size(), text.size());
+	}
+
+	// What the open conversation shows stays through a burst of others and a reload: its messages,
+	// their reactions and statuses, the read marks the server confirmed, and an SMS of this client
+	// that the server has not listed yet.
+	void nothingShownIsLost() {
+		listParties();
+		openParty();
+		frame("newSmsMessage", sms("n1", Open, 10));
+		mService->markDisplayed({"h1", "n1"});
+		QTRY_COMPARE(byId(shown(), "n1").value("unread"), false);
+		QCOMPARE(byId(shown(), "h1").value("unread"), false);
+		// A later status of n1 does not bring its "unread" back.
+		frame("updateSmsMessage", QJsonObject{{"id", "n1"}, {"status", 2}});
+		QCOMPARE(byId(shown(), "n1").value("unread"), false);
+		QCOMPARE(byId(shown(), "n1").value("status"), 2);
+		push("updateSmsReaction", QJsonObject{{"messageId", "h1"},
+		                                      {"channel", "sms"},
+		                                      {"phone", Open},
+		                                      {"reactions", QJsonObject{{Heart, QJsonArray{3, 7}}}},
+		                                      {"reactionVersion", 2}});
+		QTRY_COMPARE(byId(shown(), "h1").value("reactionVersion"), 2);
+
+		// An SMS to another party that the server has not confirmed yet, then that party left.
+		mChat->silence("sendSmsMessage");
+		mService->openSms(party(5));
+		QTRY_VERIFY(read("historyReady").toBool());
+		mService->sendMessage("on its way", Sender, {}, {});
+		QTRY_COMPARE(ids(shown()).size(), 1);
+		const QString sent = ids(shown()).first();
+		mService->openSms(Open);
+		QTRY_VERIFY(read("historyReady").toBool());
+
+		for (int i = 0; i < 2000; ++i) {
+			const QString id = QStringLiteral("b%1").arg(i);
+			frame("newSmsMessage", sms(id, party(i % Parties), 100 + i));
+			frame("updateSmsReaction", QJsonObject{{"messageId", id},
+			                                       {"channel", "sms"},
+			                                       {"phone", party(i % Parties)},
+			                                       {"reactions", QJsonObject{{Heart, QJsonArray{3}}}},
+			                                       {"reactionVersion", 1}});
+		}
+		// The reload after the burst shows what the server has (the SMS still on its way aside).
+		const int histories = calls("getSmsMessagesV2");
+		mService->refresh();
+		QTRY_VERIFY(calls("getSmsMessagesV2") > histories);
+		QTRY_VERIFY(read("historyReady").toBool() && !Tovik7ServiceTestAccess::reloadTimer(*mService).isActive() &&
+		            Tovik7ServiceTestAccess::pending(*mService) == 1 &&
+		            Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QCOMPARE(ids(shown()), QStringList({"h1", "h2", "n1"}));
+		QCOMPARE(byId(shown(), "h1").value("reactionVersion"), 2);
+		QCOMPARE(byId(shown(), "h1").value("reactions").toMap().value(Heart).toList().size(), 2);
+		QCOMPARE(byId(shown(), "h1").value("unread"), false);
+		QCOMPARE(byId(shown(), "n1").value("unread"), false);
+		QCOMPARE(byId(shown(), "n1").value("status"), 2);
+		QCOMPARE(byId(shown(), "h2").value("status"), 1);
+
+		// The other party, opened again, still shows the SMS on its way among the burst's.
+		mService->openSms(party(5));
+		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY(ids(shown()).contains(sent));
+		QCOMPARE(byId(shown(), sent).value("msg"), "on its way");
+		QCOMPARE(byId(shown(), sent).value("pending"), true);
+		QCOMPARE(ids(shown()).size(), 2000 / Parties + 1 + 1);
+	}
+
+	// Regression: a reaction event kept a record for any room, known or not, to the sign-out
+	// (5,000 events left 5,000 records), and told the window each time.
+	void reactionsOfUnknownRoomsAreNotKept() {
+		mChat->onResult("getAllRooms", QJsonArray{QJsonObject{{"id", 5}}, QJsonObject{{"id", 6}}});
+		mService->refresh();
+		QTRY_COMPARE(read("rooms").toList().size(), 2);
+		mChat->onResult("getChatMessagesV2",
+		                QJsonObject{{"list", QJsonArray{QJsonObject{{"id", "m1"}, {"from", "3"}, {"msg", "hi"}}}}});
+		mService->setConversationVisible(true);
+		mService->openRoom("5", "Five");
+		QTRY_COMPARE(ids(shown()), QStringList{"m1"});
+		const auto &cache = Tovik7ServiceTestAccess::reactionCache(*mService);
+		const auto reaction = [](const QString &id, const QString &key, const QJsonValue &conversation) {
+			return QJsonObject{{"messageId", id},
+			                   {"channel", key == "room" ? "team" : "sms"},
+			                   {key, conversation},
+			                   {"reactions", QJsonObject{{Heart, QJsonArray{3}}}},
+			                   {"reactionVersion", 1}};
+		};
+		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
+		for (int i = 0; i < 2500; ++i) {
+			frame("updateChatReaction", reaction(QStringLiteral("r%1").arg(i), "room", 1000 + i));
+			frame("updateSmsReaction", reaction(QStringLiteral("s%1").arg(i), "phone", party(i)));
+		}
+		QCOMPARE(cache.size(), 0);
+		// A room the directory lists keeps its record; the open one shows it.
+		frame("updateChatReaction", reaction("x1", "room", 6));
+		frame("updateChatReaction", reaction("m1", "room", 5));
+		QCOMPARE(cache.size(), 2);
+		QCOMPARE(byId(shown(), "m1").value("reactionVersion"), 1);
+		QCOMPARE(changed.size(), 0);
+		QCoreApplication::sendPostedEvents(mService.get(), QEvent::MetaCall);
+		QCOMPARE(changed.size(), 1);
+		// Once the directory no longer lists room 6, its record goes; the open room's stays.
+		mChat->onResult("getAllRooms", QJsonArray{QJsonObject{{"id", 5}}});
+		mService->refresh();
+		QTRY_COMPARE(cache.size(), 1);
+		QVERIFY(cache.contains(mService->messageKey("m1", "5", false)));
+	}
+
+private:
+	QList<QStringList> mShown;
+};
+
+ORVELLE_TEST(Tovik7ServiceEventBurstTest)
+#include "Tovik7ServiceEventBurstTest.moc"
