@@ -245,15 +245,25 @@ private slots:
 	}
 
 	void sourceWithoutRendererGetsTheDummy_data() {
-		QTest::addColumn<bool>("preview"); // false: a new item, with no source at all
-		QTest::newRow("preview without camera renderer") << true;
-		QTest::newRow("no source") << false;
+		QTest::addColumn<QString>("source"); // "" (a new item, no source at all), "call" or "preview"
+		QTest::addColumn<bool>("askedAgain");
+		QTest::addColumn<QStringList>("attached");
+		QTest::newRow("no source") << "" << true << QStringList();
+		QTest::newRow("call without video yet") << "call" << true << QStringList{"Call::setNativeVideoWindowId null"};
+		// Guards the preview made again every second while a call rang, on a core that makes none
+		// (no camera): the connection of its call asks again instead.
+		QTest::newRow("preview without camera renderer")
+		    << "preview" << false << QStringList{"Core::setNativePreviewWindowId null"};
 	}
 	void sourceWithoutRendererGetsTheDummy() {
-		QFETCH(bool, preview);
+		QFETCH(QString, source);
+		QFETCH(bool, askedAgain);
+		QFETCH(QStringList, attached);
 		CameraGui item;
 		item.setQmlName("tile");
-		item.setIsPreview(preview);
+		const auto call = callGui();
+		if (source == "call") item.setCallGui(call.get());
+		item.setIsPreview(source == "preview");
 		item.setIsReady(true);
 		takeAttachments();
 		QSignalSpy ready(&item, &CameraGui::isReadyChanged);
@@ -262,14 +272,21 @@ private slots:
 		clock.start();
 
 		Renderer *renderer = createRenderer(item);
+		// An item without a source, given its dummy just after: its request marks the second.
+		CameraGui witness;
+		QSignalSpy witnessAsked(&witness, &CameraGui::requestNewRenderer);
+		QVERIFY(dynamic_cast<CameraDummy *>(createRenderer(witness)));
 		QVERIFY(dynamic_cast<CameraDummy *>(renderer));
 		QTRY_COMPARE(ready.count(), 1);
 		QCOMPARE(ready.first().first().toBool(), false);
 		QCOMPARE(requested.count(), 0); // a second later, not with the ready flag
-		QTRY_COMPARE_WITH_TIMEOUT(requested.count(), 1, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(witnessAsked.count(), 1, 10000);
 		QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
-		// The preview is told it has no renderer; a new item reaches no source.
-		QCOMPARE(takeAttachments(), preview ? QStringList{"Core::setNativePreviewWindowId null"} : QStringList());
+		// The item's request, when there is one, was due before the witness's.
+		QCoreApplication::processEvents();
+		QCOMPARE(requested.count(), askedAgain ? 1 : 0);
+		// The source is told it has no renderer; a new item reaches no source.
+		QCOMPARE(takeAttachments(), attached);
 	}
 
 	void connectedCallAsksForANewRendererAtOnce_data() {

@@ -22,6 +22,21 @@ TestCase {
 		}
 	}
 	Component {
+		id: avatarListComponent
+		ListView {
+			width: 300
+			height: 2000
+			model: 0
+			delegate: Avatar {
+				required property int index
+				width: 45
+				height: 45
+				_address: "sip:row" + index + "@example.org"
+				displayNameVal: "Row " + index
+			}
+		}
+	}
+	Component {
 		id: friendComponent
 		FakeFriend {}
 	}
@@ -55,6 +70,25 @@ TestCase {
 
 	function view(avatar) {
 		return findChild(avatar.item, "stackView").currentItem
+	}
+
+	// Guards the warning "Object or context destroyed during incubation" at every rebuild of a
+	// list of avatars: the rows of the old list went while their avatars were still being made.
+	function test_listRebuiltWhileItsAvatarsAreMade() {
+		const list = createTemporaryObject(avatarListComponent, testCase)
+		TestProbe.startMessageCapture()
+		// Enough rows that a frame does not make all their avatars, rebuilt after each frame.
+		for (let round = 0; round < 6; ++round) {
+			list.model = 40
+			waitForRendering(list)
+			list.model = 0
+		}
+		list.model = 8
+		tryVerify(() => list.count === 8 && list.itemAtIndex(7) && list.itemAtIndex(7).status === Loader.Ready)
+		const warnings = TestProbe.capturedMessages().filter(line => line.indexOf("during incubation") >= 0)
+		TestProbe.stopMessageCapture()
+		compare(warnings, [])
+		compare(list.itemAtIndex(3).initials, "R3")
 	}
 
 	function test_subjectsAndInitials_data() {

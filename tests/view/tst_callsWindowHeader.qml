@@ -121,6 +121,46 @@ TestCase {
 		compare(text.text, "Second")
 	}
 
+	// Guards the header falling back to "Outgoing call" or "Incoming call" while a connected call
+	// passed through a brief state: the name read at the connection stays through it, and a call
+	// shown after its connection shows its name in whatever state it is.
+	function test_remoteNameKeptThroughBriefStates_data() {
+		const S = KestrovaEnums.CallState
+		return [
+			{ tag: "camera toggle", dir: KestrovaEnums.CallDir.Outgoing, states: [S.Updating, S.StreamsRunning] },
+			{ tag: "update by the other side", dir: KestrovaEnums.CallDir.Incoming, states: [S.UpdatedByRemote] },
+			{ tag: "resume", dir: KestrovaEnums.CallDir.Outgoing, states: [S.Pausing, S.Resuming] },
+			{ tag: "resume by the other side", dir: KestrovaEnums.CallDir.Incoming, states: [S.Resuming] },
+			{ tag: "referred", dir: KestrovaEnums.CallDir.Outgoing, states: [S.Referred] }
+		]
+	}
+
+	function test_remoteNameKeptThroughBriefStates(data) {
+		const S = KestrovaEnums.CallState
+		const window = makeWindow({ state: S.OutgoingRinging, dir: data.dir, remoteName: "Ada Lovelace" })
+		const text = child(window, "callStatusText")
+		compare(text.text, data.dir === KestrovaEnums.CallDir.Outgoing ? "Outgoing call" : "Incoming call")
+		window.call.core.state = S.StreamsRunning
+		compare(text.text, "Ada Lovelace")
+		for (const state of data.states) {
+			window.call.core.state = state
+			compare(text.text, "Ada Lovelace", "state " + state)
+		}
+		// Another call, shown in the middle of such a state, shows its own name.
+		const other = createTemporaryObject(fakeCall, testCase)
+		other.core.dir = data.dir
+		other.core.remoteName = "Grace Hopper"
+		other.core.state = data.states[0]
+		window.call = other
+		compare(text.text, "Grace Hopper")
+		// A call still ringing shows its direction.
+		const ringing = createTemporaryObject(fakeCall, testCase)
+		ringing.core.dir = data.dir
+		ringing.core.state = S.IncomingReceived
+		window.call = ringing
+		compare(text.text, data.dir === KestrovaEnums.CallDir.Outgoing ? "Outgoing call" : "Incoming call")
+	}
+
 	function test_quality_data() {
 		return [
 			{ tag: "5", quality: 5, icon: AppIcons.cellSignalFull, tint: DefaultStyle.main1_700 },

@@ -210,17 +210,25 @@ TestCase {
 	}
 
 	// Guards the selection following the row number: after a new call (a reload with a row more at
-	// the top) the detail showed whoever came to that row. The entry stays selected where it moved;
-	// gone, the entry then at the current row is.
+	// the top) the detail showed whoever came to that row. An entry the user picked stays selected
+	// where it moved, also in the history view made again after a call placed from the new-call
+	// view; gone, the entry then at the current row is. Guards too the list's own choice, its
+	// first row, taken for the user's: a new call moved the selection to the second row, and the
+	// detail showed someone the user never picked instead of the call just made.
 	function test_selectionFollowsTheEntryAcrossReloads_data() {
 		return [
-			{ tag: "a new call above it", change: "call", selected: 1, row: 2, address: "sip:bob@example.org" },
-			{ tag: "the first row, a new call above it", change: "call", selected: 0, row: 1,
+			{ tag: "picked, a new call above it", change: "call", picked: 1, row: 2, address: "sip:bob@example.org" },
+			{ tag: "the first row picked, a new call above it", change: "call", picked: 0, row: 1,
 				address: "sip:carol@example.org" },
-			{ tag: "its party's history deleted", change: "delete", selected: 1, row: 1,
+			{ tag: "picked, a call placed from the new-call view", change: "placed", picked: 1, row: 2,
+				address: "sip:bob@example.org" },
+			{ tag: "picked, its party's history deleted", change: "delete", picked: 1, row: 1,
 				address: "sip:alice@example.org" },
-			{ tag: "a reload that changes nothing", change: "reload", selected: 1, row: 1,
-				address: "sip:bob@example.org" }
+			{ tag: "picked, a reload that changes nothing", change: "reload", picked: 1, row: 1,
+				address: "sip:bob@example.org" },
+			{ tag: "none picked, a new call", change: "call", picked: -1, row: 0, address: "sip:dave@example.org" },
+			{ tag: "none picked, a call placed from the new-call view", change: "placed", picked: -1, row: 0,
+				address: "sip:dave@example.org" }
 		]
 	}
 	function test_selectionFollowsTheEntryAcrossReloads(data) {
@@ -228,13 +236,25 @@ TestCase {
 		TestProbe.addCallLog("sip:bob@example.org")
 		TestProbe.addCallLog("sip:carol@example.org")
 		open()
-		const list = history().listView
+		let list = history().listView
 		tryCompare(list, "count", 3, 5000)
 		tryCompare(list, "loading", false, 5000)
-		list.currentIndex = data.selected
+		compare(list.currentIndex, 0, "the first row, chosen by the list")
+		if (data.picked >= 0) {
+			tryVerify(() => list.itemAtIndex(data.picked))
+			mouseClick(list.itemAtIndex(data.picked))
+			compare(list.currentIndex, data.picked)
+		}
 		const before = list.count
 		if (data.change === "call") {
 			TestProbe.addCallLog("sip:dave@example.org")
+			tryCompare(list, "count", before + 1, 5000)
+		} else if (data.change === "placed") {
+			// The host brings the history back after the call is placed: a new history view.
+			page.goToNewCall()
+			TestProbe.addCallLog("sip:dave@example.org")
+			page.goToCallHistory()
+			list = history().listView
 			tryCompare(list, "count", before + 1, 5000)
 		} else if (data.change === "delete") {
 			findChild(page.rightPanelStackView.currentItem, "deleteHistoryButton").clicked()
@@ -245,7 +265,7 @@ TestCase {
 			tryCompare(list, "loading", false, 5000)
 		}
 		tryCompare(list, "loading", false, 5000)
-		compare(list.currentIndex, data.row)
+		tryCompare(list, "currentIndex", data.row)
 		compare(page.selectedRowHistoryGui.core.remoteAddress, data.address)
 		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "contactDetail"
 				  && page.rightPanelStackView.currentItem.contactDetail.specificAddress === data.address)

@@ -186,7 +186,11 @@ Renderer *CameraGui::createRenderer() const {
 	qInfo().noquote() << logLine(
 	    QStringLiteral("(%1) Setting Camera to Dummy, %2").arg(mQmlName).arg(int(source.location)));
 	QTimer::singleShot(1, self, &CameraGui::isNotReady);
-	QTimer::singleShot(1000, self, &CameraGui::requestNewRenderer);
+	// A call's or a device's video may start any moment: asked again a second later. The core
+	// that makes no preview now (no camera) makes none a second later either, and the item was
+	// made again every second while the call rang; the connection of its call asks again.
+	if (source.location != WindowIdLocation::CorePreview)
+		QTimer::singleShot(1000, self, &CameraGui::requestNewRenderer);
 	return new CameraDummy();
 }
 

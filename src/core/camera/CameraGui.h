@@ -2,7 +2,8 @@
 // the video of a conference participant's device or the video of a file the sound player plays.
 // The telephony core creates the renderer for the source (on the core thread); the item hands it
 // to the scene graph and tells the source to draw into it. Without one the item draws the empty
-// CameraDummy, reports itself not ready and asks QML, a second later, to build a new item.
+// CameraDummy, reports itself not ready and asks QML, a second later, to build a new item (the
+// preview only when its call connects).
 //
 // Threads: createRenderer() runs on the scene graph's render thread (while the UI thread waits
 // in the synchronisation) and blocks on the core thread; everything else runs on the UI thread.

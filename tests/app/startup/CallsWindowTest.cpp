@@ -225,6 +225,86 @@ private slots:
 		QVERIFY(app()->getMainWindow()->isVisible());
 	}
 
+	// Guards a close of the calls window (alt+F4) while the quit question is up: it counted as the
+	// question's Cancel, and left the window's own question ("The window is about to be closed…")
+	// open behind it.
+	void closeOnTheQuitQuestionIsItsCancel_data() {
+		QTest::addColumn<bool>("ringing");
+		QTest::newRow("a running call") << false;
+		QTest::newRow("a call ringing in") << true;
+	}
+	void closeOnTheQuitQuestionIsItsCancel() {
+		QFETCH(bool, ringing);
+		const std::string address = ringing ? "sip:rex@remote.example" : "sip:sue@remote.example";
+		const auto call = ringing ? ringingCallFrom(address) : runningCallTo(address);
+		QVERIFY(call);
+		QTRY_VERIFY(app()->getCallList()->getHaveCall());
+		int quits = 0;
+		const auto restore = standInForQuitting(quits);
+		requestQuitBy("keys");
+		QObject *dialog = nullptr;
+		QTRY_VERIFY(callsWindow() && (dialog = named(callsWindow(), "terminateAllCallsDialog")) &&
+		            dialog->property("opened").toBool());
+		QCOMPARE(dialog->property("text").toString(),
+		         QString("Orvelle is about to quit. This will end all current calls."));
+		QPointer<QQuickWindow> window = callsWindow();
+
+		window->close();
+		QTRY_VERIFY(!dialog->property("visible").toBool());
+		settle();
+		QVERIFY2(!dialog->property("visible").toBool(), qPrintable(dialog->property("text").toString()));
+		QCOMPARE(quits, 0);
+		QVERIFY(window->isVisible());
+		QVERIFY(app()->getMainWindow()->isVisible());
+		QVERIFY(app()->getCallList()->getHaveCall());
+		if (ringing) {
+			runInCoreThread([&] { kestrova::sim::peer(address)->hangUp(call); });
+			QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+			runInCoreThread([] { CoreModel::getInstance()->getCore()->resetMissedCallsCount(); });
+		}
+	}
+
+	// Guards the question outliving the calls: once the last call has ended it stayed up, asking
+	// to end calls there were none of. It goes, and the quit or the close it asked about goes on.
+	void questionGoesWithTheLastCall_data() {
+		QTest::addColumn<QString>("asked");
+		QTest::addColumn<int>("quitsAfter");
+		QTest::newRow("a quit") << "quit" << 1;
+		QTest::newRow("the window's close") << "close" << 0;
+		QTest::newRow("the close of the last window shown, no tray") << "last" << 1;
+	}
+	void questionGoesWithTheLastCall() {
+		QFETCH(QString, asked);
+		QFETCH(int, quitsAfter);
+		const std::string address = "sip:tom@remote.example";
+		const auto call = runningCallTo(address);
+		QVERIFY(call);
+		int quits = 0;
+		const auto restore = standInForQuitting(quits);
+		App::setSystemTrayAvailability([] { return false; });
+		QPointer<QQuickWindow> window = callsWindow();
+		QPointer<QObject> dialog = named(window, "terminateAllCallsDialog");
+		QVERIFY(dialog);
+		if (asked == "quit") {
+			requestQuitBy("keys");
+		} else {
+			if (asked == "last") app()->getMainWindow()->close();
+			window->close();
+		}
+		QTRY_VERIFY(dialog->property("opened").toBool());
+		QCOMPARE(quits, 0);
+
+		runInCoreThread([&] { kestrova::sim::peer(address)->hangUp(call); });
+		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QTRY_VERIFY(!dialog || !dialog->property("visible").toBool());
+		// It went by itself, not with the window closed a moment after the last call.
+		QVERIFY(dialog);
+		QCOMPARE(quits, quitsAfter);
+		if (asked != "quit") QVERIFY(!window->isVisible());
+		QCoreApplication::sendPostedEvents(app(), QEvent::MetaCall);
+		QCOMPARE(quits, quitsAfter);
+	}
+
 	// Guards quits that ended the calls without a word: Ctrl+Q, and a close of the main window that
 	// leaves nothing shown (no tray to bring it back) while a call only rings. The tray's Quit:
 	// StartupTest, where the tray is made.

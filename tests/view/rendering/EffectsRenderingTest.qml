@@ -273,7 +273,10 @@ TestCase {
 			const window = tileWindow.createObject(null)
 			tryVerify(() => window.tile.videoItem !== null, 5000)
 			const first = window.tile.videoItem
-			wait(850 + i * 60)
+			// What an item whose source has no renderer yet (a call's video) asks a second later;
+			// the window closes before, during or after the remake.
+			first.requestNewRenderer()
+			wait(i)
 			if (i === 7)
 				tryVerify(() => window.tile.videoItem !== null && window.tile.videoItem !== first, 5000)
 			if (window.tile.videoItem !== first)

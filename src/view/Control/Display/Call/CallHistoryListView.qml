@@ -25,6 +25,8 @@ ListView {
 	property var _currentItemY: currentItem ? currentItem.y : undefined
 
 	signal resultsReceived
+	// The user chose the current row: a click on a row, or the Up and Down keys.
+	signal rowPicked
 
 	// The current row whole in view; nothing without one.
 	function moveToCurrentItem() {
@@ -99,6 +101,7 @@ ListView {
 				currentIndex = currentIndex - 1
 				currentItem.forceActiveFocus(Qt.BacktabFocusReason)
 				lastFocusByNavigationKeyboard = true
+				rowPicked()
 			}
 			event.accepted = true
 		} else if (event.key === Qt.Key_Down) {
@@ -106,6 +109,7 @@ ListView {
 				currentIndex = Math.min(currentIndex + 1, count - 1)
 				currentItem.forceActiveFocus(Qt.TabFocusReason)
 				lastFocusByNavigationKeyboard = true
+				rowPicked()
 			}
 			event.accepted = true
 		}
@@ -200,6 +204,7 @@ ListView {
 				mainItem.currentIndex = historyRow.index
 				mainItem.forceActiveFocus()
 				mainItem.lastFocusByNavigationKeyboard = false
+				mainItem.rowPicked()
 			}
 			Keys.onRightPressed: callBackButton.forceActiveFocus(Qt.TabFocusReason)
 

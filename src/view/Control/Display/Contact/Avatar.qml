@@ -64,6 +64,9 @@ Loader {
 
 	asynchronous: true
 	sourceComponent: content
+	// A row of a list rebuilt while its picture is still being made: the making is let go before
+	// the row's context, where it failed with a warning at every rebuild.
+	Component.onDestruction: active = false
 
 	Component {
 		id: content

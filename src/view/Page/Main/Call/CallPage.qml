@@ -15,6 +15,10 @@ AbstractMainPage {
 	id: mainItem
 
 	property var selectedRowHistoryGui
+	// The entry the user picked in the history list (a click, the arrow keys), kept while it is
+	// listed, also by a history view made again after a call; null while the list shows its own
+	// choice, the first row.
+	property var pickedHistoryGui: null
 	property AccountProxy accounts: AccountProxy {}
 	readonly property var account: accounts.defaultAccount
 	readonly property bool isRegistered: !!account && !!account.core
@@ -333,18 +337,28 @@ AbstractMainPage {
 								mainItem.selectedRowHistoryGui = currentIndex >= 0 && currentIndex < count
 										? model.getAt(currentIndex) : null
 							}
-							// The rows were rebuilt (a new call, a deletion, a reload): the selected
-							// entry stays selected at its new row; gone, the current row's entry is.
+							// The rows were rebuilt (a new call, a deletion, a reload, a history view
+							// made again): an entry the user picked stays picked at its new row, and one
+							// that is gone leaves the entry then at the current row picked in its place.
+							// While the user picked none, the first row is shown: a new call shows itself.
 							function followSelectedEntry() {
-								const row = mainItem.selectedRowHistoryGui ? model.findRow(mainItem.selectedRowHistoryGui) : -1
+								const picked = mainItem.pickedHistoryGui
+								const row = picked && count > 0 ? model.findRow(picked) : -1
+								if (picked && count > 0 && row < 0)
+									mainItem.pickedHistoryGui = currentIndex >= 0 && currentIndex < count
+											? model.getAt(currentIndex) : null
 								if (row >= 0 && row !== currentIndex)
 									currentIndex = row
+								else if (!picked && count > 0 && currentIndex !== 0)
+									currentIndex = 0
 								else
 									selectCurrent()
 							}
 
 							onCurrentIndexChanged: selectCurrent()
 							onCountChanged: followSelectedEntry()
+							onRowPicked: mainItem.pickedHistoryGui = currentIndex >= 0 && currentIndex < count
+										 ? model.getAt(currentIndex) : null
 							Control.ScrollBar.vertical: scrollbar
 						}
 					}

@@ -37,13 +37,20 @@ Item {
 	// Where Tab goes from the end of the control bar in an established call.
 	readonly property alias statisticsButton: openStatisticPanelButton
 
-	function readRemoteName() {
-		const state = callCore ? callCore.state : KestrovaEnums.CallState.Idle
+	// The call's own name once it has connected: at each connection, and for a call shown
+	// after its connection. Between two, the brief states of a connected call (a camera
+	// toggle, an update by the other side, a pause or resume) keep the name.
+	function readRemoteName(callChanged) {
+		const S = KestrovaEnums.CallState
+		const state = callCore ? callCore.state : S.Idle
+		const settingUp = state === S.Idle || state === S.IncomingReceived || state === S.PushIncomingReceived
+			|| state === S.IncomingEarlyMedia || state === S.OutgoingInit || state === S.OutgoingProgress
+			|| state === S.OutgoingRinging || state === S.OutgoingEarlyMedia
 		if (!callCore)
 			remoteName = ""
-		else if (state === KestrovaEnums.CallState.Connected || state === KestrovaEnums.CallState.StreamsRunning)
+		else if (state === S.Connected || state === S.StreamsRunning || (callChanged && !settingUp))
 			remoteName = callCore.remoteName
-		else
+		else if (callChanged || settingUp)
 			//: "%1 call"
 			remoteName = qsTr("call_dir").arg(EnumsToStringCpp.dirToString(callCore.dir))
 	}
@@ -59,9 +66,9 @@ Item {
 	objectName: "headerItem"
 	implicitHeight: Math.max(Utils.getSizeWithScreenRatio(25), headerRow.implicitHeight)
 
-	onCallStateChanged: readRemoteName()
-	onCallCoreChanged: readRemoteName()
-	Component.onCompleted: readRemoteName()
+	onCallStateChanged: readRemoteName(false)
+	onCallCoreChanged: readRemoteName(true)
+	Component.onCompleted: readRemoteName(true)
 
 	RowLayout {
 		id: headerRow

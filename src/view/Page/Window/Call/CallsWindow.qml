@@ -319,10 +319,12 @@ AbstractWindow {
 				mainWindow.call = currentCall
 		}
 		onHaveCallChanged: {
-			if (haveCall)
+			if (haveCall) {
 				bottomButtonsLayout.setButtonsEnabled(true)
-			else
+			} else {
+				terminateAllCallsDialog.withdraw()
 				mainWindow.callEnded()
+			}
 		}
 	}
 
@@ -385,16 +387,32 @@ AbstractWindow {
 		}
 
 		// The question of this window's own close; closed again meanwhile, the question stands.
-		// Asked now about this window: a quit asked about before waits no more. The last window
-		// shown, with no tray to bring one back, takes the program with it, and a no to that is a
-		// quit refused.
+		// A close while the shell's question (a quit) is up is that question's Cancel, and asks
+		// nothing more. The last window shown, with no tray to bring one back, takes the program
+		// with it, and a no to that is a quit refused.
 		function askAboutClose() {
-			if (visible && request === closeQuitRequest)
+			if (visible) {
+				if (request && request !== closeQuitRequest)
+					close()
 				return
-			answerRequest(0)
+			}
 			quitting = AppCpp.closingWindowQuits(mainWindow)
 			request = quitting ? closeQuitRequest : null
 			open()
+		}
+
+		// No call is left to end: the question goes, and the close or the quit it asked about
+		// goes on, as it would have gone without a call.
+		function withdraw() {
+			if (!visible)
+				return
+			const pending = request
+			request = null
+			close()
+			if (pending && pending !== closeQuitRequest)
+				pending.result(1)
+			else
+				mainWindow.close()
 		}
 
 		objectName: "terminateAllCallsDialog"
