@@ -66,22 +66,25 @@ private slots:
 
 	void windowTellsWhatArrived_data() {
 		QTest::addColumn<QString>("kind");
+		QTest::addColumn<bool>("multipart"); // the contents as the parts of one multipart content
 		QTest::addColumn<QString>("shown");
-		QTest::newRow("a text") << "text"
-		                        << "See you at noon";
-		QTest::newRow("a file") << "file"
-		                        << "File received!";
-		// Guards a voice note announced as any file.
-		QTest::newRow("a voice note") << "voice"
-		                              << "Voice message received!";
-		// Guards an invitation alone, which showed no window and played no sound.
-		QTest::newRow("an invitation alone") << "invitation"
-		                                     << "Meeting invitation";
-		QTest::newRow("an invitation with a text") << "invitation and text"
-		                                           << "Join us";
+		const QList<std::tuple<const char *, const char *, const char *>> rows{
+		    {"a text", "text", "See you at noon"},
+		    {"a file", "file", "File received!"},
+		    // Guards a voice note announced as any file.
+		    {"a voice note", "voice", "Voice message received!"},
+		    // Guards an invitation alone, which showed no window and played no sound.
+		    {"an invitation alone", "invitation", "Meeting invitation"},
+		    {"an invitation with a text", "invitation and text", "Join us"}};
+		for (const auto &[name, kind, shown] : rows) {
+			QTest::addRow("%s", name) << kind << false << shown;
+			// Guards a message of one multipart content, which showed no window whatever it held.
+			QTest::addRow("%s, in a multipart", name) << kind << true << shown;
+		}
 	}
 	void windowTellsWhatArrived() {
 		QFETCH(QString, kind);
+		QFETCH(bool, multipart);
 		QFETCH(QString, shown);
 		kestrova::sim::setFileServer({2, false});
 		const auto [bobRoom, annRoom] = rooms();
@@ -94,7 +97,8 @@ private slots:
 		}
 		const auto bob = mFixture->bob();
 		const auto message = annReceives(bobRoom, annRoom, [&](kestrova::ChatMessage &made) {
-			if (kind == "text") made.addUtf8TextContent("See you at noon");
+			std::list<std::shared_ptr<kestrova::Content>> contents;
+			if (kind == "text") contents.push_back(kestrova::Content::createText("See you at noon"));
 			if (kind == "file") {
 				auto content = bob->createContent();
 				content->setType("application");
@@ -102,18 +106,20 @@ private slots:
 				content->setName("notes.pdf");
 				content->setFilePath((folder + "notes.pdf").toStdString());
 				content->setSize(3);
-				made.addFileContent(content);
+				contents.push_back(content);
 			}
 			if (kind == "voice")
-				made.addFileContent(
-				    kestrova::Content::createVoiceRecording((folder + "voice.wav").toStdString(), 1200));
+				contents.push_back(kestrova::Content::createVoiceRecording((folder + "voice.wav").toStdString(), 1200));
 			if (kind.startsWith("invitation")) {
 				auto meeting = std::make_shared<kestrova::ConferenceInfo>();
 				meeting->setSubject("Review");
 				meeting->setState(kestrova::ConferenceInfo::State::New);
-				made.addFileContent(kestrova::Content::createIcalendar(meeting));
-				if (kind.endsWith("text")) made.addUtf8TextContent("Join us");
+				contents.push_back(kestrova::Content::createIcalendar(meeting));
+				if (kind.endsWith("text")) contents.push_back(kestrova::Content::createText("Join us"));
 			}
+			if (multipart) contents = {kestrova::Content::createMultipart(contents)};
+			for (const auto &content : contents)
+				made.addFileContent(content);
 		});
 		QVERIFY(message);
 		runInCoreThread([&] { App::getInstance()->notifyReceivedMessages(annRoom, {message}); });

@@ -104,10 +104,13 @@ TestCase {
 			{ tag: "letter", key: Qt.Key_M, modifiers: Qt.NoModifier, typed: ["m"], sent: [], open: true },
 			{ tag: "keypad digit", key: Qt.Key_5, modifiers: Qt.KeypadModifier, typed: [], sent: ["5"], open: true },
 			{ tag: "shortcut", key: Qt.Key_C, modifiers: Qt.ControlModifier, typed: [], sent: [], open: true },
+			// Guards a paste right after the pad opened, which reached nothing.
+			{ tag: "paste", key: Qt.Key_V, modifiers: Qt.ControlModifier, typed: ["+1 555"], sent: [], open: true },
 			{ tag: "Escape", key: Qt.Key_Escape, modifiers: Qt.NoModifier, typed: [], sent: [], open: false }
 		]
 	}
 	function test_keysThePadLeaves(data) {
+		UtilsCpp.copyToClipboard("+1 555")
 		const popup = openPopup(makePopup())
 		tryVerify(() => popup.numericPad.activeFocus)
 		keyClick(data.key, data.modifiers)

@@ -19,6 +19,27 @@
 #include <kestrova/core.h>
 #include <kestrova/factory.h>
 
+namespace {
+// What the window tells of a message's contents, in order, the parts of a multipart included.
+void readContents(const std::list<std::shared_ptr<kestrova::Content>> &contents, Notifier::ReceivedMessage &read) {
+	for (const auto &content : contents) {
+		if (!content) continue;
+		if (content->isMultipart()) {
+			readContents(content->getParts(), read);
+			continue;
+		}
+		if (content->isText()) read.texts << Utils::coreStringToAppString(content->getUtf8Text());
+		if (content->isFile() || content->isFileTransfer()) read.hasFileTransfer = true;
+		if (content->isVoiceRecording()) read.isVoiceRecording = true;
+		// The invitation's line is made from its first iCalendar content.
+		if (content->isIcalendar() && !read.hasConferenceInvitation) {
+			read.hasConferenceInvitation = true;
+			read.invitationText = ToolModel::getMessageFromContent(content);
+		}
+	}
+}
+} // namespace
+
 std::optional<Notifier::AccountRules> NotifierValues::accountRules(const std::shared_ptr<kestrova::Account> &account) {
 	if (!account) return std::nullopt;
 	const auto model = Utils::makeQObject_ptr<AccountModel>(account);
@@ -63,15 +84,7 @@ NotifierValues::receivedMessages(const std::shared_ptr<kestrova::ChatRoom> &room
 		read.senderName = ToolModel::getDisplayName(message->getFromAddress());
 		read.senderAddress = ToolModel::uriOnly(message->getFromAddress());
 		read.hasFileTransfer = message->hasFileContent();
-		for (const auto &content : message->getContents()) {
-			if (content->isText()) read.texts << Utils::coreStringToAppString(content->getUtf8Text());
-			if (content->isVoiceRecording()) read.isVoiceRecording = true;
-			// The invitation's line is made from its first iCalendar content.
-			if (content->isIcalendar() && !read.hasConferenceInvitation) {
-				read.hasConferenceInvitation = true;
-				read.invitationText = ToolModel::getMessageFromContent(content);
-			}
-		}
+		readContents(message->getContents(), read);
 		values.messages << read;
 	}
 	if (!messages.empty()) {

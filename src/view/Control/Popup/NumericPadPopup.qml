@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
 import Kestrova
+import UtilsCpp
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
 
@@ -77,6 +78,14 @@ Control.Popup {
 		// Keys the pad passed on: printable text without a shortcut modifier (Escape and the
 		// shortcuts go on to the popup and the window).
 		Keys.onPressed: event => {
+			// A paste goes to the field as well, as if it had been typed.
+			if (event.matches(StandardKey.Paste)) {
+				const pasted = UtilsCpp.getClipboardText()
+				if (pasted.length > 0)
+					mainItem.textTyped(pasted)
+				event.accepted = true
+				return
+			}
 			const shortcut = event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)
 			if (shortcut || !/^[^\x00-\x1f\x7f]+$/.test(event.text))
 				return
