@@ -232,7 +232,9 @@ void Tovik7Service::refreshVisibility(quint32 generation, const QString &target,
 		requested.insert(id);
 	}
 	if (ids.isEmpty()) {
-		mMessages = visibleSoFar;
+		// What came for this party while the check ran goes in again: events merged their records
+		// into the list shown meanwhile, which this one replaces.
+		mMessages = sms ? mSmsState.merge(visibleSoFar, target) : visibleSoFar;
 		mHistoryReady = true;
 		emit changed();
 		return;

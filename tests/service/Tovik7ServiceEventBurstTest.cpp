@@ -152,6 +152,21 @@ private slots:
 		QCOMPARE(changed.size(), 1);
 	}
 
+	// Regression: a message of the open party that came while its history's hidden messages were
+	// being asked for vanished when the answer came, until the next reload.
+	void aMessageDuringTheHiddenCheckStays() {
+		store(sms("h1", Open, 1, "first"));
+		mServer->hold("POST", QString(FakeChatServer::RestPath) + "visibility/sms");
+		mService->setConversationVisible(true);
+		mService->openSms(Open);
+		QTRY_COMPARE(mServer->heldCount(), 1);
+		frame("newSmsMessage", sms("o1", Open, 10, "meanwhile"));
+		QCOMPARE(ids(shown()), QStringList({"o1"}));
+		mServer->release();
+		QTRY_VERIFY(read("historyReady").toBool());
+		QCOMPARE(ids(shown()), QStringList({"h1", "o1"}));
+	}
+
 	// The same through the channel: the open party's message comes right after a burst of others.
 	void theOpenPartyShowsAfterABurst() {
 		openParty();
