@@ -27,7 +27,8 @@ class CarddavRadicaleTest : public QObject {
 private slots:
 	void initTestCase() {
 		mServer = std::make_unique<RadicaleServer>();
-		if (!mServer->available()) QSKIP(qPrintable(mServer->why()));
+		// A server that does not start fails the test: a skip would pass the directory unseen.
+		if (!mServer->available()) QFAIL(qPrintable(mServer->why()));
 	}
 	void cleanupTestCase() {
 		mServer.reset();

@@ -260,7 +260,8 @@ private slots:
 	}
 	void searchesOfARealServer() {
 		if (!mServer) mServer = std::make_unique<platform_test::SlapdServer>(ORVELLE_TEST_CERTS);
-		if (!mServer->available()) QSKIP(qPrintable(mServer->why()));
+		// A server that does not start fails the test: a skip would pass the directory unseen.
+		if (!mServer->available()) QFAIL(qPrintable(mServer->why()));
 		QFETCH(QString, query);
 		QFETCH(QString, sipAttribute);
 		QFETCH(bool, tls);
