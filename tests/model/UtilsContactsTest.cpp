@@ -139,34 +139,36 @@ private slots:
 
 	void vCardFiles_data() {
 		QTest::addColumn<QString>("name");
-		QTest::addColumn<bool>("written");
-		QTest::newRow("plain name") << "AnnSmith" << true;
-		QTest::newRow("name with dots") << "ann.smith" << true;
-		QTest::newRow("parent folder") << "../x" << false;
-		QTest::newRow("sub folder") << "a/b" << false;
-		QTest::newRow("back slash") << "a\\b" << false;
-		QTest::newRow("dot dot") << ".." << false;
-		QTest::newRow("dot") << "." << false;
+		QTest::addColumn<QString>("file");
+		QTest::newRow("plain name") << "AnnSmith" << "AnnSmith.vcf";
+		QTest::newRow("name with dots") << "ann.smith" << "ann.smith.vcf";
+		// A slash is part of a contact's name, never a folder.
+		QTest::newRow("slash in the name") << "AC/DC" << "AC_DC.vcf";
+		QTest::newRow("parent folder") << "../x" << "_x.vcf";
+		QTest::newRow("back slash") << "a\\b" << "a_b.vcf";
+		QTest::newRow("dot dot") << ".." << ".vcf";
+		QTest::newRow("dot") << "." << ".vcf";
 		// A contact without given and family names was refused its card.
-		QTest::newRow("empty") << "" << true;
+		QTest::newRow("empty") << "" << ".vcf";
+		QTest::newRow("line break") << "New\nline" << "New_line.vcf";
+		QTest::newRow("escape and override") << QString("Ann\x1b[31m") + QChar(0x202E) + "fdp.exe"
+		                                     << QString("Ann_[31m_fdp.exe.vcf");
+		// The file system's limit is 255 bytes: a long name is cut, not refused.
+		QTest::newRow("long name") << QString(300, QChar(0x00E9)) << QString(125, QChar(0x00E9)) + ".vcf";
 	}
 	void vCardFiles() {
 		QFETCH(QString, name);
-		QFETCH(bool, written);
+		QFETCH(QString, file);
 		const QString folder = Paths::getVCardsPath();
 		const QString path = Utils::createVCardFile(name, "BEGIN:VCARD\nFN:Ann Smith – é\nEND:VCARD\n");
-		if (!written) {
-			QCOMPARE(path, QString());
-			QVERIFY(!QFile::exists(QDir(folder).absoluteFilePath("../x.vcf")));
-			return;
-		}
-		QCOMPARE(path, folder + name + ".vcf");
+		QCOMPARE(path, folder + file);
+		QVERIFY(!QFile::exists(QDir(folder).absoluteFilePath("../x.vcf")));
 		// A shorter card under the same name leaves nothing of the longer one.
 		QCOMPARE(Utils::createVCardFile(name, "BEGIN:VCARD\nEND:VCARD\n"), path);
-		QFile file(path);
-		QVERIFY(file.open(QIODevice::ReadOnly));
-		QCOMPARE(file.readAll(), QByteArray("BEGIN:VCARD\nEND:VCARD\n"));
-		file.remove();
+		QFile written(path);
+		QVERIFY(written.open(QIODevice::ReadOnly));
+		QCOMPARE(written.readAll(), QByteArray("BEGIN:VCARD\nEND:VCARD\n"));
+		written.remove();
 	}
 
 	void shareByEmailEncodesItsFields() {

@@ -8,6 +8,7 @@
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Paths.h"
+#include "tool/file/FileNameLimit.h"
 #include "tool/providers/AvatarProvider.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -21,6 +22,8 @@
 #include <kestrova/address.h>
 #include <kestrova/core.h>
 #include <kestrova/friend.h>
+
+#include <algorithm>
 
 namespace {
 // Core thread: the local contact at that address, while the core is On.
@@ -135,12 +138,15 @@ void Utils::openContactAtAddress(const QString &address) {
 }
 
 QString Utils::createVCardFile(const QString &username, const QString &vcardAsString) {
-	// The name comes from contact data (directories fill it): it must stay a plain file name. A
-	// contact without given and family names is still shared, as ".vcf".
-	if (username == QLatin1String(".") || username == QLatin1String("..") ||
-	    username.contains(QLatin1Char('/')) || username.contains(QLatin1Char('\\')) || username.contains(QChar(0)))
-		return QString();
-	const QString path = Paths::getVCardsPath() + username + QStringLiteral(".vcf");
+	// The name comes from contact data (directories fill it): it becomes a plain file name of the
+	// vCards folder, by the rule of every name from outside. A slash is part of a name here
+	// ("AC/DC"), not a folder. A contact without given and family names is still shared, as ".vcf".
+	static const QString Suffix = QStringLiteral(".vcf");
+	QString name = username;
+	name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+	const bool nothingLeft = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c == '.' || c.isSpace(); });
+	name = nothingLeft ? QString() : FileNameLimit::safeName(name, FileNameLimit::NameBytes - Suffix.size());
+	const QString path = Paths::getVCardsPath() + name + Suffix;
 	QFile file(path);
 	if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
 	file.write(vcardAsString.toUtf8());
