@@ -19,7 +19,7 @@ packages=(
   sox librsvg2-bin desktop-file-utils appstream dpkg-dev file
   libldap-dev slapd radicale
   gstreamer1.0-plugins-good gstreamer1.0-libav pulseaudio libspeexdsp-dev
-  qt6-webengine-dev qt6-webchannel-dev libnss3-tools
+  qt6-webengine-dev qt6-webchannel-dev libnss3-tools openbox
 )
 
 missing=()

@@ -184,9 +184,12 @@ TestCase {
 		keyClick(Qt.Key_Left)
 		compare(calendar.currentIndex, 1)
 		const previous = cells(page(calendar, 1))
-		tryVerify(() => previous[0].activeFocus, 1000, "focus on the page's first cell, not its last day")
+		// The page's first day that can be chosen: in the last days of a month, today stands on
+		// next month's page, after days already past.
+		const first = previous.findIndex(day => !day.past)
+		tryVerify(() => previous[first].activeFocus, 1000, "focus on the page's first day, not its last day")
 		keyClick(Qt.Key_Right)
-		verify(previous[1].activeFocus)
+		verify(previous[first + 1].activeFocus)
 		compare(calendar.currentIndex, 1)
 	}
 

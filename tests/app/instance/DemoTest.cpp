@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -101,6 +102,63 @@ private slots:
 			step(demo, "shot " + picture, "shot saved " + picture);
 		}
 
+		const int exitCode = demo.quit();
+		if (exitCode != 0) qWarning().noquote() << demo.log();
+		QCOMPARE(exitCode, 0);
+	}
+
+	// The calls window of the demo's call, under a window manager, as the X server shows it: drawn,
+	// not a black rectangle, from when it opens and while the call goes on.
+	void callsWindowDrawnUnderAWindowManager() {
+		if (QStandardPaths::findExecutable("openbox").isEmpty()) QFAIL("openbox is missing: scripts/install-deps.sh installs it");
+		QTemporaryDir tmp;
+		const QDir root(tmp.path());
+		QDir().mkpath(root.filePath("tmp"));
+		const auto program =
+		    startInSession(root.filePath("tmp"), "1920x1080",
+		                   {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder", root.filePath("demo"),
+		                    "--call-in", "2", "--driver", "--", "--verbose"},
+		                   {}, true);
+		ProgramProcess &demo = *program;
+		static const QRegularExpression account("sign in as (\\S+) with the password \"([^\"]+)\"");
+		QVERIFY2(demo.waitForLine("filled tovik7Email", DriverStepTimeout), qPrintable(demo.log().right(6000)));
+		const QRegularExpressionMatch signIn = account.match(demo.output());
+		QVERIFY2(signIn.hasMatch(), qPrintable(demo.output()));
+		step(demo, "type tovik7Password " + signIn.captured(2), "typed tovik7Password");
+		step(demo, "click tovik7SignIn", "clicked tovik7SignIn");
+		await(demo, "mainPage");
+		await(demo, "acceptButton");
+		step(demo, "click acceptButton", "clicked acceptButton");
+		await(demo, "connectedCallButtons");
+
+		// The calls window takes the middle of the screen, over the main window: a black one was
+		// seen after some seconds, until it was moved.
+		QElapsedTimer call;
+		call.start();
+		for (const int second : {1, 5, 15, 30}) {
+			QTest::qWait(qMax<qint64>(0, second * 1000 - call.elapsed()));
+			const QString picture = root.filePath(QString("screen-%1.png").arg(second));
+			step(demo, "shot-screen " + picture, "shot saved " + picture);
+			const QImage screen(picture);
+			QVERIFY(!screen.isNull());
+			const QRect middle(screen.width() / 4, screen.height() / 4, screen.width() / 2, screen.height() / 2);
+			qsizetype black = 0;
+			for (int y = middle.top(); y <= middle.bottom(); y += 4)
+				for (int x = middle.left(); x <= middle.right(); x += 4)
+					if (qGray(screen.pixel(x, y)) < 16) ++black;
+			const qsizetype samples = qsizetype((middle.width() + 3) / 4) * ((middle.height() + 3) / 4);
+			QVERIFY2(black * 2 < samples, qPrintable(QString("%1 s into the call, %2 of %3 points of the calls window are "
+			                                                 "black: %4")
+			                                             .arg(second)
+			                                             .arg(black)
+			                                             .arg(samples)
+			                                             .arg(picture)));
+			const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
+			if (!shotDir.isEmpty() && QDir().mkpath(shotDir))
+				screen.save(QDir(shotDir).filePath(QString("demo-calls-window-wm-%1s.png").arg(second)));
+		}
+		step(demo, "click endCallButton", "clicked endCallButton");
+		step(demo, "await-gone connectedCallButtons", "gone connectedCallButtons");
 		const int exitCode = demo.quit();
 		if (exitCode != 0) qWarning().noquote() << demo.log();
 		QCOMPARE(exitCode, 0);

@@ -213,21 +213,16 @@ private:
 #ifdef ORVELLE_SECRET_SERVICE_SCRIPT
 // Program (with its arguments) started as a desktop session would start it: on a session bus of
 // its own with a private Secret Service, on a virtual X server with a screen of that size
-// ("1920x1080"), drawn through xcb.
+// ("1920x1080"), drawn through xcb; with windowManager, openbox manages its windows, as a desktop's
+// window manager would (it places, frames and restacks them).
 inline std::unique_ptr<ProgramProcess> startInSession(const QString &tmpDir, const QString &screen,
                                                       const QStringList &program,
-                                                      const QMap<QString, QString> &environment = {}) {
-	const QStringList arguments = QStringList{"--",
-	                                          "bash",
-	                                          ORVELLE_SECRET_SERVICE_SCRIPT,
-	                                          "xvfb-run",
-	                                          "-a",
-	                                          "-s",
-	                                          "-screen 0 " + screen + "x24",
-	                                          "env",
-	                                          "QT_QPA_PLATFORM=xcb"} +
-	                              program;
-	return std::make_unique<ProgramProcess>("dbus-run-session", tmpDir, arguments, environment);
+                                                      const QMap<QString, QString> &environment = {},
+                                                      bool windowManager = false) {
+	QStringList arguments{"--", "bash", ORVELLE_SECRET_SERVICE_SCRIPT, "xvfb-run", "-a", "-s", "-screen 0 " + screen + "x24"};
+	if (windowManager) arguments << "bash" << "-c" << "openbox --sm-disable >/dev/null 2>&1 & exec \"$@\"" << "session";
+	arguments << "env" << "QT_QPA_PLATFORM=xcb";
+	return std::make_unique<ProgramProcess>("dbus-run-session", tmpDir, arguments + program, environment);
 }
 #endif
 
