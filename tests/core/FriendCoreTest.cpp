@@ -308,6 +308,20 @@ private slots:
 		                              << QStringList{"Work=+33222"} << true;
 		QTest::newRow("remove outside the list")
 		    << Edit([](FriendCore &c) { c.removePhoneNumber(7); }) << start << false;
+		// Regression: an address typed as a number kept its password, shown and stored.
+		QTest::newRow("append an address with a password")
+		    << Edit([](FriendCore &c) { c.appendPhoneNumber("Phone", "sip:nina:secret@example.org"); })
+		    << (start + QStringList{"Phone=sip:nina@example.org"}) << true;
+		QTest::newRow("set user:password@host")
+		    << Edit([](FriendCore &c) { c.setPhoneNumberAt(1, "", "nina:secret@example.org"); })
+		    << QStringList{"Mobile=+33111", "Work=nina@example.org"} << true;
+		// The second edit types again what the entry holds, but for its password: no change.
+		const Edit again = [](FriendCore &c) {
+			c.setPhoneNumberAt(1, "", "tel:nina@example.org");
+			c.setPhoneNumberAt(1, "Home", "tel:nina:secret@example.org");
+		};
+		QTest::newRow("set the number it holds, with a password")
+		    << again << QStringList{"Mobile=+33111", "Work=tel:nina@example.org"} << true;
 	}
 	void phoneNumbers() {
 		QFETCH(std::function<void(FriendCore &)>, edit);
@@ -471,6 +485,7 @@ private slots:
 		core->appendAddress("sip:x@example.org");
 		QTRY_COMPARE(core->getAddresses().size(), 2);
 		core->setAddressAt(1, "", "sips:nina:secret@work.org");
+		core->appendPhoneNumber("Phone", "sip:nina:secret@home.org");
 		QCOMPARE(core->getDefaultAddress(), "sip:nina@example.org");
 		QCOMPARE(core->getDefaultFullAddress(), "\"Nina\" <sip:nina@example.org>");
 		save(*core);
@@ -480,6 +495,8 @@ private slots:
 		QVERIFY(!core->getVCard().contains("secret"));
 		QCOMPARE(texts(core->getAddresses()),
 		         QStringList({"SIP address=sip:nina@example.org", "SIP address=sips:nina@work.org"}));
+		QCOMPARE(texts(core->getPhoneNumbers()), QStringList{"Phone=sip:nina@home.org"});
+		QCOMPARE(storedNumbers(contact), QStringList{"Phone=sip:nina@home.org"});
 		QFile database(Paths::getAppLocalDirPath() + "friends.db");
 		QVERIFY(database.open(QIODevice::ReadOnly));
 		const QByteArray stored = database.readAll();

@@ -68,6 +68,24 @@ class CoreFriendsTest : public QObject {
 		return core;
 	}
 
+	// A friends database as an earlier version wrote it: its tables, then the rows of inserts.
+	void writeEarlierDatabase(const std::string &inserts) {
+		detail::Database database;
+		QVERIFY(database.open(mDir.filePath("friends.db").toStdString()));
+		const std::string rows =
+		    "CREATE TABLE friend_lists(id INTEGER PRIMARY KEY, name TEXT NOT NULL, type INTEGER NOT NULL, "
+		    "subscriptions INTEGER NOT NULL, uri TEXT NOT NULL DEFAULT '');"
+		    "CREATE TABLE friends(id INTEGER PRIMARY KEY, list_id INTEGER NOT NULL, name TEXT NOT NULL, "
+		    "address TEXT NOT NULL, vcard TEXT NOT NULL DEFAULT '', starred INTEGER NOT NULL DEFAULT 0, "
+		    "remote_href TEXT NOT NULL DEFAULT '', remote_etag TEXT NOT NULL DEFAULT '');"
+		    "CREATE TABLE friend_addresses(friend_id INTEGER NOT NULL, address TEXT NOT NULL);"
+		    "CREATE TABLE friend_phone_numbers(friend_id INTEGER NOT NULL, number TEXT NOT NULL, "
+		    "label TEXT NOT NULL);"
+		    "INSERT INTO friend_lists VALUES(1, 'app_friends', 0, 1, '');" +
+		    inserts;
+		QCOMPARE(sqlite3_exec(database.db, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+	}
+
 private slots:
 	void init() {
 		sim::reset();
@@ -440,33 +458,126 @@ private slots:
 		QCOMPARE(card->getSipAddresses(), std::list<std::string>{"sip:nina@example.org"});
 	}
 
+	// Regression: a card's value escaped as text ("\:", "\;", "\,"), one the address parser
+	// refuses and an address in a TEL value kept their passwords: shown with the contact, stored and
+	// written back to a CardDAV server. The rest of each value stays.
+	void cardValuesKeepNoPassword_data() {
+		QTest::addColumn<QByteArray>("property"); // one line of a card between FN and END
+		QTest::addColumn<QStringList>("addresses");
+		QTest::addColumn<QStringList>("numbers");
+		const QStringList none;
+		QTest::newRow("escaped colon") << QByteArray("IMPP:sip:nina\\:secret@example.org")
+		                               << QStringList{"sip:nina@example.org"} << none;
+		QTest::newRow("escaped separators") << QByteArray("IMPP:sip:nina\\:se\\,cret@example.org\\;transport=tcp")
+		                                    << QStringList{"sip:nina@example.org;transport=tcp"} << none;
+		QTest::newRow("escaped, display name") << QByteArray("X-SIP:\"Nina\" <sips:nina\\:secret@work.org>")
+		                                       << QStringList{"\"Nina\" <sips:nina@work.org>"} << none;
+		QTest::newRow("a display name's quoted pair stays")
+		    << QByteArray("X-SIP:\"Nina \\\"N\\\"\" <sip:nina:secret@work.org>")
+		    << QStringList{"\"Nina \\\"N\\\"\" <sip:nina@work.org>"} << none;
+		QTest::newRow("refused host") << QByteArray("IMPP:sip:nina:secret@bad host.org;transport=tcp")
+		                              << QStringList{"sip:nina@bad host.org;transport=tcp"} << none;
+		QTest::newRow("refused, a password holding an @")
+		    << QByteArray("IMPP:sip:nina:secret@x@example.org") << QStringList{"sip:nina@example.org"} << none;
+		QTest::newRow("refused, escaped, display name") << QByteArray("X-SIP:\"Nina\" <SIPS:nina\\:secret@bad_host>")
+		                                                << QStringList{"\"Nina\" <SIPS:nina@bad_host>"} << none;
+		QTest::newRow("another scheme, escaped")
+		    << QByteArray("IMPP:xmpp:nina\\,x@example.org") << QStringList{"xmpp:nina,x@example.org"} << none;
+		QTest::newRow("number: an address")
+		    << QByteArray("TEL:sip:nina:secret@example.org") << none << QStringList{"sip:nina@example.org"};
+		QTest::newRow("number: tel with user information")
+		    << QByteArray("TEL:tel:nina:secret@example.org") << none << QStringList{"nina@example.org"};
+		QTest::newRow("number: escaped") << QByteArray("TEL;TYPE=work:sip:nina\\:secret@example.org") << none
+		                                 << QStringList{"sip:nina@example.org"};
+		QTest::newRow("number: refused address")
+		    << QByteArray("TEL:sips:nina:secret@bad host") << none << QStringList{"sips:nina@bad host"};
+		QTest::newRow("number stays") << QByteArray("TEL:+33 1 23 (45)") << none << QStringList{"+33 1 23 (45)"};
+		QTest::newRow("number at a host and port")
+		    << QByteArray("TEL:+331@example.org:5060") << none << QStringList{"+331@example.org:5060"};
+	}
+	void cardValuesKeepNoPassword() {
+		QFETCH(QByteArray, property);
+		QFETCH(QStringList, addresses);
+		QFETCH(QStringList, numbers);
+		const auto card =
+		    Vcard::parse(("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Nina\r\n" + property + "\r\nEND:VCARD\r\n").toStdString());
+		QVERIFY(card);
+		QStringList kept;
+		for (const auto &address : card->getSipAddresses())
+			kept << QString::fromStdString(address);
+		QCOMPARE(kept, addresses);
+		kept.clear();
+		for (const auto &number : card->getPhoneNumbersWithLabel())
+			kept << QString::fromStdString(number->getPhoneNumber());
+		QCOMPARE(kept, numbers);
+		const std::string written = card->asVcard4String();
+		QVERIFY2(!QString::fromStdString(written).contains("secret"), written.c_str());
+		// Read again, the same values.
+		const auto again = Vcard::parse(written);
+		QCOMPARE(again->getSipAddresses(), card->getSipAddresses());
+		QCOMPARE(entries(again->getPhoneNumbersWithLabel()), entries(card->getPhoneNumbersWithLabel()));
+		QCOMPARE(again->asVcard4String(), written);
+	}
+
+	// Regression: an address typed as a contact's number kept its password, shown with the contact
+	// and stored. A number stays as typed.
+	void numbersKeepNoPassword_data() {
+		QTest::addColumn<QString>("typed");
+		QTest::addColumn<QString>("kept");
+		QTest::newRow("SIP address") << "sip:nina:secret@example.org"
+		                             << "sip:nina@example.org";
+		QTest::newRow("display name") << "\"Nina\" <sips:nina:secret@example.org;transport=tls>"
+		                              << "\"Nina\" <sips:nina@example.org;transport=tls>";
+		QTest::newRow("user:password@host") << "nina:secret@example.org"
+		                                    << "nina@example.org";
+		QTest::newRow("tel") << "tel:nina:secret@example.org"
+		                     << "tel:nina@example.org";
+		QTest::newRow("callto") << "CallTo:nina:secret@example.org"
+		                        << "CallTo:nina@example.org";
+		QTest::newRow("refused address") << "sip:nina:secret@bad host"
+		                                 << "sip:nina@bad host";
+		// The text before a URI that loses its password loses the password it holds too.
+		QTest::newRow("refused, text before") << "x:sip:nina:secret@b <sips:nina:secret@bad"
+		                                      << "x@bad";
+		QTest::newRow("SIP address without password") << "sip:nina@example.org:5060"
+		                                              << "sip:nina@example.org:5060";
+		QTest::newRow("number") << "+33 (1) 23-45"
+		                        << "+33 (1) 23-45";
+		QTest::newRow("number at a host and port") << "0612@example.org:5060"
+		                                           << "0612@example.org:5060";
+	}
+	void numbersKeepNoPassword() {
+		QFETCH(QString, typed);
+		QFETCH(QString, kept);
+		auto core = makeCore();
+		auto list = core->createFriendList();
+		list->setDisplayName("app_friends");
+		core->addFriendList(list);
+		auto nina = core->createFriend();
+		nina->createVcard("Nina");
+		nina->addPhoneNumberWithLabel(Factory::get()->createFriendPhoneNumber(typed.toStdString(), "sip"));
+		list->addFriend(nina);
+		QCOMPARE(entries(nina->getPhoneNumbersWithLabel()), (Numbers{{kept.toStdString(), "sip"}}));
+		QVERIFY(!QString::fromStdString(nina->getVcard()->asVcard4String()).contains("secret"));
+		QVERIFY(!platform_test::readFile(mDir.filePath("friends.db")).contains("secret"));
+		core.reset();
+		const auto again = makeCore()->getFriendListByName("app_friends")->getFriends().front();
+		QCOMPARE(entries(again->getPhoneNumbersWithLabel()), (Numbers{{kept.toStdString(), "sip"}}));
+	}
+
 	// Regression: contacts stored by an earlier version with a password in their addresses and
 	// card are read without it, the rest of each address kept, and the database loses it.
 	void anEarlierDatabaseLosesItsPasswords() {
-		{
-			detail::Database database;
-			QVERIFY(database.open(mDir.filePath("friends.db").toStdString()));
-			const std::string card = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Nina Ray\r\n"
-			                         "IMPP:sip:nina:secret@example.org\r\nIMPP:sip:nina:secret@work.org:5070\r\n"
-			                         "TEL:+33 1\r\nEND:VCARD\r\n";
-			const std::string rows =
-			    "CREATE TABLE friend_lists(id INTEGER PRIMARY KEY, name TEXT NOT NULL, type INTEGER NOT NULL, "
-			    "subscriptions INTEGER NOT NULL, uri TEXT NOT NULL DEFAULT '');"
-			    "CREATE TABLE friends(id INTEGER PRIMARY KEY, list_id INTEGER NOT NULL, name TEXT NOT NULL, "
-			    "address TEXT NOT NULL, vcard TEXT NOT NULL DEFAULT '', starred INTEGER NOT NULL DEFAULT 0, "
-			    "remote_href TEXT NOT NULL DEFAULT '', remote_etag TEXT NOT NULL DEFAULT '');"
-			    "CREATE TABLE friend_addresses(friend_id INTEGER NOT NULL, address TEXT NOT NULL);"
-			    "CREATE TABLE friend_phone_numbers(friend_id INTEGER NOT NULL, number TEXT NOT NULL, "
-			    "label TEXT NOT NULL);"
-			    "INSERT INTO friend_lists VALUES(1, 'app_friends', 0, 1, '');"
-			    "INSERT INTO friends VALUES(1, 1, 'Nina Ray', '\"Nina\" <sip:nina:secret@work.org:5070>', '" +
-			    card +
-			    "', 1, '', '');"
-			    "INSERT INTO friend_addresses VALUES(1, 'sip:nina:secret@example.org');"
-			    "INSERT INTO friend_addresses VALUES(1, 'sip:nina:secret@work.org:5070;transport=tls');"
-			    "INSERT INTO friend_phone_numbers VALUES(1, '+33 1', 'work');";
-			QCOMPARE(sqlite3_exec(database.db, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-		}
+		const std::string card = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Nina Ray\r\n"
+		                         "IMPP:sip:nina:secret@example.org\r\nIMPP:sip:nina:secret@work.org:5070\r\n"
+		                         "TEL:+33 1\r\nTEL;TYPE=sip:sip:nina:secret@home.org\r\nEND:VCARD\r\n";
+		writeEarlierDatabase(
+		    "INSERT INTO friends VALUES(1, 1, 'Nina Ray', '\"Nina\" <sip:nina:secret@work.org:5070>', '" + card +
+		    "', 1, '', '');"
+		    "INSERT INTO friend_addresses VALUES(1, 'sip:nina:secret@example.org');"
+		    "INSERT INTO friend_addresses VALUES(1, 'sip:nina:secret@work.org:5070;transport=tls');"
+		    "INSERT INTO friend_phone_numbers VALUES(1, '+33 1', 'work');"
+		    "INSERT INTO friend_phone_numbers VALUES(1, 'sip:nina:secret@home.org', 'sip');");
 		QVERIFY(platform_test::readFile(mDir.filePath("friends.db")).contains("secret"));
 		auto core = makeCore();
 		const auto list = core->getFriendListByName("app_friends");
@@ -477,7 +588,7 @@ private slots:
 		         (QStringList{"sip:nina@example.org", "sip:nina@work.org:5070;transport=tls"}));
 		QCOMPARE(nina->getAddress()->asStringUriOnly(), std::string("sip:nina@work.org:5070;transport=tls"));
 		QVERIFY(!QString::fromStdString(nina->getVcard()->asVcard4String()).contains("secret"));
-		QCOMPARE(entries(nina->getPhoneNumbersWithLabel()), (Numbers{{"+33 1", "work"}}));
+		QCOMPARE(entries(nina->getPhoneNumbersWithLabel()), (Numbers{{"+33 1", "work"}, {"sip:nina@home.org", "sip"}}));
 		QVERIFY(nina->getStarred());
 		// Found, hence called, by the address without its password.
 		QCOMPARE(core->findFriend(Address::parse("sip:nina@example.org")), nina);
@@ -487,6 +598,49 @@ private slots:
 		const auto again = makeCore()->getFriendListByName("app_friends");
 		QCOMPARE(uris(again->getFriends().front()->getAddresses()),
 		         (QStringList{"sip:nina@example.org", "sip:nina@work.org:5070;transport=tls"}));
+	}
+
+	// Regression: an earlier version kept some contacts' addresses and numbers in their card
+	// alone; read, the tables' none replaced them, and the rewrite lost them for good. A card's
+	// password went nowhere either: no table row told of it, so the file kept it.
+	void anEarlierCardAloneKeepsItsAddresses_data() {
+		QTest::addColumn<QString>("card"); // the values between FN and END
+		QTest::addColumn<QStringList>("addresses");
+		QTest::addColumn<QStringList>("numbers");
+		QTest::newRow("with passwords") << "IMPP:sip:nina:secret@example.org;transport=tcp\r\n"
+		                                   "IMPP:sip:nina@work.org\r\nTEL;TYPE=sip:sip:nina:secret@home.org\r\n"
+		                                << QStringList{"sip:nina@example.org;transport=tcp", "sip:nina@work.org"}
+		                                << QStringList{"sip=sip:nina@home.org"};
+		QTest::newRow("without") << "IMPP:sip:nina@example.org\r\nIMPP:sip:nina@work.org\r\nTEL;TYPE=work:+33 1\r\n"
+		                         << QStringList{"sip:nina@example.org", "sip:nina@work.org"}
+		                         << QStringList{"work=+33 1"};
+	}
+	void anEarlierCardAloneKeepsItsAddresses() {
+		QFETCH(QString, card);
+		QFETCH(QStringList, addresses);
+		QFETCH(QStringList, numbers);
+		writeEarlierDatabase("INSERT INTO friends VALUES(1, 1, 'Nina Ray', 'sip:nina@work.org', "
+		                     "'BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Nina Ray\r\n" +
+		                     card.toStdString() + "END:VCARD\r\n', 0, '', '');");
+		const auto shown = [](const std::shared_ptr<Friend> &contact) {
+			QStringList out = uris(contact->getAddresses());
+			for (const auto &[number, label] : entries(contact->getPhoneNumbersWithLabel()))
+				out << QString::fromStdString(label + "=" + number);
+			return out;
+		};
+		auto core = makeCore();
+		const auto nina = core->getFriendListByName("app_friends")->getFriends().front();
+		QCOMPARE(shown(nina), addresses + numbers);
+		QCOMPARE(nina->getAddress()->asString(), std::string("sip:nina@work.org"));
+		QVERIFY(!QString::fromStdString(nina->getVcard()->asVcard4String()).contains("secret"));
+		QVERIFY(!platform_test::readFile(mDir.filePath("friends.db")).contains("secret"));
+		nina->edit();
+		nina->setStarred(true);
+		nina->done(); // written again
+		core.reset();
+		const auto again = makeCore()->getFriendListByName("app_friends")->getFriends().front();
+		QCOMPARE(shown(again), addresses + numbers);
+		QVERIFY(again->getStarred());
 	}
 
 	void dialPlansCanBeReplaced() {

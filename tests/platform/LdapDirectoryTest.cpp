@@ -222,6 +222,17 @@ private slots:
 		QTest::newRow("bare user, no domain") << "bob"
 		                                      << ""
 		                                      << "";
+		// Regression: the contact made of an entry kept its password: shown and stored nowhere,
+		// but handed on in its address.
+		QTest::newRow("address with a password") << "sips:nina:secret@b.test;transport=tls"
+		                                         << "d.test"
+		                                         << "sips:nina@b.test;transport=tls";
+		QTest::newRow("user:password at host") << "nina:secret@b.test"
+		                                       << "d.test"
+		                                       << "sip:nina@b.test";
+		QTest::newRow("refused, with a password") << "sip:nina:secret@b test"
+		                                          << "d.test"
+		                                          << "sip:nina@b test";
 	}
 	void sipAddressOfAnAttribute() {
 		QFETCH(QString, value);

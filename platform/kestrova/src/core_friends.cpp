@@ -5,6 +5,7 @@
 #include "kestrova/vcard.h"
 #include "carddav_sync.h"
 #include "sqlite_db.h"
+#include "without_password.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -46,39 +47,58 @@ bool openFriendsDatabase(const std::string &path, Database &database) {
 	return sqlite3_exec(database.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row) {
+// The address of a stored text, read without the password an earlier version kept in it; stale
+// tells then that the database must be written again.
+std::shared_ptr<Address> storedAddress(const std::string &text, bool &stale) {
+	const std::string kept = detail::addressWithoutPassword(text);
+	stale = stale || kept != text;
+	return Address::parse(kept);
+}
+
+// A contact as stored. stale tells that the database holds what this version no longer keeps: an
+// earlier one kept addresses with their passwords, in the tables and in the card.
+std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row, bool &stale) {
 	auto contact = std::make_shared<Friend>();
 	const sqlite3_int64 id = sqlite3_column_int64(row.stmt, 0);
 	contact->setName(row.text(1));
-	if (auto vcard = Vcard::parse(row.text(3))) contact->setVcard(vcard);
+	const std::string storedCard = row.text(3);
+	if (auto vcard = Vcard::parse(storedCard)) contact->setVcard(vcard);
 	contact->setStarred(sqlite3_column_int(row.stmt, 4) != 0);
 	detail::setRemoteCard(contact, {row.text(5), row.text(6)});
-	// The tables hold the addresses and numbers, the card's copies aside.
-	for (const auto &address : contact->getAddresses())
-		contact->removeAddress(address);
-	for (const auto &number : contact->getPhoneNumbers())
-		contact->removePhoneNumber(number);
-	Statement addresses(db, "SELECT address FROM friend_addresses WHERE friend_id = ? ORDER BY rowid");
-	sqlite3_bind_int64(addresses.stmt, 1, id);
-	while (sqlite3_step(addresses.stmt) == SQLITE_ROW)
-		contact->addAddress(Address::parse(addresses.text(0)));
-	Statement numbers(db, "SELECT number, label FROM friend_phone_numbers WHERE friend_id = ? ORDER BY rowid");
-	sqlite3_bind_int64(numbers.stmt, 1, id);
-	while (sqlite3_step(numbers.stmt) == SQLITE_ROW)
-		contact->addPhoneNumberWithLabel(std::make_shared<FriendPhoneNumber>(numbers.text(0), numbers.text(1)));
+	std::list<std::shared_ptr<Address>> addresses;
+	Statement addressRows(db, "SELECT address FROM friend_addresses WHERE friend_id = ? ORDER BY rowid");
+	sqlite3_bind_int64(addressRows.stmt, 1, id);
+	while (sqlite3_step(addressRows.stmt) == SQLITE_ROW)
+		if (auto address = storedAddress(addressRows.text(0), stale)) addresses.push_back(address);
+	std::list<std::shared_ptr<FriendPhoneNumber>> numbers;
+	Statement numberRows(db, "SELECT number, label FROM friend_phone_numbers WHERE friend_id = ? ORDER BY rowid");
+	sqlite3_bind_int64(numberRows.stmt, 1, id);
+	while (sqlite3_step(numberRows.stmt) == SQLITE_ROW) {
+		const std::string text = numberRows.text(0);
+		numbers.push_back(std::make_shared<FriendPhoneNumber>(text, numberRows.text(1)));
+		stale = stale || numbers.back()->getPhoneNumber() != text;
+	}
+	// The tables hold the addresses and numbers, the card's copies aside. An earlier version kept
+	// some contacts' in the card alone: the card's stay when the tables hold none (this version
+	// writes the card from the same lists, so that both are empty together).
+	if (!addresses.empty()) {
+		for (const auto &address : contact->getAddresses())
+			contact->removeAddress(address);
+		for (const auto &address : addresses)
+			contact->addAddress(address);
+	}
+	if (!numbers.empty()) {
+		for (const auto &number : contact->getPhoneNumbers())
+			contact->removePhoneNumber(number);
+		for (const auto &number : numbers)
+			contact->addPhoneNumberWithLabel(number);
+	}
 	// The default is one of the addresses (setAddress adds it when an older database lacks it).
-	if (auto address = Address::parse(row.text(2))) contact->setAddress(address);
+	if (auto address = storedAddress(row.text(2), stale)) contact->setAddress(address);
+	// A card this version writes otherwise held what it no longer keeps, a password in its values.
+	const auto card = contact->getVcard();
+	stale = stale || (card && card->asVcard4String() != storedCard);
 	return contact;
-}
-
-// Whether an earlier version stored the contact's addresses with a password: the card's copies
-// were written from the same addresses.
-bool storedWithPassword(const std::string &mainAddress, const Friend &contact) {
-	const auto main = Address::parse(mainAddress);
-	const auto addresses = contact.getAddresses();
-	return (main && !main->getPassword().empty()) ||
-	       std::any_of(addresses.begin(), addresses.end(),
-	                   [](const auto &address) { return !address->getPassword().empty(); });
 }
 } // namespace
 
@@ -92,7 +112,7 @@ void Core::loadFriendLists() const {
 	const std::string path = friendsDatabasePath();
 	std::error_code error;
 	if (path.empty() || !std::filesystem::exists(path, error)) return;
-	bool passwords = false;
+	bool stale = false;
 	{
 		Database database;
 		if (!openFriendsDatabase(path, database)) return;
@@ -111,18 +131,15 @@ void Core::loadFriendLists() const {
 			list->setUri(lists.text(4));
 			sqlite3_reset(friends.stmt);
 			sqlite3_bind_int64(friends.stmt, 1, sqlite3_column_int64(lists.stmt, 0));
-			while (sqlite3_step(friends.stmt) == SQLITE_ROW) {
-				const auto contact = readFriend(database.db, friends);
-				passwords = storedWithPassword(friends.text(2), *contact) || passwords;
-				list->addFriend(contact);
-			}
+			while (sqlite3_step(friends.stmt) == SQLITE_ROW)
+				list->addFriend(readFriend(database.db, friends, stale));
 			// Attached last: filling the list is no change to store.
 			list->setCore(self);
 			mFriendLists.push_back(list);
 		}
 	}
 	// Written again at once, as this version writes addresses: without their passwords.
-	if (passwords) saveFriendLists();
+	if (stale) saveFriendLists();
 }
 
 void Core::saveFriendLists() const {

@@ -5,6 +5,7 @@
 #include "carddav_sync.h"
 #include "locked.h"
 #include "sim_state.h"
+#include "without_password.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,8 +50,10 @@ std::string dialable(const std::string &number) {
 }
 } // namespace
 
+// Every number a contact keeps, typed, read from a card or from the friends database, is made
+// here: an address typed in its place loses its password once, for every road.
 FriendPhoneNumber::FriendPhoneNumber(std::string phoneNumber, std::string label)
-    : mPhoneNumber(std::move(phoneNumber)), mLabel(std::move(label)) {
+    : mPhoneNumber(detail::numberWithoutPassword(phoneNumber)), mLabel(std::move(label)) {
 }
 
 std::string FriendPhoneNumber::getPhoneNumber() const {

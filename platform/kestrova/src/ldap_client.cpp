@@ -1,6 +1,7 @@
 #include "ldap_client.h"
 
 #include "ldap_library.h"
+#include "without_password.h"
 
 #include <memory>
 #include <sstream>
@@ -82,8 +83,9 @@ std::string fillFilter(const std::string &filterTemplate, const std::string &val
 
 std::string sipAddressOf(const std::string &value, const std::string &sipDomain) {
 	if (value.empty()) return {};
-	if (value.rfind("sip:", 0) == 0 || value.rfind("sips:", 0) == 0) return value;
-	if (value.find('@') != std::string::npos) return "sip:" + value;
+	// Without the password an entry may hold: the contact made of it is shown and stored.
+	if (value.rfind("sip:", 0) == 0 || value.rfind("sips:", 0) == 0) return detail::addressWithoutPassword(value);
+	if (value.find('@') != std::string::npos) return detail::addressWithoutPassword("sip:" + value);
 	if (sipDomain.empty()) return {};
 	return "sip:" + value + "@" + sipDomain;
 }

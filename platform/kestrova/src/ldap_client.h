@@ -40,7 +40,7 @@ std::string escapeFilterValue(const std::string &value);
 // The template with every "%s" replaced by the escaped value.
 std::string fillFilter(const std::string &filterTemplate, const std::string &value);
 // The SIP address of an attribute value: kept when it has a scheme or a domain, otherwise the
-// user at sipDomain ("" when there is no domain to give it).
+// user at sipDomain ("" when there is no domain to give it); never with a password.
 std::string sipAddressOf(const std::string &value, const std::string &sipDomain);
 
 // The entries found; empty on any failure, with the reason in *error.

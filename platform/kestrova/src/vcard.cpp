@@ -9,6 +9,7 @@
 #include "kestrova/friend.h"
 #include "locked.h"
 #include "text.h"
+#include "without_password.h"
 
 #include <algorithm>
 #include <cctype>
@@ -106,11 +107,26 @@ std::string encodeParam(const std::string &value) {
 	return encoded.find_first_of(",;:") == std::string::npos ? encoded : '"' + encoded + '"';
 }
 
-// A SIP address without its password, whoever wrote the card: the card is shown, stored and sent
-// to servers, and no callee needs it. Any other text stays as it is.
-std::string withoutPassword(const std::string &text) {
-	const auto address = Address::parse(text);
-	return address && !address->getPassword().empty() ? address->asString() : text;
+// An IMPP or X-SIP value as a URI: writers that escape it as text send "\:", "\;" and "\,",
+// which no URI holds, and an escaped line break, which no URI holds either. Another backslash
+// stays: it is a display name's quoted pair, or no address at all.
+std::string uriValue(const std::string &value) {
+	const std::string text = singleLine(value);
+	std::string result;
+	for (size_t i = 0; i < text.size(); ++i) {
+		const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+		if (text[i] != '\\' || !next) {
+			result += text[i];
+		} else if (next == ':' || next == ';' || next == ',') {
+			result += next;
+			++i;
+		} else if (next == 'n' || next == 'N') {
+			++i;
+		} else {
+			result += text.substr(i++, 2);
+		}
+	}
+	return text::trim(result);
 }
 
 // An inline vCard 3.0 picture becomes a data URI.
@@ -134,7 +150,7 @@ KESTROVA_LOCKED_GETTER(Vcard, std::list<std::string>, getSipAddresses, mSipAddre
 void Vcard::setSipAddresses(const std::list<std::string> &addresses) {
 	std::list<std::string> kept;
 	for (const auto &address : addresses)
-		kept.push_back(withoutPassword(address));
+		kept.push_back(detail::addressWithoutPassword(address));
 	std::lock_guard<std::mutex> guard(mMutex);
 	mSipAddresses = std::move(kept);
 }
@@ -211,8 +227,7 @@ std::shared_ptr<Vcard> Vcard::parse(const std::string &text) {
 		} else if (property.name == "UID") {
 			card->setUid(text::trim(unescapeText(value)));
 		} else if (property.name == "IMPP" || property.name == "X-SIP") {
-			if (const std::string address = text::trim(singleLine(value)); !address.empty())
-				addresses.push_back(address);
+			if (const std::string address = uriValue(value); !address.empty()) addresses.push_back(address);
 		} else if (property.name == "TEL") {
 			// Trimmed once the control characters are out: what is written reads back the same.
 			std::string number = text::trim(unescapeText(value));

@@ -9,6 +9,7 @@
 
 #include <kestrova/address.h>
 #include <kestrova/factory.h>
+#include <kestrova/friend.h>
 
 namespace {
 void showInvalidAddress() {
@@ -20,6 +21,14 @@ QString addressOf(const QVariant &entry) {
 }
 QString labelOf(const QVariant &entry) {
 	return entry.toMap().value(QStringLiteral("label")).toString();
+}
+// A number as typed, but for the password of an address typed in its place: no callee needs it,
+// and the entry is shown and stored. The core keeps numbers so; a text without "@" holds no
+// password and stays exactly as typed.
+QString keptNumber(const QString &number) {
+	if (!number.contains(QLatin1Char('@'))) return number;
+	const auto kept = kestrova::Factory::get()->createFriendPhoneNumber(UtilsBase::appStringToCoreString(number), "");
+	return UtilsBase::coreStringToAppString(kept->getPhoneNumber());
 }
 } // namespace
 
@@ -125,7 +134,7 @@ void FriendCore::onStarredChanged(bool starred) {
 // Phone numbers -----------------------------------------------------------------------------
 
 void FriendCore::appendPhoneNumber(const QString &label, const QString &number) {
-	mPhoneNumberList.append(UtilsBase::createFriendAddressVariant(label, number));
+	mPhoneNumberList.append(UtilsBase::createFriendAddressVariant(label, keptNumber(number)));
 	emit phoneNumberChanged();
 	markUnsaved();
 }
@@ -143,9 +152,9 @@ void FriendCore::removePhoneNumber(int index) {
 void FriendCore::setPhoneNumberAt(int index, const QString &label, const QString &phoneNumber) {
 	if (index < 0 || index >= mPhoneNumberList.size()) return;
 	const QVariant &entry = mPhoneNumberList.at(index);
-	if (addressOf(entry) == phoneNumber) return;
-	mPhoneNumberList[index] =
-	    UtilsBase::createFriendAddressVariant(label.isEmpty() ? labelOf(entry) : label, phoneNumber);
+	const QString kept = keptNumber(phoneNumber);
+	if (addressOf(entry) == kept) return;
+	mPhoneNumberList[index] = UtilsBase::createFriendAddressVariant(label.isEmpty() ? labelOf(entry) : label, kept);
 	emit phoneNumberChanged();
 	markUnsaved();
 }

@@ -24,7 +24,8 @@ namespace sim {
 void setFriendDevices(const std::shared_ptr<Friend> &contact, const std::list<std::shared_ptr<FriendDevice>> &devices);
 } // namespace sim
 
-// A phone number of a contact with its label ("" when none). Immutable.
+// A phone number of a contact with its label ("" when none). Immutable. An address given in place
+// of a number is kept without its password.
 class FriendPhoneNumber {
 public:
 	FriendPhoneNumber(std::string phoneNumber, std::string label);

@@ -37,10 +37,12 @@ public:
 	std::string getUid() const;
 	void setUid(const std::string &uid);
 
-	// IMPP values, in card order; a SIP address is kept without its password.
+	// IMPP and X-SIP values, in card order, read as URIs also where a writer escaped them as text;
+	// a SIP address is kept without its password.
 	std::list<std::string> getSipAddresses() const;
 	void setSipAddresses(const std::list<std::string> &addresses);
-	// TEL values with their TYPE as label, in card order.
+	// TEL values with their TYPE as label, in card order; an address in place of a number is kept
+	// without its password, as every FriendPhoneNumber.
 	std::list<std::shared_ptr<FriendPhoneNumber>> getPhoneNumbersWithLabel() const;
 	void setPhoneNumbersWithLabel(const std::list<std::shared_ptr<FriendPhoneNumber>> &numbers);
 
