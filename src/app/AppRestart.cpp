@@ -9,6 +9,7 @@
 #include "core/conference/ConferenceInfoList.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendsManager.h"
+#include "tool/ReleasePictures.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -69,6 +70,7 @@ void App::clean() {
 		// The driver reads the notifier from the core thread: it goes out of reach first.
 		setNotifier(nullptr);
 		delete mEngine.get();
+		orvelle::releaseCachedPictures();
 	}
 	mSettings.reset();
 	// Deferred deletions, and work queued to this thread, get half a second to run.

@@ -1,3 +1,4 @@
+#include "SanitizerSlowdown.h"
 #include "SendFixture.h"
 #include "TestRegistry.h"
 
@@ -280,10 +281,15 @@ private slots:
 		// The reload after the burst shows what the server has (the SMS still on its way aside).
 		const int histories = calls("getSmsMessagesV2");
 		mService->refresh();
-		QTRY_VERIFY(calls("getSmsMessagesV2") > histories);
-		QTRY_VERIFY(read("historyReady").toBool() && !Tovik7ServiceTestAccess::reloadTimer(*mService).isActive() &&
-		            Tovik7ServiceTestAccess::pending(*mService) == 1 &&
-		            Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		// Four thousand frames come through the channel first: under a sanitizer on a loaded machine
+		// that alone passed Qt Test's five seconds.
+		constexpr int BurstTimeout = 30000 * orvelle::test::SanitizerSlowdown;
+		QTRY_VERIFY_WITH_TIMEOUT(calls("getSmsMessagesV2") > histories, BurstTimeout);
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool() &&
+		                             !Tovik7ServiceTestAccess::reloadTimer(*mService).isActive() &&
+		                             Tovik7ServiceTestAccess::pending(*mService) == 1 &&
+		                             Tovik7ServiceTestAccess::replies(*mService).isEmpty(),
+		                         BurstTimeout);
 		QCOMPARE(ids(shown()), QStringList({"h1", "h2", "n1"}));
 		QCOMPARE(byId(shown(), "h1").value("reactionVersion"), 2);
 		QCOMPARE(byId(shown(), "h1").value("reactions").toMap().value(Heart).toList().size(), 2);

@@ -1,6 +1,6 @@
 // Shared main of the grouped test executables that stand on the whole program: the application
 // object is the program's own App.
-#include "ReleasePictures.h"
+#include "tool/ReleasePictures.h"
 #include "TestRegistry.h"
 
 #include "app/App.h"
@@ -16,7 +16,7 @@ public:
 	~TestApp() override {
 #if defined(__SANITIZE_ADDRESS__)
 		clean();
-		orvelle::test::releaseCachedPictures();
+		orvelle::releaseCachedPictures();
 #endif
 	}
 };

@@ -2,7 +2,7 @@
 // the program, on an offscreen screen of a fixed size (tests/view/screens, 1920×1080 unless
 // QT_QPA_PLATFORM names another), plus the test-only singleton TestProbe and recording fakes of
 // the singletons the program does not register yet (tests/view/fakes, see README.md).
-#include "ReleasePictures.h"
+#include "tool/ReleasePictures.h"
 #include "TestProbe.h"
 #include "TestRegistry.h"
 
@@ -168,7 +168,7 @@ int main(int argc, char *argv[]) {
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	// Windows a test made for itself (calls windows) went with their file; their pictures'
 	// textures go now.
-	orvelle::test::releaseCachedPictures();
+	orvelle::releaseCachedPictures();
 	return status;
 }
 
