@@ -48,10 +48,11 @@ QString UtilsBase::getSafeFilePath(const QString &path, bool *ok) {
 	return free;
 }
 
-QString UtilsBase::getFreeNumberedPath(const std::function<QString(int)> &nameFor, int last) {
+QString UtilsBase::getFreeNumberedPath(const std::function<QString(int)> &nameFor, int last,
+                                       const std::function<bool(const QString &)> &taken) {
 	for (int n = 1; n <= last; ++n) {
 		QString candidate = nameFor(n);
-		if (!QFileInfo::exists(candidate)) return candidate;
+		if (!QFileInfo::exists(candidate) && !(taken && taken(candidate))) return candidate;
 	}
 	return QString();
 }
