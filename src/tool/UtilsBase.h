@@ -64,6 +64,9 @@ public:
 	// A free path next to `path`: the path itself, or "stem (n).suffix" for n up to 99 (numbered
 	// before the first dot). Empty, with *ok false, when all 99 are taken.
 	static QString getSafeFilePath(const QString &path, bool *ok = nullptr);
+	// The local name of a file whose name came from outside (a peer, a server): the one rule of
+	// FileNameLimit::safeName, for the saves QML proposes.
+	Q_INVOKABLE static QString safeFileName(const QString &name);
 	// "yyyy-MM-dd_hh-mm-ss_from_to", the names stripped of characters unfit for file names.
 	static QString generateSavedFilename(const QString &from, const QString &to);
 	// SHA-256 of the file as lower-case hex; empty when it cannot be read.

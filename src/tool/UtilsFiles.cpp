@@ -57,6 +57,10 @@ QString UtilsBase::getFreeNumberedPath(const std::function<QString(int)> &nameFo
 	return QString();
 }
 
+QString UtilsBase::safeFileName(const QString &name) {
+	return FileNameLimit::safeName(name);
+}
+
 QString UtilsBase::generateSavedFilename(const QString &from, const QString &to) {
 	static const QRegularExpression unfit(QStringLiteral("[<>:\"/\\\\?*+|_-]+"));
 	auto clean = [](QString text) { return text.remove(unfit); };
