@@ -264,11 +264,13 @@ public:
 	Q_INVOKABLE void openRoom(const QString &id, const QString &title);
 	// The teammate's direct room, made when there is none.
 	Q_INVOKABLE void openPerson(const QString &userId, const QString &name);
+	// Refused ("Enter a valid phone number.") when the number holds a letter or an extension.
 	Q_INVOKABLE void openSms(const QString &number);
 	Q_INVOKABLE QString smsNumberForAddress(const QString &address) const;
 	Q_INVOKABLE void startSmsFromCall(const QString &address);
-	// Digits only; exactly 10 of them get a leading "1", or keep their "+" when written after one
-	// (they carry their own country code). Reading the result again gives it unchanged.
+	// Digits only; exactly 10 of them get a leading "1", or keep their "+" when one comes before
+	// the first digit (they carry their own country code). Reading the result again gives it
+	// unchanged.
 	static QString phone(const QString &text);
 	// Stable sort by the text of key: descending case-sensitive, ascending case-insensitive.
 	static QVariantList sorted(const QJsonArray &items, const QString &key, bool descending);

@@ -18,13 +18,19 @@ bool succeeded(bool ok, const QJsonValue &result) {
 
 QString Tovik7Service::phone(const QString &text) {
 	QString digits;
-	for (const QChar c : text)
-		if (c >= '0' && c <= '9') digits += c;
+	bool countryCode = false;
+	for (const QChar c : text) {
+		if (c >= '0' && c <= '9')
+			digits += c;
+		else if (c == '+' && digits.isEmpty())
+			countryCode = true;
+	}
 	if (digits.size() != 10) return digits;
-	// Ten digits are a North American number without its country code, unless given after a "+":
-	// then they carry their own code, and a "1" would name another party ("+47 22 12 34 56"). The
-	// "+" stays, so that the number reads the same when it is read again.
-	return text.trimmed().startsWith('+') ? '+' + digits : '1' + digits;
+	// Ten digits are a North American number without its country code, unless a "+" comes before
+	// the first digit ("+47 22 12 34 56", "(+47) 22 12 34 56", "tel:+4722123456"): then they carry
+	// their own code, and a "1" would name another party. The "+" stays, so that the number reads
+	// the same when it is read again.
+	return countryCode ? '+' + digits : '1' + digits;
 }
 
 namespace {
@@ -306,10 +312,22 @@ void Tovik7Service::openPerson(const QString &userId, const QString &name) {
 	    true);
 }
 
+namespace {
+// Whether the text is a number and nothing else: a letter or an extension's mark makes its digits
+// another party's ("+1 800 FLOWERS" is not 1800, "555-0100 ext. 12" not 555010012), and no
+// letter is read as a digit. A "tel:" before it names no other party.
+bool numberAlone(const QString &text) {
+	static const QRegularExpression scheme(QStringLiteral("^\\s*tel:"), QRegularExpression::CaseInsensitiveOption);
+	const QString number = QString(text).remove(scheme);
+	return std::none_of(number.cbegin(), number.cend(),
+	                    [](QChar c) { return c.isLetter() || QStringView(u"#*,;").contains(c); });
+}
+} // namespace
+
 void Tovik7Service::openSms(const QString &number) {
 	static const QRegularExpression valid(QStringLiteral("^\\+?[0-9]{3,15}$"));
 	const QString digits = phone(number);
-	if (!valid.match(digits).hasMatch()) {
+	if (!numberAlone(number) || !valid.match(digits).hasMatch()) {
 		fail(QStringLiteral("Enter a valid phone number."));
 		return;
 	}

@@ -7,7 +7,9 @@
 
 QString Tovik7SmsAddress::fromCall(const QString &address) {
 	static const QRegularExpression scheme(QStringLiteral("^(sips?|tel):"), QRegularExpression::CaseInsensitiveOption);
-	static const QRegularExpression numeric(QStringLiteral("^\\+?[0-9 ().-]+$"));
+	// Digits, blanks, brackets, dots and hyphens, and a "+" for the country code before the first
+	// digit ("+47 …", "(+47) …").
+	static const QRegularExpression numeric(QStringLiteral("^[ ().-]*\\+?[0-9 ().-]+$"));
 	QString text = address.trimmed();
 	if (text.contains('<')) {
 		const qsizetype open = text.indexOf('<');

@@ -56,13 +56,17 @@ public:
 	// File storage is never encrypted in this program (the settings store answers false): a file
 	// on disk can always be probed, and a plain copy is made only when asked for.
 	static constexpr bool VfsEncrypted = false;
-	// The first of nameFor(1), nameFor(2)... nameFor(last) that names no existing file; empty
-	// when all of them are taken.
+	// The first of nameFor(1), nameFor(2)... nameFor(last) that names no existing file, nor one
+	// that taken (when given) answers true for; empty when all of them are taken.
 	static QString getFreeNumberedPath(const std::function<QString(int)> &nameFor,
-	                                   int last = std::numeric_limits<int>::max());
+	                                   int last = std::numeric_limits<int>::max(),
+	                                   const std::function<bool(const QString &)> &taken = {});
 	// A free path next to `path`: the path itself, or "stem (n).suffix" for n up to 99 (numbered
 	// before the first dot). Empty, with *ok false, when all 99 are taken.
 	static QString getSafeFilePath(const QString &path, bool *ok = nullptr);
+	// The local name of a file whose name came from outside (a peer, a server): the one rule of
+	// FileNameLimit::safeName, for the saves QML proposes.
+	Q_INVOKABLE static QString safeFileName(const QString &name);
 	// "yyyy-MM-dd_hh-mm-ss_from_to", the names stripped of characters unfit for file names.
 	static QString generateSavedFilename(const QString &from, const QString &to);
 	// SHA-256 of the file as lower-case hex; empty when it cannot be read.

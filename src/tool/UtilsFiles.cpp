@@ -31,23 +31,34 @@ QString UtilsBase::getSafeFilePath(const QString &path, bool *ok) {
 	const QString base = info.baseName();
 	const QString suffix = info.completeSuffix();
 	// One-pass arg() so a "%" in the name is never taken for a placeholder. A name without a
-	// suffix keeps the pattern's dot: "notes" becomes "notes (1).". The number and suffix stay
-	// whole; the base gives way when the name would pass the file system's limit.
+	// suffix keeps the pattern's dot: "notes" becomes "notes (1).". The number stays whole, and
+	// the name within the file system's limit: the base gives way first; a suffix too long for
+	// the number as well ("a.b.c.…") keeps its extension and gives way in its middle.
 	const auto nameFor = [&](int n) {
-		const QString tail = QStringLiteral(" (%1).%2").arg(QString::number(n), suffix);
-		return folder + FileNameLimit::leftBytes(base, FileNameLimit::NameBytes - tail.toUtf8().size()) + tail;
+		const QString number = QStringLiteral(" (%1)").arg(n);
+		const QString rest = QStringLiteral(".%1").arg(suffix);
+		const qsizetype room = FileNameLimit::NameBytes - FileNameLimit::bytes(number);
+		if (FileNameLimit::bytes(rest) <= room)
+			return folder + FileNameLimit::leftBytes(base, room - FileNameLimit::bytes(rest)) + number + rest;
+		const QString head = FileNameLimit::leftBytes(base, room / 2);
+		return folder + head + number + FileNameLimit::fit(rest, room - FileNameLimit::bytes(head));
 	};
 	const QString free = getFreeNumberedPath(nameFor, MaxSafeFileNumber);
 	if (ok) *ok = !free.isEmpty();
 	return free;
 }
 
-QString UtilsBase::getFreeNumberedPath(const std::function<QString(int)> &nameFor, int last) {
+QString UtilsBase::getFreeNumberedPath(const std::function<QString(int)> &nameFor, int last,
+                                       const std::function<bool(const QString &)> &taken) {
 	for (int n = 1; n <= last; ++n) {
 		QString candidate = nameFor(n);
-		if (!QFileInfo::exists(candidate)) return candidate;
+		if (!QFileInfo::exists(candidate) && !(taken && taken(candidate))) return candidate;
 	}
 	return QString();
+}
+
+QString UtilsBase::safeFileName(const QString &name) {
+	return FileNameLimit::safeName(name);
 }
 
 QString UtilsBase::generateSavedFilename(const QString &from, const QString &to) {

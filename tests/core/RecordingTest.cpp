@@ -82,6 +82,8 @@ private slots:
 		                                   << "alice";
 		QTest::newRow("empty before the last _") << "2024-05-01_10-11-12__bob.mkv" << may << "bob"
 		                                         << "bob";
+		QTest::newRow("numbered, a dot in the name") << "2024-05-01_10-11-12_john.doe_ (1).mkv" << may << "john.doe"
+		                                             << "john.doe";
 		QTest::newRow("voice message") << "vocal_2024-05-01_10-11-12-345.mka" << may << ""
 		                               << "vocal_2024-05-01_10-11-12-345";
 		QTest::newRow("impossible date") << "2024-13-40_10-11-12_alice_.mkv" << QDateTime() << "alice"

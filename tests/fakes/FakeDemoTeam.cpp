@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -109,8 +110,9 @@ FakeDemoTeam::FakeDemoTeam(FakeTovik7Server &server, FakeChatServer &chat, const
 	// A number without messages yet is a conversation still to start: an empty history.
 	chat.on("getSmsMessagesV2", [this](const QJsonObject &request) {
 		const QJsonArray params = request.value("params").toArray();
-		const QString phone = digits(params.at(0).toString());
-		if (phone.size() < 3 || phone.size() > 15) return failure(FakeChatServer::InvalidParams, "No such number.");
+		const QString phone = number(params.at(0).toString());
+		if (digits(phone).size() < 3 || digits(phone).size() > 15)
+			return failure(FakeChatServer::InvalidParams, "No such number.");
 		const Party *found = party(phone);
 		return page(found ? found->messages : QJsonArray(), params.at(1));
 	});
@@ -454,8 +456,13 @@ QString FakeDemoTeam::digits(const QString &text) {
 	return result;
 }
 
+QString FakeDemoTeam::number(const QString &text) {
+	const qsizetype first = text.indexOf(QRegularExpression("[0-9]"));
+	return (first > 0 && text.left(first).contains('+') ? "+" : "") + digits(text);
+}
+
 const FakeDemoTeam::Party *FakeDemoTeam::party(const QJsonValue &phone) const {
-	const QString wanted = digits(phone.toString());
+	const QString wanted = number(phone.toString());
 	for (const Party &party : mParties)
 		if (party.phone == wanted) return &party;
 	return nullptr;

@@ -119,6 +119,9 @@ private:
 	const Party *party(const QJsonValue &phone) const;
 	const Member *member(const QString &id) const;
 	static QString digits(const QString &text);
+	// A party's number as the service keeps it: its digits, after the "+" that comes before the
+	// first of them (a country code the number carries).
+	static QString number(const QString &text);
 	static int unread(const QJsonArray &messages, const std::function<bool(const QJsonObject &)> &inbound);
 	Result markRead(const QJsonObject &request, bool sms);
 	static QJsonArray markMessages(QJsonArray &messages, const QJsonArray &ids);

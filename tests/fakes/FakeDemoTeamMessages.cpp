@@ -126,8 +126,9 @@ void FakeDemoTeam::answerInRoom(qint64 roomId) {
 // A number the user never texted becomes a new party, which answers like 15550198765 does.
 FakeDemoTeam::Result FakeDemoTeam::sendSms(const QJsonObject &request) {
 	const QJsonArray params = request.value("params").toArray();
-	const QString phone = digits(params.at(0).toString());
-	if (phone.size() < 3 || phone.size() > 15) return failure(FakeChatServer::InvalidParams, "No such number.");
+	const QString phone = number(params.at(0).toString());
+	if (digits(phone).size() < 3 || digits(phone).size() > 15)
+		return failure(FakeChatServer::InvalidParams, "No such number.");
 	if (digits(params.at(1).toString()) != mSenderNumber)
 		return failure(FakeChatServer::InvalidParams, "That number may not send text messages.");
 	if (const QString invalid = invalidMessage(params.at(4), params.at(2), params.at(3)); !invalid.isEmpty())

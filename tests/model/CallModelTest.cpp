@@ -247,8 +247,9 @@ private slots:
 		QVERIFY(!params->cameraEnabled());
 		const QString recordFile = QString::fromStdString(params->getRecordFile());
 		QVERIFY2(recordFile.startsWith(Paths::getCapturesDirPath()), qPrintable(recordFile));
-		QVERIFY2(QRegularExpression(R"(/\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_ann_\.mkv$)").match(recordFile).hasMatch(),
-		         qPrintable(recordFile));
+		QVERIFY2(
+		    QRegularExpression(R"(/\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_ann_( \(\d+\))?\.mkv$)").match(recordFile).hasMatch(),
+		    qPrintable(recordFile));
 		QCOMPARE(uri(params->getAccount()->getParams()->getIdentityAddress()), QString("sip:ann@example.org"));
 	}
 

@@ -119,7 +119,10 @@ private slots:
 		if (accepted) {
 			QVERIFY(!call->getCurrentParams()->cameraEnabled()); // without video
 			QCOMPARE(call->getCurrentParams()->getVideoDirection(), kestrova::MediaDirection::RecvOnly);
-			QVERIFY(QString::fromStdString(call->getCurrentParams()->getRecordFile()).endsWith("_ann_.mkv"));
+			// Numbered after a call of the same second.
+			const QString recordFile = QString::fromStdString(call->getCurrentParams()->getRecordFile());
+			QVERIFY2(QRegularExpression(R"(_ann_( \(\d+\))?\.mkv$)").match(recordFile).hasMatch(),
+			         qPrintable(recordFile));
 		} else {
 			const auto rules = mNotifier->get()->calls().last();
 			QVERIFY(rules.account);

@@ -99,14 +99,46 @@ private slots:
 		QCOMPARE(onlyCall()->getParams()->getMediaEncryption(), kestrova::MediaEncryption::None);
 	}
 
-	// A recording started later is written in the captures folder, named after the callee.
+	// A recording started later is written in the captures folder, named after the callee (and
+	// numbered after a call with the callee in the same second).
 	void recordFileName() {
 		addAccount(fixture(), "sip:ann@example.org", true);
 		QCOMPARE(createCall("alice"), Creation::Placed);
 		const QString file = QString::fromStdString(onlyCall()->getParams()->getRecordFile());
 		const QRegularExpression name(QRegularExpression::escape(Paths::getCapturesDirPath()) +
-		                              R"(\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}_alice_\.mkv)");
+		                              R"(\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}_alice_( \(\d+\))?\.mkv$)");
 		QVERIFY2(name.match(file).hasMatch(), qPrintable(file));
+	}
+
+	// Two calls with one peer in one second record into two files, numbered as other saves are:
+	// both were named alike, and the second recording replaced the first. The number comes
+	// before ".mkv", where the recordings list still reads the peer's name.
+	void recordFilesOfOnePeerInOneSecond() {
+		addAccount(fixture(), "sip:ann@example.org", true);
+		QStringList files;
+		// Named by the second: two calls across the turn of a second are named apart anyway.
+		for (int attempt = 0; attempt < 3 && (files.size() < 2 || files[0].left(19) != files[1].left(19)); ++attempt) {
+			runInCoreThread([&] { fixture().core()->terminateAllCalls(); });
+			files.clear();
+			for (int call = 0; call < 2; ++call) {
+				QCOMPARE(createCall("john.doe"), Creation::Placed);
+				const auto calls =
+				    inCore<std::list<std::shared_ptr<kestrova::Call>>>([&] { return fixture().core()->getCalls(); });
+				QStringList all;
+				for (const auto &placed : calls)
+					all << QString::fromStdString(placed->getParams()->getRecordFile())
+					           .mid(Paths::getCapturesDirPath().size());
+				for (const QString &file : files)
+					all.removeOne(file);
+				QCOMPARE(all.size(), 1);
+				files << all.first();
+			}
+		}
+		QCOMPARE(files[0].left(19), files[1].left(19));
+		QVERIFY2(files[0] != files[1], qPrintable(files[0]));
+		for (const QString &file : files)
+			QVERIFY2(QRegularExpression(R"(^[0-9_-]{19}_john\.doe_( \(\d+\))?\.mkv$)").match(file).hasMatch(),
+			         qPrintable(file));
 	}
 
 	// The peer's user name in a recording's file name: 300 CJK characters made a name the file

@@ -133,6 +133,9 @@ private slots:
 		QTest::newRow("SMS party") << true << "15550198765" << SenderNumber;
 		QTest::newRow("new number") << true << "5550142" << SenderNumber;
 		QTest::newRow("new number of eleven digits") << true << "15555550142" << SenderNumber;
+		// A number abroad keeps its "+", as the service keeps it: its messages came back without it,
+		// for 1 472 212 3456.
+		QTest::newRow("new number abroad") << true << "+4722123456" << SenderNumber;
 	}
 	void answers() {
 		QFETCH(bool, sms);
@@ -147,8 +150,12 @@ private slots:
 			openRoom(target, "Sales team");
 		mService->sendMessage("Hello from the demo", sender, {}, {});
 		QTRY_COMPARE(read(unread).toInt(), before + 1);
-		QTRY_COMPARE(field(mService->messages(), "msg").last(2),
-		             (QStringList{"Hello from the demo", "Got it, thanks!"}));
+		// Fewer than two shown is a failure, not a crash.
+		const auto lastTwo = [this] {
+			const QStringList shown = field(mService->messages(), "msg");
+			return shown.mid(qMax<qsizetype>(0, shown.size() - 2));
+		};
+		QTRY_COMPARE(lastTwo(), (QStringList{"Hello from the demo", "Got it, thanks!"}));
 		QVERIFY(read("error").toString().isEmpty());
 		QTRY_VERIFY(field(read(sms ? "smsParties" : "rooms").toList(), sms ? "phone" : "id").contains(target));
 	}

@@ -274,6 +274,10 @@ private slots:
 		                                                    << "+4722123456";
 		QTest::newRow("percent-encoded, ten digits abroad") << "sip:%2B4930123456@example.org"
 		                                                    << "+4930123456";
+		QTest::newRow("plus in brackets") << "\"Ann\" <tel:(+47) 22 12 34 56>"
+		                                  << "+4722123456";
+		QTest::newRow("plus after a digit") << "sip:47+22123456@example.org"
+		                                    << "";
 		QTest::newRow("a name") << "sip:ann@example.org"
 		                        << "";
 		QTest::newRow("six digits") << "sip:123456@example.org"
@@ -312,6 +316,14 @@ private slots:
 		                                    << "+4722123456";
 		QTest::newRow("plus, twelve digits") << "+44 20 7946 0958"
 		                                     << "442079460958";
+		// A "+" before the first digit is the country code's, wherever it stands: guards "(+47)" and
+		// "tel:+47" read as 1 472 212 3456.
+		QTest::newRow("plus in brackets") << "(+47) 22 12 34 56"
+		                                  << "+4722123456";
+		QTest::newRow("plus after tel:") << "tel:+4722123456"
+		                                 << "+4722123456";
+		QTest::newRow("plus after a digit") << "555+010-0199"
+		                                    << "15550100199";
 	}
 	// Read again (a notification's target, a party opened again), a number names the same party.
 	void phones() {

@@ -355,6 +355,18 @@ private slots:
 		                            << "";
 		QTest::newRow("sixteen digits") << "1234567890123456"
 		                                << "";
+		QTest::newRow("ten digits abroad, plus in brackets") << "(+47) 22 12 34 56"
+		                                                     << "+4722123456";
+		QTest::newRow("ten digits abroad, tel:") << "tel:+4722123456"
+		                                         << "+4722123456";
+		// Letters and an extension are no part of the number: its digits alone named another
+		// party (1800, 555010012).
+		QTest::newRow("letters") << "+1 800 FLOWERS"
+		                         << "";
+		QTest::newRow("an extension") << "555-0100 ext. 12"
+		                              << "";
+		QTest::newRow("an extension after #") << "555 010 0199#12"
+		                                      << "";
 	}
 	void openingSms() {
 		QFETCH(QString, typed);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -79,6 +80,18 @@ private slots:
 		// Guards against "%" sequences in a name being taken for placeholders.
 		QTest::newRow("percent in name") << QStringList{"50%2.txt"} << "50%2.txt" << false << "50%2 (1).txt" << true;
 		QTest::newRow("1 to 98 taken, the 99th free") << taken(98) << "a.txt" << false << "a (99).txt" << true;
+		// A numbered name stays within the file system's 255 bytes, its number kept: the suffix kept
+		// whole made 259 bytes of a name of 255 with many dots, and the shorter base kept half an
+		// accented letter.
+		const QString dots = QString(".b").repeated(127);
+		QTest::newRow("many dots") << QStringList{"a" + dots} << "a" + dots << false
+		                           << "a (1)" + QString(".b").repeated(125) << true;
+		const QString han = QString::fromUtf8("\xe5\xa0\xb1");
+		QTest::newRow("long non-Latin suffix") << QStringList{"a." + han.repeated(84)} << "a." + han.repeated(84)
+		                                       << false << "a (1)." + han.repeated(83) << true;
+		const QString accented = han.repeated(82) + QString::fromUtf8("e\xcc\x81");
+		QTest::newRow("accent at the cut")
+		    << QStringList{accented + ".txt"} << accented + ".txt" << false << han.repeated(82) + " (1).txt" << true;
 		QTest::newRow("all 99 taken") << taken(99) << "a.txt" << false << QString() << false;
 	}
 
@@ -101,6 +114,7 @@ private slots:
 		QDir::setCurrent(current);
 		const QString answer = existing.isEmpty() ? asked : dir.filePath(expected);
 		QCOMPARE(result, expected.isEmpty() ? QString() : answer);
+		QVERIFY2(QFileInfo(result).fileName().toUtf8().size() <= 255, qPrintable(result));
 		QCOMPARE(success, ok);
 		QCOMPARE(withoutFlag, result);
 	}

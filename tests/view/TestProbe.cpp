@@ -1,4 +1,5 @@
 #include "TestProbe.h"
+#include "ReceivedFileNames.h"
 #include "TestRegistry.h"
 
 #include "app/App.h"
@@ -295,6 +296,27 @@ QString TestProbe::writeRingtoneCatalog(const QVariantList &entries) {
 	QFile json(folder + "/tovik7/ringtones/catalog.json");
 	if (json.open(QIODevice::WriteOnly)) json.write(QJsonDocument(catalog).toJson());
 	return folder;
+}
+
+QVariantList TestProbe::receivedFileNames() const {
+	// The table's rows are written as newRow(tag) << name << safe << extension.
+	struct Row {
+		QVariantMap &entry;
+		int column = 0;
+		Row &operator<<(const QString &value) {
+			static const char *const Keys[] = {"name", "safe", "extension"};
+			entry.insert(QString::fromLatin1(Keys[column++]), value);
+			return *this;
+		}
+	};
+	std::list<QVariantMap> entries;
+	std::list<Row> rows;
+	orvelle::test::receivedFileNameRows([&](const char *tag) -> Row & {
+		entries.push_back({{"tag", QString::fromUtf8(tag)}});
+		rows.push_back(Row{entries.back()});
+		return rows.back();
+	});
+	return QVariantList(entries.cbegin(), entries.cend());
 }
 
 QVariantList TestProbe::ringtonePresets(const QString &packageFolder, const QString &currentPath) const {

@@ -134,6 +134,10 @@ public:
 	// {"path", "error"}
 	Q_INVOKABLE QVariantMap importRingtone(const QUrl &source, const QString &storeFolder) const;
 
+	// The table of names a peer or a server may give a file (support/ReceivedFileNames.h), for a
+	// QML road that saves a received file: {"tag", "name", "safe", "extension"} per row.
+	Q_INVOKABLE QVariantList receivedFileNames() const;
+
 	// The display-sleep requests that DesktopToolsCpp holds, counted by a recording inhibitor put
 	// in place of the desktop's at the first call.
 	Q_INVOKABLE int screenSaverInhibitions();

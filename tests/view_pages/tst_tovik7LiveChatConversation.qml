@@ -2,6 +2,7 @@ import QtQuick
 import QtCore
 import QtTest
 import Kestrova
+import OrvelleTest
 
 // The open live chat conversation over the recording service: header and its dialogs, the
 // message rows with their attachments, copy and visitor context, the preview's save name, and
@@ -607,21 +608,11 @@ TestCase {
 		verify(page.followLatest);
 	}
 
-	// The preview's "Save as" proposes the visitor's file name made safe, in the download folder.
+	// The preview's "Save as" proposes the visitor's file name made safe by the one rule of
+	// received names, in the download folder: the page's own rule cut at 180 characters without
+	// the extension and kept U+202E. A "#" is a part of the name, not a fragment of the address.
 	function test_previewSaveName_data() {
-		return [
-			{ tag: "parent folders", name: "../../.bashrc", file: ".bashrc" },
-			{ tag: "slash", name: "a/b.pdf", file: "b.pdf" },
-			{ tag: "backslash", name: "a\\b.pdf", file: "b.pdf" },
-			{ tag: "absolute", name: "/etc/passwd", file: "passwd" },
-			{ tag: "empty", name: "", file: "attachment" },
-			{ tag: "dot dot", name: "..", file: "attachment" },
-			{ tag: "dot", name: "x/.", file: "attachment" },
-			{ tag: "reserved characters", name: "x<y>.png", file: "xy.png" },
-			{ tag: "control characters", name: "a\u0007b:c?.png", file: "abc.png" },
-			{ tag: "long", name: "n".repeat(300) + ".png", file: "n".repeat(180) },
-			{ tag: "space and hash, not a fragment", name: "my photo #2.png", file: "my photo %232.png" }
-		];
+		return TestProbe.receivedFileNames().concat([{ tag: "space and hash", name: "my photo #2.png", safe: "my photo #2.png" }]);
 	}
 	function test_previewSaveName(data) {
 		open();
@@ -633,7 +624,9 @@ TestCase {
 		mouseClick(part(preview.contentItem, "livechatPreviewSave"));
 		const save = part(page, "livechatSave");
 		compare(String(save.source), "file:///tmp/cache/file.png");
-		compare(String(save.selectedFile), String(downloads) + "/" + data.file);
+		const proposed = String(save.selectedFile);
+		compare(decodeURIComponent(proposed), decodeURIComponent(String(downloads)) + "/" + data.safe);
+		verify(proposed.indexOf("#") < 0, proposed);
 		save.close();
 		mouseClick(part(preview.contentItem, "livechatPreviewCopy"));
 		compare(Tovik7.last("liveChat.copyImage"), ["file:///tmp/cache/file.png"]);

@@ -72,7 +72,12 @@ TestCase {
 		return [
 			{ tag: "ten digits", value: "5550102000", shown: "(555) 010-2000" },
 			{ tag: "eleven with 1", value: "15550102000", shown: "(555) 010-2000" },
-			{ tag: "punctuated eleven", value: "+1 (555) 010-2000", shown: "(555) 010-2000" },
+			// A number given with "+" shows it and its own digits: guards "+47 22 12 34 56" shown as
+			// (472) 212-3456 and "+1 (555) 010-2000" without its "+1".
+			{ tag: "punctuated eleven with plus", value: "+1 (555) 010-2000", shown: "+1 (555) 010-2000" },
+			{ tag: "eleven with plus", value: "+15550102000", shown: "+1 (555) 010-2000" },
+			{ tag: "ten abroad", value: "+4722123456", shown: "+4722123456" },
+			{ tag: "ten abroad, plus in brackets", value: "(+47) 22 12 34 56", shown: "(+47) 22 12 34 56" },
 			{ tag: "a number value", value: 5550102000, shown: "(555) 010-2000" },
 			{ tag: "eleven without 1", value: "25550102000", shown: "25550102000" },
 			{ tag: "twelve", value: "+44 20 7946 00001", shown: "+44 20 7946 00001" },
@@ -95,7 +100,13 @@ TestCase {
 			{ tag: "sixteen", value: "1234567890123456", phone: "1234567890123456", valid: false, digits: 16 },
 			{ tag: "letters", value: "call me", phone: "", valid: false, digits: 0 },
 			{ tag: "ten abroad", value: "+47 22 12 34 56", phone: "+4722123456", valid: true, digits: 10 },
-			{ tag: "twelve abroad", value: "+44 20 7946 0958", phone: "442079460958", valid: true, digits: 12 }
+			{ tag: "twelve abroad", value: "+44 20 7946 0958", phone: "442079460958", valid: true, digits: 12 },
+			{ tag: "ten abroad, plus in brackets", value: "(+47) 22 12 34 56", phone: "+4722123456", valid: true, digits: 10 },
+			{ tag: "ten abroad, tel:", value: "tel:+4722123456", phone: "+4722123456", valid: true, digits: 10 },
+			{ tag: "plus after a digit", value: "555+010-0199", phone: "15550100199", valid: true, digits: 10 },
+			// The service opens no conversation with the digits of a number with letters or an extension.
+			{ tag: "letters", value: "+1 800 FLOWERS", phone: "1800", valid: false, digits: 4 },
+			{ tag: "an extension", value: "555-0100 ext. 12", phone: "555010012", valid: false, digits: 9 }
 		]
 	}
 	function test_phone(data) {

@@ -896,7 +896,8 @@ TestCase {
 		page.sms = true
 		settle(page)
 		compare(findChild(row(page, "5550101000"), "tovik7ConversationName").text, "(555) 010-1000")
-		compare(findChild(row(page, party), "tovik7ConversationName").text, "(555) 010-2000")
+		// Stored with its "+": shown with it.
+		compare(findChild(row(page, party), "tovik7ConversationName").text, "+1 (555) 010-2000")
 		compare(findChild(row(page, "44 20 7946 0000"), "tovik7ConversationName").text, "44 20 7946 0000")
 		compare(findChild(row(page, party), "tovik7ConversationTile").text, "SMS")
 		compare(row(page, party).Accessible.name, party)

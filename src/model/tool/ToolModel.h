@@ -155,7 +155,8 @@ public:
 	                               kestrova::MediaEncryption encryption = kestrova::MediaEncryption::None,
 	                               QString *error = nullptr, QString *callee = nullptr);
 	// A new recording file of a call with that party, in the captures folder, named after its
-	// user name and the current time. The address may be null.
+	// user name and the current time, " (n)" before ".mkv" when a file or another call has that
+	// name. The address may be null.
 	static QString newRecordFilePath(const std::shared_ptr<const kestrova::Address> &address);
 	// A conference of the default account, with video and chat; null (and *error) without one.
 	static std::shared_ptr<kestrova::Conference> createConference(const QString &subject, QString *error = nullptr);

@@ -12,6 +12,10 @@
 #include "tool/file/FileNameLimit.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <kestrova/account.h>
 #include <kestrova/address.h>
 #include <kestrova/call.h>
@@ -23,6 +27,42 @@
 namespace {
 const QString Log = QStringLiteral("[ToolModel]: %1");
 
+// A free recording path for a call, in the folder. A call writes its file only as it records, so
+// two calls with one peer in one second would otherwise share one, and the second recording
+// replace the first: the paths already given count as taken, those of the last minute (a name
+// holds its second). The number goes before ".mkv", not before the first dot, so that the
+// recordings list still reads the peer of "…_john.doe_ (1).mkv".
+QString reserveRecordPath(const QString &folder, const QString &name) {
+	constexpr qint64 KeptMs = 60000;
+	constexpr int LastNumber = 99;
+	static QMutex lock;
+	static QElapsedTimer clock;
+	static QHash<QString, qint64> given;
+	QMutexLocker locker(&lock);
+	if (!clock.isValid()) clock.start();
+	const qint64 now = clock.elapsed();
+	for (auto it = given.begin(); it != given.end();)
+		it = now - it.value() > KeptMs ? given.erase(it) : std::next(it);
+	const QString wanted = folder + name;
+	QString path = wanted;
+	if (QFileInfo::exists(path) || given.contains(path)) {
+		const QFileInfo info(name);
+		const QString stem = info.completeBaseName();
+		const QString suffix = info.suffix();
+		path = UtilsBase::getFreeNumberedPath(
+		    [&](int n) {
+			    const QString tail = QStringLiteral(" (%1).%2").arg(QString::number(n), suffix);
+			    return folder + FileNameLimit::leftBytes(stem, FileNameLimit::NameBytes - FileNameLimit::bytes(tail)) +
+			           tail;
+		    },
+		    LastNumber, [](const QString &candidate) { return given.contains(candidate); });
+		// Ninety-nine recordings of one peer in one second: the last one keeps the name.
+		if (path.isEmpty()) path = wanted;
+	}
+	given.insert(path, now);
+	return path;
+}
+
 // End-to-end rather than point-to-point conferences, as the settings ask.
 bool endToEndConferences() {
 	const auto settings = SettingsModel::getInstance();
@@ -33,8 +73,8 @@ bool endToEndConferences() {
 QString ToolModel::newRecordFilePath(const std::shared_ptr<const kestrova::Address> &address) {
 	// The user name is the peer's: the file's name follows the rule of every name from outside.
 	const QString username = address ? UtilsBase::coreStringToAppString(address->getUsername()) : QString();
-	return Paths::getCapturesDirPath() +
-	       FileNameLimit::safeName(UtilsBase::generateSavedFilename(username, QString()) + ".mkv");
+	return reserveRecordPath(Paths::getCapturesDirPath(),
+	                         FileNameLimit::safeName(UtilsBase::generateSavedFilename(username, QString()) + ".mkv"));
 }
 
 ToolModel::CallCreation ToolModel::createCall(const QString &given, const QVariantMap &options,

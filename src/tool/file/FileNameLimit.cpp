@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringView>
+#include <QTextBoundaryFinder>
 
 namespace {
 qsizetype utf8Bytes(QStringView text) {
@@ -25,12 +26,22 @@ bool pairAt(QStringView text, qsizetype i) {
 	return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
 }
 
-// The UTF-16 length of the first count whole characters of text.
+// The last place at or before end where a character as it is seen ends: not between a letter and
+// its accent, inside a sequence of joined emoji or a flag's two letters, nor before a selector.
+qsizetype seenCharacterEnd(QStringView text, qsizetype end) {
+	if (end <= 0 || end >= text.size()) return end;
+	QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+	finder.setPosition(end);
+	return finder.isAtBoundary() ? end : qMax<qsizetype>(0, finder.toPreviousBoundary());
+}
+
+// The UTF-16 length of the longest start of text that holds at most count code points and ends
+// where a character as it is seen ends.
 qsizetype charactersEnd(QStringView text, qsizetype count) {
 	qsizetype end = 0;
 	for (qsizetype n = 0; n < count && end < text.size(); ++n)
 		end += pairAt(text, end) ? 2 : 1;
-	return end;
+	return seenCharacterEnd(text, end);
 }
 
 qsizetype characters(QStringView text) {
@@ -76,7 +87,11 @@ QString FileNameLimit::leftBytes(const QString &text, qsizetype maxBytes) {
 		bytes += size;
 		end += units;
 	}
-	return text.left(end);
+	return text.left(seenCharacterEnd(text, end));
+}
+
+qsizetype FileNameLimit::bytes(QStringView text) {
+	return utf8Bytes(text);
 }
 
 QString FileNameLimit::extension(const QString &name) {
@@ -118,13 +133,17 @@ QString FileNameLimit::safeName(const QString &name, qsizetype maxBytes) {
 		++start;
 	result = result.mid(start).trimmed();
 	if (result.isEmpty()) return QStringLiteral("Attachment");
+	const QString kept = extension(result);
+	const QString tail = kept.isEmpty() ? QString() : '.' + kept;
 	if (characters(result) > LongName) {
-		const QString kept = extension(result);
 		const QStringView stem =
 		    kept.isEmpty() ? QStringView(result) : QStringView(result).left(result.lastIndexOf('.'));
-		result = stem.left(charactersEnd(stem, KeptName)).toString() + (kept.isEmpty() ? QString() : '.' + kept);
+		result = stem.left(charactersEnd(stem, KeptName)).toString() + tail;
 	}
 	// Characters outside Latin take two to four bytes each: the file system counts bytes. A cut
-	// may end on a blank.
-	return fit(result, maxBytes).trimmed();
+	// may end on a blank. One character longer than what is left is not cut into: the name is
+	// then Attachment, with its extension.
+	result = fit(result, maxBytes).trimmed();
+	if (result.isEmpty() || result == tail) result = fit(QStringLiteral("Attachment") + tail, maxBytes);
+	return result;
 }

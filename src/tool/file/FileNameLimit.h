@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 class FileNameLimit {
 public:
@@ -20,14 +21,19 @@ public:
 	// "\\" both part folders); "_" for each control character (C0, DEL, C1), bidirectional control,
 	// line or paragraph separator, lone surrogate and < > : " | ? *; blanks at both ends and leading
 	// dots gone; "Attachment" when nothing is left; cut to KeptName characters when longer than
-	// LongName, then to maxBytes of UTF-8, at whole characters, the extension kept. Never empty,
-	// never "." or "..", and the same name again when given its own result.
+	// LongName, then to maxBytes of UTF-8, at whole characters (as they are seen, see leftBytes),
+	// the extension kept; "Attachment" and the extension when not one character of the name fits.
+	// Never empty, never "." or "..", and the same name again when given its own result.
 	static QString safeName(const QString &name, qsizetype maxBytes = NameBytes);
 	// The extension that name keeps when cut (without its dot); empty when it has none.
 	static QString extension(const QString &name);
 	// name when its UTF-8 fits in maxBytes; else its stem cut to the longest run of whole
-	// characters (a surrogate pair is one) that fits together with the extension.
+	// characters that fits together with the extension.
 	static QString fit(const QString &name, qsizetype maxBytes = NameBytes);
-	// The longest start of text made of whole characters with at most maxBytes of UTF-8.
+	// The longest start of text made of whole characters with at most maxBytes of UTF-8. A whole
+	// character is one as it is seen (a grapheme cluster): a letter with its accents, joined
+	// emoji, a flag, an emoji with its selector or skin tone; a surrogate pair is never split.
 	static QString leftBytes(const QString &text, qsizetype maxBytes);
+	// The bytes of text in UTF-8, a lone surrogate counted as the U+FFFD it is written as.
+	static qsizetype bytes(QStringView text);
 };

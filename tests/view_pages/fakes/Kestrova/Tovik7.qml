@@ -2,6 +2,7 @@ pragma Singleton
 import QtQuick
 import "../../../view/fakes"
 import "service"
+import "qrc:/qt/qml/Kestrova/view/Page/Main/Tovik7/Tovik7Messaging.js" as Messaging
 
 // The service singleton as the pages read it: plain properties a test sets, requests recorded.
 Recorder {
@@ -164,10 +165,10 @@ Recorder {
 		record("refreshLineNumber", []);
 	}
 
-	// The service's one form of a number: digits only, a ten-digit number with a leading "1".
+	// The service's one form of a number, as the page reads it: a ten-digit number with a leading
+	// "1", or with its "+" when it carries its country code.
 	function phone(text) {
-		const digits = String(text).replace(/[^0-9]/g, "");
-		return digits.length === 10 ? "1" + digits : digits;
+		return Messaging.phone(text);
 	}
 	function openRoom(id, title) {
 		record("openRoom", [id, title]);
@@ -181,7 +182,7 @@ Recorder {
 	function openSms(number) {
 		record("openSms", [number]);
 		const digits = phone(number);
-		if (digits.length < 3 || digits.length > 15) {
+		if (!Messaging.validPhone(number)) {
 			error = "Enter a valid phone number.";
 			busy = false;
 			changed();

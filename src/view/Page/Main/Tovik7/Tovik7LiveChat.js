@@ -37,22 +37,7 @@ function availability(value) {
 	return value && value.online === true ? "available" : "away";
 }
 
-// A file name from a visitor made fit for the user's disk: the last part of a path of either kind
-// of slash, without control characters and the characters some systems refuse, at most 180
-// units; "attachment" when nothing usable is left.
-function safeName(name) {
-	let result = text(name).replace(/\\/g, "/");
-	result = result.slice(result.lastIndexOf("/") + 1).replace(/[\x00-\x1f\x7f<>:"|?*]/g, "");
-	if (result.length > 180) {
-		result = result.slice(0, 180);
-		// Not half a character.
-		if (/[\uD800-\uDBFF]$/.test(result))
-			result = result.slice(0, -1);
-	}
-	return result === "" || result === "." || result === ".." ? "attachment" : result;
-}
-
-// The file URL of that name in a folder given as a URL.
+// The file URL of that file name in a folder given as a URL.
 function fileIn(folder, name) {
-	return text(folder).replace(/\/+$/, "") + "/" + encodeURIComponent(safeName(name));
+	return text(folder).replace(/\/+$/, "") + "/" + encodeURIComponent(text(name));
 }

@@ -5,6 +5,7 @@ import Kestrova
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Dialogs
+import UtilsCpp
 import "Tovik7LiveChat.js" as LiveChat
 import "OrvelleListSync.js" as ListSync
 
@@ -85,10 +86,11 @@ Item {
 		if (found !== "")
 			service.markDisplayed(found);
 	}
-	// The save dialog over a cached file, proposing the given name in the user's download folder.
+	// The save dialog over a cached file, proposing the given name in the user's download folder,
+	// made safe by the one rule of names from outside.
 	function saveAs(source, name) {
 		save.source = source;
-		save.selectedFile = LiveChat.fileIn(downloadFolder, name);
+		save.selectedFile = LiveChat.fileIn(downloadFolder, UtilsCpp.safeFileName(LiveChat.text(name)));
 		save.open();
 	}
 	function keepLatest() {

@@ -11,20 +11,34 @@ function text(value) {
 	return value === undefined || value === null ? "" : String(value);
 }
 
+// Whether the number carries its country code: a "+" before its first digit ("+47 …",
+// "(+47) …", "tel:+47…").
+function countryCode(value) {
+	const written = text(value);
+	const first = written.search(/[0-9]/);
+	return written.slice(0, first < 0 ? written.length : first).indexOf("+") >= 0;
+}
+
 // A phone number in the service's one form: digits only, a ten-digit number with a leading "1",
-// or with its "+" when written after one (it carries its own country code).
+// or with its "+" when it carries its own country code.
 function phone(value) {
-	const written = text(value).trim();
-	const digits = written.replace(/[^0-9]/g, "");
+	const digits = text(value).replace(/[^0-9]/g, "");
 	if (digits.length !== 10)
 		return digits;
-	return (written.startsWith("+") ? "+" : "1") + digits;
+	return (countryCode(value) ? "+" : "1") + digits;
+}
+
+// Whether the number is a number and nothing else: a letter or an extension's mark makes its
+// digits another party's ("+1 800 FLOWERS" is not 1800). A "tel:" before it names no other party.
+function numberAlone(value) {
+	const number = text(value).replace(/^\s*tel:/i, "");
+	return !/[#*,;]/.test(number) && Array.prototype.every.call(number, c => c.toLowerCase() === c.toUpperCase());
 }
 
 // Whether the service accepts the number for a text conversation.
 function validPhone(value) {
 	const digits = phone(value).replace("+", "");
-	return digits.length >= 3 && digits.length <= 15;
+	return numberAlone(value) && digits.length >= 3 && digits.length <= 15;
 }
 
 // The new-text dialog's rule: the digits as typed, before the service adds its leading "1".
@@ -79,14 +93,19 @@ function forwardText(existing, messages) {
 	return current + (current !== "" ? "\n\n" : "") + Chat.forward(messages);
 }
 
-// "(555) 010-2000" for ten digits, or eleven that begin with 1; anything else as given.
+// "(555) 010-2000" for ten digits, or eleven that begin with 1; a number with its country code
+// keeps its "+" and its own digits ("+1 (555) 010-2000", "+47 22 12 34 56" as given); anything
+// else as given.
 function displayNumber(value) {
 	let digits = text(value).replace(/[^0-9]/g, "");
+	const plus = countryCode(value);
 	if (digits.length === 11 && digits[0] === "1")
 		digits = digits.slice(1);
+	else if (plus)
+		return text(value);
 	if (digits.length !== 10)
 		return text(value);
-	return "(" + digits.slice(0, 3) + ") " + digits.slice(3, 6) + "-" + digits.slice(6);
+	return (plus ? "+1 " : "") + "(" + digits.slice(0, 3) + ") " + digits.slice(3, 6) + "-" + digits.slice(6);
 }
 
 // The directory filter: lower-cased, never trimmed, found anywhere in the text.
