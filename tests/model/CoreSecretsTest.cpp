@@ -177,44 +177,59 @@ private slots:
 	}
 
 	// Never the address without its secrets (another document, or a refusal that asks again at
-	// every start): nothing is fetched while the keychain does not give it.
+	// every start): nothing is fetched while the keychain does not give it, and the configuration
+	// keeps what it marks, whatever the answer (regression: "not found", which a locked keychain
+	// answers too, removed the address and its mark for good).
 	void anAddressTheKeychainDoesNotGiveIsNotFetched_data() {
-		QTest::addColumn<bool>("gone");
-		QTest::newRow("refused") << false;
-		QTest::newRow("gone from the keychain") << true;
+		QTest::addColumn<qint32>("status"); // forced on the read; 0: the item is not there
+		QTest::newRow("refused") << qint32(-128);
+		QTest::newRow("locked, not found") << SecretStore::ItemNotFound;
+		QTest::newRow("gone from the keychain") << qint32(0);
 	}
 	void anAddressTheKeychainDoesNotGiveIsNotFetched() {
-		QFETCH(bool, gone);
+		QFETCH(qint32, status);
+		const bool gone = status == 0;
 		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=whole\n");
 		kestrova::sim::setProvisioningAnswer(Stripped, "[ui]\nprovisioned=stripped\n");
 		fixture().writeConfig(QByteArray("[misc]\nconfig-uri=") + Stripped + "\n[app]\n" +
 		                      CoreSecrets::ProvisioningMark + "=1\n");
 		if (!gone) {
 			mKeychain->setItem(CoreSecrets::provisioningAccount(), Whole);
-			mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::provisioningAccount(), -128);
+			mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::provisioningAccount(), status);
 		}
 		startProgram();
 		QCOMPARE(mNotices.take(), QStringList{NotRead});
 		QCOMPARE(value("ui", "provisioned"), std::string("<none>"));
 		fixture().release();
-		// Refused: asked again at the next start. Gone: nothing left to ask for.
-		QCOMPARE(configFile().contains(QByteArray("config-uri=") + Stripped), !gone);
-		QCOMPARE(configFile().contains(CoreSecrets::ProvisioningMark), !gone);
+		// Asked again at the next start.
+		QVERIFY(configFile().contains(QByteArray("config-uri=") + Stripped));
+		QVERIFY(configFile().contains(CoreSecrets::ProvisioningMark));
 		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::provisioningAccount(), 0);
 		startProgram();
 		QCOMPARE(value("ui", "provisioned"), gone ? std::string("<none>") : std::string("whole"));
-		QCOMPARE(mNotices.take(), QStringList());
+		QCOMPARE(mNotices.take(), gone ? QStringList{NotRead} : QStringList());
 	}
 
 	void anEarlierVersionsWholeAddressMovesIntoTheKeychain_data() {
 		QTest::addColumn<bool>("refused");
-		QTest::newRow("kept") << false;
-		QTest::newRow("refused, then kept") << true;
+		QTest::addColumn<bool>("older"); // marked, the keychain holding an older address
+		QTest::newRow("kept") << false << false;
+		QTest::newRow("refused, then kept") << true << false;
+		// Regression: the older one was fetched, and the file's given up.
+		QTest::newRow("over an older one of the keychain") << false << true;
 	}
 	void anEarlierVersionsWholeAddressMovesIntoTheKeychain() {
 		QFETCH(bool, refused);
+		QFETCH(bool, older);
+		const char *const Older = "https://u:old-pw@prov.test/old.xml";
 		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=whole\n");
-		fixture().writeConfig(QByteArray("[misc]\nconfig-uri=") + Whole + "\n");
+		kestrova::sim::setProvisioningAnswer(Older, "[ui]\nprovisioned=older\n");
+		QByteArray config = QByteArray("[misc]\nconfig-uri=") + Whole + "\n";
+		if (older) {
+			config += QByteArray("[app]\n") + CoreSecrets::ProvisioningMark + "=1\n";
+			mKeychain->setItem(CoreSecrets::provisioningAccount(), Older);
+		}
+		fixture().writeConfig(config);
 		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::provisioningAccount(), Refused);
 		startProgram();
 		settle();
@@ -314,14 +329,23 @@ private slots:
 		QCOMPARE(mNotices.take(), QStringList());
 	}
 
-	// What the keychain did not give is not replaced by what the core holds without it.
+	// What the keychain did not give is not replaced by what the core holds without it, and a
+	// password given meanwhile is said not to be kept (regression: "not found", which a locked
+	// keychain answers too, let it replace them; any other answer let it go unsaid).
+	void unreadDirectorySecretsAreNotOverwritten_data() {
+		QTest::addColumn<qint32>("status");
+		QTest::newRow("refused") << qint32(-128);
+		QTest::newRow("locked, not found") << SecretStore::ItemNotFound;
+		QTest::newRow("no keychain") << SecretStore::NotAvailable;
+	}
 	void unreadDirectorySecretsAreNotOverwritten() {
+		QFETCH(qint32, status);
 		const QByteArray stored =
 		    "{\"ldap\":[{\"bind_dn\":\"cn=reader\",\"password\":\"bind-pw-4\",\"server\":\"ldap://h.test/\"}]}";
 		fixture().writeConfig(QByteArray("[ldap_0]\nserver=ldap://h.test/\nbind_dn=cn=reader\n[app]\n") +
 		                      CoreSecrets::DirectoriesMark + "=1\n");
 		mKeychain->setItem(CoreSecrets::directoriesAccount(), stored);
-		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), -128);
+		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), status);
 		startProgram();
 		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotRead});
 		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }), QString());
@@ -332,6 +356,7 @@ private slots:
 			model.save();
 		});
 		settle();
+		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotKept});
 		QCOMPARE(mKeychain->item(CoreSecrets::directoriesAccount()), stored);
 		QCOMPARE(filesHolding({"other-pw"}), QStringList());
 		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);

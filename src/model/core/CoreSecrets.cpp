@@ -140,12 +140,13 @@ void CoreSecrets::restore(kestrova::Config &config) {
 			if (--pending == 0) loop.quit();
 		});
 	};
-	if (marked(config, ProvisioningMark)) {
-		ask(provisioningAccount(), address);
-	} else if (const QString whole = QString::fromStdString(configured(config)); carriesSecrets(whole)) {
-		// An earlier version's whole address: moved once the core runs.
+	if (const QString whole = QString::fromStdString(configured(config)); carriesSecrets(whole)) {
+		// An earlier version's whole address, newer than any item of the keychain even when marked
+		// (the earlier version ran after this one): moved once the core runs.
 		mAddress = whole;
 		mHeld = Held::File;
+	} else if (marked(config, ProvisioningMark)) {
+		ask(provisioningAccount(), address);
 	}
 	QFile former(formerDirectoriesPath());
 	if (former.exists() && former.open(QIODevice::ReadOnly)) {
@@ -171,11 +172,8 @@ void CoreSecrets::restore(kestrova::Config &config) {
 			//: "The provisioning address could not be read from your keychain: the remote configuration was
 			//: not fetched at this start."
 			emit failed(tr("keychain_provisioning_not_read"));
-			// Gone from the keychain: there is nothing left to fetch, nor to say again.
-			if (address.status == SecretStore::ItemNotFound) {
-				config.cleanEntry(MarkSection, ProvisioningMark);
-				config.cleanEntry(ProvisioningSection, ProvisioningKey);
-			}
+			// Kept as marked, whatever the answer: a locked keychain or a moved data folder answers
+			// "not found" too, and the next start asks again.
 		}
 		address.data.fill('\0');
 	}
@@ -189,10 +187,8 @@ void CoreSecrets::restore(kestrova::Config &config) {
 			//: "The passwords of your LDAP and CardDAV directories could not be read from your keychain: the
 			//: directories are used without them until Orvelle starts again."
 			emit failed(tr("keychain_directories_not_read"));
-			if (directories.status == SecretStore::ItemNotFound)
-				config.cleanEntry(MarkSection, DirectoriesMark);
-			else
-				mDirectoriesReadable = false;
+			// Not found may mean locked: the mark stays, and the next start asks again.
+			mDirectoriesReadable = false;
 		}
 		directories.data.fill('\0');
 	}
@@ -278,7 +274,16 @@ void CoreSecrets::directoriesChanged(const std::string &document) {
 
 void CoreSecrets::storeDirectories() {
 	// The stored ones could not be read: what the core holds now would replace them with fewer.
-	if (!mDirectoriesReadable) return;
+	if (!mDirectoriesReadable) {
+		if (!mDirectories.empty()) {
+			qWarning().noquote() << log().arg(
+			    "The directories' passwords are not kept: the keychain's could not be read");
+			//: "The passwords of your LDAP and CardDAV directories could not be kept in your keychain.
+			//: Orvelle uses them until it closes and writes them to no file."
+			emit failed(tr("keychain_directories_not_kept"));
+		}
+		return;
+	}
 	const auto config = currentConfig();
 	if (!config) return;
 	const quint64 generation = ++mDirectoriesGeneration;
