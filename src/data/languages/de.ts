@@ -4392,6 +4392,10 @@ Ablauf: %1</translation>
         <source>oidc_authentication_insecure_token_endpoint_error</source>
         <translation>Der Token-Endpunkt des Anbieters wird nicht über HTTPS ausgeliefert</translation>
     </message>
+    <message>
+        <source>oidc_authentication_client_refused_error</source>
+        <translation>Der Anbieter hat die Client-Zugangsdaten von Orvelle abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantActionDialog</name>

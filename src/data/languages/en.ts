@@ -4392,6 +4392,10 @@ Expiration : %1</translation>
         <source>oidc_authentication_insecure_token_endpoint_error</source>
         <translation>The provider&apos;s token endpoint is not served over HTTPS</translation>
     </message>
+    <message>
+        <source>oidc_authentication_client_refused_error</source>
+        <translation>The provider refused the client credentials of Orvelle</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantActionDialog</name>

@@ -4392,6 +4392,10 @@ Expiration&#xa0;: %1</translation>
         <source>oidc_authentication_insecure_token_endpoint_error</source>
         <translation>Le point de terminaison des jetons du fournisseur n’est pas servi en HTTPS</translation>
     </message>
+    <message>
+        <source>oidc_authentication_client_refused_error</source>
+        <translation>Le fournisseur a refusé les identifiants client d’Orvelle</translation>
+    </message>
 </context>
 <context>
     <name>OrvelleAssistantActionDialog</name>
