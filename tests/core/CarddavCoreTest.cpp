@@ -11,6 +11,7 @@
 #include "core/directory/CarddavList.h"
 #include "core/directory/CarddavProxy.h"
 #include "core/setting/SettingsCore.h"
+#include "tool/Paths.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -131,8 +132,8 @@ private slots:
 		QCOMPARE(uriChanged.count(), 1);
 	}
 
-	// The user name and the address typed in the form are in no log line, nor the query of the
-	// address.
+	// The user name and the address typed in the form are in no log line (an address with a query
+	// is refused: typedAddressKeepsNoSecrets).
 	void typedFieldsAreNotLogged() {
 		FakeCarddavServer server(FakeCarddavServer::Transport::Tls);
 		server.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "carddav-login-7", "pw");
@@ -141,7 +142,7 @@ private slots:
 		CarddavGui handle;
 		CarddavCore *book = handle.getCore();
 		book->setDisplayName("Work");
-		book->setUri(server.url() + "?token=s3cr3t");
+		book->setUri(server.url());
 		book->setUsername("carddav-login-7");
 		book->setPassword("pw");
 		book->setRealm("dav");
@@ -150,12 +151,65 @@ private slots:
 		book->save();
 		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
 		for (const QString &line : capture.all())
-			QVERIFY2(!line.contains("carddav-login-7") && !line.contains("s3cr3t"), qPrintable(line));
+			QVERIFY2(!line.contains("carddav-login-7"), qPrintable(line));
 		// Regression: the saved password stayed in the mirror's QML property. Handed over, it is the
 		// address book's; the other fields stay as typed.
 		QCOMPARE(book->getPassword(), QString());
 		QCOMPARE(book->getUsername(), QString("carddav-login-7"));
 		QCOMPARE(book->getRealm(), QString("dav"));
+	}
+
+	// Regression: an address typed with user information or a query was stored whole in the
+	// friends database. The user information fills the fields and leaves the address; a query or
+	// a fragment (a token) is refused with the reason, and nothing is sent.
+	void typedAddressKeepsNoSecrets_data() {
+		QTest::addColumn<QString>("userInfo");
+		QTest::addColumn<QString>("tail");
+		QTest::newRow("user information") << "bob:Pw1x@"
+		                                  << "";
+		QTest::newRow("query") << ""
+		                       << "?token=Pw2x";
+		QTest::newRow("fragment") << ""
+		                          << "#Pw3x";
+	}
+	void typedAddressKeepsNoSecrets() {
+		QFETCH(QString, userInfo);
+		QFETCH(QString, tail);
+		FakeCarddavServer server(FakeCarddavServer::Transport::Tls);
+		server.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "bob", "Pw1x");
+		QTemporaryDir certs;
+		trustTestAuthority(certs);
+		CarddavGui handle;
+		CarddavCore *book = handle.getCore();
+		book->setDisplayName("Work");
+		book->setUri(QString(server.url()).replace("://", "://" + userInfo) + tail);
+		book->setRealm("dav");
+		QSignalSpy saved(book, &CarddavCore::saved);
+		MessageCapture capture;
+		book->save();
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
+		settle();
+		for (const QString &line : capture.all())
+			QVERIFY2(!line.contains("Pw1x") && !line.contains("Pw2x") && !line.contains("Pw3x"), qPrintable(line));
+		const auto lists =
+		    inCore<std::list<std::shared_ptr<kestrova::FriendList>>>([this] { return core()->getFriendsLists(); });
+		if (!tail.isEmpty()) {
+			QCOMPARE(saved.first().value(0).toBool(), false);
+			QCOMPARE(saved.first().value(1).toString(), book->uriError());
+			QVERIFY(book->uriError().contains("query"));
+			QVERIFY(server.requests("PROPFIND").isEmpty());
+			QCOMPARE(lists.size(), size_t(0));
+			return;
+		}
+		// Accepted with the user name and password of the fields.
+		QCOMPARE(saved.first().value(0).toBool(), true);
+		QCOMPARE(book->getUsername(), QString("bob"));
+		QCOMPARE(book->getUri(), server.url());
+		QCOMPARE(lists.back()->getUri(), server.url().toStdString());
+		QFile database(Paths::getAppLocalDirPath() + "friends.db");
+		QVERIFY(database.open(QIODevice::ReadOnly));
+		const QByteArray stored = database.readAll();
+		QVERIFY(!stored.contains("Pw1x") && !stored.contains("bob"));
 	}
 
 	void anExistingListShowsItsValuesButNoCredentials() {

@@ -179,6 +179,60 @@ private slots:
 		QVERIFY2(!all.contains("FORGED LINE") && !all.contains("op_policy_uri"), qPrintable(all));
 	}
 
+	// Regression: the log showed the sign-in page's whole address (client, proof-key challenge,
+	// state), an endpoint's user information, query and fragment, and a token endpoint answering
+	// 401 was asked again and again, each challenge logged with the endpoint's query.
+	void addressesInLogLines_data() {
+		QTest::addColumn<QString>("authorization");
+		QTest::addColumn<QString>("token");
+		QTest::addColumn<QString>("error"); // empty: the sign-in goes on to the browser
+		const QString secrets = "u:Pw1x@sso.tovik7.example/realm/%1?k=Pw2x#Pw3x";
+		QTest::newRow("sign-in page") << "https://" + secrets.arg("auth") << Realm + "/token" << "";
+		QTest::newRow("sign-in page over http")
+		    << "http://" + secrets.arg("auth") << Realm + "/token"
+		    << "The sign-in page of the provider is not served over HTTPS";
+		QTest::newRow("token endpoint over http")
+		    << Realm + "/auth"
+		    << "http://" + secrets.arg("token") << "The provider's token endpoint is not served over HTTPS";
+		QTest::newRow("token endpoint refusing the client")
+		    << Realm + "/auth" << Realm + "/token?k=Pw2x#Pw3x"
+		    << "The provider refused the client credentials of Orvelle";
+	}
+	void addressesInLogLines() {
+		QFETCH(QString, authorization);
+		QFETCH(QString, token);
+		QFETCH(QString, error);
+		const bool refusing = error.contains("refused");
+		mProvider->on("GET", "/realm/.well-known/openid-configuration",
+		              FakeReply::json(200, QJsonObject{{"authorization_endpoint", authorization},
+		                                               {"token_endpoint", token}}));
+		mProvider->on("POST", "/realm/token",
+		              FakeReply::raw(401, "").withHeader("WWW-Authenticate", "Basic realm=\"tokens\""));
+		CoreModel::create(fixture().configPath(), App::getKestrovaThread());
+		QSignalSpy failures(CoreModel::getInstance().get(), &CoreModel::oidcRequestFailed);
+		MessageCapture capture;
+		start();
+		QStringList secrets{"Pw1x", "Pw2x", "Pw3x"};
+		if (error.isEmpty() || refusing) {
+			const QUrl page = browserPage();
+			const QUrlQuery asked(page);
+			secrets << asked.queryItemValue("state") << asked.queryItemValue("code_challenge");
+			if (refusing) redirectWithCode(page);
+		}
+		if (!error.isEmpty()) {
+			QTRY_VERIFY(noModelLeft());
+			QTRY_COMPARE(failures.size(), 1);
+			QCOMPARE(failures.first().first().toString(), error);
+		}
+		// The refused client is not sent again and again.
+		QTest::qWait(300);
+		QVERIFY(mProvider->requests("POST", "/realm/token").size() <= 2);
+		QCOMPARE(failures.size(), error.isEmpty() ? 0 : 1);
+		const QString all = capture.all().join('\n');
+		for (const QString &secret : secrets)
+			QVERIFY2(!secret.isEmpty() && !all.contains(secret), qPrintable(secret + " in\n" + all));
+	}
+
 	void clientAndScopes_data() {
 		QTest::addColumn<QString>("serverQuery");
 		QTest::addColumn<QByteArray>("app");

@@ -9,6 +9,8 @@
 #include "FakeCarddavServer.h"
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
+#include "../../platform/kestrova/src/carddav_sync.h"
+#include "../../platform/kestrova/src/sqlite_db.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -29,6 +31,39 @@ const QByteArray AnnRenamed = "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:ann\r\nFN:Ann L
 // Version 3.0, a bare type on its number.
 const QByteArray Bob = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:bob\r\nFN:Bob\r\nIMPP:sip:bob@example.org\r\n"
                        "TEL;HOME:0612\r\nEND:VCARD\r\n";
+
+// An address of the server with what may carry a password or a token: the user information
+// (with), a query and a fragment.
+QString withSecrets(const QString &url, const QString &parts) {
+	QString result = url;
+	if (parts.contains("user")) result.replace("://", "://bob:Pw1x@");
+	if (parts.contains("query")) result += "?token=Pw2x";
+	if (parts.contains("fragment")) result += "#Pw3x";
+	return result;
+}
+const QList<QByteArray> Secrets{"bob", "Pw1x", "Pw2x", "Pw3x"};
+
+QStringList secretsIn(const QByteArray &text) {
+	QStringList found;
+	for (const QByteArray &secret : Secrets)
+		if (text.contains(secret)) found << QString::fromLatin1(secret);
+	return found;
+}
+
+class LogRecorder : public LoggingServiceListener {
+public:
+	void onLogMessageWritten(const std::shared_ptr<LoggingService> &, const std::string &, LogLevel,
+	                         const std::string &message) override {
+		std::lock_guard<std::mutex> guard(mutex);
+		lines << QString::fromStdString(message);
+	}
+	QStringList all() {
+		std::lock_guard<std::mutex> guard(mutex);
+		return lines;
+	}
+	std::mutex mutex;
+	QStringList lines;
+};
 } // namespace
 
 class CarddavBookTest : public QObject {
@@ -317,6 +352,94 @@ private slots:
 		const auto found = search->getLastSearch().front();
 		QCOMPARE(found->getAddress()->asString(), std::string("sip:nina@example.org;transport=tcp"));
 		QVERIFY(!QString::fromStdString(found->getFriend()->getVcard()->asVcard4String()).contains("secret"));
+	}
+
+	// Regression: an address book's address typed with user information, a query or a fragment
+	// was stored whole in the friends database, and so was each card's address with the user
+	// information; a database of that version keeps them no longer once read.
+	void storedAddressesKeepNoSecrets_data() {
+		QTest::addColumn<QString>("parts");
+		QTest::newRow("user information") << "user";
+		QTest::newRow("query") << "query";
+		QTest::newRow("fragment") << "fragment";
+		QTest::newRow("all of them") << "user query fragment";
+	}
+	void storedAddressesKeepNoSecrets() {
+		QFETCH(QString, parts);
+		const QString typed = withSecrets(mServer->url(), parts);
+		mServer->putCard("ann.vcf", Ann);
+		auto book = addBook(mCore, "Secret", typed);
+		book->addListener(mStatus);
+		QCOMPARE(synchronize(*mCore, book, *mStatus), QStringList({"0 ", "1 "}));
+		QCOMPARE(names(book), QStringList{"Ann Lee"});
+		const QString db = mDir.filePath("friends.db");
+		QCOMPARE(secretsIn(readFile(db)), QStringList());
+
+		// Read again: the address without them, each card known where it lives.
+		const auto restart = [&] {
+			mCore->stop();
+			book.reset();
+			mBook.reset();
+			mCore = makeCore(mDir);
+			book = mCore->getFriendListByName("Secret");
+			QVERIFY(book);
+			book->addListener(mStatus);
+			mServer->clearRequests();
+			QCOMPARE(synchronize(*mCore, book, *mStatus), QStringList({"0 ", "1 "}));
+			QCOMPARE(paths("REPORT"), QStringList());
+			QCOMPARE(names(book), QStringList{"Ann Lee"});
+		};
+		restart();
+		QCOMPARE(book->getUri(), mServer->url().toStdString());
+
+		// As an earlier version stored them: written again as soon as they are read, the book still
+		// synchronised with them for this session.
+		mCore->stop();
+		{
+			detail::Database database;
+			QVERIFY(database.open(db.toStdString()));
+			const std::string rows = "UPDATE friend_lists SET uri = '" + typed.toStdString() +
+			                         "' WHERE name = 'Secret'; UPDATE friends SET remote_href = '" +
+			                         withSecrets(mServer->cardUrl("ann.vcf"), parts.contains("user") ? "user" : "").toStdString() +
+			                         "';";
+			QCOMPARE(sqlite3_exec(database.db, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+		}
+		QVERIFY(!secretsIn(readFile(db)).isEmpty());
+		restart();
+		QCOMPARE(secretsIn(readFile(db)), QStringList());
+	}
+
+	// Regression: the lines of a card that could not be written or deleted showed its address with
+	// its query and fragment.
+	void logLinesShowNoSecrets_data() {
+		QTest::addColumn<bool>("remove");
+		QTest::newRow("could not delete") << true;
+		QTest::newRow("could not write") << false;
+	}
+	void logLinesShowNoSecrets() {
+		QFETCH(bool, remove);
+		mServer->putCard("ann.vcf", Ann);
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		const auto ann = mBook->getFriends().front();
+		const auto card = detail::remoteCardOf(ann);
+		detail::setRemoteCard(ann, {withSecrets(QString::fromStdString(card.href), "user query fragment").toStdString(),
+		                            card.etag});
+		const QByteArray method = remove ? "DELETE" : "PUT";
+		mServer->failNext(method, 500);
+		auto recorder = std::make_shared<LogRecorder>();
+		LoggingService::get()->addListener(recorder);
+		if (remove) {
+			mBook->removeFriend(ann);
+		} else {
+			ann->setName("Annabel");
+			ann->done();
+		}
+		const QString expected = remove ? "could not delete" : "could not write";
+		QVERIFY(settle(*mCore, [&] { return !recorder->all().filter(expected).isEmpty(); }));
+		LoggingService::get()->removeListener(recorder);
+		const QString line = recorder->all().filter(expected).front();
+		QVERIFY2(line.contains(mServer->cardUrl("ann.vcf")), qPrintable(line));
+		QCOMPARE(secretsIn(line.toUtf8()), QStringList());
 	}
 
 	void credentialsArePickedByRealm_data() {

@@ -82,9 +82,23 @@ carddav::Settings settingsOf(const Core &core) {
 }
 
 namespace {
-// The address without its user information: what a log line may show.
+// The address without its user information, query and fragment (a password or a token may be
+// there): what a log line may show.
 std::string shown(const std::string &url) {
-	return QUrl(QString::fromStdString(url)).toString(QUrl::RemoveUserInfo).toStdString();
+	return QUrl(QString::fromStdString(url))
+	    .toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment)
+	    .toStdString();
+}
+
+// The address without those of the parts that it holds; as it is when it holds none of them.
+std::string without(const std::string &url, QUrl::FormattingOptions parts) {
+	if (!CarddavSync::isServerAddress(url)) return url;
+	const QUrl address(QString::fromStdString(url));
+	if (!((parts & QUrl::RemoveUserInfo) && !address.userInfo().isEmpty()) &&
+	    !((parts & QUrl::RemoveQuery) && address.hasQuery()) &&
+	    !((parts & QUrl::RemoveFragment) && address.hasFragment()))
+		return url;
+	return address.toString(parts).toStdString();
 }
 
 void warn(const std::string &message) {
@@ -162,6 +176,14 @@ void write(carddav::Client &client, const std::string &collection, const Upload 
 	setRemoteCard(upload.contact, {href, etag});
 }
 } // namespace
+
+std::string storedListAddress(const std::string &uri) {
+	return without(uri, QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+std::string storedCardAddress(const std::string &href) {
+	return without(href, QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+}
 
 std::shared_ptr<Friend> contactFromCard(const std::string &text) {
 	const auto card = Vcard::parse(text);

@@ -32,6 +32,13 @@ struct RemoteCard {
 RemoteCard remoteCardOf(const std::shared_ptr<const Friend> &contact);
 void setRemoteCard(const std::shared_ptr<const Friend> &contact, const RemoteCard &card);
 
+// The addresses as the friends database keeps them: a list's without the user information, query
+// and fragment that may carry a password or a token; a card's without user information and
+// fragment (its query, the server's, names the card). An address that holds none stays as it is;
+// the core holds whole what it read until it stops.
+std::string storedListAddress(const std::string &uri);
+std::string storedCardAddress(const std::string &href);
+
 // A contact in no list (names, addresses, numbers; the first address its
 // default); null for a text that holds no card.
 std::shared_ptr<Friend> contactFromCard(const std::string &text);

@@ -64,7 +64,9 @@ std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row, bool &stal
 	const std::string storedCard = row.text(3);
 	if (auto vcard = Vcard::parse(storedCard)) contact->setVcard(vcard);
 	contact->setStarred(sqlite3_column_int(row.stmt, 4) != 0);
-	detail::setRemoteCard(contact, {row.text(5), row.text(6)});
+	const std::string href = row.text(5);
+	stale = stale || detail::storedCardAddress(href) != href;
+	detail::setRemoteCard(contact, {href, row.text(6)});
 	std::list<std::shared_ptr<Address>> addresses;
 	Statement addressRows(db, "SELECT address FROM friend_addresses WHERE friend_id = ? ORDER BY rowid");
 	sqlite3_bind_int64(addressRows.stmt, 1, id);
@@ -129,6 +131,7 @@ void Core::loadFriendLists() const {
 			list->setType(FriendList::Type(sqlite3_column_int(lists.stmt, 2)));
 			list->enableSubscriptions(sqlite3_column_int(lists.stmt, 3) != 0);
 			list->setUri(lists.text(4));
+			stale = stale || detail::storedListAddress(list->getUri()) != list->getUri();
 			sqlite3_reset(friends.stmt);
 			sqlite3_bind_int64(friends.stmt, 1, sqlite3_column_int64(lists.stmt, 0));
 			while (sqlite3_step(friends.stmt) == SQLITE_ROW)
@@ -138,7 +141,8 @@ void Core::loadFriendLists() const {
 			mFriendLists.push_back(list);
 		}
 	}
-	// Written again at once, as this version writes addresses: without their passwords.
+	// Written again at once, as this version writes addresses: without their passwords, nor the
+	// user information, query and fragment of a server's address.
 	if (stale) saveFriendLists();
 }
 
@@ -167,7 +171,7 @@ void Core::saveFriendLists() const {
 			insertList.bind(1, list->getDisplayName());
 			sqlite3_bind_int(insertList.stmt, 2, int(list->getType()));
 			sqlite3_bind_int(insertList.stmt, 3, list->subscriptionsEnabled() ? 1 : 0);
-			insertList.bind(4, list->getUri());
+			insertList.bind(4, detail::storedListAddress(list->getUri()));
 			sqlite3_step(insertList.stmt);
 			const sqlite3_int64 listId = sqlite3_last_insert_rowid(database.db);
 			for (const auto &contact : list->getFriends()) {
@@ -180,7 +184,7 @@ void Core::saveFriendLists() const {
 				insertFriend.bind(4, vcard ? vcard->asVcard4String() : std::string());
 				sqlite3_bind_int(insertFriend.stmt, 5, contact->getStarred() ? 1 : 0);
 				const auto card = detail::remoteCardOf(contact);
-				insertFriend.bind(6, card.href);
+				insertFriend.bind(6, detail::storedCardAddress(card.href));
 				insertFriend.bind(7, card.etag);
 				sqlite3_step(insertFriend.stmt);
 				const sqlite3_int64 friendId = sqlite3_last_insert_rowid(database.db);

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
+#include <QUrl>
 
 DEFINE_ABSTRACT_OBJECT(CarddavCore)
 
@@ -99,8 +100,29 @@ QString CarddavCore::completeUri(const QString &uri) {
 	return "https://" + uri;
 }
 
+QString CarddavCore::uriError() const {
+	const QUrl url(completeUri(mUri));
+	if (url.hasQuery() || url.hasFragment())
+		//: "The address may hold no query ("?…") nor fragment ("#…"): a token there could not be kept safely."
+		return tr("settings_contacts_carddav_popup_uri_secrets_error");
+	return {};
+}
+
 void CarddavCore::save() {
 	setUri(completeUri(mUri));
+	if (const QString error = uriError(); !error.isEmpty()) {
+		emit saved(false, error);
+		return;
+	}
+	// The user information of the address goes to the fields, where the password is kept apart
+	// from the address book's files; the address is stored without it.
+	const QUrl typed(mUri);
+	if (!typed.userInfo().isEmpty()) {
+		const QString user = typed.userName(QUrl::FullyDecoded);
+		if (mUsername.isEmpty()) setUsername(user);
+		if (mPassword.isEmpty() && mUsername == user) setPassword(typed.password(QUrl::FullyDecoded));
+		setUri(typed.adjusted(QUrl::RemoveUserInfo).toString());
+	}
 	ModelConnection::toModel(
 	    mConnection,
 	    [displayName = UtilsBase::appStringToCoreString(mDisplayName), uri = UtilsBase::appStringToCoreString(mUri),

@@ -40,8 +40,12 @@ public:
 	void setStoreNewFriendsInIt(bool value);
 
 	Q_INVOKABLE void remove();
-	// Completes a URI without an http or https scheme (any letter case) with "https://" first.
+	// Completes a URI without an http or https scheme (any letter case) with "https://" first. An
+	// address with a query or a fragment is refused (saved(false, uriError())); its user
+	// information fills the empty user name and password, and leaves the address.
 	Q_INVOKABLE void save();
+	// Why the address cannot be saved; "" when it can.
+	Q_INVOKABLE QString uriError() const;
 	Q_INVOKABLE bool isValid() const;
 
 	// The URI save() sends.

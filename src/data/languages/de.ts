@@ -1681,6 +1681,14 @@
     </message>
 </context>
 <context>
+    <name>CarddavCore</name>
+    <message>
+        <source>settings_contacts_carddav_popup_uri_secrets_error</source>
+        <extracomment>&quot;The address may hold no query (&quot;?…&quot;) nor fragment (&quot;#…&quot;): a token there could not be kept safely.&quot;</extracomment>
+        <translation>Die Adresse darf weder eine Abfrage („?…“) noch ein Fragment („#…“) enthalten: Ein Token darin könnte nicht sicher aufbewahrt werden.</translation>
+    </message>
+</context>
+<context>
     <name>CarddavSettingsLayout</name>
     <message>
         <source>settings_contacts_delete_carddav_server_title</source>
@@ -4383,6 +4391,10 @@ Ablauf: %1</translation>
     <message>
         <source>oidc_authentication_insecure_token_endpoint_error</source>
         <translation>Der Token-Endpunkt des Anbieters wird nicht über HTTPS ausgeliefert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_client_refused_error</source>
+        <translation>Der Anbieter hat die Client-Zugangsdaten von Orvelle abgelehnt</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "OIDCModel.h"
 
 #include "OAuthHttpServerReplyHandler.h"
+#include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
@@ -75,6 +76,20 @@ const FlowError *flowError(QAbstractOAuth::Error error) {
 // whoever is on the way.
 bool overTls(const QUrl &url) {
 	return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
+// An address as a log line shows it: without the user information, query and fragment.
+QString shown(const QUrl &url) {
+	return LogText::webAddress(url.toString());
+}
+
+// Qt's words for a failed request name its whole address: shown as above instead.
+QString shownError(const QNetworkReply *reply) {
+	QString error = reply->errorString();
+	const QUrl url = reply->url();
+	for (const QString &form : {url.toString(), url.toString(QUrl::FullyEncoded), url.toDisplayString()})
+		if (!form.isEmpty()) error.replace(form, shown(url));
+	return error;
 }
 
 QByteArray base64Url(const QByteArray &bytes) {
@@ -176,24 +191,29 @@ OIDCModel::OIDCModel(const std::shared_ptr<kestrova::AuthInfo> &authInfo, QObjec
 	mTimer.setTimerType(Qt::PreciseTimer);
 	mTimer.setInterval(gTimeoutMs);
 	connect(&mTimer, &QTimer::timeout, this, &OIDCModel::onTimeout);
-	connect(network, &QNetworkAccessManager::authenticationRequired, this,
-	        [this](QNetworkReply *reply, QAuthenticator *authenticator) {
-		        qInfo() << "authenticationRequired  url [" << reply->url() << "]";
-		        if (mFlow.clientIdentifierSharedKey().isEmpty()) {
-			        qWarning().noquote() << log().arg("client secret not found for client id [")
-			                             << mFlow.clientIdentifier() << "]";
-			        return;
-		        }
-		        // The client authenticates itself to the token endpoint (HTTP Basic).
-		        authenticator->setUser(mFlow.clientIdentifier());
-		        authenticator->setPassword(mFlow.clientIdentifierSharedKey());
-	        });
+	// The client's credentials go with the token request itself (TokenEndpointAccess): a challenge
+	// is their refusal. Answered again, each answer was refused in turn, without end.
+	connect(network, &QNetworkAccessManager::authenticationRequired, this, [this](QNetworkReply *reply) {
+		qInfo().noquote() << log().arg("Authentication required by") << shown(reply->url());
+		if (mFlow.clientIdentifierSharedKey().isEmpty())
+			qWarning().noquote() << log().arg("client secret not found for client id [") << mFlow.clientIdentifier()
+			                     << "]";
+	});
+	connect(network, &QNetworkAccessManager::finished, this, [this](QNetworkReply *reply) {
+		if (mFinished || reply->url() != mFlow.accessTokenUrl() ||
+		    reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 401)
+			return;
+		qWarning().noquote() << log().arg("The token endpoint refused the client's credentials:")
+		                     << shown(reply->url());
+		stopTimer();
+		fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_client_refused_error"));
+	});
 	connect(&mFlow, &QAbstractOAuth::authorizeWithBrowser, this, &OIDCModel::openBrowser);
 	connect(&mFlow, &QAbstractOAuth::statusChanged, this, &OIDCModel::onStatusChanged);
 	connect(&mFlow, &QAbstractOAuth::requestFailed, this, &OIDCModel::onRequestFailed);
 	connect(&mFlow, &QAbstractOAuth::finished, this, [](QNetworkReply *reply) {
 		connect(reply, &QNetworkReply::errorOccurred, reply,
-		        [reply](QNetworkReply::NetworkError) { qDebug() << reply->errorString(); });
+		        [reply](QNetworkReply::NetworkError) { qDebug().noquote() << shownError(reply); });
 	});
 	connect(this, &OIDCModel::authenticated, this, &OIDCModel::setBearers);
 }
@@ -217,7 +237,7 @@ void OIDCModel::start() {
 	// client's secret: it is trusted only from the provider itself, over TLS.
 	if (!overTls(mFlow.authorizationUrl())) {
 		qWarning().noquote() << log().arg("The OpenID configuration is not served over HTTPS:")
-		                     << mFlow.authorizationUrl().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+		                     << shown(mFlow.authorizationUrl());
 		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_insecure_discovery_error"));
 	}
 	QUrl discovery(mFlow.authorizationUrl());
@@ -252,13 +272,11 @@ void OIDCModel::openIdConfigReceived(QNetworkReply *reply) {
 	// The code, the proof key and the client's secret go there.
 	if (!overTls(tokenUrl)) {
 		qWarning().noquote() << log().arg("The token endpoint is not served over HTTPS:")
-		                     << tokenUrl.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+		                     << shown(tokenUrl);
 		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_insecure_token_endpoint_error"));
 	}
 	qDebug().noquote() << log().arg("OpenID endpoints:")
-	                   << mFlow.authorizationUrl().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery |
-	                                                        QUrl::RemoveFragment)
-	                   << tokenUrl.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+	                   << shown(mFlow.authorizationUrl()) << shown(tokenUrl);
 	// Qt 6.4 names the token URL "access token URL".
 	mFlow.setAccessTokenUrl(tokenUrl);
 	mAuthInfo->setTokenEndpointUri(UtilsBase::appStringToCoreString(tokenUrl.toString(QUrl::NormalizePathSegments)));
@@ -267,10 +285,10 @@ void OIDCModel::openIdConfigReceived(QNetworkReply *reply) {
 
 void OIDCModel::openBrowser(const QUrl &url) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	qDebug() << "Browser authentication url : " << url;
+	qDebug().noquote() << log().arg("Browser authentication url :") << shown(url);
 	// Only a page the browser reaches over TLS may ask the user for credentials.
 	if (!overTls(url)) {
-		qWarning().noquote() << log().arg("The authorization page is not served over HTTPS:") << url.toString();
+		qWarning().noquote() << log().arg("The authorization page is not served over HTTPS:") << shown(url);
 		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_insecure_page_error"));
 	}
 	emit statusChanged(tr("oidc_authentication_request_auth_message"));
@@ -301,6 +319,8 @@ void OIDCModel::onStatusChanged(QAbstractOAuth::Status status) {
 }
 
 void OIDCModel::onRequestFailed(QAbstractOAuth::Error error) {
+	// A sign-in already ended (a refused client) tells nothing more.
+	if (mFinished) return;
 	stopTimer();
 	const FlowError *known = flowError(error);
 	qWarning().noquote() << log().arg("RequestFailed:")

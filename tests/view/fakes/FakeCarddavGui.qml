@@ -17,6 +17,9 @@ QtObject {
 		function isValid() {
 			return displayName.length > 0 && uri.length > 0
 		}
+		function uriError() {
+			return /[?#]/.test(uri) ? "no query nor fragment" : ""
+		}
 		function save() {
 			record("save", [])
 		}

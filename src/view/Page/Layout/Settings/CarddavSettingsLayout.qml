@@ -78,7 +78,11 @@ AbstractSettingsLayout {
 	}
 
 	onSave: {
-		if (carddavGui.core.isValid()) {
+		const uriError = carddavGui.core.isValid() ? carddavGui.core.uriError() : ""
+		if (uriError !== "") {
+			//: "Error"
+			UtilsCpp.showInformationPopup(qsTr("information_popup_error_title"), uriError, false)
+		} else if (carddavGui.core.isValid()) {
 			carddavGui.core.save()
 		} else {
 			//: "Error"
