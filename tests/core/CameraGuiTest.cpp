@@ -249,9 +249,11 @@ private slots:
 		QTest::addColumn<bool>("askedAgain");
 		QTest::addColumn<QStringList>("attached");
 		QTest::newRow("no source") << "" << true << QStringList();
-		QTest::newRow("call without video yet") << "call" << true << QStringList{"Call::setNativeVideoWindowId null"};
 		// Guards the preview made again every second while a call rang, on a core that makes none
-		// (no camera): the connection of its call asks again instead.
+		// (no camera), and the remote tile made again every second for the whole call, on a core
+		// that gives its video none: the changes of the call ask again instead.
+		QTest::newRow("call without remote renderer")
+		    << "call" << false << QStringList{"Call::setNativeVideoWindowId null"};
 		QTest::newRow("preview without camera renderer")
 		    << "preview" << false << QStringList{"Core::setNativePreviewWindowId null"};
 	}
@@ -318,6 +320,60 @@ private slots:
 		item.setCallGui(nullptr);
 		call->getCoreRaw()->setState(KestrovaEnums::CallState::End);
 		call->getCoreRaw()->setState(KestrovaEnums::CallState::Connected);
+		QCOMPARE(requested.count(), requests);
+	}
+
+	// The remote tile given the dummy is built again when the call may bring its video: a state of
+	// the living call or the remote video turned on; once, however many changes come before QML
+	// builds the new item. A tile given its renderer is left alone.
+	void callWithoutRendererAskedAgainOnItsChanges_data() {
+		QTest::addColumn<bool>("renderer");
+		QTest::addColumn<QList<int>>("states");
+		QTest::addColumn<QList<bool>>("remoteVideo"); // set after the states, in order
+		QTest::addColumn<int>("requests");
+		using State = KestrovaEnums::CallState;
+		QTest::newRow("connected") << false << QList<int>{int(State::Connected)} << QList<bool>() << 1;
+		QTest::newRow("streams running") << false << QList<int>{int(State::StreamsRunning)} << QList<bool>() << 1;
+		QTest::newRow("updated by remote") << false << QList<int>{int(State::UpdatedByRemote)} << QList<bool>() << 1;
+		QTest::newRow("several changes") << false << QList<int>{int(State::Connected), int(State::StreamsRunning)}
+		                                 << QList<bool>{false, true} << 1;
+		QTest::newRow("ended") << false << QList<int>{int(State::End), int(State::Released)} << QList<bool>() << 0;
+		QTest::newRow("remote video stops") << false << QList<int>() << QList<bool>{false} << 0;
+		QTest::newRow("remote video again") << false << QList<int>() << QList<bool>{false, true} << 1;
+		QTest::newRow("given a renderer")
+		    << true << QList<int>{int(State::StreamsRunning)} << QList<bool>{false, true} << 0;
+	}
+	void callWithoutRendererAskedAgainOnItsChanges() {
+		QFETCH(bool, renderer);
+		QFETCH(QList<int>, states);
+		QFETCH(QList<bool>, remoteVideo);
+		QFETCH(int, requests);
+		if (renderer) mFactory->install();
+		CameraGui item;
+		item.setQmlName("tile");
+		const auto call = callGui();
+		CallCore *callCore = call->getCoreRaw();
+		callCore->setRemoteVideoEnabled(true); // a video call
+		item.setCallGui(call.get());
+		item.setIsReady(!renderer); // the renderer's outcome shows as a change
+		syncCoreThread();
+		QCoreApplication::processEvents();
+		QSignalSpy ready(&item, &CameraGui::isReadyChanged);
+		QSignalSpy requested(&item, &CameraGui::requestNewRenderer);
+		QCOMPARE(bool(dynamic_cast<TestRenderer *>(createRenderer(item))), renderer);
+		QTRY_COMPARE(ready.count(), 1);
+		QCOMPARE(item.getIsReady(), renderer);
+		QCOMPARE(requested.count(), 0);
+
+		for (int state : states)
+			callCore->setState(KestrovaEnums::CallState(state));
+		for (bool enabled : remoteVideo)
+			callCore->setRemoteVideoEnabled(enabled);
+		QCOMPARE(requested.count(), requests);
+
+		// A call let go no longer reaches the item.
+		item.setCallGui(nullptr);
+		callCore->setState(KestrovaEnums::CallState::StreamsRunning);
 		QCOMPARE(requested.count(), requests);
 	}
 

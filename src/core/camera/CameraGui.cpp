@@ -186,10 +186,11 @@ Renderer *CameraGui::createRenderer() const {
 	qInfo().noquote() << logLine(
 	    QStringLiteral("(%1) Setting Camera to Dummy, %2").arg(mQmlName).arg(int(source.location)));
 	QTimer::singleShot(1, self, &CameraGui::isNotReady);
-	// A call's or a device's video may start any moment: asked again a second later. The core
-	// that makes no preview now (no camera) makes none a second later either, and the item was
-	// made again every second while the call rang; the connection of its call asks again.
-	if (source.location != WindowIdLocation::CorePreview)
+	// A device's video may start any moment: asked again a second later. The core that makes no
+	// preview (no camera) or no remote video for a call now makes none a second later either, and
+	// the tile was made again every second while the call rang or lasted: the events of its call
+	// that can bring one ask again (callStateChanged, remoteVideoEnabledChanged).
+	if (source.location != WindowIdLocation::CorePreview && source.location != WindowIdLocation::Call)
 		QTimer::singleShot(1000, self, &CameraGui::requestNewRenderer);
 	return new CameraDummy();
 }
@@ -276,19 +277,42 @@ CallGui *CameraGui::getCallGui() const {
 void CameraGui::setCallGui(CallGui *callGui) {
 	if (mCallGui == callGui) return;
 	disconnect(mCallStateConnection);
+	disconnect(mCallVideoConnection);
 	mCallGui = callGui;
-	if (callGui && callGui->getCoreRaw())
+	if (callGui && callGui->getCoreRaw()) {
 		mCallStateConnection =
 		    connect(callGui->getCoreRaw(), &CallCore::stateChanged, this, &CameraGui::callStateChanged);
+		mCallVideoConnection = connect(callGui->getCoreRaw(), &CallCore::remoteVideoEnabledChanged, this,
+		                               &CameraGui::remoteVideoEnabledChanged);
+	}
 	qDebug().noquote() << logLine("Set Call") << callGui;
 	emit callGuiChanged(callGui);
 	updateWindowIdLocation();
 }
 
 void CameraGui::callStateChanged(KestrovaEnums::CallState state) {
-	if (state != KestrovaEnums::CallState::Connected || mSourceLocation != WindowIdLocation::CorePreview || mIsReady)
+	using State = KestrovaEnums::CallState;
+	if (mSourceLocation == WindowIdLocation::Call) {
+		if (state != State::Error && state != State::End && state != State::Released)
+			requestRendererOfCall("CallState");
 		return;
+	}
+	if (state != State::Connected || mSourceLocation != WindowIdLocation::CorePreview || mIsReady) return;
 	qDebug().noquote() << logLine("Request new renderer because of not being Ready on CallState as Connected");
+	emit requestNewRenderer();
+}
+
+void CameraGui::remoteVideoEnabledChanged(bool enabled) {
+	if (enabled && mSourceLocation == WindowIdLocation::Call) requestRendererOfCall("remote video");
+}
+
+void CameraGui::requestRendererOfCall(const char *reason) {
+	// Once per dummy: QML builds a new item on the request, and a second request flipping its
+	// reset again before that would leave the tile without one.
+	if (!mWithoutRenderer) return;
+	mWithoutRenderer = false;
+	qDebug().noquote() << logLine(
+	    QStringLiteral("Request new renderer of the call on a change of %1").arg(QLatin1String(reason)));
 	emit requestNewRenderer();
 }
 
@@ -361,10 +385,12 @@ void CameraGui::setIsReady(bool isReady) {
 }
 
 void CameraGui::isReady() {
+	mWithoutRenderer = false;
 	setIsReady(true);
 }
 
 void CameraGui::isNotReady() {
+	mWithoutRenderer = true;
 	setIsReady(false);
 }
 

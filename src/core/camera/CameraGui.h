@@ -3,7 +3,8 @@
 // The telephony core creates the renderer for the source (on the core thread); the item hands it
 // to the scene graph and tells the source to draw into it. Without one the item draws the empty
 // CameraDummy, reports itself not ready and asks QML, a second later, to build a new item (the
-// preview only when its call connects).
+// preview only when its call connects, a call's remote video only when the call's state or the
+// remote video changes).
 //
 // Threads: createRenderer() runs on the scene graph's render thread (while the UI thread waits
 // in the synchronisation) and blocks on the core thread; everything else runs on the UI thread.
@@ -108,6 +109,9 @@ private:
 	void isReady();
 	void isNotReady();
 	void callStateChanged(KestrovaEnums::CallState state);
+	void remoteVideoEnabledChanged(bool enabled);
+	// Asks QML for a new item when the call's video has been given the dummy.
+	void requestRendererOfCall(const char *reason);
 	// The player object went away.
 	void removePlayerGui();
 	// The player's model was replaced.
@@ -116,12 +120,15 @@ private:
 
 	bool mIsPreview = false;
 	bool mIsReady = false;
+	// Given the dummy, not asked again yet.
+	bool mWithoutRenderer = false;
 	QTimer mRefreshTimer;
 	// Not owned; QML may let them go while the item still names them.
 	QPointer<CallGui> mCallGui;
 	QPointer<ParticipantDeviceGui> mParticipantDeviceGui;
 	QPointer<SoundPlayerGui> mPlayerGui;
 	QMetaObject::Connection mCallStateConnection;
+	QMetaObject::Connection mCallVideoConnection;
 	QMetaObject::Connection mPlayerDestroyedConnection;
 	QMetaObject::Connection mPlayerRebuiltConnection;
 	// Owned by the scene graph.
