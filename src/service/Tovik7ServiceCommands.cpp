@@ -233,8 +233,9 @@ void Tovik7Service::refreshVisibility(quint32 generation, const QString &target,
 	}
 	if (ids.isEmpty()) {
 		// What came for this party while the check ran goes in again: events merged their records
-		// into the list shown meanwhile, which this one replaces.
-		mMessages = sms ? mSmsState.merge(visibleSoFar, target) : visibleSoFar;
+		// into the list shown meanwhile. What it showed stays, though the newest page no longer
+		// covers it; the page updates the messages it has.
+		mMessages = sms ? mSmsState.merge(visibleSoFar, target, mMessages) : visibleSoFar;
 		mHistoryReady = true;
 		emit changed();
 		return;

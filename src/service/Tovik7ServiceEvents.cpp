@@ -162,6 +162,11 @@ void Tovik7Service::smsEvent(const QJsonObject &payload) {
 	if (entry.contains("phone")) entry.insert("phone", phone(jsonText(payload.value("phone"))));
 	const QString id = jsonText(payload.value("id"));
 	const QString open = openParty();
+	// A status or an edit may come without its phone: a message the open conversation shows is
+	// of the open party, though only the history brought it.
+	if (!open.isEmpty() && !id.isEmpty() && mSmsState.record(id).value("phone").toString().isEmpty() &&
+	    entry.value("phone").toString().isEmpty() && mSmsState.shows(mMessages, open, id))
+		entry.insert("phone", open);
 	const Tovik7SmsState::Applied applied = mSmsState.apply(entry, open);
 	// Only the open party's messages are on screen: another party's record changes nothing
 	// there, and the open one takes its one changed record.

@@ -47,8 +47,14 @@ void Tovik7Service::setConversationVisible(bool visible) {
 
 QVariantList Tovik7Service::messages() const {
 	QVariantList result;
+	result.reserve(mMessages.size());
+	// Read for every change of a long conversation: the key's conversation part is made once,
+	// and each message's id takes the place of the one before in the same text.
+	const QString prefix = messageKey({}, mActiveTarget, mActiveSms);
+	QString key = prefix;
 	for (const QVariant &element : mMessages) {
-		const QString key = messageKey(element.toMap().value("id").toString(), mActiveTarget, mActiveSms);
+		key.truncate(prefix.size());
+		key.append(element.toMap().value("id").toString());
 		if (mHiddenMessageKeys.contains(key)) continue;
 		const auto record = mReactionCache.constFind(key);
 		result << (record == mReactionCache.cend() ? element : Tovik7Chat::merge(element.toMap(), *record));

@@ -147,17 +147,20 @@ QVariantMap joined(QVariantMap message, const QVariantMap &fields, bool cut) {
 }
 } // namespace
 
-QVariantList Tovik7SmsState::merge(const QVariantList &messages, const QString &phone) const {
+QVariantList Tovik7SmsState::merge(const QVariantList &messages, const QString &phone,
+                                   const QVariantList &shown) const {
+	mShownStale = true;
 	QHash<QString, QVariantMap> byId;
 	QStringList order;
 	const auto put = [&byId, &order](const QString &id, const QVariantMap &message) {
 		if (!byId.contains(id)) order << id;
 		byId.insert(id, message);
 	};
-	for (const QVariant &element : messages) {
-		const QVariantMap message = element.toMap();
-		if (message.value("phone").toString() == phone) put(message.value("id").toString(), message);
-	}
+	for (const QVariantList *list : {&shown, &messages})
+		for (const QVariant &element : *list) {
+			const QVariantMap message = element.toMap();
+			if (message.value("phone").toString() == phone) put(message.value("id").toString(), message);
+		}
 	if (const auto party = mParties.constFind(phone); party != mParties.cend())
 		for (auto it = party->records.cbegin(); it != party->records.cend(); ++it)
 			put(it.key(), joined(byId.value(it.key()), it->fields, it->cut));
@@ -172,27 +175,75 @@ QVariantList Tovik7SmsState::merge(const QVariantList &messages, const QString &
 	return result;
 }
 
-void Tovik7SmsState::merge(QVariantList &messages, const QString &phone, const QString &id) const {
+void Tovik7SmsState::index(const QVariantList &messages, const QString &phone) {
+	if (!mShownStale && mShown.data == messages.constData() && mShown.size == messages.size() && mShown.party == phone)
+		return;
+	mShown.times.clear();
+	for (const QVariant &element : messages) {
+		const QVariantMap message = element.toMap();
+		mShown.times.insert(message.value("id").toString(), timeOf(message));
+	}
+	mLooked += messages.size();
+	mShown.data = messages.constData();
+	mShown.size = messages.size();
+	mShown.party = phone;
+	mShownStale = false;
+}
+
+qsizetype Tovik7SmsState::bound(const QVariantList &messages, const QString &time, bool later) {
+	qsizetype from = 0, to = messages.size();
+	while (from < to) {
+		const qsizetype middle = from + (to - from) / 2;
+		++mLooked;
+		const QString there = timeOf(messages.at(middle).toMap());
+		if (later ? there <= time : there < time)
+			from = middle + 1;
+		else
+			to = middle;
+	}
+	return from;
+}
+
+qsizetype Tovik7SmsState::locate(const QVariantList &messages, const QString &id) {
+	const auto time = mShown.times.constFind(id);
+	if (time == mShown.times.cend()) return -1;
+	for (qsizetype i = bound(messages, *time, false); i < messages.size(); ++i) {
+		++mLooked;
+		const QVariantMap message = messages.at(i).toMap();
+		if (timeOf(message) != *time) break;
+		if (message.value("id").toString() == id) return i;
+	}
+	// The list changed under the index without its size changing: it is read once more.
+	mShownStale = true;
+	index(messages, mShown.party);
+	for (qsizetype i = 0; i < messages.size(); ++i)
+		if (messages.at(i).toMap().value("id").toString() == id) return i;
+	return -1;
+}
+
+bool Tovik7SmsState::shows(const QVariantList &messages, const QString &phone, const QString &id) {
+	index(messages, phone);
+	return mShown.times.contains(id);
+}
+
+void Tovik7SmsState::merge(QVariantList &messages, const QString &phone, const QString &id) {
 	const Kept *kept = find(id);
 	if (!kept || mPartyOf.value(id) != phone) return;
-	qsizetype at = -1;
-	for (qsizetype i = 0; i < messages.size() && at < 0; ++i)
-		if (messages.at(i).toMap().value("id").toString() == id) at = i;
+	index(messages, phone);
+	const qsizetype at = locate(messages, id);
 	const QVariantMap before = at < 0 ? QVariantMap() : messages.at(at).toMap();
 	const QVariantMap message = joined(before, kept->fields, kept->cut);
 	const QString time = timeOf(message);
-	if (at >= 0) {
-		if (timeOf(before) == time) {
-			messages[at] = message;
-			return;
-		}
-		messages.removeAt(at);
+	if (at >= 0 && timeOf(before) == time) {
+		messages[at] = message;
+	} else {
+		if (at >= 0) messages.removeAt(at);
+		// After every message that is not later: where a stable sort by time puts it.
+		messages.insert(bound(messages, time, true), message);
+		mShown.times.insert(id, time);
 	}
-	// After every message that is not later: where a stable sort by time puts it.
-	qsizetype to = messages.size();
-	while (to > 0 && timeOf(messages.at(to - 1).toMap()) > time)
-		--to;
-	messages.insert(to, message);
+	mShown.data = messages.constData();
+	mShown.size = messages.size();
 }
 
 const Tovik7SmsState::Kept *Tovik7SmsState::find(const QString &id) const {
@@ -224,6 +275,8 @@ QVariantMap Tovik7SmsState::record(const QString &id) const {
 }
 
 void Tovik7SmsState::clear() {
+	mShown = {};
+	mShownStale = true;
 	mParties.clear();
 	mPartyOf.clear();
 	mOpenParty.clear();

@@ -28,11 +28,18 @@ public:
 	// until its send ends confirmed ("unconfirmed" false).
 	Applied apply(const QVariantMap &entry, const QString &openParty);
 	// The party's messages of the history joined by id with its records, highest status kept,
-	// sorted by time.
-	QVariantList merge(const QVariantList &messages, const QString &phone) const;
-	// The same for the one record of id, into messages already merged and sorted by time: what
-	// one event changes.
-	void merge(QVariantList &messages, const QString &phone, const QString &id) const;
+	// sorted by time. shown is what the open conversation shows already: a reload keeps those the
+	// page no longer covers, and the page's own replace them.
+	QVariantList merge(const QVariantList &messages, const QString &phone, const QVariantList &shown = {}) const;
+	// The same for the one record of id, into the open list (merged and sorted by time): what one
+	// event changes. The list's index by id finds the message, a binary search its place.
+	void merge(QVariantList &messages, const QString &phone, const QString &id);
+	// Whether the open list of phone shows a message of id.
+	bool shows(const QVariantList &messages, const QString &phone, const QString &id);
+	// Messages of an open list read so far to find where one goes: what events cost.
+	qsizetype looked() const {
+		return mLooked;
+	}
 	// The server confirmed these messages read: a kept record no longer says otherwise.
 	void markRead(const QSet<QString> &ids);
 	// The status of a kept record; 0 when none is kept.
@@ -68,9 +75,26 @@ private:
 	// A party that is not open: its newest record and the held ones stay.
 	void trim(const QString &phone, const QString &changed);
 	void trimWhole(const QString &phone);
+	// The index follows the list it was made of; another list (a reload, a send) is indexed again.
+	void index(const QVariantList &messages, const QString &phone);
+	// The position of id in the open list, -1 when it is not shown.
+	qsizetype locate(const QVariantList &messages, const QString &id);
+	// The first position whose time is later (or, with later false, not earlier) than time.
+	qsizetype bound(const QVariantList &messages, const QString &time, bool later);
 
 	QHash<QString, Party> mParties;
 	// The party of every kept record, by id.
 	QHash<QString, QString> mPartyOf;
 	QString mOpenParty;
+	// The open list's messages by id, with their time, and the list they describe.
+	struct Shown {
+		const void *data = nullptr;
+		qsizetype size = -1;
+		QString party;
+		QHash<QString, QString> times;
+	};
+	Shown mShown;
+	// A whole merge makes a new list, which may take the place of the one indexed.
+	mutable bool mShownStale = true;
+	qsizetype mLooked = 0;
 };

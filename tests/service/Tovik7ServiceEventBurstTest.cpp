@@ -307,6 +307,77 @@ private slots:
 		QCOMPARE(ids(shown()).size(), 2000 / Parties + 1 + 1);
 	}
 
+	// Regression: each event of the open party looked through its whole conversation for the
+	// message's id, so that the six-thousandth cost fifteen times the first. An event reads a
+	// few messages of the list, however long it is; one that comes late still takes its place.
+	void anOpenPartyEventReadsAFewMessages() {
+		openParty();
+		const auto event = [this](int i) {
+			const QString id = QStringLiteral("o%1").arg(i);
+			// Every tenth one is older than those before it.
+			frame("newSmsMessage", sms(id, Open, i % 10 == 9 ? 10 + i / 2 : 100 + i));
+			frame("updateSmsMessage", QJsonObject{{"id", id}, {"phone", Open}, {"status", 2}});
+		};
+		for (int i = 0; i < 1000; ++i)
+			event(i);
+		const qsizetype before = kept().looked();
+		for (int i = 1000; i < 3000; ++i)
+			event(i);
+		const double perEvent = double(kept().looked() - before) / 4000;
+		QVERIFY2(perEvent < 40, qPrintable(QString::number(perEvent)));
+		const QVariantList messages = shown();
+		QCOMPARE(messages.size(), 3002);
+		for (qsizetype i = 1; i < messages.size(); ++i)
+			QVERIFY(messages.at(i - 1).toMap().value("time").toString() <=
+			        messages.at(i).toMap().value("time").toString());
+		QCOMPARE(byId(messages, "o2999").value("status"), 2);
+		QCOMPARE(byId(messages, "o1999").value("status"), 2);
+	}
+
+	// Regression: a status without its phone, for a message the open conversation has from its
+	// history, was kept for no party and never showed; a reload and the directory's did not
+	// bring it either.
+	void aStatusWithoutItsPhoneShows() {
+		listParties();
+		openParty();
+		frame("updateSmsMessage", QJsonObject{{"id", "h2"}, {"status", 2}});
+		QCOMPARE(byId(shown(), "h2").value("status"), 2);
+		frame("newSmsMessage", sms("o1", Open, 10));
+		frame("updateSmsMessage", QJsonObject{{"id", "o1"}, {"status", 3}});
+		QCOMPARE(byId(shown(), "o1").value("status"), 3);
+		// The server's history still says sent: a status does not go back down.
+		mHistory[Open] = QJsonArray{mHistory[Open].at(0), QJsonObject{{"id", "h2"},
+		                                                             {"phone", Open},
+		                                                             {"dir", "o"},
+		                                                             {"msg", "second"},
+		                                                             {"time", time(2)},
+		                                                             {"status", 1}}};
+		const int histories = calls("getSmsMessagesV2");
+		mService->refresh();
+		QTRY_VERIFY(calls("getSmsMessagesV2") > histories);
+		QTRY_VERIFY(read("historyReady").toBool() && !Tovik7ServiceTestAccess::reloadTimer(*mService).isActive() &&
+		            Tovik7ServiceTestAccess::pending(*mService) == 0);
+		QCOMPARE(ids(shown()), QStringList({"h1", "h2", "o1"}));
+		QCOMPARE(byId(shown(), "h2").value("status"), 2);
+		QCOMPARE(byId(shown(), "o1").value("status"), 3);
+	}
+
+	// Regression: a reload showed the newest page of the history and the records kept, so that the
+	// messages only an earlier page had brought were gone once newer ones filled the page.
+	void aReloadKeepsWhatWasShown() {
+		openParty();
+		frame("newSmsMessage", sms("o1", Open, 10));
+		QJsonArray page;
+		for (int i = 0; i < 50; ++i)
+			page << sms(QStringLiteral("p%1").arg(i), Open, 100 + i);
+		mHistory[Open] = page;
+		mService->loadMessages();
+		QTRY_COMPARE(ids(shown()).size(), 53);
+		QCOMPARE(ids(shown()).mid(0, 4), QStringList({"h1", "h2", "o1", "p0"}));
+		QCOMPARE(byId(shown(), "h1").value("msg"), "first");
+		QCOMPARE(byId(shown(), "h1").value("reactions").toMap().value(Heart).toList().size(), 1);
+	}
+
 	// Regression: a reaction event kept a record for any room, known or not, to the sign-out
 	// (5,000 events left 5,000 records), and told the window each time.
 	void reactionsOfUnknownRoomsAreNotKept() {
