@@ -20,9 +20,11 @@ QString Tovik7Service::phone(const QString &text) {
 	QString digits;
 	bool countryCode = false;
 	for (const QChar c : text) {
-		if (c >= '0' && c <= '9')
-			digits += c;
-		else if (c == '+' && digits.isEmpty())
+		// A digit of any script is that digit: a keyboard may type full-width or Arabic-Indic
+		// ones, and dropping them would name another party. The full-width plus is a plus.
+		if (c.isDigit() && c.digitValue() >= 0)
+			digits += QChar(u'0' + c.digitValue());
+		else if ((c == u'+' || c == u'\uFF0B') && digits.isEmpty())
 			countryCode = true;
 	}
 	if (digits.size() != 10) return digits;

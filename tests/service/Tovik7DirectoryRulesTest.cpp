@@ -324,6 +324,10 @@ private slots:
 		                                 << "+4722123456";
 		QTest::newRow("plus after a digit") << "555+010-0199"
 		                                    << "15550100199";
+		// Digits of other scripts are those digits: dropped, full-width ones left "555" of "555-0100".
+		QTest::newRow("full-width digits") << QString::fromUtf16(u"555-\uFF10\uFF11\uFF10\uFF10") << "5550100";
+		QTest::newRow("Arabic-Indic digits") << QString::fromUtf16(u"555 \u0665\u0665\u0665 0100") << "15555550100";
+		QTest::newRow("full-width plus") << QString::fromUtf16(u"\uFF0B4722123456") << "+4722123456";
 	}
 	// Read again (a notification's target, a party opened again), a number names the same party.
 	void phones() {

@@ -104,6 +104,10 @@ TestCase {
 			{ tag: "ten abroad, plus in brackets", value: "(+47) 22 12 34 56", phone: "+4722123456", valid: true, digits: 10 },
 			{ tag: "ten abroad, tel:", value: "tel:+4722123456", phone: "+4722123456", valid: true, digits: 10 },
 			{ tag: "plus after a digit", value: "555+010-0199", phone: "15550100199", valid: true, digits: 10 },
+			// Digits of other scripts are those digits, a full-width plus a plus.
+			{ tag: "full-width digits", value: "555-\uFF10\uFF11\uFF10\uFF10", phone: "5550100", valid: true, digits: 7 },
+			{ tag: "Arabic-Indic digits", value: "555 \u0665\u0665\u0665 0100", phone: "15555550100", valid: true, digits: 10 },
+			{ tag: "full-width plus", value: "\uFF0B4722123456", phone: "+4722123456", valid: true, digits: 10 },
 			// The service opens no conversation with the digits of a number with letters or an extension.
 			{ tag: "letters", value: "+1 800 FLOWERS", phone: "1800", valid: false, digits: 4 },
 			{ tag: "an extension", value: "555-0100 ext. 12", phone: "555010012", valid: false, digits: 9 }

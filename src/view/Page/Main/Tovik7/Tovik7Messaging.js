@@ -11,10 +11,28 @@ function text(value) {
 	return value === undefined || value === null ? "" : String(value);
 }
 
+// The first code points of the blocks of ten decimal digits a keyboard may type (Arabic-Indic,
+// Devanagari and the other Indic scripts, Thai, Lao, Tibetan, Myanmar, Khmer, Mongolian,
+// full-width), as the service reads them.
+const DigitBlocks = [0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66, 0x0CE6,
+					 0x0D66, 0x0DE6, 0x0E50, 0x0ED0, 0x0F20, 0x1040, 0x17E0, 0x1810, 0xFF10];
+
+// The text with each digit of those scripts written as its ASCII digit, and a full-width plus as
+// "+": dropped, they would leave the digits of another party.
+function asciiDigits(value) {
+	return Array.prototype.map.call(text(value), c => {
+		const code = c.charCodeAt(0);
+		if (code === 0xFF0B)
+			return "+";
+		const block = DigitBlocks.find(first => code >= first && code < first + 10);
+		return block === undefined ? c : String(code - block);
+	}).join("");
+}
+
 // Whether the number carries its country code: a "+" before its first digit ("+47 …",
 // "(+47) …", "tel:+47…").
 function countryCode(value) {
-	const written = text(value);
+	const written = asciiDigits(value);
 	const first = written.search(/[0-9]/);
 	return written.slice(0, first < 0 ? written.length : first).indexOf("+") >= 0;
 }
@@ -22,7 +40,7 @@ function countryCode(value) {
 // A phone number in the service's one form: digits only, a ten-digit number with a leading "1",
 // or with its "+" when it carries its own country code.
 function phone(value) {
-	const digits = text(value).replace(/[^0-9]/g, "");
+	const digits = asciiDigits(value).replace(/[^0-9]/g, "");
 	if (digits.length !== 10)
 		return digits;
 	return (countryCode(value) ? "+" : "1") + digits;
@@ -43,7 +61,7 @@ function validPhone(value) {
 
 // The new-text dialog's rule: the digits as typed, before the service adds its leading "1".
 function digitCount(value) {
-	return text(value).replace(/[^0-9]/g, "").length;
+	return asciiDigits(value).replace(/[^0-9]/g, "").length;
 }
 
 // The key of a conversation's draft; empty when no conversation is open. A number is keyed in the
