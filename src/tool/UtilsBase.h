@@ -56,14 +56,20 @@ public:
 	// File storage is never encrypted in this program (the settings store answers false): a file
 	// on disk can always be probed, and a plain copy is made only when asked for.
 	static constexpr bool VfsEncrypted = false;
-	// The first of nameFor(1), nameFor(2)... nameFor(last) that names no existing file, nor one
-	// that taken (when given) answers true for; empty when all of them are taken.
+	// The first of nameFor(1), nameFor(2)... nameFor(last) that is not taken (see pathTaken), nor
+	// one that taken (when given) answers true for; empty when all of them are taken.
 	static QString getFreeNumberedPath(const std::function<QString(int)> &nameFor,
 	                                   int last = std::numeric_limits<int>::max(),
 	                                   const std::function<bool(const QString &)> &taken = {});
 	// A free path next to `path`: the path itself, or "stem (n).suffix" for n up to 99 (numbered
-	// before the first dot). Empty, with *ok false, when all 99 are taken.
+	// before the first dot). Empty, with *ok false, when all 99 are taken. The path given is
+	// reserved (reservePath). Any thread.
 	static QString getSafeFilePath(const QString &path, bool *ok = nullptr);
+	// A path is taken by a file, a folder or a link (one that points nowhere too: a write would go
+	// through it), or when it was handed out within the last minute for a file not written yet:
+	// two downloads of one name at once must not share it. Any thread.
+	static bool pathTaken(const QString &path);
+	static void reservePath(const QString &path);
 	// The local name of a file whose name came from outside (a peer, a server): the one rule of
 	// FileNameLimit::safeName, for the saves QML proposes.
 	Q_INVOKABLE static QString safeFileName(const QString &name);

@@ -8,10 +8,13 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QHash>
 #include <QMimeDatabase>
+#include <QMutex>
 
 namespace {
 constexpr int MaxSafeFileNumber = 99;
@@ -22,9 +25,53 @@ QString mimeName(const QFileInfo &info) {
 }
 } // namespace
 
+namespace {
+struct Reservations {
+	static constexpr qint64 KeptMs = 60000;
+	QMutex lock;
+	QElapsedTimer clock;
+	QHash<QString, qint64> given;
+
+	// With the lock held.
+	void forgetOld() {
+		if (!clock.isValid()) clock.start();
+		const qint64 now = clock.elapsed();
+		for (auto it = given.begin(); it != given.end();)
+			it = now - it.value() > KeptMs ? given.erase(it) : std::next(it);
+	}
+};
+
+Reservations &reservations() {
+	static Reservations instance;
+	return instance;
+}
+} // namespace
+
+bool UtilsBase::pathTaken(const QString &path) {
+	const QFileInfo info(path);
+	if (info.exists() || info.isSymLink()) return true;
+	Reservations &r = reservations();
+	QMutexLocker locker(&r.lock);
+	r.forgetOld();
+	return r.given.contains(QDir::cleanPath(path));
+}
+
+void UtilsBase::reservePath(const QString &path) {
+	Reservations &r = reservations();
+	QMutexLocker locker(&r.lock);
+	r.forgetOld();
+	r.given.insert(QDir::cleanPath(path), r.clock.elapsed());
+}
+
 QString UtilsBase::getSafeFilePath(const QString &path, bool *ok) {
+	// One choice at a time: two threads asking for one name must not both find it free.
+	static QMutex choosing;
+	QMutexLocker locker(&choosing);
 	if (ok) *ok = true;
-	if (!QFileInfo::exists(path)) return path;
+	if (!pathTaken(path)) {
+		reservePath(path);
+		return path;
+	}
 
 	const QFileInfo info(path);
 	const QString folder = info.absolutePath() + "/";
@@ -45,6 +92,7 @@ QString UtilsBase::getSafeFilePath(const QString &path, bool *ok) {
 	};
 	const QString free = getFreeNumberedPath(nameFor, MaxSafeFileNumber);
 	if (ok) *ok = !free.isEmpty();
+	if (!free.isEmpty()) reservePath(free);
 	return free;
 }
 
@@ -52,7 +100,7 @@ QString UtilsBase::getFreeNumberedPath(const std::function<QString(int)> &nameFo
                                        const std::function<bool(const QString &)> &taken) {
 	for (int n = 1; n <= last; ++n) {
 		QString candidate = nameFor(n);
-		if (!QFileInfo::exists(candidate) && !(taken && taken(candidate))) return candidate;
+		if (!pathTaken(candidate) && !(taken && taken(candidate))) return candidate;
 	}
 	return QString();
 }

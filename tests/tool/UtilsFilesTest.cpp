@@ -110,13 +110,22 @@ private slots:
 
 		bool success = !ok;
 		const QString result = Utils::getSafeFilePath(asked, &success);
-		const QString withoutFlag = Utils::getSafeFilePath(asked);
+		// Asked again before anything is written there, as two downloads of one name at once are:
+		// another path, never the one just given (both downloads wrote to one file).
+		const QString again = Utils::getSafeFilePath(asked);
 		QDir::setCurrent(current);
 		const QString answer = existing.isEmpty() ? asked : dir.filePath(expected);
 		QCOMPARE(result, expected.isEmpty() ? QString() : answer);
 		QVERIFY2(QFileInfo(result).fileName().toUtf8().size() <= 255, qPrintable(result));
 		QCOMPARE(success, ok);
-		QCOMPARE(withoutFlag, result);
+		if (!result.isEmpty()) QVERIFY2(again != result, qPrintable(again));
+	}
+
+	// A link that points nowhere is no free name: a write would go through it, out of the folder.
+	void aLinkThatPointsNowhereIsTaken() {
+		QTemporaryDir dir;
+		QVERIFY(QFile::link(dir.filePath("elsewhere/x.txt"), dir.filePath("a.txt")));
+		QCOMPARE(Utils::getSafeFilePath(dir.filePath("a.txt")), dir.filePath("a (1).txt"));
 	}
 
 	void savedFilename() {

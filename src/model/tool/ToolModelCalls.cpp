@@ -33,19 +33,13 @@ const QString Log = QStringLiteral("[ToolModel]: %1");
 // holds its second). The number goes before ".mkv", not before the first dot, so that the
 // recordings list still reads the peer of "…_john.doe_ (1).mkv".
 QString reserveRecordPath(const QString &folder, const QString &name) {
-	constexpr qint64 KeptMs = 60000;
 	constexpr int LastNumber = 99;
+	// One at a time: two calls placed at once must not both find the same path free.
 	static QMutex lock;
-	static QElapsedTimer clock;
-	static QHash<QString, qint64> given;
 	QMutexLocker locker(&lock);
-	if (!clock.isValid()) clock.start();
-	const qint64 now = clock.elapsed();
-	for (auto it = given.begin(); it != given.end();)
-		it = now - it.value() > KeptMs ? given.erase(it) : std::next(it);
 	const QString wanted = folder + name;
 	QString path = wanted;
-	if (QFileInfo::exists(path) || given.contains(path)) {
+	if (UtilsBase::pathTaken(path)) {
 		const QFileInfo info(name);
 		const QString stem = info.completeBaseName();
 		const QString suffix = info.suffix();
@@ -55,11 +49,11 @@ QString reserveRecordPath(const QString &folder, const QString &name) {
 			    return folder + FileNameLimit::leftBytes(stem, FileNameLimit::NameBytes - FileNameLimit::bytes(tail)) +
 			           tail;
 		    },
-		    LastNumber, [](const QString &candidate) { return given.contains(candidate); });
+		    LastNumber);
 		// Ninety-nine recordings of one peer in one second: the last one keeps the name.
 		if (path.isEmpty()) path = wanted;
 	}
-	given.insert(path, now);
+	UtilsBase::reservePath(path);
 	return path;
 }
 
