@@ -454,6 +454,19 @@ QString helpOf(const QCommandLineParser &parser) {
 const QString FetchConfigCommand = QStringLiteral("fetch-config");
 const QByteArray ShowCommand = QByteArrayLiteral("show");
 
+// The command line a command stands for, when it gives a fetch-config argument of its own
+// ("fetch-config=<url>", "show fetch-config=<url>"); empty otherwise (a link, or none given).
+QString givingFetchConfig(const QString &command) {
+	const QString decoded = CliModel::decodedCommand(command.trimmed());
+	const QString word = CliModel::commandWord(decoded);
+	if (word.isEmpty()) return QString();
+	if (word == FetchConfigCommand) return decoded;
+	const qsizetype wordEnd = CliModel::mRegExpFunctionName.match(decoded.toLower()).capturedEnd(1);
+	for (const auto &pair : CliModel::argumentPairs(decoded.mid(wordEnd)))
+		if (CliModel::commandNamed(pair.first) == FetchConfigCommand) return decoded;
+	return QString();
+}
+
 // Commands as they may be logged before the interpreter read them (which it does in the core
 // thread, with the default domain; a second start has no core at all): by their lengths.
 QStringList loggable(const QStringList &commands) {
@@ -532,7 +545,19 @@ void App::sendCommand(bool withArguments) {
 		QStringList fetchConfig;
 		for (const QString &value : mParser->values(FetchConfigCommand))
 			fetchConfig << FetchConfigCommand + QLatin1Char('=') + oneValue(value);
-		if (!fetchConfig.isEmpty()) commands.append(fetchConfig.join(QLatin1Char(' ')));
+		if (!fetchConfig.isEmpty()) {
+			// A command that gives its own fetch-config takes the options along: run apart, each
+			// address would be fetched in turn and the last one kept, unsaid. Together they are
+			// one argument given twice, or one given once when the addresses are the same.
+			bool taken = false;
+			for (QString &command : commands) {
+				const QString giving = givingFetchConfig(command);
+				if (giving.isEmpty()) continue;
+				command = giving + QLatin1Char(' ') + fetchConfig.join(QLatin1Char(' '));
+				taken = true;
+			}
+			if (!taken) commands.append(fetchConfig.join(QLatin1Char(' ')));
+		}
 	}
 	if (isSecondary()) {
 		if (commands.isEmpty()) {

@@ -367,6 +367,13 @@ private slots:
 		QTest::newRow("the configuration scheme, two names in a query")
 		    << "orvelle-config:?fetch-config=https://a.example/1.xml&orvellefetch-config=https://b.example/2.xml"
 		    << twice;
+		// Regression: with no "?", the second address was read as a piece of the first one's query.
+		QTest::newRow("the configuration scheme, one name twice, parted at &")
+		    << "orvelle-config:fetch-config=https://a.example/1.xml&fetch-config=https://b.example/2.xml" << twice;
+		QTest::newRow("the configuration scheme, one name twice behind an address")
+		    << "orvelle-config:https://c.example/3.xml?fetch-config=https://a.example/1.xml&fetch-config="
+		       "https://b.example/2.xml"
+		    << twice;
 		QTest::newRow("the configuration scheme, an escaped name behind an address")
 		    << "orvelle-config:https://c.example/3.xml?Fetch-Config=https://a.example/1.xml&orvelle-fetch%2Dconfig="
 		       "https://b.example/2.xml"

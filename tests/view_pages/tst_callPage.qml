@@ -523,6 +523,36 @@ TestCase {
 		compare(TestProbe.callees().length, 1)
 	}
 
+	// Regression: once a key of the main keyboard had moved the focus to the field, Escape left
+	// the pad open.
+	function test_escapeClosesTheOpenedPad_data() {
+		return [
+			{ tag: "right after opening", keys: [], focusOnField: false },
+			{ tag: "after number-pad digits", keys: [[Qt.Key_0, Qt.KeypadModifier]], focusOnField: false },
+			{ tag: "after a main-keyboard digit", keys: [[Qt.Key_1, Qt.NoModifier]], focusOnField: true },
+			{ tag: "after both", keys: [[Qt.Key_1, Qt.NoModifier], [Qt.Key_2, Qt.KeypadModifier]], focusOnField: true }
+		]
+	}
+	function test_escapeClosesTheOpenedPad(data) {
+		open()
+		window.requestActivate()
+		tryVerify(() => window.active, 5000)
+		page.goToNewCall()
+		tryCompare(page.listStackView, "busy", false)
+		waitForRendering(page)
+		const searchBar = page.listStackView.currentItem.callContactsList.searchBar
+		const pad = page.numericPadPopupItem
+		mouseClick(findChild(searchBar, "dialerButton"))
+		tryCompare(pad, "opened", true)
+		tryVerify(() => pad.numericPad.activeFocus)
+		for (const [key, modifiers] of data.keys)
+			keyClick(key, modifiers)
+		compare(searchBar.hasActiveFocus, data.focusOnField)
+		keyClick(Qt.Key_Escape)
+		tryCompare(pad, "opened", false)
+		compare(page.listStackView.currentItem.callContactsList.searchBar, searchBar)
+	}
+
 	function test_groupCallChecks() {
 		open()
 		page.goToNewCall()

@@ -335,15 +335,20 @@ CommandReading CliModel::readConfigLink(const QString &link, CommandReading read
 		value = pairValue;
 	}
 	// The pairs above run to a blank, where a link's query parts them at "&": a second
-	// provisioning address behind one ("?fetch-config=A&orvellefetch-config=B") would be read as
-	// part of the first. Two of them, with different values, are one argument given twice.
-	if (const qsizetype query = link.indexOf(QLatin1Char('?')); query >= 0) {
+	// provisioning address behind one ("?fetch-config=A&orvellefetch-config=B", or the same
+	// without the "?") would be read as part of the first. Two of them, with different values,
+	// are one argument given twice. A name follows the last "?" before its "=": the address a
+	// link begins with is no name ("https://c.example/3.xml?fetch-config=A").
+	{
 		static const QRegularExpression separators(QStringLiteral("[&\\s]"));
 		QHash<QString, QString> named;
-		for (const QString &parameter : link.mid(query + 1).split(separators, Qt::SkipEmptyParts)) {
+		const QString parameters = link.mid(link.indexOf(QLatin1Char(':')) + 1);
+		for (const QString &parameter : parameters.split(separators, Qt::SkipEmptyParts)) {
 			const qsizetype equals = parameter.indexOf(QLatin1Char('='));
-			const QString name = decodedComponent(parameter.left(equals)).toLower();
-			if (equals < 0 || !isProvisioningName(name)) continue;
+			if (equals < 0) continue;
+			const QString before = parameter.left(equals);
+			const QString name = decodedComponent(before.mid(before.lastIndexOf(QLatin1Char('?')) + 1)).toLower();
+			if (!isProvisioningName(name)) continue;
 			if (note(named, QStringLiteral("fetch-config"), decodedComponent(parameter.mid(equals + 1))) ==
 			    Given::Other) {
 				reading.refusedName = name;

@@ -51,6 +51,10 @@ private slots:
 		QTest::newRow("fetch-config twice, one ending in a backslash")
 			<< QStringList{"--fetch-config=file:///c.xml\\", "--fetch-config= accept=1 z\\"}
 			<< QStringList{"1 fetch-config=file:///c.xml\\ fetch-config=\"accept=1 z%5C\""};
+		// Regression: handed over apart, both addresses were fetched in turn, the option's kept.
+		QTest::newRow("fetch-config with a command giving its own")
+			<< QStringList{"--fetch-config=a.xml", "show", "fetch-config b.xml"}
+			<< QStringList{"1 show", "1 fetch-config b.xml fetch-config=a.xml"};
 		QTest::newRow("command with blanks")
 			<< QStringList{"call sip:bob@example.org"} << QStringList{"1 call sip:bob@example.org"};
 		// Regression: an empty body announced no data, so the sender waited for its acknowledgement forever.

@@ -118,6 +118,13 @@ private slots:
 		QTest::newRow("the option twice")
 		    << QStringList{"--fetch-config=https://a.example/1.xml", "--fetch-config=https://b.example/2.xml"}
 		    << "the same argument twice";
+		// Regression: the command and the option were fetched in turn, the option's address kept, unsaid.
+		QTest::newRow("the option and a command's own")
+		    << QStringList{"--fetch-config=https://a.example/1.xml", "fetch-config=https://b.example/2.xml"}
+		    << "the same argument twice";
+		QTest::newRow("the option and another command's argument")
+		    << QStringList{"--fetch-config=https://a.example/1.xml", "show fetch-config=https://b.example/2.xml"}
+		    << "the same argument twice";
 	}
 	void aRefusalAtTheFirstStartShowsItsNotice() {
 		QFETCH(QStringList, arguments);

@@ -117,12 +117,19 @@ FocusScope {
 
 		// Seen before the field's own editing. Return and Enter publish the text first, so that
 		// a placer acting on them reads it whole. While the pad is open, keypad keys and Return
-		// are the pad's: it presses its key, and the character comes back through the pad.
+		// are the pad's: it presses its key, and the character comes back through the pad. Escape
+		// closes the pad here too, as it does on the pad: a key the pad passed on left the focus here.
 		Keys.onPressed: event => {
 			event.accepted = false
 			if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
 				mainItem.flush()
 			const pad = mainItem.numericPadPopup
+			if (mainItem.hasPad && pad.opened === true && event.key === Qt.Key_Escape
+					&& typeof pad.close === "function") {
+				pad.close()
+				event.accepted = true
+				return
+			}
 			if (mainItem.hasPad && pad.opened === true
 					&& ((event.modifiers & Qt.KeypadModifier) || event.key === Qt.Key_Return)) {
 				pad.keyPadKeyPressed(event)
