@@ -491,6 +491,23 @@ private slots:
 		                                 << QStringList{"sip:nina@example.org"};
 		QTest::newRow("number: refused address")
 		    << QByteArray("TEL:sips:nina:secret@bad host") << none << QStringList{"sips:nina@bad host"};
+		QTest::newRow("callto") << QByteArray("IMPP:callto:nina:secret@example.org")
+		                        << QStringList{"callto:nina@example.org"} << none;
+		QTest::newRow("tel") << QByteArray("IMPP:tel:nina:secret@example.org") << QStringList{"tel:nina@example.org"}
+		                     << none;
+		QTest::newRow("no scheme") << QByteArray("IMPP:nina:secret@example.org") << QStringList{"nina@example.org"}
+		                           << none;
+		QTest::newRow("x-sip") << QByteArray("IMPP:x-sip:nina:secret@example.org")
+		                       << QStringList{"x-sip:nina@example.org"} << none;
+		QTest::newRow("urn") << QByteArray("IMPP:urn:sip:nina:secret@example.org")
+		                     << QStringList{"urn:sip:nina@example.org"} << none;
+		QTest::newRow("display name without brackets") << QByteArray("IMPP:Nina sip:nina:secret@example.org")
+		                                               << QStringList{"Nina sip:nina@example.org"} << none;
+		QTest::newRow("a list") << QByteArray("IMPP:sip:nina@example.org, sip:bob:secret@example.org")
+		                        << QStringList{"sip:nina@example.org, sip:bob@example.org"} << none;
+		QTest::newRow("without @, stays") << QByteArray("IMPP:sip:nina:word") << QStringList{"sip:nina:word"} << none;
+		QTest::newRow("number: a list") << QByteArray("TEL:sip:nina@example.org, sip:bob:secret@example.org") << none
+		                                << QStringList{"sip:nina@example.org, sip:bob@example.org"};
 		QTest::newRow("number stays") << QByteArray("TEL:+33 1 23 (45)") << none << QStringList{"+33 1 23 (45)"};
 		QTest::newRow("number at a host and port")
 		    << QByteArray("TEL:+331@example.org:5060") << none << QStringList{"+331@example.org:5060"};
@@ -538,7 +555,11 @@ private slots:
 		                                 << "sip:nina@bad host";
 		// The text before a URI that loses its password loses the password it holds too.
 		QTest::newRow("refused, text before") << "x:sip:nina:secret@b <sips:nina:secret@bad"
-		                                      << "x@bad";
+		                                      << "x@b <sips:nina@bad";
+		QTest::newRow("display name without brackets") << "Nina sip:nina:secret@example.org"
+		                                               << "Nina sip:nina@example.org";
+		QTest::newRow("a list") << "sip:nina@example.org, sip:bob:secret@example.org"
+		                        << "sip:nina@example.org, sip:bob@example.org";
 		QTest::newRow("SIP address without password") << "sip:nina@example.org:5060"
 		                                              << "sip:nina@example.org:5060";
 		QTest::newRow("number") << "+33 (1) 23-45"
@@ -611,6 +632,10 @@ private slots:
 		                                   "IMPP:sip:nina@work.org\r\nTEL;TYPE=sip:sip:nina:secret@home.org\r\n"
 		                                << QStringList{"sip:nina@example.org;transport=tcp", "sip:nina@work.org"}
 		                                << QStringList{"sip=sip:nina@home.org"};
+		QTest::newRow("in other forms") << "IMPP:callto:nina:secret@example.org\r\nIMPP:sip:nina@work.org\r\n"
+		                                   "TEL;TYPE=sip:sip:nina@home.org, sip:bob:secret@home.org\r\n"
+		                                << QStringList{"sip:nina@work.org"}
+		                                << QStringList{"sip=sip:nina@home.org, sip:bob@home.org"};
 		QTest::newRow("without") << "IMPP:sip:nina@example.org\r\nIMPP:sip:nina@work.org\r\nTEL;TYPE=work:+33 1\r\n"
 		                         << QStringList{"sip:nina@example.org", "sip:nina@work.org"}
 		                         << QStringList{"work=+33 1"};

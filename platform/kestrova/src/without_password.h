@@ -6,14 +6,12 @@
 
 namespace kestrova::detail {
 
-// A SIP address as the parser reads it, without its password (asString()); a text the parser
-// refuses loses the password of its sip: or sips: URI (at the start or in angle brackets) as
-// text: what runs from the first ":" after the scheme to the last "@". Any other text stays.
+// A SIP address as the parser reads it, without its password (asString()); in a text the parser
+// refuses, each URI (whatever its scheme, or none; each of a list) loses the ":password" of its
+// "user:password@" as text, the rest kept. A text without "@" stays.
 std::string addressWithoutPassword(const std::string &text);
 
-// A phone number, or an address typed in its place: as addressWithoutPassword, and a text with
-// the shape "user:password@host" (after a sip, sips, tel or callto scheme, or none) loses
-// ":password". A number stays as it is.
+// A phone number, or an address typed in its place: as addressWithoutPassword. A number stays.
 std::string numberWithoutPassword(const std::string &text);
 
 } // namespace kestrova::detail
