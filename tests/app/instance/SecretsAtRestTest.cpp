@@ -80,26 +80,26 @@ class SecretsAtRestTest : public QObject {
 		                            arguments;
 		auto program = std::make_unique<ProgramProcess>(
 		    "dbus-run-session", home() + "/tmp", command,
-		    QMap<QString, QString>{{"ORVELLE_KEYRING_HOME", mRoot->filePath("keyring")},
-		                           {"TOVIK7_DATA_DIR", data()},
-		                           {"XDG_CONFIG_HOME", QString()},
-		                           {"XDG_DATA_HOME", QString()},
-		                           {"XDG_CACHE_HOME", QString()}});
+		    withHomeFolders({{"ORVELLE_KEYRING_HOME", mRoot->filePath("keyring")}}));
 		if (!program->waitForLine("ready", DriverStepTimeout)) qWarning().noquote() << program->ending();
 		return program;
+	}
+	// The environment given, with every folder of the program under its home folder: the data
+	// of the service there, the XDG folders unset.
+	QMap<QString, QString> withHomeFolders(QMap<QString, QString> environment) const {
+		environment.insert("TOVIK7_DATA_DIR", data());
+		for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+			environment.insert(name, QString());
+		return environment;
 	}
 	// The program with no session bus, so no keychain at all.
 	std::unique_ptr<ProgramProcess> startWithoutKeychain(const QStringList &arguments) {
 		QDir().mkpath(home() + "/tmp");
 		auto program = std::make_unique<ProgramProcess>(ORVELLE_TEST_PROGRAM, home() + "/tmp",
 		                                                QStringList{"--verbose"} + arguments,
-		                                                QMap<QString, QString>{{"HOME", home()},
-		                                                                       {"QT_QPA_PLATFORM", "offscreen"},
-		                                                                       {"DBUS_SESSION_BUS_ADDRESS", QString()},
-		                                                                       {"TOVIK7_DATA_DIR", data()},
-		                                                                       {"XDG_CONFIG_HOME", QString()},
-		                                                                       {"XDG_DATA_HOME", QString()},
-		                                                                       {"XDG_CACHE_HOME", QString()}});
+		                                                withHomeFolders({{"HOME", home()},
+		                                                                 {"QT_QPA_PLATFORM", "offscreen"},
+		                                                                 {"DBUS_SESSION_BUS_ADDRESS", QString()}}));
 		if (!program->waitForLine("ready", DriverStepTimeout)) qWarning().noquote() << program->ending();
 		return program;
 	}
