@@ -301,6 +301,28 @@ TestCase {
 		gui.core.remove()
 	}
 
+	// A real directory saved with a password, then given another server URL in its form: the
+	// form says that the password must be typed again, and no longer once one is typed.
+	function test_realDirectoryNewServer() {
+		const gui = createTemporaryObject(realLdapComponent, testCase)
+		gui.core.serverUrl = "ldap://127.0.0.1:3899"
+		gui.core.baseObject = "dc=example,dc=org"
+		gui.core.password = "sec"
+		tryCompare(gui.core, "serverUrl", "ldap://127.0.0.1:3899", 5000)
+		gui.core.save()
+		tryCompare(gui.core, "saved", true, 5000)
+		const form = push("LdapSettingsLayout", { model: gui })
+		const notice = findChild(form, "passwordDroppedNotice")
+		verify(!notice.visible)
+		findChild(form, "serverUrlField").text = "ldap://127.0.0.1:3900"
+		tryCompare(notice, "visible", true, 5000)
+		compare(notice.text, "The password was kept for another server URL or bind DN: type it again, or the server is saved without one.")
+		findChild(form, "passwordField").contentItem.forceActiveFocus()
+		keyClick(Qt.Key_N)
+		verify(!notice.visible)
+		gui.core.remove()
+	}
+
 	// --- CardDAV form -----------------------------------------------------------------------
 
 	function test_carddavSync_data() {

@@ -3533,6 +3533,11 @@ Ablauf: %1</translation>
         <extracomment>&quot;Debug&quot;</extracomment>
         <translation>Debug</translation>
     </message>
+    <message>
+        <source>settings_contacts_ldap_password_dropped</source>
+        <extracomment>&quot;The password was kept for another server URL or bind DN: type it again, or the server is saved without one.&quot;</extracomment>
+        <translation>Das Passwort war für eine andere Server-URL oder einen anderen Bind-DN gespeichert: Geben Sie es erneut ein, sonst wird der Server ohne Passwort gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>LoadingPopup</name>

@@ -3533,6 +3533,11 @@ Expiration : %1</translation>
         <extracomment>&quot;Debug&quot;</extracomment>
         <translation>Debug</translation>
     </message>
+    <message>
+        <source>settings_contacts_ldap_password_dropped</source>
+        <extracomment>&quot;The password was kept for another server URL or bind DN: type it again, or the server is saved without one.&quot;</extracomment>
+        <translation>The password was kept for another server URL or bind DN: type it again, or the server is saved without one.</translation>
+    </message>
 </context>
 <context>
     <name>LoadingPopup</name>

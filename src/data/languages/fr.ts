@@ -3533,6 +3533,11 @@ Expiration&#xa0;: %1</translation>
         <extracomment>&quot;Debug&quot;</extracomment>
         <translation>Débogage</translation>
     </message>
+    <message>
+        <source>settings_contacts_ldap_password_dropped</source>
+        <extracomment>&quot;The password was kept for another server URL or bind DN: type it again, or the server is saved without one.&quot;</extracomment>
+        <translation>Le mot de passe était conservé pour une autre URL de serveur ou un autre DN de liaison : saisissez-le à nouveau, sinon le serveur est enregistré sans mot de passe.</translation>
+    </message>
 </context>
 <context>
     <name>LoadingPopup</name>

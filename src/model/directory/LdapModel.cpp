@@ -5,6 +5,7 @@
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
+#include <QUrl>
 #include <kestrova/core.h>
 #include <kestrova/friend.h>
 
@@ -31,6 +32,7 @@ LdapModel::LdapModel(const std::shared_ptr<kestrova::RemoteContactDirectory> &di
 	if (directory) {
 		mDirectory = directory;
 		mParameters = directory->getLdapRemoteContactDirectory();
+		mKept = {getServerUrl(), getBindDn(), mParameters->getPassword()};
 		return;
 	}
 	const auto core = CoreModel::getInstance()->getCore();
@@ -66,8 +68,22 @@ QString LdapModel::getServerUrl() const {
 }
 void LdapModel::setServerUrl(const QString &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	const QUrl typed(data, QUrl::TolerantMode);
+	if (typed.userInfo().isEmpty()) {
+		update(
+		    getServerUrl(), data, [&] { mDirectory->setServerUrl(coreText(data)); }, &LdapModel::serverUrlChanged);
+		applyKeptPassword();
+		return;
+	}
+	const QString user = typed.userName(QUrl::FullyDecoded);
+	const QString url = typed.adjusted(QUrl::RemoveUserInfo).toString();
 	update(
-	    getServerUrl(), data, [&] { mDirectory->setServerUrl(coreText(data)); }, &LdapModel::serverUrlChanged);
+	    getServerUrl(), url, [&] { mDirectory->setServerUrl(coreText(url)); }, &LdapModel::serverUrlChanged);
+	if (getBindDn().isEmpty()) setBindDn(user);
+	if (const QString password = typed.password(QUrl::FullyDecoded); !password.isEmpty() && getBindDn() == user)
+		setPassword(password);
+	else
+		applyKeptPassword();
 }
 
 QString LdapModel::getBindDn() const {
@@ -77,6 +93,7 @@ void LdapModel::setBindDn(const QString &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	update(
 	    getBindDn(), data, [&] { mParameters->setBindDn(coreText(data)); }, &LdapModel::bindDnChanged);
+	applyKeptPassword();
 }
 
 QString LdapModel::getPassword() const {
@@ -84,8 +101,25 @@ QString LdapModel::getPassword() const {
 }
 void LdapModel::setPassword(const QString &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	// Given now, it goes with the address and bind DN the server is saved with.
+	mPasswordGiven = true;
 	update(
 	    getPassword(), data, [&] { mParameters->setPassword(coreText(data)); }, &LdapModel::passwordChanged);
+	applyKeptPassword();
+}
+
+bool LdapModel::getPasswordDropped() const {
+	return mPasswordDropped;
+}
+
+void LdapModel::applyKeptPassword() {
+	const bool same = getServerUrl() == mKept.serverUrl && getBindDn() == mKept.bindDn;
+	if (!mPasswordGiven && mParameters->getPassword() != (same ? mKept.password : std::string()))
+		mParameters->setPassword(same ? mKept.password : std::string());
+	const bool dropped = !mPasswordGiven && !same && !mKept.password.empty();
+	if (dropped == mPasswordDropped) return;
+	mPasswordDropped = dropped;
+	emit passwordDroppedChanged(dropped);
 }
 
 kestrova::Ldap::AuthMethod LdapModel::getAuthMethod() const {
@@ -232,6 +266,11 @@ void LdapModel::save() {
 	core->addRemoteContactDirectory(mDirectory);
 	qDebug().noquote() << log().arg("LDAP Server saved");
 	mParameters = mDirectory->getLdapRemoteContactDirectory();
+	// Saved, the password it holds (none when it was given for another address or bind DN) is
+	// the one kept for these.
+	mKept = {getServerUrl(), getBindDn(), mParameters->getPassword()};
+	mPasswordGiven = false;
+	applyKeptPassword();
 	if (const auto cache = core->getFriendListByName("ldap_friends")) core->removeFriendList(cache);
 	emit saved();
 }
