@@ -160,8 +160,9 @@ private slots:
 	}
 
 	// Regression: an address typed with user information or a query was stored whole in the
-	// friends database. The user information fills the fields and leaves the address; a query or
-	// a fragment (a token) is refused with the reason, and nothing is sent.
+	// friends database; then a query or a fragment (a token) was refused, and could never be
+	// given. The user information fills the fields and leaves the address; a query and a fragment
+	// go to the server with the address and stay out of the database and of `uri`.
 	void typedAddressKeepsNoSecrets_data() {
 		QTest::addColumn<QString>("userInfo");
 		QTest::addColumn<QString>("tail");
@@ -182,7 +183,12 @@ private slots:
 		CarddavGui handle;
 		CarddavCore *book = handle.getCore();
 		book->setDisplayName("Work");
-		book->setUri(QString(server.url()).replace("://", "://" + userInfo) + tail);
+		if (userInfo.isEmpty()) {
+			book->setUsername("bob");
+			book->setPassword("Pw1x");
+		}
+		const QString typed = QString(server.url()).replace("://", "://" + userInfo) + tail;
+		book->setUri(typed);
 		book->setRealm("dav");
 		QSignalSpy saved(book, &CarddavCore::saved);
 		MessageCapture capture;
@@ -191,25 +197,71 @@ private slots:
 		settle();
 		for (const QString &line : capture.all())
 			QVERIFY2(!line.contains("Pw1x") && !line.contains("Pw2x") && !line.contains("Pw3x"), qPrintable(line));
-		const auto lists =
-		    inCore<std::list<std::shared_ptr<kestrova::FriendList>>>([this] { return core()->getFriendsLists(); });
-		if (!tail.isEmpty()) {
-			QCOMPARE(saved.first().value(0).toBool(), false);
-			QCOMPARE(saved.first().value(1).toString(), book->uriError());
-			QVERIFY(book->uriError().contains("query"));
-			QVERIFY(server.requests("PROPFIND").isEmpty());
-			QCOMPARE(lists.size(), size_t(0));
-			return;
-		}
-		// Accepted with the user name and password of the fields.
 		QCOMPARE(saved.first().value(0).toBool(), true);
 		QCOMPARE(book->getUsername(), QString("bob"));
 		QCOMPARE(book->getUri(), server.url());
-		QCOMPARE(lists.back()->getUri(), server.url().toStdString());
+		QCOMPARE(book->getPassword(), QString());
+		if (tail.startsWith("?")) QVERIFY(server.requests("PROPFIND").front().path.endsWith("?token=Pw2x"));
+		// The book holds its address with what it hides, in memory.
+		const auto lists =
+		    inCore<std::list<std::shared_ptr<kestrova::FriendList>>>([this] { return core()->getFriendsLists(); });
+		QCOMPARE(lists.back()->getUri(), (server.url() + tail).toStdString());
 		QFile database(Paths::getAppLocalDirPath() + "friends.db");
 		QVERIFY(database.open(QIODevice::ReadOnly));
 		const QByteArray stored = database.readAll();
-		QVERIFY(!stored.contains("Pw1x") && !stored.contains("bob"));
+		QVERIFY(!stored.contains("Pw1x") && !stored.contains("Pw2x") && !stored.contains("Pw3x") &&
+		        !stored.contains("bob"));
+	}
+
+	// Regression: an address book saved with a new address, its user name and realm given again
+	// but not its password, handed the new server the password kept for the former one. The form
+	// is told that it does not go with the new address, and the save keeps none.
+	void aStoredPasswordGoesOnlyToItsAddress_data() {
+		QTest::addColumn<bool>("moved");
+		QTest::addColumn<QString>("typed");   // the password typed again
+		QTest::addColumn<bool>("dropped");    // what the form says before the save
+		QTest::addColumn<QByteArray>("sent"); // the password the answering server received
+		QTest::newRow("same address") << false << "" << false << QByteArray("old-pw-7");
+		QTest::newRow("new address") << true << "" << true << QByteArray();
+		QTest::newRow("new address, password typed") << true << "new-pw-8" << false << QByteArray("new-pw-8");
+	}
+	void aStoredPasswordGoesOnlyToItsAddress() {
+		QFETCH(bool, moved);
+		QFETCH(QString, typed);
+		QFETCH(QByteArray, sent);
+		FakeCarddavServer first(FakeCarddavServer::Transport::Tls);
+		FakeCarddavServer second(FakeCarddavServer::Transport::Tls);
+		first.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "old-pw-7");
+		second.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "new-pw-8");
+		QTemporaryDir certs;
+		trustTestAuthority(certs);
+		CarddavGui handle;
+		CarddavCore *book = handle.getCore();
+		book->setDisplayName("Work");
+		book->setUri(first.url());
+		book->setUsername("ann");
+		book->setPassword("old-pw-7");
+		book->setRealm("dav");
+		QSignalSpy saved(book, &CarddavCore::saved);
+		book->save();
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
+		QCOMPARE(saved.takeFirst().value(0).toBool(), true);
+		QVERIFY(!book->isPasswordDropped());
+		first.clearRequests();
+		FakeCarddavServer &answering = moved ? second : first;
+		book->setUri(answering.url());
+		book->setPassword(typed);
+		QTEST(book->isPasswordDropped(), "dropped");
+		book->save();
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
+		QVERIFY(!book->isPasswordDropped());
+		QCOMPARE(saved.first().value(0).toBool(), !sent.isEmpty());
+		QStringList authorizations;
+		for (const auto &request : first.requests() + second.requests())
+			if (request.hasHeader("Authorization")) authorizations << request.header("Authorization");
+		const QString kept = "Basic " + QByteArray("ann:old-pw-7").toBase64();
+		QCOMPARE(authorizations.contains(kept), sent == "old-pw-7");
+		if (!sent.isEmpty()) QVERIFY(authorizations.contains("Basic " + ("ann:" + sent).toBase64()));
 	}
 
 	void anExistingListShowsItsValuesButNoCredentials() {

@@ -3,18 +3,21 @@
 // more than its stripped form; the directories' passwords handed to each core; what an earlier
 // version kept in files moved into the keychain; and what the keychain refuses or cannot give,
 // said in a sentence and never written to a file instead.
+#include "../../platform/kestrova/src/sqlite_db.h"
 #include "../platform/PlatformTestHelpers.h"
 #include "DriverFixture.h"
 #include "EventRecord.h"
 #include "MemoryKeychain.h"
 
 #include "app/KeychainSecretStore.h"
+#include "core/directory/CarddavCore.h"
 #include "model/core/CoreSecrets.h"
 #include "model/directory/LdapModel.h"
 
 #include <kestrova/auth_info.h>
 #include <kestrova/config.h>
 #include <kestrova/directory.h>
+#include <kestrova/friend.h>
 
 using namespace orvelle::test;
 
@@ -37,6 +40,13 @@ const QString DirectoriesNotKept = "The passwords of your LDAP and CardDAV direc
                                    "keychain. Orvelle uses them until it closes and writes them to no file.";
 const QString DirectoriesNotRead = "The passwords of your LDAP and CardDAV directories could not be read from your "
                                    "keychain: the directories are used without them until Orvelle starts again.";
+
+// Runs one statement on a database, as an earlier version's writes left it.
+void runSql(const QString &path, const std::string &statement) {
+	kestrova::detail::Database database;
+	QVERIFY(database.open(path.toStdString()));
+	QCOMPARE(sqlite3_exec(database.db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+}
 } // namespace
 
 class CoreSecretsTest : public QObject {
@@ -96,6 +106,11 @@ class CoreSecretsTest : public QObject {
 	std::shared_ptr<kestrova::LdapParams> onlyDirectory() {
 		const auto directories = fixture().core()->getRemoteContactDirectories();
 		return directories.size() == 1 ? directories.front()->getLdapRemoteContactDirectory() : nullptr;
+	}
+	// The CardDAV list of that name, as the core holds it.
+	std::shared_ptr<kestrova::FriendList> book(const std::string &name) {
+		return inCore<std::shared_ptr<kestrova::FriendList>>(
+		    [&] { return fixture().core()->getFriendListByName(name); });
 	}
 
 private slots:
@@ -368,6 +383,91 @@ private slots:
 			         return QString("<none>");
 		         }),
 		         QString("bind-pw-4"));
+	}
+
+	// Regression: an earlier version kept an LDAP server URL as typed, its user information in the
+	// configuration, the password shown as the server's title. It gives the bind DN and the
+	// password, moved into the keychain at the first start; the configuration keeps it until then.
+	void anEarlierVersionsServerUrlMovesIntoTheKeychain_data() {
+		QTest::addColumn<bool>("refused");
+		QTest::newRow("kept") << false;
+		QTest::newRow("refused, then kept") << true;
+	}
+	void anEarlierVersionsServerUrlMovesIntoTheKeychain() {
+		QFETCH(bool, refused);
+		fixture().writeConfig("[ldap_0]\nserver=ldap://reader:bind-pw-4@h.test/\nbase_object=dc=test\n");
+		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
+		startProgram();
+		settle();
+		const auto used = [this] {
+			return inCore<QStringList>([this] {
+				const auto params = onlyDirectory();
+				return QStringList{QString::fromStdString(params->getServer()),
+				                   QString::fromStdString(params->getBindDn()),
+				                   QString::fromStdString(params->getPassword())};
+			});
+		};
+		QCOMPARE(used(), (QStringList{"ldap://h.test/", "reader", "bind-pw-4"}));
+		if (refused) {
+			QCOMPARE(mNotices.take(), QStringList{DirectoriesNotMoved});
+			fixture().release();
+			QVERIFY(configFile().contains("server=ldap://reader:bind-pw-4@h.test/"));
+			mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), 0);
+			startProgram();
+			settle();
+		}
+		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("bind-pw-4"));
+		QCOMPARE(filesHolding({"bind-pw-4"}), QStringList());
+		restartProgram();
+		QCOMPARE(used(), (QStringList{"ldap://h.test/", "reader", "bind-pw-4"}));
+		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	// Regression: an address book an earlier version saved with its whole address (a password, a
+	// token) lost both at the second start: the friends database was written again without them,
+	// and nothing kept them. They move into the keychain (the database keeps them until then), the
+	// book synchronises with the whole address, and its form shows it without them.
+	void anEarlierVersionsBookAddressMovesIntoTheKeychain_data() {
+		QTest::addColumn<bool>("refused");
+		QTest::newRow("kept") << false;
+		QTest::newRow("refused, then kept") << true;
+	}
+	void anEarlierVersionsBookAddressMovesIntoTheKeychain() {
+		QFETCH(bool, refused);
+		const std::string whole = "https://ann:pw-one@dav.test/book?token=tok-two";
+		const QString database = Paths::getAppLocalDirPath() + "friends.db";
+		startProgram();
+		runInCoreThread([this] {
+			const auto core = fixture().core();
+			auto list = core->createFriendList();
+			list->setDisplayName("Work");
+			list->setType(kestrova::FriendList::Type::CardDAV);
+			list->setUri("https://dav.test/book");
+			core->addFriendList(list);
+		});
+		fixture().release();
+		runSql(database, "UPDATE friend_lists SET uri = '" + whole + "' WHERE name = 'Work'");
+		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
+		startProgram();
+		settle();
+		QCOMPARE(book("Work")->getUri(), whole);
+		if (refused) {
+			QCOMPARE(mNotices.take(), QStringList{DirectoriesNotMoved});
+			fixture().release();
+			QVERIFY(platform_test::readFile(database).contains("tok-two"));
+			mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), 0);
+			startProgram();
+			settle();
+		}
+		const QByteArray kept = mKeychain->item(CoreSecrets::directoriesAccount());
+		QVERIFY(kept.contains("pw-one") && kept.contains("tok-two"));
+		QCOMPARE(filesHolding({"pw-one", "tok-two"}), QStringList());
+		restartProgram();
+		QCOMPARE(book("Work")->getUri(), whole);
+		const auto list = book("Work");
+		QCOMPARE(inCore<QString>([&list] { return CarddavCore::create(list)->getUri(); }),
+		         QString("https://dav.test/book"));
+		QCOMPARE(mNotices.take(), QStringList());
 	}
 };
 

@@ -295,6 +295,8 @@ void CarddavSync::erase(const std::shared_ptr<FriendList> &list, const std::shar
 void CarddavSync::synchronize(const std::shared_ptr<FriendList> &list) {
 	const auto core = mCore.lock();
 	if (!core) return;
+	// Stored as it is asked for: its name, its address, and what the address hides kept apart.
+	core->friendsChanged();
 	report(core, list, FriendList::SyncStatus::Started, "");
 	// Contacts never written to the server go there first.
 	std::list<Upload> unsent;

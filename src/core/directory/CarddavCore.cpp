@@ -2,6 +2,7 @@
 
 #include "core/host/CoreHost.h"
 #include "core/setting/SettingsCore.h"
+#include "model/core/CoreSecrets.h"
 #include "tool/UtilsBase.h"
 #include "tool/ValueChange.h"
 #include "tool/thread/Thread.h"
@@ -27,6 +28,8 @@ CarddavCore::CarddavCore(const std::shared_ptr<kestrova::FriendList> &friendList
 	if (friendList) {
 		mDisplayName = UtilsBase::coreStringToAppString(friendList->getDisplayName());
 		mUri = UtilsBase::coreStringToAppString(friendList->getUri());
+		if (CoreSecrets::carriesSecrets(mUri)) mUri = CoreSecrets::withoutSecrets(mUri);
+		mSavedUri = mUri;
 	}
 	mStoreNewFriendsInIt = mModel->storeNewFriendsInIt();
 }
@@ -69,18 +72,21 @@ QString CarddavCore::getUri() const {
 }
 void CarddavCore::setUri(const QString &value) {
 	setIfChanged(mUri, value, [this] { emit uriChanged(); });
+	updatePasswordDropped();
 }
 QString CarddavCore::getUsername() const {
 	return mUsername;
 }
 void CarddavCore::setUsername(const QString &value) {
 	setIfChanged(mUsername, value, [this] { emit usernameChanged(); });
+	updatePasswordDropped();
 }
 QString CarddavCore::getPassword() const {
 	return mPassword;
 }
 void CarddavCore::setPassword(const QString &value) {
 	setIfChanged(mPassword, value, [this] { emit passwordChanged(); });
+	updatePasswordDropped();
 }
 QString CarddavCore::getRealm() const {
 	return mRealm;
@@ -95,25 +101,24 @@ void CarddavCore::setStoreNewFriendsInIt(bool value) {
 	setIfChanged(mStoreNewFriendsInIt, value, [this] { emit storeNewFriendsInItChanged(); });
 }
 
+bool CarddavCore::isPasswordDropped() const {
+	return mPasswordDropped;
+}
+
+void CarddavCore::updatePasswordDropped() {
+	const bool moved = !mSavedUri.isEmpty() && (CoreSecrets::withoutSecrets(completeUri(mUri)) !=
+	                                                CoreSecrets::withoutSecrets(completeUri(mSavedUri)) ||
+	                                            (!mSavedUsername.isEmpty() && mUsername != mSavedUsername));
+	setIfChanged(mPasswordDropped, moved && mPassword.isEmpty(), [this] { emit passwordDroppedChanged(); });
+}
+
 QString CarddavCore::completeUri(const QString &uri) {
 	if (uri.startsWith("http://", Qt::CaseInsensitive) || uri.startsWith("https://", Qt::CaseInsensitive)) return uri;
 	return "https://" + uri;
 }
 
-QString CarddavCore::uriError() const {
-	const QUrl url(completeUri(mUri));
-	if (url.hasQuery() || url.hasFragment())
-		//: "The address may hold no query ("?…") nor fragment ("#…"): a token there could not be kept safely."
-		return tr("settings_contacts_carddav_popup_uri_secrets_error");
-	return {};
-}
-
 void CarddavCore::save() {
 	setUri(completeUri(mUri));
-	if (const QString error = uriError(); !error.isEmpty()) {
-		emit saved(false, error);
-		return;
-	}
 	// The user information of the address goes to the fields, where the password is kept apart
 	// from the address book's files; the address is stored without it.
 	const QUrl typed(mUri);
@@ -131,8 +136,11 @@ void CarddavCore::save() {
 		    Thread::mustBeInKestrovaThread(QStringLiteral("[CarddavCore]: save"));
 		    model.save(displayName, uri, username, password, realm, store);
 	    });
-	// Handed over, it is the address book's: no property holds it any more, and a save without a
-	// new one keeps it.
+	// Handed over, they are the address book's: no property holds the password or the query any
+	// more, and a save without a new one keeps them, for this address and user name.
+	mSavedUsername = mUsername;
+	if (CoreSecrets::carriesSecrets(mUri)) setUri(CoreSecrets::withoutSecrets(mUri));
+	mSavedUri = mUri;
 	setPassword(QString());
 }
 

@@ -1681,14 +1681,6 @@
     </message>
 </context>
 <context>
-    <name>CarddavCore</name>
-    <message>
-        <source>settings_contacts_carddav_popup_uri_secrets_error</source>
-        <extracomment>&quot;The address may hold no query (&quot;?…&quot;) nor fragment (&quot;#…&quot;): a token there could not be kept safely.&quot;</extracomment>
-        <translation>L’adresse ne peut contenir ni requête (« ?… ») ni fragment (« #… ») : un jeton n’y serait pas conservé en sécurité.</translation>
-    </message>
-</context>
-<context>
     <name>CarddavSettingsLayout</name>
     <message>
         <source>settings_contacts_delete_carddav_server_title</source>
@@ -1769,6 +1761,11 @@
         <source>settings_contacts_carddav_use_as_default_title</source>
         <extracomment>&quot;Store newly created contacts here&quot;</extracomment>
         <translation>Enregistrer ici les nouveaux contacts</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_password_dropped</source>
+        <extracomment>&quot;A password kept for this address book is not used for another server URL or user name: type it again, or the address book is saved without one.&quot;</extracomment>
+        <translation>Un mot de passe conservé pour ce carnet d’adresses ne sert pas pour une autre URL de serveur ou un autre nom d’utilisateur : saisissez-le à nouveau, sinon le carnet d’adresses est enregistré sans mot de passe.</translation>
     </message>
 </context>
 <context>

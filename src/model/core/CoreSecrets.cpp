@@ -273,14 +273,21 @@ void CoreSecrets::directoriesChanged(const std::string &document) {
 }
 
 void CoreSecrets::storeDirectories() {
+	const auto core = mCore.lock();
+	// What the earlier version's files hold until the keychain does.
+	const bool former = mFormerFile || (core && core->holdsFormerDirectorySecrets());
+	//: "The passwords of your LDAP and CardDAV directories that an earlier version kept in a file
+	//: could not be moved into your keychain. They stay there until Orvelle can move them."
+	const QString notMoved = tr("keychain_directories_not_moved");
+	//: "The passwords of your LDAP and CardDAV directories could not be kept in your keychain.
+	//: Orvelle uses them until it closes and writes them to no file."
+	const QString notKept = tr("keychain_directories_not_kept");
 	// The stored ones could not be read: what the core holds now would replace them with fewer.
 	if (!mDirectoriesReadable) {
 		if (!mDirectories.empty()) {
 			qWarning().noquote() << log().arg(
 			    "The directories' passwords are not kept: the keychain's could not be read");
-			//: "The passwords of your LDAP and CardDAV directories could not be kept in your keychain.
-			//: Orvelle uses them until it closes and writes them to no file."
-			emit failed(tr("keychain_directories_not_kept"));
+			emit failed(former ? notMoved : notKept);
 		}
 		return;
 	}
@@ -299,7 +306,7 @@ void CoreSecrets::storeDirectories() {
 	const bool markedBefore = marked(*config, DirectoriesMark);
 	config->setBool(MarkSection, DirectoriesMark, true);
 	QByteArray data = QByteArray::fromStdString(mDirectories);
-	write(directoriesAccount(), data, [this, generation, markedBefore](qint32 status) {
+	write(directoriesAccount(), data, [this, generation, markedBefore, notMoved, notKept, former](qint32 status) {
 		if (generation != mDirectoriesGeneration) return;
 		if (status != SecretStore::Success) {
 			qWarning().noquote()
@@ -307,13 +314,7 @@ void CoreSecrets::storeDirectories() {
 			// No item to read at the next start, unless one was there before.
 			if (const auto config = currentConfig(); config && !markedBefore)
 				config->cleanEntry(MarkSection, DirectoriesMark);
-			//: "The passwords of your LDAP and CardDAV directories that an earlier version kept in a file
-			//: could not be moved into your keychain. They stay there until Orvelle can move them."
-			const QString notMoved = tr("keychain_directories_not_moved");
-			//: "The passwords of your LDAP and CardDAV directories could not be kept in your keychain.
-			//: Orvelle uses them until it closes and writes them to no file."
-			const QString notKept = tr("keychain_directories_not_kept");
-			emit failed(mFormerFile ? notMoved : notKept);
+			emit failed(former ? notMoved : notKept);
 			return;
 		}
 		if (mFormerFile && QFile::remove(formerDirectoriesPath())) {
@@ -321,6 +322,8 @@ void CoreSecrets::storeDirectories() {
 			                               "keychain");
 			mFormerFile = false;
 		}
+		// Kept: what the earlier version's files hold of it leaves them.
+		if (const auto core = mCore.lock()) core->setDirectorySecrets(mDirectories);
 		if (const auto config = currentConfig()) config->sync();
 	});
 	data.fill('\0');

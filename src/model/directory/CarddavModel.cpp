@@ -2,6 +2,7 @@
 
 #include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
+#include "model/core/CoreSecrets.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
@@ -45,11 +46,27 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
                         std::string realm, bool storeNewFriendsInIt) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const auto core = CoreModel::getInstance()->getCore();
+	// A password goes to the address it was kept for: saved for another one without a new
+	// password, the book keeps none.
+	const QString current = mFriendList ? UtilsBase::coreStringToAppString(mFriendList->getUri()) : QString();
+	const QString typed = UtilsBase::coreStringToAppString(uri);
+	const bool moved = mFriendList && CoreSecrets::withoutSecrets(typed) != CoreSecrets::withoutSecrets(current);
+	// The form shows the address without what it hides: given back so, the book keeps its own.
+	if (mFriendList && !moved && !CoreSecrets::carriesSecrets(typed)) uri = mFriendList->getUri();
+	if (mAddedAuthInfo && password.empty() &&
+	    (moved || (!username.empty() && username != mAddedAuthInfo->getUsername()))) {
+		qInfo().noquote() << log().arg("No new password for a new address or user name: the stored one is removed.");
+		core->removeAuthInfo(mAddedAuthInfo);
+		mAddedAuthInfo.reset();
+	}
 	if (!username.empty() && !realm.empty()) {
 		mFoundAuthInfo = core->findAuthInfo(realm, username, "");
-		if (mFoundAuthInfo && password.empty()) {
+		if (mFoundAuthInfo && password.empty() && !moved) {
 			// The form never shows the stored password: saved again without a new one, it keeps it.
 			qInfo().noquote() << log().arg("No new password provided upon saving: the stored one stays.");
+		} else if (password.empty()) {
+			qInfo().noquote() << log().arg("No password provided upon saving: none is kept for this address.");
+			if (mFoundAuthInfo) core->removeAuthInfo(mFoundAuthInfo);
 		} else {
 			// The user name typed in the form: its length only.
 			if (mFoundAuthInfo) {
@@ -66,14 +83,16 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 	} else {
 		qInfo().noquote() << log().arg("No auth info provided upon saving.");
 	}
-	if (!mFriendList) {
+	const bool created = !mFriendList;
+	if (created) {
 		mFriendList = core->createFriendList();
 		mFriendList->setType(kestrova::FriendList::Type::CardDAV);
 		mFriendList->enableDatabaseStorage(true);
-		core->addFriendList(mFriendList);
 	}
 	mFriendList->setDisplayName(displayName);
 	mFriendList->setUri(uri);
+	// Stored with its name and address.
+	if (created) core->addFriendList(mFriendList);
 	mStoreNewFriendsInIt = storeNewFriendsInIt;
 	// Listens (and stays alive) until the synchronisation it starts has ended.
 	setSelf(std::shared_ptr<kestrova::FriendListListener>(mWeakSelf.lock(), this));

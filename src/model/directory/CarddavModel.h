@@ -33,7 +33,10 @@ public:
 	std::shared_ptr<kestrova::FriendList> getFriendList() const;
 
 	// Credentials only when both user name and realm are given (replacing those of that realm and
-	// user); the outcome comes as syncStarted, then saved.
+	// user). A stored password goes to the address it was kept for: saved with another address
+	// (or, for the credentials of the last save, another user name) and no new password, the book
+	// keeps none. An address given without what the book's own hides (the form shows it so) keeps
+	// the book's whole one. The outcome comes as syncStarted, then saved.
 	void save(std::string displayName, std::string uri, std::string username, std::string password, std::string realm,
 	          bool storeNewFriendsInIt);
 	// Takes the address book out of the core, with the credentials its saves added.
