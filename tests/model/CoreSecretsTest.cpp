@@ -40,6 +40,14 @@ const QString DirectoriesNotKept = "The passwords of your LDAP and CardDAV direc
                                    "keychain. Orvelle uses them until it closes and writes them to no file.";
 const QString DirectoriesNotRead = "The passwords of your LDAP and CardDAV directories could not be read from your "
                                    "keychain: the directories are used without them until Orvelle starts again.";
+const QString DirectoriesGone = "The passwords of your LDAP and CardDAV directories are no longer in your keychain: "
+                                "type them again in their settings.";
+const QString NotAnsweredYet = "Your keychain has not answered yet: Orvelle starts without the passwords it keeps "
+                               "there and takes them once it answers (a remote configuration is fetched at the next "
+                               "start).";
+const QByteArray StoredBindPassword =
+    "{\"ldap\":[{\"bind_dn\":\"cn=reader\",\"password\":\"bind-pw-4\",\"server\":\"ldap://h.test/\"}]}";
+const QByteArray ReaderDirectory = "[ldap_0]\nserver=ldap://h.test/\nbind_dn=cn=reader\n";
 
 // Runs one statement on a database, as an earlier version's writes left it.
 void runSql(const QString &path, const std::string &statement) {
@@ -56,6 +64,7 @@ class CoreSecretsTest : public QObject {
 	SecretStore *mPrevious = nullptr;
 	std::unique_ptr<DriverFixture> mFixture;
 	EventRecord mNotices;
+	std::chrono::milliseconds mStartWait{};
 
 	DriverFixture &fixture() {
 		return *mFixture;
@@ -107,6 +116,25 @@ class CoreSecretsTest : public QObject {
 		const auto directories = fixture().core()->getRemoteContactDirectories();
 		return directories.size() == 1 ? directories.front()->getLdapRemoteContactDirectory() : nullptr;
 	}
+	// The bind password the directory of that server uses; "<none>" without such a directory.
+	QString bindPasswordOf(const std::string &server) {
+		return inCore<QString>([&] {
+			for (const auto &directory : fixture().core()->getRemoteContactDirectories())
+				if (directory->getServerUrl() == server)
+					return QString::fromStdString(directory->getLdapRemoteContactDirectory()->getPassword());
+			return QString("<none>");
+		});
+	}
+	// A directory saved from its form with that password.
+	static void saveDirectory(const QString &server, const QString &password) {
+		runInCoreThread([&] {
+			LdapModel model(nullptr);
+			model.setServerUrl(server);
+			model.setBindDn("cn=reader");
+			model.setPassword(password);
+			model.save();
+		});
+	}
 	// The CardDAV list of that name, as the core holds it.
 	std::shared_ptr<kestrova::FriendList> book(const std::string &name) {
 		return inCore<std::shared_ptr<kestrova::FriendList>>(
@@ -122,8 +150,11 @@ private slots:
 		SecretStore::install(mStore.get());
 		mFixture = std::make_unique<DriverFixture>();
 		mNotices.take();
+		mStartWait = CoreSecrets::startWait();
 	}
 	void cleanup() {
+		mKeychain->resume();
+		CoreSecrets::setStartWait(mStartWait);
 		mFixture.reset();
 		SecretStore::install(mPrevious);
 		// In its thread, where its completions arrive.
@@ -350,19 +381,22 @@ private slots:
 	void unreadDirectorySecretsAreNotOverwritten_data() {
 		QTest::addColumn<qint32>("status");
 		QTest::newRow("refused") << qint32(-128);
+		// Locked, the keychain answers "not found", and refuses a write.
 		QTest::newRow("locked, not found") << SecretStore::ItemNotFound;
 		QTest::newRow("no keychain") << SecretStore::NotAvailable;
 	}
 	void unreadDirectorySecretsAreNotOverwritten() {
 		QFETCH(qint32, status);
-		const QByteArray stored =
-		    "{\"ldap\":[{\"bind_dn\":\"cn=reader\",\"password\":\"bind-pw-4\",\"server\":\"ldap://h.test/\"}]}";
-		fixture().writeConfig(QByteArray("[ldap_0]\nserver=ldap://h.test/\nbind_dn=cn=reader\n[app]\n") +
-		                      CoreSecrets::DirectoriesMark + "=1\n");
+		const QByteArray stored = StoredBindPassword;
+		fixture().writeConfig(ReaderDirectory + "[app]\n" + CoreSecrets::DirectoriesMark + "=1\n");
 		mKeychain->setItem(CoreSecrets::directoriesAccount(), stored);
-		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), status);
+		if (status == SecretStore::ItemNotFound)
+			mKeychain->setLocked(true);
+		else
+			mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), status);
 		startProgram();
-		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotRead});
+		QTRY_COMPARE(mNotices.events(), QStringList{DirectoriesNotRead});
+		mNotices.take();
 		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }), QString());
 		runInCoreThread([] {
 			LdapModel model(nullptr);
@@ -374,15 +408,83 @@ private slots:
 		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotKept});
 		QCOMPARE(mKeychain->item(CoreSecrets::directoriesAccount()), stored);
 		QCOMPARE(filesHolding({"other-pw"}), QStringList());
+		mKeychain->setLocked(false);
 		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);
 		restartProgram();
-		QCOMPARE(inCore<QString>([this] {
-			         for (const auto &directory : fixture().core()->getRemoteContactDirectories())
-				         if (directory->getServerUrl() == "ldap://h.test/")
-					         return QString::fromStdString(directory->getLdapRemoteContactDirectory()->getPassword());
-			         return QString("<none>");
-		         }),
-		         QString("bind-pw-4"));
+		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
+	}
+
+	// Regression: a directories' item gone from the keychain was taken for a locked one at every
+	// start ("could not be read"), and every password typed from then on was lost at the next,
+	// even once no directory of those it was for was left. A keychain that takes a write and
+	// still has no item has lost it; directories that are all gone leave nothing to lose. Either
+	// way the next password is kept, and the next start has nothing to say.
+	void aLostDirectoriesItemIsNoDeadEnd_data() {
+		QTest::addColumn<qint32>("status"); // forced on the read; 0: the item is gone
+		QTest::addColumn<QString>("notice");
+		QTest::newRow("gone, the keychain unlocked") << qint32(0) << DirectoriesGone;
+		QTest::newRow("unreadable, its directories removed") << qint32(-128) << DirectoriesNotRead;
+	}
+	void aLostDirectoriesItemIsNoDeadEnd() {
+		QFETCH(qint32, status);
+		QFETCH(QString, notice);
+		fixture().writeConfig(ReaderDirectory + "[app]\n" + CoreSecrets::DirectoriesMark + "=1\n");
+		if (status != 0) {
+			mKeychain->setItem(CoreSecrets::directoriesAccount(), StoredBindPassword);
+			mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), status);
+		}
+		startProgram();
+		QTRY_COMPARE(mNotices.events(), QStringList{notice});
+		mNotices.take();
+		if (status != 0)
+			runInCoreThread([this] {
+				const auto core = fixture().core();
+				core->removeRemoteContactDirectory(core->getRemoteContactDirectories().front());
+			});
+		saveDirectory("ldap://new.test/", "new-pw-6");
+		settle();
+		QCOMPARE(mNotices.take(), QStringList());
+		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("new-pw-6"));
+		QVERIFY(!mKeychain->hasItem(CoreSecrets::probeAccount()));
+		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);
+		restartProgram();
+		QCOMPARE(bindPasswordOf("ldap://new.test/"), QString("new-pw-6"));
+		QCOMPARE(mNotices.take(), QStringList());
+		QCOMPARE(filesHolding({"new-pw-6"}), QStringList());
+	}
+
+	// Regression: the first start waited for the keychain with no limit, the window with it: an
+	// unlock prompt left open meant no window at all. The start goes on after its limit and says
+	// so; what the keychain answers afterwards is taken, and the marks stay for the next start.
+	void aKeychainThatDoesNotAnswerDoesNotHoldTheStartBack() {
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=whole\n");
+		fixture().writeConfig(QByteArray("[misc]\nconfig-uri=") + Stripped + "\n" + ReaderDirectory + "[app]\n" +
+		                      CoreSecrets::ProvisioningMark + "=1\n" + CoreSecrets::DirectoriesMark + "=1\n");
+		mKeychain->setItem(CoreSecrets::provisioningAccount(), Whole);
+		mKeychain->setItem(CoreSecrets::directoriesAccount(), StoredBindPassword);
+		CoreSecrets::setStartWait(std::chrono::milliseconds(100));
+		mKeychain->pause();
+		startProgram();
+		QCOMPARE(mNotices.take(), QStringList{NotAnsweredYet});
+		QCOMPARE(value("ui", "provisioned"), std::string("<none>"));
+		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString());
+		// A password typed meanwhile does not replace what the keychain has not given yet.
+		saveDirectory("ldap://new.test/", "new-pw-6");
+		QCOMPARE(filesHolding({"new-pw-6"}), QStringList());
+		QVERIFY(configFile().contains(CoreSecrets::DirectoriesMark));
+		mKeychain->resume();
+		QTRY_COMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
+		settle();
+		const QByteArray kept = mKeychain->item(CoreSecrets::directoriesAccount());
+		QVERIFY(kept.contains("bind-pw-4") && kept.contains("new-pw-6"));
+		QCOMPARE(mNotices.take(), QStringList());
+		CoreSecrets::setStartWait(mStartWait);
+		restartProgram();
+		QCOMPARE(value("ui", "provisioned"), std::string("whole"));
+		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
+		QCOMPARE(bindPasswordOf("ldap://new.test/"), QString("new-pw-6"));
+		QCOMPARE(mNotices.take(), QStringList());
+		QCOMPARE(filesHolding(WholeSecrets + QStringList{"bind-pw-4", "new-pw-6"}), QStringList());
 	}
 
 	// Regression: an earlier version kept an LDAP server URL as typed, its user information in the

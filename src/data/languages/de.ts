@@ -3036,6 +3036,16 @@ Sie sind dabei, „%1“ anzurufen. Möchten Sie fortfahren?</translation>
         <extracomment>&quot;The passwords of your LDAP and CardDAV directories could not be kept in your keychain. Orvelle uses them until it closes and writes them to no file.&quot;</extracomment>
         <translation>Die Passwörter Ihrer LDAP- und CardDAV-Verzeichnisse konnten nicht in Ihrem Schlüsselbund gespeichert werden. Orvelle verwendet sie bis zum Beenden und schreibt sie in keine Datei.</translation>
     </message>
+    <message>
+        <source>keychain_not_answered_yet</source>
+        <extracomment>&quot;Your keychain has not answered yet: Orvelle starts without the passwords it keeps there and takes them once it answers (a remote configuration is fetched at the next start).&quot;</extracomment>
+        <translation>Ihr Schlüsselbund hat noch nicht geantwortet: Orvelle startet ohne die dort aufbewahrten Passwörter und übernimmt sie, sobald er antwortet (eine entfernte Konfiguration wird beim nächsten Start abgerufen).</translation>
+    </message>
+    <message>
+        <source>keychain_directories_gone</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories are no longer in your keychain: type them again in their settings.&quot;</extracomment>
+        <translation>Die Passwörter Ihrer LDAP- und CardDAV-Verzeichnisse sind nicht mehr in Ihrem Schlüsselbund: Geben Sie sie in deren Einstellungen erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>

@@ -3036,6 +3036,16 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <extracomment>&quot;The passwords of your LDAP and CardDAV directories could not be kept in your keychain. Orvelle uses them until it closes and writes them to no file.&quot;</extracomment>
         <translation>The passwords of your LDAP and CardDAV directories could not be kept in your keychain. Orvelle uses them until it closes and writes them to no file.</translation>
     </message>
+    <message>
+        <source>keychain_not_answered_yet</source>
+        <extracomment>&quot;Your keychain has not answered yet: Orvelle starts without the passwords it keeps there and takes them once it answers (a remote configuration is fetched at the next start).&quot;</extracomment>
+        <translation>Your keychain has not answered yet: Orvelle starts without the passwords it keeps there and takes them once it answers (a remote configuration is fetched at the next start).</translation>
+    </message>
+    <message>
+        <source>keychain_directories_gone</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories are no longer in your keychain: type them again in their settings.&quot;</extracomment>
+        <translation>The passwords of your LDAP and CardDAV directories are no longer in your keychain: type them again in their settings.</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>

@@ -3036,6 +3036,16 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
         <extracomment>&quot;The passwords of your LDAP and CardDAV directories could not be kept in your keychain. Orvelle uses them until it closes and writes them to no file.&quot;</extracomment>
         <translation>Les mots de passe de vos annuaires LDAP et CardDAV n’ont pas pu être conservés dans votre trousseau. Orvelle les utilise jusqu’à sa fermeture et ne les écrit dans aucun fichier.</translation>
     </message>
+    <message>
+        <source>keychain_not_answered_yet</source>
+        <extracomment>&quot;Your keychain has not answered yet: Orvelle starts without the passwords it keeps there and takes them once it answers (a remote configuration is fetched at the next start).&quot;</extracomment>
+        <translation>Votre trousseau n’a pas encore répondu : Orvelle démarre sans les mots de passe qu’il y garde et les prend dès qu’il répond (une configuration distante est récupérée au prochain démarrage).</translation>
+    </message>
+    <message>
+        <source>keychain_directories_gone</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories are no longer in your keychain: type them again in their settings.&quot;</extracomment>
+        <translation>Les mots de passe de vos annuaires LDAP et CardDAV ne sont plus dans votre trousseau : saisissez-les à nouveau dans leurs réglages.</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>
