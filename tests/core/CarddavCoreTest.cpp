@@ -46,6 +46,14 @@ class CarddavCoreTest : public QObject {
 		QVERIFY(QFile::copy(":/fakes/certs/ca.pem", certs.filePath("ca.pem")));
 		runInCoreThread([&] { core()->setRootCa(certs.filePath("ca.pem").toStdString()); });
 	}
+	// The form of a new book "Work" as the user fills it, the realm "dav".
+	static void fill(CarddavCore *book, const QString &uri, const QString &username, const QString &password) {
+		book->setDisplayName("Work");
+		book->setUri(uri);
+		book->setUsername(username);
+		book->setPassword(password);
+		book->setRealm("dav");
+	}
 	static QStringList names(const QAbstractItemModel &model) {
 		return readRows<CarddavGui>(
 		    model, [](CarddavGui *handle) { return handle ? handle->getCore()->getDisplayName() : QString("-"); });
@@ -132,8 +140,8 @@ private slots:
 		QCOMPARE(uriChanged.count(), 1);
 	}
 
-	// The user name and the address typed in the form are in no log line (an address with a query
-	// is refused: typedAddressKeepsNoSecrets).
+	// The user name and the address typed in the form are in no log line (an address with user
+	// information or a query: typedAddressKeepsNoSecrets).
 	void typedFieldsAreNotLogged() {
 		FakeCarddavServer server(FakeCarddavServer::Transport::Tls);
 		server.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "carddav-login-7", "pw");
@@ -141,11 +149,7 @@ private slots:
 		trustTestAuthority(certs);
 		CarddavGui handle;
 		CarddavCore *book = handle.getCore();
-		book->setDisplayName("Work");
-		book->setUri(server.url());
-		book->setUsername("carddav-login-7");
-		book->setPassword("pw");
-		book->setRealm("dav");
+		fill(book, server.url(), "carddav-login-7", "pw");
 		QSignalSpy saved(book, &CarddavCore::saved);
 		MessageCapture capture;
 		book->save();
@@ -182,14 +186,11 @@ private slots:
 		trustTestAuthority(certs);
 		CarddavGui handle;
 		CarddavCore *book = handle.getCore();
-		book->setDisplayName("Work");
-		if (userInfo.isEmpty()) {
-			book->setUsername("bob");
-			book->setPassword("Pw1x");
-		}
 		const QString typed = QString(server.url()).replace("://", "://" + userInfo) + tail;
-		book->setUri(typed);
-		book->setRealm("dav");
+		if (userInfo.isEmpty())
+			fill(book, typed, "bob", "Pw1x");
+		else
+			fill(book, typed, "", "");
 		QSignalSpy saved(book, &CarddavCore::saved);
 		MessageCapture capture;
 		book->save();
@@ -237,11 +238,7 @@ private slots:
 		trustTestAuthority(certs);
 		CarddavGui handle;
 		CarddavCore *book = handle.getCore();
-		book->setDisplayName("Work");
-		book->setUri(first.url());
-		book->setUsername("ann");
-		book->setPassword("old-pw-7");
-		book->setRealm("dav");
+		fill(book, first.url(), "ann", "old-pw-7");
 		QSignalSpy saved(book, &CarddavCore::saved);
 		book->save();
 		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);

@@ -99,6 +99,7 @@ class LdapCoreTest : public QObject {
 			                              kestrova::MagicSearch::Aggregation::Friend);
 		});
 	}
+	// The server URLs of the configuration's directories, as its file keeps them.
 	QStringList configuredServers() {
 		return inCore<QStringList>([this] {
 			QStringList servers;
@@ -439,15 +440,7 @@ private slots:
 		list->remove(shown.indexOf("a.org"));
 		QCOMPARE(sipDomains(*list), QStringList{"b.org"});
 		settle();
-		const auto configured = inCore<QStringList>([this] {
-			QStringList servers;
-			const auto config = core()->getConfig();
-			for (const auto &section : config->getSectionsNamesList())
-				if (section.rfind("ldap_", 0) == 0)
-					servers << QString::fromStdString(config->getString(section, "server", ""));
-			return servers;
-		});
-		QCOMPARE(configured, QStringList{"ldap://1.test/"});
+		QCOMPARE(configuredServers(), QStringList{"ldap://1.test/"});
 		QCOMPARE(directories().size(), size_t(1));
 		list->remove(7); // no such row: nothing
 		settle();

@@ -112,6 +112,12 @@ class CoreSecretsTest : public QObject {
 		QTRY_VERIFY(*done);
 		syncCoreThread();
 	}
+	// The rows of a move into the keychain: at once, or refused once and taken at the next start.
+	static void movedOrRefusedOnce() {
+		QTest::addColumn<bool>("refused");
+		QTest::newRow("kept") << false;
+		QTest::newRow("refused, then kept") << true;
+	}
 	std::shared_ptr<kestrova::LdapParams> onlyDirectory() {
 		const auto directories = fixture().core()->getRemoteContactDirectories();
 		return directories.size() == 1 ? directories.front()->getLdapRemoteContactDirectory() : nullptr;
@@ -339,9 +345,7 @@ private slots:
 	}
 
 	void anEarlierVersionsSecretsFileMovesIntoTheKeychain_data() {
-		QTest::addColumn<bool>("refused");
-		QTest::newRow("kept") << false;
-		QTest::newRow("refused, then kept") << true;
+		movedOrRefusedOnce();
 	}
 	void anEarlierVersionsSecretsFileMovesIntoTheKeychain() {
 		QFETCH(bool, refused);
@@ -491,9 +495,7 @@ private slots:
 	// configuration, the password shown as the server's title. It gives the bind DN and the
 	// password, moved into the keychain at the first start; the configuration keeps it until then.
 	void anEarlierVersionsServerUrlMovesIntoTheKeychain_data() {
-		QTest::addColumn<bool>("refused");
-		QTest::newRow("kept") << false;
-		QTest::newRow("refused, then kept") << true;
+		movedOrRefusedOnce();
 	}
 	void anEarlierVersionsServerUrlMovesIntoTheKeychain() {
 		QFETCH(bool, refused);
@@ -530,9 +532,7 @@ private slots:
 	// and nothing kept them. They move into the keychain (the database keeps them until then), the
 	// book synchronises with the whole address, and its form shows it without them.
 	void anEarlierVersionsBookAddressMovesIntoTheKeychain_data() {
-		QTest::addColumn<bool>("refused");
-		QTest::newRow("kept") << false;
-		QTest::newRow("refused, then kept") << true;
+		movedOrRefusedOnce();
 	}
 	void anEarlierVersionsBookAddressMovesIntoTheKeychain() {
 		QFETCH(bool, refused);
