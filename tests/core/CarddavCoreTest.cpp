@@ -170,25 +170,33 @@ private slots:
 	void typedAddressKeepsNoSecrets_data() {
 		QTest::addColumn<QString>("userInfo");
 		QTest::addColumn<QString>("tail");
+		QTest::addColumn<QString>("password"); // the server's
 		QTest::newRow("user information") << "bob:Pw1x@"
-		                                  << "";
+		                                  << ""
+		                                  << "Pw1x";
+		QTest::newRow("an @ and a blank in the password") << "bob:P@1 x@"
+		                                                  << ""
+		                                                  << "P@1 x";
 		QTest::newRow("query") << ""
-		                       << "?token=Pw2x";
+		                       << "?token=Pw2x"
+		                       << "Pw1x";
 		QTest::newRow("fragment") << ""
-		                          << "#Pw3x";
+		                          << "#Pw3x"
+		                          << "Pw1x";
 	}
 	void typedAddressKeepsNoSecrets() {
 		QFETCH(QString, userInfo);
 		QFETCH(QString, tail);
+		QFETCH(QString, password);
 		FakeCarddavServer server(FakeCarddavServer::Transport::Tls);
-		server.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "bob", "Pw1x");
+		server.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "bob", password);
 		QTemporaryDir certs;
 		trustTestAuthority(certs);
 		CarddavGui handle;
 		CarddavCore *book = handle.getCore();
 		const QString typed = QString(server.url()).replace("://", "://" + userInfo) + tail;
 		if (userInfo.isEmpty())
-			fill(book, typed, "bob", "Pw1x");
+			fill(book, typed, "bob", password);
 		else
 			fill(book, typed, "", "");
 		QSignalSpy saved(book, &CarddavCore::saved);
@@ -197,7 +205,7 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
 		settle();
 		for (const QString &line : capture.all())
-			QVERIFY2(!line.contains("Pw1x") && !line.contains("Pw2x") && !line.contains("Pw3x"), qPrintable(line));
+			QVERIFY2(!line.contains(password) && !line.contains("Pw2x") && !line.contains("Pw3x"), qPrintable(line));
 		QCOMPARE(saved.first().value(0).toBool(), true);
 		QCOMPARE(book->getUsername(), QString("bob"));
 		QCOMPARE(book->getUri(), server.url());
@@ -210,7 +218,7 @@ private slots:
 		QFile database(Paths::getAppLocalDirPath() + "friends.db");
 		QVERIFY(database.open(QIODevice::ReadOnly));
 		const QByteArray stored = database.readAll();
-		QVERIFY(!stored.contains("Pw1x") && !stored.contains("Pw2x") && !stored.contains("Pw3x") &&
+		QVERIFY(!stored.contains(password.toUtf8()) && !stored.contains("Pw2x") && !stored.contains("Pw3x") &&
 		        !stored.contains("bob"));
 	}
 

@@ -328,25 +328,33 @@ private slots:
 	// configuration, its password shown as the server's title in the list. The user name goes to
 	// an empty bind DN, the password to that bind DN, and the URL is kept without them.
 	void userInformationOfTheUrlGoesToTheBindFields_data() {
+		QTest::addColumn<QString>("url");
 		QTest::addColumn<QString>("bindDn"); // typed before
 		QTest::addColumn<QString>("boundAs");
 		QTest::addColumn<QString>("password");
-		QTest::newRow("no bind DN") << ""
+		const QString encoded = "ldap://cn%3Dreader:pw-9%40x@h.test:3890/";
+		QTest::newRow("no bind DN") << encoded << ""
 		                            << "cn=reader"
 		                            << "pw-9@x";
-		QTest::newRow("the bind DN it names") << "cn=reader"
+		QTest::newRow("the bind DN it names") << encoded << "cn=reader"
 		                                      << "cn=reader"
 		                                      << "pw-9@x";
-		QTest::newRow("another bind DN") << "cn=admin"
+		QTest::newRow("another bind DN") << encoded << "cn=admin"
 		                                 << "cn=admin"
 		                                 << "";
+		// Not an address a URL parser reads: the user information ends at the last "@" all the same.
+		QTest::newRow("an @ and a blank in the password") << "ldap://cn=reader:p@9 x@h.test:3890/"
+		                                                  << ""
+		                                                  << "cn=reader"
+		                                                  << "p@9 x";
 	}
 	void userInformationOfTheUrlGoesToTheBindFields() {
+		QFETCH(QString, url);
 		QFETCH(QString, bindDn);
 		LdapGui handle;
 		LdapCore *server = handle.getCore();
 		if (!bindDn.isEmpty()) QVERIFY(server->setProperty("bindDn", bindDn));
-		QVERIFY(server->setProperty("serverUrl", "ldap://cn%3Dreader:pw-9%40x@h.test:3890/"));
+		QVERIFY(server->setProperty("serverUrl", url));
 		QVERIFY(server->setProperty("baseObject", "dc=test"));
 		settle();
 		QCOMPARE(server->getServerUrl(), QString("ldap://h.test:3890/"));

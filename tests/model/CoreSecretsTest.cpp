@@ -493,13 +493,14 @@ private slots:
 
 	// Regression: an earlier version kept an LDAP server URL as typed, its user information in the
 	// configuration, the password shown as the server's title. It gives the bind DN and the
-	// password, moved into the keychain at the first start; the configuration keeps it until then.
+	// password (whatever it holds), moved into the keychain at the first start; the configuration
+	// keeps it until then.
 	void anEarlierVersionsServerUrlMovesIntoTheKeychain_data() {
 		movedOrRefusedOnce();
 	}
 	void anEarlierVersionsServerUrlMovesIntoTheKeychain() {
 		QFETCH(bool, refused);
-		fixture().writeConfig("[ldap_0]\nserver=ldap://reader:bind-pw-4@h.test/\nbase_object=dc=test\n");
+		fixture().writeConfig("[ldap_0]\nserver=ldap://reader:bind@pw 4@h.test/\nbase_object=dc=test\n");
 		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
 		startProgram();
 		settle();
@@ -511,19 +512,19 @@ private slots:
 				                   QString::fromStdString(params->getPassword())};
 			});
 		};
-		QCOMPARE(used(), (QStringList{"ldap://h.test/", "reader", "bind-pw-4"}));
+		QCOMPARE(used(), (QStringList{"ldap://h.test/", "reader", "bind@pw 4"}));
 		if (refused) {
 			QCOMPARE(mNotices.take(), QStringList{DirectoriesNotMoved});
 			fixture().release();
-			QVERIFY(configFile().contains("server=ldap://reader:bind-pw-4@h.test/"));
+			QVERIFY(configFile().contains("server=ldap://reader:bind@pw 4@h.test/"));
 			mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), 0);
 			startProgram();
 			settle();
 		}
-		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("bind-pw-4"));
-		QCOMPARE(filesHolding({"bind-pw-4"}), QStringList());
+		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("bind@pw 4"));
+		QCOMPARE(filesHolding({"bind@pw 4"}), QStringList());
 		restartProgram();
-		QCOMPARE(used(), (QStringList{"ldap://h.test/", "reader", "bind-pw-4"}));
+		QCOMPARE(used(), (QStringList{"ldap://h.test/", "reader", "bind@pw 4"}));
 		QCOMPARE(mNotices.take(), QStringList());
 	}
 

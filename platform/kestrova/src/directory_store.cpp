@@ -68,13 +68,23 @@ std::string text(const QJsonValue &entry, const char *key) {
 	return entry.toObject().value(QLatin1String(key)).toString().toStdString();
 }
 
-// The address without its user information, whose user name and password (decoded) it gives.
+// The address without its user information, whose user name and password (decoded) it gives:
+// what comes before the last "@" of the authority, which ends at the first "/", "?" or "#" after
+// the scheme. A password may so hold any other character.
 std::string withoutUserInfo(const std::string &address, std::string &user, std::string &password) {
-	const QUrl url(QString::fromStdString(address), QUrl::TolerantMode);
-	if (url.userInfo().isEmpty()) return address;
-	user = url.userName(QUrl::FullyDecoded).toStdString();
-	password = url.password(QUrl::FullyDecoded).toStdString();
-	return url.adjusted(QUrl::RemoveUserInfo).toString().toStdString();
+	const size_t scheme = address.find("://");
+	const size_t start = scheme != std::string::npos && scheme == address.find_first_of(":/?#@") ? scheme + 3 : 0;
+	const size_t end = std::min(address.find_first_of("/?#", start), address.size());
+	const size_t at = end > start ? address.rfind('@', end - 1) : std::string::npos;
+	if (at == std::string::npos || at < start) return address;
+	const std::string userInfo = address.substr(start, at - start);
+	const size_t colon = userInfo.find(':');
+	const auto decoded = [](const std::string &text) {
+		return QByteArray::fromPercentEncoding(QByteArray::fromStdString(text)).toStdString();
+	};
+	user = decoded(userInfo.substr(0, colon));
+	if (colon != std::string::npos) password = decoded(userInfo.substr(colon + 1));
+	return address.substr(0, start) + address.substr(at + 1);
 }
 
 bool carriesSecrets(const std::string &bookAddress) {

@@ -3,6 +3,7 @@
 #include "core/host/CoreHost.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreSecrets.h"
+#include "model/directory/ServerUserInfo.h"
 #include "tool/UtilsBase.h"
 #include "tool/ValueChange.h"
 #include "tool/thread/Thread.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
-#include <QUrl>
 
 DEFINE_ABSTRACT_OBJECT(CarddavCore)
 
@@ -121,12 +121,10 @@ void CarddavCore::save() {
 	setUri(completeUri(mUri));
 	// The user information of the address goes to the fields, where the password is kept apart
 	// from the address book's files; the address is stored without it.
-	const QUrl typed(mUri);
-	if (!typed.userInfo().isEmpty()) {
-		const QString user = typed.userName(QUrl::FullyDecoded);
-		if (mUsername.isEmpty()) setUsername(user);
-		if (mPassword.isEmpty() && mUsername == user) setPassword(typed.password(QUrl::FullyDecoded));
-		setUri(typed.adjusted(QUrl::RemoveUserInfo).toString());
+	if (const ServerUserInfo typed(mUri); typed.isGiven()) {
+		if (mUsername.isEmpty()) setUsername(typed.getUser());
+		if (mPassword.isEmpty() && mUsername == typed.getUser()) setPassword(typed.getPassword());
+		setUri(typed.getAddress());
 	}
 	ModelConnection::toModel(
 	    mConnection,

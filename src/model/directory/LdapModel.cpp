@@ -1,11 +1,11 @@
 #include "LdapModel.h"
 
+#include "ServerUserInfo.h"
 #include "model/core/CoreModel.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
-#include <QUrl>
 #include <kestrova/core.h>
 #include <kestrova/friend.h>
 
@@ -68,20 +68,13 @@ QString LdapModel::getServerUrl() const {
 }
 void LdapModel::setServerUrl(const QString &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const QUrl typed(data, QUrl::TolerantMode);
-	if (typed.userInfo().isEmpty()) {
-		update(
-		    getServerUrl(), data, [&] { mDirectory->setServerUrl(coreText(data)); }, &LdapModel::serverUrlChanged);
-		applyKeptPassword();
-		return;
-	}
-	const QString user = typed.userName(QUrl::FullyDecoded);
-	const QString url = typed.adjusted(QUrl::RemoveUserInfo).toString();
+	const ServerUserInfo typed(data);
+	const QString url = typed.getAddress();
 	update(
 	    getServerUrl(), url, [&] { mDirectory->setServerUrl(coreText(url)); }, &LdapModel::serverUrlChanged);
-	if (getBindDn().isEmpty()) setBindDn(user);
-	if (const QString password = typed.password(QUrl::FullyDecoded); !password.isEmpty() && getBindDn() == user)
-		setPassword(password);
+	if (typed.isGiven() && getBindDn().isEmpty()) setBindDn(typed.getUser());
+	if (!typed.getPassword().isEmpty() && getBindDn() == typed.getUser())
+		setPassword(typed.getPassword());
 	else
 		applyKeptPassword();
 }
