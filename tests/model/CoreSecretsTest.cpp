@@ -321,6 +321,15 @@ private slots:
 		         QString("bind-pw-4"));
 		QCOMPARE(filesHolding({"bind-pw-4"}), QStringList());
 		QCOMPARE(mNotices.take(), QStringList());
+		// Saved for another server without a new password: the keychain keeps none either.
+		runInCoreThread([this] {
+			LdapModel model(fixture().core()->getRemoteContactDirectories().front());
+			model.setServerUrl("ldap://other.test/");
+			model.save();
+		});
+		settle();
+		QVERIFY(!mKeychain->hasItem(CoreSecrets::directoriesAccount()));
+		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }), QString());
 	}
 
 	// A refused password serves this session only; the next start has nothing to read, and says
