@@ -264,13 +264,15 @@ public:
 	Q_INVOKABLE void openRoom(const QString &id, const QString &title);
 	// The teammate's direct room, made when there is none.
 	Q_INVOKABLE void openPerson(const QString &userId, const QString &name);
-	// Refused ("Enter a valid phone number.") when the number holds a letter or an extension.
+	// The party of a typed number, or of a sender name the service lists; refused ("Enter a
+	// valid phone number.") otherwise, as when the number holds a letter, an extension or a
+	// character that is not part of a number.
 	Q_INVOKABLE void openSms(const QString &number);
 	Q_INVOKABLE QString smsNumberForAddress(const QString &address) const;
 	Q_INVOKABLE void startSmsFromCall(const QString &address);
-	// Digits only; exactly 10 of them get a leading "1", or keep their "+" when one comes before
-	// the first digit (they carry their own country code). Reading the result again gives it
-	// unchanged.
+	// The party's key (Tovik7SmsParty::key): a number's digits, exactly 10 of them with a leading
+	// "1" or with their "+" when they carry their own country code, or a sender name; empty when
+	// the text names no party. Reading the result again gives it unchanged.
 	static QString phone(const QString &text);
 	// Stable sort by the text of key: descending case-sensitive, ascending case-insensitive.
 	static QVariantList sorted(const QJsonArray &items, const QString &key, bool descending);
@@ -547,6 +549,8 @@ private:
 	void onSenders(bool ok, const QJsonValue &result);
 	// The open room's title follows its room and its members' names.
 	void refreshActiveTitle();
+	// Opens the SMS conversation of a party's key, found by openSms or a notification's route.
+	void openSmsParty(const QString &party);
 	// A list the pages read, kept until what it is made of changes: a script walking the property
 	// reads it whole again at every index, so that a list made anew at each read made the walk
 	// over a large team cost the square of its size.

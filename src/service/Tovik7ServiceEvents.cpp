@@ -5,6 +5,7 @@
 
 #include "service/OrvelleUnread.h"
 #include "service/Tovik7Assistant.h"
+#include "service/Tovik7SmsParty.h"
 
 #include <QFutureWatcher>
 #include <QGuiApplication>
@@ -204,7 +205,9 @@ void Tovik7Service::notifyMessage(const QJsonObject &message, bool sms) {
 	QString muteKey = chatSettingsKey();
 	muteKey.append(sms ? QLatin1String("muted/sms:") : QLatin1String("muted/team:")).append(target);
 	if (mChatSettings.value(muteKey).toBool()) return;
-	mChatNotifier(sms ? QStringLiteral("sms") : QStringLiteral("team"), target, sms ? target : personName(from),
+	// A party shows as the page shows it: "(555) 019-8765", not "15550198765".
+	mChatNotifier(sms ? QStringLiteral("sms") : QStringLiteral("team"), target,
+	              sms ? Tovik7SmsParty::display(target) : personName(from),
 	              jsonText(message.value(QLatin1String("id"))));
 }
 

@@ -446,6 +446,12 @@ bool TestProbe::fileExists(const QString &path) const {
 	return QFileInfo(path).isFile();
 }
 
+QVariant TestProbe::readJson(const QUrl &file) const {
+	QFile source(file.toLocalFile());
+	if (!source.open(QIODevice::ReadOnly)) return {};
+	return QJsonDocument::fromJson(source.readAll()).toVariant();
+}
+
 QVariant TestProbe::storedSetting(const QString &section, const QString &key) const {
 	// The runner's configuration file (QmlTestMain), read afresh: the core's configuration in
 	// memory holds writes not yet synced too.

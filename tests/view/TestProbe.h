@@ -65,6 +65,9 @@ public:
 	Q_INVOKABLE QString useSavedCallsFolder();
 	// Whether a file exists at that local path.
 	Q_INVOKABLE bool fileExists(const QString &path) const;
+	// The JSON document of a local file (a fixture of the source tree) as a QML value; undefined
+	// when it cannot be read.
+	Q_INVOKABLE QVariant readJson(const QUrl &file) const;
 	// The value of a key as the configuration file on disk holds it now (what a save wrote),
 	// undefined when the file has no such key.
 	Q_INVOKABLE QVariant storedSetting(const QString &section, const QString &key) const;

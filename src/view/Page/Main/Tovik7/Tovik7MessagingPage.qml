@@ -394,7 +394,7 @@ Item {
 			return;
 		}
 		// A number the service refuses opens nothing: it says so, and the dialog stays for another.
-		if (destinationSms && !Messaging.validPhone(target)) {
+		if (destinationSms && !Messaging.opensSms(target, Tovik7.smsParties)) {
 			selectSms(target);
 			return;
 		}
