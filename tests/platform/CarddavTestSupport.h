@@ -1,6 +1,7 @@
 // What the CardDAV tests of the stand-in share: a core over a data folder, an address book at a
-// server address, recorders of the book's, the core's and a search's callbacks, a wait that keeps
-// the core iterating, and readers of contacts and of the requests' XML.
+// server address, recorders of the book's, the core's, the log's and a search's callbacks, a wait
+// that keeps the core iterating, a search of a directory, and readers of contacts and of the
+// requests' XML.
 #pragma once
 
 #include "../../platform/kestrova/src/carddav_sync.h"
@@ -59,6 +60,22 @@ public:
 	QStringList requests;
 };
 
+// The lines the core logs, from any thread.
+class LogRecorder : public kestrova::LoggingServiceListener {
+public:
+	void onLogMessageWritten(const std::shared_ptr<kestrova::LoggingService> &, const std::string &, kestrova::LogLevel,
+	                         const std::string &message) override {
+		std::lock_guard<std::mutex> guard(mutex);
+		lines << QString::fromStdString(message);
+	}
+	QStringList all() {
+		std::lock_guard<std::mutex> guard(mutex);
+		return lines;
+	}
+	std::mutex mutex;
+	QStringList lines;
+};
+
 class SearchRecorder : public kestrova::MagicSearchListener {
 public:
 	void onSearchResultsReceived(const std::shared_ptr<kestrova::MagicSearch> &) override {
@@ -77,6 +94,24 @@ template <typename Done> bool settle(kestrova::Core &core, Done done) {
 		QTest::qWait(5);
 	}
 	return false;
+}
+
+// Searches the CardDAV directory at that address, added to the core for it, and waits for the
+// results.
+inline std::list<std::shared_ptr<kestrova::SearchResult>> searchDirectory(kestrova::Core &core, const QString &url,
+                                                                          const QString &text) {
+	auto directory = std::make_shared<kestrova::RemoteContactDirectory>(kestrova::RemoteContactDirectory::Type::CardDav,
+	                                                                    url.toStdString());
+	directory->setDelay(0);
+	core.addRemoteContactDirectory(directory);
+	auto search = core.createMagicSearch();
+	auto done = std::make_shared<SearchRecorder>();
+	search->addListener(done);
+	search->getContactsListAsync(text.toStdString(), "", int(kestrova::MagicSearch::Source::RemoteCardDAV),
+	                             kestrova::MagicSearch::Aggregation::Friend);
+	const bool answered = settle(core, [&] { return done->count > 0; });
+	core.removeRemoteContactDirectory(directory);
+	return answered ? search->getLastSearch() : std::list<std::shared_ptr<kestrova::SearchResult>>();
 }
 
 // Synchronises the book and waits for its end: the reports it gave.

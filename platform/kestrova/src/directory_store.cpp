@@ -5,6 +5,7 @@
 #include "kestrova/core.h"
 #include "kestrova/directory.h"
 #include "kestrova/factory.h"
+#include "kestrova/friend.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,9 +24,28 @@ const QString LdapKey = QStringLiteral("ldap");
 const QString CarddavKey = QStringLiteral("carddav");
 
 // Realm and user of the credentials each core's address books use.
-using Marks = std::list<std::pair<std::string, std::string>>;
+struct Mark {
+	std::string realm;
+	std::string username;
+	// Read from a document that named no book for them.
+	bool unclaimed = false;
+};
+using Marks = std::list<Mark>;
 std::mutex marksMutex;
 std::map<std::weak_ptr<const Core>, Marks, std::owner_less<std::weak_ptr<const Core>>> marks;
+
+// False when the core already had that mark.
+bool addMark(const Core &core, const Mark &added) {
+	std::lock_guard<std::mutex> guard(marksMutex);
+	for (auto it = marks.begin(); it != marks.end();)
+		it = it->first.expired() ? marks.erase(it) : std::next(it);
+	Marks &own = marks[core.weak_from_this()];
+	if (std::any_of(own.begin(), own.end(),
+	                [&](const Mark &mark) { return mark.realm == added.realm && mark.username == added.username; }))
+		return false;
+	own.push_back(added);
+	return true;
+}
 
 // The bind password stored for that server and bind DN: an entry not given to an earlier section
 // first. A document of an earlier version names the password by its section instead.
@@ -89,21 +109,22 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 		if (!core.findAuthInfo(realm, username, ""))
 			core.addAuthInfo(Factory::get()->createAuthInfo(
 			    username, "", entry.value("password").toString().toStdString(), "", realm, "", ""));
-		rememberCredentials(core, realm, username);
+		// A document of an earlier version names no book.
+		addMark(core, {realm, username, !entry.contains("books")});
+		for (const auto &book : entry.value("books").toArray()) {
+			const auto list = core.getFriendListByName(book.toString().toStdString());
+			if (list && list->getAuthInfoRealm().empty()) list->setAuthInfoKey(realm, username);
+		}
 	}
 }
 
 bool rememberCredentials(const Core &core, const std::string &realm, const std::string &username) {
-	std::lock_guard<std::mutex> guard(marksMutex);
-	for (auto it = marks.begin(); it != marks.end();)
-		it = it->first.expired() ? marks.erase(it) : std::next(it);
-	Marks &own = marks[core.weak_from_this()];
-	if (std::find(own.begin(), own.end(), std::make_pair(realm, username)) != own.end()) return false;
-	own.emplace_back(realm, username);
-	return true;
+	return addMark(core, {realm, username});
 }
 
-std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core) {
+namespace {
+// The record of each mark that the filter keeps.
+template <typename Keep> std::list<std::shared_ptr<const AuthInfo>> recordsOf(const Core &core, Keep keep) {
 	Marks own;
 	{
 		std::lock_guard<std::mutex> guard(marksMutex);
@@ -112,13 +133,39 @@ std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core) {
 	}
 	std::list<std::shared_ptr<const AuthInfo>> result;
 	const auto records = core.getAuthInfoList();
-	for (const auto &[realm, username] : own)
+	for (const auto &mark : own) {
+		if (!keep(mark)) continue;
 		for (auto it = records.rbegin(); it != records.rend(); ++it)
-			if ((*it)->getRealm() == realm && (*it)->getUsername() == username && (*it)->getDomain().empty()) {
+			if ((*it)->getRealm() == mark.realm && (*it)->getUsername() == mark.username &&
+			    (*it)->getDomain().empty()) {
 				result.push_back(*it);
 				break;
 			}
+	}
 	return result;
+}
+
+bool isUnclaimed(const Core &core, const std::string &realm, const std::string &username) {
+	std::lock_guard<std::mutex> guard(marksMutex);
+	const auto it = marks.find(core.weak_from_this());
+	return it != marks.end() && std::any_of(it->second.begin(), it->second.end(), [&](const Mark &mark) {
+		       return mark.unclaimed && mark.realm == realm && mark.username == username;
+	       });
+}
+} // namespace
+
+std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core) {
+	return recordsOf(core, [](const Mark &) { return true; });
+}
+
+std::list<std::shared_ptr<const AuthInfo>> unclaimedCredentials(const Core &core) {
+	return recordsOf(core, [](const Mark &mark) { return mark.unclaimed; });
+}
+
+void claimCredentials(const Core &core, const std::string &realm, const std::string &username) {
+	std::lock_guard<std::mutex> guard(marksMutex);
+	for (auto &mark : marks[core.weak_from_this()])
+		if (mark.realm == realm && mark.username == username) mark.unclaimed = false;
 }
 
 std::string save(const Core &core, Config &config) {
@@ -152,10 +199,20 @@ std::string save(const Core &core, Config &config) {
 			                             {"password", QString::fromStdString(params->getPassword())}});
 	}
 	QJsonArray accepted;
-	for (const auto &info : credentials(core))
-		accepted.append(QJsonObject{{"realm", QString::fromStdString(info->getRealm())},
-		                            {"username", QString::fromStdString(info->getUsername())},
-		                            {"password", QString::fromStdString(info->getPassword())}});
+	for (const auto &info : credentials(core)) {
+		QJsonObject entry{{"realm", QString::fromStdString(info->getRealm())},
+		                  {"username", QString::fromStdString(info->getUsername())},
+		                  {"password", QString::fromStdString(info->getPassword())}};
+		// Which books they answer; none named until a book claims those of an earlier version.
+		if (!isUnclaimed(core, info->getRealm(), info->getUsername())) {
+			QJsonArray books;
+			for (const auto &list : core.getFriendsLists())
+				if (list->getAuthInfoRealm() == info->getRealm() && list->getAuthInfoUsername() == info->getUsername())
+					books.append(QString::fromStdString(list->getDisplayName()));
+			entry.insert("books", books);
+		}
+		accepted.append(entry);
+	}
 	QJsonObject secrets;
 	if (!passwords.isEmpty()) secrets.insert(LdapKey, passwords);
 	if (!accepted.isEmpty()) secrets.insert(CarddavKey, accepted);

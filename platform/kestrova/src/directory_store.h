@@ -21,9 +21,14 @@ void load(Core &core, Config &config, const std::string &secrets);
 // them and of the address-book credentials (empty when there is no secret to keep).
 std::string save(const Core &core, Config &config);
 // The credentials of that realm and user answered an address book's server: kept from the next
-// save on, as long as the core holds them. False when they already were.
+// save on, as long as the core holds them (with the names of the books they are kept for). False
+// when they already were.
 bool rememberCredentials(const Core &core, const std::string &realm, const std::string &username);
 // Per remembered realm and user, the core's record that answers (the newest, of no SIP domain).
 std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core);
+// Those an earlier version kept without naming their book: a book with no credentials of its own
+// may take them, once (claimCredentials).
+std::list<std::shared_ptr<const AuthInfo>> unclaimedCredentials(const Core &core);
+void claimCredentials(const Core &core, const std::string &realm, const std::string &username);
 } // namespace directory_store
 } // namespace kestrova

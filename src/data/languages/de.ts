@@ -1689,6 +1689,14 @@
     </message>
 </context>
 <context>
+    <name>CarddavModel</name>
+    <message>
+        <source>settings_contacts_carddav_moved_message</source>
+        <extracomment>&quot;The server moved this address book to %1, another server. Check that this is its new address, and enter it if you trust it.&quot;</extracomment>
+        <translation>Der Server hat dieses Adressbuch nach %1 verschoben, auf einen anderen Server. Prüfen Sie, ob dies seine neue Adresse ist, und geben Sie sie ein, wenn Sie ihr vertrauen.</translation>
+    </message>
+</context>
+<context>
     <name>CarddavSettingsLayout</name>
     <message>
         <source>settings_contacts_delete_carddav_server_title</source>

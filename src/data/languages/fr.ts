@@ -1689,6 +1689,14 @@
     </message>
 </context>
 <context>
+    <name>CarddavModel</name>
+    <message>
+        <source>settings_contacts_carddav_moved_message</source>
+        <extracomment>&quot;The server moved this address book to %1, another server. Check that this is its new address, and enter it if you trust it.&quot;</extracomment>
+        <translation>Le serveur a déplacé ce carnet d’adresses vers %1, un autre serveur. Vérifiez qu’il s’agit bien de sa nouvelle adresse, et saisissez-la si vous lui faites confiance.</translation>
+    </message>
+</context>
+<context>
     <name>CarddavSettingsLayout</name>
     <message>
         <source>settings_contacts_delete_carddav_server_title</source>

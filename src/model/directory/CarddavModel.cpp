@@ -7,6 +7,7 @@
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <kestrova/auth_info.h>
 #include <kestrova/core.h>
@@ -74,6 +75,8 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 	}
 	mFriendList->setDisplayName(displayName);
 	mFriendList->setUri(uri);
+	// Its server is answered with these alone, never with an account's or another book's.
+	if (!username.empty() && !realm.empty()) mFriendList->setAuthInfoKey(realm, username);
 	mStoreNewFriendsInIt = storeNewFriendsInIt;
 	// Listens (and stays alive) until the synchronisation it starts has ended.
 	setSelf(std::shared_ptr<kestrova::FriendListListener>(mWeakSelf.lock(), this));
@@ -117,7 +120,16 @@ void CarddavModel::onSyncStatusChanged(const std::shared_ptr<kestrova::FriendLis
 		qWarning().noquote() << log().arg("Synchronization failure:") << uri;
 		const auto keep = mWeakSelf.lock();
 		stopListening();
-		emit saved(false, text);
+		// Not followed with the book's credentials: the user checks the new address and types it.
+		const std::string moved = friendList->getMovedUri();
+		if (moved.empty()) {
+			emit saved(false, text);
+			break;
+		}
+		//: "The server moved this address book to %1, another server. Check that this is its new address, and enter it
+		//: if you trust it."
+		emit saved(false, QCoreApplication::translate("CarddavModel", "settings_contacts_carddav_moved_message")
+		                      .arg(UtilsBase::coreStringToAppString(moved)));
 		break;
 	}
 	}
