@@ -429,8 +429,8 @@ private:
 		return form;
 	}
 
-	// A host, or a user at a host, then something (parameters, a path, headers, a port or a
-	// password, raw or escaped), then "@" and another host: the text reads as the first host,
+	// A host, or a user at a host, then something (parameters, a path, headers, a port, a
+	// password, a fragment or a blank, raw or escaped), then "@" and another host: the text reads as the first host,
 	// where the grammar would end the user part at the "@" and call the second. A number after
 	// tel:, which names no host, with headers or an "@". Both call nobody. And an address with a
 	// maddr parameter, which would send the call to the host it names: it is called at the address
@@ -453,7 +453,8 @@ private:
 			const QString then =
 			    pick({escapedOrNot(";") + "transport=tcp;x=" + secret, escapedOrNot(";") + "x=" + secret,
 			          escapedOrNot("/") + "path?x=" + secret, escapedOrNot("/") + secret,
-			          escapedOrNot("?") + "subject=" + secret, ":" + secret});
+			          escapedOrNot("?") + "subject=" + secret, ":" + secret, percentEscaped(":") + "5060",
+			          percentEscaped("#") + secret, percentEscaped(" ") + secret});
 			address = shown + then + "@" + evil;
 		} else if (kind == 1) {
 			// A number, with headers, a parameter or neither, at a host; or with headers alone.

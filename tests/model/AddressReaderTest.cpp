@@ -144,6 +144,12 @@ private slots:
 		QTest::newRow("a host, then an escaped ?") << "sip:bank.example.org%3Fx=Q7x@evil.example" << Domain << none;
 		QTest::newRow("an IPv4 host, then a path") << "sips:192.0.2.7/x@evil.example" << Domain << none;
 		QTest::newRow("a host and a port, then @") << "sip:bank.example.org:5061@evil.example" << Domain << none;
+		QTest::newRow("a host and an escaped port, then @")
+		    << "sip:bank.example.org%3A5061@evil.example" << Domain << none;
+		QTest::newRow("a host and an escaped fragment, then @")
+		    << "sip:bank.example.org%23x@evil.example" << Domain << none;
+		QTest::newRow("a host and an escaped blank, then @")
+		    << "sip:bank.example.org%20@evil.example" << Domain << none;
 		QTest::newRow("a host, then parameters, then @, no scheme")
 		    << "bank.example.org;x=Q7x@evil.example" << Domain << none;
 		QTest::newRow("own scheme, a host, then a path")

@@ -26,14 +26,15 @@ bool namesAHost(const kestrova::Address &address) {
 	return address.getPort() != 0 || host.find('.') != std::string::npos || host.find(':') != std::string::npos;
 }
 
-// Whether the user part reads as a host, or a user at a host, that something continues: a
-// parameter, a path, a header or a password ("bank.example.org;x=…", "alice%40bank.example.org?…").
+// Whether the user part reads as a host, or a user at a host, that something continues: a port, a
+// parameter, a path, a header, a fragment, a blank or a password ("bank.example.org;x=…",
+// "alice%40bank.example.org?…", "bank.example.org%3A5060").
 // The grammar lets all of it into a user part, which ends at the next "@":
 // "sip:bank.example.org?subject=x@evil.example" is a user at evil.example, where the text reads as
 // the host bank.example.org and a header.
 bool userReadsAsAHost(const kestrova::Address &address) {
 	const std::string user = address.getUsername();
-	const size_t cut = user.find_first_of(";/?");
+	const size_t cut = user.find_first_of(";/?#: \t");
 	if (cut == std::string::npos && address.getPassword().empty()) return false;
 	const auto before = kestrova::Address::parse("sip:" + user.substr(0, cut));
 	return before && (!before->getUsername().empty() || namesAHost(*before));

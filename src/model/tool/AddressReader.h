@@ -53,7 +53,8 @@ public:
 	//   letters, digits and "-_.!~*'()+" alone.
 	// A SIP address without a user whose host is a single name ("sip:alice") names the user at the
 	// default domain. Text holding a control character is no address, nor is a user part that
-	// reads as a host, or a user at a host, followed by parameters, a path, headers or a password,
+	// reads as a host, or a user at a host, followed by a port, parameters, a path, headers, a
+	// fragment, a blank or a password,
 	// whose "@" the grammar would make the end of the user part
 	// ("sip:bank.example.org?subject=x@evil.example", "sip:alice%40bank.example.org;x=y@evil.example").
 	// Without a default domain a number or a name alone is none. The address read holds no
