@@ -67,8 +67,10 @@ QHostAddress OrvelleWebHostCheck::judge(const QList<QHostAddress> &addresses) {
 }
 
 QHostAddress OrvelleWebHostCheck::literal(const QUrl &url) {
+	QString host = url.host(QUrl::FullyDecoded);
+	if (host.endsWith('.')) host.chop(1); // "127.0.0.1." is no name to look up
 	QHostAddress address;
-	return address.setAddress(url.host(QUrl::FullyDecoded)) ? address : QHostAddress();
+	return address.setAddress(host) ? address : QHostAddress();
 }
 
 QNetworkRequest OrvelleWebHostCheck::pinned(QNetworkRequest request, const QHostAddress &address) {

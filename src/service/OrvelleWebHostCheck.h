@@ -23,7 +23,7 @@ public:
 	// The address to connect to: the first of addresses when every one is public; a null address
 	// when there is none or any is not (one bad answer of a name spoils all of them).
 	static QHostAddress judge(const QList<QHostAddress> &addresses);
-	// url's host when it is an address literal; a null address for a name.
+	// url's host when it is an address literal (with a trailing dot or not); a null address for a name.
 	static QHostAddress literal(const QUrl &url);
 	// A request for url that connects to address: the URL names the address, while the Host
 	// header and the name the TLS certificate must carry stay url's host. HTTP/2 is off, so that

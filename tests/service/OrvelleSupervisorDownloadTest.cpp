@@ -336,7 +336,10 @@ private slots:
 		                         "127.0.0.1.nip.io",
 		                         "router.lan.example",
 		                         "metadata.elsewhere.example",
-		                         "mixed.elsewhere.example"})
+		                         "mixed.elsewhere.example",
+		                         "127.0.0.1.",
+		                         "0x7f000001",
+		                         "[::ffff:7f00:1]"})
 			QTest::newRow(host) << web(QString("https://%1/a.png").arg(host)) << true << none << NotPreviewable;
 		QTest::newRow("name that does not resolve")
 		    << web("https://gone.elsewhere.example/a.png") << true << none << LinkFailed;

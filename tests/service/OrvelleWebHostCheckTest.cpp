@@ -75,6 +75,10 @@ private slots:
 		                      << "203.0.113.7";
 		QTest::newRow("IPv6") << "https://[64:ff9b::7f00:1]/a.png"
 		                      << "64:ff9b::7f00:1";
+		QTest::newRow("trailing dot") << "https://127.0.0.1./a.png"
+		                              << "127.0.0.1";
+		QTest::newRow("hexadecimal") << "https://0x7f000001/a.png"
+		                             << "127.0.0.1";
 		QTest::newRow("name") << "https://media.example.com/a.png"
 		                      << "";
 		QTest::newRow("name of digits") << "https://127.0.0.1.nip.io/a.png"
