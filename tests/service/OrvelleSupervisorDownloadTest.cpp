@@ -39,6 +39,8 @@ const QString Attachment = "0b6a3c1e-5d2f-4a7b-9c8d-1e2f3a4b5c6d";
 // A web host of the links' own, outside the service.
 const QString Media = "https://media.elsewhere.example";
 const QString Hex32 = "0123456789abcdef0123456789abcdef";
+// A fetch through the fake's tunnel and TLS, and the page's picture decoded after it.
+constexpr int FetchWaitMs = 20000 * orvelle::test::SanitizerSlowdown;
 const char CannotOpen[] = "This attachment cannot be opened safely.";
 const char AnotherFile[] = "Another file is downloading. Cancel it before opening a different preview.";
 const char NotPreviewable[] = "This media address cannot be previewed.";
@@ -386,7 +388,7 @@ private slots:
 
 		transfer()->previewFile(item, true);
 		QCOMPARE(mLookups, QStringList{"collector.example.net"});
-		QTRY_COMPARE(downloading(), QString());
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), FetchWaitMs);
 		QCOMPARE(webTunnels(), QStringList{"203.0.113.9:443"});
 		// The fake's certificate does not name that host: the check of its name held.
 		QCOMPARE(mediaError(), LinkFailed);
@@ -397,7 +399,7 @@ private slots:
 		serveWeb("/editor/studio/public-media/*", FakeReply::raw(200, bytesOf(90), "image/png"));
 		const QString url = "https://media.tovik7.example/s/" + Hex32;
 		transfer()->previewFile(web(url, "media"));
-		QTRY_COMPARE(downloading(), QString());
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), FetchWaitMs);
 		QCOMPARE(mediaError(), QString());
 		QCOMPARE(QFileInfo(previewPath(url)).size(), 90);
 		QCOMPARE(webTunnels(), QStringList{"media.tovik7.example:443"});
@@ -451,7 +453,7 @@ private slots:
 		const QString text = "The chart: ![chart](" + outside + ")\n\nThe shared picture: " + shared;
 		window->setProperty("message", QVariantMap{{"id", "reply-1"}, {"role", "assistant"}, {"text", text}});
 
-		QTRY_COMPARE(imageStatus(inTile(shared, "assistantInlineImage")), 1); // Image.Ready
+		QTRY_COMPARE_WITH_TIMEOUT(imageStatus(inTile(shared, "assistantInlineImage")), 1, FetchWaitMs); // Image.Ready
 		QCOMPARE(mServer->count("GET", "/editor/studio/public-media/" + Hex32), 1);
 		QQuickItem *prompt = inTile(outside, "assistantMediaLoadPrompt");
 		QVERIFY(prompt && prompt->isVisible());
@@ -466,7 +468,7 @@ private slots:
 		QVERIFY(load && load->isVisible());
 		QTest::mouseClick(window.get(), Qt::LeftButton, {},
 		                  load->mapToScene(QPointF(load->width() / 2, load->height() / 2)).toPoint());
-		QTRY_COMPARE(imageStatus(inTile(outside, "assistantInlineImage")), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(imageStatus(inTile(outside, "assistantInlineImage")), 1, FetchWaitMs);
 		QVERIFY(!prompt->isVisible());
 		QCOMPARE(mLookups, QStringList{"collector.elsewhere.example"});
 		QCOMPARE(webTunnels(), (QStringList{"media.tovik7.example:443", "203.0.113.9:443"}));
