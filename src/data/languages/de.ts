@@ -4529,6 +4529,30 @@ Ablauf: %1</translation>
 <context>
     <name>OrvelleAssistantMedia</name>
     <message>
+        <source>Video from %1</source>
+        <translation>Video von %1</translation>
+    </message>
+    <message>
+        <source>Audio from %1</source>
+        <translation>Audio von %1</translation>
+    </message>
+    <message>
+        <source>Image from %1</source>
+        <translation>Bild von %1</translation>
+    </message>
+    <message>
+        <source>Load video</source>
+        <translation>Video laden</translation>
+    </message>
+    <message>
+        <source>Load audio</source>
+        <translation>Audio laden</translation>
+    </message>
+    <message>
+        <source>Load image</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
         <source>Preview unavailable</source>
         <translation>Vorschau nicht verfügbar</translation>
     </message>

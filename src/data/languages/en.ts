@@ -4529,6 +4529,30 @@ Expiration : %1</translation>
 <context>
     <name>OrvelleAssistantMedia</name>
     <message>
+        <source>Video from %1</source>
+        <translation>Video from %1</translation>
+    </message>
+    <message>
+        <source>Audio from %1</source>
+        <translation>Audio from %1</translation>
+    </message>
+    <message>
+        <source>Image from %1</source>
+        <translation>Image from %1</translation>
+    </message>
+    <message>
+        <source>Load video</source>
+        <translation>Load video</translation>
+    </message>
+    <message>
+        <source>Load audio</source>
+        <translation>Load audio</translation>
+    </message>
+    <message>
+        <source>Load image</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
         <source>Preview unavailable</source>
         <translation>Preview unavailable</translation>
     </message>

@@ -4529,6 +4529,30 @@ Expiration&#xa0;: %1</translation>
 <context>
     <name>OrvelleAssistantMedia</name>
     <message>
+        <source>Video from %1</source>
+        <translation>Vidéo de %1</translation>
+    </message>
+    <message>
+        <source>Audio from %1</source>
+        <translation>Audio de %1</translation>
+    </message>
+    <message>
+        <source>Image from %1</source>
+        <translation>Image de %1</translation>
+    </message>
+    <message>
+        <source>Load video</source>
+        <translation>Charger la vidéo</translation>
+    </message>
+    <message>
+        <source>Load audio</source>
+        <translation>Charger l’audio</translation>
+    </message>
+    <message>
+        <source>Load image</source>
+        <translation>Charger l’image</translation>
+    </message>
+    <message>
         <source>Preview unavailable</source>
         <translation>Aperçu indisponible</translation>
     </message>
