@@ -15,6 +15,8 @@ constexpr char32_t Marks[] = {'(',    ')',    '.',    '-',    0x2010, 0x2011, 0x
                               0xFE52, 0xFE59, 0xFE5A, 0xFE63, 0xFF08, 0xFF09, 0xFF0D, 0xFF0E};
 // The plus sign, full-width and small.
 constexpr char32_t Pluses[] = {'+', 0xFE62, 0xFF0B};
+// The opening brackets among the marks.
+constexpr char32_t Openings[] = {'(', 0xFE59, 0xFF08};
 
 template <size_t N> bool among(const char32_t (&table)[N], char32_t c) {
 	return std::find(std::begin(table), std::end(table), c) != std::end(table);
@@ -43,14 +45,20 @@ Written written(const QString &text) {
 	};
 	if (scheme()) point += 4;
 	Written number;
+	bool opened = false; // the last character but blanks opened a bracket
 	for (; point != points.cend(); ++point) {
 		const uint c = *point;
-		if (QChar::category(c) == QChar::Number_DecimalDigit)
+		if (QChar::category(c) == QChar::Number_DecimalDigit) {
+			// After the country code, a 0 in brackets is a trunk prefix ("+44 (0)20 …", "+49 (030)
+			// …"): left out when dialled from abroad, kept by some countries' numbers, so it names
+			// another party whichever way it is read.
+			if (opened && number.plus && QChar::digitValue(c) == 0) return {};
 			number.digits += QChar(u'0' + QChar::digitValue(c));
-		else if (among(Pluses, c) && number.digits.isEmpty() && !number.plus)
+		} else if (among(Pluses, c) && number.digits.isEmpty() && !number.plus)
 			number.plus = true;
 		else if (!blank(c) && !among(Marks, c))
 			return {};
+		if (!blank(c)) opened = among(Openings, c);
 	}
 	if (number.digits.isEmpty()) return {};
 	// No country code begins with 0; "00" and "011" dial abroad from one country or another, and

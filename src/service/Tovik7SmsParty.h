@@ -11,8 +11,8 @@ public:
 	//   digit, a "tel:" ahead. Its digits, ten of them with a leading "1", or with their "+" when
 	//   they carry their own country code. Any other character refuses the number: dropped, it
 	//   left the digits of another party. So does an international call prefix ("00", "011")
-	//   without "+", and a "+" before a 0: read either way, it names another party than the "+"
-	//   form.
+	//   without "+", a "+" before a 0 and a 0 in brackets after the "+" ("+44 (0)20 …"): read
+	//   either way, it names another party than the "+" form.
 	// - A sender name the service lists ("AMAZON", "BANK2FA"): up to 11 letters, digits and inner
 	//   blanks, dots, hyphens, "_" or "&", one letter at least; as given.
 	// The key of a key is that key.

@@ -302,6 +302,10 @@ private slots:
 		                                         << "";
 		QTest::newRow("international prefix 011") << "sip:0114722123456@pbx.example.org"
 		                                          << "";
+		// A trunk prefix kept after the country code names another party than the number dialled
+		// from abroad: refused as it is typed.
+		QTest::newRow("trunk prefix in brackets") << "sip:+44(0)2079460958@pbx.example.org"
+		                                          << "";
 		QTest::newRow("another parameter") << "sip:5550100199;isub=12@example.org"
 		                                   << "15550100199";
 	}

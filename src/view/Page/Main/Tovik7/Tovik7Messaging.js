@@ -29,6 +29,8 @@ const Blanks = [0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20, 0xA0, 0x1680, 0x2000, 0x2001
 const Marks = [0x28, 0x29, 0x2E, 0x2D, 0x2010, 0x2011, 0x2012, 0x2013, 0x2212, 0xFE52, 0xFE59, 0xFE5A, 0xFE63,
 			   0xFF08, 0xFF09, 0xFF0D, 0xFF0E];
 const Pluses = [0x2B, 0xFE62, 0xFF0B];
+// The opening brackets among the marks.
+const Openings = [0x28, 0xFE59, 0xFF08];
 
 // The text's code points (a character outside the basic plane is one, not two halves).
 function codePoints(value) {
@@ -47,8 +49,8 @@ function digitOf(point) {
 
 // A number as written: its ASCII digits and whether a "+" came before them ({digits, plus}), or
 // null when it is no number: a character that is neither digit, plus nor separator, no digit, or
-// an international call prefix without "+" ("00", "011") or a "+" before a 0, which name another
-// party than the "+" form whichever way they are read.
+// an international call prefix without "+" ("00", "011"), a "+" before a 0 or a 0 in brackets after
+// the "+", which name another party than the "+" form whichever way they are read.
 function written(value) {
 	const points = codePoints(value);
 	let i = 0;
@@ -59,15 +61,22 @@ function written(value) {
 		i += 4;
 	let digits = "";
 	let plus = false;
+	let opened = false; // the last character but blanks opened a bracket
 	for (; i < points.length; ++i) {
 		const point = points[i];
 		const digit = digitOf(point);
-		if (digit >= 0)
+		if (digit >= 0) {
+			// After the country code, a 0 in brackets is a trunk prefix ("+44 (0)20 …"): it names
+			// another party whichever way it is read.
+			if (opened && plus && digit === 0)
+				return null;
 			digits += String(digit);
-		else if (Pluses.indexOf(point) >= 0 && digits === "" && !plus)
+		} else if (Pluses.indexOf(point) >= 0 && digits === "" && !plus)
 			plus = true;
 		else if (Blanks.indexOf(point) < 0 && Marks.indexOf(point) < 0)
 			return null;
+		if (Blanks.indexOf(point) < 0)
+			opened = Openings.indexOf(point) >= 0;
 	}
 	if (digits === "" || (plus ? digits[0] === "0" : digits.startsWith("00") || digits.startsWith("011")))
 		return null;
