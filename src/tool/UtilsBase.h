@@ -65,6 +65,9 @@ public:
 	// before the first dot). Empty, with *ok false, when all 99 are taken. The path given is
 	// reserved (reservePath). Any thread.
 	static QString getSafeFilePath(const QString &path, bool *ok = nullptr);
+	// What a "Save as" proposes: the free path of the same rule, not reserved (the user may still
+	// choose another), or the path itself when all 99 numbers are taken (the save then asks).
+	static QString proposedSavePath(const QString &path);
 	// A path is taken by a file, a folder or a link (one that points nowhere too: a write would go
 	// through it), or when it was handed out within the last minute for a file not written yet:
 	// two downloads of one name at once must not share it. Any thread.

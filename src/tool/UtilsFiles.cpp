@@ -11,8 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QHash>
+#include <QImageReader>
 #include <QMimeDatabase>
 #include <QMutex>
 
@@ -63,15 +63,11 @@ void UtilsBase::reservePath(const QString &path) {
 	r.given.insert(QDir::cleanPath(path), r.clock.elapsed());
 }
 
-QString UtilsBase::getSafeFilePath(const QString &path, bool *ok) {
-	// One choice at a time: two threads asking for one name must not both find it free.
-	static QMutex choosing;
-	QMutexLocker locker(&choosing);
+namespace {
+// The path getSafeFilePath gives, not reserved: what a proposal offers as well.
+QString freeFilePath(const QString &path, bool *ok = nullptr) {
 	if (ok) *ok = true;
-	if (!pathTaken(path)) {
-		reservePath(path);
-		return path;
-	}
+	if (!UtilsBase::pathTaken(path)) return path;
 
 	const QFileInfo info(path);
 	const QString folder = info.absolutePath() + "/";
@@ -90,10 +86,24 @@ QString UtilsBase::getSafeFilePath(const QString &path, bool *ok) {
 		const QString head = FileNameLimit::leftBytes(base, room / 2);
 		return folder + head + number + FileNameLimit::fit(rest, room - FileNameLimit::bytes(head));
 	};
-	const QString free = getFreeNumberedPath(nameFor, MaxSafeFileNumber);
+	const QString free = UtilsBase::getFreeNumberedPath(nameFor, MaxSafeFileNumber);
 	if (ok) *ok = !free.isEmpty();
+	return free;
+}
+} // namespace
+
+QString UtilsBase::getSafeFilePath(const QString &path, bool *ok) {
+	// One choice at a time: two threads asking for one name must not both find it free.
+	static QMutex choosing;
+	QMutexLocker locker(&choosing);
+	const QString free = freeFilePath(path, ok);
 	if (!free.isEmpty()) reservePath(free);
 	return free;
+}
+
+QString UtilsBase::proposedSavePath(const QString &path) {
+	const QString free = freeFilePath(path);
+	return free.isEmpty() ? path : free;
 }
 
 QString UtilsBase::getFreeNumberedPath(const std::function<QString(int)> &nameFor, int last,

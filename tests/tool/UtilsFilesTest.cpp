@@ -108,6 +108,11 @@ private slots:
 		if (relative) QVERIFY(QDir::setCurrent(dir.path()));
 		const QString asked = relative ? wanted : dir.filePath(wanted);
 
+		// What a "Save as" proposes follows the rule and keeps nothing for itself: asked twice, the
+		// same path; with all 99 taken, the path itself (the save then asks before replacing).
+		const QString proposed = Utils::proposedSavePath(asked);
+		QCOMPARE(Utils::proposedSavePath(asked), proposed);
+
 		bool success = !ok;
 		const QString result = Utils::getSafeFilePath(asked, &success);
 		// Asked again before anything is written there, as two downloads of one name at once are:
@@ -119,6 +124,7 @@ private slots:
 		QVERIFY2(QFileInfo(result).fileName().toUtf8().size() <= 255, qPrintable(result));
 		QCOMPARE(success, ok);
 		if (!result.isEmpty()) QVERIFY2(again != result, qPrintable(again));
+		QCOMPARE(proposed, expected.isEmpty() ? asked : answer);
 	}
 
 	// A link that points nowhere is no free name: a write would go through it, out of the folder.
