@@ -106,6 +106,24 @@ QString UtilsBase::proposedSavePath(const QString &path) {
 	return free.isEmpty() ? path : free;
 }
 
+QUrl UtilsBase::proposedSaveFile(const QUrl &folder, const QString &name) {
+	return QUrl::fromLocalFile(proposedSavePath(QDir(folder.toLocalFile()).absoluteFilePath(safeFileName(name))));
+}
+
+QUrl UtilsBase::localFileUrl(const QUrl &chosen) {
+	if (!chosen.scheme().isEmpty() || !chosen.host().isEmpty()) return chosen;
+	// Whole, as typed: a "?" or "#" in the name is not a query or a fragment.
+	QString path = chosen.path(QUrl::FullyDecoded);
+	if (chosen.hasQuery()) path += '?' + chosen.query(QUrl::FullyDecoded);
+	if (chosen.hasFragment()) path += '#' + chosen.fragment(QUrl::FullyDecoded);
+	return QDir::isAbsolutePath(path) ? QUrl::fromLocalFile(QDir::cleanPath(path)) : chosen;
+}
+
+bool UtilsBase::saveWouldReplace(const QUrl &file) {
+	const QFileInfo info(file.toLocalFile());
+	return file.isLocalFile() && (info.exists() || info.isSymLink());
+}
+
 QString UtilsBase::getFreeNumberedPath(const std::function<QString(int)> &nameFor, int last,
                                        const std::function<bool(const QString &)> &taken) {
 	for (int n = 1; n <= last; ++n) {

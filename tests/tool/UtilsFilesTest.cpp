@@ -134,6 +134,39 @@ private slots:
 		QCOMPARE(Utils::getSafeFilePath(dir.filePath("a.txt")), dir.filePath("a (1).txt"));
 	}
 
+	void saveWouldReplace() {
+		QTemporaryDir dir;
+		writeFile(dir.filePath("a.txt"), "x");
+		QVERIFY(QDir(dir.path()).mkdir("folder"));
+		QVERIFY(QFile::link(dir.filePath("elsewhere/x.txt"), dir.filePath("link.txt")));
+		QVERIFY(Utils::saveWouldReplace(QUrl::fromLocalFile(dir.filePath("a.txt"))));
+		QVERIFY(Utils::saveWouldReplace(QUrl::fromLocalFile(dir.filePath("folder"))));
+		QVERIFY(Utils::saveWouldReplace(QUrl::fromLocalFile(dir.filePath("link.txt"))));
+		QVERIFY(!Utils::saveWouldReplace(QUrl::fromLocalFile(dir.filePath("b.txt"))));
+		QVERIFY(!Utils::saveWouldReplace(QUrl("https://example.org/a.txt")));
+	}
+
+	// Qt's own file dialog gives a name typed in its field as a bare path, which no save took for
+	// a local file.
+	void localFileUrl_data() {
+		QTest::addColumn<QUrl>("chosen");
+		QTest::addColumn<QUrl>("expected");
+		QTest::newRow("typed name") << QUrl("/home/u/Downloads/a.png")
+		                            << QUrl::fromLocalFile("/home/u/Downloads/a.png");
+		QTest::newRow("\"#\" and \"?\" in the name")
+		    << QUrl("/home/u/a #2?x.png") << QUrl::fromLocalFile("/home/u/a #2?x.png");
+		QTest::newRow("absolute name typed in a folder")
+		    << QUrl("/home/u//tmp/y.png") << QUrl::fromLocalFile("/home/u/tmp/y.png");
+		QTest::newRow("file URL") << QUrl::fromLocalFile("/home/u/a b.png") << QUrl::fromLocalFile("/home/u/a b.png");
+		QTest::newRow("relative") << QUrl("a.png") << QUrl("a.png");
+		QTest::newRow("web") << QUrl("https://example.org/a.png") << QUrl("https://example.org/a.png");
+	}
+	void localFileUrl() {
+		QFETCH(QUrl, chosen);
+		QFETCH(QUrl, expected);
+		QCOMPARE(Utils::localFileUrl(chosen), expected);
+	}
+
 	void savedFilename() {
 		const QRegularExpression stamp("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_");
 		const QString empty = Utils::generateSavedFilename("john_doe-2", "");

@@ -446,6 +446,10 @@ bool TestProbe::fileExists(const QString &path) const {
 	return QFileInfo(path).isFile();
 }
 
+bool TestProbe::removeFile(const QString &path) {
+	return QFile::remove(path);
+}
+
 QVariant TestProbe::storedSetting(const QString &section, const QString &key) const {
 	// The runner's configuration file (QmlTestMain), read afresh: the core's configuration in
 	// memory holds writes not yet synced too.

@@ -65,6 +65,8 @@ public:
 	Q_INVOKABLE QString useSavedCallsFolder();
 	// Whether a file exists at that local path.
 	Q_INVOKABLE bool fileExists(const QString &path) const;
+	// Removes the file at that local path (what a test left in a folder the run shares).
+	Q_INVOKABLE bool removeFile(const QString &path);
 	// The value of a key as the configuration file on disk holds it now (what a save wrote),
 	// undefined when the file has no such key.
 	Q_INVOKABLE QVariant storedSetting(const QString &section, const QString &key) const;
