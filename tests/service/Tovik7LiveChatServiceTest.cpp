@@ -866,6 +866,34 @@ private slots:
 		verifyReceivedName(QFileInfo(suggested).fileName(), extension);
 	}
 
+	// A file of the visitor's name already in the download folder is not proposed for replacing:
+	// the proposal is the next free name, and stays that name when offered again (nothing is
+	// kept for a proposal).
+	void saveProposesAFreeName() {
+		FakeTovik7Server server;
+		server.on("GET", "/sms_chat_api/livechat/file/*", FakeReply::raw(200, png(), "image/png"));
+		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/1.png", "shot.png")});
+		const QDir downloads(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+		QVERIFY(downloads.mkpath("."));
+		const QStringList kept{downloads.filePath("shot.png"), downloads.filePath("shot (1).png")};
+		const auto tidy = qScopeGuard([&kept] {
+			for (const QString &path : kept)
+				QFile::remove(path);
+		});
+		for (const QString &path : kept) {
+			QFile file(path);
+			QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept") == 4);
+		}
+		QSignalSpy saves(mLive.get(), &Tovik7LiveChatService::saveReady);
+		mLive->attachment("5", 0, "save");
+		QTRY_COMPARE(saves.size(), 1);
+		const QUrl free = QUrl::fromLocalFile(downloads.absoluteFilePath("shot (2).png"));
+		QCOMPARE(saves.first().at(1).toUrl(), free);
+		mLive->attachment("5", 0, "save");
+		QCOMPARE(saves.size(), 2);
+		QCOMPARE(saves.last().at(1).toUrl(), free);
+	}
+
 	void sendAndRetry() {
 		composing();
 		const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);

@@ -452,6 +452,10 @@ QVariant TestProbe::readJson(const QUrl &file) const {
 	return QJsonDocument::fromJson(source.readAll()).toVariant();
 }
 
+bool TestProbe::removeFile(const QString &path) {
+	return QFile::remove(path);
+}
+
 QVariant TestProbe::storedSetting(const QString &section, const QString &key) const {
 	// The runner's configuration file (QmlTestMain), read afresh: the core's configuration in
 	// memory holds writes not yet synced too.

@@ -68,6 +68,8 @@ public:
 	// The JSON document of a local file (a fixture of the source tree) as a QML value; undefined
 	// when it cannot be read.
 	Q_INVOKABLE QVariant readJson(const QUrl &file) const;
+	// Removes the file at that local path (what a test left in a folder the run shares).
+	Q_INVOKABLE bool removeFile(const QString &path);
 	// The value of a key as the configuration file on disk holds it now (what a save wrote),
 	// undefined when the file has no such key.
 	Q_INVOKABLE QVariant storedSetting(const QString &section, const QString &key) const;

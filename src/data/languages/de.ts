@@ -7267,6 +7267,29 @@ Eine Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7SaveAsDialog</name>
+    <message>
+        <source>A file named “%1” already exists in this folder. Replacing it overwrites its contents.</source>
+        <translation>In diesem Ordner gibt es bereits eine Datei namens „%1“. Wird sie ersetzt, wird ihr Inhalt überschrieben.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7SmsSenderBox</name>
     <message>
         <source>Choose a sending number</source>

@@ -7267,6 +7267,29 @@ One connection.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7SaveAsDialog</name>
+    <message>
+        <source>A file named “%1” already exists in this folder. Replacing it overwrites its contents.</source>
+        <translation>A file named “%1” already exists in this folder. Replacing it overwrites its contents.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Replace the existing file?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7SmsSenderBox</name>
     <message>
         <source>Choose a sending number</source>

@@ -7267,6 +7267,29 @@ Une seule connexion.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7SaveAsDialog</name>
+    <message>
+        <source>A file named “%1” already exists in this folder. Replacing it overwrites its contents.</source>
+        <translation>Un fichier nommé « %1 » existe déjà dans ce dossier. Le remplacer écrase son contenu.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Remplacer le fichier existant ?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7SmsSenderBox</name>
     <message>
         <source>Choose a sending number</source>
