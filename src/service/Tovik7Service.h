@@ -7,6 +7,7 @@
 #include "service/OrvelleChatSocketHealth.h"
 #include "service/OrvelleConversationBatch.h"
 #include "service/OrvelleSessionRefresh.h"
+#include "service/Tovik7BoundedStore.h"
 #include "service/Tovik7Chat.h"
 #include "service/Tovik7Endpoints.h"
 #include "service/Tovik7SmsState.h"
@@ -753,6 +754,15 @@ private:
 	Tovik7SmsState mSmsState;
 	// The open conversation's history as stored, and the messages the user hid.
 	QVariantList mMessages;
+	// The row of a message of mMessages by id, read again whole only when a row it names no
+	// longer holds that message: one change costs the same however long the conversation is.
+	qsizetype rowOf(const QString &id) const;
+	mutable QHash<QString, qsizetype> mRowOf;
+	// The list the index was made of.
+	mutable const void *mRowsData = nullptr;
+	mutable qsizetype mRowsSize = -1;
+	// Messages read to index the open list: what one change must not grow with.
+	mutable qsizetype mRowsRead = 0;
 	bool mHistoryReady = true;
 	QSet<QString> mHiddenMessageKeys;
 	qint64 mLastTypingNotice = 0;
@@ -899,8 +909,12 @@ private:
 
 	// Message key → reaction record; emptied at sign-out. The channel's updates are kept for the
 	// conversations the directory lists and the open one, and the records of a conversation that
-	// is neither go with the next list.
-	QHash<QString, QVariantMap> mReactionCache;
+	// is neither go with the next list. The open conversation's messages carry their own merged
+	// reactions: what the records add is for the conversations not open, until their history
+	// brings the reactions again. Five thousand, the first page of fifty messages of a hundred
+	// conversations, the oldest written going first.
+	static constexpr qsizetype ReactionsKept = 5000;
+	Tovik7BoundedStore<QString, QVariantMap> mReactionCache{ReactionsKept};
 	// Whether the directory lists the conversation, or it is the open one.
 	bool knownConversation(const QString &conversation, bool sms) const;
 	// Drops the reaction records of conversations no longer known.

@@ -165,7 +165,7 @@ void Tovik7Service::sendSms(const std::shared_ptr<SmsSend> &send) {
 		                 {"time", time},
 		                 {"status", 0},
 		                 {"pending", true}},
-		                openParty());
+		                openParty(), true);
 		if (mActiveSms && mActiveTarget == send->target) {
 			mMessages = mSmsState.merge(mMessages, send->target);
 			emit changed();
@@ -193,7 +193,7 @@ void Tovik7Service::finishSms(const std::shared_ptr<const SmsSend> &send, bool s
 	if (send->generation != mSendGeneration) return;
 	endSend();
 	mSmsState.apply({{"id", send->id}, {"pending", false}, {"unconfirmed", !sent && mSmsState.status(send->id) < 1}},
-	                openParty());
+	                openParty(), true);
 	const bool open = mActiveSms && mActiveTarget == send->target;
 	if (open) mMessages = mSmsState.merge(mMessages, send->target);
 	if (sent) {
