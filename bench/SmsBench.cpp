@@ -271,8 +271,7 @@ void BM_SmsBurst(benchmark::State &state) {
 
 // The open conversation growing to 10,000 messages through the channel's events, each new
 // message followed by a reaction to it: the median cost of one such pair over the last 1,000
-// against the first 1,000. With window, the open list is also read at each change, as the
-// window's list reads it.
+// against the first 1,000. With window, the open list is also read as the window reads it.
 constexpr int Conversation = 10000;
 const QString Heart = QString::fromUtf8("\u2764\ufe0f");
 
@@ -314,9 +313,16 @@ void openConversationGrowing(benchmark::State &state, bool window) {
 			state.SkipWithError("the open conversation did not load");
 			break;
 		}
+		// The window reads the whole list when it was replaced, and the one message otherwise.
 		qsizetype read = 0;
-		if (window)
-			QObject::connect(&service, &Tovik7Service::changed, &service, [&] { read += service.messages().size(); });
+		if (window) {
+			QObject::connect(&service, &Tovik7Service::messagesChanged, &service,
+			                 [&] { read += service.messages().size(); });
+			QObject::connect(&service, &Tovik7Service::messageUpdated, &service,
+			                 [&](const QString &, const QVariantMap &message) { read += !message.isEmpty(); });
+			QObject::connect(&service, &Tovik7Service::messageAdded, &service,
+			                 [&](const QVariantMap &message) { read += !message.isEmpty(); });
+		}
 		std::vector<qint64> first, last;
 		for (int i = 0; i < Conversation; ++i) {
 			const QString id = QStringLiteral("c%1").arg(i);
@@ -426,7 +432,7 @@ static const int gComparisons[] = {
     orvelle::bench::registerCounters("Open conversation to 10,000 messages: a message and a reaction, last vs first",
                                      "BM_OpenConversation", "last", "first", 1.2),
     orvelle::bench::registerCounters("The same, the window reading the open list at each change",
-                                     "BM_OpenConversationWindow", "last", "first", 0),
+                                     "BM_OpenConversationWindow", "last", "first", 1.2),
     orvelle::bench::registerCount("SMS records after 100,000 phone-less statuses, none open", "BM_StoreSizes",
                                   "statuses", 10),
     orvelle::bench::registerCount("SMS records after 100,000 others' pending SMS, 299 parties", "BM_StoreSizes",

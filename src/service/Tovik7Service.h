@@ -83,7 +83,7 @@ class Tovik7Service : public QObject, public AbstractObject {
 	Q_PROPERTY(QVariantList rooms READ rooms NOTIFY directoryChanged)
 	Q_PROPERTY(QVariantList smsParties READ smsParties NOTIFY directoryChanged)
 	Q_PROPERTY(QVariantList senders MEMBER mSenders NOTIFY changed)
-	Q_PROPERTY(QVariantList messages READ messages NOTIFY changed)
+	Q_PROPERTY(QVariantList messages READ messages NOTIFY messagesChanged)
 	Q_PROPERTY(bool historyReady MEMBER mHistoryReady NOTIFY changed)
 	Q_PROPERTY(QVariantMap pendingTeamMessage MEMBER mPendingTeamMessage NOTIFY changed)
 	// The open team room holds a saved message that can never be sent again: the page offers to
@@ -422,6 +422,12 @@ public:
 
 signals:
 	void changed();
+	// With the change that replaced the open conversation's list: the window reads it again.
+	void messagesChanged();
+	// With the change that touched one message of the list in place, or put it at the end:
+	// the window changes that row alone. message is as `messages` shows it.
+	void messageUpdated(const QString &id, const QVariantMap &message);
+	void messageAdded(const QVariantMap &message);
 	// With the change that moved users, rooms or smsParties: the rows of a large team follow
 	// these, not every change of the service.
 	void directoryChanged();
@@ -763,6 +769,16 @@ private:
 	mutable qsizetype mRowsSize = -1;
 	// Messages read to index the open list: what one change must not grow with.
 	mutable qsizetype mRowsRead = 0;
+	// The window hears of the open list with the next `changed`: that it was replaced, or which
+	// of its rows changed in place or came at its end.
+	void messagesReplaced();
+	void rowChanged(const QString &id, bool added);
+	void tellMessages();
+	// A message as `messages` shows it, with the reactions kept for it; false when it is hidden.
+	bool shown(const QVariant &element, const QString &key, QVariantMap &message) const;
+	quint64 mMessagesRevision = 0;
+	quint64 mMessagesTold = 0;
+	QList<std::pair<QString, bool>> mRowsChanged;
 	bool mHistoryReady = true;
 	QSet<QString> mHiddenMessageKeys;
 	qint64 mLastTypingNotice = 0;

@@ -274,6 +274,7 @@ void Tovik7Service::openRoom(const QString &id, const QString &title) {
 	mActiveTitle = title;
 	mActiveSms = false;
 	mMessages.clear();
+	messagesReplaced();
 	mHistoryReady = false;
 	mLastTypingNotice = 0;
 	restorePendingTeamMessage();
@@ -341,6 +342,7 @@ void Tovik7Service::openSms(const QString &number) {
 	mPendingTeamMessage.clear();
 	setTeamMessageNeedsRecovery(false);
 	mMessages.clear();
+	messagesReplaced();
 	mHistoryReady = false;
 	refreshNotificationSetting();
 	emit changed();

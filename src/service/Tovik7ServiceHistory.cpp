@@ -62,6 +62,41 @@ QVariantList Tovik7Service::messages() const {
 	return result;
 }
 
+bool Tovik7Service::shown(const QVariant &element, const QString &key, QVariantMap &message) const {
+	if (mHiddenMessageKeys.contains(key)) return false;
+	const QVariantMap *record = mReactionCache.find(key);
+	message = record ? Tovik7Chat::merge(element.toMap(), *record) : element.toMap();
+	return true;
+}
+
+void Tovik7Service::messagesReplaced() {
+	++mMessagesRevision;
+	mRowsChanged.clear();
+}
+
+void Tovik7Service::rowChanged(const QString &id, bool added) {
+	if (mMessagesRevision == mMessagesTold) mRowsChanged.append({id, added});
+}
+
+void Tovik7Service::tellMessages() {
+	if (mMessagesRevision != mMessagesTold) {
+		mMessagesTold = mMessagesRevision;
+		mRowsChanged.clear();
+		emit messagesChanged();
+		return;
+	}
+	const auto rows = std::exchange(mRowsChanged, {});
+	for (const auto &[id, added] : rows) {
+		const qsizetype row = rowOf(id);
+		QVariantMap message;
+		if (row < 0 || !shown(mMessages.at(row), messageKey(id, mActiveTarget, mActiveSms), message)) continue;
+		if (added)
+			emit messageAdded(message);
+		else
+			emit messageUpdated(id, message);
+	}
+}
+
 qsizetype Tovik7Service::rowOf(const QString &id) const {
 	const auto holds = [this, &id](qsizetype row) {
 		return row >= 0 && row < mMessages.size() && mMessages.at(row).toMap().value("id").toString() == id;

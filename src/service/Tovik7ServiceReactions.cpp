@@ -52,6 +52,7 @@ void Tovik7Service::applyReaction(const QVariantMap &update, const QString &conv
 	const qsizetype row = rowOf(id);
 	if (row < 0) return;
 	mMessages[row] = Tovik7Chat::merge(mMessages.at(row).toMap(), record);
+	rowChanged(id, false);
 	changedLater();
 }
 

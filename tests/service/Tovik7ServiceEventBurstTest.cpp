@@ -455,6 +455,44 @@ private slots:
 		QVERIFY2(last < 8 * first, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(last / 1e6).arg(first / 1e6)));
 	}
 
+	// Regression: the window read the whole open list again at each change (21 times at 10,000
+	// messages). It hears of the one row a reaction, a status or a new message at the end
+	// changed; a message placed before others and a reload replace the list.
+	void theWindowHearsOfOneRow() {
+		listParties();
+		openParty();
+		QSignalSpy replaced(mService.get(), &Tovik7Service::messagesChanged);
+		QSignalSpy updated(mService.get(), &Tovik7Service::messageUpdated);
+		QSignalSpy added(mService.get(), &Tovik7Service::messageAdded);
+		const auto turn = [this] { QCoreApplication::sendPostedEvents(mService.get(), QEvent::MetaCall); };
+		frame("newSmsMessage", sms("o1", Open, 10));
+		frame("updateSmsReaction", QJsonObject{{"messageId", "h1"},
+		                                       {"channel", "sms"},
+		                                       {"phone", Open},
+		                                       {"reactions", QJsonObject{{Heart, QJsonArray{3, 4}}}},
+		                                       {"reactionVersion", 2}});
+		frame("updateSmsMessage", QJsonObject{{"id", "h2"}, {"phone", Open}, {"status", 2}});
+		turn();
+		QCOMPARE(replaced.size(), 0);
+		QCOMPARE(added.size(), 1);
+		QCOMPARE(added.first().first().toMap().value("id"), "o1");
+		QCOMPARE(updated.size(), 2);
+		QCOMPARE(updated.at(0).at(0).toString(), "h1");
+		QCOMPARE(updated.at(0).at(1).toMap().value("reactionVersion"), 2);
+		QCOMPARE(updated.at(1).at(1).toMap().value("status"), 2);
+		// What the rows say is what the list says.
+		QCOMPARE(byId(shown(), "h1").value("reactionVersion"), 2);
+		QCOMPARE(byId(shown(), "h2").value("status"), 2);
+
+		frame("newSmsMessage", sms("late", Open, 0));
+		turn();
+		QCOMPARE(replaced.size(), 1);
+		QCOMPARE(ids(shown()), QStringList({"late", "h1", "h2", "o1"}));
+		mService->loadMessages();
+		QTRY_COMPARE(replaced.size(), 2);
+		QCOMPARE(added.size(), 1);
+	}
+
 	// Regression: the reaction records of listed rooms were kept one per message to the sign-out
 	// (300,000 reactions kept 300,000 records), and a directory reload read them all.
 	void reactionRecordsStayBounded() {
