@@ -288,7 +288,9 @@ QJsonObject reaction(const QString &id, int party) {
 	        {"reactionVersion", 1}};
 }
 
-bool connected(Tovik7Service &service) {
+bool connected(Tovik7Service &service, int &notified) {
+	// Counted, not shown: a hundred thousand desktop notifications are not what is measured.
+	Tovik7ServiceTestAccess::countNotifications(service, notified);
 	Tovik7ServiceTestAccess::setApplicationActive(service, true);
 	return connectToTheFake(service, fake().thread()) && settle(service);
 }
@@ -309,7 +311,8 @@ void openConversationGrowing(benchmark::State &state, bool window) {
 	for (auto _ : state) {
 		fake().reset();
 		Tovik7Service service;
-		if (!connected(service) || !openConversation(service)) {
+		int notified = 0;
+		if (!connected(service, notified) || !openConversation(service)) {
 			state.SkipWithError("the open conversation did not load");
 			break;
 		}
@@ -366,7 +369,8 @@ void BM_StoreSizes(benchmark::State &state) {
 	for (auto _ : state) {
 		fake().reset();
 		Tovik7Service service;
-		if (!connected(service)) {
+		int notified = 0;
+		if (!connected(service, notified)) {
 			state.SkipWithError("the channel did not connect");
 			break;
 		}
