@@ -307,43 +307,52 @@ double medianOf(std::vector<qint64> values) {
 	return values[values.size() / 2] / 1e9;
 }
 
+struct Growth {
+	std::string error;
+	double first = 0, last = 0;
+};
+
+// One conversation grown to its length; the service is gone when it returns.
+Growth grow(bool window) {
+	fake().reset();
+	Tovik7Service service;
+	int notified = 0;
+	if (!connected(service, notified) || !openConversation(service)) return {"the open conversation did not load"};
+	// The window reads the whole list when it was replaced, and the one message otherwise.
+	qsizetype read = 0;
+	if (window) {
+		QObject::connect(&service, &Tovik7Service::messagesChanged, &service,
+		                 [&] { read += service.messages().size(); });
+		QObject::connect(&service, &Tovik7Service::messageUpdated, &service,
+		                 [&](const QString &, const QVariantMap &message) { read += !message.isEmpty(); });
+		QObject::connect(&service, &Tovik7Service::messageAdded, &service,
+		                 [&](const QVariantMap &message) { read += !message.isEmpty(); });
+	}
+	std::vector<qint64> first, last;
+	for (int i = 0; i < Conversation; ++i) {
+		const QString id = QStringLiteral("c%1").arg(i);
+		const qint64 start = nowNs();
+		serverFrame(service, "newSmsMessage", sms(id, OpenParty, 200000 + i));
+		serverFrame(service, "updateSmsReaction", reaction(id, OpenParty));
+		// The turn ends: the window hears of the change.
+		QCoreApplication::sendPostedEvents(&service, QEvent::MetaCall);
+		const qint64 cost = nowNs() - start;
+		if (i < Slice) first.push_back(cost);
+		if (i >= Conversation - Slice) last.push_back(cost);
+	}
+	if (service.messages().size() < Conversation) return {"the open conversation did not show every message"};
+	return {{}, medianOf(first), medianOf(last)};
+}
+
 void openConversationGrowing(benchmark::State &state, bool window) {
 	for (auto _ : state) {
-		fake().reset();
-		Tovik7Service service;
-		int notified = 0;
-		if (!connected(service, notified) || !openConversation(service)) {
-			state.SkipWithError("the open conversation did not load");
+		const Growth result = grow(window);
+		if (!result.error.empty()) {
+			state.SkipWithError(result.error.c_str());
 			break;
 		}
-		// The window reads the whole list when it was replaced, and the one message otherwise.
-		qsizetype read = 0;
-		if (window) {
-			QObject::connect(&service, &Tovik7Service::messagesChanged, &service,
-			                 [&] { read += service.messages().size(); });
-			QObject::connect(&service, &Tovik7Service::messageUpdated, &service,
-			                 [&](const QString &, const QVariantMap &message) { read += !message.isEmpty(); });
-			QObject::connect(&service, &Tovik7Service::messageAdded, &service,
-			                 [&](const QVariantMap &message) { read += !message.isEmpty(); });
-		}
-		std::vector<qint64> first, last;
-		for (int i = 0; i < Conversation; ++i) {
-			const QString id = QStringLiteral("c%1").arg(i);
-			const qint64 start = nowNs();
-			serverFrame(service, "newSmsMessage", sms(id, OpenParty, 200000 + i));
-			serverFrame(service, "updateSmsReaction", reaction(id, OpenParty));
-			// The turn ends: the window hears of the change.
-			QCoreApplication::sendPostedEvents(&service, QEvent::MetaCall);
-			const qint64 cost = nowNs() - start;
-			if (i < Slice) first.push_back(cost);
-			if (i >= Conversation - Slice) last.push_back(cost);
-		}
-		if (service.messages().size() < Conversation) {
-			state.SkipWithError("the open conversation did not show every message");
-			break;
-		}
-		state.counters["first"] = medianOf(first);
-		state.counters["last"] = medianOf(last);
+		state.counters["first"] = result.first;
+		state.counters["last"] = result.last;
 		if (!waitFor([] { return fake().thread().openSockets() == 0; })) {
 			state.SkipWithError("a socket stayed open");
 			break;
@@ -365,50 +374,67 @@ void BM_OpenConversationWindow(benchmark::State &state) {
 // show, and the presence of users no directory lists (its heap, the snapshot refused).
 constexpr int Events = 100000;
 
-void BM_StoreSizes(benchmark::State &state) {
-	for (auto _ : state) {
+struct Sizes {
+	std::string error;
+	double statuses = 0, pending = 0, reactions = 0;
+	Memory before, after;
+};
+
+Sizes storeSizes() {
+	Sizes sizes;
+	{
+		// No SMS conversation open: statuses and edits without a phone.
 		fake().reset();
 		Tovik7Service service;
 		int notified = 0;
-		if (!connected(service, notified)) {
-			state.SkipWithError("the channel did not connect");
-			break;
-		}
-		const Tovik7SmsState &kept = Tovik7ServiceTestAccess::smsState(service);
+		if (!connected(service, notified)) return {"the channel did not connect"};
 		for (int i = 0; i < Events; ++i)
 			serverFrame(service, "updateSmsMessage", QJsonObject{{"id", QStringLiteral("s%1").arg(i)}, {"status", 2}});
 		settle(service);
-		state.counters["statuses"] = double(kept.size());
-		if (!openConversation(service)) {
-			state.SkipWithError("the open conversation did not load");
+		sizes.statuses = double(Tovik7ServiceTestAccess::smsState(service).size());
+	}
+	if (!waitFor([] { return fake().thread().openSockets() == 0; })) return {"a socket stayed open"};
+	fake().reset();
+	Tovik7Service service;
+	int notified = 0;
+	if (!connected(service, notified) || !openConversation(service)) return {"the open conversation did not load"};
+	for (int i = 0; i < Events; ++i) {
+		QJsonObject message = sms(QStringLiteral("q%1").arg(i), 1 + i % (Parties - 1), 300000 + i);
+		message.insert(i % 2 ? "pending" : "unconfirmed", true);
+		serverFrame(service, "newSmsMessage", message);
+	}
+	settle(service);
+	sizes.pending = double(Tovik7ServiceTestAccess::smsState(service).size());
+	for (int i = 0; i < Events; ++i)
+		serverFrame(service, "updateSmsReaction", reaction(QStringLiteral("r%1").arg(i), OpenParty));
+	settle(service);
+	sizes.reactions = double(Tovik7ServiceTestAccess::reactionCache(service).size());
+	// The snapshot is refused: the fake knows no "getPresence".
+	sizes.before = settledMemory();
+	for (int frame = 0; frame < Events / 100; ++frame) {
+		QJsonArray updates;
+		for (int i = frame * 100; i < frame * 100 + 100; ++i)
+			updates << QJsonObject{{"user", QStringLiteral("u%1").arg(i)}, {"stat", 2}, {"seen", isoTime(i)}};
+		Tovik7ServiceTestAccess::frame(
+		    service, QJsonObject{{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{updates}}});
+	}
+	settle(service);
+	sizes.after = settledMemory();
+	return sizes;
+}
+
+void BM_StoreSizes(benchmark::State &state) {
+	for (auto _ : state) {
+		const Sizes sizes = storeSizes();
+		if (!sizes.error.empty()) {
+			state.SkipWithError(sizes.error.c_str());
 			break;
 		}
-		const qsizetype opened = kept.size();
-		for (int i = 0; i < Events; ++i) {
-			QJsonObject message = sms(QStringLiteral("q%1").arg(i), 1 + i % (Parties - 1), 300000 + i);
-			message.insert(i % 2 ? "pending" : "unconfirmed", true);
-			serverFrame(service, "newSmsMessage", message);
-		}
-		settle(service);
-		state.counters["pending"] = double(kept.size() - opened);
-		for (int i = 0; i < Events; ++i)
-			serverFrame(service, "updateSmsReaction", reaction(QStringLiteral("r%1").arg(i), OpenParty));
-		settle(service);
-		state.counters["reactions"] = double(Tovik7ServiceTestAccess::reactionCache(service).size());
-		// The snapshot is refused: the fake knows no "getPresence".
-		const Memory before = settledMemory();
-		for (int frame = 0; frame < Events / 100; ++frame) {
-			QJsonArray updates;
-			for (int i = frame * 100; i < frame * 100 + 100; ++i)
-				updates << QJsonObject{{"user", QStringLiteral("u%1").arg(i)}, {"stat", 2}, {"seen", isoTime(i)}};
-			Tovik7ServiceTestAccess::frame(
-			    service,
-			    QJsonObject{{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{updates}}});
-		}
-		settle(service);
-		const Memory after = settledMemory();
-		state.counters["presenceBefore"] = before.heapKb;
-		state.counters["presenceAfter"] = after.heapKb;
+		state.counters["statuses"] = sizes.statuses;
+		state.counters["pending"] = sizes.pending;
+		state.counters["reactions"] = sizes.reactions;
+		state.counters["presenceBefore"] = sizes.before.heapKb;
+		state.counters["presenceAfter"] = sizes.after.heapKb;
 		if (!waitFor([] { return fake().thread().openSockets() == 0; })) {
 			state.SkipWithError("a socket stayed open");
 			break;

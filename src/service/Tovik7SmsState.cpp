@@ -245,8 +245,11 @@ void Tovik7SmsState::merge(QVariantList &messages, const QString &phone, const Q
 		messages[at] = message;
 	} else {
 		if (at >= 0) messages.removeAt(at);
-		// After every message that is not later: where a stable sort by time puts it.
-		messages.insert(bound(messages, time, true), message);
+		// After every message that is not later: where a stable sort by time puts it. Most come
+		// after the last one.
+		++mLooked;
+		const bool last = !messages.isEmpty() && timeOf(messages.constLast().toMap()) <= time;
+		messages.insert(last ? messages.size() : bound(messages, time, true), message);
 		mShown.times.insert(id, time);
 	}
 	mShown.data = messages.constData();
