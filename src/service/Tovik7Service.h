@@ -7,6 +7,7 @@
 #include "service/OrvelleChatSocketHealth.h"
 #include "service/OrvelleConversationBatch.h"
 #include "service/OrvelleSessionRefresh.h"
+#include "service/Tovik7BoundedStore.h"
 #include "service/Tovik7Chat.h"
 #include "service/Tovik7Endpoints.h"
 #include "service/Tovik7SmsState.h"
@@ -82,7 +83,7 @@ class Tovik7Service : public QObject, public AbstractObject {
 	Q_PROPERTY(QVariantList rooms READ rooms NOTIFY directoryChanged)
 	Q_PROPERTY(QVariantList smsParties READ smsParties NOTIFY directoryChanged)
 	Q_PROPERTY(QVariantList senders MEMBER mSenders NOTIFY changed)
-	Q_PROPERTY(QVariantList messages READ messages NOTIFY changed)
+	Q_PROPERTY(QVariantList messages READ messages NOTIFY messagesChanged)
 	Q_PROPERTY(bool historyReady MEMBER mHistoryReady NOTIFY changed)
 	Q_PROPERTY(QVariantMap pendingTeamMessage MEMBER mPendingTeamMessage NOTIFY changed)
 	// The open team room holds a saved message that can never be sent again: the page offers to
@@ -423,6 +424,12 @@ public:
 
 signals:
 	void changed();
+	// With the change that replaced the open conversation's list: the window reads it again.
+	void messagesChanged();
+	// With the change that touched one message of the list in place, or put it at the end:
+	// the window changes that row alone. message is as `messages` shows it.
+	void messageUpdated(const QString &id, const QVariantMap &message);
+	void messageAdded(const QVariantMap &message);
 	// With the change that moved users, rooms or smsParties: the rows of a large team follow
 	// these, not every change of the service.
 	void directoryChanged();
@@ -757,6 +764,25 @@ private:
 	Tovik7SmsState mSmsState;
 	// The open conversation's history as stored, and the messages the user hid.
 	QVariantList mMessages;
+	// The row of a message of mMessages by id, read again whole only when a row it names no
+	// longer holds that message: one change costs the same however long the conversation is.
+	qsizetype rowOf(const QString &id) const;
+	mutable QHash<QString, qsizetype> mRowOf;
+	// The list the index was made of.
+	mutable const void *mRowsData = nullptr;
+	mutable qsizetype mRowsSize = -1;
+	// Messages read to index the open list: what one change must not grow with.
+	mutable qsizetype mRowsRead = 0;
+	// The window hears of the open list with the next `changed`: that it was replaced, or which
+	// of its rows changed in place or came at its end.
+	void messagesReplaced();
+	void rowChanged(const QString &id, bool added);
+	void tellMessages();
+	// A message as `messages` shows it, with the reactions kept for it; false when it is hidden.
+	bool shown(const QVariant &element, const QString &key, QVariantMap &message) const;
+	quint64 mMessagesRevision = 0;
+	quint64 mMessagesTold = 0;
+	QList<std::pair<QString, bool>> mRowsChanged;
 	bool mHistoryReady = true;
 	QSet<QString> mHiddenMessageKeys;
 	qint64 mLastTypingNotice = 0;
@@ -903,8 +929,12 @@ private:
 
 	// Message key → reaction record; emptied at sign-out. The channel's updates are kept for the
 	// conversations the directory lists and the open one, and the records of a conversation that
-	// is neither go with the next list.
-	QHash<QString, QVariantMap> mReactionCache;
+	// is neither go with the next list. The open conversation's messages carry their own merged
+	// reactions: what the records add is for the conversations not open, until their history
+	// brings the reactions again. Five thousand, the first page of fifty messages of a hundred
+	// conversations, the oldest written going first.
+	static constexpr qsizetype ReactionsKept = 5000;
+	Tovik7BoundedStore<QString, QVariantMap> mReactionCache{ReactionsKept};
 	// Whether the directory lists the conversation, or it is the open one.
 	bool knownConversation(const QString &conversation, bool sms) const;
 	// Drops the reaction records of conversations no longer known.

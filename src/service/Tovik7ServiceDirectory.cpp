@@ -261,6 +261,7 @@ void Tovik7Service::openRoom(const QString &id, const QString &title) {
 	mActiveTitle = title;
 	mActiveSms = false;
 	mMessages.clear();
+	messagesReplaced();
 	mHistoryReady = false;
 	mLastTypingNotice = 0;
 	restorePendingTeamMessage();
@@ -321,6 +322,7 @@ void Tovik7Service::openSmsParty(const QString &party) {
 	mPendingTeamMessage.clear();
 	setTeamMessageNeedsRecovery(false);
 	mMessages.clear();
+	messagesReplaced();
 	mHistoryReady = false;
 	refreshNotificationSetting();
 	emit changed();

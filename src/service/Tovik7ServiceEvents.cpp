@@ -172,7 +172,22 @@ void Tovik7Service::smsEvent(const QJsonObject &payload) {
 	// Only the open party's messages are on screen: another party's record changes nothing
 	// there, and the open one takes its one changed record.
 	if (!open.isEmpty() && applied.party == open) {
+		const qsizetype rows = mMessages.size();
+		const qsizetype row = rowOf(id);
 		mSmsState.merge(mMessages, open, id);
+		// The window changes the one row, or adds the newest at the end; a message placed
+		// before others moves the rows after it, and the list is read again.
+		if (row >= 0 && mMessages.size() == rows && mMessages.at(row).toMap().value("id").toString() == id) {
+			rowChanged(id, false);
+		} else if (row < 0 && mMessages.size() == rows + 1 &&
+		           mMessages.constLast().toMap().value("id").toString() == id) {
+			mRowOf.insert(id, rows);
+			mRowsData = mMessages.constData();
+			mRowsSize = mMessages.size();
+			rowChanged(id, true);
+		} else {
+			messagesReplaced();
+		}
 		changedLater();
 	}
 	if (!id.isEmpty() && applied.status == 99) {

@@ -411,6 +411,22 @@ private slots:
 		QCOMPARE(state("threads").toList().size(), 1);
 	}
 
+	// Regression: a list page or a scan page of any length was taken whole, though 50 and 100
+	// were asked for (100,000 entries held the window for seconds).
+	void aPageLongerThanAskedIsCut() {
+		ready();
+		QJsonArray many;
+		for (int i = 0; i < 1000; ++i)
+			many << conversation(QStringLiteral("c0000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0')), SiteA,
+			                     i + 1);
+		mLive->inbox(false);
+		mRecorder.answer("list", 200, page(many, "t1", 9));
+		QCOMPARE(state("threads").toList().size(), 50);
+		mLive->alerts({}, {});
+		mRecorder.answer("list", 200, page(many));
+		QCOMPARE(state("unreadCount").toInt(), 100);
+	}
+
 	void filters_data() {
 		QTest::addColumn<QString>("search");
 		QTest::addColumn<QString>("site");

@@ -110,6 +110,8 @@ Recorder {
 	property FakeAssistant assistant: FakeAssistant {}
 
 	signal changed
+	signal messageUpdated(string id, var message)
+	signal messageAdded(var message)
 	signal authenticated
 	signal loginCodeRequested
 	signal openMessagingRequested(bool sms)
