@@ -25,6 +25,7 @@
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -34,6 +35,9 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
+#include <functional>
+#include <optional>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
 
@@ -126,6 +130,70 @@ public slots:
 	}
 };
 
+// The test files the arguments select ("-files Pattern", "-except-files Pattern": the entries
+// split by file, as TestRegistry.h selects classes), each run in turn as "-input <file>"; without
+// those options, the arguments as they are. The gallery's scenes are split the same way
+// ("-scenes Pattern", "-except-scenes Pattern", by file name without ".qml"), through TestProbe.
+int runSelection(int argc, char *argv[], const std::function<int(int, char **)> &run) {
+	orvelle::test::Selection selection, scenes;
+	QList<QByteArray> arguments;
+	QString input = QStringLiteral(QUICK_TEST_SOURCE_DIR);
+	qsizetype inputAt = -1;
+	for (int i = 0; i < argc; ++i) {
+		const QString arg = QString::fromLocal8Bit(argv[i]);
+		QStringList *list = selection.listOf(arg, QStringLiteral("file"), QStringLiteral("files"));
+		if (!list) list = scenes.listOf(arg, QStringLiteral("scene"), QStringLiteral("scenes"));
+		if (list && i + 1 < argc) {
+			*list << QString::fromLocal8Bit(argv[++i]);
+			continue;
+		}
+		if (arg == "-input" && i + 1 < argc) {
+			input = QString::fromLocal8Bit(argv[i + 1]);
+			inputAt = arguments.size() + 1;
+		}
+		arguments << argv[i];
+	}
+	if (!scenes.names.isEmpty() || !scenes.patterns.isEmpty() || !scenes.excepted.isEmpty()) {
+		QStringList all;
+		for (const QString &file :
+		     QDir(QStringLiteral(QUICK_TEST_SOURCE_DIR "/gallery/scenes")).entryList({"*.qml"}, QDir::Files))
+			all << QFileInfo(file).completeBaseName();
+		const std::optional<QStringList> selected =
+		    orvelle::test::selectByName(all, scenes, QStringLiteral("gallery scene"));
+		if (!selected) return 1;
+		TestProbe::selectScenes(*selected);
+	}
+	std::vector<char *> given;
+	for (QByteArray &argument : arguments)
+		given.push_back(argument.data());
+	given.push_back(nullptr);
+	if (selection.patterns.isEmpty() && selection.excepted.isEmpty()) return run(int(arguments.size()), given.data());
+	if (inputAt < 0) {
+		arguments << "-input" << input.toLocal8Bit();
+		inputAt = arguments.size() - 1;
+	}
+	// As the runner finds them in a folder: every tst_*.qml under it, by name.
+	QMap<QString, QString> files;
+	QDirIterator found(input, {QStringLiteral("tst_*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+	while (found.hasNext()) {
+		const QFileInfo file(found.next());
+		files.insert(file.completeBaseName(), file.absoluteFilePath());
+	}
+	const std::optional<QStringList> selected =
+	    orvelle::test::selectByName(files.keys(), selection, QStringLiteral("test file"));
+	if (!selected) return 1;
+	int status = 0;
+	for (const QString &name : *selected) {
+		arguments[inputAt] = files.value(name).toLocal8Bit();
+		std::vector<char *> fileArgv;
+		for (QByteArray &argument : arguments)
+			fileArgv.push_back(argument.data());
+		fileArgv.push_back(nullptr);
+		status |= run(int(arguments.size()), fileArgv.data());
+	}
+	return status;
+}
+
 // The settings the pages see ("SettingsCpp"), as the start-up makes them, over a configuration
 // file of the run's own.
 QSharedPointer<SettingsCore> startSettings(const QString &configPath) {
@@ -163,7 +231,9 @@ int main(int argc, char *argv[]) {
 		if (const auto settings = app.getSettings()) app.setAutoStart(settings->getAutoStart());
 	});
 	QmlTestSetup setup;
-	const int status = quick_test_main_with_setup(argc, argv, "view", QUICK_TEST_SOURCE_DIR, &setup);
+	const int status = runSelection(argc, argv, [&setup](int fileArgc, char **fileArgv) {
+		return quick_test_main_with_setup(fileArgc, fileArgv, "view", QUICK_TEST_SOURCE_DIR, &setup);
+	});
 	app.setSettings(nullptr);
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	// Windows a test made for itself (calls windows) went with their file; their pictures'
