@@ -732,6 +732,22 @@ QStringList TestProbe::qmlFilesIn(const QUrl &folder) const {
 	return QDir(folder.toLocalFile()).entryList({"*.qml"}, QDir::Files, QDir::Name);
 }
 
+namespace {
+std::optional<QStringList> gSelectedScenes;
+} // namespace
+
+void TestProbe::selectScenes(const QStringList &names) {
+	gSelectedScenes = names;
+}
+
+QStringList TestProbe::sceneFilesIn(const QUrl &folder) const {
+	QStringList files = qmlFilesIn(folder);
+	if (gSelectedScenes)
+		files.removeIf(
+		    [](const QString &file) { return !gSelectedScenes->contains(QFileInfo(file).completeBaseName()); });
+	return files;
+}
+
 int TestProbe::shoot(QQuickItem *item, const QString &name) const {
 	QQuickWindow *window = item ? item->window() : nullptr;
 	if (!window) return 0;

@@ -187,6 +187,10 @@ public:
 	Q_INVOKABLE bool resourceExists(const QString &path) const;
 	// The .qml files directly in a folder (a local file URL), sorted by name.
 	Q_INVOKABLE QStringList qmlFilesIn(const QUrl &folder) const;
+	// The gallery's scene files of this run: those of the folder that the runner's scene options
+	// selected (selectScenes, by name without ".qml"), or all of them.
+	Q_INVOKABLE QStringList sceneFilesIn(const QUrl &folder) const;
+	static void selectScenes(const QStringList &names);
 
 	// Draws the item's window, cut to the item's area, saves it as <ORVELLE_SHOT_DIR>/<name>.png
 	// when that variable is set, and returns the number of distinct colours of the picture (1 for
