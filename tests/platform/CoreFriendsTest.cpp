@@ -527,6 +527,36 @@ private slots:
 		                                       << QStringList{"https://nina@example.org/x?a=b:c@d"};
 		QTest::newRow("a web address with a port stays") << QByteArray("IMPP:https://example.org:8443/@nina")
 		                                                 << QStringList{"https://example.org:8443/@nina"} << none;
+		// Regression: after a web address with a path or a port, or before a second one, an
+		// address kept its password; so did a web address whose user holds an "@" or is empty.
+		QTest::newRow("a list, a web address with a path first")
+		    << QByteArray("IMPP:https://nina:secret@example.org/x?y#z\\, sip:bob:secret@example.org")
+		    << QStringList{"https://nina@example.org/x?y#z, sip:bob@example.org"} << none;
+		QTest::newRow("a list, a web address with a port first")
+		    << QByteArray("IMPP:https://example.org:8443/x\\,sip:bob:a secret@example.org")
+		    << QStringList{"https://example.org:8443/x,sip:bob@example.org"} << none;
+		QTest::newRow("number: two web addresses")
+		    << QByteArray("TEL:https://nina:secret@example.org/x https://bob:secret@example.org/y") << none
+		    << QStringList{"https://nina@example.org/x https://bob@example.org/y"};
+		QTest::newRow("number: an address, then a web address")
+		    << QByteArray("TEL:sip:bob:secret@example.org https://nina:secret@example.org/x") << none
+		    << QStringList{"sip:bob@example.org https://nina@example.org/x"};
+		QTest::newRow("a web address, a user holding @")
+		    << QByteArray("IMPP:https://nina@mail.example:secret@example.org/x")
+		    << QStringList{"https://nina@mail.example@example.org/x"} << none;
+		QTest::newRow("a web address, no user")
+		    << QByteArray("IMPP:https://:secret@example.org/x") << QStringList{"https://@example.org/x"} << none;
+		QTest::newRow("number: no user") << QByteArray("TEL:sip::secret@example.org") << none
+		                                 << QStringList{"sip:@example.org"};
+		QTest::newRow("number: a web address at an IPv6 host, then another")
+		    << QByteArray("TEL:https://[2001:db8::1]:8443/x https://bob:secret@example.org/y") << none
+		    << QStringList{"https://[2001:db8::1]:8443/x https://bob@example.org/y"};
+		QTest::newRow("number: a web address, then an address without a scheme")
+		    << QByteArray("TEL:https://nina:secret@example.org/x\\, Bob <bob:secret@example.org>") << none
+		    << QStringList{"https://nina@example.org/x, Bob <bob@example.org>"};
+		QTest::newRow("a list, a web address with a user and a port stays")
+		    << QByteArray("IMPP:https://nina@example.org:8443\\, sip:bob@example.org")
+		    << QStringList{"https://nina@example.org:8443, sip:bob@example.org"} << none;
 		QTest::newRow("without @, stays") << QByteArray("IMPP:sip:nina:word") << QStringList{"sip:nina:word"} << none;
 		QTest::newRow("number: a list") << QByteArray("TEL:sip:nina@example.org, sip:bob:secret@example.org") << none
 		                                << QStringList{"sip:nina@example.org, sip:bob@example.org"};
@@ -602,6 +632,11 @@ private slots:
 		    << "\"Nina\" <sip:nina@example.org>";
 		QTest::newRow("a web address") << "https://nina:secret@example.org/x"
 		                               << "https://nina@example.org/x";
+		QTest::newRow("a web address, then an address")
+		    << "https://nina:secret@example.org/x, sip:bob:secret@example.org"
+		    << "https://nina@example.org/x, sip:bob@example.org";
+		QTest::newRow("a web address with a token alone") << "https://:secret@example.org/x"
+		                                                  << "https://@example.org/x";
 		QTest::newRow("SIP address without password") << "sip:nina@example.org:5060"
 		                                              << "sip:nina@example.org:5060";
 		QTest::newRow("number") << "+33 (1) 23-45"

@@ -65,9 +65,24 @@ size_t displayNameEnd(const std::string &text, size_t at) {
 	return next != npos && text[next] == '<' ? close + 1 : npos;
 }
 
+bool endsAuthority(char c) {
+	return c == '/' || c == '?' || c == '#';
+}
+
+// Whether the ":" at text[colon] of a web address begins its port ("host:8080/…"): no password.
+// After a user ("nina@host:8080"), the port may end the word too.
+bool beginsPort(const std::string &text, size_t colon, bool afterUser) {
+	size_t digits = colon + 1;
+	while (digits < text.size() && isDigit(text[digits]))
+		++digits;
+	return digits > colon + 1 &&
+	       (digits < text.size() ? endsAuthority(text[digits]) || (afterUser && partsWords(text[digits])) : afterUser);
+}
+
 // The ":" that begins the first password of text from begin on, its user coming first in a word of
-// its own, after the schemes; npos without one. authority tells a web address's. A display name
-// holds no user.
+// its own, after the schemes; npos without one. authority tells a web address's, whose user may
+// hold "@" and whose authority ends at its path. A user may be empty after a scheme
+// ("https://:token@host"). A display name holds no user, nor does an IP literal.
 size_t passwordColon(const std::string &text, size_t begin, bool &authority) {
 	const size_t end = text.size();
 	for (size_t word = begin; word < end;) {
@@ -86,10 +101,16 @@ size_t passwordColon(const std::string &text, size_t begin, bool &authority) {
 		authority = length > 0;
 		user += length;
 		size_t stop = user;
-		while (stop < end && !partsWords(text[stop]) && text[stop] != '@' && text[stop] != ':' &&
-		       !(authority && (text[stop] == '/' || text[stop] == '?' || text[stop] == '#')))
+		if (stop < end && text[stop] == '[') {
+			const size_t close = text.find_first_not_of("0123456789abcdefABCDEF:.", stop + 1);
+			if (close < end && text[close] == ']') stop = close + 1;
+		}
+		while (stop < end && !partsWords(text[stop]) && text[stop] != ':' &&
+		       !(authority ? endsAuthority(text[stop]) : text[stop] == '@'))
 			++stop;
-		if (stop < end && text[stop] == ':' && stop > user) return stop;
+		if (stop < end && text[stop] == ':' && (stop > user || user > word) &&
+		    !(authority && beginsPort(text, stop, text.find('@', user) < stop)))
+			return stop;
 		while (stop < end && !partsWords(text[stop]))
 			++stop;
 		word = stop;
@@ -98,23 +119,19 @@ size_t passwordColon(const std::string &text, size_t begin, bool &authority) {
 }
 
 // The "@" that ends the password begun at colon, before end; npos without one. A password may
-// hold "@": the last one ends it, but in a web address the last before its path, and a port
-// ("host:8080/…") is no password.
+// hold "@": the last one ends it, but in a web address the last before its path.
 size_t passwordEnd(const std::string &text, size_t colon, size_t end, bool authority) {
 	const size_t first = text.find('@', colon);
 	if (first >= end) return npos;
 	if (!authority) return text.rfind('@', end - 1);
-	size_t digits = colon + 1;
-	while (digits < end && isDigit(text[digits]))
-		++digits;
-	if (digits > colon + 1 && std::string_view("/?#").find(text[digits]) != std::string_view::npos) return npos;
 	const size_t path = std::string_view(text).substr(first, end - first).find_first_of("/?#");
 	return text.rfind('@', (path == std::string_view::npos ? end : first + path) - 1);
 }
 
 // Whether text[at, end), after an address's last "@", is its host and what may follow an address
-// before the next: its port, parameters and headers, its ">", blanks, a comma, a display name.
-bool endsAddress(const std::string &text, size_t at, size_t end) {
+// before the next: its port, parameters and headers (a web address's path, query and fragment),
+// its ">", blanks, a comma, a display name.
+bool endsAddress(const std::string &text, size_t at, size_t end, bool authority) {
 	const auto isHostChar = [](char c) { return isLetter(c) || isDigit(c) || c == '.' || c == '-'; };
 	if (at < end && text[at] == '[') {
 		at = text.find(']', at);
@@ -132,7 +149,7 @@ bool endsAddress(const std::string &text, size_t at, size_t end) {
 			++at;
 		if (at == port) return false;
 	}
-	if (at < end && (text[at] == ';' || text[at] == '?'))
+	if (at < end && (text[at] == ';' || text[at] == '?' || (authority && endsAuthority(text[at]))))
 		while (at < end && !partsWords(text[at]) && text[at] != '@')
 			++at;
 	for (; at < end; ++at)
@@ -140,15 +157,20 @@ bool endsAddress(const std::string &text, size_t at, size_t end) {
 	return true;
 }
 
+// Whether a scheme begins at text[at]: an address's, or a web address's "scheme://".
+bool beginsScheme(const std::string &text, size_t at) {
+	return schemeLength(text, at, text.size()) > 0 || authorityLength(text, at) > 0;
+}
+
 // Whether an address begins at text[at], after blanks: a scheme, or a display name (quoted or
 // not) before "<" and a scheme.
 bool beginsAddress(const std::string &text, size_t at) {
 	at = text.find_first_not_of(" \t\r\n", at);
 	if (at == npos) return false;
-	if (schemeLength(text, at, text.size()) > 0) return true;
+	if (beginsScheme(text, at)) return true;
 	if (const size_t close = displayNameEnd(text, at); close != npos) at = text.find('<', close);
 	at = text.find_first_of("<@:,\"", at);
-	return at != npos && text[at] == '<' && schemeLength(text, at + 1, text.size()) > 0;
+	return at != npos && text[at] == '<' && beginsScheme(text, at + 1);
 }
 
 // Where each address of a text may begin: at a scheme after "<", a blank, a quote or a ">", and
@@ -160,9 +182,9 @@ std::vector<size_t> addressStarts(const std::string &text) {
 		const char before = text[at - 1];
 		if (before == '>') bracketed = false;
 		if (bracketed) continue;
-		if (before == ',' ? beginsAddress(text, at)
-		                  : (before == '<' || isBlank(before) || before == '"' || before == '>') &&
-		                        schemeLength(text, at, text.size()) > 0) {
+		if (before == ','
+		        ? beginsAddress(text, at)
+		        : (before == '<' || isBlank(before) || before == '"' || before == '>') && beginsScheme(text, at)) {
 			starts.push_back(at);
 			bracketed = before == '<';
 		}
@@ -186,18 +208,21 @@ std::string addressWithoutPassword(const std::string &text) {
 	size_t colon = passwordColon(text, begin, authority);
 	size_t firstAt = colon == npos ? npos : text.find('@', colon);
 	for (const size_t start : starts) {
-		size_t at = npos;
-		if (colon < start) {
-			if (start < text.size() && (firstAt >= start || !endsAddress(text, text.rfind('@', start - 1) + 1, start)))
-				continue;
-			if (firstAt < start) at = passwordEnd(text, colon, start, authority);
-		}
-		if (at == npos) {
-			kept.append(text, begin, start - begin);
-		} else {
+		// Each address before start loses its password, one that no scheme begins too (a web
+		// address's ends before its path, and what follows may hold another).
+		bool inside = false;
+		while (colon < start) {
+			inside = start < text.size() &&
+			         (firstAt >= start || !endsAddress(text, text.rfind('@', start - 1) + 1, start, authority));
+			const size_t at = inside || firstAt >= start ? npos : passwordEnd(text, colon, start, authority);
+			if (at == npos) break;
 			kept.append(text, begin, colon - begin);
-			kept.append(text, at, start - at);
+			begin = at;
+			colon = passwordColon(text, begin, authority);
+			firstAt = colon == npos ? npos : text.find('@', colon);
 		}
+		if (inside) continue;
+		kept.append(text, begin, start - begin);
 		begin = start;
 		if (colon < begin) {
 			colon = passwordColon(text, begin, authority);
